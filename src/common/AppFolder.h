@@ -1,0 +1,18 @@
+// The program's data folder and the private (owner-only) files kept in it.
+#pragma once
+
+#include <QString>
+
+// The per-user data folder of the program (mode 0700), created on first use.
+QString AppFolder();
+
+// Points the data folder elsewhere (tests use a temporary folder). An empty path restores
+// the default.
+void SetAppFolder(const QString& path);
+
+// Creates the folder (and its parents) when missing and makes it owner-only (0700).
+void EnsurePrivateFolder(const QString& path);
+
+// Creates an empty file with mode 0600 when it is missing, so that a database opened on it
+// afterwards never takes the umask's wider mode. Throws std::runtime_error on failure.
+void CreatePrivateFile(const QString& path);

@@ -1,0 +1,72 @@
+// The session state that the windows share.
+#include "Session.h"
+
+#include "Connections.h"
+#include "Sql.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+namespace {
+QSqlDatabase Named(const QString& name)
+{
+    if (!QSqlDatabase::contains(name))
+        return {};
+    return QSqlDatabase::database(name, false);
+}
+
+bool Flag(const QVariant& v)
+{
+    return !v.isNull() && v.toLongLong() != 0;
+}
+} // namespace
+
+Session::Session()
+    : WorkstationId(QSysInfo::machineHostName() + ':' +
+                    QString::number(QCoreApplication::applicationPid()))
+{
+}
+
+QSqlDatabase Session::MainConnection() const
+{
+    return Named(MainConnectionName());
+}
+
+QSqlDatabase Session::SystemConnection() const
+{
+    return Named(SystemConnectionName());
+}
+
+QSqlDatabase Session::SecondaryConnection() const
+{
+    return Named(SecondaryConnectionName());
+}
+
+ConnectionSettings Session::Settings() const
+{
+    return {SqlServer, SqlLogin, SqlPassword, SqlDatabase};
+}
+
+void Session::OpenMainConnection()
+{
+    OpenOfficeConnection(MainConnectionName(), Settings());
+}
+
+Session& AppSession()
+{
+    static Session session;
+    return session;
+}
+
+void LoadOptions(Session& session)
+{
+    const auto rows = RowsSql(session.MainConnection(),
+                              "SELECT op1, op2, op3, op4, op5, op6 FROM Options");
+    const SqlRow row = rows.empty() ? SqlRow(6) : rows.front();
+    session.OptionBudgetRestriction = Flag(row.at(0));
+    session.OptionBalanceRestriction = Flag(row.at(1));
+    session.OptionAutoBackup = Flag(row.at(2));
+    session.OptionBudgeting = Flag(row.at(3));
+    session.OptionInventoryAccounting = Flag(row.at(4));
+    session.OptionMergeAllBranches = Flag(row.at(5));
+}

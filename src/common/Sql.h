@@ -1,0 +1,37 @@
+// Running statements: every value is bound, every failure becomes a DbError, and every
+// statement (prepared or executed) is counted.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+using SqlParams = QVariantList;
+using SqlRow = QVariantList;
+
+// Prepares the statement, binds the values in order and runs it. The query is positioned
+// before the first row. Throws DbError.
+QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
+                 bool forwardOnly = true);
+
+// Runs a statement that takes no values and cannot be prepared on every engine (DDL,
+// CREATE DATABASE, settings, BEGIN). The text must be the program's own constant.
+void ExecSql(const QSqlDatabase& db, const QString& sql);
+
+// The first column of the first row, or an invalid QVariant when there is no row.
+QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {});
+
+// Reads every row first, so that the caller may run further statements while walking them.
+std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
+                            const SqlParams& params = {});
+
+// Number of statements run in this process so far (both paths).
+long long StatementCount();
+
+// A NULL value of integer type, for binding.
+QVariant NullInt();
+// A NULL value of text type, for binding.
+QVariant NullText();

@@ -1,0 +1,27 @@
+// A database transaction that issues its own begin (SQLite: BEGIN IMMEDIATE, so that a writer
+// never fails at its first write after another connection committed; PostgreSQL: BEGIN at
+// READ COMMITTED) and rolls back unless committed.
+#pragma once
+
+#include <QSqlDatabase>
+
+class Transaction {
+public:
+    // lockWaitMs >= 0 bounds, on SQLite, the wait for another writer at the begin; -1 keeps
+    // the connection's busy timeout. Throws DbError when the transaction cannot begin.
+    explicit Transaction(const QSqlDatabase& db, int lockWaitMs = -1);
+    ~Transaction();
+    Transaction(Transaction&& other) noexcept;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Throws DbError; the transaction is then rolled back by the destructor.
+    void Commit();
+    void Rollback();
+    bool IsActive() const { return active_; }
+    const QSqlDatabase& Db() const { return db_; }
+
+private:
+    QSqlDatabase db_;
+    bool active_ = false;
+};

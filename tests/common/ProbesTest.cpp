@@ -1,0 +1,67 @@
+// Catalogue probes on both engines: names are found in any ASCII letter case.
+#include "Connections.h"
+#include "Engine.h"
+#include "Probes.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+TEST(Probes, FindTablesAndColumnsInAnyLetterCase)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    for (const char* t : {"Master", "master", "MASTER", "Default", "default", "YearSetting"})
+        EXPECT_TRUE(IsTableExist(db, t)) << t;
+    EXPECT_FALSE(IsTableExist(db, "NoSuchTable"));
+    EXPECT_FALSE(IsTableExist(db, "Mast"));
+
+    EXPECT_TRUE(IsColumnExist(db, "Master", "Index_Rec"));
+    EXPECT_TRUE(IsColumnExist(db, "master", "INDEX_REC"));
+    EXPECT_TRUE(IsColumnExist(db, "YearSetting", "using"));
+    EXPECT_TRUE(IsColumnExist(db, "Master", "ACode"));
+    EXPECT_FALSE(IsColumnExist(db, "Master", "NoSuchColumn"));
+    EXPECT_FALSE(IsColumnExist(db, "NoSuchTable", "Code"));
+}
+
+TEST(Probes, ViewsAndRoutines)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    ExecSql(db, "CREATE VIEW Profit_View AS SELECT Code, Debit FROM Master");
+    ExecSql(db, "CREATE TEMP VIEW Session_View AS SELECT Code FROM Master");
+    EXPECT_TRUE(IsViewExist(db, "profit_view"));
+    EXPECT_TRUE(IsViewExist(db, "Session_View"));
+    EXPECT_TRUE(IsTableExist(db, "Profit_View"));
+    EXPECT_FALSE(IsViewExist(db, "Master"));
+
+    if (office.engine() == Engine::Sqlite) {
+        EXPECT_FALSE(IsRoutineExist(db, "anything"));
+    } else {
+        ExecSql(db, "CREATE FUNCTION Vj_Answer() RETURNS integer AS 'SELECT 42' LANGUAGE sql");
+        EXPECT_TRUE(IsRoutineExist(db, "VJ_ANSWER"));
+        EXPECT_FALSE(IsRoutineExist(db, "vj_question"));
+    }
+}
+
+TEST(Probes, ConnectIfDatabaseExists)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QString stored = s.SqlDatabase;
+
+    EXPECT_TRUE(ConnectIfDatabaseExists(s, stored.toUpper()));
+    EXPECT_EQ(s.SqlDatabase, stored);
+    EXPECT_TRUE(IsTableExist(s.MainConnection(), "Master"));
+
+    EXPECT_FALSE(ConnectIfDatabaseExists(s, "NoSuchBooks"));
+    if (office.engine() == Engine::Postgres) {
+        // Left on the server's catalogue, where the caller may create the database.
+        ASSERT_TRUE(s.MainConnection().isOpen());
+        EXPECT_EQ(s.MainConnection().databaseName(), "postgres");
+    } else {
+        EXPECT_FALSE(s.MainConnection().isOpen());
+    }
+    EXPECT_EQ(s.SqlDatabase, stored);
+    s.OpenMainConnection();
+}

@@ -1,0 +1,20 @@
+// A minimal posting routine for tests and benchmarks: lock, number, write the lines, commit.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct PostedVoucher {
+    int VoucherNo = 0;
+    std::vector<int> IndexRecs;
+};
+
+// Posts one balanced voucher of `lines` lines into fiscal year `fyear` under the posting lock.
+// `whileLocked`, when given, runs after the first line is written and before the commit.
+// Throws PostingBusyError when the lock could not be had within waitMs.
+PostedVoucher PostMinimalVoucher(const QSqlDatabase& db, const QString& holder, int waitMs,
+                                 int fyear, int lines = 2,
+                                 const std::function<void()>& whileLocked = {});

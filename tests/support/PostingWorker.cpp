@@ -1,0 +1,50 @@
+// A separate workstation for the posting tests: posts vouchers, or takes the lock and hangs.
+// Arguments: app-folder server login password database holder wait-ms count [hang]
+// It prints one line "posted N" per voucher; in hang mode "locked" once it holds the lock.
+#include "AppFolder.h"
+#include "Connections.h"
+#include "DbError.h"
+#include "MinimalPosting.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 9) {
+        std::fprintf(stderr, "usage: posting_worker folder server login password database "
+                             "holder wait-ms count [hang]\n");
+        return 2;
+    }
+    SetAppFolder(a[1]);
+    const ConnectionSettings settings{a[2], a[3], a[4], a[5]};
+    const QString holder = a[6];
+    const int waitMs = a[7].toInt();
+    const int count = a[8].toInt();
+    const bool hang = a.size() > 9 && a[9] == "hang";
+    try {
+        const QSqlDatabase db = OpenOfficeConnection("worker", settings);
+        if (hang) {
+            PostMinimalVoucher(db, holder, waitMs, 1, 2, [] {
+                std::printf("locked\n");
+                std::fflush(stdout);
+                for (;;)
+                    QThread::sleep(60);
+            });
+            return 0;
+        }
+        for (int i = 0; i < count; ++i) {
+            const PostedVoucher v = PostMinimalVoucher(db, holder, waitMs, 1);
+            std::printf("posted %d\n", v.VoucherNo);
+        }
+        std::fflush(stdout);
+    } catch (const DbError& e) {
+        std::fprintf(stderr, "%s\n", e.Text().toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

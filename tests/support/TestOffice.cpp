@@ -1,0 +1,96 @@
+// A fresh office database for one test.
+#include "TestOffice.h"
+
+#include "AppFolder.h"
+#include "Connections.h"
+#include "DbError.h"
+#include "OfficeSchema.h"
+#include "Server.h"
+#include "Sql.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+std::atomic<int> officeCounter{0};
+
+QString Env(const char* name, const QString& fallback = {})
+{
+    const char* v = std::getenv(name);
+    return v && *v ? QString::fromLocal8Bit(v) : fallback;
+}
+
+void ForceDrop(const ConnectionSettings& server, const QString& name, const QString& connection)
+{
+    {
+        const QSqlDatabase catalog = OpenServerConnection(connection, server, "postgres");
+        ExecSql(catalog, "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
+    }
+    CloseConnection(connection);
+}
+} // namespace
+
+Engine TestOffice::RunEngine()
+{
+    return Env("TEST_ENGINE", "sqlite") == "pg" ? Engine::Postgres : Engine::Sqlite;
+}
+
+ConnectionSettings TestOffice::ServerSettings()
+{
+    if (RunEngine() == Engine::Sqlite)
+        return {".", {}, {}, {}};
+    const QString host = Env("TEST_PG_HOST");
+    if (host.isEmpty())
+        throw std::runtime_error("TEST_ENGINE=pg needs TEST_PG_HOST (run the tests with scripts/test)");
+    return {host, Env("TEST_PG_USER", "postgres"), Env("TEST_PG_PASSWORD"), {}};
+}
+
+TestOffice::TestOffice(Contents contents) : engine_(RunEngine())
+{
+    if (!folder_.isValid())
+        throw std::runtime_error("Cannot create a temporary folder");
+    SetAppFolder(folder_.path() + "/data");
+    const int n = ++officeCounter;
+    session_.ConnectionPrefix = QString("office%1/").arg(n);
+    settings_ = ServerSettings();
+    settings_.Database = QString("vjt_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+    if (engine_ == Engine::Postgres)
+        ForceDrop(settings_, settings_.Database, session_.SystemConnectionName());
+
+    settings_.Database =
+        Server::For(settings_, session_.SystemConnectionName())->CreateDatabase(settings_.Database);
+    CloseConnection(session_.SystemConnectionName());
+    session_.SqlServer = settings_.Server;
+    session_.SqlLogin = settings_.Login;
+    session_.SqlPassword = settings_.Password;
+    session_.SqlDatabase = settings_.Database;
+    session_.OpenMainConnection();
+    if (contents == Contents::StartingSchema)
+        CreateStartingSchema(Db());
+}
+
+TestOffice::~TestOffice()
+{
+    for (const QString& c : connections_)
+        CloseConnection(c);
+    CloseConnection(session_.MainConnectionName());
+    CloseConnection(session_.SecondaryConnectionName());
+    CloseConnection(session_.SystemConnectionName());
+    try {
+        if (engine_ == Engine::Postgres)
+            ForceDrop(settings_, settings_.Database, session_.SystemConnectionName());
+    } catch (const std::exception&) {
+        // The run's cluster is thrown away at the end anyway.
+    }
+    SetAppFolder({});
+}
+
+QSqlDatabase TestOffice::OpenConnection(const QString& name)
+{
+    const QString full = session_.ConnectionPrefix + name;
+    connections_ << full;
+    return OpenOfficeConnection(full, settings_);
+}

@@ -1,0 +1,41 @@
+// A fresh office database for one test, on the engine the run names (TEST_ENGINE=sqlite or
+// pg; pg reaches the test cluster through TEST_PG_HOST). It is dropped again at the end.
+#pragma once
+
+#include "ConnectionSettings.h"
+#include "Engine.h"
+#include "Session.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TestOffice {
+public:
+    enum class Contents { Empty, StartingSchema };
+
+    explicit TestOffice(Contents contents = Contents::StartingSchema);
+    ~TestOffice();
+    TestOffice(const TestOffice&) = delete;
+    TestOffice& operator=(const TestOffice&) = delete;
+
+    Session& session() { return session_; }
+    QSqlDatabase Db() const { return session_.MainConnection(); }
+    Engine engine() const { return engine_; }
+    const ConnectionSettings& Settings() const { return settings_; }
+    QString Folder() const { return folder_.path(); }
+
+    // Another connection on the same database, as a second workstation would have.
+    QSqlDatabase OpenConnection(const QString& name);
+
+    // The engine of this test run, and its server without a database.
+    static Engine RunEngine();
+    static ConnectionSettings ServerSettings();
+
+private:
+    QTemporaryDir folder_;
+    Engine engine_;
+    Session session_;
+    ConnectionSettings settings_;
+    QStringList connections_;
+};
