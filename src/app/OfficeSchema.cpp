@@ -76,18 +76,18 @@ std::vector<TableDef> BuildTables()
                   Added("BillDate", "text(10)", 19, kNoDate)}});
 
     // The four levels of the chart of accounts.
-    t.push_back({"Default",
-                 {Key("DID"), Col("Name", "text(50)"), Col("Type", "text(2)"), Col("Stock", "bit")}});
+    t.push_back(
+        {"Default",
+         {Key("DID"), Col("Name", "text(50)"), Col("Type", "text(2)"), Col("Stock", "bit")}});
     t.push_back({"Ledger",
                  {Key("Lcode"), Col("DID", "int"), Col("Name", "text(50)"), Col("Type", "text(2)"),
                   Col("Stock", "bit"), Added("SortNo", "float", 11, 0.0)}});
     t.push_back({"SubLedger",
                  {Key("SubCode"), Col("LCode", "int"), Col("Name", "text(50)"),
                   Col("Type", "text(2)"), Col("Stock", "bit"), Col("SubBill", "bit"),
-                  Col("CGS", "bit"), Col("Anusuchi", "text(20)"),
-                  Added("ClaimAc", "bit", 3, 0), Added("CareOf", "int", 6, 0),
-                  Added("Budget", "int", 7, 0), Added("SortNo", "float", 10, 0.0),
-                  Added("AcNum", "text(15)", 15, "0")}});
+                  Col("CGS", "bit"), Col("Anusuchi", "text(20)"), Added("ClaimAc", "bit", 3, 0),
+                  Added("CareOf", "int", 6, 0), Added("Budget", "int", 7, 0),
+                  Added("SortNo", "float", 10, 0.0), Added("AcNum", "text(15)", 15, "0")}});
     t.push_back({"Acc",
                  {Key("Accode"),
                   Col("SubCode", "int"),
@@ -141,10 +141,10 @@ std::vector<TableDef> BuildTables()
     // The posting lock's row lives only inside the posting transaction; Holder names the
     // workstation that wrote it.
     t.push_back({"IsFree", {Col("Free", "int"), Col("Holder", "text(100)")}});
-    t.push_back({"BillRecord",
-                 {Col("Vno", "int"), Col("Accode", "int"), Col("bDate", "text(10)"),
-                  Col("bFrom", "int"), Col("bTo", "int"), Col("bCancel", "text(1000)"),
-                  Col("Fyear", "int")}});
+    t.push_back(
+        {"BillRecord",
+         {Col("Vno", "int"), Col("Accode", "int"), Col("bDate", "text(10)"), Col("bFrom", "int"),
+          Col("bTo", "int"), Col("bCancel", "text(1000)"), Col("Fyear", "int")}});
     t.push_back({"Password",
                  {Key("UID"), Col("UName", "text(50)"), Col("Password", "text(128)"),
                   Col("Super", "bit")}});
@@ -158,11 +158,11 @@ std::vector<TableDef> BuildTables()
                   Col("op5", "bit"), Col("op6", "bit")}});
 
     // Bill pads.
-    t.push_back({"TblBill",
-                 {Col("TranID", "int"), Key("PADID"), Col("date", "text(10)"),
-                  Col("billID", "int"), Col("From", "int"), Col("To", "int"),
-                  Col("rate", "float"), Col("amount", "float"), Col("qty", "int"),
-                  Col("remarks", "text(30)"), Added("Fyear", "int", 16, 1)}});
+    t.push_back(
+        {"TblBill",
+         {Col("TranID", "int"), Key("PADID"), Col("date", "text(10)"), Col("billID", "int"),
+          Col("From", "int"), Col("To", "int"), Col("rate", "float"), Col("amount", "float"),
+          Col("qty", "int"), Col("remarks", "text(30)"), Added("Fyear", "int", 16, 1)}});
     t.push_back({"tblBillStock",
                  {Key("ID"), Col("TRANID", "int"), Col("PADID", "int"), Col("From", "int"),
                   Col("To", "int"), Col("PADCAPACITY", "int"), Added("Fyear", "int", 16, 1)}});
@@ -192,7 +192,10 @@ std::vector<TableDef> BuildTables()
                   Col("Debit", "float"), Col("Credit", "float"), Col("UID", "int"),
                   Col("Fyear", "int"), Added("aCode", "int", 4, 0)},
                  1});
-    t.push_back({"Valuation", {Col("SN", "int"), Col("Method", "text(30)")}, 2, {"SN", "Method"},
+    t.push_back({"Valuation",
+                 {Col("SN", "int"), Col("Method", "text(30)")},
+                 2,
+                 {"SN", "Method"},
                  {{1, "CMV"}}});
     t.push_back({"SecondaryDatabase",
                  {Col("ServerName", "text(30)"), Col("DName", "text(50)"),
@@ -203,16 +206,16 @@ std::vector<TableDef> BuildTables()
                   Col("LoanAmt", "float"), Col("Installment", "float"), Col("Principal", "float"),
                   Col("Interest", "float"), Col("Balance", "float")},
                  17});
-    t.push_back({"Amortization",
-                 {Col("SN", "int"), Col("Accode", "int"), Col("tDate", "text(10)"),
-                  Col("Loan", "float"), Col("Interest", "float"), Col("NOP", "int"),
-                  Col("LoanType", "text(20)"), Col("Period", "int"), Col("FixedBy", "text(20)"),
-                  Col("Payment", "float"), Col("TNOP", "int"), Col("TotalInt", "float"),
-                  Col("LDate", "text(10)")},
-                 17});
+    t.push_back(
+        {"Amortization",
+         {Col("SN", "int"), Col("Accode", "int"), Col("tDate", "text(10)"), Col("Loan", "float"),
+          Col("Interest", "float"), Col("NOP", "int"), Col("LoanType", "text(20)"),
+          Col("Period", "int"), Col("FixedBy", "text(20)"), Col("Payment", "float"),
+          Col("TNOP", "int"), Col("TotalInt", "float"), Col("LDate", "text(10)")},
+         17});
     t.push_back({"OtherSetting",
-                 {Col("Monthly", "bit"), Col("P1", "float"), Col("p2", "float"),
-                  Col("p3", "float"), Col("p4", "float")},
+                 {Col("Monthly", "bit"), Col("P1", "float"), Col("p2", "float"), Col("p3", "float"),
+                  Col("p4", "float")},
                  17});
     t.push_back({"PO",
                  {Key("SN"), Col("PNo", "int"), Col("Date", "text(10)"), Col("Code", "int"),

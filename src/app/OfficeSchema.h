@@ -18,9 +18,9 @@
 struct ColumnDef {
     QString Name;
     QString Type;
-    int AddedByStep = 0;    // 0: part of the table's original form
+    int AddedByStep = 0;        // 0: part of the table's original form
     QVariant OldRowsValue = {}; // value the upgrade gives old rows when it adds the column
-    bool Key = false;       // primary key (numbered one above the highest)
+    bool Key = false;           // primary key (numbered one above the highest)
 };
 
 struct TableDef {

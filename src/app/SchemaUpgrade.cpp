@@ -101,8 +101,9 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
             const ColumnDef& column = ColumnOf(item);
             ExecSql(db, AddColumnSql(item.Table, engine, column));
             if (column.OldRowsValue.isValid())
-                RunSql(db, "UPDATE " + QuoteName(item.Table) + " SET " + QuoteName(column.Name) +
-                               " = ?",
+                RunSql(db,
+                       "UPDATE " + QuoteName(item.Table) + " SET " + QuoteName(column.Name) +
+                           " = ?",
                        {column.OldRowsValue});
         }
         if (probe)

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct ConnectionSettings {
-    QString Server;   // "." for the embedded store, else host, host:port or a socket folder
+    QString Server; // "." for the embedded store, else host, host:port or a socket folder
     QString Login;
     QString Password;
     QString Database; // office database name

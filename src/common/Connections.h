@@ -16,7 +16,8 @@ QString DatabaseFilePath(const QString& database);
 
 // Opens (replacing any connection of that name) a connection on the office database named by
 // the settings. On the embedded store a missing file is never created here. Throws DbError.
-QSqlDatabase OpenOfficeConnection(const QString& connectionName, const ConnectionSettings& settings);
+QSqlDatabase OpenOfficeConnection(const QString& connectionName,
+                                  const ConnectionSettings& settings);
 
 // Opens a connection on another database of the same server (PostgreSQL only: the
 // maintenance database "postgres" serves as the server's catalogue).

@@ -2,8 +2,7 @@
 #include "DbError.h"
 
 DbError::DbError(QString number, QString description)
-    : std::runtime_error((number + ": " + description).toStdString()),
-      number_(std::move(number)),
+    : std::runtime_error((number + ": " + description).toStdString()), number_(std::move(number)),
       description_(std::move(description))
 {
 }

@@ -24,9 +24,8 @@ QSqlDatabase PostgresServer::Catalog()
 QStringList PostgresServer::ListDatabases(const QString& prefix)
 {
     QStringList names;
-    const auto rows = RowsSql(Catalog(),
-                              "SELECT datname FROM pg_database WHERE NOT datistemplate "
-                              "AND datname <> 'postgres' ORDER BY datname");
+    const auto rows = RowsSql(Catalog(), "SELECT datname FROM pg_database WHERE NOT datistemplate "
+                                         "AND datname <> 'postgres' ORDER BY datname");
     for (const SqlRow& row : rows) {
         const QString name = row.at(0).toString();
         if (IsValidDatabaseName(name) && StartsWithNoCase(name, prefix))

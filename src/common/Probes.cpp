@@ -43,7 +43,8 @@ bool IsColumnExist(const QSqlDatabase& db, const QString& table, const QString& 
         return HasRow(db, "SELECT name FROM pragma_table_info(?) WHERE lower(name) = lower(?)",
                       {table, column});
     return HasRow(db,
-                  QString("SELECT column_name FROM information_schema.columns WHERE ") + kPgSchemas +
+                  QString("SELECT column_name FROM information_schema.columns WHERE ") +
+                      kPgSchemas +
                       " AND lower(table_name) = lower(?) AND lower(column_name) = lower(?)",
                   {table, column});
 }
@@ -79,7 +80,8 @@ bool ConnectIfDatabaseExists(Session& session, const QString& database)
 {
     CloseConnection(session.MainConnectionName());
     ConnectionSettings settings = session.Settings();
-    const QString stored = Server::For(settings, session.SystemConnectionName())->FindDatabase(database);
+    const QString stored =
+        Server::For(settings, session.SystemConnectionName())->FindDatabase(database);
     if (stored.isEmpty()) {
         if (EngineOfServer(settings.Server) == Engine::Postgres)
             OpenServerConnection(session.MainConnectionName(), settings, "postgres");

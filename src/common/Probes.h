@@ -7,7 +7,7 @@
 
 struct Session;
 
-bool IsTableExist(const QSqlDatabase& db, const QString& table);   // tables and views
+bool IsTableExist(const QSqlDatabase& db, const QString& table); // tables and views
 bool IsColumnExist(const QSqlDatabase& db, const QString& table, const QString& column);
 bool IsViewExist(const QSqlDatabase& db, const QString& view);
 // Stored routines; the embedded store has none and answers false.

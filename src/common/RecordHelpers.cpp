@@ -35,12 +35,12 @@ std::optional<qint64> NumericMax(const QSqlDatabase& db, const QString& table,
     if (max.typeId() != QMetaType::QString)
         return static_cast<qint64>(max.toDouble());
 
-    const QString sql =
-        EngineOf(db) == Engine::Sqlite
-            ? "SELECT max(CAST(trim(" + c + ") AS INTEGER)) FROM " + t + " WHERE trim(" + c +
-                  ") <> '' AND trim(" + c + ") NOT GLOB '*[^0-9]*'"
-            : "SELECT max(CAST(trim(" + c + ") AS bigint)) FROM " + t + " WHERE trim(" + c +
-                  ") ~ '^[0-9]+$'";
+    const QString sql = EngineOf(db) == Engine::Sqlite
+                            ? "SELECT max(CAST(trim(" + c + ") AS INTEGER)) FROM " + t +
+                                  " WHERE trim(" + c + ") <> '' AND trim(" + c +
+                                  ") NOT GLOB '*[^0-9]*'"
+                            : "SELECT max(CAST(trim(" + c + ") AS bigint)) FROM " + t +
+                                  " WHERE trim(" + c + ") ~ '^[0-9]+$'";
     const QVariant numeric = ScalarSql(db, sql);
     if (numeric.isNull() || !numeric.isValid())
         return std::nullopt;
@@ -65,8 +65,9 @@ int CodeOfFirstRow(const QSqlDatabase& db, const QString& sql, const SqlParams& 
 QString GetFieldValue(const QSqlDatabase& db, const QString& table, const QString& column,
                       const QString& keyColumn, int key)
 {
-    QSqlQuery q = RunSql(db, "SELECT " + QuoteName(column) + " FROM " + QuoteName(table) +
-                                 " WHERE " + QuoteName(keyColumn) + " = ?",
+    QSqlQuery q = RunSql(db,
+                         "SELECT " + QuoteName(column) + " FROM " + QuoteName(table) + " WHERE " +
+                             QuoteName(keyColumn) + " = ?",
                          {key});
     if (!q.next())
         return "";
@@ -103,8 +104,9 @@ bool IsValueExist(const QSqlDatabase& db, const QString& table, const QString& c
 {
     const QString c = QuoteName(column);
     const QString head = "SELECT " + c + " FROM " + QuoteName(table) + " WHERE " + c;
-    QSqlQuery q = numeric ? RunSql(db, head + " = CAST(? AS double precision)", {NumericValue(value)})
-                          : RunSql(db, head + " = ?", {value});
+    QSqlQuery q = numeric
+                      ? RunSql(db, head + " = CAST(? AS double precision)", {NumericValue(value)})
+                      : RunSql(db, head + " = ?", {value});
     return q.next() && !q.value(0).isNull();
 }
 
@@ -117,8 +119,7 @@ bool ScanTableForValue(const QSqlDatabase& db, const QString& table, const QStri
                   {value});
 }
 
-bool IsStockFlagSet(const QSqlDatabase& db, const QString& table, const QString& keyColumn,
-                    int key)
+bool IsStockFlagSet(const QSqlDatabase& db, const QString& table, const QString& keyColumn, int key)
 {
     QSqlQuery q = RunSql(
         db, "SELECT Stock FROM " + QuoteName(table) + " WHERE " + QuoteName(keyColumn) + " = ?",

@@ -60,8 +60,8 @@ Session& AppSession()
 
 void LoadOptions(Session& session)
 {
-    const auto rows = RowsSql(session.MainConnection(),
-                              "SELECT op1, op2, op3, op4, op5, op6 FROM Options");
+    const auto rows =
+        RowsSql(session.MainConnection(), "SELECT op1, op2, op3, op4, op5, op6 FROM Options");
     const SqlRow row = rows.empty() ? SqlRow(6) : rows.front();
     session.OptionBudgetRestriction = Flag(row.at(0));
     session.OptionBalanceRestriction = Flag(row.at(1));

@@ -13,7 +13,10 @@ using SqlParams = QVariantList;
 using SqlRow = QVariantList;
 
 // Prepares the statement, binds the values in order and runs it. The query is positioned
-// before the first row. Throws DbError.
+// before the first row. Throws DbError. Bind integers for flags, never bool (PostgreSQL
+// refuses TRUE for smallint). A forward-only query must be read to its end before another
+// statement runs on the same connection (on PostgreSQL the first would silently stop):
+// loops that run statements read their rows first with RowsSql.
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
                  bool forwardOnly = true);
 

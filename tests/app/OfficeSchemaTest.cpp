@@ -1,6 +1,6 @@
 // The starting schema of a new office: every table and column, keys, seed rows, byte-wise text.
-#include "DbError.h"
 #include "OfficeSchema.h"
+#include "DbError.h"
 #include "Probes.h"
 #include "Sql.h"
 #include "SqlName.h"
@@ -18,8 +18,7 @@ TEST(OfficeSchema, NewOfficeHasEveryTableAndColumn)
             EXPECT_TRUE(IsColumnExist(db, t.Name, c.Name))
                 << t.Name.toStdString() << '.' << c.Name.toStdString();
     }
-    EXPECT_EQ(RowsSql(db, "SELECT SN, Method FROM Valuation"),
-              (std::vector<SqlRow>{{1, "CMV"}}));
+    EXPECT_EQ(RowsSql(db, "SELECT SN, Method FROM Valuation"), (std::vector<SqlRow>{{1, "CMV"}}));
     // Running it again changes nothing.
     CreateStartingSchema(db);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Valuation").toInt(), 1);
@@ -54,19 +53,24 @@ TEST(OfficeSchema, TextComparesAndSortsByteWise)
     QStringList sorted;
     for (const SqlRow& r : RowsSql(db, "SELECT Name FROM Acc ORDER BY Name"))
         sorted << r.at(0).toString();
-    EXPECT_EQ(sorted, (QStringList{"%x", "A", "B", "Z", "_y", "a", "b", QString::fromUtf8("\u00e9")}));
+    EXPECT_EQ(sorted,
+              (QStringList{"%x", "A", "B", "Z", "_y", "a", "b", QString::fromUtf8("\u00e9")}));
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Name = ?", {"a"}).toInt(), 1);
-    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Name LIKE ? ESCAPE '\\'", {"a%"}).toInt(), 1);
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT count(*) FROM Acc WHERE Name LIKE ? ESCAPE '\\'", {"a%"}).toInt(), 1);
 }
 
 TEST(OfficeSchema, ReservedNamesAndWideColumnsWorkOnEveryEngine)
 {
     TestOffice office;
     const QSqlDatabase db = office.Db();
-    RunSql(db, "INSERT INTO YearSetting (Sn, FYear, Dfrom, Dto, " + QuoteName("Using") +
-                   ") VALUES (?, ?, ?, ?, ?)",
+    RunSql(db,
+           "INSERT INTO YearSetting (Sn, FYear, Dfrom, Dto, " + QuoteName("Using") +
+               ") VALUES (?, ?, ?, ?, ?)",
            {1, "2081/82", "2081÷04÷01", "2082÷03÷32", 1});
-    EXPECT_EQ(ScalarSql(db, "SELECT Sn FROM YearSetting WHERE " + QuoteName("using") + " <> 0").toInt(), 1);
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT Sn FROM YearSetting WHERE " + QuoteName("using") + " <> 0").toInt(),
+        1);
 
     const QString hash(97, QChar('$'));
     RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",

@@ -1,9 +1,9 @@
 // Bringing older books up to date: exact defaults, the steps' own guards, steps that fail
 // half-way, and no statement at all but one catalogue read on books already up to date.
+#include "SchemaUpgrade.h"
 #include "DbError.h"
 #include "OfficeSchema.h"
 #include "Probes.h"
-#include "SchemaUpgrade.h"
 #include "Sql.h"
 #include "SqlName.h"
 #include "TestOffice.h"
@@ -21,7 +21,9 @@ void MakeOlderBooks(const QSqlDatabase& db, const QStringList& leaveOut = {})
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !leaveOut.contains(t.Name))
             ExecSql(db, CreateTableSql(EngineOf(db), t, true));
-    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Fyear) VALUES (1, 2, 5, 100, 1)");
+    RunSql(
+        db,
+        "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Fyear) VALUES (1, 2, 5, 100, 1)");
     RunSql(db, "INSERT INTO Ledger (Lcode, DID, Name) VALUES (1, 1, 'x')");
     RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name) VALUES (1, 1, 'x')");
     RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (5, 1, 'x')");
@@ -67,8 +69,8 @@ TEST(SchemaUpgrade, OlderBooksEndWithExactlyTheDefaults)
     for (const TableDef& t : OfficeTables()) {
         ASSERT_TRUE(IsTableExist(db, t.Name)) << t.Name.toStdString();
         for (const ColumnDef& c : t.Columns) {
-            ASSERT_TRUE(IsColumnExist(db, t.Name, c.Name)) << t.Name.toStdString() << '.'
-                                                           << c.Name.toStdString();
+            ASSERT_TRUE(IsColumnExist(db, t.Name, c.Name))
+                << t.Name.toStdString() << '.' << c.Name.toStdString();
             if (t.CreatedByStep == 0 && c.AddedByStep != 0 &&
                 ScalarSql(db, "SELECT count(*) FROM " + QuoteName(t.Name)).toInt() > 0) {
                 EXPECT_EQ(Value(db, t.Name, c.Name).toString(), c.OldRowsValue.toString())
@@ -143,7 +145,7 @@ TEST(SchemaUpgrade, AStepThatFailsHalfWayIsUndoneAndCompletedNextTime)
     };
     EXPECT_THROW(UpgradeSecondGroup(db, failAfterPONo), DbError);
     EXPECT_TRUE(IsColumnExist(db, "Master", "PaidUpto")); // step 18 finished before
-    EXPECT_FALSE(IsColumnExist(db, "Master", "PONo"));     // step 19 rolled back whole
+    EXPECT_FALSE(IsColumnExist(db, "Master", "PONo"));    // step 19 rolled back whole
 
     UpgradeSecondGroup(db);
     EXPECT_EQ(Value(db, "Master", "PONo").toInt(), 0);

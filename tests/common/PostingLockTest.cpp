@@ -1,9 +1,9 @@
 // The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
 // workstation leaves nothing behind, and a wait past the bound writes nothing.
+#include "PostingLock.h"
 #include "AppFolder.h"
 #include "DbError.h"
 #include "MinimalPosting.h"
-#include "PostingLock.h"
 #include "Sql.h"
 #include "TestOffice.h"
 
@@ -28,8 +28,14 @@ std::unique_ptr<QProcess> StartWorker(const TestOffice& office, const QString& h
 {
     auto p = std::make_unique<QProcess>();
     const ConnectionSettings& s = office.Settings();
-    QStringList args = {AppFolder(), s.Server,  s.Login,           s.Password,
-                        s.Database,  holder,    QString::number(waitMs), QString::number(count)};
+    QStringList args = {AppFolder(),
+                        s.Server,
+                        s.Login,
+                        s.Password,
+                        s.Database,
+                        holder,
+                        QString::number(waitMs),
+                        QString::number(count)};
     if (hang)
         args << "hang";
     p->start(POSTING_WORKER, args);
@@ -46,8 +52,8 @@ void WaitForLine(QProcess& p, const QByteArray& line)
         p.waitForReadyRead(200);
         seen += p.readAllStandardOutput();
     }
-    ASSERT_TRUE(seen.contains(line)) << "worker said: " << seen.constData()
-                                     << p.readAllStandardError().constData();
+    ASSERT_TRUE(seen.contains(line))
+        << "worker said: " << seen.constData() << p.readAllStandardError().constData();
 }
 
 void Kill(QProcess& p)
@@ -72,7 +78,8 @@ void ExpectGapFree(const QSqlDatabase& db, int vouchers, int lines)
     EXPECT_EQ(*numbers.begin(), 2);
     EXPECT_EQ(*numbers.rbegin(), vouchers + 1);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM (SELECT Voucher_No FROM Master GROUP BY Voucher_No "
-                        "HAVING count(*) <> " + QString::number(lines) + ") x"),
+                        "HAVING count(*) <> " +
+                            QString::number(lines) + ") x"),
               0);
 }
 

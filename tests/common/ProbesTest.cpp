@@ -1,9 +1,10 @@
 // Catalogue probes on both engines: names are found in any ASCII letter case.
+#include "Probes.h"
 #include "Connections.h"
 #include "Engine.h"
-#include "Probes.h"
 #include "Sql.h"
 #include "TestOffice.h"
+#include "TextMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,30 @@ TEST(Probes, ConnectIfDatabaseExists)
     }
     EXPECT_EQ(s.SqlDatabase, stored);
     s.OpenMainConnection();
+}
+
+TEST(TextConditions, BeginsWithMatchesAlikeOnEveryEngine)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    const QStringList names = {"gub vftf", "Gub vftf", "g%b", "gXb", "g_b", QString::fromUtf8("g\u00e9b"),
+                               QString::fromUtf8("G\u00c9B")};
+    int code = 1;
+    for (const QString& n : names)
+        RunSql(db, "INSERT INTO Acc (Accode, Name) VALUES (?, ?)", {code++, n});
+    const auto matches = [&](const QString& prefix, bool ignoreCase) {
+        const SqlCondition c = BeginsWith("Name", prefix, ignoreCase);
+        QStringList found;
+        for (const SqlRow& r :
+             RowsSql(db, "SELECT Name FROM Acc WHERE " + c.Sql + " ORDER BY Accode", {c.Value}))
+            found << r.at(0).toString();
+        return found;
+    };
+    EXPECT_EQ(matches("gub", false), QStringList{"gub vftf"});
+    EXPECT_EQ(matches("GUB", true), (QStringList{"gub vftf", "Gub vftf"}));
+    EXPECT_EQ(matches("g%", false), QStringList{"g%b"});
+    EXPECT_EQ(matches("g_", false), QStringList{"g_b"});
+    // Only ASCII letters fold: é and É stay different letters.
+    EXPECT_EQ(matches(QString::fromUtf8("G\u00e9"), true), QStringList{QString::fromUtf8("g\u00e9b")});
+    EXPECT_EQ(matches("", false).size(), names.size());
 }

@@ -1,6 +1,6 @@
 // The prompt service: messages reach the installed handler; errors read "number: description".
-#include "DbError.h"
 #include "Prompt.h"
+#include "DbError.h"
 #include "RecordingPrompt.h"
 
 #include <gtest/gtest.h>

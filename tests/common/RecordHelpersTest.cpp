@@ -13,7 +13,8 @@ const QVariant kNullText = QVariant(QMetaType::fromType<QString>());
 void AddAccount(const QSqlDatabase& db, int code, const QVariant& name, const QVariant& alias = {},
                 const QVariant& stock = 0)
 {
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, Alias, Stock, Prate) VALUES (?, 1, ?, ?, ?, ?)",
+    RunSql(db,
+           "INSERT INTO Acc (Accode, SubCode, Name, Alias, Stock, Prate) VALUES (?, 1, ?, ?, ?, ?)",
            {code, name, alias.isValid() ? alias : kNullText, stock, 2.5});
 }
 } // namespace

@@ -1,8 +1,8 @@
 // Listing, finding, creating and dropping office databases on the run's engine.
+#include "Server.h"
 #include "AppFolder.h"
 #include "Connections.h"
 #include "DbError.h"
-#include "Server.h"
 #include "TestOffice.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,9 @@ TEST(Server, EmbeddedFilesAndFolderAreOwnerOnly)
         GTEST_SKIP() << "files of the embedded store only";
     TestOffice office(TestOffice::Contents::Empty);
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(DatabaseFilePath(office.Settings().Database)).constData(), &st), 0);
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(DatabaseFilePath(office.Settings().Database)).constData(), &st),
+        0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(QFile::encodeName(StoreFolder()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);

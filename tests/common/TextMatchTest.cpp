@@ -1,6 +1,6 @@
 // Text comparison rules: only ASCII letters fold; LIKE patterns escape typed wildcards.
-#include "SqlName.h"
 #include "TextMatch.h"
+#include "SqlName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Transactions: commit keeps, anything else rolls back; a writer waits only as long as told.
+#include "Transaction.h"
 #include "DbError.h"
 #include "Sql.h"
 #include "TestOffice.h"
-#include "Transaction.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,8 @@ PostedVoucher PostMinimalVoucher(const QSqlDatabase& db, const QString& holder, 
                "INSERT INTO Master (Index_Rec, Rec_No, Voucher_No, Vno, VC, Vtype, Status, "
                "Date, Code, Debit, Credit, Fyear, Bid, UID) VALUES (?, ?, ?, ?, 'A', "
                "'Journal-A', 'JV', ?, ?, ?, ?, ?, 1, 1)",
-               {index, line, posted.VoucherNo, QString("%1").arg(posted.VoucherNo, 4, 10, QChar('0')),
+               {index, line, posted.VoucherNo,
+                QString("%1").arg(posted.VoucherNo, 4, 10, QChar('0')),
                 QString::fromUtf8("2081\u00F704\u00F701"), line, line % 2 ? amount : 0.0,
                 line % 2 ? 0.0 : amount, fyear});
         posted.IndexRecs.push_back(index++);

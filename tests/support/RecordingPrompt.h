@@ -10,13 +10,14 @@
 
 class RecordingPrompt : public PromptHandler {
 public:
-    RecordingPrompt();  // installs itself
+    RecordingPrompt();           // installs itself
     ~RecordingPrompt() override; // restores the message boxes
 
     void Message(const QString& text, PromptIcon icon, const QString& title) override;
-    bool YesNo(const QString& text, bool defaultYes, PromptIcon icon, const QString& title) override;
+    bool YesNo(const QString& text, bool defaultYes, PromptIcon icon,
+               const QString& title) override;
 
-    QStringList Shown;           // every text shown, in order
-    std::deque<bool> Answers;    // answers to questions; the default answer when empty
+    QStringList Shown;        // every text shown, in order
+    std::deque<bool> Answers; // answers to questions; the default answer when empty
     PromptIcon LastIcon = PromptIcon::None;
 };

@@ -44,7 +44,8 @@ ConnectionSettings TestOffice::ServerSettings()
         return {".", {}, {}, {}};
     const QString host = Env("TEST_PG_HOST");
     if (host.isEmpty())
-        throw std::runtime_error("TEST_ENGINE=pg needs TEST_PG_HOST (run the tests with scripts/test)");
+        throw std::runtime_error(
+            "TEST_ENGINE=pg needs TEST_PG_HOST (run the tests with scripts/test)");
     return {host, Env("TEST_PG_USER", "postgres"), Env("TEST_PG_PASSWORD"), {}};
 }
 
