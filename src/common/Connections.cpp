@@ -77,9 +77,15 @@ QSqlDatabase OpenOfficeConnection(const QString& connectionName, const Connectio
     if (EngineOfServer(s.Server) == Engine::Postgres)
         return OpenPostgres(connectionName, s, s.Database);
 
-    const QString path = DatabaseFilePath(s.Database);
-    if (s.Database.isEmpty() || !QFileInfo::exists(path))
+    if (s.Database.isEmpty() || !QFileInfo::exists(DatabaseFilePath(s.Database)))
         throw DbError("14", "The office database \"" + s.Database + "\" does not exist");
+    return OpenSqliteFile(connectionName, DatabaseFilePath(s.Database));
+}
+
+QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        throw DbError("14", "The file \"" + path + "\" does not exist");
     QSqlDatabase db = AddConnection("QSQLITE", connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(kBusyTimeoutMs));

@@ -14,6 +14,10 @@ QString StoreFolder();
 // Path of the embedded store's file for a database name, as spelled.
 QString DatabaseFilePath(const QString& database);
 
+// Opens (replacing any connection of that name) a connection on a SQLite file that must exist,
+// with the settings every SQLite connection of the program uses. Throws DbError.
+QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path);
+
 // Opens (replacing any connection of that name) a connection on the office database named by
 // the settings. On the embedded store a missing file is never created here. Throws DbError.
 QSqlDatabase OpenOfficeConnection(const QString& connectionName,

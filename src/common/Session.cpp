@@ -42,6 +42,16 @@ QSqlDatabase Session::SecondaryConnection() const
     return Named(SecondaryConnectionName());
 }
 
+QSqlDatabase Session::ProfileConnection() const
+{
+    return Named(ProfileConnectionName());
+}
+
+QSqlDatabase Session::LocalDatabase() const
+{
+    return Named(LocalDatabaseName());
+}
+
 ConnectionSettings Session::Settings() const
 {
     return {SqlServer, SqlLogin, SqlPassword, SqlDatabase};

@@ -17,11 +17,15 @@ struct Session {
     QString MainConnectionName() const { return ConnectionPrefix + "MainConnection"; }
     QString SystemConnectionName() const { return ConnectionPrefix + "SystemConnection"; }
     QString SecondaryConnectionName() const { return ConnectionPrefix + "SecondaryConnection"; }
+    QString ProfileConnectionName() const { return ConnectionPrefix + "ProfileConnection"; }
+    QString LocalDatabaseName() const { return ConnectionPrefix + "LocalDatabase"; }
 
     // The open connections (invalid when not open). No window keeps one between events.
     QSqlDatabase MainConnection() const;
     QSqlDatabase SystemConnection() const;
     QSqlDatabase SecondaryConnection() const;
+    QSqlDatabase ProfileConnection() const; // the local profile file
+    QSqlDatabase LocalDatabase() const;     // the local users file
     bool HasSecondaryDatabase = false;
 
     // Connection settings of the active profile, always plain.

@@ -1,4 +1,6 @@
 // The one main of every GoogleTest binary: a Qt application on the offscreen platform.
+#include "PasswordHash.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     if (!std::getenv("XDG_RUNTIME_DIR"))
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
+    UseMinimumPasswordHashCost();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,154 @@
+// Fiscal years.
+#include "FiscalYears.h"
+
+#include "RecordHelpers.h"
+#include "Session.h"
+#include "Sql.h"
+#include "SqlName.h"
+#include "Transaction.h"
+
+namespace {
+const QChar kDiv(0x00F7);
+
+QString UsingColumn()
+{
+    return QuoteName("Using");
+}
+
+// Another year (not `exceptSn`) already has this name.
+bool IsNameTaken(const QSqlDatabase& db, const QString& name, int exceptSn)
+{
+    return ScalarSql(db, "SELECT count(*) FROM YearSetting WHERE FYear = ? AND Sn <> ?",
+                     {name, exceptSn})
+               .toLongLong() > 0;
+}
+
+QString CheckName(const FiscalYearInput& year)
+{
+    if (year.Name == QString("====") + kDiv + "==" || year.Name == QString("0000") + kDiv + "00")
+        return "Enter valid fiscal year.";
+    return {};
+}
+
+void MakeOnlyCurrent(const QSqlDatabase& db, int sn)
+{
+    RunSql(db, "UPDATE YearSetting SET " + UsingColumn() + " = 0 WHERE Sn <> ?", {sn});
+}
+} // namespace
+
+int GetCurrentFyear(Session& session)
+{
+    const auto rows =
+        RowsSql(session.MainConnection(), "SELECT Sn, FYear, Dfrom, Dto FROM YearSetting WHERE " +
+                                              UsingColumn() + " = 1 ORDER BY Sn");
+    for (const SqlRow& row : rows) {
+        if (row.at(0).isNull())
+            continue;
+        session.CurrentFyearFrom = row.at(2).toString();
+        session.CurrentFyearTo = row.at(3).toString();
+        session.CurrentFyearText = row.at(1).toString();
+        return row.at(0).toInt();
+    }
+    return 0;
+}
+
+int GetFyearSN(const QSqlDatabase& db, const QString& yearName)
+{
+    const QVariant sn =
+        ScalarSql(db, "SELECT Sn FROM YearSetting WHERE FYear = ? ORDER BY Sn", {yearName});
+    return sn.isNull() ? 0 : sn.toInt();
+}
+
+QString GetFyearText(const QSqlDatabase& db, int sn)
+{
+    const QVariant name = ScalarSql(db, "SELECT FYear FROM YearSetting WHERE Sn = ?", {sn});
+    return name.isNull() ? QString() : name.toString().replace('/', kDiv);
+}
+
+bool IsValidFyearText(const QString& text)
+{
+    if (text.contains('=') || text.size() < 4)
+        return false;
+    bool ok = false;
+    const int year = text.mid(2, 2).toInt(&ok);
+    if (!ok)
+        return false;
+    const QString next = QString("%1").arg(year + 1, 2, 10, QChar('0'));
+    return text.left(2) + text.right(2) == text.left(2) + next;
+}
+
+bool IsFyearUsed(const QSqlDatabase& db, const QString& table, int sn)
+{
+    const QVariant v =
+        ScalarSql(db, "SELECT FYear FROM " + QuoteName(table) + " WHERE FYear = ?", {sn});
+    return v.isValid() && !v.isNull();
+}
+
+bool IsDateInFyear(const Session& session, const QString& date)
+{
+    return session.CurrentFyearFrom <= date && date <= session.CurrentFyearTo;
+}
+
+bool HasPreviousYearData(const Session& session)
+{
+    const QVariant v = ScalarSql(session.MainConnection(),
+                                 "SELECT Fyear FROM Master WHERE Fyear < ? AND Fyear <> 0",
+                                 {session.CurrentFyear});
+    return v.isValid() && !v.isNull();
+}
+
+QString FyearFromDate(const QString& yearName)
+{
+    return yearName.left(4) + kDiv + "04" + kDiv + "01";
+}
+
+QString FyearToDate(const QString& yearName)
+{
+    return yearName.left(2) + yearName.right(2) + kDiv + "03" + kDiv + "32";
+}
+
+QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* newSn)
+{
+    if (const QString m = CheckName(year); !m.isEmpty())
+        return m;
+    Transaction tx(db);
+    if (IsNameTaken(db, year.Name, 0))
+        return "Same Record already exists.";
+    const int sn = GetNextId(db, "YearSetting", "Sn");
+    const bool current = year.Current || sn == 1;
+    RunSql(db,
+           "INSERT INTO YearSetting (Sn, FYear, Dfrom, Dto, " + UsingColumn() +
+               ") VALUES (?, ?, ?, ?, ?)",
+           {sn, year.Name, year.From, year.To, current ? 1 : 0});
+    if (current)
+        MakeOnlyCurrent(db, sn);
+    tx.Commit();
+    if (newSn)
+        *newSn = sn;
+    return {};
+}
+
+QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& year)
+{
+    if (const QString m = CheckName(year); !m.isEmpty())
+        return m;
+    Transaction tx(db);
+    if (IsNameTaken(db, year.Name, sn))
+        return "Same Record already exists.";
+    RunSql(db,
+           "UPDATE YearSetting SET FYear = ?, Dfrom = ?, Dto = ?, " + UsingColumn() +
+               " = ? WHERE Sn = ?",
+           {year.Name, year.From, year.To, year.Current ? 1 : 0, sn});
+    if (year.Current)
+        MakeOnlyCurrent(db, sn);
+    tx.Commit();
+    return {};
+}
+
+QString DeleteFiscalYear(const QSqlDatabase& db, int sn)
+{
+    if (IsFyearUsed(db, "Master", sn))
+        return "Record exists in the selected year.";
+    RunSql(db, "DELETE FROM YearSetting WHERE Sn = ?", {sn});
+    return {};
+}

@@ -1,0 +1,41 @@
+// Fiscal years (table YearSetting): the current year, look-ups and tests of years and dates,
+// and the rules of adding, changing and deleting a year. Exactly one year is current.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct Session;
+
+// The current year's number (0 when none); sets CurrentFyearFrom, CurrentFyearTo and
+// CurrentFyearText only when a year is current. Callers store the result in CurrentFyear.
+int GetCurrentFyear(Session& session);
+
+int GetFyearSN(const QSqlDatabase& db, const QString& yearName);
+// The year's name with "/" shown as "÷"; "" when there is none.
+QString GetFyearText(const QSqlDatabase& db, int sn);
+// "2069÷70" is valid, "2069÷71", "2099÷00" and texts with "=" are not.
+bool IsValidFyearText(const QString& text);
+bool IsFyearUsed(const QSqlDatabase& db, const QString& table, int sn);
+bool IsDateInFyear(const Session& session, const QString& date);
+bool HasPreviousYearData(const Session& session);
+
+// The first and last day proposed for a valid year name: 2069÷70 gives 2069÷04÷01 and
+// 2070÷03÷32.
+QString FyearFromDate(const QString& yearName);
+QString FyearToDate(const QString& yearName);
+
+struct FiscalYearInput {
+    QString Name;
+    QString From;
+    QString To;
+    bool Current = false;
+};
+
+// Each returns the message to show, or "" when the change was made (in one transaction).
+// Adding takes the next number; the first year of an empty table is always current; a current
+// year makes every other year not current. A name another year has is refused.
+QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* newSn = nullptr);
+QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& year);
+// Refuses a year that has voucher lines.
+QString DeleteFiscalYear(const QSqlDatabase& db, int sn);

@@ -1,0 +1,97 @@
+// Checking a user at login, the built-in Administrator, and the per-year edition.
+#include "LoginLogic.h"
+
+#include "OfficeSchema.h"
+#include "PasswordHash.h"
+#include "Probes.h"
+#include "Server.h"
+#include "Session.h"
+#include "Sql.h"
+#include "TextMatch.h"
+#include "Transaction.h"
+
+bool IsPerYearEdition(const QString& database)
+{
+    return database.size() >= kYearDatabasePrefix.size() &&
+           StartsWithNoCase(database, kYearDatabasePrefix);
+}
+
+QStringList ListYearDatabases(const Session& session)
+{
+    return Server::For(session.Settings(), session.SystemConnectionName())
+        ->ListDatabases(kYearDatabasePrefix);
+}
+
+bool EnsureBuiltInUser(const QSqlDatabase& db, const AdministratorHashSource& adminHash)
+{
+    const bool hasTable = IsTableExist(db, "Password");
+    if (hasTable && ScalarSql(db, "SELECT count(*) FROM Password").toLongLong() > 0)
+        return true;
+    const QString hash = adminHash ? adminHash() : QString();
+    if (hash.isEmpty())
+        return false;
+    Transaction tx(db);
+    if (!IsTableExist(db, "Password"))
+        CreateOfficeTable(db, *FindOfficeTable("Password"));
+    if (ScalarSql(db, "SELECT count(*) FROM Password").toLongLong() == 0)
+        RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+               {1, kBuiltInUserName, hash, -1});
+    tx.Commit();
+    return true;
+}
+
+LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QString& password)
+{
+    LoginResult result;
+    if (name.isEmpty()) {
+        result.Outcome = LoginOutcome::EmptyName;
+        result.Message = "Enter User Name.";
+        return result;
+    }
+    const auto rows = RowsSql(db, "SELECT UID, UName, Password, Super FROM Password ORDER BY UID");
+    const SqlRow* found = nullptr;
+    for (const SqlRow& row : rows) {
+        const QString stored = row.at(1).toString();
+        if (stored == name) {
+            found = &row;
+            break;
+        }
+        if (!found && EqualsNoCase(stored, name))
+            found = &row;
+    }
+    if (!found) {
+        result.Outcome = LoginOutcome::InvalidUserName;
+        result.Message = "Invalid UserName.";
+        return result;
+    }
+    const SqlRow& row = *found;
+    if (row.at(1).toString() != name || row.at(2).isNull() ||
+        !VerifyPassword(row.at(2).toString(), password)) {
+        result.Outcome = LoginOutcome::InvalidUserOrPassword;
+        result.Message = "Invalid Username or Password";
+        return result;
+    }
+    result.Outcome = LoginOutcome::Ok;
+    result.UserId = row.at(0).toInt();
+    result.IsSuper = !row.at(3).isNull() && row.at(3).toLongLong() != 0;
+    return result;
+}
+
+void ApplyLogin(Session& session, const QString& typedName, const LoginResult& result)
+{
+    session.IsSuperUser = result.IsSuper;
+    session.CurrentUserName = typedName;
+    session.CurrentUserId = result.UserId;
+}
+
+void LoadOfficeFromCompany(Session& session)
+{
+    const auto rows = RowsSql(session.MainConnection(), "SELECT Name, Phone, Address FROM Company");
+    if (rows.empty()) {
+        session.OfficeName = session.OfficePhone = session.OfficeAddress = " ";
+        return;
+    }
+    session.OfficeName = rows.front().at(0).toString();
+    session.OfficePhone = rows.front().at(1).toString();
+    session.OfficeAddress = rows.front().at(2).toString();
+}

@@ -1,0 +1,95 @@
+// Fiscal years: names, proposals, one current year, duplicates and the delete guard.
+#include "FiscalYears.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString D = QString(QChar(0x00F7));
+
+QString Y(const char* a, const char* b)
+{
+    return QString(a) + D + b;
+}
+
+FiscalYearInput Year(const QString& name, bool current)
+{
+    return {name, FyearFromDate(name), FyearToDate(name), current};
+}
+
+QList<int> CurrentYears(const QSqlDatabase& db)
+{
+    QList<int> sns;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Sn FROM YearSetting WHERE \"Using\" <> 0 ORDER BY Sn"))
+        sns << r.at(0).toInt();
+    return sns;
+}
+} // namespace
+
+TEST(FiscalYears, NamesAndProposedDates)
+{
+    EXPECT_TRUE(IsValidFyearText(Y("2069", "70")));
+    EXPECT_TRUE(IsValidFyearText(Y("2009", "10")));
+    EXPECT_FALSE(IsValidFyearText(Y("2069", "71")));
+    EXPECT_FALSE(IsValidFyearText(Y("2099", "00")));
+    EXPECT_FALSE(IsValidFyearText(Y("====", "==")));
+    EXPECT_EQ(FyearFromDate(Y("2069", "70")), Y("2069", "04") + D + "01");
+    EXPECT_EQ(FyearToDate(Y("2069", "70")), Y("2070", "03") + D + "32");
+}
+
+TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    EXPECT_EQ(GetCurrentFyear(s), 0);
+
+    int sn = 0;
+    EXPECT_EQ(AddFiscalYear(db, Year(Y("2079", "80"), false), &sn), "");
+    EXPECT_EQ(sn, 1);
+    EXPECT_EQ(CurrentYears(db), QList<int>{1});
+    EXPECT_EQ(GetCurrentFyear(s), 1);
+    EXPECT_EQ(s.CurrentFyearFrom, Y("2079", "04") + D + "01");
+
+    EXPECT_EQ(AddFiscalYear(db, Year(Y("2080", "81"), false)), "");
+    EXPECT_EQ(CurrentYears(db), QList<int>{1});
+    EXPECT_EQ(AddFiscalYear(db, Year(Y("2081", "82"), true)), "");
+    EXPECT_EQ(CurrentYears(db), QList<int>{3});
+
+    EXPECT_EQ(AddFiscalYear(db, Year(Y("2081", "82"), false)), "Same Record already exists.");
+    EXPECT_EQ(UpdateFiscalYear(db, 2, Year(Y("2081", "82"), false)), "Same Record already exists.");
+    EXPECT_EQ(AddFiscalYear(db, Year(Y("====", "=="), false)), "Enter valid fiscal year.");
+
+    // Removing the tick of the current year leaves none; the year texts stay as they were.
+    EXPECT_EQ(UpdateFiscalYear(db, 3, Year(Y("2081", "82"), false)), "");
+    EXPECT_EQ(GetCurrentFyear(s), 0);
+    EXPECT_EQ(s.CurrentFyearFrom, Y("2079", "04") + D + "01");
+    EXPECT_EQ(GetFyearText(db, 3), Y("2081", "82"));
+    EXPECT_EQ(GetFyearSN(db, Y("2080", "81")), 2);
+}
+
+TEST(FiscalYears, DeleteGuardAndDateTests)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    AddFiscalYear(db, Year(Y("2080", "81"), true));
+    AddFiscalYear(db, Year(Y("2081", "82"), false));
+    RunSql(db, "INSERT INTO Master (Index_Rec, Fyear) VALUES (1, 1)");
+    EXPECT_EQ(DeleteFiscalYear(db, 1), "Record exists in the selected year.");
+    EXPECT_EQ(DeleteFiscalYear(db, 2), "");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM YearSetting").toInt(), 1);
+
+    s.CurrentFyear = GetCurrentFyear(s);
+    EXPECT_TRUE(IsDateInFyear(s, Y("2080", "04") + D + "01"));
+    EXPECT_TRUE(IsDateInFyear(s, Y("2081", "03") + D + "32"));
+    EXPECT_FALSE(IsDateInFyear(s, Y("2081", "04") + D + "01"));
+    EXPECT_FALSE(HasPreviousYearData(s));
+    s.CurrentFyear = 2;
+    EXPECT_TRUE(HasPreviousYearData(s));
+    // Opening rows (year 0) are not an earlier year's data.
+    RunSql(db, "UPDATE Master SET Fyear = 0");
+    EXPECT_FALSE(HasPreviousYearData(s));
+}

@@ -1,0 +1,101 @@
+// Login: the built-in user, the exact-name and hashed-password rules, the per-year edition.
+#include "LoginLogic.h"
+#include "PasswordHash.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void AddUser(const QSqlDatabase& db, int uid, const QString& name, const QString& password,
+             int super)
+{
+    RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+           {uid, name, HashPassword(password), super});
+}
+} // namespace
+
+TEST(LoginLogic, BuiltInUserIsAddedOnlyToAnEmptyTableAndOnlyWithAPassword)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    EXPECT_FALSE(EnsureBuiltInUser(db, [] { return QString(); })); // declined: nothing written
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Password").toInt(), 0);
+
+    int asked = 0;
+    const auto source = [&] {
+        ++asked;
+        return HashPassword("secret");
+    };
+    EXPECT_TRUE(EnsureBuiltInUser(db, source));
+    EXPECT_TRUE(EnsureBuiltInUser(db, source));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(RowsSql(db, "SELECT UID, UName, Super FROM Password"),
+              (std::vector<SqlRow>{{1, "Administrator", -1}}));
+    const LoginResult ok = CheckLogin(db, "Administrator", "secret");
+    EXPECT_EQ(ok.Outcome, LoginOutcome::Ok);
+    EXPECT_TRUE(ok.IsSuper);
+    EXPECT_EQ(ok.UserId, 1);
+
+    // The stored text is a salted hash, never the password.
+    EXPECT_FALSE(ScalarSql(db, "SELECT Password FROM Password").toString().contains("secret"));
+}
+
+TEST(LoginLogic, MessagesAndCaseRules)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    AddUser(db, 1, "Administrator", "Ab", -1);
+    AddUser(db, 2, "ram", "pw", 0);
+    AddUser(db, 3, "Ram", "other", 0);
+
+    const struct {
+        const char* name;
+        const char* password;
+        LoginOutcome outcome;
+        const char* message;
+        int uid;
+    } cases[] = {
+        {"", "x", LoginOutcome::EmptyName, "Enter User Name.", 0},
+        {"nobody", "x", LoginOutcome::InvalidUserName, "Invalid UserName.", 0},
+        {"ADMINISTRATOR", "Ab", LoginOutcome::InvalidUserOrPassword, "Invalid Username or Password",
+         0},
+        {"Administrator", "ab", LoginOutcome::InvalidUserOrPassword, "Invalid Username or Password",
+         0},
+        {"Administrator", "Ab", LoginOutcome::Ok, "", 1},
+        {"ram", "pw", LoginOutcome::Ok, "", 2},
+        {"Ram", "other", LoginOutcome::Ok, "", 3}, // the exact row wins over an earlier one
+        {"RAM", "pw", LoginOutcome::InvalidUserOrPassword, "Invalid Username or Password", 0},
+        {" ram", "pw", LoginOutcome::InvalidUserName, "Invalid UserName.", 0},
+    };
+    for (const auto& c : cases) {
+        const LoginResult r = CheckLogin(db, c.name, c.password);
+        EXPECT_EQ(r.Outcome, c.outcome) << c.name << '/' << c.password;
+        EXPECT_EQ(r.Message, c.message) << c.name;
+        EXPECT_EQ(r.UserId, c.uid) << c.name;
+    }
+    RunSql(db, "UPDATE Password SET Password = NULL WHERE UID = 2");
+    EXPECT_EQ(CheckLogin(db, "ram", "").Outcome, LoginOutcome::InvalidUserOrPassword);
+}
+
+TEST(LoginLogic, PerYearEdition)
+{
+    EXPECT_TRUE(IsPerYearEdition("VessaJuxFX2080"));
+    EXPECT_TRUE(IsPerYearEdition("vessajuxfx"));
+    EXPECT_FALSE(IsPerYearEdition("VessaJuxF"));
+    EXPECT_FALSE(IsPerYearEdition("JuxDataEng"));
+
+    TestOffice office;
+    Session& s = office.session();
+    LoadOfficeFromCompany(s);
+    EXPECT_EQ(s.OfficeName, " ");
+    EXPECT_EQ(s.OfficeAddress, " ");
+    EXPECT_EQ(s.OfficePhone, " ");
+    RunSql(s.MainConnection(),
+           "INSERT INTO Company (CID, Name, Address, Phone) VALUES (1, ?, ?, ?)",
+           {"sfof{no", "7fpmf", "01-4"});
+    LoadOfficeFromCompany(s);
+    EXPECT_EQ(s.OfficeName, "sfof{no");
+    EXPECT_EQ(s.OfficeAddress, "7fpmf");
+    EXPECT_EQ(s.OfficePhone, "01-4");
+}
