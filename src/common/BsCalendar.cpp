@@ -329,8 +329,16 @@ double CountBsMonths(QString first, QString second)
 
 QString GetMonthName(const QString& month)
 {
-    int value = 0;
-    if (month.trimmed().size() > 4 || !StrictNumber(month, value) || value < 1 || value > 12)
+    // The value of the leading digits, as the month parts of dates are read.
+    QString digits = month.trimmed();
+    qsizetype end = 0;
+    while (end < digits.size() && digits[end] >= '0' && digits[end] <= '9')
+        ++end;
+    digits.truncate(end);
+    while (digits.startsWith('0'))
+        digits.remove(0, 1);
+    const int value = digits.size() <= 2 ? digits.toInt() : 0;
+    if (value < 1 || value > 12)
         return QString();
     return kMonthNames[value - 1];
 }

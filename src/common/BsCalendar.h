@@ -51,6 +51,6 @@ int CountBsDays(QString& first, QString& second);
 // smaller. Reads no table; parts without digits count as 0.
 double CountBsMonths(QString first, QString second);
 
-// The month's name in the legacy font encoding for "1" to "12" (leading zeros and blanks
-// allowed); the empty text for anything else.
+// The month's name in the legacy font encoding for a text whose leading digits (after blanks)
+// give 1 to 12, as "04", " 5" or the "1=" of a half-typed date; the empty text otherwise.
 QString GetMonthName(const QString& month);
