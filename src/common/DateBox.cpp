@@ -2,9 +2,12 @@
 #include "DateBox.h"
 
 #include "BsCalendar.h"
+#include "EnterAsTab.h"
 #include "LegacyText.h"
 #include "Prompt.h"
 #include "SelectOnFocus.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -44,6 +47,17 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
     legacy.setFamily(LegacyFontName);
     setFont(legacy);
     SelectOnFocus::Install(this);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        EnterAsTab::FocusNextField(this, modifiers == Qt::NoModifier);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 DateTextCode ValidateDateText(const QString& text)

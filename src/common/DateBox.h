@@ -20,6 +20,10 @@ public:
     QString Date() const { return displayText(); }
     // Writes a date (or BlankDateMask to clear the box).
     void SetDate(const QString& date) { setText(date); }
+
+protected:
+    // Enter moves to the next field even in windows that handle Enter per control.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // What ValidateDateText finds, in the order it checks.

@@ -131,6 +131,19 @@ TEST(DateBox, TypedDigitsFillTheMaskAndTheBoxSelectsOnEntry)
     EXPECT_EQ(box->Date(), D("2070/==/=="));
 }
 
+TEST(DateBox, EnterMovesOnWithoutTheWindowsFilter)
+{
+    Form form(0);
+    auto* box = new DateBox(&form.Window);
+    auto* next = new QLineEdit(&form.Window);
+    form.Window.layout()->addWidget(box);
+    form.Window.layout()->addWidget(next);
+    form.Show();
+    box->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus());
+}
+
 TEST(DateBox, CheckShowsItsMessagesAndSelectsTheWrongPart)
 {
     RecordingPrompt prompt;
@@ -169,8 +182,17 @@ TEST(DateBox, CheckShowsItsMessagesAndSelectsTheWrongPart)
     box.SetDate(D("6000/12/32"));
     EXPECT_TRUE(CheckDateBox(box));
     EXPECT_TRUE(prompt.Shown.isEmpty());
-    // A date that passes the check but lies beyond the calendar ends in an error to show.
-    EXPECT_THROW(AddBsDays(box.Date(), 1), BsCalendarError);
+    // A date that passes the check but lies beyond the calendar ends in a message.
+    prompt.Shown.clear();
+    try {
+        AddBsDays(box.Date(), 1);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown.front().contains(D("6000/12/32")))
+        << prompt.Shown.front().toStdString();
 }
 
 TEST(DateBox, RepairGivesADateOfTheCalendar)
