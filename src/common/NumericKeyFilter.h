@@ -1,0 +1,35 @@
+// Amount, rate and quantity boxes accept only digits (and one "." where decimals are allowed).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+enum class NumericKey {
+    Keep,        // the key goes to the box
+    Drop,        // the key is dropped silently
+    DropWithBeep // the key is dropped with a beep
+};
+
+// What becomes of a typed character code in a box holding text: Backspace (8) and the digits
+// pass; with dots allowed a "." passes while the text holds none yet and any other key is
+// dropped with a beep; without dots every other key is dropped silently.
+NumericKey FilterNumericKey(int code, const QString& text, bool dotAllowed);
+
+class NumericKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    // Installs the filter on a box (owned by it). Keys without a printable character (arrows,
+    // Delete, Enter, shortcuts) are not filtered.
+    static void Install(QLineEdit* box, bool dotAllowed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    NumericKeyFilter(QLineEdit* box, bool dotAllowed);
+
+    QLineEdit* box_;
+    bool dotAllowed_;
+};
