@@ -31,3 +31,5 @@ void SetInstallSetting(const QSqlDatabase& profile, const QString& name, const Q
 
 // The one setting that holds the built-in Administrator's password, as a hash only.
 inline const QString kAdministratorHashSetting = QStringLiteral("AdministratorPasswordHash");
+// The address of the hosted backup server (empty: none); the daily backup is not offered there.
+inline const QString kHostedBackupServerSetting = QStringLiteral("HostedBackupServer");

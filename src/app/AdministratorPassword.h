@@ -1,0 +1,21 @@
+// The built-in Administrator's password: the installation keeps only its hash. When it has
+// none yet, the password is asked for (typed twice) the first time the built-in user must be
+// created.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct Session;
+
+// Asks for a new password; nothing when the user cancelled. The program shows a dialog;
+// tests answer it themselves.
+using PasswordQuestion = std::function<std::optional<QString>()>;
+
+// The stored hash, or the hash of a newly asked password (then stored); "" when cancelled.
+QString AdministratorHash(Session& session, const PasswordQuestion& ask);
+
+// The dialog: the password typed twice, not empty, both the same.
+std::optional<QString> AskNewAdministratorPassword();

@@ -1,0 +1,52 @@
+// The fiscal-year window ("Fiscal Year Setting"): lists the years, adds, edits and deletes
+// them and marks the current one. The main panel is disabled while it is open, and it cannot
+// be closed while no year is current.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+
+class DateBox;
+class MainFrame;
+struct Session;
+
+class FiscalYearWindow : public QWidget {
+    Q_OBJECT
+public:
+    FiscalYearWindow(Session& session, MainFrame* frame);
+
+    void LoadWindow();
+    void FillList();
+    void ChooseRow(QTreeWidgetItem* item);
+    void FyearLeft();
+    void AddClicked();
+    void EditClicked();
+    void SaveClicked();
+    void DeleteClicked();
+
+    QPushButton* CmdCurrent;
+    QTreeWidget* ListView1;
+    QLineEdit* TxtFyear;
+    DateBox* TxtFrom;
+    DateBox* TxtTo;
+    QCheckBox* ChCurrent;
+    QPushButton* CmdEdit;
+    QPushButton* CmdAdd;
+    QPushButton* CmdDelete;
+    QPushButton* CmdSave;
+    QLabel* lblCode;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetBoxesEnabled(bool enabled);
+    void RefreshCurrent();
+
+    Session& session_;
+    MainFrame* frame_;
+};

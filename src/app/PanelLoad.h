@@ -1,0 +1,44 @@
+// The main panel's load without its window: working date, seeding, the schema upgrade, the
+// fiscal-year test, then branch, options, backup offer, the second upgrade group, the loan day
+// basis, penalty rates, valuation method and the secondary database.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct Session;
+
+struct PanelLoadHooks {
+    // Seeds the missing parts of the built-in chart of accounts (the chart library sets it).
+    std::function<void(Session&)> SeedChart;
+    // Offers the backup window when today's backup file is missing (the backup library sets it).
+    std::function<void(Session&, const QString& backupFile)> OfferBackup;
+    // Shows "Secondary Database not loaded." (the window layer sets it; tests record it).
+    std::function<void(const QString& message)> Report;
+};
+
+// The hooks the libraries above this one set (seeding, backup offer).
+PanelLoadHooks& PanelHooks();
+
+// Steps up to the fiscal-year test; false when no fiscal year is current (the caller then shows
+// the fiscal-year window and resumes with the second part once a year is current).
+bool RunPanelLoadFirstPart(Session& session, const PanelLoadHooks& hooks);
+
+// The steps after the fiscal-year test; gives the branch label's new text, if any.
+std::optional<QString> RunPanelLoadSecondPart(Session& session, const PanelLoadHooks& hooks);
+
+// Today's backup file: the data folder's "Data" folder, the database name, today's date digits
+// and ".BAK".
+QString DailyBackupFileName(const Session& session);
+
+// Opens the stored secondary database, if any (see SecondaryDatabase.h).
+void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks);
+
+// Refresh (F5): a new MainConnection from the session's settings, no exit question any more,
+// and every posting-lock row removed. A failure stops at that step and propagates.
+void RefreshConnection(Session& session);
+
+// The Nepali weekday name for a day number (Sunday = 1); "" for any other number.
+QString GetWeek(int day);

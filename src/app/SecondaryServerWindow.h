@@ -1,0 +1,33 @@
+// The secondary-server window ("Secondary Server Setting"): enter, test, save or remove the
+// connection of the members' database.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+struct Session;
+
+class SecondaryServerWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SecondaryServerWindow(Session& session);
+
+    void LoadServer();
+    void TestClicked();
+    void SaveClicked();
+    void RemoveClicked();
+
+    QComboBox* TxtServer;
+    QLineEdit* TxtLogin;
+    QLineEdit* TxtPassword;
+    QLineEdit* TxtDatabase;
+    QPushButton* CmdTest;
+    QPushButton* CmdRemove;
+    QPushButton* CmdSave;
+
+private:
+    struct SecondarySettings Boxes() const;
+    Session& session_;
+};

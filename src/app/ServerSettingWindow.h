@@ -1,0 +1,72 @@
+// The server-setting window ("Connect to SQL Server"): the program starts with it. With an
+// active profile it connects and hands over to the login without being seen; otherwise the
+// user enters the server, login, password and database, tests the connection, enters the
+// office details and logo, and saves the profile. Opened from the menu it shows the current
+// settings and reconnects the running session when it closes.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+struct Session;
+class MainFrame;
+class QMenu;
+
+class ServerSettingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // frame is the running frame in menu mode, nullptr at start-up.
+    ServerSettingWindow(Session& session, MainFrame* frame = nullptr);
+
+    // The window's load. At start-up with an active profile it connects and opens the login
+    // window; it then returns true and the caller does not show this window.
+    bool LoadWindow();
+    void LoadData(int cid);
+
+    void TestConnectionClicked();
+    void SaveClicked();
+    void AddNewClicked();
+    void CancelClicked();
+
+    QPlainTextEdit* TxtNameNep;
+    QLineEdit* TxtAddressNep;
+    QLineEdit* txtPhone;
+    QLineEdit* TxtRegNo;
+    QLineEdit* TxtPan;
+    QComboBox* TxtComList;
+    QComboBox* TxtServer;
+    QLineEdit* TxtLogin;
+    QLineEdit* TxtPassword;
+    QLineEdit* TxtDatabase;
+    QCheckBox* Check1;
+    QLineEdit* txtcompcode;
+    QLabel* Image2;
+    QPushButton* CmdTest;
+    QPushButton* cmdcancel;
+    QPushButton* CmdAdd;
+    QPushButton* cmdok;
+    QMenu* LogoMenu;
+    bool ConnectionTested = false;
+
+    // Opens the login window (start-up); tests replace it.
+    static inline std::function<void(Session&)> ShowLogin;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Profile BoxesToProfile() const;
+    void SetLogo(const QByteArray& bytes);
+    void FillProfileList();
+    bool InMenuMode() const;
+
+    Session& session_;
+    MainFrame* frame_;
+    QByteArray logo_;
+};
