@@ -1,0 +1,104 @@
+// Profiles by database prefix, the per-year database list, and the secondary database.
+#include "Connections.h"
+#include "LocalFiles.h"
+#include "LoginLogic.h"
+#include "PanelLoad.h"
+#include "Scramble.h"
+#include "SecondaryDatabase.h"
+#include "Server.h"
+#include "ServerSetting.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+TEST(Profiles, ListHoldsTheProfilesOfYearDatabasesOnly)
+{
+    TestOffice office;
+    const QSqlDatabase p = OpenProfileFile(office.session());
+    const struct {
+        int cid;
+        const char* name;
+        const char* database;
+    } rows[] = {{1, "Office A", "VessaJuxFX2080"},
+                {2, "Office B", "JuxDataEng"},
+                {12, "Office C", "vessajuxfx2081"}};
+    for (const auto& r : rows)
+        RunSql(p, "INSERT INTO Settings (CID, Name, Dbase) VALUES (?, ?, ?)",
+               {r.cid, r.name, ScrambleText(r.database)});
+    EXPECT_EQ(ProfileListItems(p),
+              (QStringList{"Office A [VessaJuxFX2080] 001", "Office C [vessajuxfx2081] 012"}));
+    EXPECT_TRUE(IsCompanySet(p, "JuxDataEng", 2));
+    EXPECT_FALSE(IsCompanySet(p, "JuxDataEng", 1));
+    EXPECT_EQ(getMaxCID(p), 13);
+
+    // A row without server or database connects to "." and JuxDataEng.
+    RunSql(p, "INSERT INTO Settings (CID, Name) VALUES (20, 'x')");
+    const auto loaded = LoadProfile(p, 20);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Server, ".");
+    EXPECT_EQ(loaded->Database, kDefaultDatabaseName);
+    EXPECT_EQ(loaded->Login, "");
+}
+
+TEST(Profiles, YearDatabasesAreListedFromTheServer)
+{
+    TestOffice office;
+    Session& s = office.session();
+    auto server = Server::For(s.Settings(), "years");
+    const QString year = QString("VessaJuxFX%1y").arg(QCoreApplication::applicationPid());
+    server->CreateDatabase(year);
+    const QStringList listed = ListYearDatabases(s);
+    EXPECT_TRUE(listed.contains(year));
+    for (const QString& name : listed)
+        EXPECT_TRUE(name.startsWith("VessaJuxFX", Qt::CaseInsensitive));
+    server->DropDatabase(year);
+    CloseConnection("years");
+    CloseConnection(s.SystemConnectionName());
+}
+
+TEST(Profiles, SecondaryDatabaseKeepsItsPasswordOnTheWorkstation)
+{
+    TestOffice office;
+    Session& s = office.session();
+    OpenProfileFile(s);
+    EXPECT_FALSE(StoredSecondary(s).has_value());
+    EXPECT_EQ(CheckSecondaryInput({"", "db", "", ""}), "Server Name not defined.");
+    EXPECT_EQ(CheckSecondaryInput({"pghost", "db", "", ""}), "Server User not defined.");
+    EXPECT_EQ(CheckSecondaryInput({"pghost", "db", "u", ""}), "Server Password not defined.");
+    EXPECT_EQ(CheckSecondaryInput({".", "", "", ""}), "Database Name not defined.");
+    EXPECT_EQ(CheckSecondaryInput({".", "Members", "", ""}), ""); // no login on this computer
+
+    SaveSecondary(s, {"pghost", "Members", "u", "secret"});
+    SaveSecondary(s, {"pghost", "Members", "u", "secret"});
+    const auto rows = RowsSql(s.MainConnection(), "SELECT ServerName, DName, UserName, Password "
+                                                  "FROM SecondaryDatabase");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().at(0).toString(), ScrambleText("pghost"));
+    EXPECT_EQ(rows.front().at(3).toString(), ""); // the password is not shared
+    const auto stored = StoredSecondary(s);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Password, "secret");
+
+    // Another workstation (no password in its profile) skips the stored connection quietly.
+    RunSql(s.ProfileConnection(), "DELETE FROM InstallSettings");
+    EXPECT_FALSE(StoredSecondary(s).has_value());
+
+    // A stored connection that cannot be opened gives the one message.
+    ConnectionSettings missing{".", {}, {}, "NoSuchMembers"};
+    SaveSecondary(s, {missing.Server, missing.Database, "", ""});
+    QStringList reported;
+    PanelLoadHooks hooks;
+    hooks.Report = [&](const QString& m) { reported << m; };
+    s.HasSecondaryDatabase = true;
+    LoadSecondaryDatabase(s, hooks);
+    EXPECT_FALSE(s.HasSecondaryDatabase);
+    EXPECT_EQ(reported, QStringList{"Secondary Database not loaded."});
+
+    RemoveSecondary(s);
+    reported.clear();
+    LoadSecondaryDatabase(s, hooks);
+    EXPECT_TRUE(reported.isEmpty());
+}
