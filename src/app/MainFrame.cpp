@@ -40,7 +40,8 @@ void MainFrame::LoadFrame()
     try {
         session_.CurrentFyear = GetCurrentFyear(session_);
         banner_ = new OfficeBanner(session_);
-        ShowChild(banner_, {0, 0}, true);
+        // Beside the main panel, which keeps the frame's left edge.
+        ShowChild(banner_, {4400, 0}, true);
         banner_->LoadBanner();
     } catch (const std::exception& e) {
         ShowError(e);
@@ -71,6 +72,7 @@ QMdiSubWindow* MainFrame::ShowChild(QWidget* window, QPoint topLeftTwips, bool f
         mdi_->addSubWindow(window, frameless ? Qt::FramelessWindowHint : Qt::Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->move(TwipsToPixels(topLeftTwips.x()), TwipsToPixels(topLeftTwips.y()));
+    sub->adjustSize();
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return sub;
