@@ -43,9 +43,10 @@ void RegisterAppCommands()
     LoginWindow::ShowMainFrame = ShowMainFrame;
     RegisterCommand(Command::ServerSetting, [](MainFrame& frame) {
         frame.session().ServerSettingFromMenu = true;
+        // A window of its own (the frame is disabled while it is open).
         auto* w = new ServerSettingWindow(frame.session(), &frame);
-        w->setParent(&frame, w->windowFlags());
         w->LoadWindow();
+        frame.setEnabled(false);
         Centre(w);
         w->show();
     });

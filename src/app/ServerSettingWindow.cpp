@@ -214,11 +214,8 @@ bool ServerSettingWindow::LoadWindow()
                 return AdministratorHash(session_, AskNewAdministratorPassword);
             }))
             return false;
-        if (InMenuMode()) {
-            if (frame_)
-                frame_->setEnabled(false);
+        if (InMenuMode())
             return false;
-        }
         if (ShowLogin)
             ShowLogin(session_);
         return true;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -173,4 +174,48 @@ TEST(MainFrame, ExitQuestionAndRefresh)
     const int shown = prompt.Shown.size();
     EXPECT_TRUE(f.frame.close()); // no question after Refresh
     EXPECT_EQ(prompt.Shown.size(), shown);
+}
+
+TEST(MainFrame, ServerSettingFromTheMenuReconnectsWhenItCloses)
+{
+    TestOffice office;
+    Session& s = office.session();
+    AddCurrentYear(s.MainConnection());
+    RecordingPrompt prompt;
+    Frame f(s);
+    RunCommand(Command::ServerSetting, f.frame);
+    EXPECT_TRUE(s.ServerSettingFromMenu);
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "ServerSetting" && w->isVisible())
+            window = w;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(f.frame.isEnabled());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(s.ConfirmExit);
+    window->close();
+    EXPECT_TRUE(f.frame.isEnabled());
+    EXPECT_FALSE(s.ConfirmExit);
+    EXPECT_TRUE(s.MainConnection().isOpen());
+}
+
+TEST(MainFrame, TextBoxesKeepCutAndCopy)
+{
+    TestOffice office;
+    Session& s = office.session();
+    AddCurrentYear(s.MainConnection());
+    RecordingPrompt prompt;
+    Frame f(s);
+    auto* box = new QLineEdit("some text");
+    box->setObjectName("Box");
+    f.frame.ShowChild(box);
+    QApplication::setActiveWindow(&f.frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); // cut, not "Exit Windows ?"
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); // copy, not the server setting
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(s.ServerSettingFromMenu);
 }
