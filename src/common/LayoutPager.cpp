@@ -32,9 +32,12 @@ QStringList PlacedPage::Texts(const QString& name) const
 QSize PaperTwips(PageKind page)
 {
     const bool legal = page == PageKind::LandscapeLegal;
-    const QSizeF inches = QPageSize(legal ? QPageSize::Legal : QPageSize::A4).size(QPageSize::Inch);
-    const QSize portrait(int(std::lround(inches.width() * 1440)),
-                         int(std::lround(inches.height() * 1440)));
+    // A4 is defined in millimetres and legal in inches: convert from the defining unit.
+    const QPageSize size(legal ? QPageSize::Legal : QPageSize::A4);
+    const double perUnit = size.definitionUnits() == QPageSize::Millimeter ? 1440 / 25.4 : 1440;
+    const QSizeF defined = size.definitionSize();
+    const QSize portrait(int(std::lround(defined.width() * perUnit)),
+                         int(std::lround(defined.height() * perUnit)));
     return legal ? portrait.transposed() : portrait;
 }
 
