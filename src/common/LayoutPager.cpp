@@ -130,7 +130,7 @@ private:
         for (int r = rows.First; r < rows.Last; ++r)
             if (const auto v = ReadNumber(records_.Value(r, f)))
                 total += *v;
-        return QString::number(double(total), 'f', 6);
+        return QString::number(double(total), 'g', 15);
     }
 
     QString TextOf(const LayoutItem& item, int row, RowRange sumRows) const

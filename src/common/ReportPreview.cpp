@@ -97,6 +97,13 @@ ReportPreview* ReportPreview::Open(const ReportLayout& layout, const ReportRecor
     return preview;
 }
 
+ReportPreview* ReportPreview::Show(ReportLayout& layout, const ReportRecordSet& records,
+                                   const Session& session, QWidget* parent)
+{
+    ApplyLayoutRecipe(layout, session);
+    return Open(layout, records, parent);
+}
+
 void ReportPreview::SetPlacer(Placer placer)
 {
     CurrentPlacer() = std::move(placer);

@@ -13,6 +13,7 @@
 class QLabel;
 class QPrintPreviewWidget;
 class ReportRecordSet;
+struct Session;
 
 class ReportPreview : public QWidget {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     // when the layout's recipe says so. The window deletes itself when closed.
     static ReportPreview* Open(const ReportLayout& layout, const ReportRecordSet& records,
                                QWidget* parent = nullptr);
+    // Runs the layout's recipe (heading, logo, margins) and opens its preview.
+    static ReportPreview* Show(ReportLayout& layout, const ReportRecordSet& records,
+                               const Session& session, QWidget* parent = nullptr);
 
     // How a preview is shown: the frame places it in its MDI area. An empty function restores
     // the default (a window of its own).

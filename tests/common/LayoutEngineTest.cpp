@@ -9,6 +9,7 @@
 #include "ReportPageSetup.h"
 #include "ReportPreview.h"
 #include "ReportRecordSet.h"
+#include "Session.h"
 
 #include <QFile>
 #include <QPointer>
@@ -259,8 +260,12 @@ TEST(LayoutEngine, PreviewReplaysPagesPrintsAndHidesTheMenus)
     layout.Recipe.Page = PageKind::LandscapeLegal;
     layout.Recipe.HideMainMenus = true;
     layout.Recipe.OpenMaximised = true;
+    layout.Recipe.Header = HeaderLabels::NameAddress;
+    Session session;
+    session.OfficeName = "gd'gf ;xsf/L";
 
-    QPointer<ReportPreview> preview = ReportPreview::Open(layout, Members(50, true));
+    QPointer<ReportPreview> preview = ReportPreview::Show(layout, Members(50, true), session);
+    EXPECT_EQ(preview->Report().Pages[0].Texts("lblcomname"), QStringList{session.OfficeName});
     // No printer: said once, and the preview still opens.
     EXPECT_EQ(prompt.Shown, QStringList{"Printer may not be installed."});
     EXPECT_EQ(preview->windowTitle(), "Member List");
