@@ -1,0 +1,21 @@
+// Number display masks of the layouts and lists ("#,##0.00", "00000", "0.00",
+// "#,##0.00;(#,##0.00)"): a text that reads as a number is shown through the mask, any other
+// text passes unchanged.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The number a text stands for: blanks around it are ignored, thousands separators are
+// accepted, anything else (empty text, "===", "-5_") is not a number.
+std::optional<double> ReadNumber(const QString& text);
+
+// Formats a number with a mask of '0' (digit, always shown), '#' (digit, shown when needed),
+// ',' (thousands grouping), '.' (decimal point) and literal characters. A second section after
+// ';' is used for negative numbers and shows them without the minus sign.
+QString FormatNumber(double value, const QString& mask);
+
+// Applies the mask when the text reads as a number; otherwise (or with an empty mask) gives
+// the text unchanged.
+QString ApplyFormatMask(const QString& text, const QString& mask);
