@@ -6,6 +6,7 @@
 #include "MainPanel.h"
 #include "OfficeBanner.h"
 #include "Prompt.h"
+#include "ReportPreview.h"
 #include "Session.h"
 #include "Twips.h"
 
@@ -33,6 +34,17 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
         statusBar()->addWidget(status_[i], i == 0 ? 3 : 1);
     }
     statusBar()->setObjectName("StatusBar1");
+    // Report previews open inside the frame.
+    ReportPreview::SetPlacer([this](QWidget* preview, bool maximised) {
+        QMdiSubWindow* sub = ShowChild(preview);
+        if (sub && maximised)
+            sub->showMaximized();
+    });
+}
+
+MainFrame::~MainFrame()
+{
+    ReportPreview::SetPlacer({});
 }
 
 void MainFrame::LoadFrame()

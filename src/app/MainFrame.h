@@ -19,6 +19,7 @@ class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainFrame(Session& session, QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     Session& session() { return session_; }
     QMdiArea* MdiArea() const { return mdi_; }

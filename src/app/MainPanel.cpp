@@ -9,6 +9,7 @@
 #include "MainMenuLock.h"
 #include "PanelLoad.h"
 #include "Prompt.h"
+#include "ReportMenuHide.h"
 #include "Session.h"
 #include "Twips.h"
 
@@ -101,6 +102,8 @@ MainPanel::MainPanel(MainFrame& frame) : frame_(frame), session_(frame.session()
             [this] { lblweek->setText(GetWeek(QDate::currentDate().dayOfWeek() % 7 + 1)); });
     connect(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged, this,
             &MainPanel::SetMainMenuEnabled);
+    connect(&ReportMenuHide::Instance(), &ReportMenuHide::SetMainMenuVisible, this,
+            &MainPanel::SetMainMenuVisible);
     connect(frame_.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w && w->widget() == this)
             ShowStatus();

@@ -9,13 +9,19 @@
 #include "MainMenuLock.h"
 #include "MainPanel.h"
 #include "RecordingPrompt.h"
+#include "ReportLayout.h"
+#include "ReportPageSetup.h"
+#include "ReportPreview.h"
+#include "ReportRecordSet.h"
 #include "Sql.h"
 #include "TestOffice.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -218,4 +224,30 @@ TEST(MainFrame, TextBoxesKeepCutAndCopy)
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
     EXPECT_EQ(box->text(), "");
     EXPECT_FALSE(s.ServerSettingFromMenu);
+}
+
+TEST(MainFrame, ReportPreviewsOpenInsideTheFrameAndHideTheMenus)
+{
+    TestOffice office;
+    Session& s = office.session();
+    AddCurrentYear(s.MainConnection());
+    RecordingPrompt prompt;
+    SetPrinterProbe([] { return true; });
+    Frame f(s);
+    ReportLayout layout("Sample", "Sample");
+    layout.Recipe.HideMainMenus = true;
+    layout.AddBand(LayoutBandKind::Detail, "Section1", 300)
+        .Items.push_back(LayoutItem::MakeField("text1", "Name", 0, 0, 3000, 240));
+    ReportRecordSet rows({"Name"});
+    rows.AddRow({"gub vftf"});
+    QPointer<ReportPreview> preview = ReportPreview::Open(layout, rows);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(preview->parentWidget()), nullptr);
+    MainPanel* panel = f.frame.Panel();
+    EXPECT_FALSE(panel->Menu("Windows")->menuAction()->isVisible());
+    EXPECT_TRUE(panel->Menu("Help")->menuAction()->isVisible());
+    preview->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panel->Menu("Windows")->menuAction()->isVisible());
+    SetPrinterProbe({});
 }
