@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -435,6 +436,15 @@ void MainPanel::ReportLoadError(const std::exception& e)
     ShowMessage(db ? db->Text() : QString::fromUtf8(e.what()), PromptIcon::Information);
     session_.ServerSettingFromMenu = true;
     RunCommand(Command::ServerSetting, frame_);
+}
+
+void MainPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        PopupWindowsMenu(event->globalPosition().toPoint());
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 MainPanel::~MainPanel()

@@ -69,6 +69,9 @@ public:
 
     static inline const QString kBranchDesignCaption = QStringLiteral("x]^F}+*F sfof{no");
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     void BuildMenus();
     void BuildButtons();
