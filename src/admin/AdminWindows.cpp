@@ -1,0 +1,56 @@
+// Registers the commands whose windows this library builds.
+#include "AdminWindows.h"
+
+#include "ChangePasswordWindow.h"
+#include "Commands.h"
+#include "MainFrame.h"
+#include "Prompt.h"
+#include "Session.h"
+#include "UserAccounts.h"
+#include "UsersWindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+// Brings an open window of that name to the front; false when none is open.
+bool RaiseOpen(MainFrame& frame, const QString& objectName)
+{
+    if (QWidget* open = frame.FindChildWindow(objectName)) {
+        frame.ShowChild(open);
+        return true;
+    }
+    return false;
+}
+
+// The user windows open for super users only, whatever the menu shows.
+bool MayManageUsers(MainFrame& frame)
+{
+    if (frame.session().IsSuperUser)
+        return true;
+    ShowMessage(kNoAuthorityMessage, PromptIcon::Critical);
+    return false;
+}
+} // namespace
+
+void RegisterAdminCommands()
+{
+    RegisterCommand(Command::UsersPasswords, [](MainFrame& frame) {
+        if (!MayManageUsers(frame) || RaiseOpen(frame, "UNA"))
+            return;
+        auto* w = new UsersWindow(frame.session(), &frame);
+        frame.ShowChild(w, {4500, 2000});
+        w->LoadWindow();
+    });
+    RegisterCommand(Command::ChangePassword, [](MainFrame& frame) {
+        if (!MayManageUsers(frame) || RaiseOpen(frame, "ChangeUser"))
+            return;
+        auto* w = new ChangePasswordWindow(frame.session());
+        QMdiSubWindow* sub = frame.ShowChild(w);
+        w->LoadUser();
+        if (sub) {
+            const QRect area = frame.MdiArea()->viewport()->rect();
+            sub->move(area.center() - sub->rect().center());
+        }
+    });
+}
