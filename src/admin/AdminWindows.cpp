@@ -1,9 +1,12 @@
 // Registers the commands whose windows this library builds.
 #include "AdminWindows.h"
 
+#include "ApplyBranchWindow.h"
+#include "BranchesWindow.h"
 #include "ChangePasswordWindow.h"
 #include "Commands.h"
 #include "MainFrame.h"
+#include "OptionsWindow.h"
 #include "Prompt.h"
 #include "Session.h"
 #include "UserAccounts.h"
@@ -52,5 +55,26 @@ void RegisterAdminCommands()
             const QRect area = frame.MdiArea()->viewport()->rect();
             sub->move(area.center() - sub->rect().center());
         }
+    });
+    RegisterCommand(Command::Options, [](MainFrame& frame) {
+        if (RaiseOpen(frame, "Options"))
+            return;
+        auto* w = new OptionsWindow(frame.session());
+        frame.ShowChild(w, {5500, 2500});
+        w->LoadWindow();
+    });
+    RegisterCommand(Command::BranchCounter, [](MainFrame& frame) {
+        if (RaiseOpen(frame, "Branches"))
+            return;
+        auto* w = new BranchesWindow(frame.session());
+        frame.ShowChild(w, {4600, 1800});
+        w->LoadWindow();
+    });
+    RegisterCommand(Command::ApplyBranch, [](MainFrame& frame) {
+        if (RaiseOpen(frame, "Branch"))
+            return;
+        auto* w = new ApplyBranchWindow(frame.session());
+        frame.ShowChild(w, {5700, 2800});
+        w->LoadWindow();
     });
 }
