@@ -73,6 +73,16 @@ TEST(Users, GetUserNameByUidGivesTheNameOrNothing)
     EXPECT_EQ(GetUserNameByUID(u.office.Db(), 77), "");
 }
 
+TEST(Users, TheInUseTestHasAnIndexOfMasterByUser)
+{
+    TestOffice office;
+    const QString sql = office.engine() == Engine::Sqlite
+                            ? "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                              "lower(name) = 'ix_master_uid'"
+                            : "SELECT count(*) FROM pg_indexes WHERE indexname = 'ix_master_uid'";
+    EXPECT_EQ(ScalarSql(office.Db(), sql).toInt(), 1);
+}
+
 TEST(Users, ListShowsIdsAndNamesAndNeverAPassword)
 {
     Users u;
