@@ -242,6 +242,7 @@ std::vector<IndexDef> BuildIndexes()
         {"IX_Master_Date", "Master", {"Date"}},
         {"IX_Master_Code_Sums", "Master", {"Code", "Fyear", "Debit", "Credit"}},
         {"IX_Master_Class", "Master", {"Fyear", "VC", "Bid"}},
+        {"IX_Master_UID", "Master", {"UID"}},
         {"IX_Acc_SubCode", "Acc", {"SubCode"}},
         {"IX_Acc_Name", "Acc", {"Name"}},
         {"IX_SubLedger_LCode", "SubLedger", {"LCode"}},

@@ -1,0 +1,133 @@
+// Branches and counters.
+#include "BranchCounters.h"
+
+#include "RecordHelpers.h"
+#include "Sql.h"
+#include "Transaction.h"
+
+#include <stdexcept>
+
+namespace {
+bool IsBranchTable(const QString& table)
+{
+    if (table == kBranchTable)
+        return true;
+    if (table == kCounterTable)
+        return false;
+    throw std::logic_error("Not a branch or counter table: " + table.toStdString());
+}
+
+bool Flag(const QVariant& v)
+{
+    return !v.isNull() && v.toLongLong() != 0;
+}
+
+ListEntry Entry(const SqlRow& r, bool branch)
+{
+    return {r.at(0).toInt(), r.at(1).toString(), branch && Flag(r.at(2))};
+}
+
+bool Exists(const QSqlDatabase& db, const QString& sql, int id)
+{
+    return RunSql(db, sql, {id}).next();
+}
+} // namespace
+
+std::vector<ListEntry> LoadListEntries(const QSqlDatabase& db, const QString& table)
+{
+    const bool branch = IsBranchTable(table);
+    const QString sql = branch ? "SELECT SN, Name, Head FROM tblBranch ORDER BY SN"
+                               : "SELECT SN, Name FROM tblCounter ORDER BY SN";
+    std::vector<ListEntry> entries;
+    for (const SqlRow& r : RowsSql(db, sql))
+        entries.push_back(Entry(r, branch));
+    return entries;
+}
+
+std::optional<ListEntry> FindListEntry(const QSqlDatabase& db, const QString& table, int sn)
+{
+    const bool branch = IsBranchTable(table);
+    const QString sql = branch ? "SELECT SN, Name, Head FROM tblBranch WHERE SN = ?"
+                               : "SELECT SN, Name FROM tblCounter WHERE SN = ?";
+    const auto rows = RowsSql(db, sql, {sn});
+    if (rows.empty())
+        return std::nullopt;
+    return Entry(rows.front(), branch);
+}
+
+QString ListEntryText(const ListEntry& entry)
+{
+    return QString("%1\t%2").arg(entry.Sn, 3, 10, QChar('0')).arg(entry.Name);
+}
+
+bool CheckHeadOffice(const QSqlDatabase& db)
+{
+    const auto rows = RowsSql(db, "SELECT Head FROM tblBranch WHERE Head = 1");
+    return rows.empty() || Flag(rows.front().at(0));
+}
+
+QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString& name, int* newSn)
+{
+    const bool branch = IsBranchTable(table);
+    Transaction tx(db);
+    if (branch && ScalarSql(db, "SELECT count(*) FROM tblBranch").toLongLong() >= kMaxBranches)
+        return kBranchLimitMessage;
+    const int sn = GetNextId(db, table, "SN");
+    if (branch)
+        RunSql(db, "INSERT INTO tblBranch (SN, Name, Head) VALUES (?, ?, 1)", {sn, name});
+    else
+        RunSql(db, "INSERT INTO tblCounter (SN, Name) VALUES (?, ?)", {sn, name});
+    tx.Commit();
+    if (newSn)
+        *newSn = sn;
+    return {};
+}
+
+void UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
+                     bool head)
+{
+    if (IsBranchTable(table))
+        RunSql(db, "UPDATE tblBranch SET Name = ?, Head = ? WHERE SN = ?",
+               {name, head ? 1 : 0, sn});
+    else
+        RunSql(db, "UPDATE tblCounter SET Name = ? WHERE SN = ?", {name, sn});
+}
+
+bool IsListEntryUsed(const QSqlDatabase& db, const QString& table, int sn)
+{
+    if (IsBranchTable(table))
+        return Exists(db, "SELECT 1 FROM Master WHERE Bid = ? LIMIT 1", sn);
+    return Exists(db, "SELECT 1 FROM Master WHERE CID = ? LIMIT 1", sn) ||
+           Exists(db, "SELECT 1 FROM TblCIB WHERE Acid = ? LIMIT 1", sn) ||
+           Exists(db, "SELECT 1 FROM tblTransaction WHERE Acid = ? LIMIT 1", sn);
+}
+
+QString DeleteListEntry(const QSqlDatabase& db, const QString& table, int sn)
+{
+    const bool branch = IsBranchTable(table);
+    Transaction tx(db);
+    if (IsListEntryUsed(db, table, sn))
+        return kNameInUseMessage;
+    RunSql(db,
+           branch ? "DELETE FROM tblBranch WHERE SN = ?" : "DELETE FROM tblCounter WHERE SN = ?",
+           {sn});
+    tx.Commit();
+    return {};
+}
+
+bool HasBranchPostings(const QSqlDatabase& db, int branchId)
+{
+    return Exists(db, "SELECT 1 FROM Master WHERE Bid = ? LIMIT 1", branchId);
+}
+
+bool ApplyBranch(const QSqlDatabase& db, int sn)
+{
+    Transaction tx(db);
+    const auto branch = FindListEntry(db, kBranchTable, sn);
+    if (!branch)
+        return false;
+    RunSql(db, "DELETE FROM Branch");
+    RunSql(db, "INSERT INTO Branch (SN, Name) VALUES (?, ?)", {branch->Sn, branch->Name});
+    tx.Commit();
+    return true;
+}

@@ -1,0 +1,34 @@
+// The options window ("Options"): shows and sets the six switches of the office database;
+// Apply makes them act at once. The six main-menu items are disabled while it is open.
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QWidget>
+
+struct Session;
+
+class OptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit OptionsWindow(Session& session);
+
+    void LoadWindow();
+    void ApplyClicked();
+
+    QCheckBox* Check1;
+    QCheckBox* Check2;
+    QCheckBox* Check3;
+    QCheckBox* Check4;
+    QCheckBox* Check5;
+    QCheckBox* Check6;
+    QPushButton* cmdclose;
+    QPushButton* cmdApply;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Session& session_;
+    bool menuLocked_ = false;
+};

@@ -1,0 +1,174 @@
+// The users of the office database.
+#include "UserAccounts.h"
+
+#include "LoginLogic.h"
+#include "PasswordHash.h"
+#include "RecordHelpers.h"
+#include "Session.h"
+#include "Sql.h"
+#include "TextMatch.h"
+#include "Transaction.h"
+
+namespace {
+bool Flag(const QVariant& v)
+{
+    return !v.isNull() && v.toLongLong() != 0;
+}
+
+const QString kPreviousWrong = QStringLiteral("Enter Previous Password correctly.");
+} // namespace
+
+std::vector<UserAccount> LoadUserAccounts(const QSqlDatabase& db)
+{
+    std::vector<UserAccount> users;
+    for (const SqlRow& r : RowsSql(db, "SELECT UID, UName, Super FROM Password ORDER BY UID"))
+        users.push_back({r.at(0).toInt(), r.at(1).toString(), Flag(r.at(2))});
+    return users;
+}
+
+std::optional<UserAccount> FindUserAccount(const QSqlDatabase& db, int uid)
+{
+    const auto rows = RowsSql(db, "SELECT UID, UName, Super FROM Password WHERE UID = ?", {uid});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& r = rows.front();
+    return UserAccount{r.at(0).toInt(), r.at(1).toString(), Flag(r.at(2))};
+}
+
+QString UserListText(const UserAccount& user)
+{
+    return QString("%1 %2").arg(user.Uid, 3, 10, QChar('0')).arg(user.UName);
+}
+
+QString ProposeUserId(const QSqlDatabase& db)
+{
+    return GetNextIdText(db, "UID", "Password");
+}
+
+bool IsUserExist(const QSqlDatabase& db, int uid)
+{
+    return RunSql(db, "SELECT 1 FROM Master WHERE UID = ? LIMIT 1", {uid}).next();
+}
+
+bool IsUserNameTaken(const QSqlDatabase& db, const QString& name, int exceptUid)
+{
+    for (const SqlRow& r : RowsSql(db, "SELECT UID, UName FROM Password"))
+        if (r.at(0).toInt() != exceptUid && EqualsNoCase(r.at(1).toString(), name))
+            return true;
+    return false;
+}
+
+QString AddUserAccount(const Session& session, const QString& name, const QString& password,
+                       bool super, int* newUid)
+{
+    if (!session.IsSuperUser)
+        return kNoAuthorityMessage;
+    if (name.isEmpty())
+        return "Enter UserName.";
+    if (password.isEmpty())
+        return "Enter Password.";
+    if (EqualsNoCase(name, kCommonUserName))
+        return "It's a common user.";
+    if (EqualsNoCase(name, kBuiltInUserName))
+        return "It's a Admin User.";
+    const QString hash = HashPassword(password);
+    const QSqlDatabase db = session.MainConnection();
+    Transaction tx(db);
+    if (IsUserNameTaken(db, name, 0))
+        return "Same User already exists";
+    const int uid = ProposeUserId(db).toInt();
+    RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+           {uid, name, hash, super ? -1 : 0});
+    tx.Commit();
+    if (newUid)
+        *newUid = uid;
+    return {};
+}
+
+QString UpdateUserAccount(const Session& session, int uid, const QString& name,
+                          const QString& password, bool super)
+{
+    if (!session.IsSuperUser)
+        return kNoAuthorityMessage;
+    if (name.isEmpty())
+        return "Enter UserName.";
+    if (EqualsNoCase(name, kCommonUserName))
+        return "It's a common user.";
+    const QString hash = password.isEmpty() ? QString() : HashPassword(password);
+    const QSqlDatabase db = session.MainConnection();
+    Transaction tx(db);
+    const auto stored = FindUserAccount(db, uid);
+    if (!stored)
+        return kUserNotFoundMessage;
+    // The built-in user's name and super-user flag never change here.
+    const QString newName = uid == 1 ? stored->UName : name;
+    const bool newSuper = uid == 1 ? stored->Super : super;
+    if (IsUserNameTaken(db, newName, uid))
+        return "The Same Record Already Exists.";
+    RunSql(db, "UPDATE Password SET UName = ?, Super = ? WHERE UID = ?",
+           {newName, newSuper ? -1 : 0, uid});
+    if (!hash.isEmpty())
+        RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ?", {hash, uid});
+    tx.Commit();
+    return {};
+}
+
+QString DeleteUserAccount(const Session& session, int uid)
+{
+    if (!session.IsSuperUser)
+        return kNoAuthorityMessage;
+    if (uid == 1)
+        return "Administrator user will not be deleted.";
+    const QSqlDatabase db = session.MainConnection();
+    Transaction tx(db);
+    if (IsUserExist(db, uid))
+        return "User Account used in transaction";
+    if (RunSql(db, "DELETE FROM Password WHERE UID = ?", {uid}).numRowsAffected() == 0)
+        return kUserNotFoundMessage;
+    tx.Commit();
+    return {};
+}
+
+namespace {
+std::optional<QString> StoredHash(const QSqlDatabase& db, int uid)
+{
+    const auto rows = RowsSql(db, "SELECT Password FROM Password WHERE UID = ?", {uid});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front().at(0).toString();
+}
+} // namespace
+
+PreviousPassword CheckPreviousPassword(const Session& session, const QString& previous)
+{
+    const auto hash = StoredHash(session.MainConnection(), session.CurrentUserId);
+    if (!hash)
+        return PreviousPassword::NoUser;
+    return VerifyPassword(*hash, previous) ? PreviousPassword::Correct : PreviousPassword::Wrong;
+}
+
+QString ChangeOwnPassword(const Session& session, const QString& previous,
+                          const QString& newPassword)
+{
+    if (!session.IsSuperUser)
+        return kNoAuthorityMessage;
+    if (QString(newPassword).remove(' ').isEmpty())
+        return "Enter New Password.";
+    const QSqlDatabase db = session.MainConnection();
+    const auto hash = StoredHash(db, session.CurrentUserId);
+    if (!hash)
+        return kUserNotFoundMessage;
+    if (!VerifyPassword(*hash, previous))
+        return kPreviousWrong;
+    const QString newHash = HashPassword(newPassword);
+    Transaction tx(db);
+    // Written only over the hash that was verified: a change made meanwhile elsewhere wins.
+    const int changed =
+        RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ? AND Password = ?",
+               {newHash, session.CurrentUserId, *hash})
+            .numRowsAffected();
+    if (changed == 0)
+        return kPreviousWrong;
+    tx.Commit();
+    return {};
+}

@@ -1,0 +1,55 @@
+// The users of the office database: listing, adding, changing and deleting them, and a user
+// changing his own password. Only salted hashes of passwords are stored; a stored password is
+// never read back into a window. Every write refuses a session without super-user rights.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct Session;
+
+struct UserAccount {
+    int Uid = 0;
+    QString UName;
+    bool Super = false;
+};
+
+inline const QString kCommonUserName = QStringLiteral("User");
+inline const QString kNoAuthorityMessage =
+    QStringLiteral("No Authority to change users and passwords.");
+inline const QString kUserNotFoundMessage = QStringLiteral("User account not found.");
+
+// Every user, by id.
+std::vector<UserAccount> LoadUserAccounts(const QSqlDatabase& db);
+std::optional<UserAccount> FindUserAccount(const QSqlDatabase& db, int uid);
+
+// "001 Administrator": the id with three digits, a blank and the name.
+QString UserListText(const UserAccount& user);
+
+// The id that Add proposes ("0008" after 7, "0002" for an empty table).
+QString ProposeUserId(const QSqlDatabase& db);
+
+// True when a voucher line was posted by the user.
+bool IsUserExist(const QSqlDatabase& db, int uid);
+
+// True when another user (not exceptUid) has the name, ASCII letters compared without case.
+bool IsUserNameTaken(const QSqlDatabase& db, const QString& name, int exceptUid);
+
+// The writes return "" when done, else the message that refused them (nothing written).
+// The new user's id is numbered again inside the insert.
+QString AddUserAccount(const Session& session, const QString& name, const QString& password,
+                       bool super, int* newUid = nullptr);
+// An empty password keeps the stored one. The built-in user keeps its name and flag.
+QString UpdateUserAccount(const Session& session, int uid, const QString& name,
+                          const QString& password, bool super);
+QString DeleteUserAccount(const Session& session, int uid);
+
+enum class PreviousPassword { Correct, Wrong, NoUser };
+// Checks the logged-in user's present password against the stored hash.
+PreviousPassword CheckPreviousPassword(const Session& session, const QString& previous);
+// Replaces the logged-in user's password when the previous one still verifies.
+QString ChangeOwnPassword(const Session& session, const QString& previous,
+                          const QString& newPassword);

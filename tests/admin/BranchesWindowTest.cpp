@@ -1,0 +1,217 @@
+// Branches and counters: the limit of three branches, counters beyond it, the in-use
+// refusals by id, the name box, and the applied branch at the next load of the main panel.
+#include "BranchesWindow.h"
+#include "ApplyBranchWindow.h"
+#include "BranchCounters.h"
+#include "FiscalYears.h"
+#include "MainFrame.h"
+#include "MainPanel.h"
+#include "RecordingPrompt.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void AddByWindow(BranchesWindow& w, const QString& name)
+{
+    w.AddClicked();
+    w.txtName->setText(name);
+    w.AddClicked();
+}
+
+QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void AddBranches(const QSqlDatabase& db, const QStringList& names)
+{
+    for (const QString& name : names)
+        EXPECT_EQ(AddListEntry(db, kBranchTable, name), "");
+}
+} // namespace
+
+TEST(Branches, AtMostThreeBranchesButAnyNumberOfCounters)
+{
+    TestOffice office;
+    RecordingPrompt prompt;
+    BranchesWindow w(office.session());
+    w.LoadWindow();
+    EXPECT_EQ(w.Tag(), kBranchTable);
+    AddByWindow(w, "k\"m");
+    w.Chbranch->setChecked(false);
+    AddByWindow(w, "v");
+    AddByWindow(w, "u");
+    EXPECT_EQ(Texts(w.lstData), QStringList({"001\tk\"m", "002\tv", "003\tu"}));
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM tblBranch WHERE Head = 1").toInt(), 3);
+
+    w.AddClicked(); // the fourth is refused before any typing
+    EXPECT_EQ(prompt.Shown, QStringList{kBranchLimitMessage});
+    EXPECT_EQ(w.cmdAdd->text(), "Add");
+    EXPECT_TRUE(w.txtName->isReadOnly());
+    EXPECT_EQ(AddListEntry(office.Db(), kBranchTable, "x"), kBranchLimitMessage);
+
+    w.ShowCounters();
+    EXPECT_EQ(w.Tag(), kCounterTable);
+    EXPECT_TRUE(w.Chbranch->isHidden());
+    for (const char* name : {"a", "b", "c", "d"})
+        AddByWindow(w, name);
+    EXPECT_EQ(w.lstData->count(), 4);
+    EXPECT_EQ(w.lstData->item(3)->text(), "004\td");
+    EXPECT_EQ(prompt.Shown.size(), 1);
+
+    w.lstData->setCurrentRow(1);
+    EXPECT_EQ(w.txtName->text(), "b");
+    w.ShowBranches(); // switching reloads the list and clears the name box
+    EXPECT_EQ(w.txtName->text(), "");
+    EXPECT_FALSE(w.Chbranch->isHidden());
+    EXPECT_EQ(w.lstData->count(), 3);
+}
+
+TEST(Branches, UpdateKeepsTheIdAndStoresTheTickAsShown)
+{
+    TestOffice office;
+    AddBranches(office.Db(), {"k", "v"});
+    EXPECT_EQ(AddListEntry(office.Db(), kCounterTable, "a"), "");
+    RunSql(office.Db(), "INSERT INTO Master (Index_Rec, Bid, CID) VALUES (1, 2, 1)");
+    RecordingPrompt prompt;
+    BranchesWindow w(office.session());
+    w.LoadWindow();
+    w.lstData->setCurrentRow(1);
+    EXPECT_TRUE(w.Chbranch->isChecked());
+    EXPECT_TRUE(w.Chbranch->isEnabled());
+    w.EditClicked();
+    EXPECT_EQ(w.cmdEdit->text(), "Update");
+    EXPECT_EQ(w.cmdclose->text(), "Cancel");
+    w.txtName->setText("v2");
+    w.Chbranch->setChecked(false);
+    w.EditClicked(); // used by a voucher line, and still renamed under its id
+    EXPECT_EQ(Texts(w.lstData), QStringList({"001\tk", "002\tv2"}));
+    EXPECT_FALSE(FindListEntry(office.Db(), kBranchTable, 2)->Head);
+
+    w.ShowCounters();
+    w.lstData->setCurrentRow(0);
+    w.EditClicked();
+    w.txtName->setText("a2");
+    w.EditClicked();
+    EXPECT_EQ(FindListEntry(office.Db(), kCounterTable, 1)->Name, "a2");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    AddBranches(db, {"k", "v"});
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        EXPECT_EQ(AddListEntry(db, kCounterTable, name), "");
+    // A unit named like a branch is no reference; ids are.
+    RunSql(db, "INSERT INTO Master (Index_Rec, Bid, CID, Unit) VALUES (1, 1, 1, 'v')");
+    RunSql(db, "INSERT INTO TblCIB (ID, Acid) VALUES (1, 2)");
+    RunSql(db, "INSERT INTO tblTransaction (ID, Acid) VALUES (1, 3)");
+
+    struct Case {
+        QString table;
+        int sn;
+        bool used;
+    };
+    for (const Case& c : std::vector<Case>{{kBranchTable, 1, true},
+                                           {kBranchTable, 2, false},
+                                           {kCounterTable, 1, true},
+                                           {kCounterTable, 2, true},
+                                           {kCounterTable, 3, true},
+                                           {kCounterTable, 4, false}})
+        EXPECT_EQ(IsListEntryUsed(db, c.table, c.sn), c.used)
+            << c.table.toStdString() << ' ' << c.sn;
+
+    RecordingPrompt prompt;
+    BranchesWindow w(office.session());
+    w.LoadWindow();
+    w.ShowCounters();
+    w.lstData->setCurrentRow(2); // counter 3, used by a bill pad issue
+    w.DeleteClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{kNameInUseMessage});
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+
+    prompt.Shown.clear();
+    prompt.Answers = {false, true};
+    w.lstData->setCurrentRow(3); // counter 4
+    w.DeleteClicked();
+    EXPECT_EQ(w.lstData->count(), 5);
+    w.DeleteClicked();
+    EXPECT_EQ(prompt.Shown, QStringList({"Confirm to delete ?", "Confirm to delete ?"}));
+    EXPECT_EQ(Texts(w.lstData), QStringList({"001\ta", "002\tb", "003\tc", "005\te"}));
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_EQ(w.txtName->text(), "");
+    EXPECT_EQ(DeleteListEntry(db, kBranchTable, 1), kNameInUseMessage);
+}
+
+TEST(Branches, TheNameBoxRefusesQuotesAndBrackets)
+{
+    TestOffice office;
+    RecordingPrompt prompt;
+    BranchesWindow w(office.session());
+    w.LoadWindow();
+    w.AddClicked();
+    w.txtName->setText("ab'");
+    EXPECT_EQ(prompt.Shown, QStringList{"Do not use the symbol ' or \"."});
+    EXPECT_EQ(w.txtName->text(), "ab");
+    w.txtName->setText("a[b");
+    EXPECT_EQ(prompt.Shown.size(), 3); // the box is checked again after each cut
+    EXPECT_EQ(w.txtName->text(), "a");
+}
+
+TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = s.MainConnection();
+    AddBranches(db, {"k", "v", "u"});
+    RecordingPrompt prompt;
+    {
+        ApplyBranchWindow w(s);
+        w.LoadWindow();
+        EXPECT_EQ(w.txtexam->count(), 3);
+        for (const QString& typed : {QString(), QString("x")}) {
+            w.txtexam->setEditText(typed);
+            w.OkClicked();
+        }
+        EXPECT_EQ(prompt.Shown, QStringList(2, "Select Select Branch Name from the list."));
+        EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Branch").toInt(), 0);
+
+        prompt.Shown.clear();
+        w.txtexam->setEditText("v");
+        w.OkClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{"Branch Setting Updated."});
+    }
+    EXPECT_EQ(s.CurrentBranchId, 0); // not before the next load
+    const QString name = "2081\u00F782";
+    AddFiscalYear(db, {name, FyearFromDate(name), FyearToDate(name), true});
+    {
+        MainFrame frame(s);
+        frame.LoadFrame();
+        EXPECT_EQ(s.CurrentBranchId, 2);
+        EXPECT_EQ(frame.Panel()->lblbranch->text(), "v");
+        frame.EndProgram();
+    }
+
+    // Postings under the present branch: the change is asked for first (No by default).
+    RunSql(db, "INSERT INTO Master (Index_Rec, Bid) VALUES (1, 2)");
+    prompt.Shown.clear();
+    ApplyBranchWindow w(s);
+    w.LoadWindow();
+    w.txtexam->setCurrentIndex(2);
+    w.OkClicked();
+    EXPECT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(ScalarSql(db, "SELECT SN FROM Branch").toInt(), 2);
+    prompt.Answers = {true};
+    w.OkClicked();
+    const auto rows = RowsSql(db, "SELECT SN, Name FROM Branch");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().at(0).toInt(), 3);
+    EXPECT_EQ(rows.front().at(1).toString(), "u");
+}

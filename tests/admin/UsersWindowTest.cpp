@@ -1,0 +1,357 @@
+// Users and passwords: the users window's Save, Update and Delete with their messages, the
+// hashes in the users table, the change-password window and the super-user gate.
+#include "UsersWindow.h"
+#include "AdminWindows.h"
+#include "ChangePasswordWindow.h"
+#include "Commands.h"
+#include "LoginLogic.h"
+#include "MainFrame.h"
+#include "PasswordHash.h"
+#include "RecordingPrompt.h"
+#include "Sql.h"
+#include "TestOffice.h"
+#include "UserAccounts.h"
+#include "UserLookups.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kAsk = "Are you sure to Add UserName and Password ?";
+const QString kAskUpdate = "Are you sure to Update UserName and Password ?";
+const QString kSame = "The Same Record Already Exists.";
+
+// The built-in user (password "admin-pw") and Ram (id 2, "ram-pw"); the session is the
+// built-in super user.
+struct Users {
+    Users()
+    {
+        EXPECT_TRUE(EnsureBuiltInUser(office.Db(), [] { return HashPassword("admin-pw"); }));
+        RunSql(office.Db(),
+               "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+               {2, "Ram", HashPassword("ram-pw"), 0});
+        Session& s = office.session();
+        s.CurrentUserId = 1;
+        s.CurrentUserName = "Administrator";
+        s.IsSuperUser = true;
+    }
+    bool LogsIn(const QString& name, const QString& password)
+    {
+        return CheckLogin(office.Db(), name, password).Outcome == LoginOutcome::Ok;
+    }
+    QString StoredPassword(int uid)
+    {
+        return ScalarSql(office.Db(), "SELECT Password FROM Password WHERE UID = ?", {uid})
+            .toString();
+    }
+    long long Count()
+    {
+        return ScalarSql(office.Db(), "SELECT count(*) FROM Password").toLongLong();
+    }
+    void PostLineBy(int uid)
+    {
+        RunSql(office.Db(),
+               "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, UID) VALUES (?, 2, 1, ?)",
+               {uid, uid});
+    }
+    TestOffice office;
+};
+
+// Shows the user of that id as a click on the list would.
+void Show(UsersWindow& w, int uid)
+{
+    for (int i = 0; i < w.List1->count(); ++i)
+        if (w.List1->item(i)->data(Qt::UserRole).toInt() == uid)
+            w.List1->setCurrentRow(i);
+}
+} // namespace
+
+TEST(Users, GetUserNameByUidGivesTheNameOrNothing)
+{
+    Users u;
+    EXPECT_EQ(GetUserNameByUID(u.office.Db(), 2), "Ram");
+    EXPECT_EQ(GetUserNameByUID(u.office.Db(), 1), "Administrator");
+    EXPECT_EQ(GetUserNameByUID(u.office.Db(), 77), "");
+}
+
+TEST(Users, TheInUseTestHasAnIndexOfMasterByUser)
+{
+    TestOffice office;
+    const QString sql = office.engine() == Engine::Sqlite
+                            ? "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                              "lower(name) = 'ix_master_uid'"
+                            : "SELECT count(*) FROM pg_indexes WHERE indexname = 'ix_master_uid'";
+    EXPECT_EQ(ScalarSql(office.Db(), sql).toInt(), 1);
+}
+
+TEST(Users, ListShowsIdsAndNamesAndNeverAPassword)
+{
+    Users u;
+    RunSql(u.office.Db(), "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+           {1000, "Sita", HashPassword("s"), -1});
+    UsersWindow w(u.office.session(), nullptr);
+    w.LoadWindow();
+    ASSERT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(w.List1->item(0)->text(), "001 Administrator");
+    EXPECT_EQ(w.List1->item(1)->text(), "002 Ram");
+    EXPECT_EQ(w.List1->item(2)->text(), "1000 Sita");
+
+    Show(w, 1000); // an id of four digits still finds its user
+    EXPECT_EQ(w.txtpid->text(), "1000");
+    EXPECT_EQ(w.txtuser->text(), "Sita");
+    EXPECT_TRUE(w.opsuper->isChecked());
+    EXPECT_EQ(w.txtpassword->text(), "");
+    EXPECT_EQ(u.office.session().EditedUserName, "Sita");
+    EXPECT_TRUE(w.cmdedit->isEnabled());
+    EXPECT_TRUE(w.cmddelete->isEnabled());
+
+    Show(w, 1);
+    EXPECT_FALSE(w.txtuser->isEnabled()); // the built-in name
+    w.AddClicked();
+    EXPECT_EQ(w.txtpid->text(), "1001");
+    EXPECT_EQ(w.cmdcancel->text(), "Save");
+    EXPECT_EQ(w.cmdadd->text(), "Cancel");
+    EXPECT_TRUE(w.txtuser->isEnabled());
+    EXPECT_FALSE(w.List1->isEnabled());
+    w.txtuser->setText("Ha'ri"); // an apostrophe takes the last character away
+    EXPECT_EQ(w.txtuser->text(), "Ha");
+    w.AddClicked(); // Cancel: the shown user again
+    EXPECT_EQ(w.txtuser->text(), "Administrator");
+    EXPECT_EQ(w.cmdcancel->text(), "Close");
+    EXPECT_TRUE(w.txtuser->isReadOnly());
+}
+
+TEST(Users, SaveTestsInOrderAndStoresOnlyAHash)
+{
+    struct Case {
+        QString name, password;
+        QStringList shown;
+    };
+    const std::vector<Case> refused = {
+        {"", "pw", {"Enter UserName."}},
+        {"Hari", "", {"Enter Password."}},
+        {"user", "pw", {"It's a common user."}},
+        {"USER", "pw", {"It's a common user."}},
+        {"administrator", "pw", {"It's a Admin User."}},
+        {"Ram", "pw", {kSame, "Same User already exists"}},
+        {"rAM", "pw", {kSame, "Same User already exists"}},
+    };
+    Users u;
+    UsersWindow w(u.office.session(), nullptr);
+    w.LoadWindow();
+    for (const Case& c : refused) {
+        RecordingPrompt prompt;
+        w.AddClicked();
+        w.txtuser->setText(c.name);
+        w.txtpassword->setText(c.password);
+        w.CancelClicked();
+        EXPECT_EQ(prompt.Shown, c.shown) << c.name.toStdString();
+        EXPECT_EQ(w.cmdcancel->text(), "Save") << "stays adding";
+        w.AddClicked();
+    }
+    EXPECT_EQ(u.Count(), 2);
+
+    RecordingPrompt prompt;
+    prompt.Answers = {false};
+    w.AddClicked();
+    w.txtuser->setText("Hari");
+    w.txtpassword->setText("p'w 1");
+    w.CancelClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{kAsk});
+    EXPECT_EQ(u.Count(), 2);
+
+    w.opsuper->setChecked(true);
+    w.CancelClicked();
+    EXPECT_EQ(u.Count(), 3);
+    EXPECT_EQ(w.cmdcancel->text(), "Close");
+    EXPECT_EQ(w.txtpassword->text(), "");
+    EXPECT_EQ(w.List1->item(2)->text(), "003 Hari");
+    const QString stored = u.StoredPassword(3);
+    EXPECT_NE(stored, "p'w 1");
+    EXPECT_FALSE(stored.contains("p'w"));
+    EXPECT_TRUE(u.LogsIn("Hari", "p'w 1"));
+    EXPECT_EQ(ScalarSql(u.office.Db(), "SELECT Super FROM Password WHERE UID = 3").toInt(), -1);
+}
+
+TEST(Users, UpdateKeepsAnEmptyPasswordAndRefusesTakenNames)
+{
+    Users u;
+    UsersWindow w(u.office.session(), nullptr);
+    w.LoadWindow();
+    Show(w, 2);
+    w.EditClicked();
+    EXPECT_EQ(w.cmdcancel->text(), "Update");
+    EXPECT_FALSE(w.txtuser->isReadOnly());
+    EXPECT_TRUE(w.opsuper->isEnabled());
+
+    const std::vector<std::pair<QString, QStringList>> refused = {
+        {"", {"Enter UserName."}},
+        {"uSer", {"It's a common user."}},
+        {"Administrator", {kSame}},
+        {"ADMINISTRATOR", {kSame}},
+    };
+    for (const auto& [name, shown] : refused) {
+        RecordingPrompt prompt;
+        w.txtuser->setText(name);
+        w.CancelClicked();
+        EXPECT_EQ(prompt.Shown, shown) << name.toStdString();
+        EXPECT_EQ(w.cmdcancel->text(), "Update");
+    }
+
+    {
+        RecordingPrompt prompt; // its own name in other letters, no password typed
+        w.txtuser->setText("RAM");
+        w.CancelClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{kAskUpdate});
+    }
+    EXPECT_TRUE(u.LogsIn("RAM", "ram-pw"));
+    EXPECT_EQ(w.List1->item(1)->text(), "002 RAM");
+
+    Show(w, 2);
+    w.EditClicked();
+    w.txtpassword->setText("new-pw");
+    RecordingPrompt prompt;
+    w.CancelClicked();
+    EXPECT_TRUE(u.LogsIn("RAM", "new-pw"));
+    EXPECT_FALSE(u.LogsIn("RAM", "ram-pw"));
+    EXPECT_NE(u.StoredPassword(2), "new-pw");
+}
+
+TEST(Users, TheBuiltInUserKeepsItsNameAndFlagButItsPasswordChanges)
+{
+    Users u;
+    UsersWindow w(u.office.session(), nullptr);
+    w.LoadWindow();
+    Show(w, 1);
+    w.EditClicked();
+    EXPECT_TRUE(w.txtuser->isReadOnly());
+    EXPECT_FALSE(w.opsuper->isEnabled());
+    EXPECT_FALSE(w.txtpassword->isReadOnly());
+
+    const Session& s = u.office.session();
+    EXPECT_EQ(UpdateUserAccount(s, 1, "Boss", "", false), "");
+    auto admin = FindUserAccount(u.office.Db(), 1);
+    EXPECT_EQ(admin->UName, "Administrator");
+    EXPECT_TRUE(admin->Super);
+    EXPECT_EQ(UpdateUserAccount(s, 1, "Administrator", "other-pw", true), "");
+    EXPECT_TRUE(u.LogsIn("Administrator", "other-pw"));
+}
+
+TEST(Users, DeleteRefusesTheBuiltInAndPostersAndAsksFirst)
+{
+    Users u;
+    RunSql(u.office.Db(),
+           "INSERT INTO Password (UID, UName, Password, Super) VALUES (3, 'Hari', ?, 0)",
+           {HashPassword("h")});
+    u.PostLineBy(2);
+    UsersWindow w(u.office.session(), nullptr);
+    w.LoadWindow();
+
+    const std::vector<std::pair<int, QString>> refused = {
+        {1, "Administrator user will not be deleted."},
+        {2, "User Account used in transaction"},
+    };
+    for (const auto& [uid, message] : refused) {
+        RecordingPrompt prompt;
+        Show(w, uid);
+        w.DeleteClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{message});
+        EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+    }
+    RecordingPrompt prompt;
+    prompt.Answers = {false, true};
+    Show(w, 3);
+    w.DeleteClicked();
+    EXPECT_EQ(u.Count(), 3);
+    w.DeleteClicked();
+    EXPECT_EQ(prompt.Shown, QStringList({"Are you sure to delete the record ?",
+                                         "Are you sure to delete the record ?"}));
+    EXPECT_EQ(u.Count(), 2);
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(w.txtuser->text(), "");
+    EXPECT_FALSE(w.cmddelete->isEnabled());
+    EXPECT_EQ(DeleteUserAccount(u.office.session(), 2), "User Account used in transaction");
+}
+
+TEST(Users, ChangePasswordNeedsThePreviousOneThenTheLoginTakesTheNewOne)
+{
+    Users u;
+    ChangePasswordWindow w(u.office.session());
+    w.LoadUser();
+    EXPECT_EQ(w.TxtUser->text(), "Administrator");
+    EXPECT_EQ(w.TxtPassword->maxLength(), 30);
+    EXPECT_EQ(w.TxtChangePassword->echoMode(), QLineEdit::Password);
+
+    struct Case {
+        QString previous, next;
+        QString shown;
+    };
+    for (const Case& c : std::vector<Case>{{"wrong", "x", "Enter Previous Password correctly."},
+                                           {"ADMIN-PW", "x", "Enter Previous Password correctly."},
+                                           {"admin-pw", "   ", "Enter New Password."}}) {
+        RecordingPrompt prompt;
+        w.TxtPassword->setText(c.previous);
+        w.TxtChangePassword->setText(c.next);
+        w.ChangeClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{c.shown});
+    }
+    EXPECT_TRUE(u.LogsIn("Administrator", "admin-pw"));
+
+    RecordingPrompt prompt;
+    prompt.Answers = {false, true};
+    w.TxtPassword->setText("admin-pw");
+    w.TxtChangePassword->setText("new \"pw'");
+    w.ChangeClicked();
+    EXPECT_TRUE(u.LogsIn("Administrator", "admin-pw")); // No changes nothing
+    w.ChangeClicked();
+    EXPECT_EQ(prompt.Shown,
+              QStringList({"Are you to change Password?", "Are you to change Password?"}));
+    EXPECT_EQ(w.TxtPassword->text(), "");
+    EXPECT_EQ(w.TxtChangePassword->text(), "");
+    EXPECT_FALSE(u.LogsIn("Administrator", "admin-pw"));
+    EXPECT_TRUE(u.LogsIn("Administrator", "new \"pw'"));
+    EXPECT_FALSE(u.StoredPassword(1).contains("new"));
+}
+
+TEST(Users, ChangePasswordWithoutARowSaysSo)
+{
+    Users u;
+    u.office.session().CurrentUserId = 9;
+    RecordingPrompt prompt;
+    ChangePasswordWindow w(u.office.session());
+    w.LoadUser();
+    EXPECT_EQ(w.TxtUser->text(), "");
+    w.TxtPassword->setText("");
+    w.TxtChangePassword->setText("x");
+    w.ChangeClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{kUserNotFoundMessage});
+}
+
+TEST(Users, ANonSuperUserCanNeitherOpenNorWrite)
+{
+    Users u;
+    Session& s = u.office.session();
+    s.CurrentUserId = 2;
+    s.IsSuperUser = false;
+    RegisterAdminCommands();
+    MainFrame frame(s);
+    RecordingPrompt prompt;
+    RunCommand(Command::UsersPasswords, frame);
+    RunCommand(Command::ChangePassword, frame);
+    EXPECT_EQ(frame.FindChildWindow("UNA"), nullptr);
+    EXPECT_EQ(frame.FindChildWindow("ChangeUser"), nullptr);
+    EXPECT_EQ(prompt.Shown, QStringList({kNoAuthorityMessage, kNoAuthorityMessage}));
+
+    EXPECT_EQ(AddUserAccount(s, "Hari", "pw", true), kNoAuthorityMessage);
+    EXPECT_EQ(UpdateUserAccount(s, 2, "Ram", "pw", true), kNoAuthorityMessage);
+    EXPECT_EQ(DeleteUserAccount(s, 2), kNoAuthorityMessage);
+    EXPECT_EQ(ChangeOwnPassword(s, "ram-pw", "pw"), kNoAuthorityMessage);
+    EXPECT_EQ(u.Count(), 2);
+    EXPECT_TRUE(u.LogsIn("Ram", "ram-pw"));
+    EXPECT_FALSE(FindUserAccount(u.office.Db(), 2)->Super);
+
+    s.IsSuperUser = true; // the same commands open their windows for a super user
+    RunCommand(Command::UsersPasswords, frame);
+    RunCommand(Command::ChangePassword, frame);
+    EXPECT_NE(frame.FindChildWindow("UNA"), nullptr);
+    EXPECT_NE(frame.FindChildWindow("ChangeUser"), nullptr);
+}
