@@ -173,10 +173,10 @@ class Layout:
 class Shaper:
     """Shapes texts with one font through hb-shape; glyph names per text."""
 
-    def __init__(self, path, positions=False):
+    def __init__(self, path, positions=False, ids=False):
         self.path = path
         self.cache = {}
-        self.options = [] if positions else ["--no-positions"]
+        self.options = ([] if positions else ["--no-positions"]) + (["--no-glyph-names"] if ids else [])
 
     def shape_all(self, texts):
         todo = [t for t in dict.fromkeys(texts) if t not in self.cache]
@@ -560,10 +560,6 @@ def synthetic_syllables(layout):
     return list(dict.fromkeys(out))
 
 
-def glyph_ids(font, names):
-    return [font.getGlyphID(n) for n in names]
-
-
 def main():
     layout = Layout()
     os.makedirs(OUT_DIR, exist_ok=True)
@@ -601,9 +597,11 @@ def main():
                 print("  %s  %s\n    want %s\n    got  %s" % (
                     s, layout.to_unicode(s), base_p.shape(layout.to_unicode(s)), derived_p.shape(s)))
         if style == "Regular":
-            for s, u, e in zip(samples, unicode_texts, expected):
-                if s in same:
-                    fixture_rows.append((s, u, " ".join(str(i) for i in glyph_ids(font, e))))
+            base_ids = Shaper(base.path, ids=True).shape_all(unicode_texts)
+            derived_ids = Shaper(out, ids=True).shape_all(samples)
+            for s, u, e, g in zip(samples, unicode_texts, base_ids, derived_ids):
+                if e == g:
+                    fixture_rows.append((s, u, " ".join(e)))
     with open(FIXTURE, "w", encoding="utf-8") as f:
         f.write("# Legacy text, its Unicode form, and the glyph ids of the Unicode form shaped in the\n"
                 "# base font (Regular). Written by tools/legacy_font/make_legacy_font.py.\n")
