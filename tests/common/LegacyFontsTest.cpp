@@ -7,6 +7,8 @@
 #include "BsCalendar.h"
 #include "DateBox.h"
 #include "LegacyText.h"
+#include "MainFrame.h"
+#include "Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +175,22 @@ TEST_F(LegacyFontsTest, LegacyFamilyResolvesToTheBundledFamily)
                   .first()
                   .compare(BundledLegacyFamily, Qt::CaseInsensitive),
               0);
+}
+
+TEST_F(LegacyFontsTest, FrameStatusPanelsDrawInTheLegacyFamily)
+{
+    if (LoadLegacyFonts().LegacyInstalled)
+        GTEST_SKIP() << "the legacy font is installed on this machine";
+    Session session;
+    MainFrame frame(session);
+    frame.SetStatusTexts(QStringLiteral(u"\u20AC gub vftf"), QStringLiteral(u"cf=j=M 2081\u00F782"),
+                         QStringLiteral(u"ldltM 2081\u00F701\u00F715"));
+    for (const char* name : {"StatusPanel1", "StatusPanel2", "StatusPanel3"}) {
+        auto* panel = frame.findChild<QLabel*>(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(QFontInfo(panel->font()).family(), BundledLegacyFamily) << name;
+        EXPECT_TRUE(panel->font().bold()) << name;
+    }
 }
 
 TEST_F(LegacyFontsTest, FolderFontsLoadFirstAndBrokenFilesAreReported)
