@@ -45,6 +45,7 @@ PS_FAMILY = "VessaLegacyDevanagari"
 VERSION = "1.000"
 STYLES = ["Regular", "Bold"]
 
+DEVANAGARI = [(0x0900, 0x097F), (0x1CD0, 0x1CFF), (0xA8E0, 0xA8FF)]
 VIRAMA = "\u094D"
 ZWJ = "\u200D"
 I_SIGN = "\u093F"
@@ -268,7 +269,8 @@ def build_features(layout, shaper, glyph_of, placeholders):
         if len(u) == 1 and "\u093E" <= u <= "\u094C":
             signs[u] = True
     reph_glyph = glyph_of[layout.reph[0]]
-    anusvara_glyph = glyph_of["+"]
+    anusvara_glyph = glyph_of[next(k for k, (kind, u) in layout.keys.items()
+                                   if kind == "mark" and u == ANUSVARA)]
     trailing = {}
     for u in signs:
         plain = strip(shaper.shape(KA + u), "kadeva")
@@ -526,6 +528,10 @@ def build_font(style, layout):
     cmap = font["cmap"]
     for table in cmap.tables:
         if table.isUnicode():
+            # Unicode Devanagari is left to the system's fonts: the Indic shaping rules of the
+            # base font are not kept, only those of the legacy layout.
+            for cp in [cp for cp in table.cmap if any(lo <= cp <= hi for lo, hi in DEVANAGARI)]:
+                del table.cmap[cp]
             for ch, g in glyph_of.items():
                 table.cmap[ord(ch)] = g
                 if 0x80 <= layout.bytes[ch] <= 0x9F:
