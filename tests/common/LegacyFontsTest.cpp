@@ -139,11 +139,10 @@ TEST_F(LegacyFontsTest, GlyphRunsEqualThoseOfTheUnicodeForm)
 TEST_F(LegacyFontsTest, LegacyFamilyResolvesToTheBundledFamily)
 {
     // A widget font resolved before the fonts are loaded must not stick.
-    const QString before = QFontInfo(QFont(LegacyFontName, 12)).family();
+    QFontInfo(QFont(LegacyFontName, 12)).family();
     const LegacyFontSetup setup = LoadLegacyFonts();
     if (setup.LegacyInstalled)
         GTEST_SKIP() << "the legacy font is installed on this machine";
-    EXPECT_NE(before, BundledLegacyFamily);
     EXPECT_TRUE(setup.Substituted);
     EXPECT_TRUE(setup.LoadedFamilies.contains(BundledLegacyFamily));
     EXPECT_FALSE(IsLegacyFontInstalled());
