@@ -93,6 +93,7 @@ class Layout:
         self.rakar = next(k for k, (kind, _) in self.keys.items() if kind == "rakar")
         self.pre_i = next(k for k, (kind, _) in self.keys.items() if kind == "pre")
         self.reph = [k for k, (kind, _) in self.keys.items() if kind == "reph"]
+        self.yaphala = [k for k, (kind, _) in self.keys.items() if kind == "yaphala"]
 
     def units(self):
         """Key sequences that draw one letter, longest first, with what they draw."""
@@ -254,6 +255,10 @@ def build_features(layout, shaper, glyph_of, placeholders):
         seq = tuple(glyph_of[k] for k in keys) + (glyph_of[layout.rakar],)
         if seq not in ligatures:
             ligatures[seq] = target(u + VIRAMA + "\u0930", "rakar%d" % n)
+        for y in layout.yaphala:  # the ya sign after a letter: its half form and ya
+            seq = tuple(glyph_of[k] for k in keys) + (glyph_of[y],)
+            if seq not in ligatures:
+                ligatures[seq] = target(u + layout.keys[y][1], "yaphala%d" % n)
     lines.append("lookup KeyLigatures {")
     for seq, g in sorted(ligatures.items(), key=lambda kv: -len(kv[0])):
         if len(seq) > 1:
