@@ -149,6 +149,12 @@ bool InstallLegacyFontAlias(const QString& dataHome, const QString& configHome)
         ok = !bytes.isEmpty() &&
              WriteIfDifferent(fonts.filePath(QFileInfo(resource).fileName()), bytes) && ok;
     }
+    // The font licence goes with the copies.
+    const QByteArray licence = ReadAll(QStringLiteral(":/fonts/OFL.txt"));
+    ok = !licence.isEmpty() &&
+         WriteIfDifferent(fonts.filePath(QStringLiteral("VessaLegacyDevanagari-OFL.txt")),
+                          licence) &&
+         ok;
     // The alias is written only when missing: a user's own edit of it stays.
     const QDir confD(QDir(configHome).filePath(QStringLiteral("fontconfig/conf.d")));
     const QString alias = confD.filePath(LegacyFontAliasFileName);

@@ -31,9 +31,9 @@ LegacyFontSetup LoadLegacyFonts();
 bool IsLegacyFontInstalled();
 
 // Gives other programs (the spreadsheet program that receives an export) the same
-// substitution: copies the bundled font files into <dataHome>/fonts (when missing or
-// different) and writes a fontconfig alias into <configHome>/fontconfig/conf.d (only when
-// missing). Fixed file names; nothing is run. Returns false when a file could not be written.
+// substitution: copies the bundled font files and their licence into <dataHome>/fonts (when
+// missing or different) and writes a fontconfig alias into <configHome>/fontconfig/conf.d (only
+// when missing). Fixed file names; nothing is run. Returns false when a file could not be written.
 bool InstallLegacyFontAlias(const QString& dataHome, const QString& configHome);
 
 // The same, into the user's standard folders (~/.local/share and ~/.config).

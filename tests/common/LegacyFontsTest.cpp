@@ -239,6 +239,8 @@ TEST_F(LegacyFontsTest, AliasAndFontFilesForOtherPrograms)
         EXPECT_EQ(copy.readAll(), bundled.readAll());
     }
 
+    EXPECT_TRUE(QFileInfo(data + "/fonts/VessaLegacyDevanagari-OFL.txt").size() > 1000);
+
     // A user's edit of the alias stays; a damaged font copy is written again.
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<fontconfig/>\n");
