@@ -3,6 +3,7 @@
 
 #include "DbError.h"
 #include "FiscalYears.h"
+#include "LegacyText.h"
 #include "MainPanel.h"
 #include "OfficeBanner.h"
 #include "Prompt.h"
@@ -27,7 +28,9 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         status_[i] = new QLabel(this);
         status_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
+        // The panels show legacy texts (office, "cf=j=M " year, "ldltM " date).
         QFont bold = status_[i]->font();
+        bold.setFamily(LegacyFontName);
         bold.setBold(true);
         status_[i]->setFont(bold);
         status_[i]->installEventFilter(this);
