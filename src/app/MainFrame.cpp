@@ -56,8 +56,10 @@ void MainFrame::LoadFrame()
         session_.CurrentFyear = GetCurrentFyear(session_);
         banner_ = new OfficeBanner(session_);
         // Beside the main panel, which keeps the frame's left edge.
-        ShowChild(banner_, {4400, 0}, true);
+        QMdiSubWindow* sub = ShowChild(banner_, {4400, 0}, true);
         banner_->LoadBanner();
+        if (sub)
+            sub->adjustSize(); // to the texts just filled in
     } catch (const std::exception& e) {
         ShowError(e);
     }

@@ -368,6 +368,7 @@ void ServerSettingWindow::closeEvent(QCloseEvent* event)
         if (frame_->Banner()) {
             try {
                 frame_->Banner()->LoadBanner();
+                frame_->Banner()->parentWidget()->adjustSize();
             } catch (const std::exception& e) {
                 ShowError(e);
             }
