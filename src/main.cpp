@@ -1,5 +1,6 @@
 // The program's entry point: the application, then the start-up with the server setting,
 // the login, the frame and the main panel.
+#include "AccountsWindows.h"
 #include "AppWindows.h"
 #include "Session.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("vessajux");
     QApplication::setOrganizationName("vessajux");
     QApplication::setApplicationDisplayName("Vessa Jux");
+    RegisterAccountsCommands();
     StartProgram(AppSession());
     return QApplication::exec();
 }

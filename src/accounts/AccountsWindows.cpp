@@ -1,0 +1,30 @@
+// Registration of the chart library's commands.
+#include "AccountsWindows.h"
+
+#include "AccountRepair.h"
+#include "ChartSeeding.h"
+#include "Commands.h"
+#include "DbError.h"
+#include "MainFrame.h"
+#include "PanelLoad.h"
+#include "Prompt.h"
+#include "Session.h"
+
+#include <QApplication>
+#include <QCursor>
+
+void RegisterAccountsCommands()
+{
+    PanelHooks().SeedChart = [](Session& session) { DefaultAccount(session); };
+    RegisterCommand(Command::AccountRepair, [](MainFrame& frame) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            RunAccountRepair(frame.session());
+        } catch (const std::exception& e) {
+            QApplication::restoreOverrideCursor();
+            ShowError(e);
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+    });
+}
