@@ -5,6 +5,8 @@
 #include "ChartSeeding.h"
 #include "Commands.h"
 #include "DbError.h"
+#include "HelperReturn.h"
+#include "LedgerAc.h"
 #include "MainFrame.h"
 #include "PanelLoad.h"
 #include "Prompt.h"
@@ -16,6 +18,16 @@
 void RegisterAccountsCommands()
 {
     PanelHooks().SeedChart = [](Session& session) { DefaultAccount(session); };
+    RegisterChartReturns();
+    RegisterCommand(Command::LedgerAccounts, [](MainFrame& frame) {
+        if (QWidget* open = frame.FindChildWindow("LedgerAc")) {
+            frame.ShowChild(open);
+            return;
+        }
+        auto* w = new LedgerAc(frame.session(), &frame);
+        frame.ShowChild(w, {0, 330});
+        w->LoadWindow();
+    });
     RegisterCommand(Command::AccountRepair, [](MainFrame& frame) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
