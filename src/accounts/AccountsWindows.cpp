@@ -17,7 +17,7 @@
 
 void RegisterAccountsCommands()
 {
-    PanelHooks().SeedChart = [](Session& session) { DefaultAccount(session); };
+    PanelHooks().SeedChart = [](Session& session) { SeedChartAtStart(session); };
     RegisterChartReturns();
     RegisterCommand(Command::LedgerAccounts, [](MainFrame& frame) {
         if (QWidget* open = frame.FindChildWindow("LedgerAc")) {

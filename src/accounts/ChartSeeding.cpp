@@ -2,11 +2,13 @@
 #include "ChartSeeding.h"
 
 #include "ChartNames.h"
+#include "DbError.h"
 #include "PostingLock.h"
 #include "RecordHelpers.h"
 #include "Session.h"
 #include "Sql.h"
 #include "SqlName.h"
+#include "Transaction.h"
 
 #include <QStringList>
 
@@ -141,4 +143,16 @@ int DefaultAccount(Session& session)
     const int added = SeedBuiltInChart(lock.Db());
     lock.Commit();
     return added;
+}
+
+int SeedChartAtStart(Session& session)
+{
+    try {
+        return DefaultAccount(session);
+    } catch (const PostingBusyError&) {
+        Transaction tx(session.MainConnection());
+        const int added = SeedBuiltInChart(session.MainConnection());
+        tx.Commit();
+        return added;
+    }
 }

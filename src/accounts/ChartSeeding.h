@@ -17,6 +17,11 @@ int SeedBuiltInChart(const QSqlDatabase& db);
 // be had in time).
 int DefaultAccount(Session& session);
 
+// The seeding of the main panel's load: DefaultAccount, or, when the posting lock cannot be had
+// (a long posting elsewhere, or a lock row left in IsFree that only Refresh clears), the same
+// run in an ordinary transaction, so that the program still starts.
+int SeedChartAtStart(Session& session);
+
 // The type a seeded row gets by its own name: "PL" or "BS".
 QString makeType(const QString& name);
 // True only for the stock ledger.

@@ -21,6 +21,11 @@ void RegisterHelperReturn(const QString& caller, HelperReturnHandler handler)
     Returns().insert(caller, std::move(handler));
 }
 
+void UnregisterHelperReturn(const QString& caller)
+{
+    Returns().remove(caller);
+}
+
 bool HasHelperReturn(const QString& caller)
 {
     return !caller.isEmpty() && Returns().contains(caller);

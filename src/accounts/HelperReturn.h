@@ -14,6 +14,7 @@ class MainFrame;
 using HelperReturnHandler = std::function<void(MainFrame&)>;
 
 void RegisterHelperReturn(const QString& caller, HelperReturnHandler handler);
+void UnregisterHelperReturn(const QString& caller);
 bool HasHelperReturn(const QString& caller);
 
 // Runs the return registered for the caller, or the default one.

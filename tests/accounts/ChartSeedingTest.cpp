@@ -2,9 +2,14 @@
 // run, nothing after the fourth, and rows the user moved or deleted.
 #include "ChartSeeding.h"
 #include "ChartNames.h"
+#include "Connections.h"
+#include "DbError.h"
+#include "PostingLock.h"
 #include "Sql.h"
 #include "SqlName.h"
 #include "TestOffice.h"
+
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +130,46 @@ TEST(ChartSeeding, TypesFollowTheSeededNamesNotTheirGroups)
     EXPECT_EQ(makeType(OtherIncomeLedgerName), "BS");
     EXPECT_TRUE(makeStock(StockLedgerName));
     EXPECT_FALSE(makeStock(FixedAssetsLedgerName));
+}
+
+TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
+{
+    TestOffice office;
+    const ConnectionSettings settings = office.Settings();
+    // Workstation A seeds and keeps its transaction open; B starts seeding meanwhile.
+    PostingLock a(office.OpenConnection("a"), "a", 1000);
+    EXPECT_EQ(SeedBuiltInChart(a.Db()), 36);
+    int addedByB = -1;
+    QString failure;
+    QThread* b = QThread::create([&] {
+        {
+            const QSqlDatabase db = OpenOfficeConnection("seeding-b", settings);
+            try {
+                PostingLock lock(db, "b", 10000);
+                addedByB = SeedBuiltInChart(db);
+                lock.Commit();
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        }
+        CloseConnection("seeding-b");
+    });
+    b->start();
+    QThread::msleep(300);
+    a.Commit();
+    ASSERT_TRUE(b->wait(20000));
+    delete b;
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(addedByB, 1); // the next run's interest-income account, nothing twice
+    EXPECT_EQ(Count(office.Db(), "Default"), 4);
+    EXPECT_EQ(Count(office.Db(), "Acc"), 2);
+}
+
+TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
+{
+    TestOffice office;
+    RunSql(office.Db(), "INSERT INTO IsFree (Free, Holder) VALUES (0, 'old copy')");
+    EXPECT_THROW(DefaultAccount(office.session()), PostingBusyError);
+    EXPECT_EQ(SeedChartAtStart(office.session()), 36);
+    EXPECT_EQ(Count(office.Db(), "IsFree"), 1); // left for Refresh to clear
 }

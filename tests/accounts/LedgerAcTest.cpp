@@ -290,6 +290,7 @@ TEST(LedgerAc, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
     EXPECT_EQ(s.DialogCaller, "Journal");
     EXPECT_TRUE(w.close());
     EXPECT_EQ(journalShown, 1);
+    UnregisterHelperReturn("Journal");
 }
 
 TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
