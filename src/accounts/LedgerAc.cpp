@@ -223,6 +223,19 @@ LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), fram
                                Qt::WidgetWithChildrenShortcut);
     find->setObjectName("FindShortcut");
     RegisterChartReturns();
+
+    // Focus behaviour: number boxes drop a lone zero, pop-up boxes show their list.
+    for (QLineEdit* box : {TxtLSortNo, TxtSortNo, txtNBPPs, txtbRATEs, txtBd, txtOC, TxtBillRate,
+                           txtPrate, txtsrate}) {
+        zeroBoxes_ << box;
+        box->installEventFilter(this);
+    }
+    for (auto [box, list] :
+         {std::pair{TxtType, cmbType}, std::pair{cmbLtype, List1}, std::pair{txtdc, cmbDC},
+          std::pair{txtDC1, cmbDC1}, std::pair{txtbigunit, cmBbigunit}}) {
+        focusLists_.insert(box, list);
+        box->installEventFilter(this);
+    }
 }
 
 void LedgerAc::BuildLedgerFrame()
@@ -1048,6 +1061,7 @@ void LedgerAc::StartAccount(const QString& group, int subCode, const QString& ty
     LblAccode->setText(Digits(GetNextId(db, "Acc", "Accode"), 5));
     cmbAt->setText(type);
     ApplyStockFrameRule(subCode);
+    ApplyBillRateRule(subCode); // no bill rate is kept from the account shown before
     ApplyWorkingCashRule(group);
     cmdSaveA->setEnabled(true);
     CmdAdd->setText("&Add");
@@ -1395,6 +1409,23 @@ bool LedgerAc::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         TreeRightClick();
         return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && zeroBoxes_.contains(box) && (box->text() == "0" || box->text() == "0.00"))
+            box->clear();
+        if (PopupLookupList* list = focusLists_.value(watched)) {
+            if (watched == txtbigunit) {
+                try {
+                    const QStringList units = LoadUnits(session_.MainConnection());
+                    cmBbigunit->SetNames(units);
+                    CmbSmallUnit->SetNames(units);
+                } catch (const std::exception& e) {
+                    ShowError(e);
+                }
+            }
+            list->ShowLookupList(box->text());
+        }
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

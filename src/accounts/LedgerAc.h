@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,4 +219,6 @@ private:
     bool staffLoans_ = false;
     bool testingName_ = false;
     QMenu* lastPopup_ = nullptr;
+    QList<QLineEdit*> zeroBoxes_;
+    QHash<QObject*, PopupLookupList*> focusLists_;
 };

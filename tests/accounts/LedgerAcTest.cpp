@@ -305,4 +305,12 @@ TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
     EXPECT_TRUE(e.window->close());
     EXPECT_TRUE(e.frame.Panel()->isEnabled());
     EXPECT_TRUE(s.DialogCaller.isEmpty());
+
+    // The repair command of the Tools menu runs silently and ends the exit question.
+    ASSERT_TRUE(RunCommand(Command::AccountRepair, e.frame));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_FALSE(s.ConfirmExit);
+    EXPECT_EQ(ScalarSql(s.MainConnection(), "SELECT Type FROM Ledger WHERE Name = ?",
+                        {OtherIncomeLedgerName}),
+              "PL");
 }
