@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiSubWindow>
 
 void RegisterAccountsCommands()
 {
@@ -25,7 +26,10 @@ void RegisterAccountsCommands()
             return;
         }
         auto* w = new LedgerAc(frame.session(), &frame);
-        frame.ShowChild(w, {0, 330});
+        // A fixed border: no minimise or maximise button.
+        if (QMdiSubWindow* sub = frame.ShowChild(w, {0, 330}))
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
         w->LoadWindow();
     });
     RegisterCommand(Command::AccountRepair, [](MainFrame& frame) {

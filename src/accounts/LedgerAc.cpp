@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
@@ -181,7 +182,6 @@ LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), fram
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);
     TreeView1->setFont(QFont(LegacyFontName, 12));
-    TreeView1->setMinimumSize(330, 480);
     TreeView1->installEventFilter(this);
     TreeView1->viewport()->installEventFilter(this);
     TxtOwner = Box(this, "TxtOwner");
@@ -204,8 +204,11 @@ LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), fram
     right->addWidget(Frame3);
     right->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(TreeView1, 1);
-    top->addLayout(right, 2);
+    top->addWidget(TreeView1);
+    top->addLayout(right, 1);
+    TreeView1->setFixedWidth(340);
+    // Room for the largest frame with all its parts shown, beside the tree.
+    setMinimumSize(960, 700);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addWidget(TxtOwner);
@@ -1395,7 +1398,9 @@ void LedgerAc::ShowFind()
     if (!frame_)
         return;
     auto* dialog = new FindDialog(*frame_, TreeView1, "LedgerAc");
-    frame_->ShowChild(dialog, {6400, 3000});
+    if (QMdiSubWindow* sub = frame_->ShowChild(dialog, {6400, 3000}))
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
     dialog->LoadDialog();
 }
 
