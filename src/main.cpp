@@ -1,5 +1,6 @@
 // The program's entry point: the application, the fonts of the Nepali texts, then the start-up
 // with the server setting, the login, the frame and the main panel.
+#include "AccountsWindows.h"
 #include "AdminWindows.h"
 #include "AppFolder.h"
 #include "AppWindows.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
                                  QDir::toNativeSeparators(QDir(AppFolder()).filePath("fonts"))),
                         PromptIcon::Warning);
     }
+    RegisterAccountsCommands();
     RegisterAdminCommands();
     StartProgram(AppSession());
     return QApplication::exec();

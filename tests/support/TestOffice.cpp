@@ -2,6 +2,7 @@
 #include "TestOffice.h"
 
 #include "AppFolder.h"
+#include "ChartSeeding.h"
 #include "Connections.h"
 #include "DbError.h"
 #include "OfficeSchema.h"
@@ -69,8 +70,12 @@ TestOffice::TestOffice(Contents contents) : engine_(RunEngine())
     session_.SqlPassword = settings_.Password;
     session_.SqlDatabase = settings_.Database;
     session_.OpenMainConnection();
-    if (contents == Contents::StartingSchema)
+    if (contents != Contents::Empty)
         CreateStartingSchema(Db());
+    if (contents == Contents::SeededChart) {
+        while (DefaultAccount(session_) > 0) {
+        }
+    }
 }
 
 TestOffice::~TestOffice()

@@ -12,7 +12,9 @@
 
 class TestOffice {
 public:
-    enum class Contents { Empty, StartingSchema };
+    // SeededChart: the starting schema and the whole built-in chart of accounts (seeded until a
+    // run adds nothing more).
+    enum class Contents { Empty, StartingSchema, SeededChart };
 
     explicit TestOffice(Contents contents = Contents::StartingSchema);
     ~TestOffice();

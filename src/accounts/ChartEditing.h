@@ -1,0 +1,113 @@
+// The accounts editor's work on the chart without its window: the tree's rows, reading and
+// saving ledgers, sub-ledgers and accounts (with the type copied down), deleting with its
+// refusals, and the lists of built-in names that the tree protects.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct Session;
+
+enum class ChartLevel { Group, Ledger, SubLedger, Account };
+
+// One node of the chart tree with its children, each level in name order. Accounts whose
+// names end in "_claim" (any letter case) are left out.
+struct ChartNode {
+    ChartLevel Level = ChartLevel::Group;
+    int Code = 0;
+    QString Name;
+    std::vector<ChartNode> Children;
+};
+std::vector<ChartNode> LoadChartTree(const QSqlDatabase& db);
+
+// Names the tree's edit commands (double click, F2, menu key) refuse, and the shorter list the
+// right-click popup refuses. Compared with ASCII letters folded.
+const QStringList& ProtectedNames();
+const QStringList& PopupProtectedNames();
+bool NotEditable(const QString& name);
+bool IsPopupProtected(const QString& name);
+
+enum class SaveOutcome { Saved, NotFound, DuplicateName };
+
+struct LedgerRow {
+    int Lcode = 0;
+    int DID = 0;
+    QString Name;
+    QString Type;
+    double SortNo = 0;
+};
+
+struct SubLedgerRow {
+    int SubCode = 0;
+    int LCode = 0;
+    QString Name;
+    QString Type;
+    double SortNo = 0;
+    QString AcNum;
+    bool SubBill = false;
+    bool Budget = false;
+    bool CGS = false;
+    bool CareOf = false;
+    bool ClaimAc = false;
+    // The bill-pad row of a sub-ledger that behaves as a general bill pad.
+    double BillRate = 100;
+    int NoBPP = 100;
+};
+
+struct AccountRow {
+    int Accode = 0;
+    int SubCode = 0;
+    QString Name;
+    QString Vehicle;
+    QString AcType;
+    QString AcNum;
+    bool Bcom = false;
+    double BillRate = 0;
+    bool PInfo = false;
+    QString Title, Address, Phone, Remarks, PAN, Bank;
+    QString BigUnit, SmallUnit;
+    double Prate = 0, Srate = 0;
+    double MBalance = 0;
+    bool WB = false;
+    bool Disable = false;
+    int VID = 0;
+    // Read only: shown by the editor, written by the budget sheet.
+    double BudgetDr = 0, BudgetCr = 0;
+};
+
+// An editable ledger (Stock 0) by code.
+std::optional<LedgerRow> LoadLedger(const QSqlDatabase& db, int lcode);
+std::optional<SubLedgerRow> LoadSubLedger(const QSqlDatabase& db, int subCode);
+std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode);
+
+// Each save runs in one transaction. A new row takes its code at this moment (written back
+// into the row); a name that another row of the table holds is refused, on renames as on new
+// rows; an edited row that no longer exists is refused and nothing changes. The ledger's and
+// the sub-ledger's type is copied down to the rows below (not into posted lines).
+SaveOutcome SaveLedger(const QSqlDatabase& db, LedgerRow& row, bool editing);
+SaveOutcome SaveSubLedger(const QSqlDatabase& db, SubLedgerRow& row, bool editing);
+// The working cash/bank flag is kept only for accounts of the cash or the bank sub-ledger.
+// While the secondary database is connected the mapped member gets the account's code.
+SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing);
+
+enum class DeleteRefusal { None, HasSubLedgers, HasAccounts, HasTransactions };
+// The refusal message of a delete.
+QString RefusalMessage(DeleteRefusal refusal);
+// Whether the row may be deleted: a ledger without sub-ledgers, a sub-ledger without accounts
+// (also hidden ones), an account whose voucher lines sum to zero on each side.
+DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code);
+// Checks again and deletes in one transaction (an account under the posting lock, so that no
+// voucher is posted to it between the check and the delete).
+DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code);
+
+// Names of a level beginning with a prefix, in name order: "A" sub-ledgers, "S" ledgers, "L"
+// top groups; any other letter gives none.
+QStringList ListLedger(const QSqlDatabase& db, const QString& level, const QString& prefix);
+// The code of the sub-ledger whose name equals the text with ASCII letters folded; 0 when none.
+int GetSubLedgerCodeNoCase(const QSqlDatabase& db, const QString& name);
+// The unit names of tblUnit.
+QStringList LoadUnits(const QSqlDatabase& db);

@@ -1,0 +1,101 @@
+// The Find dialog of the accounts editor.
+#include "FindDialog.h"
+
+#include "EnterAsTab.h"
+#include "HelperReturn.h"
+#include "LegacyText.h"
+#include "MainFrame.h"
+#include "Prompt.h"
+#include "QuoteKeyMapping.h"
+#include "TextMatch.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QTreeWidgetItemIterator>
+
+FindDialog::FindDialog(MainFrame& frame, QTreeWidget* tree, const QString& caller)
+    : frame_(frame), tree_(tree), caller_(caller)
+{
+    setObjectName("Dialog");
+    setWindowTitle("Find");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(QFont("Comic Sans MS", 9));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x75, 0x92, 0x9F));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel("Enter item name to find.", this);
+    Label1->setObjectName("Label1");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setFont(QFont(LegacyFontName, 12));
+    QuoteKeyMapping::Install(Text1);
+    Check1 = new QCheckBox("Find whole word only. ", this);
+    Check1->setObjectName("Check1");
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    OKButton = new QPushButton("Find", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setDefault(true);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(Label1, 0, 0, 1, 2);
+    g->addWidget(Text1, 1, 0, 1, 2);
+    g->addWidget(Check1, 2, 0, 1, 2);
+    g->addWidget(OKButton, 3, 0);
+    g->addWidget(CancelButton, 3, 1);
+    setFixedSize(3240 / 15, 1680 / 15);
+
+    EnterAsTab::KeepEnter(Text1);
+    EnterAsTab::Install(this, EnterAsTab::EscapeKey);
+    connect(Text1, &QLineEdit::returnPressed, this, &FindDialog::FindClicked);
+    connect(OKButton, &QPushButton::clicked, this, &FindDialog::FindClicked);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
+}
+
+void FindDialog::LoadDialog()
+{
+    if (caller_ == "LedgerAc") {
+        if (QWidget* editor = frame_.FindChildWindow("LedgerAc"))
+            editor->setEnabled(false);
+    }
+    Text1->setFocus();
+}
+
+void FindDialog::FindClicked()
+{
+    try {
+        const QString text = Text1->text();
+        if (caller_ == "LedgerAc" && tree_ && !text.trimmed().isEmpty()) {
+            const bool whole = Check1->isChecked();
+            const QString wanted = AsciiUpper(text);
+            tree_->collapseAll();
+            for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+                QTreeWidgetItem* node = *it;
+                const QString name = AsciiUpper(node->text(0));
+                if (whole ? name != wanted : !name.startsWith(wanted))
+                    continue;
+                for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+                    p->setExpanded(true);
+                node->setExpanded(true);
+                tree_->setCurrentItem(node);
+                tree_->scrollToItem(node);
+                if (!AskYesNo(whole ? "Record found. Do you find next ? "
+                                    : "Record Found. Do you find next ? ",
+                              true, PromptIcon::Question))
+                    return;
+            }
+        }
+        ShowMessage("Record Search Completed.");
+    } catch (const std::exception& e) {
+        ShowMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void FindDialog::closeEvent(QCloseEvent* event)
+{
+    ReturnToCaller(caller_, frame_);
+    event->accept();
+}

@@ -1,0 +1,85 @@
+// Account type repair: every level and every voucher line takes its top group's type; rows
+// without a parent keep theirs; the repair waits for the posting lock and changes nothing
+// when it cannot have it.
+#include "AccountRepair.h"
+#include "ChartNames.h"
+#include "DbError.h"
+#include "PostingLock.h"
+#include "Sql.h"
+#include "SqlName.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QVariant Type(const QSqlDatabase& db, const QString& table, const QString& column,
+              const QString& name)
+{
+    return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name});
+}
+
+void AddLine(const QSqlDatabase& db, int code, const QString& acType)
+{
+    RunSql(db,
+           "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, AcType, Fyear) "
+           "VALUES ((SELECT coalesce(max(Index_Rec), 0) + 1 FROM Master), 1, ?, 5, 0, ?, 1)",
+           {code, acType});
+}
+
+} // namespace
+
+TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    // A renamed group keeps its (wrong) type and passes it down; orphans keep theirs.
+    RunSql(db, "UPDATE " + QuoteName("Default") + " SET Type = 'PL' WHERE Name = ?",
+           {AssetsGroupName});
+    RunSql(db,
+           "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock) VALUES (50, 99, 'orphan', 'XX', 0)");
+    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock) VALUES (50, 99, "
+               "'orphan', 'XX', 0)");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (50, 99, 'orphan', 'XX')");
+    const int interest =
+        ScalarSql(db, "SELECT Accode FROM Acc WHERE Name = ?", {InterestIncomeName}).toInt();
+    AddLine(db, interest, "PL");
+    AddLine(db, 999, "ZZ"); // its account no longer exists
+    s.ConfirmExit = true;
+
+    RunAccountRepair(s);
+
+    EXPECT_FALSE(s.ConfirmExit);
+    EXPECT_EQ(Type(db, QuoteName("Default"), "Type", AssetsGroupName), "BS");
+    for (const QString& ledger :
+         {InternalIncomeLedgerName, OtherIncomeLedgerName, RepairExpenseLedgerName})
+        EXPECT_EQ(Type(db, "Ledger", "Type", ledger), "PL");
+    EXPECT_EQ(Type(db, "SubLedger", "Type", InterestIncomeName), "PL");
+    EXPECT_EQ(Type(db, "SubLedger", "Type", SalarySubLedgerName), "PL");
+    // The income accounts sit under the profit-and-loss sub-ledger of the savings fund.
+    EXPECT_EQ(Type(db, "Acc", "ACTYPE", InterestIncomeName), "BS");
+    EXPECT_EQ(Type(db, "Acc", "ACTYPE", PenaltyIncomeName), "BS");
+    EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = ?", {interest}), "BS");
+    EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = 999"), "ZZ");
+    EXPECT_EQ(Type(db, "Ledger", "Type", "orphan"), "XX");
+    EXPECT_EQ(Type(db, "SubLedger", "Type", "orphan"), "XX");
+    EXPECT_EQ(Type(db, "Acc", "ACTYPE", "orphan"), "XX");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM IsFree").toInt(), 0);
+
+    // A second run changes nothing.
+    const auto before = RowsSql(db, "SELECT Accode, ACTYPE FROM Acc ORDER BY Accode");
+    RunAccountRepair(s);
+    EXPECT_EQ(RowsSql(db, "SELECT Accode, ACTYPE FROM Acc ORDER BY Accode"), before);
+}
+
+TEST(AccountRepair, WhileAnotherWorkstationPostsNothingChanges)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    s.PostingLockWaitMs = 200;
+    PostingLock other(office.OpenConnection("other"), "other", 1000);
+    EXPECT_THROW(RunAccountRepair(s), PostingBusyError);
+    EXPECT_EQ(Type(db, "Ledger", "Type", OtherIncomeLedgerName), "BS");
+}

@@ -1,0 +1,271 @@
+// The editor's work on the chart without its window: the tree's rows, saves with their
+// duplicate and not-found refusals and the type copied down, the bill-pad row, the working
+// cash/bank rule, and deleting with its refusals.
+#include "ChartEditing.h"
+#include "ChartNames.h"
+#include "DbError.h"
+#include "PostingLock.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Code(const QSqlDatabase& db, const QString& table, const QString& column, const QString& name)
+{
+    return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name}).toInt();
+}
+
+const ChartNode* FindChild(const std::vector<ChartNode>& nodes, const QString& name)
+{
+    for (const ChartNode& n : nodes)
+        if (n.Name == name)
+            return &n;
+    return nullptr;
+}
+
+void AddLine(const QSqlDatabase& db, int code, double debit, double credit)
+{
+    RunSql(db,
+           "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, Fyear) "
+           "VALUES ((SELECT coalesce(max(Index_Rec), 0) + 1 FROM Master), 1, ?, ?, ?, 1)",
+           {code, debit, credit});
+}
+
+AccountRow NewAccount(int subCode, const QString& name)
+{
+    AccountRow a;
+    a.SubCode = subCode;
+    a.Name = name;
+    a.AcType = "BS";
+    a.Vehicle = "===";
+    a.AcNum = "===";
+    return a;
+}
+
+} // namespace
+
+TEST(ChartEditing, TreeHoldsEveryLevelInNameOrderWithoutClaimAccounts)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (10, ?, 'b cash')", {cash});
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (11, ?, 'a cash')", {cash});
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (12, ?, 'party_CLaim')", {cash});
+
+    const std::vector<ChartNode> tree = LoadChartTree(db);
+    ASSERT_EQ(tree.size(), 4u);
+    for (size_t i = 1; i < tree.size(); ++i)
+        EXPECT_LT(tree[i - 1].Name, tree[i].Name);
+    const ChartNode* assets = FindChild(tree, AssetsGroupName);
+    ASSERT_TRUE(assets);
+    EXPECT_EQ(assets->Children.size(), 7u);
+    const ChartNode* current = FindChild(assets->Children, CurrentAssetsLedgerName);
+    ASSERT_TRUE(current);
+    const ChartNode* cashNode = FindChild(current->Children, CashSubLedgerName);
+    ASSERT_TRUE(cashNode);
+    ASSERT_EQ(cashNode->Children.size(), 2u);
+    EXPECT_EQ(cashNode->Children[0].Name, "a cash");
+    EXPECT_EQ(cashNode->Children[0].Code, 11);
+    EXPECT_EQ(cashNode->Children[0].Level, ChartLevel::Account);
+}
+
+TEST(ChartEditing, ProtectedListsDifferAsTheTreeUsesThem)
+{
+    EXPECT_EQ(ProtectedNames().size(), 34);
+    EXPECT_EQ(PopupProtectedNames().size(), 25);
+    EXPECT_TRUE(NotEditable(IncomeGroupName));
+    EXPECT_TRUE(IsPopupProtected(IncomeGroupName));
+    EXPECT_TRUE(NotEditable(InterestIncomeName));
+    EXPECT_FALSE(IsPopupProtected(InterestIncomeName));
+    EXPECT_TRUE(IsPopupProtected(LoansGivenSubLedgerName));
+    EXPECT_FALSE(NotEditable(ExpenseGroupName));
+    EXPECT_FALSE(NotEditable(SalarySubLedgerName));
+    EXPECT_TRUE(NotEditable(QStringLiteral("CFdBFGl"))); // ASCII letters folded
+}
+
+TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    LedgerRow fees{0, 3, "fees", "PL", 0};
+    ASSERT_EQ(SaveLedger(db, fees, false), SaveOutcome::Saved);
+    EXPECT_EQ(fees.Lcode, 19);
+    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name, Type) VALUES (30, 19, 'f1', 'PL')");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (30, 30, 'a1', 'PL')");
+    AddLine(db, 30, 10, 0);
+    RunSql(db, "UPDATE Master SET AcType = 'PL'");
+
+    LedgerRow copy{0, 3, "fees", "PL", 0};
+    EXPECT_EQ(SaveLedger(db, copy, false), SaveOutcome::DuplicateName);
+    LedgerRow rename{19, 3, OtherIncomeLedgerName, "PL", 0};
+    EXPECT_EQ(SaveLedger(db, rename, true), SaveOutcome::DuplicateName);
+    LedgerRow gone{77, 3, "gone", "PL", 0};
+    EXPECT_EQ(SaveLedger(db, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Ledger").toInt(), 19);
+    EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Ledger WHERE Lcode = 19"), "fees");
+
+    LedgerRow edit{19, 3, "fees and charges", "BS", 2.5};
+    ASSERT_EQ(SaveLedger(db, edit, true), SaveOutcome::Saved);
+    EXPECT_EQ(ScalarSql(db, "SELECT Type FROM SubLedger WHERE SubCode = 30"), "BS");
+    EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 30"), "BS");
+    EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = 30"), "PL");
+    const auto loaded = LoadLedger(db, 19);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Name, "fees and charges");
+    EXPECT_DOUBLE_EQ(loaded->SortNo, 2.5);
+    EXPECT_FALSE(LoadLedger(db, Code(db, "Ledger", "Lcode", StockLedgerName))); // stock ledger
+}
+
+TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const int stockLedger = Code(db, "Ledger", "Lcode", StockLedgerName);
+    SubLedgerRow goods;
+    goods.LCode = stockLedger;
+    goods.Name = "goods";
+    goods.Type = "BS";
+    goods.SubBill = true;
+    goods.CGS = true;
+    goods.ClaimAc = true;
+    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    EXPECT_EQ(goods.SubCode, 14); // taken at save
+    EXPECT_EQ(goods.AcNum, " ");
+    EXPECT_EQ(RowsSql(db, "SELECT BillID, acCode, billname, Rate, NoBPP FROM TblBillSetting"),
+              std::vector<SqlRow>({{1, 14, "goods", 100.0, 100}}));
+    EXPECT_NE(ScalarSql(db, "SELECT Stock FROM SubLedger WHERE SubCode = 14").toInt(), 0);
+
+    SubLedgerRow duplicate = goods;
+    EXPECT_EQ(SaveSubLedger(db, duplicate, false), SaveOutcome::DuplicateName);
+    SubLedgerRow rename = goods;
+    rename.Name = CashSubLedgerName;
+    EXPECT_EQ(SaveSubLedger(db, rename, true), SaveOutcome::DuplicateName);
+
+    // Loading and saving unchanged keeps every flag and the stored bill-pad figures.
+    RunSql(db, "UPDATE TblBillSetting SET Rate = 50, NoBPP = 20");
+    auto loaded = LoadSubLedger(db, 14);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->CGS && loaded->ClaimAc && loaded->SubBill);
+    EXPECT_DOUBLE_EQ(loaded->BillRate, 50);
+    EXPECT_EQ(loaded->NoBPP, 20);
+    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    EXPECT_EQ(RowsSql(db, "SELECT CGS, ClaimAc, SubBill FROM SubLedger WHERE SubCode = 14"),
+              std::vector<SqlRow>({{1, 1, 1}}));
+    EXPECT_EQ(ScalarSql(db, "SELECT Rate FROM TblBillSetting WHERE acCode = 14").toDouble(), 50);
+
+    loaded->SubBill = false;
+    loaded->Type = "PL";
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (40, 14, 'rice', 'BS')");
+    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM TblBillSetting").toInt(), 0);
+    EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 40"), "PL");
+    SubLedgerRow gone = *loaded;
+    gone.SubCode = 99;
+    EXPECT_EQ(SaveSubLedger(db, gone, true), SaveOutcome::NotFound);
+}
+
+TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+
+    AccountRow till = NewAccount(cash, "till");
+    till.WB = true;
+    AccountRow wages = NewAccount(salary, "wages");
+    wages.WB = true;
+    wages.PInfo = false;
+    wages.Title = "typed before unticking";
+    wages.MBalance = -500;
+    ASSERT_EQ(SaveAccount(s, till, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveAccount(s, wages, false), SaveOutcome::Saved);
+    EXPECT_EQ(till.Accode, 4);
+    EXPECT_EQ(wages.Accode, 5);
+    EXPECT_EQ(ScalarSql(db, "SELECT WB FROM Acc WHERE Accode = 4").toInt(), 1);
+    EXPECT_EQ(ScalarSql(db, "SELECT WB FROM Acc WHERE Accode = 5").toInt(), 0);
+    EXPECT_EQ(RowsSql(db, "SELECT Title, Address, Phone, Remarks, PAN, Bank, pInfo, AFB, "
+                          "MBalance FROM Acc WHERE Accode = 5"),
+              std::vector<SqlRow>({{"===", "===", "===", "===", "===", "===", 0, 0, -500.0}}));
+
+    // Moving the cash account to another group clears its flag.
+    auto moved = LoadAccount(db, 4);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->WB);
+    moved->SubCode = salary;
+    ASSERT_EQ(SaveAccount(s, *moved, true), SaveOutcome::Saved);
+    EXPECT_EQ(ScalarSql(db, "SELECT WB FROM Acc WHERE Accode = 4").toInt(), 0);
+
+    AccountRow duplicate = NewAccount(cash, "wages");
+    EXPECT_EQ(SaveAccount(s, duplicate, false), SaveOutcome::DuplicateName);
+    moved->Name = "wages";
+    EXPECT_EQ(SaveAccount(s, *moved, true), SaveOutcome::DuplicateName);
+    AccountRow gone = NewAccount(cash, "gone");
+    gone.Accode = 99;
+    EXPECT_EQ(SaveAccount(s, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc").toInt(), 5);
+}
+
+TEST(ChartEditing, StockItemsTakeTheirUnitsAndTheFlagOfTheirGroup)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    SubLedgerRow goods;
+    goods.LCode = Code(db, "Ledger", "Lcode", StockLedgerName);
+    goods.Name = "goods";
+    goods.Type = "BS";
+    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    AccountRow rice = NewAccount(goods.SubCode, "rice");
+    rice.BigUnit = "kg";
+    rice.SmallUnit = "===";
+    rice.Prate = 80;
+    ASSERT_EQ(SaveAccount(office.session(), rice, false), SaveOutcome::Saved);
+    EXPECT_EQ(RowsSql(db, "SELECT Stock, BigUnit, SmallUnit, BigUnitNo, SmallUnitNo, Prate FROM "
+                          "Acc WHERE Name = 'rice'"),
+              std::vector<SqlRow>({{1, "kg", "===", 0.0, 0.0, 80.0}}));
+}
+
+TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    const int current = Code(db, "Ledger", "Lcode", CurrentAssetsLedgerName);
+    const int investment = Code(db, "Ledger", "Lcode", InvestmentLedgerName);
+    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name) VALUES (20, ?, 'claims')",
+           {investment});
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (20, 20, 'x_claim')");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (21, ?, 'balanced')", {cash});
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (22, ?, 'cancelled')", {cash});
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (23, ?, 'unused')", {cash});
+    AddLine(db, 21, 100, 0);
+    AddLine(db, 21, 0, 100);
+    AddLine(db, 22, 0, 0);
+
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Ledger, current), DeleteRefusal::HasSubLedgers);
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 20), DeleteRefusal::HasAccounts);
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 21), DeleteRefusal::HasTransactions);
+    EXPECT_EQ(RefusalMessage(DeleteRefusal::HasTransactions),
+              "Could not delete because related transaction found for this account item.");
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 22), DeleteRefusal::None);
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 20), DeleteRefusal::None);
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 20), DeleteRefusal::None);
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Ledger, investment), DeleteRefusal::None);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode IN (20, 22)").toInt(), 0);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Code = 22").toInt(), 1);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Ledger WHERE Lcode = ?", {investment}).toInt(),
+              0);
+
+    // An account is deleted under the posting lock: while another workstation posts, nothing.
+    s.PostingLockWaitMs = 200;
+    {
+        PostingLock other(office.OpenConnection("other"), "other", 1000);
+        EXPECT_THROW(DeleteChartRow(s, ChartLevel::Account, 23), PostingBusyError);
+    }
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 23").toInt(), 1);
+}

@@ -1,0 +1,175 @@
+// Seeding the built-in chart: the codes of the first run, one profit-and-loss account per
+// run, nothing after the fourth, and rows the user moved or deleted.
+#include "ChartSeeding.h"
+#include "ChartNames.h"
+#include "Connections.h"
+#include "DbError.h"
+#include "PostingLock.h"
+#include "Sql.h"
+#include "SqlName.h"
+#include "TestOffice.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Names(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {})
+{
+    QStringList names;
+    for (const SqlRow& r : RowsSql(db, sql, params))
+        names << r.at(0).toString();
+    return names;
+}
+
+long long Count(const QSqlDatabase& db, const QString& table)
+{
+    return ScalarSql(db, "SELECT count(*) FROM " + QuoteName(table)).toLongLong();
+}
+
+} // namespace
+
+TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    EXPECT_EQ(DefaultAccount(office.session()), 36);
+
+    EXPECT_EQ(Names(db, "SELECT Name FROM " + QuoteName("Default") + " ORDER BY DID"),
+              QStringList({AssetsGroupName, CapitalLiabilitiesGroupName, IncomeGroupName,
+                           ExpenseGroupName}));
+    EXPECT_EQ(Names(db, "SELECT Type FROM " + QuoteName("Default") + " ORDER BY DID"),
+              QStringList({"BS", "BS", "PL", "PL"}));
+
+    // Ledgers 1-7 under the assets, 8-13 under capital, 14-15 under income, 16-18 under
+    // expenditure.
+    const auto ledgers =
+        RowsSql(db, "SELECT Lcode, DID, Name, Type, Stock FROM Ledger ORDER BY Lcode");
+    ASSERT_EQ(ledgers.size(), 18u);
+    const int groupOf[18] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 4, 4, 4};
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(ledgers[i].at(0).toInt(), i + 1);
+        EXPECT_EQ(ledgers[i].at(1).toInt(), groupOf[i]) << i;
+    }
+    EXPECT_EQ(ledgers[1].at(2).toString(), StockLedgerName);
+    EXPECT_NE(ledgers[1].at(4).toInt(), 0);
+    EXPECT_EQ(ledgers[0].at(4).toInt(), 0);
+    EXPECT_EQ(ledgers[13].at(2).toString(), InternalIncomeLedgerName);
+    EXPECT_EQ(ledgers[13].at(3).toString(), "BS"); // typed by its own name until the repair
+    EXPECT_EQ(ledgers[15].at(2).toString(), AdminExpenseLedgerName);
+    EXPECT_EQ(ledgers[15].at(3).toString(), "PL");
+    EXPECT_EQ(ledgers[17].at(3).toString(), "BS"); // repair expenses
+
+    EXPECT_EQ(Names(db, "SELECT Name FROM SubLedger ORDER BY SubCode"),
+              QStringList({BankSubLedgerName, CashSubLedgerName, LoansGivenSubLedgerName,
+                           TaxProvisionSubLedgerName, SurplusSavingsSubLedgerName, ProfitLossName,
+                           InterestIncomeName, PenaltyIncomeName, StaffExpenseSubLedgerName,
+                           IncomeTaxSubLedgerName, SalarySubLedgerName, TravelExpenseSubLedgerName,
+                           DiscountGivenSubLedgerName}));
+    EXPECT_EQ(
+        Names(db, "SELECT LCode FROM SubLedger ORDER BY SubCode"),
+        QStringList({"1", "1", "4", "11", "13", "13", "14", "14", "16", "16", "16", "16", "16"}));
+    EXPECT_EQ(Names(db, "SELECT Type FROM SubLedger ORDER BY SubCode"),
+              QStringList(
+                  {"BS", "BS", "BS", "BS", "BS", "BS", "PL", "PL", "BS", "PL", "BS", "PL", "PL"}));
+
+    const auto accounts = RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc");
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0], SqlRow({1, 6, ProfitLossName, "BS"}));
+}
+
+TEST(ChartSeeding, LaterRunsAddOneIncomeAccountEachThenNothing)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    DefaultAccount(office.session());
+    EXPECT_EQ(DefaultAccount(office.session()), 1);
+    EXPECT_EQ(DefaultAccount(office.session()), 1);
+    EXPECT_EQ(DefaultAccount(office.session()), 0);
+    EXPECT_EQ(Count(db, "IsFree"), 0);
+
+    const auto accounts =
+        RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc ORDER BY Accode");
+    ASSERT_EQ(accounts.size(), 3u);
+    EXPECT_EQ(accounts[1], SqlRow({2, 6, InterestIncomeName, "PL"}));
+    EXPECT_EQ(accounts[2], SqlRow({3, 6, PenaltyIncomeName, "PL"}));
+    EXPECT_EQ(Count(db, "Default"), 4);
+    EXPECT_EQ(Count(db, "Ledger"), 18);
+    EXPECT_EQ(Count(db, "SubLedger"), 13);
+}
+
+TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    // The provisions ledger moved under the income group, its sub-ledger deleted; the other
+    // income ledger renamed; the profit-and-loss account deleted.
+    RunSql(db, "UPDATE Ledger SET DID = 3 WHERE Name = ?", {ProvisionsLedgerName});
+    RunSql(db, "DELETE FROM SubLedger WHERE Name = ?", {TaxProvisionSubLedgerName});
+    RunSql(db, "UPDATE Ledger SET Name = 'renamed' WHERE Name = ?", {OtherIncomeLedgerName});
+    RunSql(db, "DELETE FROM Acc WHERE Name = ?", {ProfitLossName});
+
+    EXPECT_EQ(DefaultAccount(office.session()), 3);
+    EXPECT_EQ(ScalarSql(db, "SELECT DID FROM Ledger WHERE Name = ?", {ProvisionsLedgerName}), 3);
+    EXPECT_EQ(ScalarSql(db, "SELECT s.LCode FROM SubLedger s WHERE s.Name = ?",
+                        {TaxProvisionSubLedgerName}),
+              ScalarSql(db, "SELECT Lcode FROM Ledger WHERE Name = ?", {ProvisionsLedgerName}));
+    EXPECT_EQ(ScalarSql(db, "SELECT Lcode FROM Ledger WHERE Name = ?", {OtherIncomeLedgerName}),
+              19);
+    EXPECT_EQ(ScalarSql(db, "SELECT DID FROM Ledger WHERE Name = ?", {OtherIncomeLedgerName}), 3);
+    EXPECT_EQ(ScalarSql(db, "SELECT Accode FROM Acc WHERE Name = ?", {ProfitLossName}), 4);
+    EXPECT_EQ(DefaultAccount(office.session()), 0);
+}
+
+TEST(ChartSeeding, TypesFollowTheSeededNamesNotTheirGroups)
+{
+    EXPECT_EQ(makeType(SalarySubLedgerName), "BS"); // not the list's spelling with "m"
+    EXPECT_EQ(makeType(QStringLiteral("tnj tyf eQmf")), "PL");
+    EXPECT_EQ(makeType(InterestIncomeName), "PL");
+    EXPECT_EQ(makeType(OtherIncomeLedgerName), "BS");
+    EXPECT_TRUE(makeStock(StockLedgerName));
+    EXPECT_FALSE(makeStock(FixedAssetsLedgerName));
+}
+
+TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
+{
+    TestOffice office;
+    const ConnectionSettings settings = office.Settings();
+    // Workstation A seeds and keeps its transaction open; B starts seeding meanwhile.
+    PostingLock a(office.OpenConnection("a"), "a", 1000);
+    EXPECT_EQ(SeedBuiltInChart(a.Db()), 36);
+    int addedByB = -1;
+    QString failure;
+    QThread* b = QThread::create([&] {
+        {
+            const QSqlDatabase db = OpenOfficeConnection("seeding-b", settings);
+            try {
+                PostingLock lock(db, "b", 10000);
+                addedByB = SeedBuiltInChart(db);
+                lock.Commit();
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        }
+        CloseConnection("seeding-b");
+    });
+    b->start();
+    QThread::msleep(300);
+    a.Commit();
+    ASSERT_TRUE(b->wait(20000));
+    delete b;
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(addedByB, 1); // the next run's interest-income account, nothing twice
+    EXPECT_EQ(Count(office.Db(), "Default"), 4);
+    EXPECT_EQ(Count(office.Db(), "Acc"), 2);
+}
+
+TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
+{
+    TestOffice office;
+    RunSql(office.Db(), "INSERT INTO IsFree (Free, Holder) VALUES (0, 'old copy')");
+    EXPECT_THROW(DefaultAccount(office.session()), PostingBusyError);
+    EXPECT_EQ(SeedChartAtStart(office.session()), 36);
+    EXPECT_EQ(Count(office.Db(), "IsFree"), 1); // left for Refresh to clear
+}

@@ -1,0 +1,316 @@
+// The accounts editor's window: adding through the frames, editing a sub-ledger without
+// touching what its frame hides, the popup and double-click rules of protected nodes, the
+// refusals of deleting, Find, and the return to the window that opened the editor.
+#include "LedgerAc.h"
+#include "AccountsWindows.h"
+#include "ChartNames.h"
+#include "Commands.h"
+#include "FindDialog.h"
+#include "FiscalYears.h"
+#include "HelperReturn.h"
+#include "MainFrame.h"
+#include "MainPanel.h"
+#include "RecordingPrompt.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Code(const QSqlDatabase& db, const QString& table, const QString& column, const QString& name)
+{
+    return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name}).toInt();
+}
+
+struct Editor {
+    explicit Editor(Session& s) : frame(s)
+    {
+        const QString year = "2081" + QString(QChar(0x00F7)) + "82";
+        AddFiscalYear(s.MainConnection(), {year, FyearFromDate(year), FyearToDate(year), true});
+        LedgerAc::PopupsForTests = true;
+        RegisterAccountsCommands();
+        frame.show();
+        frame.LoadFrame();
+        RunCommand(Command::LedgerAccounts, frame);
+        window = qobject_cast<LedgerAc*>(frame.FindChildWindow("LedgerAc"));
+    }
+    ~Editor() { frame.EndProgram(); }
+
+    // Clicks the node of that key.
+    void Select(const QString& key)
+    {
+        QTreeWidgetItem* node = window->FindNode(key);
+        ASSERT_NE(node, nullptr) << key.toStdString();
+        window->TreeView1->setCurrentItem(node);
+        window->NodeClicked(node);
+    }
+
+    MainFrame frame;
+    LedgerAc* window = nullptr;
+};
+
+} // namespace
+
+TEST(LedgerAc, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    const QSqlDatabase db = s.MainConnection();
+    RecordingPrompt prompt;
+    Editor e(s);
+    ASSERT_NE(e.window, nullptr);
+    LedgerAc& w = *e.window;
+    EXPECT_EQ(w.TreeView1->topLevelItem(0)->childCount(), 4);
+
+    e.Select("3D"); // the income group
+    w.NewLedger();
+    EXPECT_FALSE(w.Frame1->isHidden());
+    EXPECT_EQ(w.TxtName->text(), "===");
+    w.SaveLedgerClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Enter valid name");
+    w.TxtName->setText("fees");
+    EXPECT_EQ(w.TxtType->text(), "PL");
+    EXPECT_EQ(w.lblmainCode->text(), "0003");
+    w.SaveLedgerClicked();
+    EXPECT_TRUE(w.Frame1->isHidden());
+    EXPECT_EQ(RowsSql(db, "SELECT Lcode, DID, Type FROM Ledger WHERE Name = 'fees'"),
+              std::vector<SqlRow>({{19, 3, "PL"}}));
+    ASSERT_NE(w.FindNode("19L"), nullptr);
+    EXPECT_EQ(w.FindNode("19L")->parent(), w.FindNode("3D"));
+
+    // A second ledger of that name is refused with both messages.
+    e.Select("3D");
+    w.NewLedger();
+    w.TxtName->setText("fees");
+    w.SaveLedgerClicked();
+    EXPECT_EQ(prompt.Shown.mid(prompt.Shown.size() - 2),
+              QStringList({"Ledger name already exists.", "Unable to perform operation."}));
+
+    e.Select("19L");
+    w.NewSubLedger();
+    EXPECT_FALSE(w.ChCGS->isVisibleTo(w.Frame2)); // not under the expenditure group
+    w.txtSname->setText("form fees");
+    w.SaveSubLedgerClicked();
+    EXPECT_EQ(
+        RowsSql(db, "SELECT SubCode, LCode, Type, AcNum FROM SubLedger WHERE Name = 'form fees'"),
+        std::vector<SqlRow>({{14, 19, "PL", "==="}}));
+    ASSERT_NE(w.FindNode("14S"), nullptr);
+
+    e.Select("14S");
+    w.NewAccount();
+    EXPECT_FALSE(w.Frame3->isHidden());
+    EXPECT_EQ(w.LblAccode->text(), "00004");
+    EXPECT_FALSE(w.ChWB->isVisibleTo(w.Frame3));
+    EXPECT_TRUE(w.ChWB->isChecked());
+    w.txtNameA->setText("application form");
+    w.SaveAccountClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Are you sure to save the record?");
+    EXPECT_EQ(RowsSql(db, "SELECT Accode, SubCode, ACTYPE, WB, Vehicle, AcNum, pInfo FROM Acc "
+                          "WHERE Name = 'application form'"),
+              std::vector<SqlRow>({{4, 14, "PL", 0, "===", "===", 0}}));
+    ASSERT_NE(w.FindNode("4A"), nullptr);
+    EXPECT_EQ(w.RememberedKey(), "4A");
+    EXPECT_FALSE(w.cmdSaveA->isEnabled()); // "&Add" starts the next one
+    w.AddClicked();
+    EXPECT_EQ(w.CmdAdd->text(), "&Cancel");
+    EXPECT_EQ(w.TxtLhead->text(), "form fees");
+    w.txtNameA->setText("application form");
+    w.SaveAccountClicked();
+    EXPECT_EQ(prompt.Shown.mid(prompt.Shown.size() - 2),
+              QStringList({"Same Record already exists.", "Unable to perform operation."}));
+}
+
+TEST(LedgerAc, EditingASubLedgerKeepsWhatItsFrameHides)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    const QSqlDatabase db = s.MainConnection();
+    const int interest = Code(db, "SubLedger", "SubCode", InterestIncomeName);
+    RunSql(db,
+           "UPDATE SubLedger SET CGS = 1, SubBill = 1, ClaimAc = 1, CareOf = 1 WHERE SubCode = ?",
+           {interest});
+    RunSql(db,
+           "INSERT INTO TblBillSetting (BillID, acCode, billname, Rate, NoBPP) VALUES (1, ?, 'x', "
+           "50, 20)",
+           {interest});
+    RecordingPrompt prompt;
+    Editor e(s);
+    LedgerAc& w = *e.window;
+
+    e.Select(QString::number(interest) + "S");
+    w.EditSubLedger();
+    EXPECT_TRUE(w.IsEditing());
+    EXPECT_FALSE(w.ChCGS->isVisibleTo(w.Frame2));
+    EXPECT_TRUE(w.ChCGS->isChecked());
+    EXPECT_EQ(w.txtbRATEs->text(), "50");
+    EXPECT_EQ(w.txtNBPPs->text(), "20");
+    w.txtSname->setText("interest earned");
+    w.SaveSubLedgerClicked();
+    EXPECT_TRUE(w.Frame2->isHidden());
+    EXPECT_EQ(RowsSql(db,
+                      "SELECT Name, CGS, SubBill, ClaimAc, CareOf FROM SubLedger WHERE SubCode = ?",
+                      {interest}),
+              std::vector<SqlRow>({{"interest earned", 1, 1, 1, 1}}));
+    EXPECT_EQ(RowsSql(db, "SELECT Rate, NoBPP FROM TblBillSetting"),
+              std::vector<SqlRow>({{50.0, 20}}));
+    EXPECT_EQ(w.FindNode(QString::number(interest) + "S")->text(0), "interest earned");
+}
+
+TEST(LedgerAc, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    const QSqlDatabase db = s.MainConnection();
+    RecordingPrompt prompt;
+    Editor e(s);
+    LedgerAc& w = *e.window;
+    const QString interest =
+        QString::number(Code(db, "SubLedger", "SubCode", InterestIncomeName)) + "S";
+
+    // The interest sub-ledger: the popup offers Edit and Delete, a double click does nothing,
+    // the menu key offers them disabled.
+    e.Select(interest);
+    w.TreeRightClick();
+    EXPECT_EQ(w.LastPopup(), w.account);
+    EXPECT_TRUE(w.mnuedititem1->isEnabled());
+    w.TreeRightClick(); // no new selection: no popup
+    EXPECT_EQ(w.LastPopup(), nullptr);
+    w.TreeDoubleClick();
+    EXPECT_TRUE(w.Frame2->isHidden());
+    e.Select(interest);
+    w.TreeMenuKey();
+    EXPECT_EQ(w.LastPopup(), w.account);
+    EXPECT_FALSE(w.mnuedititem1->isEnabled());
+
+    e.Select("3D"); // income group: nothing; expenditure group: a new ledger
+    w.TreeDoubleClick();
+    EXPECT_TRUE(w.Frame1->isHidden());
+    e.Select("4D");
+    w.TreeDoubleClick();
+    EXPECT_FALSE(w.Frame1->isHidden());
+    w.EscapePressed();
+    EXPECT_TRUE(w.Frame1->isHidden());
+
+    e.Select("MAIN");
+    w.TreeRightClick();
+    EXPECT_EQ(w.LastPopup(), nullptr);
+
+    // Ctrl+N on an account starts a new account under its sub-ledger.
+    e.Select("1A");
+    w.TreeCtrlN();
+    EXPECT_FALSE(w.Frame3->isHidden());
+    EXPECT_EQ(w.TxtLhead->text(), ProfitLossName);
+
+    // A rebuild leaves only the root, and no node remembered.
+    w.PopulateNode();
+    EXPECT_TRUE(w.RememberedKey().isEmpty());
+    EXPECT_FALSE(w.TreeView1->topLevelItem(0)->isExpanded());
+}
+
+TEST(LedgerAc, DeletingNeedsASuperUserAndNothingBelowTheRow)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    const QSqlDatabase db = s.MainConnection();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (30, ?, 'petty cash')", {cash});
+    RunSql(db, "INSERT INTO Master (Index_Rec, Code, Debit, Credit) VALUES (1, 30, 5, 0)");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (31, ?, 'spare')", {cash});
+    RecordingPrompt prompt;
+    Editor e(s);
+    LedgerAc& w = *e.window;
+
+    s.IsSuperUser = false;
+    e.Select("31A");
+    w.DeleteAccount();
+    EXPECT_EQ(prompt.Shown.last(), "No Authority to delete Account or Ledger Name.");
+
+    s.IsSuperUser = true;
+    e.Select("30A");
+    w.DeleteAccount();
+    EXPECT_EQ(prompt.Shown.last(),
+              "Could not delete because related transaction found for this account item.");
+    e.Select(QString::number(cash) + "S");
+    w.DeleteSubLedger();
+    EXPECT_EQ(prompt.Shown.last(),
+              "Could not delete because related account found for this sub ledger item.");
+
+    e.Select("31A");
+    prompt.Answers = {false};
+    w.DeleteAccount();
+    EXPECT_EQ(prompt.Shown.last(), "Are you sure to delete?");
+    EXPECT_NE(w.FindNode("31A"), nullptr);
+    prompt.Answers = {true};
+    w.DeleteAccount();
+    EXPECT_EQ(w.FindNode("31A"), nullptr);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 31").toInt(), 0);
+}
+
+TEST(LedgerAc, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    int journalShown = 0;
+    RegisterHelperReturn("Journal", [&](MainFrame&) { ++journalShown; });
+    s.DialogCaller = "Journal";
+    Editor e(s);
+    LedgerAc& w = *e.window;
+
+    w.ShowFind();
+    auto* find = qobject_cast<FindDialog*>(e.frame.FindChildWindow("Dialog"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_FALSE(w.isEnabled());
+    find->Text1->setText(CashSubLedgerName.left(3));
+    prompt.Answers = {false};
+    find->FindClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Record Found. Do you find next ? ");
+    ASSERT_NE(w.TreeView1->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView1->currentItem()->text(0), CashSubLedgerName);
+    EXPECT_TRUE(w.TreeView1->currentItem()->parent()->isExpanded());
+
+    // Whole names only, and every match offered in turn to the end.
+    find->Check1->setChecked(true);
+    find->Text1->setText(InterestIncomeName);
+    prompt.Answers = {true, true};
+    const int before = prompt.Shown.size();
+    find->FindClicked();
+    EXPECT_EQ(prompt.Shown.mid(before),
+              QStringList({"Record found. Do you find next ? ", "Record found. Do you find next ? ",
+                           "Record Search Completed."}));
+    find->Text1->setText("  ");
+    find->FindClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Record Search Completed.");
+
+    EXPECT_TRUE(find->close());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(s.DialogCaller, "Journal");
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(journalShown, 1);
+    UnregisterHelperReturn("Journal");
+}
+
+TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    s.DialogCaller.clear();
+    Editor e(s);
+    e.frame.Panel()->setEnabled(false);
+    s.DialogCaller = "LedgerAc"; // a leftover tag does not change where the editor returns
+    EXPECT_TRUE(e.window->close());
+    EXPECT_TRUE(e.frame.Panel()->isEnabled());
+    EXPECT_TRUE(s.DialogCaller.isEmpty());
+
+    // The repair command of the Tools menu runs silently and ends the exit question.
+    ASSERT_TRUE(RunCommand(Command::AccountRepair, e.frame));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_FALSE(s.ConfirmExit);
+    EXPECT_EQ(ScalarSql(s.MainConnection(), "SELECT Type FROM Ledger WHERE Name = ?",
+                        {OtherIncomeLedgerName}),
+              "PL");
+}
