@@ -9,12 +9,14 @@
 #include "ItemUnits.h"
 #include "LayoutPager.h"
 #include "MainFrame.h"
+#include "MainMenuLock.h"
 #include "Opening_Balance.h"
 #include "RecordingPrompt.h"
 #include "Sql.h"
 #include "TestOffice.h"
 
 #include <QMdiArea>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -386,4 +388,47 @@ TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
     o.Pick(11);
     EXPECT_EQ(w.txtopendr->text(), "100.00"); // figures still shown
     EXPECT_FALSE(w.CmdUpdate->isEnabled());
+}
+
+TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 60, Qty = 3.5 WHERE Accode = 21");
+    s.IsSuperUser = true;
+    RecordingPrompt prompt;
+    QSignalSpy menu(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged);
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    Opening_Balance& w = *o.window;
+    ASSERT_FALSE(menu.isEmpty());
+    EXPECT_FALSE(menu.last().at(0).toBool());
+
+    w.TxtSearch->setText("ri");
+    EXPECT_EQ(w.List1->count(), 0); // a stock item is not found in General mode
+    w.Option1->setChecked(true);
+    EXPECT_TRUE(w.TxtLedger->findText("Goods") >= 0);
+    EXPECT_LT(w.TxtLedger->findText("Cash"), 0);
+    w.TxtSearch->setText("Ri");
+    ASSERT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(w.LblRecords->text(), " 1 Record(s)");
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(w.lblacCode->text(), "0021");
+    EXPECT_EQ(w.TxtQty->text(), "3");
+    EXPECT_EQ(w.txtsqty->text(), "6");
+    EXPECT_EQ(w.lblbu->text(), "Box ");
+    EXPECT_EQ(w.lblsu->text(), "Pcs ");
+    EXPECT_EQ(w.txtopendr->text(), "87.50"); // 3.5 x 25, not the stored 60
+    w.UpdateClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 87.5);
+    EXPECT_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.5);
+
+    w.TxtSearch->setText("Ri'");
+    EXPECT_EQ(prompt.Shown.last(), "Do not use the symbol ' or \".");
+    EXPECT_EQ(w.TxtSearch->text(), "Ri");
+
+    w.CmdClose->click();
+    EXPECT_TRUE(menu.last().at(0).toBool());
 }
