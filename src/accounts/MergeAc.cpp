@@ -106,7 +106,7 @@ void MergeAc::LoadAc(PopupLookupList* list, const QString& text)
     QString copy = text;
     copy.remove('\'').remove('[').remove('#');
     try {
-        const SqlCondition begins = BeginsWith("Name", copy);
+        const SqlCondition begins = BeginsWith("Name", copy, true);
         QStringList names;
         const QString wanted = AsciiUpper(copy);
         for (const SqlRow& row :

@@ -77,7 +77,7 @@ std::vector<OpeningAccount> LoadOpeningAccounts(const QSqlDatabase& db, const QS
 std::vector<OpeningAccount> SearchOpeningAccounts(const QSqlDatabase& db, const QString& text,
                                                   bool stock, const QString& group)
 {
-    const SqlCondition begins = BeginsWith("Acc.Name", text);
+    const SqlCondition begins = BeginsWith("Acc.Name", text, true);
     QString sql = "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
                   "SubLedger.SubCode = Acc.SubCode WHERE " +
                   begins.Sql + " AND Acc.ACTYPE = 'BS' AND " +

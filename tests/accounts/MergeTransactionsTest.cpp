@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "MainFrame.h"
 #include "MergeAc.h"
+#include "PopupLookupList.h"
 #include "RecordingPrompt.h"
 #include "Sql.h"
 #include "TestOffice.h"
@@ -125,6 +126,12 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     ASSERT_NE(m.window, nullptr);
     MergeAc& w = *m.window;
     EXPECT_TRUE(w.isModal() || w.windowModality() != Qt::NonModal);
+
+    w.TxtSearch->setFocus();
+    QTest::keyClicks(w.TxtSearch, "oLD");
+    ASSERT_EQ(w.LstText->count(), 1);
+    EXPECT_EQ(w.LstText->item(0)->text(), "Old cash");
+    EXPECT_EQ(w.LstText1->count(), 0); // the target's list is its own
 
     w.TxtSearch->setText("Old cas"); // misspelt: not found
     w.SourceLeft();

@@ -411,7 +411,7 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
     w.Option1->setChecked(true);
     EXPECT_TRUE(w.TxtLedger->findText("Goods") >= 0);
     EXPECT_LT(w.TxtLedger->findText("Cash"), 0);
-    w.TxtSearch->setText("Ri");
+    w.TxtSearch->setText("rI"); // ASCII letters without regard to case
     ASSERT_EQ(w.List1->count(), 1);
     EXPECT_EQ(w.LblRecords->text(), " 1 Record(s)");
     w.List1->setCurrentRow(0);
@@ -425,9 +425,9 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
     EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 87.5);
     EXPECT_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.5);
 
-    w.TxtSearch->setText("Ri'");
+    w.TxtSearch->setText("rI'");
     EXPECT_EQ(prompt.Shown.last(), "Do not use the symbol ' or \".");
-    EXPECT_EQ(w.TxtSearch->text(), "Ri");
+    EXPECT_EQ(w.TxtSearch->text(), "rI");
 
     w.CmdClose->click();
     EXPECT_TRUE(menu.last().at(0).toBool());
