@@ -8,9 +8,12 @@
 #include "HelperReturn.h"
 #include "LedgerAc.h"
 #include "MainFrame.h"
+#include "MergeAc.h"
+#include "Opening_Balance.h"
 #include "PanelLoad.h"
 #include "Prompt.h"
 #include "Session.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -42,5 +45,28 @@ void RegisterAccountsCommands()
             return;
         }
         QApplication::restoreOverrideCursor();
+    });
+    RegisterCommand(Command::OpeningBalance, [](MainFrame& frame) {
+        if (QWidget* open = frame.FindChildWindow("Opening_Balance")) {
+            frame.ShowChild(open);
+            return;
+        }
+        auto* w = new Opening_Balance(frame.session(), &frame);
+        if (QMdiSubWindow* sub = frame.ShowChild(w, {1200, 800}))
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+        w->LoadWindow();
+    });
+    RegisterCommand(Command::MergeTransaction, [](MainFrame& frame) {
+        // Merging is a super user's right, like deleting and opening balances.
+        if (!frame.session().IsSuperUser) {
+            ShowMessage("No Authority to merge transactions.");
+            return;
+        }
+        auto* w = new MergeAc(frame.session(), &frame);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->move(frame.mapToGlobal(QPoint(TwipsToPixels(3600), TwipsToPixels(1200))));
+        w->show();
     });
 }

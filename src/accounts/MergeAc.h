@@ -1,0 +1,43 @@
+// The merge window ("Merge Transaction"): moves the voucher lines of one account, or only
+// those of the listed vouchers, to another account. Opened for super users only, modal.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class PopupLookupList;
+struct Session;
+
+class MergeAc : public QDialog {
+    Q_OBJECT
+public:
+    MergeAc(Session& session, QWidget* parent = nullptr);
+
+    void SourceLeft();
+    void TargetLeft();
+    void VoucherListLeft();
+    void CmdMerge_Click();
+
+    QLineEdit* TxtSearch;
+    PopupLookupList* LstText;
+    QLineEdit* Txtsearch1;
+    PopupLookupList* LstText1;
+    QCheckBox* Check1;
+    QLineEdit* Text1;
+    QLabel* lblso;
+    QLabel* lblDis;
+    QLabel* lblinfo;
+    QPushButton* CmdMerge;
+    QPushButton* CmdClose;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadAc(PopupLookupList* list, const QString& text);
+
+    Session& session_;
+};

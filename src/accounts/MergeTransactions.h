@@ -1,0 +1,25 @@
+// Moving the voucher lines of one account to another (all of them, or those of the listed
+// voucher numbers, in every fiscal year). The accounts themselves are not touched.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The typed voucher list normalised: the runs of digits in order, joined by single commas
+// ("12,,34, 5-6," gives "12,34,5,6"); "" when the text holds no digit.
+QString DetectError(const QString& text);
+
+// The numbers of a voucher list; nullopt when a number does not fit a voucher number. An
+// empty list gives an empty vector.
+std::optional<std::vector<int>> ParseVoucherList(const QString& text);
+
+// Lines of the source account, only those of the listed vouchers when a list is given.
+int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers);
+
+// Re-points the lines to the target (Code, AcName, SubCode), in one transaction; gives the
+// number of lines moved.
+int MergePostings(const QSqlDatabase& db, int source, int target, const QString& targetName,
+                  int subCode, const std::vector<int>* vouchers);

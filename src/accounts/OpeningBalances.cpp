@@ -1,0 +1,383 @@
+// Opening balances: figures, totals, the opening voucher and the preview record set.
+#include "OpeningBalances.h"
+
+#include "DateBox.h"
+#include "FormatMask.h"
+#include "ItemUnits.h"
+#include "LocalFiles.h"
+#include "PostingLock.h"
+#include "RecordHelpers.h"
+#include "Session.h"
+#include "Sql.h"
+#include "TextMatch.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+bool IsAllGroups(const QString& group)
+{
+    return group.isEmpty() || group == kAllOpeningGroups;
+}
+
+double Num(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString Text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::vector<OpeningAccount> Accounts(const std::vector<SqlRow>& rows)
+{
+    std::vector<OpeningAccount> out;
+    out.reserve(rows.size());
+    for (const SqlRow& r : rows)
+        out.push_back({r[0].toInt(), Text(r[1])});
+    return out;
+}
+
+QString Money(qint64 paisa)
+{
+    return PaisaText(paisa);
+}
+
+const QString kDebitMark = QStringLiteral("*]=");
+const QString kCreditMark = QStringLiteral("qm]=");
+
+} // namespace
+
+qint64 ToPaisa(double rupees)
+{
+    return static_cast<qint64>(std::llround(rupees * 100.0));
+}
+
+QString PaisaText(qint64 paisa)
+{
+    const qint64 a = paisa < 0 ? -paisa : paisa;
+    return QString("%1%2.%3")
+        .arg(paisa < 0 ? "-" : "")
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QChar('0'));
+}
+
+std::vector<OpeningAccount> LoadOpeningAccounts(const QSqlDatabase& db, const QString& group)
+{
+    const QString head = "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
+                         "SubLedger.SubCode = Acc.SubCode WHERE Acc.ACTYPE = 'BS'";
+    if (IsAllGroups(group))
+        return Accounts(RowsSql(db, head + " ORDER BY Acc.Name, Acc.Accode"));
+    return Accounts(
+        RowsSql(db, head + " AND SubLedger.Name = ? ORDER BY Acc.Name, Acc.Accode", {group}));
+}
+
+std::vector<OpeningAccount> SearchOpeningAccounts(const QSqlDatabase& db, const QString& text,
+                                                  bool stock, const QString& group)
+{
+    const SqlCondition begins = BeginsWith("Acc.Name", text, true);
+    QString sql = "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
+                  "SubLedger.SubCode = Acc.SubCode WHERE " +
+                  begins.Sql + " AND Acc.ACTYPE = 'BS' AND " +
+                  (stock ? "Acc.Stock <> 0" : "coalesce(Acc.Stock, 0) = 0");
+    SqlParams params{begins.Value};
+    if (!IsAllGroups(group)) {
+        sql += " AND SubLedger.Name = ?";
+        params << group;
+    }
+    sql += " ORDER BY Acc.Name, Acc.Accode";
+    const QString wanted = AsciiUpper(text.trimmed());
+    std::vector<OpeningAccount> out;
+    for (const OpeningAccount& a : Accounts(RowsSql(db, sql, params))) {
+        if (AsciiUpper(a.Name.left(wanted.size())) == wanted)
+            out.push_back(a);
+    }
+    return out;
+}
+
+QStringList GetOpeningGroupNames(const QSqlDatabase& db, bool stock)
+{
+    QStringList names{kAllOpeningGroups};
+    const QString sql = QString("SELECT Name FROM SubLedger WHERE Type = 'BS' AND ") +
+                        (stock ? "Stock <> 0" : "coalesce(Stock, 0) = 0") + " ORDER BY SubCode";
+    for (const SqlRow& r : RowsSql(db, sql))
+        names << Text(r[0]);
+    return names;
+}
+
+QString GetOpDate(const Session& session)
+{
+    const QVariant v =
+        ScalarSql(session.MainConnection(),
+                  "SELECT Date FROM Master WHERE Vtype = ? ORDER BY Index_Rec", {kOpeningVtype});
+    return v.isValid() && !v.isNull() ? v.toString() : session.WorkingDate;
+}
+
+OpeningTotals GetOpeningTotals(const QSqlDatabase& db)
+{
+    // Summed per row in paisa, so the totals are exactly those of the rows Apply writes.
+    OpeningTotals t;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Opening_Dr, Opening_Cr FROM Acc WHERE ACTYPE = 'BS'")) {
+        t.DrPaisa += ToPaisa(Num(r[0]));
+        t.CrPaisa += ToPaisa(Num(r[1]));
+    }
+    return t;
+}
+
+QString OpeningDifferenceText(const OpeningTotals& totals)
+{
+    const qint64 diff = totals.CrPaisa - totals.DrPaisa;
+    const QString side = totals.DrPaisa > totals.CrPaisa    ? "Dr"
+                         : totals.DrPaisa == totals.CrPaisa ? "Nill"
+                                                            : "Cr";
+    return PaisaText(diff < 0 ? -diff : diff) + " " + side;
+}
+
+std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT Accode, SubCode, Name, ACTYPE, Opening_Dr, Opening_Cr, Qty, "
+                              "Prate, Remarks, BigUnit, SmallUnit FROM Acc WHERE Accode = ?",
+                              {code});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& r = rows.front();
+    OpeningFigures f;
+    f.Code = r[0].toInt();
+    f.SubCode = r[1].toInt();
+    f.Name = Text(r[2]);
+    f.AcType = Text(r[3]);
+    f.Debit = Num(r[4]);
+    f.Credit = Num(r[5]);
+    f.Qty = Num(r[6]);
+    f.Rate = Num(r[7]);
+    f.Remarks = r[8].isNull() ? QStringLiteral("===") : r[8].toString();
+    f.BigUnit = Text(r[9]);
+    f.SmallUnit = Text(r[10]);
+    return f;
+}
+
+void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
+                          double rate, double debit, double credit, const QString& remarks)
+{
+    RunSql(db,
+           "UPDATE Acc SET Unit = ?, Qty = ?, Prate = ?, Opening_Dr = ?, Opening_Cr = ?, "
+           "Remarks = ? WHERE Accode = ?",
+           {unit, qty, ToPaisa(rate) / 100.0, ToPaisa(debit) / 100.0, ToPaisa(credit) / 100.0,
+            remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
+}
+
+QString CheckOpeningTotals(const OpeningTotals& totals)
+{
+    if (totals.DrPaisa + totals.CrPaisa == 0)
+        return "No Opening Balance Found.";
+    if (totals.DrPaisa != totals.CrPaisa)
+        return "Debit Balance and Credit Balance are not equal.";
+    return {};
+}
+
+QString ApplyOpeningBalances(Session& session, const QString& date,
+                             const std::function<void(int percent)>& progress)
+{
+    if (date.size() != 10 || ValidateDateText(date) != DateValid)
+        return "Enter valid date.";
+    const QSqlDatabase db = session.MainConnection();
+    PostingLock lock(session);
+    if (QString refusal = CheckOpeningTotals(GetOpeningTotals(db)); !refusal.isEmpty())
+        return refusal;
+
+    const auto accounts = RowsSql(db, "SELECT Accode, ACTYPE, Opening_Dr, Opening_Cr, Qty, "
+                                      "BigUnit, Prate, Remarks FROM Acc WHERE ACTYPE = 'BS' "
+                                      "ORDER BY Accode");
+    // The first opening row of each account is the one it updates.
+    std::unordered_map<int, int> existing;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT Index_Rec, Code FROM Master WHERE Vtype = ? "
+                                   "ORDER BY Index_Rec",
+                                   {kOpeningVtype}))
+        existing.emplace(r[1].toInt(), r[0].toInt());
+    int nextIndex = GetNextId(db, "Master", "Index_Rec");
+
+    const int count = int(accounts.size());
+    int done = 0;
+    for (const SqlRow& a : accounts) {
+        const int code = a[0].toInt();
+        const double qty = Num(a[4]);
+        const QString remark = a[7].isNull() ? QStringLiteral("===") : a[7].toString();
+        const SqlParams values{ToPaisa(Num(a[2])) / 100.0,
+                               ToPaisa(Num(a[3])) / 100.0,
+                               qty,
+                               0.0,
+                               qty != 0 ? a[5] : QVariant(QStringLiteral("===")),
+                               qty != 0 ? Num(a[6]) : 0.0,
+                               code,
+                               Text(a[1]),
+                               date,
+                               0,
+                               "A",
+                               kOpeningVno,
+                               kOpeningParticular,
+                               remark == "===" ? kOpeningParticular : remark,
+                               kOpeningVtype,
+                               kOpeningStatus,
+                               0,
+                               session.CurrentUserId,
+                               session.CurrentBranchId};
+        const QString columns = "Debit, Credit, PQty, SQty, Unit, Rate, Code, AcType, Date, "
+                                "Voucher_No, VC, Vno, Particular, Remarks, Vtype, Status, Fyear, "
+                                "UID, Bid";
+        if (auto it = existing.find(code); it != existing.end()) {
+            SqlParams params = values;
+            params << it->second;
+            RunSql(db,
+                   "UPDATE Master SET Debit = ?, Credit = ?, PQty = ?, SQty = ?, Unit = ?, "
+                   "Rate = ?, Code = ?, AcType = ?, Date = ?, Voucher_No = ?, VC = ?, Vno = ?, "
+                   "Particular = ?, Remarks = ?, Vtype = ?, Status = ?, Fyear = ?, UID = ?, "
+                   "Bid = ? WHERE Index_Rec = ?",
+                   params);
+        } else {
+            SqlParams params{nextIndex};
+            params << values;
+            RunSql(db,
+                   "INSERT INTO Master (Index_Rec, " + columns +
+                       ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   params);
+            existing.emplace(code, nextIndex);
+            ++nextIndex;
+        }
+        ++done;
+        if (progress)
+            progress(int(std::lround(done * 100.0 / count)));
+    }
+    lock.Commit();
+    SaveWorkingDate(session, date);
+    return {};
+}
+
+OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool stockOnly)
+{
+    OpeningPreview out;
+    ReportRecordSet& rs = out.Records;
+    const int groupCode = IsAllGroups(group) ? 0 : GetCodeByName(db, "SubLedger", "SubCode", group);
+    QString sql = "SELECT SubCode, Name FROM SubLedger WHERE Type = 'BS'";
+    SqlParams params;
+    if (stockOnly)
+        sql += " AND Stock <> 0";
+    if (groupCode != 0) {
+        sql += " AND SubCode = ?";
+        params << groupCode;
+    }
+    sql += " ORDER BY SubCode";
+    for (const SqlRow& g : RowsSql(db, sql, params)) {
+        const int sub = g[0].toInt();
+        const auto accounts = RowsSql(db,
+                                      "SELECT Accode, Name, Stock, Qty, Prate, Opening_Dr, "
+                                      "Opening_Cr FROM Acc WHERE SubCode = ? ORDER BY Name, "
+                                      "Accode",
+                                      {sub});
+        const auto sums = RowsSql(
+            db, "SELECT sum(Opening_Dr), sum(Opening_Cr) FROM Acc WHERE SubCode = ?", {sub});
+        if (accounts.empty() || sums.empty() || sums.front()[0].isNull())
+            continue;
+        const qint64 dr = ToPaisa(Num(sums.front()[0]));
+        const qint64 cr = ToPaisa(Num(sums.front()[1]));
+        const qint64 groupDiff = cr > dr ? cr - dr : dr - cr;
+        rs.AddRow({QString::fromUtf8("\u20AC\u20AC\u20AC"),
+                   Text(g[1]) + "\t ?= " + Money(groupDiff) + " -" +
+                       (dr > cr ? kDebitMark : kCreditMark) + "_",
+                   QString(), " "});
+        for (const SqlRow& a : accounts) {
+            const int code = a[0].toInt();
+            const qint64 adr = ToPaisa(Num(a[5]));
+            const qint64 acr = ToPaisa(Num(a[6]));
+            const bool debit = adr > acr;
+            const QString mark = debit ? kDebitMark : kCreditMark;
+            const QString name = QString::fromUtf8(" \u20AC ") + Text(a[1]);
+            const QString particulars =
+                !a[2].isNull() && a[2].toInt() != 0
+                    ? name + " " + FormatUnitQty(db, code, QString::number(Num(a[3]), 'f', 2)) +
+                          QString::fromUtf8("\u00F7?=") + QString::number(Num(a[4]), 'f', 2)
+                    : name + "===" + mark;
+            const qint64 amount = acr > adr ? acr - adr : adr - acr;
+            const QString sn = QString("%1").arg(code, 4, 10, QChar('0'));
+            if (debit) {
+                rs.AddRow({sn, particulars, Money(amount), QString()});
+                out.TotalDrPaisa += amount;
+            } else {
+                rs.AddRow({sn, particulars, QString(), Money(amount)});
+                out.TotalCrPaisa += amount;
+            }
+        }
+        rs.AddRow({QString(15, '='), QString(125, '='), QString(26, '='), QString(26, '=')});
+    }
+    return out;
+}
+
+ReportLayout OpeningBalLayout()
+{
+    ReportLayout layout("OpeningBal", "Opening Balance");
+    layout.MarginLeft = 600;
+    layout.MarginRight = 600;
+    layout.Recipe.Header = HeaderLabels::None;
+    layout.Recipe.Logo = LogoTest::None;
+    layout.Recipe.Page = PageKind::PortraitA4;
+    layout.Recipe.HideMainMenus = true;
+    layout.Recipe.OpenMaximised = true;
+
+    auto label = [](const char* name, const QString& text, int left, int top, int width, int height,
+                    LayoutAlign align = LayoutAlign::Left, double points = 9.75,
+                    bool bold = false) {
+        LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, height, align);
+        item.Font.PointSize = points;
+        item.Font.Bold = bold;
+        return item;
+    };
+    constexpr int kWidth = 10700;
+    LayoutBand& ph = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 2100);
+    ph.Items.push_back(label("lblcomname", {}, 0, 0, kWidth, 420, LayoutAlign::Centre, 16, true));
+    ph.Items.push_back(label("lblcomm", {}, 0, 440, kWidth, 300, LayoutAlign::Centre, 12));
+    ph.Items.push_back(label("lblfund", {}, 0, 760, kWidth, 300, LayoutAlign::Centre, 12));
+    ph.Items.push_back(label("lblAcName", {}, 0, 1100, kWidth, 330, LayoutAlign::Centre, 14, true));
+    ph.Items.push_back(label("Label5", "k]h %p", 9200, 1100, 1500, 300, LayoutAlign::Right));
+    ph.Items.push_back(LayoutItem::MakeLine("Line1", 0, 1500, kWidth, 0));
+    ph.Items.push_back(label("Label1", "sf]8", 0, 1560, 900, 300));
+    ph.Items.push_back(label("Label2", "ljj/)f", 1000, 1560, 5400, 300));
+    ph.Items.push_back(label("Label3", "*]lj^ ?=", 6500, 1560, 2000, 300, LayoutAlign::Right));
+    ph.Items.push_back(label("Label4", "qm]l*^ ?=", 8600, 1560, 2100, 300, LayoutAlign::Right));
+    ph.Items.push_back(LayoutItem::MakeLine("Line2", 0, 1950, kWidth, 0));
+
+    LayoutBand& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 300);
+    detail.Items.push_back(LayoutItem::MakeField("Text1", "SN", 0, 20, 900, 260));
+    detail.Items.push_back(LayoutItem::MakeField("Text2", "Particulars", 1000, 20, 5400, 260));
+    detail.Items.push_back(
+        LayoutItem::MakeField("Text3", "Amount", 6500, 20, 2000, 260, {}, LayoutAlign::Right));
+    detail.Items.push_back(
+        LayoutItem::MakeField("Text4", "Dr", 8600, 20, 2100, 260, {}, LayoutAlign::Right));
+
+    LayoutBand& rf = layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 800);
+    rf.Items.push_back(LayoutItem::MakeLine("Line3", 6500, 20, 4200, 0));
+    rf.Items.push_back(label("lbldr", {}, 6500, 60, 2000, 300, LayoutAlign::Right, 9.75, true));
+    rf.Items.push_back(label("lblcr", {}, 8600, 60, 2100, 300, LayoutAlign::Right, 9.75, true));
+    rf.Items.push_back(LayoutItem::MakeLine("Line4", 6500, 400, 4200, 0));
+    rf.Items.push_back(label("lblinwords", " ", 0, 460, kWidth, 300));
+    return layout;
+}
+
+void FillOpeningBalLabels(ReportLayout& layout, const Session& session,
+                          const OpeningPreview& preview, const QString& date, bool stockOnly)
+{
+    layout.SetCaption("lblcomname", session.OfficeName);
+    layout.SetCaption("lblcomm", session.OfficeAddress);
+    layout.SetCaption("lblfund", session.OfficePhone);
+    layout.SetCaption("lblinwords", " ");
+    if (stockOnly) {
+        layout.SetCaption("lblAcName", date + QString::fromUtf8(" sf] ;\u00DA? df}Hbft ljj/)FM"));
+        return;
+    }
+    layout.SetCaption("lbldr", FormatNumber(preview.TotalDrPaisa / 100.0, "###,##0.00"));
+    layout.SetCaption("lblcr", FormatNumber(preview.TotalCrPaisa / 100.0, "###,##0.00"));
+    layout.SetCaption("lblAcName", QString::fromUtf8(";\u00DA? df}Hbft ljj/)F ") + date);
+}

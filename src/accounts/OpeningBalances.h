@@ -1,0 +1,101 @@
+// Opening balances: the figures typed on the balance-sheet accounts, their totals, the
+// opening-balance voucher written from them (Voucher_No 0, Fyear 0, Status "OP"), and the
+// record set of the two opening-balance previews. No widgets here; the window calls these.
+#pragma once
+
+#include "ReportLayout.h"
+#include "ReportRecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct Session;
+
+// The group list's first entry: every group.
+inline const QString kAllOpeningGroups = QStringLiteral("===;a}===");
+inline const QString kOpeningVtype = QStringLiteral("Opening Balance");
+inline const QString kOpeningStatus = QStringLiteral("OP");
+inline const QString kOpeningParticular = QString::fromUtf8(";\u00DA? df}Hbft ;f/]sf]");
+inline const QString kOpeningVno = QStringLiteral("00000");
+
+struct OpeningAccount {
+    int Code = 0;
+    QString Name;
+};
+
+// The balance-sheet accounts of a group (the empty text or kAllOpeningGroups: every group),
+// by name; stock items and other accounts alike.
+std::vector<OpeningAccount> LoadOpeningAccounts(const QSqlDatabase& db, const QString& group);
+// The balance-sheet accounts of the kind whose name begins with the text, by name. The
+// beginning is compared again in the program with ASCII letters folded.
+std::vector<OpeningAccount> SearchOpeningAccounts(const QSqlDatabase& db, const QString& text,
+                                                  bool stock, const QString& group);
+// kAllOpeningGroups, then the balance-sheet sub-ledgers of the kind.
+QStringList GetOpeningGroupNames(const QSqlDatabase& db, bool stock);
+// The date of the opening voucher, or the working date when there is none.
+QString GetOpDate(const Session& session);
+
+// The opening totals in paisa over exactly the rows Apply writes (balance-sheet accounts,
+// Null counted as 0).
+struct OpeningTotals {
+    qint64 DrPaisa = 0;
+    qint64 CrPaisa = 0;
+};
+OpeningTotals GetOpeningTotals(const QSqlDatabase& db);
+// "12.50 Dr", "0.00 Nill", "3.00 Cr".
+QString OpeningDifferenceText(const OpeningTotals& totals);
+
+qint64 ToPaisa(double rupees);
+QString PaisaText(qint64 paisa); // "1234.50"
+
+// One account's stored figures.
+struct OpeningFigures {
+    int Code = 0;
+    int SubCode = 0;
+    QString Name;
+    QString AcType;
+    double Debit = 0;
+    double Credit = 0;
+    double Qty = 0;
+    double Rate = 0;
+    QString Remarks; // "===" when Null
+    QString BigUnit;
+    QString SmallUnit;
+};
+std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code);
+
+// Stores one account's figures (amounts rounded to paisa, the rate to two decimals, an empty
+// remark as "===").
+void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
+                          double rate, double debit, double credit, const QString& remarks);
+
+// The message that refuses an apply of these totals, or "" when it may run.
+QString CheckOpeningTotals(const OpeningTotals& totals);
+
+// Writes the opening voucher: one row per balance-sheet account, updating the account's
+// existing opening row in place. Runs in one transaction under the posting lock, so a failure
+// leaves nothing written. The date must be a valid date ("Enter valid date." otherwise); the
+// totals are checked again under the lock. progress gets the share done in percent after each
+// row. Gives the refusal message, or "" when written (the date is then the working date).
+QString ApplyOpeningBalances(Session& session, const QString& date,
+                             const std::function<void(int percent)>& progress = {});
+
+// The preview record set (SN, Particulars, Amount, Dr) and its totals.
+struct OpeningPreview {
+    ReportRecordSet Records{QStringList{"SN", "Particulars", "Amount", "Dr"}};
+    qint64 TotalDrPaisa = 0;
+    qint64 TotalCrPaisa = 0;
+};
+// Fills the preview for the group shown in the group box (every group for the all-groups
+// entry), stock items only when asked.
+OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool stockOnly);
+
+// The layout of the two previews, and the labels a preview fills before it shows.
+ReportLayout OpeningBalLayout();
+void FillOpeningBalLabels(ReportLayout& layout, const Session& session,
+                          const OpeningPreview& preview, const QString& date, bool stockOnly);

@@ -1,0 +1,165 @@
+// Merging the postings of one account into another: the voucher list, the lines moved (all
+// or those of the listed vouchers, in every year), and the window's refusals.
+#include "MergeTransactions.h"
+#include "AccountsWindows.h"
+#include "Commands.h"
+#include "MainFrame.h"
+#include "MergeAc.h"
+#include "PopupLookupList.h"
+#include "RecordingPrompt.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void AddLine(const QSqlDatabase& db, int index, int voucher, int fyear, int code)
+{
+    RunSql(db,
+           "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, Code, Debit, Credit, AcType) "
+           "VALUES (?, ?, ?, ?, 10, 0, 'BS')",
+           {index, voucher, fyear, code});
+}
+
+// Accounts 1 "Old cash" (sub-ledger 5) and 2 "Cash's box" (sub-ledger 6); lines of account 1
+// in vouchers 12 (years 1 and 2), 34 and 56, one line of account 3.
+void Book(const QSqlDatabase& db)
+{
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (1, 5, 'Old cash', 'BS')");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (2, 6, ?, 'BS')",
+           {"Cash's box"});
+    AddLine(db, 1, 12, 1, 1);
+    AddLine(db, 2, 12, 2, 1);
+    AddLine(db, 3, 34, 2, 1);
+    AddLine(db, 4, 56, 2, 1);
+    AddLine(db, 5, 12, 2, 3);
+}
+
+// Each line as "Index_Rec Code AcName SubCode", Null shown as "-".
+QStringList Lines(const QSqlDatabase& db)
+{
+    QStringList lines;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Index_Rec, Code, AcName, SubCode FROM Master ORDER BY Index_Rec")) {
+        QStringList cells;
+        for (const QVariant& v : r)
+            cells << (v.isNull() ? QString("-") : v.toString());
+        lines << cells.join(' ');
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(MergeTransactions, VoucherListIsNormalisedAndParsed)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"12,,34, 5-6,", "12,34,5,6"},
+        {"12--34,", "12,34"},
+        {",,7", "7"},
+        {"abc", ""},
+        {"", ""},
+        {"1 2,3", "12,3"},
+    };
+    for (const auto& [typed, normal] : cases)
+        EXPECT_EQ(DetectError(typed), normal) << typed.toStdString();
+    EXPECT_EQ(ParseVoucherList("12,34"), (std::vector<int>{12, 34}));
+    EXPECT_EQ(ParseVoucherList("x"), std::vector<int>{});
+    EXPECT_EQ(ParseVoucherList("1,99999999999"), std::nullopt);
+}
+
+TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    Book(db);
+    const std::vector<int> list{12, 34};
+    EXPECT_EQ(CountMergeLines(db, 1, &list), 3);
+    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, &list), 3);
+    EXPECT_EQ(Lines(db), (QStringList{"1 2 Cash's box 5", "2 2 Cash's box 5", "3 2 Cash's box 5",
+                                      "4 1 - -", "5 3 - -"}));
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 1);
+    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr), 1);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 0);
+    EXPECT_EQ(CountMergeLines(db, 2, nullptr), 4);
+}
+
+namespace {
+
+struct MergeWindow {
+    explicit MergeWindow(Session& s) : frame(s)
+    {
+        RegisterAccountsCommands();
+        frame.show();
+        frame.LoadFrame();
+        RunCommand(Command::MergeTransaction, frame);
+        window = frame.findChild<MergeAc*>();
+    }
+    ~MergeWindow()
+    {
+        delete window;
+        frame.EndProgram();
+    }
+    MainFrame frame;
+    MergeAc* window = nullptr;
+};
+
+} // namespace
+
+TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    Book(db);
+    RecordingPrompt prompt;
+    {
+        MergeWindow m(s);
+        EXPECT_EQ(m.window, nullptr);
+        EXPECT_EQ(prompt.Shown.last(), "No Authority to merge transactions.");
+    }
+    s.IsSuperUser = true;
+    MergeWindow m(s);
+    ASSERT_NE(m.window, nullptr);
+    MergeAc& w = *m.window;
+    EXPECT_TRUE(w.isModal() || w.windowModality() != Qt::NonModal);
+
+    w.TxtSearch->setFocus();
+    QTest::keyClicks(w.TxtSearch, "oLD");
+    ASSERT_EQ(w.LstText->count(), 1);
+    EXPECT_EQ(w.LstText->item(0)->text(), "Old cash");
+    EXPECT_EQ(w.LstText1->count(), 0); // the target's list is its own
+
+    w.TxtSearch->setText("Old cas"); // misspelt: not found
+    w.SourceLeft();
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown.last(), "Source acname is not selected properly.");
+    w.TxtSearch->setText("Old cash");
+    w.SourceLeft();
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown.last(), "Target acname is not selected properly.");
+    w.Txtsearch1->setText("Cash's box"); // an apostrophe in the name
+    w.TargetLeft();
+    EXPECT_EQ(w.lblso->text(), "0001");
+    EXPECT_EQ(w.lblDis->text(), "0002");
+
+    w.Check1->setChecked(true);
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown.last(), "Enter the voucher numbers to merge.");
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, "34-x-56");
+    EXPECT_EQ(w.Text1->text(), "34,56");
+
+    prompt.Answers = {false};
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown.last(), "2 Record(s) are going to be merged. Are you sure to continue?");
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 4);
+    prompt.Answers = {true};
+    w.CmdMerge_Click();
+    EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
+    EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Master WHERE Index_Rec = 3").toInt(), 5);
+}

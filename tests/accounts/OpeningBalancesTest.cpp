@@ -1,0 +1,434 @@
+// Opening balances: quantities in two units, the totals, the opening voucher written and
+// rewritten in one transaction, its refusals, the preview's rows and placed totals, and the
+// window's lock and preview rule.
+#include "OpeningBalances.h"
+#include "AccountsWindows.h"
+#include "Commands.h"
+#include "DateBox.h"
+#include "FiscalYears.h"
+#include "ItemUnits.h"
+#include "LayoutPager.h"
+#include "MainFrame.h"
+#include "MainMenuLock.h"
+#include "Opening_Balance.h"
+#include "RecordingPrompt.h"
+#include "Sql.h"
+#include "TestOffice.h"
+
+#include <QMdiArea>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDate = QString::fromUtf8("2081\u00F704\u00F701");
+
+void AddSubLedger(const QSqlDatabase& db, int code, const QString& name, const QString& type,
+                  int stock)
+{
+    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock) VALUES (?, 1, ?, ?, ?)",
+           {code, name, type, stock});
+}
+
+struct Account {
+    int Code;
+    int Sub;
+    QString Name;
+    QString Type;
+    int Stock;
+    QVariant Dr, Cr, Qty, Rate;
+    QVariant Remarks = NullText();
+};
+
+void AddAccount(const QSqlDatabase& db, const Account& a)
+{
+    RunSql(db,
+           "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Opening_Dr, Opening_Cr, Qty, "
+           "Prate, Remarks, BigUnit, SmallUnit, BigUnitNo, SmallUnitNo) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Box', 'Pcs', 1, 12)",
+           {a.Code, a.Sub, a.Name, a.Type, a.Stock, a.Dr, a.Cr, a.Qty, a.Rate, a.Remarks});
+}
+
+QString Year(const char* from, const char* to)
+{
+    return QString(from) + QChar(0x00F7) + to;
+}
+
+QVariant Null()
+{
+    return QVariant(QMetaType(QMetaType::Double));
+}
+
+// Cash 100 Dr, capital 175 Cr, a stock item of 3 boxes at 25 (75 Dr), an account with no
+// figures, and an income account whose figures never reach the opening voucher.
+void SmallBook(const QSqlDatabase& db)
+{
+    AddSubLedger(db, 1, "Cash", "BS", 0);
+    AddSubLedger(db, 2, "Goods", "BS", 1);
+    AddSubLedger(db, 3, "Capital", "BS", 0);
+    AddSubLedger(db, 4, "Fees", "PL", 0);
+    AddAccount(db, {11, 1, "Cash in hand", "BS", 0, 100.0, 0.0, 0.0, 0.0, "till"});
+    AddAccount(db, {12, 1, "Petty cash", "BS", 0, Null(), Null(), Null(), Null()});
+    AddAccount(db, {21, 2, "Rice", "BS", 1, 75.0, 0.0, 3.0, 25.0});
+    AddAccount(db, {31, 3, "Share capital", "BS", 0, 0.0, 175.0, 0.0, 9.0, "==="});
+    AddAccount(db, {41, 4, "Admission fee", "PL", 0, 0.0, 500.0, 0.0, 0.0});
+}
+
+std::vector<SqlRow> OpeningRows(const QSqlDatabase& db)
+{
+    return RowsSql(db, "SELECT Index_Rec, Code, Debit, Credit, PQty, SQty, Unit, Rate, AcType, "
+                       "Date, Voucher_No, VC, Vno, Remarks, Status, Fyear, UID, Bid "
+                       "FROM Master WHERE Vtype = 'Opening Balance' ORDER BY Code");
+}
+
+} // namespace
+
+TEST(ItemUnits, QuantityInBothUnits)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    AddSubLedger(db, 2, "Goods", "BS", 1);
+    AddAccount(db, {21, 2, "Rice", "BS", 1, 0.0, 0.0, 0.0, 0.0});
+    struct Case {
+        QString Qty;
+        QVariant SmallUnitNo;
+        QString Expected;
+    } cases[] = {
+        {"12.00", 12.0, "12 Box"},        {"12.5", 12.0, "12 Box / 6 Pcs"},
+        {"0.25", 10.0, "0 Box / 2 Pcs"}, // 2.5 rounds to the even 2
+        {"0.35", 10.0, "0 Box / 4 Pcs"}, // 3.5 rounds to the even 4
+        {"-2.5", 12.0, "-2 Box / 6 Pcs"}, {"1.5", Null(), "1 Box /  Pcs"},
+    };
+    for (const Case& c : cases) {
+        RunSql(db, "UPDATE Acc SET SmallUnitNo = ? WHERE Accode = 21", {c.SmallUnitNo});
+        EXPECT_EQ(FormatUnitQty(db, 21, c.Qty), c.Expected) << c.Qty.toStdString();
+    }
+    EXPECT_EQ(FormatUnitQty(db, 99, "1.50"), "");
+
+    for (const QVariant& n : {QVariant(0.0), Null()}) {
+        RunSql(db, "UPDATE Acc SET SmallUnitNo = ? WHERE Accode = 21", {n});
+        EXPECT_EQ(GetSmallUnitNo(db, 21), 1.0);
+    }
+    EXPECT_EQ(GetSmallUnitNo(db, 99), 1.0);
+}
+
+TEST(OpeningBalances, TotalsCountTheBalanceSheetRowsInPaisa)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    EXPECT_EQ(OpeningDifferenceText(GetOpeningTotals(db)), "0.00 Nill");
+    EXPECT_EQ(CheckOpeningTotals(GetOpeningTotals(db)), "No Opening Balance Found.");
+
+    SmallBook(db);
+    OpeningTotals t = GetOpeningTotals(db);
+    EXPECT_EQ(t.DrPaisa, 17500);
+    EXPECT_EQ(t.CrPaisa, 17500); // the income account's 500 is left out
+    EXPECT_EQ(OpeningDifferenceText(t), "0.00 Nill");
+    EXPECT_EQ(CheckOpeningTotals(t), "");
+
+    // 0.1 + 0.2 rupees against 0.3: equal in paisa.
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 100.1 WHERE Accode = 11");
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 0.2 WHERE Accode = 12");
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 175.3 WHERE Accode = 31");
+    EXPECT_EQ(CheckOpeningTotals(GetOpeningTotals(db)), "");
+
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 165.3 WHERE Accode = 31");
+    t = GetOpeningTotals(db);
+    EXPECT_EQ(OpeningDifferenceText(t), "10.00 Dr");
+    EXPECT_EQ(CheckOpeningTotals(t), "Debit Balance and Credit Balance are not equal.");
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 200 WHERE Accode = 31");
+    EXPECT_EQ(OpeningDifferenceText(GetOpeningTotals(db)), "24.70 Cr");
+}
+
+TEST(OpeningBalances, ApplyWritesOneOpeningRowPerBalanceSheetAccountAndUpdatesThemLater)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.CurrentUserId = 3;
+    s.CurrentBranchId = 2;
+    // An ordinary voucher line already numbered 7.
+    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Vtype, Code, Debit, Credit, Fyear) "
+               "VALUES (7, 2, 'Journal-A', 11, 5, 0, 1)");
+
+    std::vector<int> progress;
+    ASSERT_EQ(ApplyOpeningBalances(s, kDate, [&](int p) { progress.push_back(p); }), "");
+    EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(s.WorkingDate, kDate);
+    const QString particular = kOpeningParticular;
+    const auto rows = OpeningRows(db);
+    ASSERT_EQ(rows.size(), 4u);
+    const auto row = [&](int i, int index, int code, double dr, double cr, double qty,
+                         const QString& unit, double rate, const QString& remarks) {
+        const SqlRow expected{index, code, dr,  cr,      qty,     0.0,  unit, rate, "BS",
+                              kDate, 0,    "A", "00000", remarks, "OP", 0,    3,    2};
+        ASSERT_EQ(rows[size_t(i)].size(), expected.size());
+        for (qsizetype c = 0; c < expected.size(); ++c)
+            EXPECT_EQ(rows[size_t(i)].at(c).toString(), expected.at(c).toString())
+                << "code " << code << " column " << c;
+    };
+    row(0, 8, 11, 100, 0, 0, "===", 0, "till");
+    row(1, 9, 12, 0, 0, 0, "===", 0, particular); // Null figures written as 0
+    row(2, 10, 21, 75, 0, 3, "Box", 25, particular);
+    row(3, 11, 31, 0, 175, 0, "===", 0, particular); // rate 9 dropped: no quantity
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT sum(Debit) - sum(Credit) FROM Master WHERE Status = 'OP'").toDouble(),
+        0.0);
+
+    // Changed figures and date: the same rows are rewritten, none is added.
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 200 WHERE Accode = 11");
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 275 WHERE Accode = 31");
+    const QString later = QString::fromUtf8("2081\u00F704\u00F715");
+    ASSERT_EQ(ApplyOpeningBalances(s, later), "");
+    const auto again = OpeningRows(db);
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again[0][0].toInt(), 8);
+    EXPECT_EQ(again[0][2].toDouble(), 200.0);
+    EXPECT_EQ(again[3][0].toInt(), 11);
+    EXPECT_EQ(again[3][3].toDouble(), 275.0);
+    EXPECT_EQ(again[2][9].toString(), later);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 5);
+}
+
+TEST(OpeningBalances, ApplyRefusalsAndAFailureInTheMiddleWriteNothing)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    EXPECT_EQ(ApplyOpeningBalances(s, kDate), "No Opening Balance Found.");
+    SmallBook(db);
+    EXPECT_EQ(ApplyOpeningBalances(s, BlankDateMask), "Enter valid date.");
+    EXPECT_EQ(ApplyOpeningBalances(s, QString::fromUtf8("2081\u00F713\u00F701")),
+              "Enter valid date.");
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 165 WHERE Accode = 31");
+    EXPECT_EQ(ApplyOpeningBalances(s, kDate), "Debit Balance and Credit Balance are not equal.");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 0);
+
+    RunSql(db, "UPDATE Acc SET Opening_Cr = 175 WHERE Accode = 31");
+    const QString before = s.WorkingDate;
+    EXPECT_THROW(ApplyOpeningBalances(s, kDate,
+                                      [](int percent) {
+                                          if (percent >= 50)
+                                              throw std::runtime_error("stopped");
+                                      }),
+                 std::runtime_error);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 0);
+    EXPECT_EQ(s.WorkingDate, before);
+    // The posting lock was released: the next apply runs.
+    EXPECT_EQ(ApplyOpeningBalances(s, kDate), "");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 4);
+}
+
+TEST(OpeningBalances, PreviewRowsAndPlacedTotals)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    // Equal sides count as credit, with 0.00.
+    AddAccount(db, {32, 3, "Reserve", "BS", 0, 40.0, 40.0, 0.0, 0.0});
+
+    OpeningPreview all = ShowDetails(db, kAllOpeningGroups, false);
+    const ReportRecordSet& r = all.Records;
+    EXPECT_EQ(all.TotalDrPaisa, 17500);
+    EXPECT_EQ(all.TotalCrPaisa, 17500);
+    // Three groups: heading, accounts, closing row each.
+    ASSERT_EQ(r.RowCount(), 4 + 3 + 4);
+    const QString euro = QString::fromUtf8("\u20AC");
+    EXPECT_EQ(r.Value(0, "SN"), euro + euro + euro);
+    EXPECT_EQ(r.Value(0, "Particulars"), "Cash\t ?= 100.00 -*]=_");
+    EXPECT_EQ(r.Value(1, "SN"), "0011");
+    EXPECT_EQ(r.Value(1, "Particulars"), " " + euro + " Cash in hand===*]=");
+    EXPECT_EQ(r.Value(1, "Amount"), "100.00");
+    EXPECT_EQ(r.Value(2, "Particulars"), " " + euro + " Petty cash===qm]=");
+    EXPECT_EQ(r.Value(2, "Dr"), "0.00");
+    EXPECT_EQ(r.Value(3, "SN"), QString(15, '='));
+    EXPECT_EQ(r.Value(5, "Particulars"),
+              " " + euro + " Rice 3 Box" + QString::fromUtf8("\u00F7?=") + "25.00");
+    EXPECT_EQ(r.Value(8, "Particulars"), " " + euro + " Reserve===qm]=");
+    EXPECT_EQ(r.Value(8, "Dr"), "0.00");
+    EXPECT_EQ(r.Value(8, "Amount"), "");
+
+    s.OfficeName = "Office";
+    ReportLayout layout = OpeningBalLayout();
+    FillOpeningBalLabels(layout, s, all, kDate, false);
+    const PagedReport report = PageReport(layout, r);
+    ASSERT_EQ(report.PageCount(), 1);
+    const PlacedPage& page = report.Pages[0];
+    EXPECT_EQ(page.Texts("lbldr"), QStringList{"175.00"});
+    EXPECT_EQ(page.Texts("lblcr"), QStringList{"175.00"});
+    EXPECT_EQ(page.Texts("lblcomname"), QStringList{"Office"});
+    EXPECT_EQ(page.Texts("Text3").size(), r.RowCount());
+    EXPECT_TRUE(layout.Recipe.HideMainMenus);
+    EXPECT_TRUE(layout.Recipe.OpenMaximised);
+
+    // One group; stock only; stock only leaves the footer totals empty.
+    const OpeningPreview capital = ShowDetails(db, "Capital", false);
+    EXPECT_EQ(capital.Records.RowCount(), 4);
+    EXPECT_EQ(capital.TotalCrPaisa, 17500);
+    const OpeningPreview stock = ShowDetails(db, kAllOpeningGroups, true);
+    EXPECT_EQ(stock.Records.RowCount(), 3);
+    ReportLayout stockLayout = OpeningBalLayout();
+    FillOpeningBalLabels(stockLayout, s, stock, kDate, true);
+    const PlacedPage stockPage = PageReport(stockLayout, stock.Records).Pages.at(0);
+    EXPECT_EQ(stockPage.Texts("lbldr"), QStringList{""});
+    EXPECT_TRUE(ShowDetails(db, "Fees", false).Records.IsEmpty());
+}
+
+namespace {
+
+struct OpeningWindow {
+    explicit OpeningWindow(Session& s) : frame(s)
+    {
+        RegisterAccountsCommands();
+        frame.show();
+        frame.LoadFrame();
+        RunCommand(Command::OpeningBalance, frame);
+        window = qobject_cast<Opening_Balance*>(frame.FindChildWindow("Opening_Balance"));
+    }
+    ~OpeningWindow() { frame.EndProgram(); }
+
+    void Pick(int code)
+    {
+        for (int i = 0; i < window->List1->count(); ++i) {
+            if (window->List1->item(i)->data(Opening_Balance::CodeRole).toInt() == code) {
+                window->List1->setCurrentRow(i);
+                return;
+            }
+        }
+        FAIL() << "no account " << code;
+    }
+
+    MainFrame frame;
+    Opening_Balance* window = nullptr;
+};
+
+} // namespace
+
+TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.IsSuperUser = true;
+    s.WorkingDate = kDate;
+    const QString year = Year("2081", "82");
+    AddFiscalYear(db, {year, FyearFromDate(year), FyearToDate(year), true});
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    Opening_Balance& w = *o.window;
+    EXPECT_TRUE(w.Option2->isChecked());
+    // Every BS account, stock or not (the panel's load may have seeded some).
+    const int listed = ScalarSql(db, "SELECT count(*) FROM Acc INNER JOIN SubLedger ON "
+                                     "SubLedger.SubCode = Acc.SubCode WHERE ACTYPE = 'BS'")
+                           .toInt();
+    EXPECT_GE(listed, 4);
+    EXPECT_EQ(w.List1->count(), listed);
+    EXPECT_EQ(w.LblRecords->text(), QString(" %1 Record(s)").arg(listed));
+    EXPECT_EQ(w.lbldifference->text(), "0.00 Nill");
+    EXPECT_EQ(w.txtdate->Date(), s.WorkingDate); // no opening voucher yet
+    w.txtdate->SetDate(kDate);
+    EXPECT_TRUE(w.mnuapply->isEnabled());
+
+    w.UpdateClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Select Account Name.");
+    o.Pick(11);
+    EXPECT_EQ(w.lblacCode->text(), "0011");
+    EXPECT_EQ(w.txtopendr->text(), "100.00");
+    EXPECT_FALSE(w.txtopencr->isEnabled());
+    ASSERT_TRUE(w.CmdUpdate->isEnabled());
+    w.txtopendr->setText("90.00");
+    w.UpdateClicked();
+    EXPECT_EQ(w.lbldifference->text(), "10.00 Cr");
+    EXPECT_FALSE(w.CmdUpdate->isEnabled());
+    w.ApplyClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Debit Balance and Credit Balance are not equal.");
+
+    o.Pick(12);
+    w.txtopendr->setText("10");
+    w.UpdateClicked();
+    EXPECT_EQ(w.lbldifference->text(), "0.00 Nill");
+    const QString caption = o.frame.windowTitle();
+    prompt.Answers = {true};
+    w.ApplyClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Are you sure to set Opening Balance ?");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Status = 'OP'").toInt(),
+              ScalarSql(db, "SELECT count(*) FROM Acc WHERE ACTYPE = 'BS'").toInt());
+    EXPECT_EQ(s.WorkingDate, kDate);
+    EXPECT_EQ(o.frame.windowTitle(), caption);
+
+    w.PreviewClicked(false);
+    EXPECT_FALSE(w.mnuapply->isEnabled());
+    EXPECT_NE(o.frame.FindChildWindow("OpeningBal"), nullptr);
+}
+
+TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.IsSuperUser = false;
+    for (const QString& year : {Year("2080", "81"), Year("2081", "82")})
+        AddFiscalYear(db, {year, FyearFromDate(year), FyearToDate(year), true});
+    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, Fyear) "
+               "VALUES (1, 2, 11, 5, 0, 1)");
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    Opening_Balance& w = *o.window;
+    EXPECT_TRUE(w.IsLocked());
+    EXPECT_FALSE(w.mnuapply->isEnabled());
+    EXPECT_FALSE(w.txtopendr->isEnabled());
+    EXPECT_FALSE(w.TxtQty->isEnabled());
+    o.Pick(11);
+    EXPECT_EQ(w.txtopendr->text(), "100.00"); // figures still shown
+    EXPECT_FALSE(w.CmdUpdate->isEnabled());
+}
+
+TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
+{
+    TestOffice office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 60, Qty = 3.5 WHERE Accode = 21");
+    s.IsSuperUser = true;
+    RecordingPrompt prompt;
+    QSignalSpy menu(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged);
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    Opening_Balance& w = *o.window;
+    ASSERT_FALSE(menu.isEmpty());
+    EXPECT_FALSE(menu.last().at(0).toBool());
+
+    w.TxtSearch->setText("ri");
+    EXPECT_EQ(w.List1->count(), 0); // a stock item is not found in General mode
+    w.Option1->setChecked(true);
+    EXPECT_TRUE(w.TxtLedger->findText("Goods") >= 0);
+    EXPECT_LT(w.TxtLedger->findText("Cash"), 0);
+    w.TxtSearch->setText("rI"); // ASCII letters without regard to case
+    ASSERT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(w.LblRecords->text(), " 1 Record(s)");
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(w.lblacCode->text(), "0021");
+    EXPECT_EQ(w.TxtQty->text(), "3");
+    EXPECT_EQ(w.txtsqty->text(), "6");
+    EXPECT_EQ(w.lblbu->text(), "Box ");
+    EXPECT_EQ(w.lblsu->text(), "Pcs ");
+    EXPECT_EQ(w.txtopendr->text(), "87.50"); // 3.5 x 25, not the stored 60
+    w.UpdateClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 87.5);
+    EXPECT_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.5);
+
+    w.TxtSearch->setText("rI'");
+    EXPECT_EQ(prompt.Shown.last(), "Do not use the symbol ' or \".");
+    EXPECT_EQ(w.TxtSearch->text(), "rI");
+
+    w.CmdClose->click();
+    EXPECT_TRUE(menu.last().at(0).toBool());
+}
