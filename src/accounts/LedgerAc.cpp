@@ -227,6 +227,16 @@ LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), fram
     find->setObjectName("FindShortcut");
     RegisterChartReturns();
 
+    // The budget and minimum-balance boxes are emptied whenever their text stops being a
+    // number.
+    for (QLineEdit* box : {txtBd, txtOC})
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            bool number = false;
+            text.toDouble(&number);
+            if (!text.isEmpty() && !number)
+                box->clear();
+        });
+
     // Focus behaviour: number boxes drop a lone zero, pop-up boxes show their list.
     for (QLineEdit* box : {TxtLSortNo, TxtSortNo, txtNBPPs, txtbRATEs, txtBd, txtOC, TxtBillRate,
                            txtPrate, txtsrate}) {

@@ -314,3 +314,18 @@ TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
                         {OtherIncomeLedgerName}),
               "PL");
 }
+
+TEST(LedgerAc, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
+{
+    TestOffice office(TestOffice::Contents::SeededChart);
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    Editor e(s);
+    ASSERT_NE(e.window, nullptr);
+    for (QLineEdit* box : {e.window->txtBd, e.window->txtOC}) {
+        box->setText("12.5");
+        EXPECT_EQ(box->text(), "12.5");
+        box->setText("12.5.");
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    }
+}
