@@ -53,18 +53,6 @@ QLabel* Label(QWidget* owner, const QString& text, const char* name = nullptr)
     return l;
 }
 
-// Runs one step of an event handler: an error is shown and the window stays as it was.
-template <typename F> void Trap(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError& e) {
-        ShowError(e);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
-}
-
 } // namespace
 
 Opening_Balance::Opening_Balance(Session& session, MainFrame* frame)

@@ -32,3 +32,16 @@ bool AskYesNo(const QString& text, bool defaultYes = false, PromptIcon icon = Pr
 void ShowError(const DbError& error);
 // Shows any other failure of an event handler.
 void ShowError(const std::exception& error);
+
+// Runs one step of an event handler: a failure is shown ("number: description" for database
+// errors) and the window stays as it was. Gives false when the step failed.
+template <typename Step> bool Trap(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return false;
+    }
+}
