@@ -73,6 +73,14 @@ void LoginWindow::LoadWindow()
     }
     // No user or password is filled in for the user.
     const bool perYear = IsPerYearEdition(session_.SqlDatabase);
+    if (!perYear) {
+        // On new books the built-in user's password is chosen before anyone types at the login.
+        Trap([this] {
+            EnsureBuiltInUser(session_.MainConnection(), [this] {
+                return AdministratorHash(session_, AskNewAdministratorPassword);
+            });
+        });
+    }
     LblYear->setVisible(perYear);
     TxtYear->setVisible(perYear);
     if (perYear)
