@@ -1,5 +1,6 @@
 // Account look-ups.
 #include "AccountLookups.h"
+#include "TextMatch.h"
 
 #include "ChartNames.h"
 #include "Sql.h"
@@ -123,4 +124,28 @@ QString GetGroupNameOfLedger(const QSqlDatabase& db, int lcode)
 bool IsExpAc(const QSqlDatabase& db, int lcode)
 {
     return GetGroupNameOfLedger(db, lcode) == ExpenseGroupName;
+}
+
+QStringList AccountNamesBeginningWith(const QSqlDatabase& db, const QString& typed)
+{
+    QString text = typed;
+    text.remove('\'').remove('[').remove('#');
+    const SqlCondition begins = BeginsWith("Name", text, true);
+    QStringList names;
+    for (const SqlRow& row : RowsSql(
+             db, "SELECT Name FROM Acc WHERE " + begins.Sql + " ORDER BY Accode", {begins.Value}))
+        names << row.at(0).toString();
+    return names;
+}
+
+QString GetDefaultType(const QSqlDatabase& db, int did)
+{
+    const QVariant type =
+        ScalarSql(db, "SELECT Type FROM " + QuoteName("Default") + " WHERE DID = ?", {did});
+    return type.isNull() ? QString() : type.toString();
+}
+
+int GetSubLedgerLedger(const QSqlDatabase& db, int subCode)
+{
+    return ScalarSql(db, "SELECT LCode FROM SubLedger WHERE SubCode = ?", {subCode}).toInt();
 }

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 QString GetAccountName(const QSqlDatabase& db, int accode);
 int GetAccountSubcode(const QSqlDatabase& db, int accode);
@@ -31,3 +32,11 @@ QString GetLedgerNameByCode(const QSqlDatabase& db, int lcode);
 QString GetGroupNameOfLedger(const QSqlDatabase& db, int lcode);
 // True when the ledger lies under the expenditure group.
 bool IsExpAc(const QSqlDatabase& db, int lcode);
+
+// Account names beginning with the typed text (ASCII letters without case), by code; the
+// quote characters "'", "[" and "#" of the typed text are left out.
+QStringList AccountNamesBeginningWith(const QSqlDatabase& db, const QString& typed);
+// The type of a top group ("BS" or "PL"); "" without a row.
+QString GetDefaultType(const QSqlDatabase& db, int did);
+// The ledger of a sub-ledger; 0 without a row.
+int GetSubLedgerLedger(const QSqlDatabase& db, int subCode);

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool Flag(const QVariant& v)
-{
-    return !v.isNull() && v.toLongLong() != 0;
-}
-
 double Number(const QVariant& v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -185,11 +180,11 @@ std::optional<SubLedgerRow> LoadSubLedger(const QSqlDatabase& db, int subCode)
     s.Type = TextOf(r.at(3));
     s.SortNo = Number(r.at(4));
     s.AcNum = TextOf(r.at(5));
-    s.SubBill = Flag(r.at(6));
+    s.SubBill = IsSet(r.at(6));
     s.Budget = !r.at(7).isNull() && r.at(7).toLongLong() == 1;
-    s.CGS = Flag(r.at(8));
-    s.CareOf = Flag(r.at(9));
-    s.ClaimAc = Flag(r.at(10));
+    s.CGS = IsSet(r.at(8));
+    s.CareOf = IsSet(r.at(9));
+    s.ClaimAc = IsSet(r.at(10));
     const auto bill =
         RowsSql(db, "SELECT Rate, NoBPP FROM TblBillSetting WHERE acCode = ?", {subCode});
     if (!bill.empty()) {
@@ -458,4 +453,40 @@ QStringList LoadUnits(const QSqlDatabase& db)
     for (const SqlRow& r : RowsSql(db, "SELECT Name FROM tblunit ORDER BY sn"))
         units << TextOf(r.at(0));
     return units;
+}
+
+namespace {
+std::optional<Member> FirstMember(const QSqlDatabase& secondary, const QString& where,
+                                  const QVariant& value)
+{
+    const auto rows = RowsSql(
+        secondary, "SELECT VID, Vehicle_No, Owner_Name FROM Tbl_Vehicle_MemberInfo WHERE " + where,
+        {value});
+    if (rows.empty())
+        return std::nullopt;
+    return Member{rows.front().at(0).toInt(), rows.front().at(1).toString(),
+                  rows.front().at(2).toString()};
+}
+} // namespace
+
+QStringList MemberVehiclesBeginningWith(const QSqlDatabase& secondary, const QString& prefix)
+{
+    const SqlCondition begins = BeginsWith("Vehicle_No", prefix);
+    QStringList names;
+    for (const SqlRow& row : RowsSql(secondary,
+                                     "SELECT Vehicle_No FROM Tbl_Vehicle_MemberInfo WHERE " +
+                                         begins.Sql + " ORDER BY PlateNo",
+                                     {begins.Value}))
+        names << row.at(0).toString();
+    return names;
+}
+
+std::optional<Member> MemberByVehicle(const QSqlDatabase& secondary, const QString& vehicleNo)
+{
+    return FirstMember(secondary, "Vehicle_No = ?", vehicleNo);
+}
+
+std::optional<Member> MemberById(const QSqlDatabase& secondary, int vid)
+{
+    return FirstMember(secondary, "VID = ?", vid);
 }

@@ -104,6 +104,16 @@ DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code);
 // voucher is posted to it between the check and the delete).
 DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code);
 
+// A member of the secondary (members') database, to which an account may be mapped.
+struct Member {
+    int VID = 0;
+    QString VehicleNo;
+    QString OwnerName;
+};
+QStringList MemberVehiclesBeginningWith(const QSqlDatabase& secondary, const QString& prefix);
+std::optional<Member> MemberByVehicle(const QSqlDatabase& secondary, const QString& vehicleNo);
+std::optional<Member> MemberById(const QSqlDatabase& secondary, int vid);
+
 // Names of a level beginning with a prefix, in name order: "A" sub-ledgers, "S" ledgers, "L"
 // top groups; any other letter gives none.
 QStringList ListLedger(const QSqlDatabase& db, const QString& level, const QString& prefix);

@@ -1,7 +1,9 @@
 // The Find dialog of the accounts editor.
 #include "FindDialog.h"
 
+#include "EditorLook.h"
 #include "EnterAsTab.h"
+#include "FormControls.h"
 #include "HelperReturn.h"
 #include "LegacyText.h"
 #include "MainFrame.h"
@@ -16,15 +18,8 @@
 FindDialog::FindDialog(MainFrame& frame, QTreeWidget* tree, const QString& caller)
     : frame_(frame), tree_(tree), caller_(caller)
 {
-    setObjectName("Dialog");
-    setWindowTitle("Find");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(QFont("Comic Sans MS", 9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x75, 0x92, 0x9F));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetFixedWindow(this, "Dialog", "Find");
+    ApplyEditorLook(this);
 
     Label1 = new QLabel("Enter item name to find.", this);
     Label1->setObjectName("Label1");

@@ -1,6 +1,10 @@
 // The accounts editor.
 #include "LedgerAc.h"
 
+#include "EditorLook.h"
+#include "FormControls.h"
+#include "FormatMask.h"
+
 #include "AccountLookups.h"
 #include "ChartNames.h"
 #include "DbError.h"
@@ -47,18 +51,6 @@ const QString kRootText = QStringLiteral("==================== n]vf ljj/)FM ====
 QString Digits(int code, int width)
 {
     return QString("%1").arg(code, width, 10, QChar('0'));
-}
-
-QString Money(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-double ValueOf(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 bool IsBlankName(const QString& text)
@@ -112,12 +104,10 @@ int CodeOf(const QTreeWidgetItem* item)
     return item ? item->data(0, LedgerAc::CodeRole).toInt() : 0;
 }
 
+// Every box of the editor selects its text on focus.
 QLineEdit* Box(QWidget* owner, const char* name, int maxLength = 0)
 {
-    auto* box = new QLineEdit(owner);
-    box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    QLineEdit* box = NamedBox(owner, name, maxLength);
     SelectOnFocus::Install(box);
     return box;
 }
@@ -127,32 +117,10 @@ QLineEdit* NumberBox(QWidget* owner, const char* name, bool decimals, bool plain
     QLineEdit* box = Box(owner, name);
     NumericKeyFilter::Install(box, decimals);
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, plain] {
-        const double v = ValueOf(box->text());
-        box->setText(plain ? QString::number(v) : Money(v));
+        const double v = NumberOrZero(box->text());
+        box->setText(plain ? QString::number(v) : TwoDecimals(v));
     });
     return box;
-}
-
-QLabel* Label(QWidget* owner, const QString& text, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, owner);
-    if (name)
-        l->setObjectName(name);
-    return l;
-}
-
-QCheckBox* Tick(QWidget* owner, const QString& text, const char* name)
-{
-    auto* c = new QCheckBox(text, owner);
-    c->setObjectName(name);
-    return c;
-}
-
-QPushButton* Button(QWidget* owner, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, owner);
-    b->setObjectName(name);
-    return b;
 }
 
 PopupLookupList* Lookup(QLineEdit* box, const char* name, const QStringList& items = {})
@@ -168,15 +136,8 @@ PopupLookupList* Lookup(QLineEdit* box, const char* name, const QStringList& ite
 
 LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), frame_(frame)
 {
-    setObjectName("LedgerAc");
-    setWindowTitle("Ledger Accounts");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(QFont("Comic Sans MS", 9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x75, 0x92, 0x9F));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetFixedWindow(this, "LedgerAc", "Ledger Accounts");
+    ApplyEditorLook(this);
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName("TreeView1");
@@ -254,25 +215,25 @@ LedgerAc::LedgerAc(Session& session, MainFrame* frame) : session_(session), fram
 void LedgerAc::BuildLedgerFrame()
 {
     QWidget* f = Frame1;
-    lblmainCode = Label(f, "", "lblmainCode");
-    lblLcode = Label(f, "", "lblLcode");
+    lblmainCode = NamedLabel(f, "", "lblmainCode");
+    lblLcode = NamedLabel(f, "", "lblLcode");
     TxtName = Box(f, "TxtName", 50);
     TxtName->setFont(QFont(LegacyFontName, 12));
     QuoteKeyMapping::Install(TxtName);
     TxtLSortNo = NumberBox(f, "TxtLSortNo", true);
     TxtType = Box(f, "TxtType", 2);
-    cmdgrcancel = Button(f, "&Cancel", "cmdgrcancel");
-    cmdSave = Button(f, "&Save", "cmdSave");
+    cmdgrcancel = NamedButton(f, "&Cancel", "cmdgrcancel");
+    cmdSave = NamedButton(f, "&Save", "cmdSave");
     auto* g = new QGridLayout(f);
-    g->addWidget(Label(f, "Default Code:"), 0, 0);
+    g->addWidget(NamedLabel(f, "Default Code:"), 0, 0);
     g->addWidget(lblmainCode, 0, 1);
-    g->addWidget(Label(f, "Group Code:"), 1, 0);
+    g->addWidget(NamedLabel(f, "Group Code:"), 1, 0);
     g->addWidget(lblLcode, 1, 1);
-    g->addWidget(Label(f, "Name:"), 2, 0);
+    g->addWidget(NamedLabel(f, "Name:"), 2, 0);
     g->addWidget(TxtName, 2, 1, 1, 2);
-    g->addWidget(Label(f, "Sort No"), 3, 0);
+    g->addWidget(NamedLabel(f, "Sort No"), 3, 0);
     g->addWidget(TxtLSortNo, 3, 1);
-    g->addWidget(Label(f, "AC Type:"), 4, 0);
+    g->addWidget(NamedLabel(f, "AC Type:"), 4, 0);
     g->addWidget(TxtType, 4, 1);
     g->addWidget(cmdgrcancel, 5, 1);
     g->addWidget(cmdSave, 5, 2);
@@ -285,8 +246,8 @@ void LedgerAc::BuildLedgerFrame()
 void LedgerAc::BuildSubLedgerFrame()
 {
     QWidget* f = Frame2;
-    lblSlCode = Label(f, "", "lblSlCode");
-    lblPcode = Label(f, "", "lblPcode");
+    lblSlCode = NamedLabel(f, "", "lblSlCode");
+    lblPcode = NamedLabel(f, "", "lblPcode");
     txtSname = Box(f, "txtSname", 50);
     txtSname->setFont(QFont(LegacyFontName, 12));
     QuoteKeyMapping::Install(txtSname);
@@ -294,31 +255,31 @@ void LedgerAc::BuildSubLedgerFrame()
     TxtSortNo = NumberBox(f, "TxtSortNo", true);
     TxtAcNum = Box(f, "TxtAcNum", ColumnWidth("SubLedger", "AcNum"));
     QuoteKeyMapping::Install(TxtAcNum);
-    ChCGS = Tick(f, QStringLiteral("ljlqm nfutdf ;dfj]z ug{] ."), "ChCGS");
-    ChBudget = Tick(f, QStringLiteral("jflif{s ah]^df ;dfj]z ug{] ."), "ChBudget");
+    ChCGS = NamedTick(f, QStringLiteral("ljlqm nfutdf ;dfj]z ug{] ."), "ChCGS");
+    ChBudget = NamedTick(f, QStringLiteral("jflif{s ah]^df ;dfj]z ug{] ."), "ChBudget");
     for (QCheckBox* c : {ChCGS, ChBudget})
         c->setFont(QFont(LegacyFontName, 12));
-    chkSubbill = Tick(f, "Behaves as general bill pad.", "chkSubbill");
-    lbl1 = Label(f, "Bill per pad", "lbl1");
+    chkSubbill = NamedTick(f, "Behaves as general bill pad.", "chkSubbill");
+    lbl1 = NamedLabel(f, "Bill per pad", "lbl1");
     txtNBPPs = NumberBox(f, "txtNBPPs", false, true);
-    lbl2 = Label(f, "Rate", "lbl2");
+    lbl2 = NamedLabel(f, "Rate", "lbl2");
     txtbRATEs = NumberBox(f, "txtbRATEs", false, true);
-    ChCareOf = Tick(f, "Care Of Account", "ChCareOf");
-    ChClaim = Tick(f, "Claim Account", "ChClaim");
-    cmdldcancel = Button(f, "&Cancel", "cmdldcancel");
-    cmdSaveS = Button(f, "&Save", "cmdSaveS");
+    ChCareOf = NamedTick(f, "Care Of Account", "ChCareOf");
+    ChClaim = NamedTick(f, "Claim Account", "ChClaim");
+    cmdldcancel = NamedButton(f, "&Cancel", "cmdldcancel");
+    cmdSaveS = NamedButton(f, "&Save", "cmdSaveS");
     auto* g = new QGridLayout(f);
-    g->addWidget(Label(f, "Sub ledger Code:"), 0, 0);
+    g->addWidget(NamedLabel(f, "Sub ledger Code:"), 0, 0);
     g->addWidget(lblSlCode, 0, 1);
-    g->addWidget(Label(f, "Parent Code:"), 1, 0);
+    g->addWidget(NamedLabel(f, "Parent Code:"), 1, 0);
     g->addWidget(lblPcode, 1, 1);
-    g->addWidget(Label(f, "Name:"), 2, 0);
+    g->addWidget(NamedLabel(f, "Name:"), 2, 0);
     g->addWidget(txtSname, 2, 1, 1, 3);
-    g->addWidget(Label(f, "AC Type:"), 3, 0);
+    g->addWidget(NamedLabel(f, "AC Type:"), 3, 0);
     g->addWidget(cmbLtype, 3, 1);
-    g->addWidget(Label(f, "Sort No"), 4, 0);
+    g->addWidget(NamedLabel(f, "Sort No"), 4, 0);
     g->addWidget(TxtSortNo, 4, 1);
-    g->addWidget(Label(f, "Ac Num"), 5, 0);
+    g->addWidget(NamedLabel(f, "Ac Num"), 5, 0);
     g->addWidget(TxtAcNum, 5, 1);
     g->addWidget(ChCGS, 6, 0, 1, 4);
     g->addWidget(ChBudget, 7, 0, 1, 4);
@@ -346,8 +307,8 @@ void LedgerAc::BuildSubLedgerFrame()
 void LedgerAc::BuildAccountFrame()
 {
     QWidget* f = Frame3;
-    LblAccode = Label(f, "", "LblAccode");
-    LblLedgercode = Label(f, "", "LblLedgercode");
+    LblAccode = NamedLabel(f, "", "LblAccode");
+    LblLedgercode = NamedLabel(f, "", "LblLedgercode");
     txtNameA = Box(f, "txtNameA", 60);
     txtNameA->setFont(QFont(LegacyFontName, 12));
     QuoteKeyMapping::Install(txtNameA);
@@ -357,54 +318,54 @@ void LedgerAc::BuildAccountFrame()
     QuoteKeyMapping::Install(TxtLhead);
     cmbAt = Box(f, "cmbAt", 2);
     cmbAt->setReadOnly(true);
-    chkBc = Tick(f, "Budget", "chkBc");
-    lblbudget = Label(f, "Budget Limitation", "lblbudget");
+    chkBc = NamedTick(f, "Budget", "chkBc");
+    lblbudget = NamedLabel(f, "Budget Limitation", "lblbudget");
     txtBd = NumberBox(f, "txtBd", true);
     txtDC1 = Box(f, "txtDC1", 3);
-    Check1 = Tick(f, "Use Minimum Balance", "Check1");
-    lblmin = Label(f, "Min Balance", "lblmin");
+    Check1 = NamedTick(f, "Use Minimum Balance", "Check1");
+    lblmin = NamedLabel(f, "Min Balance", "lblmin");
     txtOC = NumberBox(f, "txtOC", true);
     txtdc = Box(f, "txtdc", 3);
     for (QLineEdit* b : {txtDC1, txtdc})
         b->setFont(QFont(LegacyFontName, 12));
-    ChWB = Tick(f, "Working  Cash/Bank", "ChWB");
-    ChBillRate = Label(f, "Bill Rate", "ChBillRate");
+    ChWB = NamedTick(f, "Working  Cash/Bank", "ChWB");
+    ChBillRate = NamedLabel(f, "Bill Rate", "ChBillRate");
     TxtBillRate = NumberBox(f, "TxtBillRate", true);
     FrmAst = new QGroupBox(f);
     FrmAst->setObjectName("FrmAst");
     txtbigunit = Box(FrmAst, "txtbigunit", ColumnWidth("Acc", "BigUnit"));
     txtPrate = NumberBox(FrmAst, "txtPrate", true);
     txtsrate = NumberBox(FrmAst, "txtsrate", true);
-    chkUnitMore = Tick(FrmAst, "Unit more", "chkUnitMore");
+    chkUnitMore = NamedTick(FrmAst, "Unit more", "chkUnitMore");
     txtBigUnitNo = Box(FrmAst, "txtBigUnitNo");
     txtSmallUnitNo = Box(FrmAst, "txtSmallUnitNo");
     txtSmallUnit = Box(FrmAst, "txtSmallUnit", ColumnWidth("Acc", "SmallUnit"));
-    lblAd1 = Label(FrmAst, "", "lblAd1");
-    lblAd2 = Label(FrmAst, "", "lblAd2");
+    lblAd1 = NamedLabel(FrmAst, "", "lblAd1");
+    lblAd2 = NamedLabel(FrmAst, "", "lblAd2");
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkUnitMore, txtBigUnitNo, txtSmallUnitNo, txtSmallUnit})
         w->setEnabled(false);
     auto* a = new QGridLayout(FrmAst);
-    a->addWidget(Label(FrmAst, "Unit"), 0, 0);
+    a->addWidget(NamedLabel(FrmAst, "Unit"), 0, 0);
     a->addWidget(txtbigunit, 0, 1);
-    a->addWidget(Label(FrmAst, "Pur. Rate"), 1, 0);
+    a->addWidget(NamedLabel(FrmAst, "Pur. Rate"), 1, 0);
     a->addWidget(txtPrate, 1, 1);
-    a->addWidget(Label(FrmAst, "Sales Rate"), 1, 2);
+    a->addWidget(NamedLabel(FrmAst, "Sales Rate"), 1, 2);
     a->addWidget(txtsrate, 1, 3);
     a->addWidget(chkUnitMore, 2, 0);
     a->addWidget(txtBigUnitNo, 2, 1);
     a->addWidget(lblAd1, 2, 2);
-    a->addWidget(Label(FrmAst, "="), 2, 3);
+    a->addWidget(NamedLabel(FrmAst, "="), 2, 3);
     a->addWidget(txtSmallUnitNo, 3, 1);
     a->addWidget(lblAd2, 3, 2);
-    a->addWidget(Label(FrmAst, "Small Unit"), 4, 0);
+    a->addWidget(NamedLabel(FrmAst, "Small Unit"), 4, 0);
     a->addWidget(txtSmallUnit, 4, 1);
     TxtAcNumA = Box(f, "TxtAcNumA", ColumnWidth("Acc", "AcNum"));
     QuoteKeyMapping::Install(TxtAcNumA);
-    LblMap = Label(f, "Map A/C", "LblMap");
+    LblMap = NamedLabel(f, "Map A/C", "LblMap");
     TxtMapName = Box(f, "TxtMapName");
-    LblMapID = Label(f, "0", "LblMapID");
-    Chpinfo = Tick(f, "Personal Information ?", "Chpinfo");
+    LblMapID = NamedLabel(f, "0", "LblMapID");
+    Chpinfo = NamedTick(f, "Personal Information ?", "Chpinfo");
     txtsecondname = Box(f, "txtsecondname", 50);
     TxtAddress = Box(f, "TxtAddress", 50);
     txtPhone = Box(f, "txtPhone", 40);
@@ -415,24 +376,24 @@ void LedgerAc::BuildAccountFrame()
         QuoteKeyMapping::Install(b);
     for (QLineEdit* b : {TxtAddress, txtPhone, txtbankac, TxtPan, TxtRemarks})
         EmptyFieldMarker::Install(b);
-    ChDisable = Tick(f, "Account is Disable", "ChDisable");
-    cmdaccancel = Button(f, "Cl&ose", "cmdaccancel");
-    CmdAdd = Button(f, "&Add", "CmdAdd");
-    cmdSaveA = Button(f, "&Save", "cmdSaveA");
+    ChDisable = NamedTick(f, "Account is Disable", "ChDisable");
+    cmdaccancel = NamedButton(f, "Cl&ose", "cmdaccancel");
+    CmdAdd = NamedButton(f, "&Add", "CmdAdd");
+    cmdSaveA = NamedButton(f, "&Save", "cmdSaveA");
 
     auto* g = new QGridLayout(f);
     int r = 0;
-    g->addWidget(Label(f, "  Account Code"), r, 0);
+    g->addWidget(NamedLabel(f, "  Account Code"), r, 0);
     g->addWidget(LblAccode, r, 1);
-    g->addWidget(Label(f, "Ledger Code"), r, 2);
+    g->addWidget(NamedLabel(f, "Ledger Code"), r, 2);
     g->addWidget(LblLedgercode, r++, 3);
-    g->addWidget(Label(f, "Name:"), r, 0);
+    g->addWidget(NamedLabel(f, "Name:"), r, 0);
     g->addWidget(txtNameA, r++, 1, 1, 3);
-    g->addWidget(Label(f, "Vehicle No:"), r, 0);
+    g->addWidget(NamedLabel(f, "Vehicle No:"), r, 0);
     g->addWidget(txtvehicle, r++, 1, 1, 3);
-    g->addWidget(Label(f, "Under"), r, 0);
+    g->addWidget(NamedLabel(f, "Under"), r, 0);
     g->addWidget(TxtLhead, r, 1);
-    g->addWidget(Label(f, "AC Type"), r, 2);
+    g->addWidget(NamedLabel(f, "AC Type"), r, 2);
     g->addWidget(cmbAt, r++, 3);
     g->addWidget(chkBc, r, 0);
     g->addWidget(lblbudget, r, 1);
@@ -446,7 +407,7 @@ void LedgerAc::BuildAccountFrame()
     g->addWidget(ChBillRate, r, 2);
     g->addWidget(TxtBillRate, r++, 3);
     g->addWidget(FrmAst, r++, 0, 1, 4);
-    g->addWidget(Label(f, "Ac Num"), r, 0);
+    g->addWidget(NamedLabel(f, "Ac Num"), r, 0);
     g->addWidget(TxtAcNumA, r, 1);
     g->addWidget(LblMap, r, 2);
     g->addWidget(TxtMapName, r++, 3);
@@ -456,7 +417,7 @@ void LedgerAc::BuildAccountFrame()
         {"Contact Person", txtsecondname}, {"Address:", TxtAddress}, {"Phone No", txtPhone},
         {"Bank A/C", txtbankac},           {"PAN/VAT No", TxtPan},   {"Remarks:", TxtRemarks}};
     for (const auto& [caption, box] : details) {
-        QLabel* l = Label(f, caption);
+        QLabel* l = NamedLabel(f, caption);
         connect(Chpinfo, &QCheckBox::toggled, l, &QWidget::setVisible);
         connect(Chpinfo, &QCheckBox::toggled, box, &QWidget::setVisible);
         l->hide();
@@ -508,33 +469,18 @@ void LedgerAc::BuildAccountFrame()
     connect(LstMapName, &PopupLookupList::Typed, this, [this](const QString& text) {
         if (!session_.HasSecondaryDatabase)
             return;
-        try {
-            const SqlCondition begins = BeginsWith("Vehicle_No", text);
-            QStringList names;
-            for (const SqlRow& row :
-                 RowsSql(session_.SecondaryConnection(),
-                         "SELECT Vehicle_No FROM Tbl_Vehicle_MemberInfo WHERE " + begins.Sql +
-                             " ORDER BY PlateNo",
-                         {begins.Value}))
-                names << row.at(0).toString();
-            LstMapName->SetNames(names);
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        Trap([&] {
+            LstMapName->SetNames(MemberVehiclesBeginningWith(session_.SecondaryConnection(), text));
+        });
     });
     connect(TxtMapName, &QLineEdit::editingFinished, this, [this] {
         if (!session_.HasSecondaryDatabase)
             return;
-        try {
-            const auto rows = RowsSql(session_.SecondaryConnection(),
-                                      "SELECT VID, Owner_Name FROM Tbl_Vehicle_MemberInfo "
-                                      "WHERE Vehicle_No = ?",
-                                      {TxtMapName->text()});
-            LblMapID->setText(rows.empty() ? "0" : rows.front().at(0).toString());
-            TxtOwner->setText(rows.empty() ? QString() : rows.front().at(1).toString());
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        Trap([this] {
+            const auto member = MemberByVehicle(session_.SecondaryConnection(), TxtMapName->text());
+            LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
+            TxtOwner->setText(member ? member->OwnerName : QString());
+        });
     });
     connect(cmdSaveA, &QPushButton::clicked, this, &LedgerAc::SaveAccountClicked);
     connect(CmdAdd, &QPushButton::clicked, this, &LedgerAc::AddClicked);
@@ -823,10 +769,7 @@ void LedgerAc::NewLedger()
         const QSqlDatabase db = session_.MainConnection();
         lblLcode->setText(Digits(GetNextId(db, "Ledger", "Lcode"), 4));
         lblmainCode->setText(Digits(CodeOf(group), 4));
-        TxtType->setText(ScalarSql(db,
-                                   "SELECT Type FROM " + QuoteName("Default") + " WHERE DID = ?",
-                                   {CodeOf(group)})
-                             .toString());
+        TxtType->setText(GetDefaultType(db, CodeOf(group)));
         TxtLSortNo->setText(EmptyFieldMark);
         TxtName->setFocus();
         HideTypeLists();
@@ -850,7 +793,7 @@ void LedgerAc::EditLedger()
         lblLcode->setText(Digits(row->Lcode, 4));
         TxtName->setText(row->Name);
         TxtType->setText(row->Type);
-        TxtLSortNo->setText(Money(row->SortNo));
+        TxtLSortNo->setText(TwoDecimals(row->SortNo));
         editing_ = true;
         editedKey_ = node->data(0, KeyRole).toString();
         ShowFrame(Frame1, "Editing Ledger Group");
@@ -876,7 +819,7 @@ void LedgerAc::SaveLedgerClicked()
         return;
     }
     LedgerRow row{lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(), type,
-                  ValueOf(TxtLSortNo->text())};
+                  NumberOrZero(TxtLSortNo->text())};
     try {
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, editing_);
         if (outcome == SaveOutcome::Saved) {
@@ -955,7 +898,7 @@ void LedgerAc::EditSubLedger()
         lblSlCode->setText(QString::number(row->SubCode));
         txtSname->setText(row->Name);
         cmbLtype->setText(row->Type);
-        TxtSortNo->setText(Money(row->SortNo));
+        TxtSortNo->setText(TwoDecimals(row->SortNo));
         TxtAcNum->setText(row->AcNum);
         // Every flag comes from the row, shown or hidden, so a save keeps what was not seen.
         chkSubbill->setChecked(row->SubBill);
@@ -997,15 +940,15 @@ void LedgerAc::SaveSubLedgerClicked()
     row.LCode = lblPcode->text().toInt();
     row.Name = txtSname->text();
     row.Type = cmbLtype->text();
-    row.SortNo = ValueOf(TxtSortNo->text());
+    row.SortNo = NumberOrZero(TxtSortNo->text());
     row.AcNum = TxtAcNum->text();
     row.SubBill = chkSubbill->isChecked();
     row.Budget = ChBudget->isChecked();
     row.CGS = ChCGS->isChecked();
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
-    row.BillRate = ValueOf(txtbRATEs->text());
-    row.NoBPP = static_cast<int>(ValueOf(txtNBPPs->text()));
+    row.BillRate = NumberOrZero(txtbRATEs->text());
+    row.NoBPP = static_cast<int>(NumberOrZero(txtNBPPs->text()));
     try {
         const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, editing_);
         if (outcome == SaveOutcome::NotFound) {
@@ -1054,9 +997,7 @@ void LedgerAc::ApplyMapRule(int subCode)
     bool shown = false;
     if (session_.HasSecondaryDatabase) {
         const QSqlDatabase db = session_.MainConnection();
-        const int lcode =
-            ScalarSql(db, "SELECT LCode FROM SubLedger WHERE SubCode = ?", {subCode}).toInt();
-        shown = GetLedgerNameByCode(db, lcode) == LoansAdvancesLedgerName;
+        shown = GetLedgerNameByCode(db, GetSubLedgerLedger(db, subCode)) == LoansAdvancesLedgerName;
     }
     LblMap->setVisible(shown);
     TxtMapName->setVisible(shown);
@@ -1088,9 +1029,9 @@ void LedgerAc::StartAccount(const QString& group, int subCode, const QString& ty
     Chpinfo->setChecked(false);
     ChDisable->setChecked(false);
     LblMapID->setText("0");
-    TxtBillRate->setText(Money(0));
-    txtBd->setText(Money(0));
-    txtOC->setText(Money(0));
+    TxtBillRate->setText(TwoDecimals(0));
+    txtBd->setText(TwoDecimals(0));
+    txtOC->setText(TwoDecimals(0));
     cmBbigunit->SetNames(LoadUnits(db));
     CmbSmallUnit->SetNames(LoadUnits(db));
     cmBbigunit->hide();
@@ -1150,7 +1091,7 @@ void LedgerAc::EditAccount()
         txtNameA->setText(row->Name);
         txtvehicle->setText(row->Vehicle);
         cmbAt->setText(row->AcType);
-        TxtBillRate->setText(Money(row->BillRate));
+        TxtBillRate->setText(TwoDecimals(row->BillRate));
         TxtAcNumA->setText(row->AcNum);
         ApplyStockFrameRule(row->SubCode);
         cmBbigunit->SetNames(LoadUnits(db));
@@ -1161,25 +1102,25 @@ void LedgerAc::EditAccount()
             chkUnitMore->setChecked(false);
             txtBigUnitNo->setText("0");
             txtSmallUnitNo->setText("0");
-            txtPrate->setText(Money(row->Prate));
-            txtsrate->setText(Money(row->Srate));
+            txtPrate->setText(TwoDecimals(row->Prate));
+            txtsrate->setText(TwoDecimals(row->Srate));
         }
         ChWB->setChecked(row->WB);
         chkBc->setChecked(row->Bcom);
         if (row->Bcom) {
             const bool debit = row->BudgetCr == 0;
-            txtBd->setText(Money(debit ? row->BudgetDr : row->BudgetCr));
+            txtBd->setText(TwoDecimals(debit ? row->BudgetDr : row->BudgetCr));
             txtDC1->setText(debit ? DebitSideWord : CreditSideWord);
             cmbDC1->hide();
         } else {
-            txtBd->setText(Money(0));
+            txtBd->setText(TwoDecimals(0));
         }
         Check1->setChecked(row->MBalance != 0);
         if (row->MBalance != 0) {
             txtdc->setText(row->MBalance > 0 ? DebitSideWord : CreditSideWord);
             txtOC->setText(QString::number(std::fabs(row->MBalance)));
         } else {
-            txtOC->setText(Money(0));
+            txtOC->setText(TwoDecimals(0));
         }
         cmbDC->hide();
         ApplyBillRateRule(row->SubCode);
@@ -1196,12 +1137,9 @@ void LedgerAc::EditAccount()
         LblMapID->setText(QString::number(row->VID));
         TxtOwner->clear();
         if (session_.HasSecondaryDatabase) {
-            const auto member = RowsSql(session_.SecondaryConnection(),
-                                        "SELECT Vehicle_No, Owner_Name FROM "
-                                        "Tbl_Vehicle_MemberInfo WHERE VID = ?",
-                                        {row->VID});
-            TxtMapName->setText(member.empty() ? QString() : member.front().at(0).toString());
-            TxtOwner->setText(member.empty() ? QString() : member.front().at(1).toString());
+            const auto member = MemberById(session_.SecondaryConnection(), row->VID);
+            TxtMapName->setText(member ? member->VehicleNo : QString());
+            TxtOwner->setText(member ? member->OwnerName : QString());
         }
         editing_ = true;
         editedKey_ = node->data(0, KeyRole).toString();
@@ -1294,7 +1232,7 @@ void LedgerAc::SaveAccountClicked()
     row.AcType = cmbAt->text();
     row.AcNum = TxtAcNumA->text();
     row.Bcom = chkBc->isChecked();
-    row.BillRate = TxtBillRate->isHidden() ? 0.0 : ValueOf(TxtBillRate->text());
+    row.BillRate = TxtBillRate->isHidden() ? 0.0 : NumberOrZero(TxtBillRate->text());
     row.PInfo = Chpinfo->isChecked();
     row.Title = txtsecondname->text();
     row.Address = TxtAddress->text();
@@ -1304,10 +1242,10 @@ void LedgerAc::SaveAccountClicked()
     row.Bank = txtbankac->text();
     row.BigUnit = txtbigunit->text();
     row.SmallUnit = txtSmallUnit->text();
-    row.Prate = ValueOf(txtPrate->text());
-    row.Srate = ValueOf(txtsrate->text());
+    row.Prate = NumberOrZero(txtPrate->text());
+    row.Srate = NumberOrZero(txtsrate->text());
     if (Check1->isChecked()) {
-        const double amount = ValueOf(txtOC->text());
+        const double amount = NumberOrZero(txtOC->text());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
     row.WB = ChWB->isChecked();

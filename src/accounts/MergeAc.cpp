@@ -1,6 +1,8 @@
 // The merge window.
 #include "MergeAc.h"
 
+#include "AccountLookups.h"
+
 #include "DbError.h"
 #include "EnterAsTab.h"
 #include "LegacyText.h"
@@ -103,24 +105,7 @@ MergeAc::MergeAc(Session& session, QWidget* parent) : QDialog(parent), session_(
 
 void MergeAc::LoadAc(PopupLookupList* list, const QString& text)
 {
-    QString copy = text;
-    copy.remove('\'').remove('[').remove('#');
-    try {
-        const SqlCondition begins = BeginsWith("Name", copy, true);
-        QStringList names;
-        const QString wanted = AsciiUpper(copy);
-        for (const SqlRow& row :
-             RowsSql(session_.MainConnection(),
-                     "SELECT Accode, Name FROM Acc WHERE " + begins.Sql + " ORDER BY Accode",
-                     {begins.Value})) {
-            const QString name = row.at(1).toString();
-            if (AsciiUpper(name.left(wanted.size())) == wanted)
-                names << name;
-        }
-        list->SetNames(names);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    Trap([&] { list->SetNames(AccountNamesBeginningWith(session_.MainConnection(), text)); });
 }
 
 void MergeAc::SourceLeft()

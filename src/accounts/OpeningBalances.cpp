@@ -88,13 +88,7 @@ std::vector<OpeningAccount> SearchOpeningAccounts(const QSqlDatabase& db, const 
         params << group;
     }
     sql += " ORDER BY Acc.Name, Acc.Accode";
-    const QString wanted = AsciiUpper(text.trimmed());
-    std::vector<OpeningAccount> out;
-    for (const OpeningAccount& a : Accounts(RowsSql(db, sql, params))) {
-        if (AsciiUpper(a.Name.left(wanted.size())) == wanted)
-            out.push_back(a);
-    }
-    return out;
+    return Accounts(RowsSql(db, sql, params));
 }
 
 QStringList GetOpeningGroupNames(const QSqlDatabase& db, bool stock)

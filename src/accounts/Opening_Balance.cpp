@@ -1,6 +1,8 @@
 // The opening balances window.
 #include "Opening_Balance.h"
 
+#include "FormControls.h"
+
 #include "DateBox.h"
 #include "DbError.h"
 #include "EnterAsTab.h"
@@ -28,40 +30,12 @@
 
 namespace {
 
-QString Money(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-double ValueOf(const QString& text)
-{
-    return ReadNumber(text).value_or(0.0);
-}
-
-QLineEdit* Box(QWidget* owner, const char* name)
-{
-    auto* box = new QLineEdit(owner);
-    box->setObjectName(name);
-    return box;
-}
-
-QLabel* Label(QWidget* owner, const QString& text, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, owner);
-    if (name)
-        l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 Opening_Balance::Opening_Balance(Session& session, MainFrame* frame)
     : session_(session), frame_(frame)
 {
-    setObjectName("Opening_Balance");
-    setWindowTitle("Set Opening Balance");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedWindow(this, "Opening_Balance", "Set Opening Balance");
     const QFont legacy(LegacyFontName, 12);
 
     menuBar = new QMenuBar(this);
@@ -88,64 +62,64 @@ Opening_Balance::Opening_Balance(Session& session, MainFrame* frame)
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setFont(legacy);
-    LblRecords = Label(this, {}, "LblRecords");
-    TxtSearch = Box(this, "TxtSearch");
+    LblRecords = NamedLabel(this, {}, "LblRecords");
+    TxtSearch = NamedBox(this, "TxtSearch");
     TxtSearch->setMaxLength(15);
     TxtSearch->setFont(legacy);
     txtdate = new DateBox(this);
     txtdate->setObjectName("txtdate");
 
-    lblacCode = Label(this, "0000", "lblacCode");
-    lblLcode = Label(this, "0000", "lblLcode");
-    LblName = Box(this, "LblName");
+    lblacCode = NamedLabel(this, "0000", "lblacCode");
+    lblLcode = NamedLabel(this, "0000", "lblLcode");
+    LblName = NamedBox(this, "LblName");
     LblName->setReadOnly(true);
     LblName->setFont(legacy);
-    lblType = Label(this, {}, "lblType");
+    lblType = NamedLabel(this, {}, "lblType");
 
     FrameStock = new QGroupBox("Set Opening Balance", this);
     FrameStock->setObjectName("FrameStock");
-    lblbu = Label(FrameStock, {}, "lblbu");
+    lblbu = NamedLabel(FrameStock, {}, "lblbu");
     lblbu->setFont(legacy);
-    TxtQty = Box(FrameStock, "TxtQty");
-    lblsu = Label(FrameStock, {}, "lblsu");
+    TxtQty = NamedBox(FrameStock, "TxtQty");
+    lblsu = NamedLabel(FrameStock, {}, "lblsu");
     lblsu->setFont(legacy);
-    txtsqty = Box(FrameStock, "txtsqty");
-    TxtRate = Box(FrameStock, "TxtRate");
-    txtamt = Box(FrameStock, "txtamt");
+    txtsqty = NamedBox(FrameStock, "txtsqty");
+    TxtRate = NamedBox(FrameStock, "TxtRate");
+    txtamt = NamedBox(FrameStock, "txtamt");
     txtamt->setReadOnly(true);
     auto* stockGrid = new QGridLayout(FrameStock);
-    stockGrid->addWidget(Label(FrameStock, "Quantity"), 0, 0);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Quantity"), 0, 0);
     stockGrid->addWidget(TxtQty, 0, 1);
     stockGrid->addWidget(lblbu, 0, 2);
     stockGrid->addWidget(txtsqty, 0, 3);
     stockGrid->addWidget(lblsu, 0, 4);
-    stockGrid->addWidget(Label(FrameStock, "Purchase Rate"), 1, 0);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Purchase Rate"), 1, 0);
     stockGrid->addWidget(TxtRate, 1, 1);
-    stockGrid->addWidget(Label(FrameStock, "Amount Rs."), 2, 0);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Amount Rs."), 2, 0);
     stockGrid->addWidget(txtamt, 2, 1);
 
     FrameGeneral = new QGroupBox("Set Opening Balance", this);
     FrameGeneral->setObjectName("FrameGeneral");
-    txtopendr = Box(FrameGeneral, "txtopendr");
-    txtopencr = Box(FrameGeneral, "txtopencr");
+    txtopendr = NamedBox(FrameGeneral, "txtopendr");
+    txtopencr = NamedBox(FrameGeneral, "txtopencr");
     auto* generalGrid = new QGridLayout(FrameGeneral);
-    generalGrid->addWidget(Label(FrameGeneral, "Debit Rs."), 0, 0);
+    generalGrid->addWidget(NamedLabel(FrameGeneral, "Debit Rs."), 0, 0);
     generalGrid->addWidget(txtopendr, 0, 1);
-    generalGrid->addWidget(Label(FrameGeneral, "Credit Rs."), 1, 0);
+    generalGrid->addWidget(NamedLabel(FrameGeneral, "Credit Rs."), 1, 0);
     generalGrid->addWidget(txtopencr, 1, 1);
 
-    TxtRemarks = Box(this, "TxtRemarks");
+    TxtRemarks = NamedBox(this, "TxtRemarks");
     TxtRemarks->setMaxLength(254);
     TxtRemarks->setFont(legacy);
-    txtUnit = Box(this, "txtUnit");
+    txtUnit = NamedBox(this, "txtUnit");
     txtUnit->setVisible(false);
-    txtoptdr = Box(this, "txtoptdr");
-    txtoptcr = Box(this, "txtoptcr");
+    txtoptdr = NamedBox(this, "txtoptdr");
+    txtoptcr = NamedBox(this, "txtoptcr");
     for (QLineEdit* b : {txtoptdr, txtoptcr}) {
         b->setReadOnly(true);
         b->setEnabled(false);
     }
-    lbldifference = Label(this, {}, "lbldifference");
+    lbldifference = NamedLabel(this, {}, "lbldifference");
     CmdUpdate = new QPushButton("Update", this);
     CmdUpdate->setObjectName("CmdUpdate");
     CmdClose = new QPushButton("Close", this);
@@ -154,33 +128,33 @@ Opening_Balance::Opening_Balance(Session& session, MainFrame* frame)
     auto* grid = new QGridLayout;
     grid->addWidget(Option1, 0, 0);
     grid->addWidget(Option2, 0, 1);
-    grid->addWidget(Label(this, "Look In"), 1, 0);
+    grid->addWidget(NamedLabel(this, "Look In"), 1, 0);
     grid->addWidget(TxtLedger, 1, 1);
-    grid->addWidget(Label(this, "Account Name"), 2, 0);
+    grid->addWidget(NamedLabel(this, "Account Name"), 2, 0);
     grid->addWidget(LblRecords, 2, 1);
     grid->addWidget(List1, 3, 0, 6, 2);
-    grid->addWidget(Label(this, "&Search"), 9, 0);
+    grid->addWidget(NamedLabel(this, "&Search"), 9, 0);
     grid->addWidget(TxtSearch, 9, 1);
-    grid->addWidget(Label(this, "Current Date"), 0, 2);
+    grid->addWidget(NamedLabel(this, "Current Date"), 0, 2);
     grid->addWidget(txtdate, 0, 3);
-    grid->addWidget(Label(this, "Ac.Code:"), 1, 2);
+    grid->addWidget(NamedLabel(this, "Ac.Code:"), 1, 2);
     grid->addWidget(lblacCode, 1, 3);
-    grid->addWidget(Label(this, "L.Code:"), 2, 2);
+    grid->addWidget(NamedLabel(this, "L.Code:"), 2, 2);
     grid->addWidget(lblLcode, 2, 3);
-    grid->addWidget(Label(this, "Ac Name"), 3, 2);
+    grid->addWidget(NamedLabel(this, "Ac Name"), 3, 2);
     grid->addWidget(LblName, 3, 3);
-    grid->addWidget(Label(this, "Ac Type:"), 4, 2);
+    grid->addWidget(NamedLabel(this, "Ac Type:"), 4, 2);
     grid->addWidget(lblType, 4, 3);
     grid->addWidget(FrameStock, 5, 2, 1, 2);
     grid->addWidget(FrameGeneral, 6, 2, 1, 2);
-    grid->addWidget(Label(this, "Remarks"), 7, 2);
+    grid->addWidget(NamedLabel(this, "Remarks"), 7, 2);
     grid->addWidget(TxtRemarks, 7, 3);
-    grid->addWidget(Label(this, "Total"), 8, 2);
+    grid->addWidget(NamedLabel(this, "Total"), 8, 2);
     auto* totals = new QHBoxLayout;
     totals->addWidget(txtoptdr);
     totals->addWidget(txtoptcr);
     grid->addLayout(totals, 8, 3);
-    grid->addWidget(Label(this, "Diff. In Opening Balance"), 9, 2);
+    grid->addWidget(NamedLabel(this, "Diff. In Opening Balance"), 9, 2);
     grid->addWidget(lbldifference, 9, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -203,7 +177,7 @@ Opening_Balance::Opening_Balance(Session& session, MainFrame* frame)
         SelectOnFocus::Install(b);
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopencr, txtoptdr, txtoptcr, txtopendr}) {
         connect(b, &QLineEdit::editingFinished, this, [this, b] {
-            b->setText(Money(ValueOf(b->text())));
+            b->setText(TwoDecimals(NumberOrZero(b->text())));
             if (b == txtopendr)
                 txtamt->setText(txtopendr->text());
         });
@@ -359,7 +333,7 @@ void Opening_Balance::AccountChosen(QListWidgetItem* item)
 
 double Opening_Balance::CombinedQty() const
 {
-    return ValueOf(TxtQty->text()) + ValueOf(txtsqty->text()) / smallUnitNo_;
+    return NumberOrZero(TxtQty->text()) + NumberOrZero(txtsqty->text()) / smallUnitNo_;
 }
 
 void Opening_Balance::Opening_Data(int code)
@@ -372,9 +346,9 @@ void Opening_Balance::Opening_Data(int code)
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
     lblType->setText(f->AcType);
-    txtopencr->setText(Money(f->Credit));
-    txtopendr->setText(Money(f->Debit));
-    TxtRate->setText(Money(f->Rate));
+    txtopencr->setText(TwoDecimals(f->Credit));
+    txtopendr->setText(TwoDecimals(f->Debit));
+    TxtRate->setText(TwoDecimals(f->Rate));
     // The stored quantity over the two boxes so that Update stores it again unchanged: whole
     // big units and the rest in small units when the item has a small unit, else all in the
     // big-unit box (which takes decimals).
@@ -388,10 +362,10 @@ void Opening_Balance::Opening_Data(int code)
         TxtQty->setText(QString::number(f->Qty, 'g', 15));
         txtsqty->setText("0");
     }
-    txtamt->setText(Money(f->Debit));
+    txtamt->setText(TwoDecimals(f->Debit));
     TxtRemarks->setText(f->Remarks);
     if (StockMode()) {
-        txtamt->setText(Money(CombinedQty() * ValueOf(TxtRate->text())));
+        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
         txtopendr->setText(txtamt->text());
     }
 }
@@ -414,7 +388,7 @@ void Opening_Balance::StockAmountChanged(QLineEdit* box)
     if (!box->text().isEmpty() && !ReadNumber(box->text()))
         box->clear();
     try {
-        txtamt->setText(Money(CombinedQty() * ValueOf(TxtRate->text())));
+        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
         txtopendr->setText(txtamt->text());
     } catch (const std::exception& e) {
         if (box != TxtRate)
@@ -429,7 +403,7 @@ void Opening_Balance::SideChanged(QLineEdit* box, QLineEdit* other)
         box->clear();
     }
     if (!locked_)
-        other->setEnabled(!(ValueOf(box->text()) > 0));
+        other->setEnabled(!(NumberOrZero(box->text()) > 0));
 }
 
 void Opening_Balance::UpdateClicked()
@@ -441,11 +415,11 @@ void Opening_Balance::UpdateClicked()
     }
     Trap([this, code] {
         const double qty =
-            ValueOf(TxtQty->text()) +
-            ValueOf(txtsqty->text()) / GetSmallUnitNo(session_.MainConnection(), code);
+            NumberOrZero(TxtQty->text()) +
+            NumberOrZero(txtsqty->text()) / GetSmallUnitNo(session_.MainConnection(), code);
         UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty,
-                             ValueOf(TxtRate->text()), ValueOf(txtopendr->text()),
-                             ValueOf(txtopencr->text()), TxtRemarks->text());
+                             NumberOrZero(TxtRate->text()), NumberOrZero(txtopendr->text()),
+                             NumberOrZero(txtopencr->text()), TxtRemarks->text());
         GetTotal();
         TxtSearch->setFocus();
         CmdClose->setEnabled(true);

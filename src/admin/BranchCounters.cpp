@@ -17,14 +17,9 @@ bool IsBranchTable(const QString& table)
     throw std::logic_error("Not a branch or counter table: " + table.toStdString());
 }
 
-bool Flag(const QVariant& v)
-{
-    return !v.isNull() && v.toLongLong() != 0;
-}
-
 ListEntry Entry(const SqlRow& r, bool branch)
 {
-    return {r.at(0).toInt(), r.at(1).toString(), branch && Flag(r.at(2))};
+    return {r.at(0).toInt(), r.at(1).toString(), branch && IsSet(r.at(2))};
 }
 
 bool Exists(const QSqlDatabase& db, const QString& sql, int id)
@@ -63,7 +58,7 @@ QString ListEntryText(const ListEntry& entry)
 bool CheckHeadOffice(const QSqlDatabase& db)
 {
     const auto rows = RowsSql(db, "SELECT Head FROM tblBranch WHERE Head = 1");
-    return rows.empty() || Flag(rows.front().at(0));
+    return rows.empty() || IsSet(rows.front().at(0));
 }
 
 QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString& name, int* newSn)

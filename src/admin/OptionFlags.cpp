@@ -12,7 +12,7 @@ std::optional<OptionFlags> ReadOptionFlags(const QSqlDatabase& db)
     OptionFlags flags{};
     for (size_t i = 0; i < flags.size(); ++i) {
         const QVariant& v = rows.front().at(int(i));
-        flags[i] = !v.isNull() && v.toLongLong() != 0;
+        flags[i] = IsSet(v);
     }
     return flags;
 }

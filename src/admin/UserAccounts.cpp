@@ -10,10 +10,6 @@
 #include "Transaction.h"
 
 namespace {
-bool Flag(const QVariant& v)
-{
-    return !v.isNull() && v.toLongLong() != 0;
-}
 
 const QString kPreviousWrong = QStringLiteral("Enter Previous Password correctly.");
 } // namespace
@@ -22,7 +18,7 @@ std::vector<UserAccount> LoadUserAccounts(const QSqlDatabase& db)
 {
     std::vector<UserAccount> users;
     for (const SqlRow& r : RowsSql(db, "SELECT UID, UName, Super FROM Password ORDER BY UID"))
-        users.push_back({r.at(0).toInt(), r.at(1).toString(), Flag(r.at(2))});
+        users.push_back({r.at(0).toInt(), r.at(1).toString(), IsSet(r.at(2))});
     return users;
 }
 
@@ -32,7 +28,7 @@ std::optional<UserAccount> FindUserAccount(const QSqlDatabase& db, int uid)
     if (rows.empty())
         return std::nullopt;
     const SqlRow& r = rows.front();
-    return UserAccount{r.at(0).toInt(), r.at(1).toString(), Flag(r.at(2))};
+    return UserAccount{r.at(0).toInt(), r.at(1).toString(), IsSet(r.at(2))};
 }
 
 QString UserListText(const UserAccount& user)

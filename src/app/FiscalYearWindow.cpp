@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "EnterAsTab.h"
 #include "FiscalYears.h"
+#include "FormControls.h"
 #include "LegacyText.h"
 #include "MainFrame.h"
 #include "MainPanel.h"
@@ -38,10 +39,7 @@ QLabel* Legacy(const QString& text)
 FiscalYearWindow::FiscalYearWindow(Session& session, MainFrame* frame)
     : session_(session), frame_(frame)
 {
-    setObjectName("FYear");
-    setWindowTitle("Fiscal Year Setting");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedWindow(this, "FYear", "Fiscal Year Setting");
 
     CmdCurrent = new QPushButton;
     CmdCurrent->setObjectName("CmdCurrent");
@@ -139,14 +137,13 @@ void FiscalYearWindow::RefreshCurrent()
 
 void FiscalYearWindow::FillList()
 {
-    const auto rows = RowsSql(session_.MainConnection(), "SELECT Sn, FYear, " + QuoteName("Using") +
-                                                             " FROM YearSetting ORDER BY FYear");
+    const std::vector<FiscalYearRow> years = ListFiscalYears(session_.MainConnection());
     ListView1->blockSignals(true);
     ListView1->clear();
-    for (const SqlRow& r : rows) {
-        auto* item = new QTreeWidgetItem(
-            ListView1, {Code(r.at(0).toInt()), r.at(1).toString().replace('/', kDiv)});
-        if (!r.at(2).isNull() && r.at(2).toLongLong() != 0) {
+    for (const FiscalYearRow& year : years) {
+        auto* item = new QTreeWidgetItem(ListView1, {Code(year.Sn), year.Name});
+        item->setData(0, Qt::UserRole, year.Sn);
+        if (year.Current) {
             QFont bold = ListView1->font();
             bold.setBold(true);
             item->setFont(0, bold);
@@ -163,29 +160,23 @@ void FiscalYearWindow::ChooseRow(QTreeWidgetItem* item)
     if (!item)
         return;
     lblCode->setText(item->text(0));
-    const int sn = item->text(0).toInt();
+    const int sn = item->data(0, Qt::UserRole).toInt();
     if (sn == 0) {
         CmdAdd->setEnabled(true);
         CmdEdit->setEnabled(false);
         CmdDelete->setEnabled(false);
         return;
     }
-    try {
-        const auto rows = RowsSql(session_.MainConnection(),
-                                  "SELECT FYear, Dfrom, Dto, " + QuoteName("Using") +
-                                      " FROM YearSetting WHERE Sn = ?",
-                                  {sn});
-        if (!rows.empty()) {
-            const SqlRow& r = rows.front();
-            TxtFyear->setText(r.at(0).toString().replace('/', kDiv));
-            TxtFrom->SetDate(r.at(1).toString().replace('/', kDiv));
-            TxtTo->SetDate(r.at(2).toString().replace('/', kDiv));
-            ChCurrent->setChecked(!r.at(3).isNull() && r.at(3).toLongLong() != 0);
+    const bool loaded = Trap([&] {
+        if (const auto year = LoadFiscalYear(session_.MainConnection(), sn)) {
+            TxtFyear->setText(year->Name);
+            TxtFrom->SetDate(year->From);
+            TxtTo->SetDate(year->To);
+            ChCurrent->setChecked(year->Current);
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    });
+    if (!loaded)
         return;
-    }
     CmdAdd->setEnabled(true);
     CmdEdit->setEnabled(true);
     CmdDelete->setEnabled(true);

@@ -107,6 +107,27 @@ QString FyearToDate(const QString& yearName)
     return yearName.left(2) + yearName.right(2) + kDiv + "03" + kDiv + "32";
 }
 
+std::vector<FiscalYearRow> ListFiscalYears(const QSqlDatabase& db)
+{
+    std::vector<FiscalYearRow> years;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Sn, FYear, " + UsingColumn() + " FROM YearSetting ORDER BY FYear"))
+        years.push_back({r.at(0).toInt(), r.at(1).toString().replace('/', kDiv), IsSet(r.at(2))});
+    return years;
+}
+
+std::optional<FiscalYearInput> LoadFiscalYear(const QSqlDatabase& db, int sn)
+{
+    const auto rows = RowsSql(
+        db, "SELECT FYear, Dfrom, Dto, " + UsingColumn() + " FROM YearSetting WHERE Sn = ?", {sn});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& r = rows.front();
+    return FiscalYearInput{r.at(0).toString().replace('/', kDiv),
+                           r.at(1).toString().replace('/', kDiv),
+                           r.at(2).toString().replace('/', kDiv), IsSet(r.at(3))};
+}
+
 QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* newSn)
 {
     if (const QString m = CheckName(year); !m.isEmpty())

@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 struct Session;
 
 // The current year's number (0 when none); sets CurrentFyearFrom, CurrentFyearTo and
@@ -31,6 +34,17 @@ struct FiscalYearInput {
     QString To;
     bool Current = false;
 };
+
+struct FiscalYearRow {
+    int Sn = 0;
+    QString Name; // "/" shown as "÷"
+    bool Current = false;
+};
+
+// Every year, ordered by name, as the fiscal-year window lists them.
+std::vector<FiscalYearRow> ListFiscalYears(const QSqlDatabase& db);
+// One year's name and dates ("/" shown as "÷") and its current flag; nothing without a row.
+std::optional<FiscalYearInput> LoadFiscalYear(const QSqlDatabase& db, int sn);
 
 // Each returns the message to show, or "" when the change was made (in one transaction).
 // Adding takes the next number; the first year of an empty table is always current; a current

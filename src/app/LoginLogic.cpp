@@ -73,7 +73,7 @@ LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QStrin
     }
     result.Outcome = LoginOutcome::Ok;
     result.UserId = row.at(0).toInt();
-    result.IsSuper = !row.at(3).isNull() && row.at(3).toLongLong() != 0;
+    result.IsSuper = IsSet(row.at(3));
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include "SecondaryServerWindow.h"
 
 #include "EnterAsTab.h"
+#include "FormControls.h"
 #include "Prompt.h"
 #include "SecondaryDatabase.h"
 #include "Session.h"
@@ -12,10 +13,7 @@
 
 SecondaryServerWindow::SecondaryServerWindow(Session& session) : session_(session)
 {
-    setObjectName("SecondaryServer");
-    setWindowTitle("Secondary Server Setting");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedWindow(this, "SecondaryServer", "Secondary Server Setting");
     TxtServer = new QComboBox;
     TxtServer->setObjectName("TxtServer");
     TxtServer->setEditable(true);

@@ -19,6 +19,16 @@ std::optional<double> ReadNumber(const QString& text)
     return value;
 }
 
+double NumberOrZero(const QString& text)
+{
+    return ReadNumber(text).value_or(0.0);
+}
+
+QString TwoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
 namespace {
 
 QString Group(const QString& digits)

@@ -10,6 +10,10 @@
 // The number a text stands for: blanks around it are ignored, thousands separators are
 // accepted, anything else (empty text, "===", "-5_") is not a number.
 std::optional<double> ReadNumber(const QString& text);
+// The same, 0 when the text is not a number (what the number boxes of the windows read).
+double NumberOrZero(const QString& text);
+// The "0.00" form of an amount, as number boxes show it.
+QString TwoDecimals(double value);
 
 // Formats a number with a mask of '0' (digit, always shown), '#' (digit, shown when needed),
 // ',' (thousands grouping), '.' (decimal point) and literal characters. A second section after

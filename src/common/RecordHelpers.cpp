@@ -124,7 +124,7 @@ bool IsStockFlagSet(const QSqlDatabase& db, const QString& table, const QString&
     QSqlQuery q = RunSql(
         db, "SELECT Stock FROM " + QuoteName(table) + " WHERE " + QuoteName(keyColumn) + " = ?",
         {key});
-    return q.next() && !q.value(0).isNull() && q.value(0).toLongLong() != 0;
+    return q.next() && IsSet(q.value(0));
 }
 
 int GetCodeByName(const QSqlDatabase& db, const QString& table, const QString& column,

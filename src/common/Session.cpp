@@ -15,10 +15,6 @@ QSqlDatabase Named(const QString& name)
     return QSqlDatabase::database(name, false);
 }
 
-bool Flag(const QVariant& v)
-{
-    return !v.isNull() && v.toLongLong() != 0;
-}
 } // namespace
 
 Session::Session()
@@ -73,10 +69,10 @@ void LoadOptions(Session& session)
     const auto rows =
         RowsSql(session.MainConnection(), "SELECT op1, op2, op3, op4, op5, op6 FROM Options");
     const SqlRow row = rows.empty() ? SqlRow(6) : rows.front();
-    session.OptionBudgetRestriction = Flag(row.at(0));
-    session.OptionBalanceRestriction = Flag(row.at(1));
-    session.OptionAutoBackup = Flag(row.at(2));
-    session.OptionBudgeting = Flag(row.at(3));
-    session.OptionInventoryAccounting = Flag(row.at(4));
-    session.OptionMergeAllBranches = Flag(row.at(5));
+    session.OptionBudgetRestriction = IsSet(row.at(0));
+    session.OptionBalanceRestriction = IsSet(row.at(1));
+    session.OptionAutoBackup = IsSet(row.at(2));
+    session.OptionBudgeting = IsSet(row.at(3));
+    session.OptionInventoryAccounting = IsSet(row.at(4));
+    session.OptionMergeAllBranches = IsSet(row.at(5));
 }

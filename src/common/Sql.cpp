@@ -71,6 +71,11 @@ long long StatementCount()
     return statementCounter.load();
 }
 
+bool IsSet(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() && value.toLongLong() != 0;
+}
+
 QVariant NullInt()
 {
     return QVariant(QMetaType::fromType<int>());

@@ -34,6 +34,9 @@ std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
 // Number of statements run in this process so far (both paths).
 long long StatementCount();
 
+// A flag column (smallint) read as the program reads it: any value but 0 is set, Null is not.
+bool IsSet(const QVariant& value);
+
 // A NULL value of integer type, for binding.
 QVariant NullInt();
 // A NULL value of text type, for binding.

@@ -2,6 +2,7 @@
 // duplicate and not-found refusals and the type copied down, the bill-pad row, the working
 // cash/bank rule, and deleting with its refusals.
 #include "ChartEditing.h"
+#include "AccountLookups.h"
 #include "ChartNames.h"
 #include "DbError.h"
 #include "PostingLock.h"
@@ -268,4 +269,28 @@ TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
         EXPECT_THROW(DeleteChartRow(s, ChartLevel::Account, 23), PostingBusyError);
     }
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 23").toInt(), 1);
+}
+
+TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db(); // stands in for the members' database
+    ExecSql(db, "CREATE TABLE Tbl_Vehicle_MemberInfo (VID integer, Vehicle_No varchar(20), "
+                "PlateNo varchar(20), Owner_Name varchar(50), acode integer)");
+    RunSql(db, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (7, 'Ba 2 Kha 10', '2', 'Ram', 0)");
+    RunSql(db, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (8, 'Ba 1 Kha 5', '1', 'Sita', 0)");
+    RunSql(db, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (9, 'Na 3 Pa 1', '3', 'Hari', 0)");
+    EXPECT_EQ(MemberVehiclesBeginningWith(db, "Ba"), (QStringList{"Ba 1 Kha 5", "Ba 2 Kha 10"}));
+    EXPECT_TRUE(MemberVehiclesBeginningWith(db, "ba").isEmpty()); // names compare exactly
+    const auto byVehicle = MemberByVehicle(db, "Na 3 Pa 1");
+    ASSERT_TRUE(byVehicle.has_value());
+    EXPECT_EQ(byVehicle->VID, 9);
+    EXPECT_EQ(byVehicle->OwnerName, "Hari");
+    EXPECT_EQ(MemberById(db, 7)->VehicleNo, "Ba 2 Kha 10");
+    EXPECT_FALSE(MemberById(db, 99).has_value());
+
+    RunSql(db, "INSERT INTO Acc (Accode, Name) VALUES (1, 'gub vftf'), (2, 'Gub'), (3, 'x%y')");
+    EXPECT_EQ(AccountNamesBeginningWith(db, "GUB"), (QStringList{"gub vftf", "Gub"}));
+    EXPECT_EQ(AccountNamesBeginningWith(db, "x%"), QStringList{"x%y"});
+    EXPECT_EQ(AccountNamesBeginningWith(db, "g'u[b"), (QStringList{"gub vftf", "Gub"}));
 }

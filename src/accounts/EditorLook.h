@@ -1,0 +1,16 @@
+// The look of the accounts editor and of its Find dialog.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+inline void ApplyEditorLook(QWidget* window)
+{
+    window->setFont(QFont("Comic Sans MS", 9));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0x75, 0x92, 0x9F));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}

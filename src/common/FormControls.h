@@ -1,0 +1,18 @@
+// Building windows: controls carry the object names that their windows, tests and look-ups use,
+// and working windows share one frame style.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+// A working window inside the frame: fixed border, no minimise or maximise button.
+void SetFixedWindow(QWidget* window, const char* objectName, const QString& caption);
+
+QLabel* NamedLabel(QWidget* owner, const QString& text, const char* name = nullptr);
+// maxLength 0 leaves the box's own limit.
+QLineEdit* NamedBox(QWidget* owner, const char* name, int maxLength = 0);
+QCheckBox* NamedTick(QWidget* owner, const QString& text, const char* name);
+QPushButton* NamedButton(QWidget* owner, const QString& text, const char* name);
