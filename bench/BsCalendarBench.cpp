@@ -1,6 +1,6 @@
 // Calendar operations across the whole table: each is a look-up or a binary search, so the
 // time must not grow with the distance between the dates.
-#include "BsCalendar.h"
+#include "text/BsCalendar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,14 +5,14 @@
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
 // BENCH_SIZES (default "10000,1000000"). Books are generated once and kept for later runs.
-#include "AppFolder.h"
-#include "Connections.h"
-#include "DbError.h"
-#include "MinimalPosting.h"
-#include "OfficeSchema.h"
-#include "Server.h"
-#include "Sql.h"
 #include "SyntheticBooks.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/OfficeSchema.h"
+#include "db/Server.h"
+#include "db/Sql.h"
+#include "support/MinimalPosting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Synthetic books for benchmarks.
 #include "SyntheticBooks.h"
 
-#include "Engine.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "Transaction.h"
+#include "db/Engine.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
 
 #include <QString>
 #include <QStringList>

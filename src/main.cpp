@@ -1,13 +1,14 @@
 // The program's entry point: the application, the fonts of the Nepali texts, then the start-up
 // with the server setting, the login, the frame and the main panel.
-#include "AccountsWindows.h"
-#include "AdminWindows.h"
-#include "AppFolder.h"
-#include "AppWindows.h"
-#include "LegacyFonts.h"
-#include "LegacyText.h"
-#include "Prompt.h"
-#include "Session.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "admin/windows/AdminWindows.h"
+#include "core/AppFolder.h"
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "shell/AppWindows.h"
+#include "text/LegacyFonts.h"
+#include "text/LegacyText.h"
+#include "widgets/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("vessajux");
     QApplication::setOrganizationName("vessajux");
     QApplication::setApplicationDisplayName("Vessa Jux");
+    UseMessageBoxPrompts();
     const LegacyFontSetup fonts = LoadLegacyFonts();
     if (!fonts.LegacyInstalled) {
         if (!InstallLegacyFontAlias())

@@ -1,10 +1,11 @@
 // Account look-ups.
-#include "AccountLookups.h"
-#include "TextMatch.h"
+#include "accounts/AccountLookups.h"
+#include "text/TextMatch.h"
 
-#include "ChartNames.h"
-#include "Sql.h"
-#include "SqlName.h"
+#include "accounts/ChartNames.h"
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Account type repair.
-#include "AccountRepair.h"
+#include "accounts/AccountRepair.h"
 
-#include "ChartNames.h"
-#include "PostingLock.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
+#include "accounts/ChartNames.h"
+#include "db/PostingLock.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
 
 void UpdateType(const QSqlDatabase& db)
 {

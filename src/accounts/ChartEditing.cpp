@@ -1,16 +1,17 @@
 // The accounts editor's work on the chart without its window.
-#include "ChartEditing.h"
+#include "accounts/ChartEditing.h"
 
-#include "AccountLookups.h"
-#include "ChartNames.h"
-#include "EmptyFieldMarker.h"
-#include "PostingLock.h"
-#include "RecordHelpers.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "TextMatch.h"
-#include "Transaction.h"
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartNames.h"
+#include "db/PostingLock.h"
+#include "db/PrefixMatch.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
+#include "text/EmptyFieldMark.h"
+#include "text/TextMatch.h"
 
 #include <QHash>
 

@@ -1,14 +1,14 @@
 // Seeding the built-in chart.
-#include "ChartSeeding.h"
+#include "accounts/ChartSeeding.h"
 
-#include "ChartNames.h"
-#include "DbError.h"
-#include "PostingLock.h"
-#include "RecordHelpers.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "Transaction.h"
+#include "accounts/ChartNames.h"
+#include "db/DbError.h"
+#include "db/PostingLock.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
 
 #include <QStringList>
 

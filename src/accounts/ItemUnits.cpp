@@ -1,8 +1,8 @@
 // A stock item's two units.
-#include "ItemUnits.h"
+#include "accounts/ItemUnits.h"
 
-#include "FormatMask.h"
-#include "Sql.h"
+#include "db/Sql.h"
+#include "layout/FormatMask.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Moving voucher lines between accounts.
-#include "MergeTransactions.h"
+#include "accounts/MergeTransactions.h"
 
-#include "Sql.h"
-#include "Transaction.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
 
 #include <limits>
 

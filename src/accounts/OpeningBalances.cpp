@@ -1,15 +1,16 @@
 // Opening balances: figures, totals, the opening voucher and the preview record set.
-#include "OpeningBalances.h"
+#include "accounts/OpeningBalances.h"
 
-#include "DateBox.h"
-#include "FormatMask.h"
-#include "ItemUnits.h"
-#include "LocalFiles.h"
-#include "PostingLock.h"
-#include "RecordHelpers.h"
-#include "Session.h"
-#include "Sql.h"
-#include "TextMatch.h"
+#include "accounts/ItemUnits.h"
+#include "app/LocalFiles.h"
+#include "db/PostingLock.h"
+#include "db/PrefixMatch.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "layout/FormatMask.h"
+#include "text/DateText.h"
+#include "text/TextMatch.h"
 
 #include <cmath>
 #include <unordered_map>

@@ -3,8 +3,8 @@
 // record set of the two opening-balance previews. No widgets here; the window calls these.
 #pragma once
 
-#include "ReportLayout.h"
-#include "ReportRecordSet.h"
+#include "layout/ReportLayout.h"
+#include "layout/ReportRecordSet.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,9 +1,9 @@
 // Branches and counters.
-#include "BranchCounters.h"
+#include "admin/BranchCounters.h"
 
-#include "RecordHelpers.h"
-#include "Sql.h"
-#include "Transaction.h"
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
 
 #include <stdexcept>
 

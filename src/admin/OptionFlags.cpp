@@ -1,8 +1,8 @@
 // The six switches of the office database.
-#include "OptionFlags.h"
+#include "admin/OptionFlags.h"
 
-#include "Sql.h"
-#include "Transaction.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
 
 std::optional<OptionFlags> ReadOptionFlags(const QSqlDatabase& db)
 {

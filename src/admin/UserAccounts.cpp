@@ -1,13 +1,13 @@
 // The users of the office database.
-#include "UserAccounts.h"
+#include "admin/UserAccounts.h"
 
-#include "LoginLogic.h"
-#include "PasswordHash.h"
-#include "RecordHelpers.h"
-#include "Session.h"
-#include "Sql.h"
-#include "TextMatch.h"
-#include "Transaction.h"
+#include "app/LoginLogic.h"
+#include "app/PasswordHash.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
+#include "text/TextMatch.h"
 
 namespace {
 

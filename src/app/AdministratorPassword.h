@@ -10,12 +10,9 @@
 
 struct Session;
 
-// Asks for a new password; nothing when the user cancelled. The program shows a dialog;
-// tests answer it themselves.
+// Asks for a new password; nothing when the user cancelled. The program shows a dialog
+// (shell/AdministratorPasswordDialog.h); tests answer it themselves.
 using PasswordQuestion = std::function<std::optional<QString>()>;
 
 // The stored hash, or the hash of a newly asked password (then stored); "" when cancelled.
 QString AdministratorHash(Session& session, const PasswordQuestion& ask);
-
-// The dialog: the password typed twice, not empty, both the same.
-std::optional<QString> AskNewAdministratorPassword();

@@ -1,11 +1,11 @@
 // Fiscal years.
-#include "FiscalYears.h"
+#include "app/FiscalYears.h"
 
-#include "RecordHelpers.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "Transaction.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
 
 namespace {
 const QChar kDiv(0x00F7);

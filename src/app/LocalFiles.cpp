@@ -1,13 +1,13 @@
 // The workstation's two local files.
-#include "LocalFiles.h"
+#include "app/LocalFiles.h"
 
-#include "AppFolder.h"
-#include "Connections.h"
-#include "Probes.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "Transaction.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/Probes.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
 
 #include <QFileInfo>
 

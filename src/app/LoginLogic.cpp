@@ -1,14 +1,14 @@
 // Checking a user at login, the built-in Administrator, and the per-year edition.
-#include "LoginLogic.h"
+#include "app/LoginLogic.h"
 
-#include "OfficeSchema.h"
-#include "PasswordHash.h"
-#include "Probes.h"
-#include "Server.h"
-#include "Session.h"
-#include "Sql.h"
-#include "TextMatch.h"
-#include "Transaction.h"
+#include "app/PasswordHash.h"
+#include "db/OfficeSchema.h"
+#include "db/Probes.h"
+#include "db/Server.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
+#include "text/TextMatch.h"
 
 bool IsPerYearEdition(const QString& database)
 {

@@ -1,16 +1,16 @@
 // The main panel's load without its window.
-#include "PanelLoad.h"
+#include "app/PanelLoad.h"
 
-#include "AppFolder.h"
-#include "BsCalendar.h"
-#include "Connections.h"
-#include "DbError.h"
-#include "LocalFiles.h"
-#include "PanelLoaders.h"
-#include "PostingLock.h"
-#include "SchemaUpgrade.h"
-#include "SecondaryDatabase.h"
-#include "Session.h"
+#include "app/LocalFiles.h"
+#include "app/PanelLoaders.h"
+#include "app/SecondaryDatabase.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/PostingLock.h"
+#include "db/SchemaUpgrade.h"
+#include "db/Session.h"
+#include "text/BsCalendar.h"
 
 #include <QFileInfo>
 

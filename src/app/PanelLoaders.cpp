@@ -1,8 +1,8 @@
 // What the main panel loads into the session after the fiscal-year test.
-#include "PanelLoaders.h"
+#include "app/PanelLoaders.h"
 
-#include "Session.h"
-#include "Sql.h"
+#include "db/Session.h"
+#include "db/Sql.h"
 
 std::optional<QString> LoadBranch(Session& session)
 {

@@ -1,13 +1,13 @@
 // The secondary (member) database.
-#include "SecondaryDatabase.h"
+#include "app/SecondaryDatabase.h"
 
-#include "Connections.h"
-#include "Engine.h"
-#include "LocalFiles.h"
-#include "Scramble.h"
-#include "Session.h"
-#include "Sql.h"
-#include "Transaction.h"
+#include "app/LocalFiles.h"
+#include "db/Connections.h"
+#include "db/Engine.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
+#include "text/Scramble.h"
 
 namespace {
 QString PasswordKey(const SecondarySettings& s)

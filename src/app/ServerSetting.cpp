@@ -1,18 +1,18 @@
 // The connection profiles of the workstation and what the server-setting window does with them.
-#include "ServerSetting.h"
+#include "app/ServerSetting.h"
 
-#include "Connections.h"
-#include "DbError.h"
-#include "Engine.h"
-#include "OfficeSchema.h"
-#include "Probes.h"
-#include "Scramble.h"
-#include "Server.h"
-#include "Session.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "TextMatch.h"
-#include "Transaction.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Engine.h"
+#include "db/OfficeSchema.h"
+#include "db/Probes.h"
+#include "db/Server.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
+#include "text/Scramble.h"
+#include "text/TextMatch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Look-ups of the users table.
-#include "UserLookups.h"
+#include "app/UserLookups.h"
 
-#include "Sql.h"
+#include "db/Sql.h"
 
 QString GetUserNameByUID(const QSqlDatabase& db, int uid)
 {

@@ -1,9 +1,9 @@
 // Account look-ups on the seeded chart: exact built-in names decide, missing rows give the
 // empty results, and codes above 32767 work.
-#include "AccountLookups.h"
-#include "ChartNames.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

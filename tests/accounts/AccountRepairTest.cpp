@@ -1,13 +1,13 @@
 // Account type repair: every level and every voucher line takes its top group's type; rows
 // without a parent keep theirs; the repair waits for the posting lock and changes nothing
 // when it cannot have it.
-#include "AccountRepair.h"
-#include "ChartNames.h"
-#include "DbError.h"
-#include "PostingLock.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "TestOffice.h"
+#include "accounts/AccountRepair.h"
+#include "accounts/ChartNames.h"
+#include "db/DbError.h"
+#include "db/PostingLock.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

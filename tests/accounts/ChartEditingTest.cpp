@@ -1,13 +1,13 @@
 // The editor's work on the chart without its window: the tree's rows, saves with their
 // duplicate and not-found refusals and the type copied down, the bill-pad row, the working
 // cash/bank rule, and deleting with its refusals.
-#include "ChartEditing.h"
-#include "AccountLookups.h"
-#include "ChartNames.h"
-#include "DbError.h"
-#include "PostingLock.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "accounts/ChartEditing.h"
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartNames.h"
+#include "db/DbError.h"
+#include "db/PostingLock.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

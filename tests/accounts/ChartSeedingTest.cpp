@@ -1,13 +1,13 @@
 // Seeding the built-in chart: the codes of the first run, one profit-and-loss account per
 // run, nothing after the fourth, and rows the user moved or deleted.
-#include "ChartSeeding.h"
-#include "ChartNames.h"
-#include "Connections.h"
-#include "DbError.h"
-#include "PostingLock.h"
-#include "Sql.h"
-#include "SqlName.h"
-#include "TestOffice.h"
+#include "accounts/ChartSeeding.h"
+#include "accounts/ChartNames.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/PostingLock.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "support/TestOffice.h"
 
 #include <QThread>
 

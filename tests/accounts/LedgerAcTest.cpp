@@ -1,18 +1,18 @@
 // The accounts editor's window: adding through the frames, editing a sub-ledger without
 // touching what its frame hides, the popup and double-click rules of protected nodes, the
 // refusals of deleting, Find, and the return to the window that opened the editor.
-#include "LedgerAc.h"
-#include "AccountsWindows.h"
-#include "ChartNames.h"
-#include "Commands.h"
-#include "FindDialog.h"
-#include "FiscalYears.h"
-#include "HelperReturn.h"
-#include "MainFrame.h"
-#include "MainPanel.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "accounts/windows/LedgerAc.h"
+#include "accounts/ChartNames.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "accounts/windows/FindDialog.h"
+#include "accounts/windows/HelperReturn.h"
+#include "app/FiscalYears.h"
+#include "db/Sql.h"
+#include "shell/MainFrame.h"
+#include "shell/MainPanel.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "widgets/Commands.h"
 
 #include <QTreeWidgetItemIterator>
 
@@ -255,7 +255,7 @@ TEST(LedgerAc, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
     Session& s = office.session();
     RecordingPrompt prompt;
     int journalShown = 0;
-    RegisterHelperReturn("Journal", [&](MainFrame&) { ++journalShown; });
+    RegisterHelperReturn("Journal", [&](WindowHost&) { ++journalShown; });
     s.DialogCaller = "Journal";
     Editor e(s);
     LedgerAc& w = *e.window;

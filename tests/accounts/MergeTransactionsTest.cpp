@@ -1,14 +1,14 @@
 // Merging the postings of one account into another: the voucher list, the lines moved (all
 // or those of the listed vouchers, in every year), and the window's refusals.
-#include "MergeTransactions.h"
-#include "AccountsWindows.h"
-#include "Commands.h"
-#include "MainFrame.h"
-#include "MergeAc.h"
-#include "PopupLookupList.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "accounts/MergeTransactions.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "accounts/windows/MergeAc.h"
+#include "db/Sql.h"
+#include "shell/MainFrame.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "widgets/Commands.h"
+#include "widgets/PopupLookupList.h"
 
 #include <QTest>
 

@@ -1,19 +1,19 @@
 // Opening balances: quantities in two units, the totals, the opening voucher written and
 // rewritten in one transaction, its refusals, the preview's rows and placed totals, and the
 // window's lock and preview rule.
-#include "OpeningBalances.h"
-#include "AccountsWindows.h"
-#include "Commands.h"
-#include "DateBox.h"
-#include "FiscalYears.h"
-#include "ItemUnits.h"
-#include "LayoutPager.h"
-#include "MainFrame.h"
-#include "MainMenuLock.h"
-#include "Opening_Balance.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "accounts/OpeningBalances.h"
+#include "accounts/ItemUnits.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "accounts/windows/Opening_Balance.h"
+#include "app/FiscalYears.h"
+#include "db/Sql.h"
+#include "layout/LayoutPager.h"
+#include "shell/MainFrame.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "widgets/Commands.h"
+#include "widgets/DateBox.h"
+#include "widgets/MainMenuLock.h"
 
 #include <QMdiArea>
 #include <QSignalSpy>

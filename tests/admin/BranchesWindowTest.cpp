@@ -1,14 +1,14 @@
 // Branches and counters: the limit of three branches, counters beyond it, the in-use
 // refusals by id, the name box, and the applied branch at the next load of the main panel.
-#include "BranchesWindow.h"
-#include "ApplyBranchWindow.h"
-#include "BranchCounters.h"
-#include "FiscalYears.h"
-#include "MainFrame.h"
-#include "MainPanel.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "admin/windows/BranchesWindow.h"
+#include "admin/BranchCounters.h"
+#include "admin/windows/ApplyBranchWindow.h"
+#include "app/FiscalYears.h"
+#include "db/Sql.h"
+#include "shell/MainFrame.h"
+#include "shell/MainPanel.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The options window: the row added or updated by Apply, the flags acting at once, the
 // disabled inventory box written back as stored, and the menu lock while open.
-#include "OptionsWindow.h"
-#include "AdminWindows.h"
-#include "Commands.h"
-#include "MainFrame.h"
-#include "MainMenuLock.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "admin/windows/OptionsWindow.h"
+#include "admin/windows/AdminWindows.h"
+#include "db/Sql.h"
+#include "shell/MainFrame.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "widgets/Commands.h"
+#include "widgets/MainMenuLock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Users and passwords: the users window's Save, Update and Delete with their messages, the
 // hashes in the users table, the change-password window and the super-user gate.
-#include "UsersWindow.h"
-#include "AdminWindows.h"
-#include "ChangePasswordWindow.h"
-#include "Commands.h"
-#include "LoginLogic.h"
-#include "MainFrame.h"
-#include "PasswordHash.h"
-#include "RecordingPrompt.h"
-#include "Sql.h"
-#include "TestOffice.h"
-#include "UserAccounts.h"
-#include "UserLookups.h"
+#include "admin/windows/UsersWindow.h"
+#include "admin/UserAccounts.h"
+#include "admin/windows/AdminWindows.h"
+#include "admin/windows/ChangePasswordWindow.h"
+#include "app/LoginLogic.h"
+#include "app/PasswordHash.h"
+#include "app/UserLookups.h"
+#include "db/Sql.h"
+#include "shell/MainFrame.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "widgets/Commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fiscal years: names, proposals, one current year, duplicates and the delete guard.
-#include "FiscalYears.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "app/FiscalYears.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The local files: created owner-only, the working date kept in one row, installation settings.
-#include "LocalFiles.h"
-#include "AppFolder.h"
-#include "Probes.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "app/LocalFiles.h"
+#include "core/AppFolder.h"
+#include "db/Probes.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <QFile>
 

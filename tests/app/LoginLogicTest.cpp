@@ -1,8 +1,8 @@
 // Login: the built-in user, the exact-name and hashed-password rules, the per-year edition.
-#include "LoginLogic.h"
-#include "PasswordHash.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "app/LoginLogic.h"
+#include "app/PasswordHash.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The panel's loaders: branch, penalty rates, valuation method.
-#include "PanelLoaders.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "app/PanelLoaders.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 

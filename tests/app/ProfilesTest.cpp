@@ -1,14 +1,14 @@
 // Profiles by database prefix, the per-year database list, and the secondary database.
-#include "Connections.h"
-#include "LocalFiles.h"
-#include "LoginLogic.h"
-#include "PanelLoad.h"
-#include "Scramble.h"
-#include "SecondaryDatabase.h"
-#include "Server.h"
-#include "ServerSetting.h"
-#include "Sql.h"
-#include "TestOffice.h"
+#include "app/LocalFiles.h"
+#include "app/LoginLogic.h"
+#include "app/PanelLoad.h"
+#include "app/SecondaryDatabase.h"
+#include "app/ServerSetting.h"
+#include "db/Connections.h"
+#include "db/Server.h"
+#include "db/Sql.h"
+#include "support/TestOffice.h"
+#include "text/Scramble.h"
 
 #include <QCoreApplication>
 

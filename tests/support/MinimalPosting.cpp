@@ -1,9 +1,9 @@
 // A minimal posting routine for tests and benchmarks.
-#include "MinimalPosting.h"
+#include "support/MinimalPosting.h"
 
-#include "PostingLock.h"
-#include "RecordHelpers.h"
-#include "Sql.h"
+#include "db/PostingLock.h"
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
 
 PostedVoucher PostMinimalVoucher(const QSqlDatabase& db, const QString& holder, int waitMs,
                                  int fyear, int lines, const std::function<void()>& whileLocked)

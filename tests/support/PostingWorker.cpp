@@ -1,10 +1,10 @@
 // A separate workstation for the posting tests: posts vouchers, or takes the lock and hangs.
 // Arguments: app-folder server login password database holder wait-ms count [hang]
 // It prints one line "posted N" per voucher; in hang mode "locked" once it holds the lock.
-#include "AppFolder.h"
-#include "Connections.h"
-#include "DbError.h"
-#include "MinimalPosting.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "support/MinimalPosting.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,5 +1,5 @@
 // A prompt handler for tests.
-#include "RecordingPrompt.h"
+#include "support/RecordingPrompt.h"
 
 RecordingPrompt::RecordingPrompt()
 {

@@ -1,7 +1,7 @@
 // A prompt handler for tests: records every message and answers questions from a queue.
 #pragma once
 
-#include "Prompt.h"
+#include "core/Prompt.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The one main of every GoogleTest binary: a Qt application on the offscreen platform.
-#include "PasswordHash.h"
+#include "app/PasswordHash.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

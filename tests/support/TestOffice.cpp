@@ -1,13 +1,13 @@
 // A fresh office database for one test.
-#include "TestOffice.h"
+#include "support/TestOffice.h"
 
-#include "AppFolder.h"
-#include "ChartSeeding.h"
-#include "Connections.h"
-#include "DbError.h"
-#include "OfficeSchema.h"
-#include "Server.h"
-#include "Sql.h"
+#include "accounts/ChartSeeding.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/OfficeSchema.h"
+#include "db/Server.h"
+#include "db/Sql.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 // pg; pg reaches the test cluster through TEST_PG_HOST). It is dropped again at the end.
 #pragma once
 
-#include "ConnectionSettings.h"
-#include "Engine.h"
-#include "Session.h"
+#include "db/ConnectionSettings.h"
+#include "db/Engine.h"
+#include "db/Session.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

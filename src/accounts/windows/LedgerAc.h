@@ -1,0 +1,224 @@
+// The accounts editor ("Ledger Accounts"): the chart tree on the left, and on the right one of
+// three frames for creating or editing a ledger, a sub-ledger or an account. Popup menus on the
+// nodes add, edit, delete and refresh; Ctrl+F opens the Find dialog. Closing returns to the
+// window that opened it.
+#pragma once
+
+#include "accounts/ChartEditing.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+
+class WindowHost;
+class PopupLookupList;
+struct Session;
+
+class LedgerAc : public QWidget {
+    Q_OBJECT
+public:
+    LedgerAc(Session& session, WindowHost* frame);
+
+    // Item data of the tree's nodes.
+    static constexpr int KeyRole = Qt::UserRole;
+    static constexpr int CodeRole = Qt::UserRole + 1;
+    static constexpr int TagRole = Qt::UserRole + 2;
+
+    void LoadWindow();
+    void PopulateNode();
+    QTreeWidgetItem* FindNode(const QString& key) const;
+    QTreeWidgetItem* RememberedNode() const;
+    QString RememberedKey() const { return rememberedKey_; }
+    bool IsEditing() const { return editing_; }
+
+    // Tree events.
+    void NodeClicked(QTreeWidgetItem* item);
+    void TreeRightClick();
+    void TreeMenuKey();
+    void TreeDoubleClick();
+    void TreeCtrlN();
+    QMenu* LastPopup() const { return lastPopup_; }
+
+    // Ledger frame.
+    void NewLedger();
+    void EditLedger();
+    void SaveLedgerClicked();
+    // Sub-ledger frame.
+    void NewSubLedger();
+    void EditSubLedger();
+    void SaveSubLedgerClicked();
+    // Account frame.
+    void NewAccount();
+    void EditAccount();
+    void SaveAccountClicked();
+    void AddClicked();
+    void GroupLeft();
+    // Deleting.
+    void DeleteLedger();
+    void DeleteSubLedger();
+    void DeleteAccount();
+
+    void ShowFind();
+    void CancelAll();
+    // Escape: closes the open frame, or else the window.
+    void EscapePressed();
+
+    // Ctrl+U in the unit box opens the units window (the inventory library sets it).
+    static std::function<void(WindowHost&)> ShowUnitsWindow;
+
+    QTreeWidget* TreeView1;
+    QLineEdit* TxtOwner;
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+
+    // Ledger frame.
+    QLabel* lblmainCode;
+    QLabel* lblLcode;
+    QLineEdit* TxtName;
+    QLineEdit* TxtLSortNo;
+    QLineEdit* TxtType;
+    PopupLookupList* cmbType;
+    QPushButton* cmdgrcancel;
+    QPushButton* cmdSave;
+
+    // Sub-ledger frame.
+    QLabel* lblSlCode;
+    QLabel* lblPcode;
+    QLineEdit* txtSname;
+    QLineEdit* cmbLtype;
+    PopupLookupList* List1;
+    QLineEdit* TxtSortNo;
+    QLineEdit* TxtAcNum;
+    QCheckBox* ChCGS;
+    QCheckBox* ChBudget;
+    QCheckBox* chkSubbill;
+    QLabel* lbl1;
+    QLineEdit* txtNBPPs;
+    QLabel* lbl2;
+    QLineEdit* txtbRATEs;
+    QCheckBox* ChCareOf;
+    QCheckBox* ChClaim;
+    QPushButton* cmdldcancel;
+    QPushButton* cmdSaveS;
+
+    // Account frame.
+    QLabel* LblAccode;
+    QLabel* LblLedgercode;
+    QLineEdit* txtNameA;
+    QLineEdit* txtvehicle;
+    QLineEdit* TxtLhead;
+    PopupLookupList* lstLhead;
+    QLineEdit* cmbAt;
+    QCheckBox* chkBc;
+    QLabel* lblbudget;
+    QLineEdit* txtBd;
+    QLineEdit* txtDC1;
+    PopupLookupList* cmbDC1;
+    QCheckBox* Check1;
+    QLabel* lblmin;
+    QLineEdit* txtOC;
+    QLineEdit* txtdc;
+    PopupLookupList* cmbDC;
+    QCheckBox* ChWB;
+    QLabel* ChBillRate;
+    QLineEdit* TxtBillRate;
+    QGroupBox* FrmAst;
+    QLineEdit* txtbigunit;
+    PopupLookupList* cmBbigunit;
+    QLineEdit* txtPrate;
+    QLineEdit* txtsrate;
+    QCheckBox* chkUnitMore;
+    QLineEdit* txtBigUnitNo;
+    QLineEdit* txtSmallUnitNo;
+    QLineEdit* txtSmallUnit;
+    PopupLookupList* CmbSmallUnit;
+    QLabel* lblAd1;
+    QLabel* lblAd2;
+    QLineEdit* TxtAcNumA;
+    QLabel* LblMap;
+    QLineEdit* TxtMapName;
+    PopupLookupList* LstMapName;
+    QLabel* LblMapID;
+    QCheckBox* Chpinfo;
+    QLineEdit* txtsecondname;
+    QLineEdit* TxtAddress;
+    QLineEdit* txtPhone;
+    QLineEdit* txtbankac;
+    QLineEdit* TxtPan;
+    QLineEdit* TxtRemarks;
+    QCheckBox* ChDisable;
+    QPushButton* cmdaccancel;
+    QPushButton* CmdAdd;
+    QPushButton* cmdSaveA;
+
+    // Popup menus.
+    QMenu* ledger;
+    QMenu* subledger;
+    QMenu* account;
+    QMenu* mnuacc2;
+    QAction* mnuledger;
+    QAction* mnurnode;
+    QAction* mnusubledger;
+    QAction* mnuedititem;
+    QAction* mnuDelItem1;
+    QAction* mnurefnode1;
+    QAction* mnuaccount;
+    QAction* mnuedititem1;
+    QAction* mnudelItem;
+    QAction* mnurefnode;
+    QAction* mnuaEitem;
+    QAction* mnudelItemacc2;
+    QAction* mnurefnode11;
+
+    // Opens a popup menu without waiting (tests read LastPopup instead of clicking).
+    static bool PopupsForTests;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLedgerFrame();
+    void BuildSubLedgerFrame();
+    void BuildAccountFrame();
+    void BuildMenus();
+    void ShowFrame(QGroupBox* frame, const QString& caption);
+    void DVisible();
+    void ResetAll();
+    void MenuEnabled(bool enabled);
+    void AMenu();
+    void HideTypeLists();
+    void ShowBillPadBoxes(bool shown);
+    void ApplyStockFrameRule(int subCode);
+    void ApplyBillRateRule(int subCode);
+    void ApplyWorkingCashRule(const QString& group);
+    void ApplyMapRule(int subCode);
+    void StartAccount(const QString& group, int subCode, const QString& type);
+    void DeleteNode(ChartLevel level, const char* tag);
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
+                             const QString& name);
+    void TestName(QLineEdit* box);
+
+    Session& session_;
+    WindowHost* frame_;
+    QString caller_; // the window that opened the editor (DialogCaller at load)
+    QString rememberedKey_ = "def";
+    bool selected_ = false;
+    bool editing_ = false;
+    QString editedKey_; // node of the row the open frame edits
+    bool staffLoans_ = false;
+    bool testingName_ = false;
+    QMenu* lastPopup_ = nullptr;
+    QList<QLineEdit*> zeroBoxes_;
+    QHash<QObject*, PopupLookupList*> focusLists_;
+};

@@ -1,0 +1,523 @@
+// The opening balances window.
+#include "accounts/windows/Opening_Balance.h"
+
+#include "widgets/FormControls.h"
+
+#include "accounts/ItemUnits.h"
+#include "accounts/OpeningBalances.h"
+#include "app/FiscalYears.h"
+#include "core/Prompt.h"
+#include "db/DbError.h"
+#include "db/Session.h"
+#include "layout/FormatMask.h"
+#include "text/LegacyText.h"
+#include "widgets/DateBox.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/MainMenuLock.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+} // namespace
+
+Opening_Balance::Opening_Balance(Session& session, WindowHost* frame)
+    : session_(session), frame_(frame)
+{
+    SetFixedWindow(this, "Opening_Balance", "Set Opening Balance");
+    const QFont legacy(LegacyFontName, 12);
+
+    menuBar = new QMenuBar(this);
+    QMenu* mnuopen = menuBar->addMenu("Setup");
+    mnuopen->setObjectName("mnuopen");
+    mnuapply = mnuopen->addAction("Apply Opening Balance");
+    mnuapply->setObjectName("mnuapply");
+    QMenu* mnuprint = menuBar->addMenu("Printer");
+    mnuprint->setObjectName("mnuprint");
+    QMenu* mnuprintpre = mnuprint->addMenu("Print Preview");
+    mnuprintpre->setObjectName("mnuprintpre");
+    mnuallaccount = mnuprintpre->addAction("All Accounts");
+    mnuallaccount->setObjectName("mnuallaccount");
+    mnustockonly = mnuprintpre->addAction("Stock Only");
+    mnustockonly->setObjectName("mnustockonly");
+
+    Option1 = new QRadioButton("Stock", this);
+    Option1->setObjectName("Option1");
+    Option2 = new QRadioButton("General", this);
+    Option2->setObjectName("Option2");
+    TxtLedger = new QComboBox(this);
+    TxtLedger->setObjectName("TxtLedger");
+    TxtLedger->setFont(legacy);
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setFont(legacy);
+    LblRecords = NamedLabel(this, {}, "LblRecords");
+    TxtSearch = NamedBox(this, "TxtSearch");
+    TxtSearch->setMaxLength(15);
+    TxtSearch->setFont(legacy);
+    txtdate = new DateBox(this);
+    txtdate->setObjectName("txtdate");
+
+    lblacCode = NamedLabel(this, "0000", "lblacCode");
+    lblLcode = NamedLabel(this, "0000", "lblLcode");
+    LblName = NamedBox(this, "LblName");
+    LblName->setReadOnly(true);
+    LblName->setFont(legacy);
+    lblType = NamedLabel(this, {}, "lblType");
+
+    FrameStock = new QGroupBox("Set Opening Balance", this);
+    FrameStock->setObjectName("FrameStock");
+    lblbu = NamedLabel(FrameStock, {}, "lblbu");
+    lblbu->setFont(legacy);
+    TxtQty = NamedBox(FrameStock, "TxtQty");
+    lblsu = NamedLabel(FrameStock, {}, "lblsu");
+    lblsu->setFont(legacy);
+    txtsqty = NamedBox(FrameStock, "txtsqty");
+    TxtRate = NamedBox(FrameStock, "TxtRate");
+    txtamt = NamedBox(FrameStock, "txtamt");
+    txtamt->setReadOnly(true);
+    auto* stockGrid = new QGridLayout(FrameStock);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Quantity"), 0, 0);
+    stockGrid->addWidget(TxtQty, 0, 1);
+    stockGrid->addWidget(lblbu, 0, 2);
+    stockGrid->addWidget(txtsqty, 0, 3);
+    stockGrid->addWidget(lblsu, 0, 4);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Purchase Rate"), 1, 0);
+    stockGrid->addWidget(TxtRate, 1, 1);
+    stockGrid->addWidget(NamedLabel(FrameStock, "Amount Rs."), 2, 0);
+    stockGrid->addWidget(txtamt, 2, 1);
+
+    FrameGeneral = new QGroupBox("Set Opening Balance", this);
+    FrameGeneral->setObjectName("FrameGeneral");
+    txtopendr = NamedBox(FrameGeneral, "txtopendr");
+    txtopencr = NamedBox(FrameGeneral, "txtopencr");
+    auto* generalGrid = new QGridLayout(FrameGeneral);
+    generalGrid->addWidget(NamedLabel(FrameGeneral, "Debit Rs."), 0, 0);
+    generalGrid->addWidget(txtopendr, 0, 1);
+    generalGrid->addWidget(NamedLabel(FrameGeneral, "Credit Rs."), 1, 0);
+    generalGrid->addWidget(txtopencr, 1, 1);
+
+    TxtRemarks = NamedBox(this, "TxtRemarks");
+    TxtRemarks->setMaxLength(254);
+    TxtRemarks->setFont(legacy);
+    txtUnit = NamedBox(this, "txtUnit");
+    txtUnit->setVisible(false);
+    txtoptdr = NamedBox(this, "txtoptdr");
+    txtoptcr = NamedBox(this, "txtoptcr");
+    for (QLineEdit* b : {txtoptdr, txtoptcr}) {
+        b->setReadOnly(true);
+        b->setEnabled(false);
+    }
+    lbldifference = NamedLabel(this, {}, "lbldifference");
+    CmdUpdate = new QPushButton("Update", this);
+    CmdUpdate->setObjectName("CmdUpdate");
+    CmdClose = new QPushButton("Close", this);
+    CmdClose->setObjectName("CmdClose");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Option1, 0, 0);
+    grid->addWidget(Option2, 0, 1);
+    grid->addWidget(NamedLabel(this, "Look In"), 1, 0);
+    grid->addWidget(TxtLedger, 1, 1);
+    grid->addWidget(NamedLabel(this, "Account Name"), 2, 0);
+    grid->addWidget(LblRecords, 2, 1);
+    grid->addWidget(List1, 3, 0, 6, 2);
+    grid->addWidget(NamedLabel(this, "&Search"), 9, 0);
+    grid->addWidget(TxtSearch, 9, 1);
+    grid->addWidget(NamedLabel(this, "Current Date"), 0, 2);
+    grid->addWidget(txtdate, 0, 3);
+    grid->addWidget(NamedLabel(this, "Ac.Code:"), 1, 2);
+    grid->addWidget(lblacCode, 1, 3);
+    grid->addWidget(NamedLabel(this, "L.Code:"), 2, 2);
+    grid->addWidget(lblLcode, 2, 3);
+    grid->addWidget(NamedLabel(this, "Ac Name"), 3, 2);
+    grid->addWidget(LblName, 3, 3);
+    grid->addWidget(NamedLabel(this, "Ac Type:"), 4, 2);
+    grid->addWidget(lblType, 4, 3);
+    grid->addWidget(FrameStock, 5, 2, 1, 2);
+    grid->addWidget(FrameGeneral, 6, 2, 1, 2);
+    grid->addWidget(NamedLabel(this, "Remarks"), 7, 2);
+    grid->addWidget(TxtRemarks, 7, 3);
+    grid->addWidget(NamedLabel(this, "Total"), 8, 2);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(txtoptdr);
+    totals->addWidget(txtoptcr);
+    grid->addLayout(totals, 8, 3);
+    grid->addWidget(NamedLabel(this, "Diff. In Opening Balance"), 9, 2);
+    grid->addWidget(lbldifference, 9, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdUpdate);
+    buttons->addWidget(CmdClose);
+    grid->addLayout(buttons, 10, 0, 1, 4);
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(menuBar);
+    outer->addLayout(grid);
+
+    // Key filters, focus and leaving rules of the number boxes.
+    NumericKeyFilter::Install(TxtQty, true);
+    NumericKeyFilter::Install(txtsqty, false);
+    QuoteKeyMapping::Install(TxtRemarks);
+    QuoteKeyMapping::Install(TxtSearch);
+    for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopendr, txtopencr})
+        b->installEventFilter(this);
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{TxtSearch, txtUnit, TxtRemarks, txtamt, txtdate})
+        SelectOnFocus::Install(b);
+    for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopencr, txtoptdr, txtoptcr, txtopendr}) {
+        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+            b->setText(TwoDecimals(NumberOrZero(b->text())));
+            if (b == txtopendr)
+                txtamt->setText(txtopendr->text());
+        });
+    }
+    for (QLineEdit* b : {TxtQty, txtsqty, TxtRate})
+        connect(b, &QLineEdit::textEdited, this, [this, b] { StockAmountChanged(b); });
+    connect(txtopendr, &QLineEdit::textChanged, this,
+            [this] { SideChanged(txtopendr, txtopencr); });
+    connect(txtopencr, &QLineEdit::textChanged, this,
+            [this] { SideChanged(txtopencr, txtopendr); });
+    connect(txtdate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtdate); });
+    TxtSearch->installEventFilter(this);
+    Option1->installEventFilter(this);
+    Option2->installEventFilter(this);
+    EnterAsTab::Install(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtSearch, Option1, Option2})
+        EnterAsTab::KeepEnter(w);
+
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionClicked(true);
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionClicked(false);
+    });
+    connect(TxtLedger, &QComboBox::activated, this,
+            [this] { Trap([this] { LoadAcName(StockMode(), TxtLedger->currentText()); }); });
+    connect(TxtSearch, &QLineEdit::textChanged, this, &Opening_Balance::SearchChanged);
+    connect(List1, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { AccountChosen(item); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { AccountChosen(item); });
+    connect(CmdUpdate, &QPushButton::clicked, this, &Opening_Balance::UpdateClicked);
+    connect(CmdClose, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
+    connect(mnuapply, &QAction::triggered, this, &Opening_Balance::ApplyClicked);
+    connect(mnuallaccount, &QAction::triggered, this, [this] { PreviewClicked(false); });
+    connect(mnustockonly, &QAction::triggered, this, [this] { PreviewClicked(true); });
+}
+
+void Opening_Balance::LoadWindow()
+{
+    SetMainMenuEnabled(false);
+    Trap([this] {
+        LoadAcName(false, {});
+        LoadBlank();
+        GetTotal();
+        GetLedgerName(false);
+        txtdate->SetDate(GetOpDate(session_));
+    });
+    Option1->setEnabled(true);
+    if (Option2->isChecked())
+        OptionClicked(false);
+    else
+        Option2->setChecked(true);
+    locked_ = false;
+    Trap([this] { locked_ = HasPreviousYearData(session_); });
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TxtQty, txtamt, TxtRate, txtopencr, txtopendr})
+        w->setEnabled(!locked_);
+    txtsqty->setEnabled(!locked_ && txtsqty->isEnabled());
+    mnuapply->setEnabled(!locked_);
+    CmdUpdate->setEnabled(false);
+}
+
+void Opening_Balance::FillList(const std::vector<OpeningAccount>& accounts, int count)
+{
+    const QSignalBlocker block(List1);
+    List1->clear();
+    for (const OpeningAccount& a : accounts) {
+        auto* item =
+            new QListWidgetItem(QString("%1\t%2").arg(a.Code, 4, 10, QChar('0')).arg(a.Name));
+        item->setData(CodeRole, a.Code);
+        List1->addItem(item);
+    }
+    LblRecords->setText(QString(" %1 Record(s)").arg(count));
+}
+
+void Opening_Balance::LoadAcName(bool /*stock*/, const QString& group)
+{
+    const auto accounts = LoadOpeningAccounts(session_.MainConnection(), group);
+    FillList(accounts, int(accounts.size()));
+    LblName->clear();
+    lblacCode->setText("0000");
+    CmdUpdate->setEnabled(false);
+}
+
+void Opening_Balance::GetLedgerName(bool stock)
+{
+    TxtLedger->clear();
+    TxtLedger->addItems(GetOpeningGroupNames(session_.MainConnection(), stock));
+}
+
+void Opening_Balance::LoadBlank()
+{
+    lblLcode->setText("0000");
+    lblacCode->setText("0000");
+    LblName->clear();
+    lblType->clear();
+    for (QLineEdit* b : {txtamt, txtopencr, txtopendr, TxtQty, txtsqty, TxtRate})
+        b->setText("0.00");
+    smallUnitNo_ = 1;
+}
+
+void Opening_Balance::GetTotal()
+{
+    const OpeningTotals t = GetOpeningTotals(session_.MainConnection());
+    txtoptdr->setText(PaisaText(t.DrPaisa));
+    txtoptcr->setText(PaisaText(t.CrPaisa));
+    lbldifference->setText(OpeningDifferenceText(t));
+}
+
+void Opening_Balance::OptionClicked(bool stock)
+{
+    FrameStock->setVisible(stock);
+    FrameGeneral->setVisible(!stock);
+    Trap([this, stock] {
+        LoadAcName(stock, TxtLedger->currentText());
+        GetLedgerName(stock);
+    });
+    CmdUpdate->setEnabled(false);
+    LoadBlank();
+}
+
+void Opening_Balance::SearchChanged()
+{
+    const QString text = TxtSearch->text();
+    if (!IsSafeName(text)) {
+        const QSignalBlocker block(TxtSearch);
+        TxtSearch->setText(text.left(text.size() - 1));
+        TxtSearch->end(false);
+        ShowMessage("Do not use the symbol ' or \".", PromptIcon::Critical);
+        return;
+    }
+    Trap([this, text] {
+        LoadAcName(StockMode(), TxtLedger->currentText());
+        const auto found = SearchOpeningAccounts(session_.MainConnection(), text, StockMode(),
+                                                 TxtLedger->currentText());
+        FillList(found, int(found.size()));
+    });
+}
+
+void Opening_Balance::AccountChosen(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int code = item->data(CodeRole).toInt();
+    Trap([this, code] { Opening_Data(code); });
+    Trap([this, code] { loadUnit(code); });
+    Trap([this] { GetTotal(); });
+    CmdUpdate->setEnabled(session_.IsSuperUser);
+}
+
+double Opening_Balance::CombinedQty() const
+{
+    return NumberOrZero(TxtQty->text()) + NumberOrZero(txtsqty->text()) / smallUnitNo_;
+}
+
+void Opening_Balance::Opening_Data(int code)
+{
+    const auto f = LoadOpeningData(session_.MainConnection(), code);
+    if (!f)
+        return;
+    smallUnitNo_ = GetSmallUnitNo(session_.MainConnection(), code);
+    lblLcode->setText(QString("%1").arg(f->SubCode, 4, 10, QChar('0')));
+    lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
+    LblName->setText(f->Name);
+    lblType->setText(f->AcType);
+    txtopencr->setText(TwoDecimals(f->Credit));
+    txtopendr->setText(TwoDecimals(f->Debit));
+    TxtRate->setText(TwoDecimals(f->Rate));
+    // The stored quantity over the two boxes so that Update stores it again unchanged: whole
+    // big units and the rest in small units when the item has a small unit, else all in the
+    // big-unit box (which takes decimals).
+    const bool hasSmall = !f->SmallUnit.isEmpty() && f->SmallUnit != "===";
+    const double whole = std::trunc(f->Qty);
+    const double small = (f->Qty - whole) * smallUnitNo_;
+    if (hasSmall && std::abs(small - std::round(small)) < 1e-6) {
+        TxtQty->setText(QString::number(whole, 'f', 0));
+        txtsqty->setText(QString::number(std::round(small), 'f', 0));
+    } else {
+        TxtQty->setText(QString::number(f->Qty, 'g', 15));
+        txtsqty->setText("0");
+    }
+    txtamt->setText(TwoDecimals(f->Debit));
+    TxtRemarks->setText(f->Remarks);
+    if (StockMode()) {
+        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
+        txtopendr->setText(txtamt->text());
+    }
+}
+
+void Opening_Balance::loadUnit(int code)
+{
+    if (code == 0)
+        return;
+    const auto f = LoadOpeningData(session_.MainConnection(), code);
+    if (!f)
+        return;
+    lblbu->setText(f->BigUnit + " ");
+    const bool noSmall = f->SmallUnit == "===";
+    lblsu->setText(noSmall ? QStringLiteral("=== ") : f->SmallUnit + " ");
+    txtsqty->setEnabled(!noSmall && !locked_);
+}
+
+void Opening_Balance::StockAmountChanged(QLineEdit* box)
+{
+    if (!box->text().isEmpty() && !ReadNumber(box->text()))
+        box->clear();
+    try {
+        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
+        txtopendr->setText(txtamt->text());
+    } catch (const std::exception& e) {
+        if (box != TxtRate)
+            ShowError(e);
+    }
+}
+
+void Opening_Balance::SideChanged(QLineEdit* box, QLineEdit* other)
+{
+    if (!box->text().isEmpty() && !ReadNumber(box->text())) {
+        const QSignalBlocker block(box);
+        box->clear();
+    }
+    if (!locked_)
+        other->setEnabled(!(NumberOrZero(box->text()) > 0));
+}
+
+void Opening_Balance::UpdateClicked()
+{
+    const int code = lblacCode->text().toInt();
+    if (code == 0 || LblName->text().isEmpty()) {
+        ShowMessage("Select Account Name.");
+        return;
+    }
+    Trap([this, code] {
+        const double qty =
+            NumberOrZero(TxtQty->text()) +
+            NumberOrZero(txtsqty->text()) / GetSmallUnitNo(session_.MainConnection(), code);
+        UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty,
+                             NumberOrZero(TxtRate->text()), NumberOrZero(txtopendr->text()),
+                             NumberOrZero(txtopencr->text()), TxtRemarks->text());
+        GetTotal();
+        TxtSearch->setFocus();
+        CmdClose->setEnabled(true);
+        CmdUpdate->setEnabled(false);
+    });
+}
+
+void Opening_Balance::ApplyClicked()
+{
+    if (!mnuapply->isEnabled())
+        return;
+    if (txtdate->Date() == BlankDateMask || txtdate->Date() == NoDate) {
+        ShowMessage("Enter valid date.");
+        txtdate->setFocus();
+        return;
+    }
+    if (!CheckDateBox(*txtdate))
+        return;
+    QString refusal;
+    Trap([this, &refusal] {
+        refusal = CheckOpeningTotals(GetOpeningTotals(session_.MainConnection()));
+    });
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    if (!AskYesNo("Are you sure to set Opening Balance ?"))
+        return;
+    QWidget* captionOwner = frame_ ? frame_->HostWidget() : this;
+    const QString caption = captionOwner->windowTitle();
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdClose, CmdUpdate, List1})
+        w->setEnabled(false);
+    Trap([&] {
+        refusal = ApplyOpeningBalances(session_, txtdate->Date(), [captionOwner](int percent) {
+            captionOwner->setWindowTitle(
+                QString("Applying Opening Balance: %1% Completed.").arg(percent));
+        });
+    });
+    captionOwner->setWindowTitle(caption);
+    CmdClose->setEnabled(true);
+    List1->setEnabled(true);
+    if (!refusal.isEmpty())
+        ShowMessage(refusal);
+}
+
+void Opening_Balance::PreviewClicked(bool stockOnly)
+{
+    if (!CheckDateBox(*txtdate))
+        return;
+    Trap([this, stockOnly] {
+        OpeningPreview preview =
+            ShowDetails(session_.MainConnection(), TxtLedger->currentText(), stockOnly);
+        if (preview.Records.IsEmpty()) {
+            ShowMessage("No Record Found.");
+            return;
+        }
+        ReportLayout layout = OpeningBalLayout();
+        FillOpeningBalLabels(layout, session_, preview, txtdate->Date(), stockOnly);
+        mnuapply->setEnabled(false);
+        previewed_ = true;
+        ReportPreview::Show(layout, preview.Records, session_,
+                            frame_ ? frame_->HostWidget() : nullptr);
+    });
+}
+
+void Opening_Balance::closeEvent(QCloseEvent* event)
+{
+    SetMainMenuEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+bool Opening_Balance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && box != TxtSearch && (box->text() == "0.00" || box->text() == "0")) {
+            box->clear();
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == TxtSearch) {
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                const int row = List1->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
+                if (row >= 0 && row < List1->count())
+                    List1->setCurrentRow(row);
+                return true;
+            }
+            if (enter) {
+                QLineEdit* next = StockMode() ? TxtQty : txtopendr;
+                if (next->isEnabled())
+                    next->setFocus();
+                return true;
+            }
+        } else if ((watched == Option1 || watched == Option2) && enter) {
+            List1->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,96 @@
+// The opening balances window ("Set Opening Balance"): the balance-sheet accounts with their
+// opening debit or credit (or, for a stock item, quantity and purchase rate), the totals and
+// their difference, Update, Apply (the opening voucher) and the two previews.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <vector>
+
+class DateBox;
+class WindowHost;
+struct OpeningAccount;
+struct Session;
+
+class Opening_Balance : public QWidget {
+    Q_OBJECT
+public:
+    Opening_Balance(Session& session, WindowHost* frame);
+
+    // The account code of a List1 item.
+    static constexpr int CodeRole = Qt::UserRole;
+
+    void LoadWindow();
+    void LoadAcName(bool stock, const QString& group);
+    void GetLedgerName(bool stock);
+    void LoadBlank();
+    void GetTotal();
+    void Opening_Data(int code);
+    void loadUnit(int code);
+    void OptionClicked(bool stock);
+    void SearchChanged();
+    void AccountChosen(QListWidgetItem* item);
+    void UpdateClicked();
+    void ApplyClicked();
+    void PreviewClicked(bool stockOnly);
+    bool IsLocked() const { return locked_; }
+
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QComboBox* TxtLedger;
+    QListWidget* List1;
+    QLabel* LblRecords;
+    QLineEdit* TxtSearch;
+    DateBox* txtdate;
+    QLabel* lblacCode;
+    QLabel* lblLcode;
+    QLineEdit* LblName;
+    QLabel* lblType;
+    QGroupBox* FrameStock;
+    QLabel* lblbu;
+    QLineEdit* TxtQty;
+    QLabel* lblsu;
+    QLineEdit* txtsqty;
+    QLineEdit* TxtRate;
+    QLineEdit* txtamt;
+    QGroupBox* FrameGeneral;
+    QLineEdit* txtopendr;
+    QLineEdit* txtopencr;
+    QLineEdit* TxtRemarks;
+    QLineEdit* txtUnit;
+    QLineEdit* txtoptdr;
+    QLineEdit* txtoptcr;
+    QLabel* lbldifference;
+    QPushButton* CmdUpdate;
+    QPushButton* CmdClose;
+    QMenuBar* menuBar;
+    QAction* mnuapply;
+    QAction* mnuallaccount;
+    QAction* mnustockonly;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillList(const std::vector<OpeningAccount>& accounts, int count);
+    void StockAmountChanged(QLineEdit* box);
+    void SideChanged(QLineEdit* box, QLineEdit* other);
+    double CombinedQty() const;
+    bool StockMode() const { return Option1->isChecked(); }
+
+    Session& session_;
+    WindowHost* frame_;
+    bool locked_ = false;
+    bool previewed_ = false;
+    double smallUnitNo_ = 1;
+};

@@ -1,0 +1,95 @@
+// The apply-branch window.
+#include "admin/windows/ApplyBranchWindow.h"
+
+#include "admin/BranchCounters.h"
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "text/LegacyText.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/MainMenuLock.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ApplyBranchWindow::ApplyBranchWindow(Session& session) : session_(session)
+{
+    setObjectName("Branch");
+    setWindowTitle("Branch Setting");
+
+    txtexam = new QComboBox;
+    txtexam->setObjectName("txtexam");
+    txtexam->setEditable(true);
+    txtexam->setInsertPolicy(QComboBox::NoInsert);
+    txtexam->setFont(QFont(LegacyFontName, 12));
+    cmdok = new QPushButton("OK");
+    cmdok->setObjectName("cmdok");
+    cmdok->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Branch Setting"));
+    layout->addWidget(txtexam);
+    layout->addWidget(cmdok);
+
+    // Enter presses OK; Escape closes.
+    EnterAsTab::Install(this, EnterAsTab::EscapeKey);
+    connect(txtexam->lineEdit(), &QLineEdit::returnPressed, this, &ApplyBranchWindow::OkClicked);
+    connect(cmdok, &QPushButton::clicked, this, &ApplyBranchWindow::OkClicked);
+}
+
+void ApplyBranchWindow::LoadWindow()
+{
+    SetMainMenuEnabled(false);
+    menuLocked_ = true;
+    try {
+        txtexam->clear();
+        for (const ListEntry& e : LoadListEntries(session_.MainConnection(), kBranchTable))
+            txtexam->addItem(e.Name, e.Sn);
+        txtexam->setCurrentIndex(-1);
+        txtexam->setEditText({});
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void ApplyBranchWindow::OkClicked()
+{
+    const QString text = txtexam->currentText();
+    int index = txtexam->currentIndex();
+    if (index < 0 || txtexam->itemText(index) != text)
+        index = txtexam->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (text.isEmpty() || index < 0) {
+        ShowMessage("Select Select Branch Name from the list.");
+        txtexam->setFocus();
+        return;
+    }
+    const int sn = txtexam->itemData(index).toInt();
+    try {
+        const QSqlDatabase db = session_.MainConnection();
+        if (sn != session_.CurrentBranchId && HasBranchPostings(db, session_.CurrentBranchId) &&
+            !AskYesNo("The vouchers already posted stay with the branch they were posted "
+                      "under.\nApply this branch ?",
+                      false))
+            return;
+        if (!ApplyBranch(db, sn)) {
+            ShowMessage("Select Select Branch Name from the list.");
+            txtexam->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    ShowMessage("Branch Setting Updated.");
+    EnterAsTab::CloseWindow(this);
+}
+
+void ApplyBranchWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (menuLocked_) {
+        menuLocked_ = false;
+        SetMainMenuEnabled(true);
+    }
+}

@@ -1,0 +1,87 @@
+// The options window.
+#include "admin/windows/OptionsWindow.h"
+
+#include "admin/OptionFlags.h"
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/MainMenuLock.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+OptionsWindow::OptionsWindow(Session& session) : session_(session)
+{
+    setObjectName("Options");
+    setWindowTitle("Options");
+
+    Check1 = new QCheckBox("Check Budget Restriction");
+    Check2 = new QCheckBox("Check Account Balance Restriction");
+    Check3 = new QCheckBox("Automatic Backup System");
+    Check4 = new QCheckBox("Budgeting System");
+    Check5 = new QCheckBox("Use Inventory Accounting");
+    Check6 = new QCheckBox("Merge All Branches");
+    Check5->setEnabled(false);
+    cmdclose = new QPushButton("Close");
+    cmdclose->setObjectName("cmdclose");
+    cmdApply = new QPushButton("Apply");
+    cmdApply->setObjectName("cmdApply");
+    cmdApply->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    int n = 0;
+    for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5, Check6}) {
+        box->setObjectName(QString("Check%1").arg(++n));
+        layout->addWidget(box);
+        connect(box, &QCheckBox::clicked, cmdApply, [this] { cmdApply->setEnabled(true); });
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdclose);
+    buttons->addWidget(cmdApply);
+    layout->addLayout(buttons);
+
+    EnterAsTab::Install(this);
+    connect(cmdclose, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
+    connect(cmdApply, &QPushButton::clicked, this, &OptionsWindow::ApplyClicked);
+}
+
+void OptionsWindow::LoadWindow()
+{
+    SetMainMenuEnabled(false);
+    menuLocked_ = true;
+    try {
+        const auto flags = ReadOptionFlags(session_.MainConnection());
+        if (!flags)
+            return;
+        int i = 0;
+        for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5, Check6})
+            box->setChecked((*flags)[i++]);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void OptionsWindow::ApplyClicked()
+{
+    const OptionFlags flags{Check1->isChecked(), Check2->isChecked(), Check3->isChecked(),
+                            Check4->isChecked(), Check5->isChecked(), Check6->isChecked()};
+    try {
+        SaveOptionFlags(session_.MainConnection(), flags);
+        cmdclose->setFocus();
+        cmdApply->setEnabled(false);
+        LoadOptions(session_);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void OptionsWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (menuLocked_) {
+        menuLocked_ = false;
+        SetMainMenuEnabled(true);
+    }
+}

@@ -1,0 +1,53 @@
+// The program's data folder and the private (owner-only) files kept in it.
+#include "core/AppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+QString& OverrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString AppFolder()
+{
+    QString folder = OverrideFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + "/.local/share/vessajux";
+    EnsurePrivateFolder(folder);
+    return folder;
+}
+
+void SetAppFolder(const QString& path)
+{
+    OverrideFolder() = path;
+}
+
+void EnsurePrivateFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("Cannot create the folder " + path.toStdString());
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+void CreatePrivateFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("Cannot create the file " + path.toStdString());
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}

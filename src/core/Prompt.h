@@ -1,0 +1,52 @@
+// The one way the program shows message boxes and asks yes/no questions, so that tests can
+// answer them and read what was shown. The program installs the message boxes at start (see
+// widgets/MessageBoxPrompt.h); until a handler is installed, messages go to the log and
+// questions take their default answer.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class NumberedError;
+
+inline const QString kProgramTitle = "Vessa Jux";
+
+enum class PromptIcon { None, Information, Warning, Critical, Question };
+
+class PromptHandler {
+public:
+    virtual ~PromptHandler() = default;
+    virtual void Message(const QString& text, PromptIcon icon, const QString& title) = 0;
+    virtual bool YesNo(const QString& text, bool defaultYes, PromptIcon icon,
+                       const QString& title) = 0;
+};
+
+// Replaces the handler; nullptr restores the one installed with SetDefaultPromptHandler. The
+// caller keeps ownership.
+void SetPromptHandler(PromptHandler* handler);
+// The handler that serves when none is set (the program's message boxes).
+void SetDefaultPromptHandler(PromptHandler* handler);
+
+void ShowMessage(const QString& text, PromptIcon icon = PromptIcon::Information,
+                 const QString& title = kProgramTitle);
+bool AskYesNo(const QString& text, bool defaultYes = false, PromptIcon icon = PromptIcon::Question,
+              const QString& title = kProgramTitle);
+
+// Shows an error as "number: description" with the critical icon.
+void ShowError(const NumberedError& error);
+// Shows any other failure of an event handler.
+void ShowError(const std::exception& error);
+
+// Runs one step of an event handler: a failure is shown ("number: description" for database
+// errors) and the window stays as it was. Gives false when the step failed.
+template <typename Step> bool Trap(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return false;
+    }
+}

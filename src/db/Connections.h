@@ -1,0 +1,32 @@
+// Opening named connections on either engine.
+#pragma once
+
+#include "db/ConnectionSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Wait of an ordinary statement for a lock held by another workstation.
+constexpr int kBusyTimeoutMs = 10000;
+
+// Folder of the embedded store: one SQLite file per office database.
+QString StoreFolder();
+// Path of the embedded store's file for a database name, as spelled.
+QString DatabaseFilePath(const QString& database);
+
+// Opens (replacing any connection of that name) a connection on a SQLite file that must exist,
+// with the settings every SQLite connection of the program uses. Throws DbError.
+QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path);
+
+// Opens (replacing any connection of that name) a connection on the office database named by
+// the settings. On the embedded store a missing file is never created here. Throws DbError.
+QSqlDatabase OpenOfficeConnection(const QString& connectionName,
+                                  const ConnectionSettings& settings);
+
+// Opens a connection on another database of the same server (PostgreSQL only: the
+// maintenance database "postgres" serves as the server's catalogue).
+QSqlDatabase OpenServerConnection(const QString& connectionName, const ConnectionSettings& settings,
+                                  const QString& database);
+
+// Closes and forgets a named connection; harmless when there is none.
+void CloseConnection(const QString& connectionName);

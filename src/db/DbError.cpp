@@ -1,0 +1,29 @@
+// The error raised by the database layer.
+#include "db/DbError.h"
+
+DbError::DbError(QString number, QString description)
+    : NumberedError(std::move(number), std::move(description))
+{
+}
+
+DbError DbError::FromSql(const QSqlError& error, const QString& context)
+{
+    QString number = error.nativeErrorCode();
+    if (number.isEmpty())
+        number = QString::number(static_cast<int>(error.type()));
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.text();
+    if (text.isEmpty())
+        text = "The database connection is not usable";
+    if (!context.isEmpty())
+        text += " [" + context + "]";
+    return DbError(number, text.trimmed());
+}
+
+PostingBusyError::PostingBusyError(QString number)
+    : DbError(std::move(number),
+              "Another workstation is posting a voucher. Nothing was saved; please try again "
+              "in a moment. If this persists, run Refresh (F5).")
+{
+}

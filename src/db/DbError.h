@@ -1,0 +1,24 @@
+// The error raised by the database layer: a number and a description, shown to the user as
+// "number: description".
+#pragma once
+
+#include "core/NumberedError.h"
+
+#include <QSqlError>
+#include <QString>
+
+class DbError : public NumberedError {
+public:
+    DbError(QString number, QString description);
+
+    // Builds the error from what the driver reported; the engine's own code is the number
+    // (SQLite's result code, PostgreSQL's SQLSTATE).
+    static DbError FromSql(const QSqlError& error, const QString& context = {});
+};
+
+// Posting could not start because another workstation holds the posting lock (or a lock row
+// was left in IsFree); nothing was written.
+class PostingBusyError : public DbError {
+public:
+    explicit PostingBusyError(QString number);
+};

@@ -1,0 +1,64 @@
+// The office database's tables as data: every table and column the program uses, with its
+// type, the upgrade step that added it to older books, the value old rows receive then, and
+// the indexes the reports need. The starting schema, the upgrade and the width of every input
+// box are all read from here.
+#pragma once
+
+#include "db/Engine.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+// Column types: "int", "bigint", "float", "bit" (smallint: 0 false, other values true),
+// "text(N)" (varchar of N characters) and "identity" (numbered by the engine).
+struct ColumnDef {
+    QString Name;
+    QString Type;
+    int AddedByStep = 0;        // 0: part of the table's original form
+    QVariant OldRowsValue = {}; // value the upgrade gives old rows when it adds the column
+    bool Key = false;           // primary key (numbered one above the highest)
+};
+
+struct TableDef {
+    QString Name;
+    std::vector<ColumnDef> Columns;
+    int CreatedByStep = 0; // 0: one of the office's original tables
+    QStringList SeedColumns = {};
+    std::vector<QVariantList> SeedRows = {}; // rows a new table starts with
+};
+
+struct IndexDef {
+    QString Name;
+    QString Table;
+    QStringList Columns;
+};
+
+const std::vector<TableDef>& OfficeTables();
+const std::vector<IndexDef>& OfficeIndexes();
+
+// The table of that name (ASCII letter case ignored), or nullptr.
+const TableDef* FindOfficeTable(const QString& name);
+const ColumnDef* FindOfficeColumn(const QString& table, const QString& column);
+
+// Maximum number of characters a text column takes (input boxes use it as their maxLength);
+// 0 for a column that is not text or not known.
+int ColumnWidth(const QString& table, const QString& column);
+
+// DDL of the program's own constants for one engine.
+QString ColumnTypeSql(Engine engine, const ColumnDef& column);
+// originalForm leaves out the columns that upgrade steps add.
+QString CreateTableSql(Engine engine, const TableDef& table, bool originalForm = false);
+QString AddColumnSql(const QString& table, Engine engine, const ColumnDef& column);
+QString CreateIndexSql(const IndexDef& index);
+
+// Creates a table in its full form with its seed rows and its indexes (inside the caller's
+// transaction).
+void CreateOfficeTable(const QSqlDatabase& db, const TableDef& table);
+
+// Gives a new, empty office database every table, seed row and index at once, in one
+// transaction. Tables that already exist are left as they are. Throws DbError.
+void CreateStartingSchema(const QSqlDatabase& db);

@@ -1,0 +1,38 @@
+// The posting lock: only one workstation at a time numbers and writes vouchers. The lock is
+// the engine's own (SQLite's write lock taken by BEGIN IMMEDIATE; a PostgreSQL advisory lock
+// held by the transaction), so it is released with the transaction, also when a workstation
+// dies. The holder's row in IsFree lives inside the transaction only; a committed row in
+// IsFree (left by hand or by an older copy of the program) blocks posting until Refresh.
+#pragma once
+
+#include "db/Transaction.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct Session;
+
+// True when no workstation holds the posting lock and IsFree holds no committed lock row.
+bool IsPostingFree(const QSqlDatabase& db);
+
+// Deletes every lock row of IsFree (the Refresh command).
+void ClearPostingLocks(const QSqlDatabase& db);
+
+class PostingLock {
+public:
+    // Begins the posting transaction and takes the lock, waiting at most waitMs for another
+    // workstation. Throws PostingBusyError when the lock cannot be had (nothing is written),
+    // DbError on other failures.
+    PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs);
+    // The session's MainConnection, workstation id and wait.
+    explicit PostingLock(const Session& session);
+    ~PostingLock() = default;
+
+    // Removes the holder's lock row and commits every row written since the lock was taken.
+    void Commit();
+    const QSqlDatabase& Db() const { return tx_.Db(); }
+
+private:
+    Transaction tx_;
+    QString holder_;
+};

@@ -1,0 +1,192 @@
+// Brings older office books up to date at start.
+#include "db/SchemaUpgrade.h"
+
+#include "db/DbError.h"
+#include "db/Engine.h"
+#include "db/OfficeSchema.h"
+#include "db/Probes.h"
+#include "db/SchemaLock.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "db/Transaction.h"
+
+#include <QSet>
+
+namespace {
+
+// Names of tables, columns ("table.column") and indexes, lower-cased, read in one statement.
+struct CatalogSnapshot {
+    QSet<QString> Tables;
+    QSet<QString> Columns;
+    QSet<QString> Indexes;
+
+    bool HasTable(const QString& t) const { return Tables.contains(t.toLower()); }
+    bool HasColumn(const QString& t, const QString& c) const
+    {
+        return Columns.contains(t.toLower() + '.' + c.toLower());
+    }
+    bool HasIndex(const QString& i) const { return Indexes.contains(i.toLower()); }
+};
+
+CatalogSnapshot ReadCatalog(const QSqlDatabase& db)
+{
+    const QString sql =
+        EngineOf(db) == Engine::Sqlite
+            ? "SELECT m.type, m.name, p.name FROM sqlite_master m "
+              "LEFT JOIN pragma_table_info(m.name) p "
+              "WHERE m.type IN ('table', 'view', 'index') AND m.name NOT LIKE 'sqlite%'"
+            : "SELECT 'table', table_name, column_name FROM information_schema.columns "
+              "WHERE table_schema = current_schema() "
+              "UNION ALL SELECT 'index', indexname, NULL FROM pg_indexes "
+              "WHERE schemaname = current_schema()";
+    CatalogSnapshot snapshot;
+    for (const SqlRow& row : RowsSql(db, sql)) {
+        const QString kind = row.at(0).toString();
+        const QString name = row.at(1).toString().toLower();
+        if (kind == "index") {
+            snapshot.Indexes.insert(name);
+            continue;
+        }
+        snapshot.Tables.insert(name);
+        if (!row.at(2).isNull())
+            snapshot.Columns.insert(name + '.' + row.at(2).toString().toLower());
+    }
+    return snapshot;
+}
+
+bool GuardPasses(const CatalogSnapshot& catalog, const UpgradeStep& step)
+{
+    return step.GuardColumn.isEmpty() ? catalog.HasTable(step.GuardTable)
+                                      : catalog.HasColumn(step.GuardTable, step.GuardColumn);
+}
+
+bool GuardPassesNow(const QSqlDatabase& db, const UpgradeStep& step)
+{
+    return step.GuardColumn.isEmpty() ? IsTableExist(db, step.GuardTable)
+                                      : IsColumnExist(db, step.GuardTable, step.GuardColumn);
+}
+
+const TableDef& TableOf(const QString& name)
+{
+    const TableDef* t = FindOfficeTable(name);
+    if (!t)
+        throw DbError("0", "Unknown office table " + name);
+    return *t;
+}
+
+const ColumnDef& ColumnOf(const UpgradeItem& item)
+{
+    const ColumnDef* c = FindOfficeColumn(item.Table, item.Column);
+    if (!c)
+        throw DbError("0", "Unknown office column " + item.Table + '.' + item.Column);
+    return *c;
+}
+
+void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe& probe)
+{
+    Transaction tx(db);
+    TakeSchemaLock(db);
+    // Another workstation may have run the step while this one waited.
+    if (GuardPassesNow(db, step))
+        return;
+    const Engine engine = EngineOf(db);
+    for (const UpgradeItem& item : step.Items) {
+        if (item.Column.isEmpty()) {
+            if (IsTableExist(db, item.Table))
+                continue;
+            CreateOfficeTable(db, TableOf(item.Table));
+        } else {
+            if (IsColumnExist(db, item.Table, item.Column))
+                continue;
+            const ColumnDef& column = ColumnOf(item);
+            ExecSql(db, AddColumnSql(item.Table, engine, column));
+            if (column.OldRowsValue.isValid())
+                RunSql(db,
+                       "UPDATE " + QuoteName(item.Table) + " SET " + QuoteName(column.Name) +
+                           " = ?",
+                       {column.OldRowsValue});
+        }
+        if (probe)
+            probe(step.Number, item);
+    }
+    tx.Commit();
+}
+
+void RunSteps(const QSqlDatabase& db, const CatalogSnapshot& catalog, int first, int last,
+              const UpgradeProbe& probe)
+{
+    for (const UpgradeStep& step : UpgradeSteps())
+        if (step.Number >= first && step.Number <= last && !GuardPasses(catalog, step))
+            RunStep(db, step, probe);
+}
+
+} // namespace
+
+const std::vector<UpgradeStep>& UpgradeSteps()
+{
+    static const std::vector<UpgradeStep> steps = {
+        {1, "CurVoucher", "", {{"CurVoucher", ""}}},
+        {2, "Valuation", "", {{"Valuation", ""}}},
+        {3, "SubLedger", "ClaimAc", {{"SubLedger", "ClaimAc"}, {"Master", "ClaimR"}}},
+        {4, "Master", "ACode", {{"Master", "aCode"}, {"CurVoucher", "aCode"}}},
+        {5, "SecondaryDatabase", "", {{"SecondaryDatabase", ""}}},
+        {6, "SubLedger", "CareOf", {{"SubLedger", "CareOf"}, {"Master", "CareOf"}}},
+        {7, "SubLedger", "Budget", {{"SubLedger", "Budget"}}},
+        {8, "Acc", "WB", {{"Acc", "WB"}}},
+        {9, "Acc", "SortNo", {{"Acc", "SortNo"}}},
+        {10, "SubLedger", "SortNo", {{"SubLedger", "SortNo"}}},
+        {11, "Ledger", "SortNo", {{"Ledger", "SortNo"}}},
+        {12, "Master", "DartaNo", {{"Master", "DartaNo"}}},
+        {13, "Master", "ClaimR", {{"Master", "ClaimR"}}},
+        {14, "Acc", "BillRate", {{"Acc", "BillRate"}}},
+        {15, "Acc", "AcNum", {{"Acc", "AcNum"}, {"SubLedger", "AcNum"}}},
+        {16,
+         "TblBill",
+         "Fyear",
+         {{"TblBill", "Fyear"},
+          {"tblBillStock", "Fyear"},
+          {"TBLTRANSACTION", "Fyear"},
+          {"TblCIB", "Fyear"}}},
+        {17, "AmDetails", "", {{"AmDetails", ""}, {"Amortization", ""}, {"OtherSetting", ""}}},
+        {18, "Master", "PaidUpto", {{"Master", "PaidUpto"}}},
+        {19,
+         "Master",
+         "PONo",
+         {{"Master", "PONo"}, {"Master", "PurBillNo"}, {"Master", "BillDate"}}},
+        {20, "PO", "", {{"PO", ""}}},
+        {21, "Acc", "Disable", {{"Acc", "Disable"}}},
+        {22, "Acc", "VID", {{"Acc", "VID"}}},
+        {23, "CustomerOB", "", {{"CustomerListing", ""}, {"CustomerOB", ""}}},
+        {24, "CustomerListing", "FileDarta", {{"CustomerListing", "FileDarta"}}},
+    };
+    return steps;
+}
+
+void UpgradeFirstGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
+{
+    const CatalogSnapshot catalog = ReadCatalog(db);
+    for (const TableDef& table : OfficeTables()) {
+        if (table.CreatedByStep != 0 || catalog.HasTable(table.Name))
+            continue;
+        Transaction tx(db);
+        TakeSchemaLock(db);
+        if (!IsTableExist(db, table.Name))
+            ExecSql(db, CreateTableSql(EngineOf(db), table, true));
+        tx.Commit();
+    }
+    RunSteps(db, catalog, 1, 5, probe);
+}
+
+void UpgradeSecondGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
+{
+    const CatalogSnapshot catalog = ReadCatalog(db);
+    RunSteps(db, catalog, 6, 24, probe);
+    for (const IndexDef& index : OfficeIndexes()) {
+        if (catalog.HasIndex(index.Name))
+            continue;
+        // A table that a step just created came with its indexes.
+        if (!catalog.HasTable(index.Table))
+            continue;
+        ExecSql(db, CreateIndexSql(index));
+    }
+}

@@ -1,0 +1,87 @@
+// Running statements.
+#include "db/Sql.h"
+
+#include "db/DbError.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace {
+std::atomic<long long> statementCounter{0};
+
+void CheckOpen(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.isOpen())
+        throw DbError("0", "The database connection is not open");
+}
+} // namespace
+
+QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params,
+                 bool forwardOnly)
+{
+    CheckOpen(db);
+    ++statementCounter;
+    QSqlQuery q(db);
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql))
+        throw DbError::FromSql(q.lastError(), sql);
+    for (const QVariant& v : params)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw DbError::FromSql(q.lastError(), sql);
+    return q;
+}
+
+void ExecSql(const QSqlDatabase& db, const QString& sql)
+{
+    CheckOpen(db);
+    ++statementCounter;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError::FromSql(q.lastError(), sql);
+}
+
+QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    QSqlQuery q = RunSql(db, sql, params);
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    QSqlQuery q = RunSql(db, sql, params);
+    std::vector<SqlRow> rows;
+    const int columns = q.record().count();
+    while (q.next()) {
+        SqlRow row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(q.value(i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+long long StatementCount()
+{
+    return statementCounter.load();
+}
+
+bool IsSet(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() && value.toLongLong() != 0;
+}
+
+QVariant NullInt()
+{
+    return QVariant(QMetaType::fromType<int>());
+}
+
+QVariant NullText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}

@@ -1,0 +1,331 @@
+// The fiscal-year window.
+#include "shell/FiscalYearWindow.h"
+
+#include "app/FiscalYears.h"
+#include "core/Prompt.h"
+#include "db/DbError.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "shell/MainFrame.h"
+#include "shell/MainPanel.h"
+#include "text/LegacyText.h"
+#include "widgets/DateBox.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/FormControls.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+
+namespace {
+const QChar kDiv(0x00F7);
+
+QString Code(int sn)
+{
+    return QString("%1").arg(sn, 3, 10, QChar('0'));
+}
+
+QLabel* Legacy(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setFont(QFont(LegacyFontName, 12));
+    return l;
+}
+} // namespace
+
+FiscalYearWindow::FiscalYearWindow(Session& session, MainFrame* frame)
+    : session_(session), frame_(frame)
+{
+    SetFixedWindow(this, "FYear", "Fiscal Year Setting");
+
+    CmdCurrent = new QPushButton;
+    CmdCurrent->setObjectName("CmdCurrent");
+    CmdCurrent->setFont(QFont(LegacyFontName, 14));
+    CmdCurrent->setMinimumHeight(40);
+    CmdCurrent->setFocusPolicy(Qt::NoFocus);
+    ListView1 = new QTreeWidget;
+    ListView1->setObjectName("ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({"SN", "fyear"});
+    ListView1->setColumnWidth(0, 40);
+    ListView1->setColumnWidth(1, 93);
+    ListView1->setFont(QFont(LegacyFontName, 12));
+    TxtFyear = new QLineEdit;
+    TxtFyear->setObjectName("TxtFyear");
+    TxtFyear->setInputMask(QString("0000") + kDiv + "00;=");
+    TxtFrom = new DateBox;
+    TxtFrom->setObjectName("TxtFrom");
+    TxtTo = new DateBox;
+    TxtTo->setObjectName("TxtTo");
+    ChCurrent = new QCheckBox("Current Fiscal Year");
+    ChCurrent->setObjectName("ChCurrent");
+    CmdEdit = new QPushButton("&Edit");
+    CmdEdit->setObjectName("CmdEdit");
+    CmdAdd = new QPushButton("&Add");
+    CmdAdd->setObjectName("CmdAdd");
+    CmdDelete = new QPushButton("&Delete");
+    CmdDelete->setObjectName("CmdDelete");
+    CmdSave = new QPushButton("&Save");
+    CmdSave->setObjectName("CmdSave");
+    lblCode = new QLabel;
+    lblCode->setObjectName("lblCode");
+    lblCode->setVisible(false);
+    for (QPushButton* b : {CmdEdit, CmdDelete, CmdSave})
+        b->setEnabled(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CmdCurrent, 0, 0, 1, 3);
+    grid->addWidget(ListView1, 1, 0, 5, 1);
+    grid->addWidget(Legacy("cf=a="), 1, 1);
+    grid->addWidget(TxtFyear, 1, 2);
+    grid->addWidget(Legacy("ldlt b]lv"), 2, 1);
+    grid->addWidget(TxtFrom, 2, 2);
+    grid->addWidget(Legacy("ldlt ;Dd"), 3, 1);
+    grid->addWidget(TxtTo, 3, 2);
+    grid->addWidget(ChCurrent, 4, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdAdd, CmdEdit, CmdDelete, CmdSave})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->addWidget(lblCode, 7, 0);
+
+    for (QWidget* w : {static_cast<QWidget*>(TxtFyear), static_cast<QWidget*>(TxtFrom),
+                       static_cast<QWidget*>(TxtTo)})
+        SelectOnFocus::Install(w);
+    EnterAsTab::Install(this, EnterAsTab::EnterKey);
+    SetBoxesEnabled(false);
+
+    connect(ListView1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { ChooseRow(item); });
+    connect(TxtFyear, &QLineEdit::editingFinished, this, &FiscalYearWindow::FyearLeft);
+    connect(TxtFrom, &QLineEdit::editingFinished, this, [this] {
+        if (TxtFrom->isEnabled())
+            CheckDateBox(*TxtFrom);
+    });
+    connect(TxtTo, &QLineEdit::editingFinished, this, [this] {
+        if (TxtTo->isEnabled())
+            CheckDateBox(*TxtTo);
+    });
+    connect(CmdAdd, &QPushButton::clicked, this, &FiscalYearWindow::AddClicked);
+    connect(CmdEdit, &QPushButton::clicked, this, &FiscalYearWindow::EditClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &FiscalYearWindow::SaveClicked);
+    connect(CmdDelete, &QPushButton::clicked, this, &FiscalYearWindow::DeleteClicked);
+}
+
+void FiscalYearWindow::LoadWindow()
+{
+    try {
+        lblCode->setText(Code(GetNextId(session_.MainConnection(), "YearSetting", "Sn")));
+        FillList();
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+    if (frame_ && frame_->Panel())
+        frame_->Panel()->setEnabled(false);
+}
+
+void FiscalYearWindow::RefreshCurrent()
+{
+    session_.CurrentFyear = GetCurrentFyear(session_);
+    CmdCurrent->setText(QStringLiteral("rfnÚ cfly{s jif{M ") +
+                        GetFyearText(session_.MainConnection(), session_.CurrentFyear));
+}
+
+void FiscalYearWindow::FillList()
+{
+    const std::vector<FiscalYearRow> years = ListFiscalYears(session_.MainConnection());
+    ListView1->blockSignals(true);
+    ListView1->clear();
+    for (const FiscalYearRow& year : years) {
+        auto* item = new QTreeWidgetItem(ListView1, {Code(year.Sn), year.Name});
+        item->setData(0, Qt::UserRole, year.Sn);
+        if (year.Current) {
+            QFont bold = ListView1->font();
+            bold.setBold(true);
+            item->setFont(0, bold);
+            item->setFont(1, bold);
+        }
+    }
+    ListView1->setCurrentItem(nullptr);
+    ListView1->blockSignals(false);
+    RefreshCurrent();
+}
+
+void FiscalYearWindow::ChooseRow(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    lblCode->setText(item->text(0));
+    const int sn = item->data(0, Qt::UserRole).toInt();
+    if (sn == 0) {
+        CmdAdd->setEnabled(true);
+        CmdEdit->setEnabled(false);
+        CmdDelete->setEnabled(false);
+        return;
+    }
+    const bool loaded = Trap([&] {
+        if (const auto year = LoadFiscalYear(session_.MainConnection(), sn)) {
+            TxtFyear->setText(year->Name);
+            TxtFrom->SetDate(year->From);
+            TxtTo->SetDate(year->To);
+            ChCurrent->setChecked(year->Current);
+        }
+    });
+    if (!loaded)
+        return;
+    CmdAdd->setEnabled(true);
+    CmdEdit->setEnabled(true);
+    CmdDelete->setEnabled(true);
+}
+
+void FiscalYearWindow::FyearLeft()
+{
+    if (!TxtFyear->isEnabled())
+        return;
+    const QString name = TxtFyear->displayText();
+    if (IsValidFyearText(name)) {
+        TxtFrom->SetDate(FyearFromDate(name));
+        TxtTo->SetDate(FyearToDate(name));
+        return;
+    }
+    TxtFrom->SetDate(BlankDateMask);
+    TxtTo->SetDate(BlankDateMask);
+    ShowMessage("Enter Fiscal Year like 2063/64 or 2006/07.");
+    TxtFyear->setFocus();
+}
+
+void FiscalYearWindow::SetBoxesEnabled(bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(TxtFyear), static_cast<QWidget*>(TxtFrom),
+                       static_cast<QWidget*>(TxtTo), static_cast<QWidget*>(ChCurrent)})
+        w->setEnabled(enabled);
+    ListView1->setEnabled(!enabled);
+}
+
+void FiscalYearWindow::AddClicked()
+{
+    if (CmdAdd->text() == "&Add") {
+        CmdAdd->setText("&Cancel");
+        CmdEdit->setEnabled(false);
+        CmdDelete->setEnabled(false);
+        CmdSave->setText("&Save");
+        CmdSave->setEnabled(true);
+        SetBoxesEnabled(true);
+        TxtFyear->setFocus();
+    } else {
+        CmdAdd->setText("&Add");
+        CmdEdit->setText("&Edit");
+        CmdSave->setText("&Save");
+        CmdSave->setEnabled(false);
+        SetBoxesEnabled(false);
+    }
+}
+
+void FiscalYearWindow::EditClicked()
+{
+    if (CmdEdit->text() == "&Edit") {
+        CmdEdit->setText("&Cancel");
+        CmdAdd->setEnabled(false);
+        CmdSave->setEnabled(true);
+        CmdSave->setText("&Update");
+        CmdDelete->setEnabled(false);
+        SetBoxesEnabled(true);
+        TxtFyear->setFocus();
+    } else {
+        CmdEdit->setText("&Edit");
+        CmdAdd->setEnabled(true);
+        CmdDelete->setEnabled(false);
+        CmdSave->setText("&Save");
+        CmdSave->setEnabled(false);
+        SetBoxesEnabled(false);
+    }
+}
+
+void FiscalYearWindow::SaveClicked()
+{
+    const QString name = TxtFyear->displayText();
+    if (name == QString("====") + kDiv + "==" || name == QString("0000") + kDiv + "00") {
+        ShowMessage("Enter valid fiscal year.");
+        TxtFyear->setFocus();
+        return;
+    }
+    if (!CheckDateBox(*TxtFrom)) {
+        ShowMessage("Enter starting date.");
+        TxtFrom->setFocus();
+        return;
+    }
+    if (!CheckDateBox(*TxtTo)) {
+        ShowMessage("Enter valid ending date.");
+        TxtTo->setFocus();
+        return;
+    }
+    const FiscalYearInput year{name, TxtFrom->Date(), TxtTo->Date(), ChCurrent->isChecked()};
+    try {
+        const bool adding = CmdSave->text() == "&Save";
+        QString message;
+        if (adding) {
+            int sn = 0;
+            message = AddFiscalYear(session_.MainConnection(), year, &sn);
+            if (message.isEmpty())
+                lblCode->setText(Code(sn));
+        } else {
+            message = UpdateFiscalYear(session_.MainConnection(), lblCode->text().toInt(), year);
+        }
+        if (!message.isEmpty()) {
+            ShowMessage(message, PromptIcon::Critical);
+            return;
+        }
+        CmdAdd->setText("&Add");
+        CmdAdd->setEnabled(true);
+        CmdEdit->setText("&Edit");
+        CmdEdit->setEnabled(false);
+        CmdDelete->setEnabled(false);
+        CmdSave->setText("&Save");
+        CmdSave->setEnabled(false);
+        SetBoxesEnabled(false);
+        FillList();
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FiscalYearWindow::DeleteClicked()
+{
+    const int sn = lblCode->text().toInt();
+    try {
+        if (IsFyearUsed(session_.MainConnection(), "Master", sn)) {
+            ShowMessage("Record exists in the selected year.", PromptIcon::Critical);
+            return;
+        }
+        if (!AskYesNo("Are you sure to delete the record ?", false))
+            return;
+        DeleteFiscalYear(session_.MainConnection(), sn);
+        CmdEdit->setEnabled(false);
+        CmdDelete->setEnabled(false);
+        FillList();
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void FiscalYearWindow::closeEvent(QCloseEvent* event)
+{
+    try {
+        session_.CurrentFyear = GetCurrentFyear(session_);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+    if (session_.CurrentFyear == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (frame_ && frame_->Panel()) {
+        frame_->Panel()->setEnabled(true);
+        frame_->Panel()->ResumeLoad();
+    }
+}

@@ -1,0 +1,127 @@
+// The secondary-server window.
+#include "shell/SecondaryServerWindow.h"
+
+#include "app/SecondaryDatabase.h"
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/FormControls.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+SecondaryServerWindow::SecondaryServerWindow(Session& session) : session_(session)
+{
+    SetFixedWindow(this, "SecondaryServer", "Secondary Server Setting");
+    TxtServer = new QComboBox;
+    TxtServer->setObjectName("TxtServer");
+    TxtServer->setEditable(true);
+    TxtLogin = new QLineEdit;
+    TxtLogin->setObjectName("TxtLogin");
+    TxtPassword = new QLineEdit;
+    TxtPassword->setObjectName("TxtPassword");
+    TxtPassword->setEchoMode(QLineEdit::Password);
+    TxtDatabase = new QLineEdit;
+    TxtDatabase->setObjectName("TxtDatabase");
+    TxtDatabase->setMaxLength(20);
+    CmdTest = new QPushButton("Test Connection");
+    CmdTest->setObjectName("CmdTest");
+    CmdRemove = new QPushButton("Remove connection");
+    CmdRemove->setObjectName("CmdRemove");
+    CmdSave = new QPushButton("Save");
+    CmdSave->setObjectName("CmdSave");
+
+    auto* box = new QGroupBox("Server Setting");
+    auto* g = new QGridLayout(box);
+    g->addWidget(new QLabel("Server Name"), 0, 0);
+    g->addWidget(TxtServer, 0, 1);
+    g->addWidget(new QLabel("User Name"), 1, 0);
+    g->addWidget(TxtLogin, 1, 1);
+    g->addWidget(new QLabel("Password"), 2, 0);
+    g->addWidget(TxtPassword, 2, 1);
+    g->addWidget(new QLabel("Database Name"), 3, 0);
+    g->addWidget(TxtDatabase, 3, 1);
+    auto* note = new QLabel("The password is kept on this computer only: enter it once on each "
+                            "workstation. \".\" is a database of this computer and needs no "
+                            "login.");
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addWidget(note);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdTest, CmdRemove, CmdSave})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    EnterAsTab::Install(this);
+
+    connect(CmdTest, &QPushButton::clicked, this, &SecondaryServerWindow::TestClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &SecondaryServerWindow::SaveClicked);
+    connect(CmdRemove, &QPushButton::clicked, this, &SecondaryServerWindow::RemoveClicked);
+}
+
+SecondarySettings SecondaryServerWindow::Boxes() const
+{
+    return {TxtServer->currentText(), TxtDatabase->text(), TxtLogin->text(), TxtPassword->text()};
+}
+
+void SecondaryServerWindow::LoadServer()
+{
+    try {
+        if (const auto stored = StoredSecondary(session_)) {
+            TxtDatabase->setText(stored->Database);
+            TxtLogin->setText(stored->Login);
+            TxtPassword->setText(stored->Password);
+            TxtServer->setEditText(stored->Server);
+        }
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void SecondaryServerWindow::TestClicked()
+{
+    const SecondarySettings s = Boxes();
+    if (const QString m = CheckSecondaryInput(s); !m.isEmpty()) {
+        ShowMessage(m, PromptIcon::Critical);
+        return;
+    }
+    try {
+        OpenSecondary(session_, s);
+    } catch (const std::exception& e) {
+        ShowError(e);
+        CmdSave->setEnabled(false);
+        return;
+    }
+    ShowMessage("Test connection success.");
+    CmdSave->setEnabled(true);
+}
+
+void SecondaryServerWindow::SaveClicked()
+{
+    try {
+        SaveSecondary(session_, Boxes());
+    } catch (const std::exception& e) {
+        ShowError(e);
+        CmdSave->setEnabled(false);
+        session_.HasSecondaryDatabase = false;
+        return;
+    }
+    ShowMessage("Settings have saved.");
+    session_.HasSecondaryDatabase = true;
+}
+
+void SecondaryServerWindow::RemoveClicked()
+{
+    try {
+        RemoveSecondary(session_);
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    TxtServer->setEditText({});
+    TxtLogin->clear();
+    TxtPassword->clear();
+    TxtDatabase->clear();
+    CmdSave->setEnabled(false);
+}

@@ -1,0 +1,428 @@
+// The server-setting window.
+#include "shell/ServerSettingWindow.h"
+
+#include "app/AdministratorPassword.h"
+#include "app/LocalFiles.h"
+#include "app/LoginLogic.h"
+#include "app/ServerSetting.h"
+#include "core/Prompt.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Engine.h"
+#include "db/Session.h"
+#include "shell/AdministratorPasswordDialog.h"
+#include "shell/MainFrame.h"
+#include "shell/MainPanel.h"
+#include "shell/OfficeBanner.h"
+#include "text/LegacyText.h"
+#include "text/Scramble.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
+namespace {
+QLabel* Caption(const QString& text, QWidget* buddy, bool legacy = false)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    if (legacy)
+        label->setFont(QFont(LegacyFontName, 11));
+    return label;
+}
+
+// Server settings are kept scrambled: they take only characters the scrambling can undo.
+void AcceptScramblable(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString::fromUtf8("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}"
+                                             "\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6"
+                                             "\u2030\u0160\u2039\u0152\u017D\u2018\u2019\u201C"
+                                             "\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+                                             "\u0153\u017E\u0178]*")),
+        box));
+}
+} // namespace
+
+ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
+    : session_(session), frame_(frame)
+{
+    setObjectName("ServerSetting");
+    setWindowTitle("Connect to SQL Server");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    TxtNameNep = new QPlainTextEdit;
+    TxtNameNep->setObjectName("TxtNameNep");
+    TxtNameNep->setFont(QFont(LegacyFontName, 12));
+    TxtNameNep->setFixedHeight(50);
+    TxtNameNep->setTabChangesFocus(true);
+    connect(TxtNameNep, &QPlainTextEdit::textChanged, this, [this] {
+        if (TxtNameNep->toPlainText().size() > 120) {
+            TxtNameNep->setPlainText(TxtNameNep->toPlainText().left(120));
+            TxtNameNep->moveCursor(QTextCursor::End);
+        }
+    });
+    const auto box = [](const char* name, int max, bool legacy = false) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        if (max > 0)
+            e->setMaxLength(max);
+        if (legacy)
+            e->setFont(QFont(LegacyFontName, 12));
+        return e;
+    };
+    TxtAddressNep = box("TxtAddressNep", 80, true);
+    txtPhone = box("txtPhone", 48);
+    TxtRegNo = box("TxtRegNo", 20);
+    TxtPan = box("TxtPan", 20);
+    TxtComList = new QComboBox;
+    TxtComList->setObjectName("TxtComList");
+    TxtComList->installEventFilter(this);
+    TxtServer = new QComboBox;
+    TxtServer->setObjectName("TxtServer");
+    TxtServer->setEditable(true);
+    TxtServer->addItem(".");
+    TxtLogin = box("TxtLogin", 100);
+    TxtPassword = box("TxtPassword", 100);
+    TxtPassword->setEchoMode(QLineEdit::Password);
+    TxtDatabase = box("TxtDatabase", 50);
+    Check1 = new QCheckBox("Set as Default");
+    Check1->setObjectName("Check1");
+    Check1->setChecked(true);
+    Check1->setEnabled(false);
+    txtcompcode = box("txtcompcode", 4);
+    txtcompcode->setVisible(false);
+    txtcompcode->setEnabled(false);
+    Image2 = new QLabel;
+    Image2->setObjectName("Image2");
+    Image2->setFixedSize(160, 120);
+    Image2->setScaledContents(true);
+    Image2->setFrameShape(QFrame::Box);
+    Image2->installEventFilter(this);
+    LogoMenu = new QMenu("Data", this);
+    LogoMenu->addAction("Get Logo")->setObjectName("GetLogo"); // choosing is by double click
+    QAction* unload = LogoMenu->addAction("Unload Logo");
+    unload->setObjectName("UnloadLogo");
+    connect(unload, &QAction::triggered, this, [this] { SetLogo({}); });
+
+    CmdTest = new QPushButton("Test Connection");
+    CmdTest->setObjectName("CmdTest");
+    cmdcancel = new QPushButton("Cancel");
+    cmdcancel->setObjectName("cmdcancel");
+    CmdAdd = new QPushButton("Add New");
+    CmdAdd->setObjectName("CmdAdd");
+    cmdok = new QPushButton("Save");
+    cmdok->setObjectName("cmdok");
+    cmdok->setEnabled(false);
+    for (QLineEdit* e : {TxtLogin, TxtPassword})
+        AcceptScramblable(e);
+    AcceptScramblable(TxtServer->lineEdit());
+
+    auto* office = new QGroupBox("Office Details:");
+    auto* og = new QGridLayout(office);
+    og->addWidget(TxtComList, 0, 0, 1, 2);
+    og->addWidget(Caption("sfof{nosf] gfd", TxtNameNep, true), 1, 0);
+    og->addWidget(TxtNameNep, 1, 1);
+    og->addWidget(Caption("sfof{nosf] &&]ufgf", TxtAddressNep, true), 2, 0);
+    og->addWidget(TxtAddressNep, 2, 1);
+    og->addWidget(Caption(";Dks{ g+=", txtPhone, true), 3, 0);
+    og->addWidget(txtPhone, 3, 1);
+    og->addWidget(Caption("btf{ g+=", TxtRegNo, true), 4, 0);
+    og->addWidget(TxtRegNo, 4, 1);
+    og->addWidget(Caption(":yfoL n]vf g+=", TxtPan, true), 5, 0);
+    og->addWidget(TxtPan, 5, 1);
+    auto* server = new QGroupBox("Server Setting");
+    auto* sg = new QGridLayout(server);
+    sg->addWidget(Caption("Server Name", TxtServer), 0, 0);
+    sg->addWidget(TxtServer, 0, 1);
+    sg->addWidget(Caption("User Name", TxtLogin), 1, 0);
+    sg->addWidget(TxtLogin, 1, 1);
+    sg->addWidget(Caption("Password", TxtPassword), 2, 0);
+    sg->addWidget(TxtPassword, 2, 1);
+    sg->addWidget(Caption("Database Name", TxtDatabase), 3, 0);
+    sg->addWidget(TxtDatabase, 3, 1);
+    sg->addWidget(Check1, 4, 1);
+    sg->addWidget(new QLabel("\".\" keeps the books on this computer; a host name is a "
+                             "PostgreSQL server."),
+                  5, 0, 1, 2);
+    auto* logo = new QGroupBox("Office logo");
+    auto* lg = new QGridLayout(logo);
+    lg->addWidget(Image2, 0, 0);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(office, 0, 0, 1, 2);
+    grid->addWidget(server, 1, 0);
+    grid->addWidget(logo, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdTest, cmdok, CmdAdd, cmdcancel})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+
+    for (QWidget* w : {static_cast<QWidget*>(TxtAddressNep), static_cast<QWidget*>(txtPhone),
+                       static_cast<QWidget*>(TxtRegNo), static_cast<QWidget*>(TxtPan),
+                       static_cast<QWidget*>(TxtLogin), static_cast<QWidget*>(TxtPassword)}) {
+        SelectOnFocus::Install(w);
+        QuoteKeyMapping::Install(w);
+    }
+    SelectOnFocus::Install(TxtNameNep);
+    QuoteKeyMapping::Install(TxtNameNep);
+    EnterAsTab::Install(this);
+
+    connect(CmdTest, &QPushButton::clicked, this, &ServerSettingWindow::TestConnectionClicked);
+    connect(cmdok, &QPushButton::clicked, this, &ServerSettingWindow::SaveClicked);
+    connect(CmdAdd, &QPushButton::clicked, this, &ServerSettingWindow::AddNewClicked);
+    connect(cmdcancel, &QPushButton::clicked, this, &ServerSettingWindow::CancelClicked);
+    connect(TxtComList, &QComboBox::activated, this, [this](int index) {
+        const QString item = TxtComList->itemText(index);
+        LoadData(item.right(3).toInt());
+    });
+}
+
+bool ServerSettingWindow::InMenuMode() const
+{
+    return session_.ServerSettingFromMenu;
+}
+
+bool ServerSettingWindow::LoadWindow()
+{
+    try {
+        const QSqlDatabase profiles = OpenProfileFile(session_);
+        const std::optional<Profile> active = ActiveProfile(profiles);
+        if (!active) {
+            TxtServer->setEditText(".");
+            TxtLogin->clear();
+            TxtPassword->clear();
+            return false;
+        }
+        ApplyProfile(session_, *active);
+        LoadData(active->CID);
+        session_.OpenMainConnection();
+        if (EngineOfServer(session_.SqlServer) == Engine::Postgres)
+            OpenServerConnection(session_.SystemConnectionName(), session_.Settings(), "postgres");
+        if (!EnsureBuiltInUser(session_.MainConnection(), [this] {
+                return AdministratorHash(session_, AskNewAdministratorPassword);
+            }))
+            return false;
+        if (InMenuMode())
+            return false;
+        if (ShowLogin)
+            ShowLogin(session_);
+        return true;
+    } catch (const std::exception& e) {
+        ShowError(e); // the window stays so that the settings can be corrected
+        return false;
+    }
+}
+
+void ServerSettingWindow::LoadData(int cid)
+{
+    const std::optional<Profile> p = LoadProfile(session_.ProfileConnection(), cid);
+    if (!p) {
+        txtcompcode->setText("1");
+        for (QLineEdit* e : {TxtAddressNep, txtPhone, TxtPan})
+            e->clear();
+        TxtNameNep->clear();
+        SetLogo({});
+        return;
+    }
+    txtcompcode->setText(QString::number(p->CID));
+    TxtNameNep->setPlainText(p->Name);
+    TxtAddressNep->setText(p->Address);
+    txtPhone->setText(p->PhoneNo);
+    TxtPan->setText(p->Pan);
+    TxtRegNo->setText(p->RegNo);
+    session_.OfficeName = p->Name;
+    session_.OfficeAddress = p->Address;
+    session_.OfficePhone = p->PhoneNo;
+    TxtServer->setEditText(p->Server);
+    TxtDatabase->setText(p->Database);
+    TxtLogin->setText(p->Login);
+    TxtPassword->setText(p->Password);
+    SetLogo(p->Logo);
+}
+
+Profile ServerSettingWindow::BoxesToProfile() const
+{
+    Profile p;
+    p.CID = txtcompcode->text().toInt();
+    p.Name = TxtNameNep->toPlainText();
+    p.Address = TxtAddressNep->text();
+    p.PhoneNo = txtPhone->text();
+    p.Pan = TxtPan->text();
+    p.RegNo = TxtRegNo->text();
+    p.Server = TxtServer->currentText();
+    p.Login = TxtLogin->text();
+    p.Password = TxtPassword->text();
+    p.Database = TxtDatabase->text();
+    p.Logo = logo_;
+    return p;
+}
+
+void ServerSettingWindow::TestConnectionClicked()
+{
+    const Profile p = BoxesToProfile();
+    if (const QString m = CheckTestInput(p); !m.isEmpty()) {
+        ShowMessage(m);
+        (p.Server.trimmed().isEmpty() ? static_cast<QWidget*>(TxtServer) : TxtDatabase)->setFocus();
+        return;
+    }
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TestConnection(session_, p);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ShowError(e);
+        return;
+    }
+    TxtDatabase->setText(session_.SqlDatabase);
+    ShowMessage("Test Connection Succeeded.");
+    cmdcancel->setText("Cancel");
+    cmdok->setText("Save");
+    cmdok->setEnabled(true);
+    ConnectionTested = true;
+}
+
+void ServerSettingWindow::SaveClicked()
+{
+    cmdok->setEnabled(false);
+    Profile p = BoxesToProfile();
+    const SaveCheck check = CheckSaveInput(p);
+    if (!check.Message.isEmpty()) {
+        ShowMessage(check.Message);
+        if (QWidget* w = findChild<QWidget*>(check.Box))
+            w->setFocus();
+        return;
+    }
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        SaveProfile(session_, p);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ShowError(e);
+        return;
+    }
+    txtcompcode->setText(QString::number(p.CID));
+    cmdcancel->setText("Close");
+    cmdcancel->setFocus();
+}
+
+void ServerSettingWindow::AddNewClicked()
+{
+    try {
+        txtcompcode->setText(QString::number(getMaxCID(session_.ProfileConnection())));
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    TxtNameNep->clear();
+    for (QLineEdit* e : {TxtAddressNep, TxtPan, txtPhone, TxtRegNo})
+        e->clear();
+    TxtDatabase->setText(kNewProfileDatabaseName);
+    TxtNameNep->setFocus();
+}
+
+void ServerSettingWindow::CancelClicked()
+{
+    if (ConnectionTested) {
+        if (cmdcancel->text() == "Close") {
+            if (!InMenuMode() && ShowLogin) {
+                close();
+                ShowLogin(session_);
+                return;
+            }
+        }
+        if (InMenuMode() && frame_ && frame_->Panel())
+            frame_->Panel()->setEnabled(true);
+    }
+    close();
+}
+
+void ServerSettingWindow::closeEvent(QCloseEvent* event)
+{
+    if (InMenuMode() && frame_) {
+        try {
+            session_.OpenMainConnection();
+            if (EngineOfServer(session_.SqlServer) == Engine::Postgres)
+                OpenServerConnection(session_.SystemConnectionName(), session_.Settings(),
+                                     "postgres");
+        } catch (const std::exception& e) {
+            ShowError(e);
+        }
+        session_.ConfirmExit = false;
+        frame_->setEnabled(true);
+        if (frame_->Panel())
+            frame_->Panel()->setEnabled(true);
+        if (frame_->Banner()) {
+            try {
+                frame_->Banner()->LoadBanner();
+                frame_->Banner()->parentWidget()->adjustSize();
+            } catch (const std::exception& e) {
+                ShowError(e);
+            }
+        }
+    }
+    event->accept();
+}
+
+void ServerSettingWindow::SetLogo(const QByteArray& bytes)
+{
+    logo_ = bytes;
+    QPixmap pixmap;
+    if (!bytes.isEmpty())
+        pixmap.loadFromData(bytes);
+    Image2->setPixmap(pixmap);
+    for (QAction* a : LogoMenu->actions())
+        if (a->objectName() == "UnloadLogo")
+            a->setEnabled(!pixmap.isNull());
+}
+
+void ServerSettingWindow::FillProfileList()
+{
+    TxtComList->clear();
+    try {
+        TxtComList->addItems(ProfileListItems(session_.ProfileConnection()));
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+bool ServerSettingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtComList && event->type() == QEvent::FocusIn)
+        FillProfileList();
+    if (watched == Image2 && event->type() == QEvent::MouseButtonDblClick) {
+        const QString file = QFileDialog::getOpenFileName(
+            this, "Office logo", {},
+            "Photo Files (bmp,jpg,jpeg,psd,gif file) (*.bmp *.jpg *.jpeg *.psd *.gif)");
+        if (!file.isEmpty()) {
+            QFile f(file);
+            QPixmap probe;
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = f.readAll();
+                if (probe.loadFromData(bytes))
+                    SetLogo(bytes); // a file that is no picture leaves the box as it was
+            }
+        }
+        return true;
+    }
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        LogoMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,28 @@
+// Reading the parts of a date text.
+#include "text/DateText.h"
+
+int LeadingDateNumber(const QString& part)
+{
+    int value = 0;
+    for (qsizetype i = 0; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i)
+        value = value * 10 + (part[i].unicode() - '0');
+    return value;
+}
+
+DateTextCode ValidateDateText(const QString& text)
+{
+    for (const QChar c : text) {
+        if ((c < '0' || c > '9') && c != BsDateSeparator)
+            return DateBadCharacter;
+    }
+    const int year = LeadingDateNumber(text.mid(0, 4));
+    if (year < 1500 || year > 6000)
+        return DateBadYear;
+    const int month = LeadingDateNumber(text.mid(5, 2));
+    if (month < 1 || month > 12)
+        return DateBadMonth;
+    const int day = LeadingDateNumber(text.right(2));
+    if (day < 1 || day > 32)
+        return DateBadDay;
+    return DateValid;
+}

@@ -1,0 +1,12 @@
+// The mark of optional fields left blank.
+#include "text/EmptyFieldMark.h"
+
+QString FieldTextOrMark(const QString& text)
+{
+    return text.trimmed().isEmpty() ? EmptyFieldMark : text;
+}
+
+bool HasFieldValue(const QString& text)
+{
+    return text != EmptyFieldMark;
+}

@@ -1,0 +1,23 @@
+// Text comparison rules.
+#include "text/TextMatch.h"
+
+QString AsciiUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            c = QChar(char16_t(u - (u'a' - u'A')));
+    }
+    return out;
+}
+
+bool EqualsNoCase(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && AsciiUpper(a) == AsciiUpper(b);
+}
+
+bool StartsWithNoCase(const QString& text, const QString& prefix)
+{
+    return text.size() >= prefix.size() && EqualsNoCase(text.left(prefix.size()), prefix);
+}

@@ -1,0 +1,15 @@
+// Text comparison rules. Names in the legacy Nepali encoding are equal only when exactly
+// equal (upper and lower case are different letters there); where a rule compares without
+// case, only the ASCII letters A to Z are folded. The same rules in SQL: db/PrefixMatch.h.
+#pragma once
+
+#include <QString>
+
+// Upper-cases the ASCII letters a-z and leaves every other character as it is.
+QString AsciiUpper(const QString& text);
+
+// True when both texts are equal after folding ASCII letters only.
+bool EqualsNoCase(const QString& a, const QString& b);
+
+// True when text begins with prefix, ASCII letters folded.
+bool StartsWithNoCase(const QString& text, const QString& prefix);

@@ -1,0 +1,64 @@
+// The commands of the main menu, the option buttons and the hot keys. Each window library
+// registers the commands whose windows it builds; a command without a window stays disabled.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class WindowHost;
+
+using CommandHandler = std::function<void(WindowHost&)>;
+
+namespace Command {
+inline const QString ServerSetting = "ServerSetting";
+inline const QString FinancialYear = "FinancialYear";
+inline const QString LedgerAccounts = "LedgerAccounts";
+inline const QString SecondaryServer = "SecondaryServer";
+inline const QString GeneralSettings = "GeneralSettings";
+inline const QString BranchCounter = "BranchCounter";
+inline const QString ValuationMethod = "ValuationMethod";
+inline const QString PenaltySettings = "PenaltySettings";
+inline const QString ApplyBranch = "ApplyBranch";
+inline const QString VendorListing = "VendorListing";
+inline const QString OpeningBalance = "OpeningBalance";
+inline const QString VoucherBalanceCheck = "VoucherBalanceCheck";
+inline const QString VoucherNoCheck = "VoucherNoCheck";
+inline const QString AccountRepair = "AccountRepair";
+inline const QString UsersPasswords = "UsersPasswords";
+inline const QString ChangePassword = "ChangePassword";
+inline const QString MergeTransaction = "MergeTransaction";
+inline const QString Options = "Options";
+inline const QString SearchRecords = "SearchRecords";
+inline const QString CreateBackup = "CreateBackup";
+inline const QString JournalVoucher = "JournalVoucher";
+inline const QString PurchaseOrder = "PurchaseOrder";
+inline const QString InventoryVoucher = "InventoryVoucher";
+inline const QString LoanIssue = "LoanIssue";
+inline const QString LoanReceipt = "LoanReceipt";
+inline const QString BudgetEntry = "BudgetEntry";
+inline const QString VoucherText = "VoucherText";
+inline const QString ChequePrint = "ChequePrint";
+inline const QString FinalReports = "FinalReports";
+inline const QString MonthlyStore = "MonthlyStore";
+inline const QString MonthlyComparison = "MonthlyComparison";
+inline const QString PhatbariReports = "PhatbariReports";
+inline const QString BankCashBook = "BankCashBook";
+inline const QString StockOutReports = "StockOutReports";
+inline const QString AccountStatements = "AccountStatements";
+inline const QString LoanStatement = "LoanStatement";
+inline const QString LoanAgeing = "LoanAgeing";
+inline const QString SourceStatement = "SourceStatement";
+inline const QString ReferenceStatement = "ReferenceStatement";
+inline const QString LedgerStatement = "LedgerStatement";
+inline const QString CashBankBalance = "CashBankBalance";
+inline const QString DayBooks = "DayBooks";
+inline const QString StockReports = "StockReports";
+inline const QString BillManagement = "BillManagement";
+} // namespace Command
+
+void RegisterCommand(const QString& id, CommandHandler handler);
+void UnregisterCommand(const QString& id);
+bool HasCommand(const QString& id);
+// Runs the command's handler; false when no window is registered for it.
+bool RunCommand(const QString& id, WindowHost& frame);

@@ -1,0 +1,167 @@
+// The pop-up look-up list. Its text box keeps the focus throughout: the list takes no focus,
+// and the box's keys reach the list through a filter.
+#include "widgets/PopupLookupList.h"
+
+#include "text/TextMatch.h"
+#include "widgets/EnterAsTab.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+PopupLookupList::PopupLookupList(QLineEdit* box) : QListWidget(EnterAsTab::FormOf(box)), box_(box)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    hide();
+    EnterAsTab::KeepEnter(box);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+        emit Typed(text);
+        ShowLookupList(text);
+    });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { TakeName(row(item)); });
+}
+
+void PopupLookupList::SetNames(const QStringList& names, const QStringList& codes)
+{
+    clear();
+    addItems(names);
+    codes_ = codes;
+}
+
+int PopupLookupList::FindListPrefix(const QString& text, const QStringList& items)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (StartsWithNoCase(items[i], text))
+            return i;
+    }
+    return -1;
+}
+
+int PopupLookupList::FindListPrefix(const QString& text) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < count(); ++i) {
+        if (StartsWithNoCase(item(i)->text(), text))
+            return i;
+    }
+    return -1;
+}
+
+void PopupLookupList::ShowLookupList(const QString& typed)
+{
+    PlaceUnderBox();
+    const int found = FindListPrefix(typed);
+    setCurrentRow(found);
+    if (found < 0)
+        clearSelection();
+}
+
+QString PopupLookupList::GetListText() const
+{
+    const QListWidgetItem* current = currentItem();
+    return current && current->isSelected() ? current->text() : QString();
+}
+
+void PopupLookupList::MoveListSelection(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return;
+    PlaceUnderBox();
+    if (count() == 0)
+        return;
+    const int current = GetListText().isEmpty() ? -1 : currentRow();
+    if (key == Qt::Key_Up && current > 0)
+        setCurrentRow(current - 1);
+    else if (key == Qt::Key_Down && current < count() - 1)
+        setCurrentRow(current + 1);
+}
+
+void PopupLookupList::TakeName(int row)
+{
+    if (row >= 0 && row < count()) {
+        const QString name = item(row)->text();
+        chosenCode_ = row < codes_.size() ? codes_[row] : QString();
+        box_->setText(name);
+        emit Chosen(name, chosenCode_);
+    }
+    hide();
+}
+
+void PopupLookupList::TakeOnLeave()
+{
+    if (count() == 0) {
+        hide();
+        return;
+    }
+    const int found = FindListPrefix(box_->text());
+    TakeName(found >= 0 ? found : 0);
+}
+
+void PopupLookupList::PlaceUnderBox()
+{
+    QWidget* host = parentWidget();
+    if (!host)
+        return;
+    const QPoint corner = box_->mapTo(host, QPoint(0, box_->height()));
+    const int rows = std::clamp(count(), 1, 8);
+    const int height = rows * sizeHintForRow(0 < count() ? 0 : -1) + 2 * frameWidth();
+    setGeometry(corner.x(), corner.y(), std::max(box_->width(), 200),
+                std::max(height, fontMetrics().height() + 2 * frameWidth()));
+    raise();
+    show();
+}
+
+bool PopupLookupList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            MoveListSelection(key->key());
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (isVisible()) {
+                const QString name = GetListText();
+                if (name.isEmpty())
+                    TakeOnLeave();
+                else
+                    TakeName(currentRow());
+            }
+            EnterAsTab::FocusNextField(box_, !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::FocusOut && isVisible()) {
+        // Switching to another program or opening a menu is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            TakeOnLeave();
+    }
+    return false;
+}
+
+QString ExpandTreeNode(const QString& name, QTreeWidget* tree)
+{
+    if (name.trimmed().isEmpty())
+        return QString();
+    QString key;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (EqualsNoCase((*it)->text(0), name)) {
+            (*it)->setExpanded(true);
+            key = (*it)->data(0, Qt::UserRole).toString();
+        }
+    }
+    return key;
+}

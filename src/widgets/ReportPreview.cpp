@@ -1,0 +1,153 @@
+// The preview window of a layout.
+#include "widgets/ReportPreview.h"
+
+#include "db/Session.h"
+
+#include "core/Prompt.h"
+#include "layout/LayoutPager.h"
+#include "layout/LayoutPainter.h"
+#include "layout/ReportRecordSet.h"
+#include "widgets/ReportMenuHide.h"
+#include "widgets/ReportPageSetup.h"
+#include "widgets/ReportPrinting.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+ReportPreview::Placer& CurrentPlacer()
+{
+    static ReportPreview::Placer placer;
+    return placer;
+}
+
+void ApplyPage(QPrinter& printer, PageKind page)
+{
+    if (page == PageKind::LandscapeLegal)
+        SetLandscapeLegal(printer);
+    else
+        SetPortraitA4(printer);
+}
+} // namespace
+
+ReportPreview::ReportPreview(const ReportLayout& layout, PagedReport report, QWidget* parent)
+    : QWidget(parent), report_(std::move(report)), printer_(QPrinter::HighResolution),
+      hidesMenus_(layout.Recipe.HideMainMenus), maximised_(layout.Recipe.OpenMaximised)
+{
+    setObjectName(layout.Name);
+    setWindowTitle(layout.Caption.isEmpty() ? layout.Name : layout.Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ReportPageSetup(printer_, report_.Page);
+
+    auto* tools = new QToolBar(this);
+    tools->addAction(tr("&Print"), this, &ReportPreview::Print);
+    tools->addAction(tr("Save as PD&F"), this, &ReportPreview::SaveAsPdf);
+    tools->addSeparator();
+    preview_ = new QPrintPreviewWidget(&printer_, this);
+    tools->addAction(tr("Zoom In"), preview_, [this] { preview_->zoomIn(); });
+    tools->addAction(tr("Zoom Out"), preview_, [this] { preview_->zoomOut(); });
+    tools->addAction(tr("Fit Width"), preview_, &QPrintPreviewWidget::fitToWidth);
+    tools->addAction(tr("Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
+    tools->addSeparator();
+    tools->addAction(tr("First"), preview_, [this] { preview_->setCurrentPage(1); });
+    tools->addAction(tr("Previous"), preview_,
+                     [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+    pageLabel_ = new QLabel(this);
+    tools->addWidget(pageLabel_);
+    tools->addAction(tr("Next"), preview_,
+                     [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
+    tools->addAction(tr("Last"), preview_,
+                     [this] { preview_->setCurrentPage(preview_->pageCount()); });
+    tools->addSeparator();
+    tools->addAction(tr("&Close"), this, &QWidget::close);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(tools);
+    box->addWidget(preview_);
+
+    // The preview asks for the pages as often as it likes: replay the placed pages.
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { PaintReport(*printer, report_); });
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::ShowPageNumber);
+
+    if (hidesMenus_)
+        ReportMenuHide::Instance().PreviewOpened();
+}
+
+ReportPreview::~ReportPreview()
+{
+    if (hidesMenus_)
+        ReportMenuHide::Instance().PreviewClosed();
+}
+
+ReportPreview* ReportPreview::Open(const ReportLayout& layout, const ReportRecordSet& records,
+                                   QWidget* parent)
+{
+    auto* preview = new ReportPreview(layout, PageReport(layout, records), parent);
+    if (CurrentPlacer())
+        CurrentPlacer()(preview, preview->maximised_);
+    else if (preview->maximised_)
+        preview->showMaximized();
+    else
+        preview->show();
+    return preview;
+}
+
+ReportPreview* ReportPreview::Show(ReportLayout& layout, const ReportRecordSet& records,
+                                   const Session& session, QWidget* parent)
+{
+    ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});
+    return Open(layout, records, parent);
+}
+
+void ReportPreview::SetPlacer(Placer placer)
+{
+    CurrentPlacer() = std::move(placer);
+}
+
+bool ReportPreview::PrintTo(QPrinter& printer)
+{
+    ApplyPage(printer, report_.Page);
+    return PaintReport(printer, report_);
+}
+
+bool ReportPreview::SavePdf(const QString& path) const
+{
+    return WriteReportPdf(path, report_);
+}
+
+void ReportPreview::Print()
+{
+    QPrintDialog dialog(&printer_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintTo(printer_))
+        ShowMessage(tr("The report could not be printed."), PromptIcon::Critical);
+}
+
+void ReportPreview::SaveAsPdf()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
+                                                QDir::home().filePath(objectName() + ".pdf"),
+                                                tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive))
+        path += ".pdf";
+    if (!SavePdf(path))
+        ShowMessage(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)),
+                    PromptIcon::Critical);
+}
+
+void ReportPreview::ShowPageNumber()
+{
+    pageLabel_->setText(
+        tr(" Page %1 of %2 ").arg(preview_->currentPage()).arg(preview_->pageCount()));
+}

@@ -1,0 +1,44 @@
+// Starts the spreadsheet program for a paste.
+#include "widgets/SpreadsheetLauncher.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// LibreOffice Calc, started by a fixed program name and arguments, without a shell.
+class CalcLauncher : public SpreadsheetLauncher {
+public:
+    bool IsInstalled() const override { return !Program().isEmpty(); }
+    bool Start() override
+    {
+        const QString program = Program();
+        if (program.isEmpty())
+            return false;
+        return QProcess::startDetached(program, {QStringLiteral("--calc")});
+    }
+
+private:
+    static QString Program() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+};
+
+SpreadsheetLauncher*& Replacement()
+{
+    static SpreadsheetLauncher* launcher = nullptr;
+    return launcher;
+}
+
+} // namespace
+
+SpreadsheetLauncher& CurrentSpreadsheetLauncher()
+{
+    static CalcLauncher calc;
+    return Replacement() ? *Replacement() : calc;
+}
+
+void SetSpreadsheetLauncher(SpreadsheetLauncher* launcher)
+{
+    Replacement() = launcher;
+}

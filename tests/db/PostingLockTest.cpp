@@ -1,0 +1,177 @@
+// The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
+// workstation leaves nothing behind, and a wait past the bound writes nothing.
+#include "db/PostingLock.h"
+#include "core/AppFolder.h"
+#include "db/DbError.h"
+#include "db/Sql.h"
+#include "support/MinimalPosting.h"
+#include "support/TestOffice.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+long long Count(const QSqlDatabase& db, const QString& sql)
+{
+    return ScalarSql(db, sql).toLongLong();
+}
+
+std::unique_ptr<QProcess> StartWorker(const TestOffice& office, const QString& holder, int waitMs,
+                                      int count, bool hang = false)
+{
+    auto p = std::make_unique<QProcess>();
+    const ConnectionSettings& s = office.Settings();
+    QStringList args = {AppFolder(),
+                        s.Server,
+                        s.Login,
+                        s.Password,
+                        s.Database,
+                        holder,
+                        QString::number(waitMs),
+                        QString::number(count)};
+    if (hang)
+        args << "hang";
+    p->start(POSTING_WORKER, args);
+    EXPECT_TRUE(p->waitForStarted(10000));
+    return p;
+}
+
+void WaitForLine(QProcess& p, const QByteArray& line)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray seen;
+    while (!seen.contains(line) && t.elapsed() < 20000) {
+        p.waitForReadyRead(200);
+        seen += p.readAllStandardOutput();
+    }
+    ASSERT_TRUE(seen.contains(line))
+        << "worker said: " << seen.constData() << p.readAllStandardError().constData();
+}
+
+void Kill(QProcess& p)
+{
+    p.kill();
+    p.waitForFinished(10000);
+}
+
+// Every voucher number and row number is used once, with no gap.
+void ExpectGapFree(const QSqlDatabase& db, int vouchers, int lines)
+{
+    std::set<int> numbers;
+    std::set<int> rows;
+    for (const SqlRow& r : RowsSql(db, "SELECT Voucher_No, Index_Rec FROM Master")) {
+        numbers.insert(r.at(0).toInt());
+        EXPECT_TRUE(rows.insert(r.at(1).toInt()).second) << "row number used twice";
+    }
+    ASSERT_EQ(int(rows.size()), vouchers * lines);
+    EXPECT_EQ(*rows.begin(), 1);
+    EXPECT_EQ(*rows.rbegin(), vouchers * lines);
+    ASSERT_EQ(int(numbers.size()), vouchers);
+    EXPECT_EQ(*numbers.begin(), 2);
+    EXPECT_EQ(*numbers.rbegin(), vouchers + 1);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM (SELECT Voucher_No FROM Master GROUP BY Voucher_No "
+                        "HAVING count(*) <> " +
+                            QString::number(lines) + ") x"),
+              0);
+}
+
+} // namespace
+
+TEST(PostingLock, LockRowLivesOnlyInsideThePostingTransaction)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    const QSqlDatabase other = office.OpenConnection("other");
+    EXPECT_TRUE(IsPostingFree(other));
+
+    bool checked = false;
+    PostMinimalVoucher(db, "ws1", 5000, 1, 2, [&] {
+        EXPECT_FALSE(IsPostingFree(other));
+        EXPECT_EQ(Count(other, "SELECT count(*) FROM Master"), 0);
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM IsFree"), 0);
+    EXPECT_TRUE(IsPostingFree(other));
+    EXPECT_EQ(Count(other, "SELECT count(*) FROM Master"), 2);
+}
+
+TEST(PostingLock, ARowLeftInIsFreeBlocksPostingUntilRefresh)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    RunSql(db, "INSERT INTO IsFree (Free) VALUES (0)");
+    EXPECT_FALSE(IsPostingFree(db));
+    EXPECT_THROW(PostMinimalVoucher(db, "ws1", 200, 1), PostingBusyError);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM IsFree"), 1);
+
+    ClearPostingLocks(db);
+    EXPECT_TRUE(IsPostingFree(db));
+    ClearPostingLocks(db); // on an empty table too
+    EXPECT_EQ(PostMinimalVoucher(db, "ws1", 200, 1).VoucherNo, 2);
+
+    // A row whose first column is Null does not count as a lock.
+    RunSql(db, "INSERT INTO IsFree (Free) VALUES (?)", {NullInt()});
+    EXPECT_TRUE(IsPostingFree(db));
+}
+
+TEST(PostingLock, AWaitPastTheBoundWritesNothing)
+{
+    TestOffice office;
+    auto holder = StartWorker(office, "holder", 5000, 1, true);
+    WaitForLine(*holder, "locked");
+
+    const QSqlDatabase db = office.Db();
+    EXPECT_FALSE(IsPostingFree(db));
+    QElapsedTimer t;
+    t.start();
+    try {
+        PostMinimalVoucher(db, "waiter", 300, 1);
+        ADD_FAILURE() << "the lock must not be had";
+    } catch (const PostingBusyError& e) {
+        EXPECT_FALSE(e.Description().isEmpty());
+    }
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 0);
+    Kill(*holder);
+}
+
+TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
+{
+    TestOffice office;
+    auto dead = StartWorker(office, "dead", 5000, 1, true);
+    WaitForLine(*dead, "locked");
+    auto waiting = StartWorker(office, "alive", 30000, 3);
+    QThread::msleep(300);
+    EXPECT_EQ(Count(office.Db(), "SELECT count(*) FROM Master"), 0);
+
+    Kill(*dead);
+    ASSERT_TRUE(waiting->waitForFinished(30000));
+    EXPECT_EQ(waiting->exitCode(), 0) << waiting->readAllStandardError().constData();
+    ExpectGapFree(office.Db(), 3, 2);
+    EXPECT_TRUE(IsPostingFree(office.Db()));
+}
+
+TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
+{
+    TestOffice office;
+    constexpr int workers = 4;
+    constexpr int each = 12;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < workers; ++i)
+        running.push_back(StartWorker(office, QString("ws%1").arg(i), 30000, each));
+    for (auto& p : running) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+    }
+    ExpectGapFree(office.Db(), workers * each, 2);
+}

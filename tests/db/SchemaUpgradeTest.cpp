@@ -1,0 +1,166 @@
+// Bringing older books up to date: exact defaults, the steps' own guards, steps that fail
+// half-way, and no statement at all but one catalogue read on books already up to date.
+#include "db/SchemaUpgrade.h"
+#include "db/DbError.h"
+#include "db/OfficeSchema.h"
+#include "db/Probes.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "support/TestOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNoDate = QString::fromUtf8("0000\u00F700\u00F700");
+
+// Books as an older copy of the program left them: the office's own tables in their original
+// form, no table that an upgrade step creates, and one row in each table that steps alter.
+void MakeOlderBooks(const QSqlDatabase& db, const QStringList& leaveOut = {})
+{
+    for (const TableDef& t : OfficeTables())
+        if (t.CreatedByStep == 0 && !leaveOut.contains(t.Name))
+            ExecSql(db, CreateTableSql(EngineOf(db), t, true));
+    RunSql(
+        db,
+        "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Fyear) VALUES (1, 2, 5, 100, 1)");
+    RunSql(db, "INSERT INTO Ledger (Lcode, DID, Name) VALUES (1, 1, 'x')");
+    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name) VALUES (1, 1, 'x')");
+    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (5, 1, 'x')");
+    const std::pair<const char*, const char*> bills[] = {
+        {"TblBill", "PADID"}, {"tblBillStock", "ID"}, {"TBLTRANSACTION", "ID"}, {"TblCIB", "ID"}};
+    for (const auto& [table, key] : bills)
+        if (!leaveOut.contains(table))
+            RunSql(db, QString("INSERT INTO %1 (%2) VALUES (1)").arg(table, key));
+}
+
+void UpgradeAll(const QSqlDatabase& db)
+{
+    UpgradeFirstGroup(db);
+    UpgradeSecondGroup(db);
+}
+
+QVariant Value(const QSqlDatabase& db, const QString& table, const QString& column)
+{
+    return ScalarSql(db, "SELECT " + QuoteName(column) + " FROM " + QuoteName(table));
+}
+
+} // namespace
+
+TEST(SchemaUpgrade, UpToDateBooksRunNothingButOneCatalogueRead)
+{
+    TestOffice office;
+    const QSqlDatabase db = office.Db();
+    long long before = StatementCount();
+    UpgradeFirstGroup(db);
+    EXPECT_EQ(StatementCount() - before, 1);
+    before = StatementCount();
+    UpgradeSecondGroup(db);
+    EXPECT_EQ(StatementCount() - before, 1);
+}
+
+TEST(SchemaUpgrade, OlderBooksEndWithExactlyTheDefaults)
+{
+    TestOffice office(TestOffice::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(db);
+    UpgradeAll(db);
+
+    for (const TableDef& t : OfficeTables()) {
+        ASSERT_TRUE(IsTableExist(db, t.Name)) << t.Name.toStdString();
+        for (const ColumnDef& c : t.Columns) {
+            ASSERT_TRUE(IsColumnExist(db, t.Name, c.Name))
+                << t.Name.toStdString() << '.' << c.Name.toStdString();
+            if (t.CreatedByStep == 0 && c.AddedByStep != 0 &&
+                ScalarSql(db, "SELECT count(*) FROM " + QuoteName(t.Name)).toInt() > 0) {
+                EXPECT_EQ(Value(db, t.Name, c.Name).toString(), c.OldRowsValue.toString())
+                    << t.Name.toStdString() << '.' << c.Name.toStdString();
+            }
+        }
+    }
+    // The values the steps give, spelled out.
+    EXPECT_EQ(Value(db, "Master", "PaidUpto").toString(), kNoDate);
+    EXPECT_EQ(Value(db, "Master", "BillDate").toString(), kNoDate);
+    EXPECT_EQ(Value(db, "Master", "PurBillNo").toString(), "0");
+    EXPECT_EQ(Value(db, "Acc", "AcNum").toString(), "0");
+    EXPECT_EQ(Value(db, "TblCIB", "Fyear").toInt(), 1);
+    EXPECT_EQ(Value(db, "Master", "ClaimR").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Value(db, "Ledger", "SortNo").toDouble(), 0.0);
+    EXPECT_EQ(RowsSql(db, "SELECT SN, Method FROM Valuation"), (std::vector<SqlRow>{{1, "CMV"}}));
+    EXPECT_EQ(Value(db, "Master", "Debit").toDouble(), 100.0); // old data untouched
+
+    const long long before = StatementCount();
+    UpgradeAll(db);
+    EXPECT_EQ(StatementCount() - before, 2);
+}
+
+TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
+{
+    // SubLedger.ClaimAc present, Master.ClaimR missing: step 13 adds ClaimR.
+    {
+        TestOffice office(TestOffice::Contents::Empty);
+        const QSqlDatabase db = office.Db();
+        MakeOlderBooks(db);
+        ExecSql(db, "ALTER TABLE SubLedger ADD COLUMN ClaimAc smallint");
+        UpgradeAll(db);
+        EXPECT_EQ(Value(db, "Master", "ClaimR").toInt(), 0);
+        EXPECT_TRUE(Value(db, "SubLedger", "ClaimAc").isNull()); // step 3 did not run
+    }
+    // Master.ClaimR present with real links, SubLedger.ClaimAc missing: step 3 adds ClaimAc
+    // and leaves the links alone.
+    {
+        TestOffice office(TestOffice::Contents::Empty);
+        const QSqlDatabase db = office.Db();
+        MakeOlderBooks(db);
+        ExecSql(db, "ALTER TABLE Master ADD COLUMN ClaimR integer");
+        RunSql(db, "UPDATE Master SET ClaimR = ?", {7});
+        UpgradeAll(db);
+        EXPECT_EQ(Value(db, "SubLedger", "ClaimAc").toInt(), 0);
+        EXPECT_EQ(Value(db, "Master", "ClaimR").toInt(), 7);
+    }
+}
+
+TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
+{
+    TestOffice office(TestOffice::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(db);
+    ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
+    RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
+    UpgradeAll(db);
+    EXPECT_EQ(Value(db, "TblBill", "Fyear").toInt(), 4);
+    for (const char* t : {"tblBillStock", "TBLTRANSACTION", "TblCIB"})
+        EXPECT_FALSE(IsColumnExist(db, t, "Fyear")) << t;
+}
+
+TEST(SchemaUpgrade, AStepThatFailsHalfWayIsUndoneAndCompletedNextTime)
+{
+    TestOffice office(TestOffice::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(db);
+    UpgradeFirstGroup(db);
+    const UpgradeProbe failAfterPONo = [](int step, const UpgradeItem& item) {
+        if (step == 19 && item.Column == "PONo")
+            throw DbError("0", "power cut");
+    };
+    EXPECT_THROW(UpgradeSecondGroup(db, failAfterPONo), DbError);
+    EXPECT_TRUE(IsColumnExist(db, "Master", "PaidUpto")); // step 18 finished before
+    EXPECT_FALSE(IsColumnExist(db, "Master", "PONo"));    // step 19 rolled back whole
+
+    UpgradeSecondGroup(db);
+    EXPECT_EQ(Value(db, "Master", "PONo").toInt(), 0);
+    EXPECT_EQ(Value(db, "Master", "PurBillNo").toString(), "0");
+    EXPECT_EQ(Value(db, "Master", "BillDate").toString(), kNoDate);
+    EXPECT_TRUE(IsTableExist(db, "CustomerOB"));
+}
+
+TEST(SchemaUpgrade, MissingOfficeTablesAreCreatedSoNoStepFailsAtEveryStart)
+{
+    TestOffice office(TestOffice::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(db, {"TblCIB", "IsFree"});
+    UpgradeAll(db);
+    EXPECT_TRUE(IsColumnExist(db, "TblCIB", "Fyear"));
+    EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));
+    EXPECT_EQ(Value(db, "tblBillStock", "Fyear").toInt(), 1);
+}

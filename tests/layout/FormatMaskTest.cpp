@@ -1,0 +1,38 @@
+// Number masks of the layouts: numbers go through the mask, other texts pass unchanged.
+#include "layout/FormatMask.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatMask, MasksAndTexts)
+{
+    struct Case {
+        const char* text;
+        const char* mask;
+        const char* shown;
+    } cases[] = {
+        {"1234.5", "#,##0.00", "1,234.50"},
+        {"1234567.891", "##,##0.00", "1,234,567.89"},
+        {"0", "#,##0.00", "0.00"},
+        {"0.005", "#,##0.00", "0.01"}, // halves round away from zero
+        {"-1234.5", "#,##0.00", "-1,234.50"},
+        {"-0.001", "#,##0.00", "0.00"},
+        {"-1234.5", "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {"1234.5", "#,##0.00;(#,##0.00)", "1,234.50"},
+        {"1,234.5", "0.00", "1234.50"}, // grouped text still reads as a number
+        {"7", "00000", "00007"},
+        {"123456", "000", "123456"},
+        {"2.6", "000", "003"},
+        {" 12 ", "0.00", "12.00"},
+        {"999.999", "#,##0.00", "1,000.00"},
+        {"", "#,##0.00", ""},
+        {" ", "#,##0.00", " "},
+        {"===", "00000", "==="},
+        {"-500_", "#,##0.00", "-500_"}, // a bracketed amount of the grids is text
+        {"12a", "0.00", "12a"},
+        {"12.5", "", "12.5"},
+        {"3.14159", "0.0#", "3.14"},
+        {"3.1", "0.0#", "3.1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyFormatMask(c.text, c.mask), c.shown) << c.text << " with " << c.mask;
+}

@@ -1,0 +1,181 @@
+// The start-up windows on the offscreen platform: first start, second start, login messages.
+#include "app/LocalFiles.h"
+#include "app/PasswordHash.h"
+#include "app/ServerSetting.h"
+#include "db/Connections.h"
+#include "db/Probes.h"
+#include "db/Server.h"
+#include "db/Sql.h"
+#include "shell/LoginWindow.h"
+#include "shell/ServerSettingWindow.h"
+#include "support/RecordingPrompt.h"
+#include "support/TestOffice.h"
+#include "text/Scramble.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drops a database the test made through the window, whatever happens.
+struct DropLater {
+    TestOffice& office;
+    QString name;
+    ~DropLater()
+    {
+        CloseConnection(office.session().MainConnectionName());
+        CloseConnection(office.session().SystemConnectionName());
+        try {
+            auto server = Server::For(office.Settings(), "drop-later");
+            if (server->Exists(name))
+                server->DropDatabase(name);
+        } catch (const std::exception&) {
+        }
+        CloseConnection("drop-later");
+    }
+};
+
+void FillServerBoxes(ServerSettingWindow& w, const TestOffice& office, const QString& database)
+{
+    const ConnectionSettings s = TestOffice::ServerSettings();
+    w.TxtServer->setEditText(s.Server);
+    w.TxtLogin->setText(s.Login);
+    w.TxtPassword->setText(s.Password);
+    w.TxtDatabase->setText(database);
+    Q_UNUSED(office);
+}
+
+} // namespace
+
+TEST(StartupWindows, FirstStartTestsCreatesAndSavesTheProfile)
+{
+    TestOffice office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    const QString database = s.SqlDatabase + "_New";
+    DropLater drop{office, database};
+
+    ServerSettingWindow w(s);
+    EXPECT_FALSE(w.LoadWindow());
+    EXPECT_EQ(w.TxtServer->currentText(), ".");
+    EXPECT_EQ(w.TxtLogin->text(), "");
+    EXPECT_FALSE(w.cmdok->isEnabled());
+
+    w.TxtServer->setEditText("  ");
+    w.TestConnectionClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Select or enter Server Name.");
+    FillServerBoxes(w, office, "");
+    w.TestConnectionClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Database Name not defined.");
+    w.TxtDatabase->setText("bad;name");
+    w.TestConnectionClicked();
+    EXPECT_TRUE(prompt.Shown.last().startsWith("Database Name may hold only"));
+
+    FillServerBoxes(w, office, database);
+    w.TestConnectionClicked();
+    ASSERT_EQ(prompt.Shown.last(), "Test Connection Succeeded.");
+    EXPECT_TRUE(w.cmdok->isEnabled());
+    EXPECT_TRUE(w.ConnectionTested);
+    EXPECT_EQ(s.SqlDatabase, database);
+    EXPECT_TRUE(IsTableExist(s.MainConnection(), "Master")); // created with the starting schema
+
+    w.SaveClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Enter Office Name in Nepali.");
+    EXPECT_FALSE(w.cmdok->isEnabled());
+    w.TestConnectionClicked();
+    w.TxtNameNep->setPlainText("sf7df08f}+ artt & C0fsf]if");
+    w.TxtAddressNep->setText("sf7df08f}+");
+    w.txtPhone->setText("...");
+    w.TxtPan->setText("123");
+    w.SaveClicked();
+    EXPECT_EQ(w.cmdcancel->text(), "Close");
+    EXPECT_EQ(w.txtcompcode->text(), "1");
+    EXPECT_EQ(s.OfficeName, "sf7df08f}+ artt & C0fsf]if");
+
+    // Saving again updates the same profile and the one office row.
+    w.TestConnectionClicked();
+    w.TxtPan->setText("456");
+    w.SaveClicked();
+    const QSqlDatabase profiles = s.ProfileConnection();
+    EXPECT_EQ(ScalarSql(profiles, "SELECT count(*) FROM Settings").toInt(), 1);
+    EXPECT_EQ(RowsSql(s.MainConnection(), "SELECT CID, Pan, Dbase FROM Company"),
+              (std::vector<SqlRow>{{1, "456", ScrambleText(database)}}));
+    // The shared office row never holds the login or password.
+    EXPECT_FALSE(IsColumnExist(s.MainConnection(), "Company", "Password"));
+    const auto active = ActiveProfile(profiles);
+    ASSERT_TRUE(active.has_value());
+    EXPECT_EQ(active->Database, database);
+    EXPECT_EQ(active->Login, TestOffice::ServerSettings().Login);
+}
+
+TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
+{
+    TestOffice office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    Profile p;
+    p.CID = 1;
+    p.Name = "x";
+    p.Address = "y";
+    p.PhoneNo = "1";
+    p.Pan = "2";
+    p.Server = office.Settings().Server;
+    p.Login = office.Settings().Login;
+    p.Password = office.Settings().Password;
+    p.Database = office.Settings().Database;
+    OpenProfileFile(s);
+    TestConnection(s, p);
+    SaveProfile(s, p);
+    SetInstallSetting(s.ProfileConnection(), kAdministratorHashSetting, HashPassword("Ab"));
+    CloseConnection(s.MainConnectionName());
+    s.SqlDatabase.clear();
+
+    int loginShown = 0;
+    ServerSettingWindow::ShowLogin = [&](Session&) { ++loginShown; };
+    ServerSettingWindow w(s);
+    EXPECT_TRUE(w.LoadWindow());
+    ServerSettingWindow::ShowLogin = nullptr;
+    EXPECT_EQ(loginShown, 1);
+    EXPECT_EQ(s.SqlDatabase, office.Settings().Database);
+    EXPECT_EQ(s.OfficeName, "x");
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    // The built-in user was created from the installation's hash.
+    EXPECT_EQ(RowsSql(s.MainConnection(), "SELECT UID, UName FROM Password"),
+              (std::vector<SqlRow>{{1, "Administrator"}}));
+}
+
+TEST(StartupWindows, LoginMessagesAndSuccess)
+{
+    TestOffice office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    OpenProfileFile(s);
+    SetInstallSetting(s.ProfileConnection(), kAdministratorHashSetting, HashPassword("Ab"));
+    int frames = 0;
+    LoginWindow::ShowMainFrame = [&](Session&) { ++frames; };
+
+    LoginWindow w(s);
+    w.LoadWindow();
+    EXPECT_FALSE(w.TxtYear->isVisible());
+    EXPECT_EQ(w.txtuser->text(), ""); // nothing filled in
+    EXPECT_EQ(w.txtpassword->text(), "");
+
+    w.OkClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Enter User Name.");
+    w.txtuser->setText("Nobody");
+    w.OkClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Invalid UserName.");
+    EXPECT_EQ(w.txtuser->text(), "");
+    w.txtuser->setText("administrator");
+    w.txtpassword->setText("Ab");
+    w.OkClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Invalid Username or Password");
+    EXPECT_EQ(frames, 0);
+
+    w.txtuser->setText("Administrator");
+    w.OkClicked();
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(s.CurrentUserName, "Administrator");
+    EXPECT_EQ(s.CurrentUserId, 1);
+    EXPECT_TRUE(s.IsSuperUser);
+    LoginWindow::ShowMainFrame = nullptr;
+}

@@ -1,0 +1,351 @@
+// The input helpers on real widgets (offscreen): Enter as Tab and Escape, the date box's check
+// and repair, the key filters and the pop-up look-up list.
+#include "support/RecordingPrompt.h"
+#include "text/BsCalendar.h"
+#include "text/LegacyText.h"
+#include "widgets/DateBox.h"
+#include "widgets/EmptyFieldMarker.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString D(const char* text)
+{
+    return QString::fromLatin1(text).replace('/', BsDateSeparator);
+}
+
+// A window with a column of line edits, shown and active.
+struct Form {
+    explicit Form(int boxes)
+    {
+        auto* layout = new QVBoxLayout(&Window);
+        for (int i = 0; i < boxes; ++i) {
+            Boxes.push_back(new QLineEdit(&Window));
+            layout->addWidget(Boxes.back());
+        }
+    }
+    void Show()
+    {
+        Window.show();
+        Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    QWidget Window;
+    std::vector<QLineEdit*> Boxes;
+};
+
+} // namespace
+
+TEST(EnterAsTab, EnterMovesOnAndEscapeClosesTheWindow)
+{
+    Form form(4);
+    auto* button = new QPushButton("OK", &form.Window);
+    form.Window.layout()->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    form.Boxes[2]->setEnabled(false);
+    EnterAsTab::KeepEnter(form.Boxes[3]);
+    EnterAsTab::Install(&form.Window);
+    form.Show();
+
+    form.Boxes[0]->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_TRUE(form.Boxes[1]->hasFocus());
+    form.Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(form.Boxes[3]->hasFocus()) << "a disabled box is passed over";
+    form.Key(Qt::Key_Return);
+    EXPECT_TRUE(form.Boxes[3]->hasFocus()) << "a box that keeps Enter keeps the focus";
+    form.Boxes[1]->setFocus();
+    form.Key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(form.Boxes[0]->hasFocus());
+
+    button->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+
+    form.Key(Qt::Key_Escape);
+    EXPECT_FALSE(form.Window.isVisible());
+}
+
+TEST(EnterAsTab, OptionsForOneKeyAndForAnEscapeAction)
+{
+    Form form(2);
+    EnterAsTab::Install(&form.Window, EnterAsTab::EscapeKey);
+    form.Show();
+    form.Boxes[0]->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_TRUE(form.Boxes[0]->hasFocus());
+
+    Form other(2);
+    bool escaped = false;
+    EnterAsTab::Install(&other.Window, EnterAsTab::EnterKey);
+    EnterAsTab::Install(&other.Window, EnterAsTab::EscapeKey)->SetEscapeAction([&] {
+        escaped = true;
+    });
+    other.Show();
+    other.Boxes[0]->setFocus();
+    other.Key(Qt::Key_Escape);
+    EXPECT_TRUE(escaped);
+    EXPECT_TRUE(other.Window.isVisible());
+    other.Key(Qt::Key_Return);
+    EXPECT_TRUE(other.Boxes[1]->hasFocus());
+}
+
+TEST(DateBox, TypedDigitsFillTheMaskAndTheBoxSelectsOnEntry)
+{
+    Form form(1);
+    auto* box = new DateBox(&form.Window);
+    form.Window.layout()->addWidget(box);
+    EnterAsTab::Install(&form.Window);
+    form.Show();
+    EXPECT_EQ(box->Date(), BlankDateMask);
+
+    form.Boxes[0]->setFocus();
+    form.Key(Qt::Key_Return);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, "20810132");
+    EXPECT_EQ(box->Date(), D("2081/01/32"));
+
+    form.Boxes[0]->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_EQ(box->selectedText(), box->text()) << "the whole date is selected on entry";
+    QTest::keyClicks(box, "2070");
+    EXPECT_EQ(box->Date(), D("2070/==/=="));
+}
+
+TEST(DateBox, EnterMovesOnWithoutTheWindowsFilter)
+{
+    Form form(0);
+    auto* box = new DateBox(&form.Window);
+    auto* next = new QLineEdit(&form.Window);
+    form.Window.layout()->addWidget(box);
+    form.Window.layout()->addWidget(next);
+    form.Show();
+    box->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(DateBox, CheckShowsItsMessagesAndSelectsTheWrongPart)
+{
+    RecordingPrompt prompt;
+    DateBox box;
+    EXPECT_FALSE(CheckDateBox(box));
+    EXPECT_EQ(box.Date(), NoDate);
+    EXPECT_FALSE(CheckDateBox(box));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+
+    const struct {
+        const char* Text;
+        const char* Message;
+        int Start;
+        int Length;
+    } cases[] = {
+        {"2070/13/05", "Not a valid Month [Month must be in between 1 to 12]", 5, 2},
+        {"1499/01/01", "Not a valid year [Year must be in between 1500 to 6000]", 0, 4},
+        {"6001/01/01", "Not a valid year [Year must be in between 1500 to 6000]", 0, 4},
+        {"2070/02/00", "Not a valid day [Day must be in between 1 to 32]", 8, 2},
+        {"2070/02/33", "Not a valid day [Day must be in between 1 to 32]", 8, 2},
+        {"2070/0=/==", "Not a valid date.", 0, 10},
+    };
+    for (const auto& c : cases) {
+        prompt.Shown.clear();
+        box.SetDate(D(c.Text));
+        EXPECT_FALSE(CheckDateBox(box)) << c.Text;
+        ASSERT_EQ(prompt.Shown.size(), 1) << c.Text;
+        EXPECT_EQ(prompt.Shown.front(), c.Message);
+        EXPECT_EQ(prompt.LastIcon, PromptIcon::Information);
+        EXPECT_EQ(box.selectionStart(), c.Start) << c.Text;
+        EXPECT_EQ(box.selectionLength(), c.Length) << c.Text;
+        EXPECT_EQ(box.Date(), D(c.Text)) << "the check never changes a typed date";
+    }
+
+    prompt.Shown.clear();
+    box.SetDate(D("6000/12/32"));
+    EXPECT_TRUE(CheckDateBox(box));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    // A date that passes the check but lies beyond the calendar ends in a message.
+    prompt.Shown.clear();
+    try {
+        AddBsDays(box.Date(), 1);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown.front().contains(D("6000/12/32")))
+        << prompt.Shown.front().toStdString();
+}
+
+TEST(DateBox, RepairGivesADateOfTheCalendar)
+{
+    const QString today = TodayBs();
+    const struct {
+        const char* Typed;
+        QString Repaired;
+    } cases[] = {
+        {"2070/13/45", D("2070/12/30")}, {"2070/00/00", D("2070/01/01")},
+        {"2070/7=/5=", D("2070/07/05")}, {"2070/01/32", D("2070/01/31")},
+        {"2070/04/32", D("2070/04/32")}, {"5000/12/31", D("5000/12/31")},
+        {"1499/12/30", today},           {"5001/01/01", today},
+        {"20==/==/==", today},           {"====/==/==", today},
+        {"1500/00/05", today},           {"0000/00/00", today},
+        {"5000/13/01", today},
+    };
+    DateBox box;
+    for (const auto& c : cases) {
+        box.SetDate(D(c.Typed));
+        NormalizeDateBox(box);
+        EXPECT_EQ(box.Date(), c.Repaired) << c.Typed;
+    }
+}
+
+TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
+{
+    Form form(4);
+    QuoteKeyMapping::Install(form.Boxes[0]);
+    NumericKeyFilter::Install(form.Boxes[1], true);
+    NumericKeyFilter::Install(form.Boxes[2], false);
+    EmptyFieldMarker::Install(form.Boxes[3]);
+    form.Show();
+
+    form.Boxes[0]->setFocus();
+    QTest::keyClicks(form.Boxes[0], "a'b\"c[d");
+    EXPECT_EQ(form.Boxes[0]->text(),
+              QString("a") + LegacyChar(210) + "b" + LegacyChar(218) + "c" + LegacyChar(171) + "d");
+    EXPECT_EQ(ReplaceQuoteKey(39), 210);
+    EXPECT_EQ(ReplaceQuoteKey(34), 218);
+    EXPECT_EQ(ReplaceQuoteKey('['), 171);
+    EXPECT_EQ(ReplaceQuoteKey('A'), 'A');
+    EXPECT_TRUE(IsSafeName(""));
+    EXPECT_TRUE(IsSafeName("gub \"vftf\""));
+    EXPECT_FALSE(IsSafeName("Ram's"));
+    EXPECT_FALSE(IsSafeName("a[1]"));
+
+    form.Boxes[1]->setFocus();
+    QTest::keyClicks(form.Boxes[1], "1a2.3.4-");
+    EXPECT_EQ(form.Boxes[1]->text(), "12.34");
+    QTest::keyClick(form.Boxes[1], Qt::Key_Backspace);
+    EXPECT_EQ(form.Boxes[1]->text(), "12.3");
+    form.Boxes[2]->setFocus();
+    QTest::keyClicks(form.Boxes[2], "1a2.3");
+    EXPECT_EQ(form.Boxes[2]->text(), "123");
+    EXPECT_EQ(FilterNumericKey('.', "12.5", true), NumericKey::DropWithBeep);
+    EXPECT_EQ(FilterNumericKey('x', "12", true), NumericKey::DropWithBeep);
+    EXPECT_EQ(FilterNumericKey('.', "12", false), NumericKey::Drop);
+    EXPECT_EQ(FilterNumericKey(8, "12.5", true), NumericKey::Keep);
+    EXPECT_EQ(FilterNumericKey(8, "", false), NumericKey::Keep);
+
+    form.Boxes[3]->setText("   ");
+    form.Boxes[3]->setFocus();
+    form.Boxes[0]->setFocus();
+    EXPECT_EQ(form.Boxes[3]->text(), EmptyFieldMark);
+    EXPECT_EQ(FieldTextOrMark(" "), EmptyFieldMark);
+    EXPECT_EQ(FieldTextOrMark("Kathmandu"), "Kathmandu");
+    EXPECT_FALSE(HasFieldValue(EmptyFieldMark));
+    EXPECT_TRUE(HasFieldValue("9841"));
+}
+
+TEST(PopupLookupList, TakesANameWithEnter)
+{
+    Form form(2);
+    auto* list = new PopupLookupList(form.Boxes[0]);
+    const QStringList names = {"Bank", "Capital", "Cash", "Xyz"};
+    const QStringList codes = {"11", "12", "13", "14"};
+    int fills = 0;
+    QObject::connect(list, &PopupLookupList::Typed, [&](const QString&) {
+        ++fills;
+        list->SetNames(names, codes);
+    });
+    EnterAsTab::Install(&form.Window);
+    form.Show();
+    EXPECT_FALSE(list->isVisible());
+
+    form.Boxes[0]->setFocus();
+    QTest::keyClicks(form.Boxes[0], "ca");
+    EXPECT_EQ(fills, 2);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->GetListText(), "Capital");
+    form.Key(Qt::Key_Down);
+    EXPECT_EQ(list->GetListText(), "Cash");
+    form.Key(Qt::Key_Return);
+    EXPECT_EQ(form.Boxes[0]->text(), "Cash");
+    EXPECT_EQ(list->ChosenCode(), "13");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(form.Boxes[1]->hasFocus());
+
+    // Enter in a box whose list is closed keeps the name and moves on.
+    form.Boxes[0]->setFocus();
+    form.Key(Qt::Key_Return);
+    EXPECT_EQ(form.Boxes[0]->text(), "Cash");
+    EXPECT_TRUE(form.Boxes[1]->hasFocus());
+
+    // Up on the first name and Down on the last change nothing but show the list.
+    form.Boxes[0]->setFocus();
+    form.Boxes[0]->clear();
+    QTest::keyClicks(form.Boxes[0], "b");
+    form.Key(Qt::Key_Up);
+    EXPECT_EQ(list->GetListText(), "Bank");
+    form.Boxes[0]->clear();
+    QTest::keyClicks(form.Boxes[0], "x");
+    list->hide();
+    form.Key(Qt::Key_Down);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->GetListText(), "Xyz");
+
+    // Leaving the box with an unmatched text takes the first name; a match is taken as typed.
+    form.Boxes[0]->clear();
+    QTest::keyClicks(form.Boxes[0], "zz");
+    EXPECT_EQ(list->GetListText(), QString());
+    form.Boxes[1]->setFocus();
+    EXPECT_EQ(form.Boxes[0]->text(), "Bank");
+    EXPECT_FALSE(list->isVisible());
+    form.Boxes[0]->setFocus();
+    form.Boxes[0]->clear();
+    QTest::keyClicks(form.Boxes[0], "XY");
+    form.Boxes[1]->setFocus();
+    EXPECT_EQ(form.Boxes[0]->text(), "Xyz");
+    EXPECT_EQ(list->ChosenCode(), "14");
+
+    EXPECT_EQ(PopupLookupList::FindListPrefix("ab", {"Xyz", "ABC", "abd"}), 1);
+    EXPECT_EQ(PopupLookupList::FindListPrefix("", {"Xyz", "ABC"}), -1);
+    EXPECT_EQ(PopupLookupList::FindListPrefix("q", {"Xyz", "ABC"}), -1);
+}
+
+TEST(PopupLookupList, ExpandTreeNodeOpensEveryMatchAndGivesTheLastKey)
+{
+    QTreeWidget tree;
+    auto* first = new QTreeWidgetItem(&tree, {"Assets"});
+    first->setData(0, Qt::UserRole, "A1");
+    new QTreeWidgetItem(first, {"Cash"});
+    auto* second = new QTreeWidgetItem(&tree, {"ASSETS"});
+    second->setData(0, Qt::UserRole, "A2");
+    new QTreeWidgetItem(second, {"Bank"});
+    auto* other = new QTreeWidgetItem(&tree, {"Liabilities"});
+    new QTreeWidgetItem(other, {"Loan"});
+
+    EXPECT_EQ(ExpandTreeNode("assets", &tree), "A2");
+    EXPECT_TRUE(first->isExpanded());
+    EXPECT_TRUE(second->isExpanded());
+    EXPECT_FALSE(other->isExpanded());
+    EXPECT_EQ(ExpandTreeNode("  ", &tree), QString());
+    EXPECT_EQ(ExpandTreeNode("Nothing", &tree), QString());
+}
