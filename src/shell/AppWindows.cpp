@@ -2,10 +2,10 @@
 #include "shell/AppWindows.h"
 
 #include "db/Session.h"
-#include "shell/FiscalYearWindow.h"
+#include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainFrame.h"
-#include "shell/SecondaryServerWindow.h"
+#include "shell/SecondaryDatabaseWindow.h"
 #include "shell/ServerSettingWindow.h"
 #include "widgets/Commands.h"
 
@@ -55,12 +55,12 @@ void RegisterAppCommands()
             host.ShowChild(open);
             return;
         }
-        auto* w = new FiscalYearWindow(host.session(), dynamic_cast<MainFrame*>(&host));
+        auto* w = new FiscalYearsWindow(host.session(), dynamic_cast<MainFrame*>(&host));
         host.ShowChild(w, {3600, 2400});
         w->LoadWindow();
     });
     RegisterCommand(Command::SecondaryServer, [](WindowHost& host) {
-        auto* w = new SecondaryServerWindow(host.session());
+        auto* w = new SecondaryDatabaseWindow(host.session());
         host.ShowChild(w, {3000, 2000});
         w->LoadServer();
     });

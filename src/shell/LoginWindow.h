@@ -12,6 +12,7 @@
 
 struct Session;
 
+// "Login": its object name and registry key.
 class LoginWindow : public QWidget {
     Q_OBJECT
 public:

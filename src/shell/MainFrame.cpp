@@ -9,7 +9,7 @@
 #include "shell/MainPanel.h"
 #include "shell/OfficeBanner.h"
 #include "text/LegacyText.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
     }
     statusBar()->setObjectName("StatusBar1");
     // Report previews open inside the frame.
-    ReportPreview::SetPlacer([this](QWidget* preview, bool maximised) {
+    ReportPreviewWindow::SetPlacer([this](QWidget* preview, bool maximised) {
         QMdiSubWindow* sub = ShowChild(preview);
         if (sub && maximised)
             sub->showMaximized();
@@ -47,7 +47,7 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
 
 MainFrame::~MainFrame()
 {
-    ReportPreview::SetPlacer({});
+    ReportPreviewWindow::SetPlacer({});
 }
 
 void MainFrame::LoadFrame()

@@ -17,6 +17,7 @@ class MainPanel;
 class OfficeBanner;
 class QMdiSubWindow;
 
+// "MDIForm1": its object name and registry key.
 class MainFrame : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:

@@ -37,6 +37,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 };
 
+// "Ac": its object name and registry key.
 class MainPanel : public QWidget {
     Q_OBJECT
 public:

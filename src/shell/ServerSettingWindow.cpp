@@ -3,7 +3,7 @@
 
 #include "app/AdministratorPassword.h"
 #include "app/LocalFiles.h"
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 #include "app/ServerSetting.h"
 #include "core/Prompt.h"
 #include "db/Connections.h"

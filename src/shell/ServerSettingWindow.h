@@ -17,6 +17,7 @@ struct Session;
 class MainFrame;
 class QMenu;
 
+// "ServerSetting": its object name and registry key.
 class ServerSettingWindow : public QWidget {
     Q_OBJECT
 public:

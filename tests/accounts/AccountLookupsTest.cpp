@@ -3,7 +3,7 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ void AddSubLedger(const QSqlDatabase& db, int subCode, int lcode, const QString&
 
 TEST(AccountLookups, AnswerFromTheChartAndGiveEmptyResultsForMissingRows)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     const int bank = Code(db, "SubLedger", "SubCode", BankSubLedgerName);
     const int fixed = Code(db, "Ledger", "Lcode", FixedAssetsLedgerName);

@@ -7,7 +7,7 @@
 #include "db/PostingLock.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void AddLine(const QSqlDatabase& db, int code, const QString& acType)
 
 TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     // A renamed group keeps its (wrong) type and passes it down; orphans keep theirs.
@@ -75,7 +75,7 @@ TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
 
 TEST(AccountRepair, WhileAnotherWorkstationPostsNothingChanges)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     s.PostingLockWaitMs = 200;

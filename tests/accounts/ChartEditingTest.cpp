@@ -7,7 +7,7 @@
 #include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ AccountRow NewAccount(int subCode, const QString& name)
 
 TEST(ChartEditing, TreeHoldsEveryLevelInNameOrderWithoutClaimAccounts)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
     RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (10, ?, 'b cash')", {cash});
@@ -89,7 +89,7 @@ TEST(ChartEditing, ProtectedListsDifferAsTheTreeUsesThem)
 
 TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     LedgerRow fees{0, 3, "fees", "PL", 0};
     ASSERT_EQ(SaveLedger(db, fees, false), SaveOutcome::Saved);
@@ -122,7 +122,7 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
 
 TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     const int stockLedger = Code(db, "Ledger", "Lcode", StockLedgerName);
     SubLedgerRow goods;
@@ -170,7 +170,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
 
 TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
@@ -213,7 +213,7 @@ TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
 
 TEST(ChartEditing, StockItemsTakeTheirUnitsAndTheFlagOfTheirGroup)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     SubLedgerRow goods;
     goods.LCode = Code(db, "Ledger", "Lcode", StockLedgerName);
@@ -232,7 +232,7 @@ TEST(ChartEditing, StockItemsTakeTheirUnitsAndTheFlagOfTheirGroup)
 
 TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
@@ -273,7 +273,7 @@ TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
 
 TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db(); // stands in for the members' database
     ExecSql(db, "CREATE TABLE Tbl_Vehicle_MemberInfo (VID integer, Vehicle_No varchar(20), "
                 "PlateNo varchar(20), Owner_Name varchar(50), acode integer)");

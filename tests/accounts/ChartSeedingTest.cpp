@@ -7,7 +7,7 @@
 #include "db/PostingLock.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <QThread>
 
@@ -32,7 +32,7 @@ long long Count(const QSqlDatabase& db, const QString& table)
 
 TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     EXPECT_EQ(DefaultAccount(office.session()), 36);
 
@@ -81,7 +81,7 @@ TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
 
 TEST(ChartSeeding, LaterRunsAddOneIncomeAccountEachThenNothing)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     DefaultAccount(office.session());
     EXPECT_EQ(DefaultAccount(office.session()), 1);
@@ -101,7 +101,7 @@ TEST(ChartSeeding, LaterRunsAddOneIncomeAccountEachThenNothing)
 
 TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     // The provisions ledger moved under the income group, its sub-ledger deleted; the other
     // income ledger renamed; the profit-and-loss account deleted.
@@ -134,7 +134,7 @@ TEST(ChartSeeding, TypesFollowTheSeededNamesNotTheirGroups)
 
 TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
 {
-    TestOffice office;
+    OfficeFixture office;
     const ConnectionSettings settings = office.Settings();
     // Workstation A seeds and keeps its transaction open; B starts seeding meanwhile.
     PostingLock a(office.OpenConnection("a"), "a", 1000);
@@ -167,7 +167,7 @@ TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
 
 TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
 {
-    TestOffice office;
+    OfficeFixture office;
     RunSql(office.Db(), "INSERT INTO IsFree (Free, Holder) VALUES (0, 'old copy')");
     EXPECT_THROW(DefaultAccount(office.session()), PostingBusyError);
     EXPECT_EQ(SeedChartAtStart(office.session()), 36);

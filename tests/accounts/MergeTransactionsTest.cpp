@@ -2,11 +2,11 @@
 // or those of the listed vouchers, in every year), and the window's refusals.
 #include "accounts/MergeTransactions.h"
 #include "accounts/windows/AccountsWindows.h"
-#include "accounts/windows/MergeAc.h"
+#include "accounts/windows/MergeTransactionsWindow.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 #include "widgets/PopupLookupList.h"
 
@@ -73,7 +73,7 @@ TEST(MergeTransactions, VoucherListIsNormalisedAndParsed)
 
 TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     Book(db);
     const std::vector<int> list{12, 34};
@@ -96,7 +96,7 @@ struct MergeWindow {
         frame.show();
         frame.LoadFrame();
         RunCommand(Command::MergeTransaction, frame);
-        window = frame.findChild<MergeAc*>();
+        window = frame.findChild<MergeTransactionsWindow*>();
     }
     ~MergeWindow()
     {
@@ -104,14 +104,14 @@ struct MergeWindow {
         frame.EndProgram();
     }
     MainFrame frame;
-    MergeAc* window = nullptr;
+    MergeTransactionsWindow* window = nullptr;
 };
 
 } // namespace
 
 TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     Book(db);
@@ -124,7 +124,7 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     s.IsSuperUser = true;
     MergeWindow m(s);
     ASSERT_NE(m.window, nullptr);
-    MergeAc& w = *m.window;
+    MergeTransactionsWindow& w = *m.window;
     EXPECT_TRUE(w.isModal() || w.windowModality() != Qt::NonModal);
 
     w.TxtSearch->setFocus();

@@ -4,13 +4,13 @@
 #include "accounts/OpeningBalances.h"
 #include "accounts/ItemUnits.h"
 #include "accounts/windows/AccountsWindows.h"
-#include "accounts/windows/Opening_Balance.h"
+#include "accounts/windows/OpeningBalancesWindow.h"
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "shell/MainFrame.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -86,7 +86,7 @@ std::vector<SqlRow> OpeningRows(const QSqlDatabase& db)
 
 TEST(ItemUnits, QuantityInBothUnits)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     AddSubLedger(db, 2, "Goods", "BS", 1);
     AddAccount(db, {21, 2, "Rice", "BS", 1, 0.0, 0.0, 0.0, 0.0});
@@ -115,7 +115,7 @@ TEST(ItemUnits, QuantityInBothUnits)
 
 TEST(OpeningBalances, TotalsCountTheBalanceSheetRowsInPaisa)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     EXPECT_EQ(OpeningDifferenceText(GetOpeningTotals(db)), "0.00 Nill");
     EXPECT_EQ(CheckOpeningTotals(GetOpeningTotals(db)), "No Opening Balance Found.");
@@ -143,7 +143,7 @@ TEST(OpeningBalances, TotalsCountTheBalanceSheetRowsInPaisa)
 
 TEST(OpeningBalances, ApplyWritesOneOpeningRowPerBalanceSheetAccountAndUpdatesThemLater)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     SmallBook(db);
@@ -194,7 +194,7 @@ TEST(OpeningBalances, ApplyWritesOneOpeningRowPerBalanceSheetAccountAndUpdatesTh
 
 TEST(OpeningBalances, ApplyRefusalsAndAFailureInTheMiddleWriteNothing)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     EXPECT_EQ(ApplyOpeningBalances(s, kDate), "No Opening Balance Found.");
@@ -223,7 +223,7 @@ TEST(OpeningBalances, ApplyRefusalsAndAFailureInTheMiddleWriteNothing)
 
 TEST(OpeningBalances, PreviewRowsAndPlacedTotals)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     SmallBook(db);
@@ -286,14 +286,14 @@ struct OpeningWindow {
         frame.show();
         frame.LoadFrame();
         RunCommand(Command::OpeningBalance, frame);
-        window = qobject_cast<Opening_Balance*>(frame.FindChildWindow("Opening_Balance"));
+        window = qobject_cast<OpeningBalancesWindow*>(frame.FindChildWindow("Opening_Balance"));
     }
     ~OpeningWindow() { frame.EndProgram(); }
 
     void Pick(int code)
     {
         for (int i = 0; i < window->List1->count(); ++i) {
-            if (window->List1->item(i)->data(Opening_Balance::CodeRole).toInt() == code) {
+            if (window->List1->item(i)->data(OpeningBalancesWindow::CodeRole).toInt() == code) {
                 window->List1->setCurrentRow(i);
                 return;
             }
@@ -302,14 +302,14 @@ struct OpeningWindow {
     }
 
     MainFrame frame;
-    Opening_Balance* window = nullptr;
+    OpeningBalancesWindow* window = nullptr;
 };
 
 } // namespace
 
 TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     SmallBook(db);
@@ -320,7 +320,7 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     RecordingPrompt prompt;
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);
-    Opening_Balance& w = *o.window;
+    OpeningBalancesWindow& w = *o.window;
     EXPECT_TRUE(w.Option2->isChecked());
     // Every BS account, stock or not (the panel's load may have seeded some).
     const int listed = ScalarSql(db, "SELECT count(*) FROM Acc INNER JOIN SubLedger ON "
@@ -368,7 +368,7 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
 
 TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     SmallBook(db);
@@ -380,7 +380,7 @@ TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
     RecordingPrompt prompt;
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);
-    Opening_Balance& w = *o.window;
+    OpeningBalancesWindow& w = *o.window;
     EXPECT_TRUE(w.IsLocked());
     EXPECT_FALSE(w.mnuapply->isEnabled());
     EXPECT_FALSE(w.txtopendr->isEnabled());
@@ -392,7 +392,7 @@ TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
 
 TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     SmallBook(db);
@@ -402,7 +402,7 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
     QSignalSpy menu(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged);
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);
-    Opening_Balance& w = *o.window;
+    OpeningBalancesWindow& w = *o.window;
     ASSERT_FALSE(menu.isEmpty());
     EXPECT_FALSE(menu.last().at(0).toBool());
 

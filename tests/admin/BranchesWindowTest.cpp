@@ -1,14 +1,14 @@
 // Branches and counters: the limit of three branches, counters beyond it, the in-use
 // refusals by id, the name box, and the applied branch at the next load of the main panel.
 #include "admin/windows/BranchesWindow.h"
-#include "admin/BranchCounters.h"
+#include "admin/Branches.h"
 #include "admin/windows/ApplyBranchWindow.h"
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ void AddBranches(const QSqlDatabase& db, const QStringList& names)
 
 TEST(Branches, AtMostThreeBranchesButAnyNumberOfCounters)
 {
-    TestOffice office;
+    OfficeFixture office;
     RecordingPrompt prompt;
     BranchesWindow w(office.session());
     w.LoadWindow();
@@ -74,7 +74,7 @@ TEST(Branches, AtMostThreeBranchesButAnyNumberOfCounters)
 
 TEST(Branches, UpdateKeepsTheIdAndStoresTheTickAsShown)
 {
-    TestOffice office;
+    OfficeFixture office;
     AddBranches(office.Db(), {"k", "v"});
     EXPECT_EQ(AddListEntry(office.Db(), kCounterTable, "a"), "");
     RunSql(office.Db(), "INSERT INTO Master (Index_Rec, Bid, CID) VALUES (1, 2, 1)");
@@ -104,7 +104,7 @@ TEST(Branches, UpdateKeepsTheIdAndStoresTheTickAsShown)
 
 TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     AddBranches(db, {"k", "v"});
     for (const char* name : {"a", "b", "c", "d", "e"})
@@ -152,7 +152,7 @@ TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
 
 TEST(Branches, TheNameBoxRefusesQuotesAndBrackets)
 {
-    TestOffice office;
+    OfficeFixture office;
     RecordingPrompt prompt;
     BranchesWindow w(office.session());
     w.LoadWindow();
@@ -167,7 +167,7 @@ TEST(Branches, TheNameBoxRefusesQuotesAndBrackets)
 
 TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     AddBranches(db, {"k", "v", "u"});

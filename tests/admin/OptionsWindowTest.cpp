@@ -4,8 +4,8 @@
 #include "admin/windows/AdminWindows.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 #include "widgets/MainMenuLock.h"
 
@@ -27,7 +27,7 @@ QString Row(const QSqlDatabase& db)
 
 TEST(Options, ApplyAddsTheMissingRowThenUpdatesItAndTheFlagsActAtOnce)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
     OptionsWindow w(s);
@@ -59,7 +59,7 @@ TEST(Options, ApplyAddsTheMissingRowThenUpdatesItAndTheFlagsActAtOnce)
 
 TEST(Options, TheInventoryBoxKeepsItsStoredValue)
 {
-    TestOffice office;
+    OfficeFixture office;
     RunSql(office.Db(),
            "INSERT INTO Options (op1, op2, op3, op4, op5, op6) VALUES (0, -1, 0, 0, -1, 0)");
     OptionsWindow w(office.session());
@@ -75,7 +75,7 @@ TEST(Options, TheInventoryBoxKeepsItsStoredValue)
 
 TEST(Options, TheAdminWindowsLockTheMainMenuWhileOpen)
 {
-    TestOffice office;
+    OfficeFixture office;
     RecordingPrompt prompt;
     RegisterAdminCommands();
     MainFrame frame(office.session());

@@ -1,16 +1,16 @@
 // Users and passwords: the users window's Save, Update and Delete with their messages, the
 // hashes in the users table, the change-password window and the super-user gate.
 #include "admin/windows/UsersWindow.h"
-#include "admin/UserAccounts.h"
+#include "admin/Users.h"
 #include "admin/windows/AdminWindows.h"
 #include "admin/windows/ChangePasswordWindow.h"
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "app/UserLookups.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ struct Users {
                "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, UID) VALUES (?, 2, 1, ?)",
                {uid, uid});
     }
-    TestOffice office;
+    OfficeFixture office;
 };
 
 // Shows the user of that id as a click on the list would.
@@ -75,7 +75,7 @@ TEST(Users, GetUserNameByUidGivesTheNameOrNothing)
 
 TEST(Users, TheInUseTestHasAnIndexOfMasterByUser)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QString sql = office.engine() == Engine::Sqlite
                             ? "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
                               "lower(name) = 'ix_master_uid'"

@@ -1,7 +1,7 @@
 // Fiscal years: names, proposals, one current year, duplicates and the delete guard.
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(FiscalYears, NamesAndProposedDates)
 
 TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     EXPECT_EQ(GetCurrentFyear(s), 0);
@@ -72,7 +72,7 @@ TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)
 
 TEST(FiscalYears, DeleteGuardAndDateTests)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     AddFiscalYear(db, Year(Y("2080", "81"), true));

@@ -3,7 +3,7 @@
 #include "core/AppFolder.h"
 #include "db/Probes.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <QFile>
 
@@ -13,7 +13,7 @@
 
 TEST(LocalFiles, CreatedOwnerOnlyWithTheirTables)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase profile = OpenProfileFile(s);
     const QSqlDatabase users = OpenUsersFile(s);
@@ -34,7 +34,7 @@ TEST(LocalFiles, CreatedOwnerOnlyWithTheirTables)
 
 TEST(LocalFiles, OlderProfileFileGetsThePlaceholderColumns)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     {
         const QSqlDatabase p = OpenProfileFile(s);
@@ -49,7 +49,7 @@ TEST(LocalFiles, OlderProfileFileGetsThePlaceholderColumns)
 
 TEST(LocalFiles, WorkingDateIsKeptInOneRow)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     SaveWorkingDate(s, "2081\u00F704\u00F715");
     SaveWorkingDate(s, "2081\u00F705\u00F701");

@@ -1,13 +1,13 @@
 // The panel's loaders: branch, penalty rates, valuation method.
 #include "app/PanelLoaders.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
 TEST(PanelLoaders, Branch)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     s.CurrentBranchId = 0;
     EXPECT_FALSE(LoadBranch(s).has_value());
@@ -25,7 +25,7 @@ TEST(PanelLoaders, Branch)
 
 TEST(PanelLoaders, PenaltyRatesAndValuation)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     s.PenaltyRate1 = 9;

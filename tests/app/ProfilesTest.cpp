@@ -1,13 +1,13 @@
 // Profiles by database prefix, the per-year database list, and the secondary database.
 #include "app/LocalFiles.h"
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 #include "app/PanelLoad.h"
 #include "app/SecondaryDatabase.h"
 #include "app/ServerSetting.h"
 #include "db/Connections.h"
 #include "db/Server.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 #include "text/Scramble.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 
 TEST(Profiles, ListHoldsTheProfilesOfYearDatabasesOnly)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase p = OpenProfileFile(office.session());
     const struct {
         int cid;
@@ -45,7 +45,7 @@ TEST(Profiles, ListHoldsTheProfilesOfYearDatabasesOnly)
 
 TEST(Profiles, YearDatabasesAreListedFromTheServer)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     auto server = Server::For(s.Settings(), "years");
     const QString year = QString("VessaJuxFX%1y").arg(QCoreApplication::applicationPid());
@@ -61,7 +61,7 @@ TEST(Profiles, YearDatabasesAreListedFromTheServer)
 
 TEST(Profiles, SecondaryDatabaseKeepsItsPasswordOnTheWorkstation)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     OpenProfileFile(s);
     EXPECT_FALSE(StoredSecondary(s).has_value());

@@ -4,13 +4,13 @@
 #include "db/Probes.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
 TEST(OfficeSchema, NewOfficeHasEveryTableAndColumn)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     for (const TableDef& t : OfficeTables()) {
         ASSERT_TRUE(IsTableExist(db, t.Name)) << t.Name.toStdString();
@@ -26,7 +26,7 @@ TEST(OfficeSchema, NewOfficeHasEveryTableAndColumn)
 
 TEST(OfficeSchema, NumberedKeysAreUnique)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const struct {
         const char* table;
@@ -44,7 +44,7 @@ TEST(OfficeSchema, NumberedKeysAreUnique)
 
 TEST(OfficeSchema, TextComparesAndSortsByteWise)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const QStringList names = {"b", "a", "B", "A", QString::fromUtf8("\u00e9"), "%x", "_y", "Z"};
     int code = 1;
@@ -62,7 +62,7 @@ TEST(OfficeSchema, TextComparesAndSortsByteWise)
 
 TEST(OfficeSchema, ReservedNamesAndWideColumnsWorkOnEveryEngine)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     RunSql(db,
            "INSERT INTO YearSetting (Sn, FYear, Dfrom, Dto, " + QuoteName("Using") +

@@ -5,7 +5,7 @@
 #include "db/DbError.h"
 #include "db/Sql.h"
 #include "support/MinimalPosting.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,8 +23,8 @@ long long Count(const QSqlDatabase& db, const QString& sql)
     return ScalarSql(db, sql).toLongLong();
 }
 
-std::unique_ptr<QProcess> StartWorker(const TestOffice& office, const QString& holder, int waitMs,
-                                      int count, bool hang = false)
+std::unique_ptr<QProcess> StartWorker(const OfficeFixture& office, const QString& holder,
+                                      int waitMs, int count, bool hang = false)
 {
     auto p = std::make_unique<QProcess>();
     const ConnectionSettings& s = office.Settings();
@@ -87,7 +87,7 @@ void ExpectGapFree(const QSqlDatabase& db, int vouchers, int lines)
 
 TEST(PostingLock, LockRowLivesOnlyInsideThePostingTransaction)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const QSqlDatabase other = office.OpenConnection("other");
     EXPECT_TRUE(IsPostingFree(other));
@@ -106,7 +106,7 @@ TEST(PostingLock, LockRowLivesOnlyInsideThePostingTransaction)
 
 TEST(PostingLock, ARowLeftInIsFreeBlocksPostingUntilRefresh)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     RunSql(db, "INSERT INTO IsFree (Free) VALUES (0)");
     EXPECT_FALSE(IsPostingFree(db));
@@ -126,7 +126,7 @@ TEST(PostingLock, ARowLeftInIsFreeBlocksPostingUntilRefresh)
 
 TEST(PostingLock, AWaitPastTheBoundWritesNothing)
 {
-    TestOffice office;
+    OfficeFixture office;
     auto holder = StartWorker(office, "holder", 5000, 1, true);
     WaitForLine(*holder, "locked");
 
@@ -147,7 +147,7 @@ TEST(PostingLock, AWaitPastTheBoundWritesNothing)
 
 TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
 {
-    TestOffice office;
+    OfficeFixture office;
     auto dead = StartWorker(office, "dead", 5000, 1, true);
     WaitForLine(*dead, "locked");
     auto waiting = StartWorker(office, "alive", 30000, 3);
@@ -163,7 +163,7 @@ TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
 
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
 {
-    TestOffice office;
+    OfficeFixture office;
     constexpr int workers = 4;
     constexpr int each = 12;
     std::vector<std::unique_ptr<QProcess>> running;

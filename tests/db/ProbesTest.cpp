@@ -4,14 +4,14 @@
 #include "db/Engine.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 #include "text/TextMatch.h"
 
 #include <gtest/gtest.h>
 
 TEST(Probes, FindTablesAndColumnsInAnyLetterCase)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     for (const char* t : {"Master", "master", "MASTER", "Default", "default", "YearSetting"})
         EXPECT_TRUE(IsTableExist(db, t)) << t;
@@ -28,7 +28,7 @@ TEST(Probes, FindTablesAndColumnsInAnyLetterCase)
 
 TEST(Probes, ViewsAndRoutines)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     ExecSql(db, "CREATE VIEW Profit_View AS SELECT Code, Debit FROM Master");
     ExecSql(db, "CREATE TEMP VIEW Session_View AS SELECT Code FROM Master");
@@ -48,7 +48,7 @@ TEST(Probes, ViewsAndRoutines)
 
 TEST(Probes, ConnectIfDatabaseExists)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     const QString stored = s.SqlDatabase;
 
@@ -70,7 +70,7 @@ TEST(Probes, ConnectIfDatabaseExists)
 
 TEST(TextConditions, BeginsWithMatchesAlikeOnEveryEngine)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const QStringList names = {"gub vftf",
                                "Gub vftf",

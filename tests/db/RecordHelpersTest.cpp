@@ -1,8 +1,8 @@
 // The generic readers: their results, including the empty and Null cases every window relies on.
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void AddAccount(const QSqlDatabase& db, int code, const QVariant& name, const QV
 
 TEST(RecordHelpers, NextNumbersReadTheNumericMaximum)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     EXPECT_EQ(GetNextId(db, "Master", "Index_Rec"), 1);
     EXPECT_EQ(GetNextIdText(db, "Vno", "Master"), "0002");
@@ -44,7 +44,7 @@ TEST(RecordHelpers, NextNumbersReadTheNumericMaximum)
 
 TEST(RecordHelpers, FieldValueGivesEmptyForNoRowAndBlankForNull)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     AddAccount(db, 5, "gub vftf");
     AddAccount(db, 6, kNullText);
@@ -56,7 +56,7 @@ TEST(RecordHelpers, FieldValueGivesEmptyForNoRowAndBlankForNull)
 
 TEST(RecordHelpers, ValueTests)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     AddAccount(db, 12, "Cash ");
     AddAccount(db, 13, kNullText, {}, kNull);
@@ -92,7 +92,7 @@ TEST(RecordHelpers, ValueTests)
 
 TEST(RecordHelpers, CodesByExactNameOrByNameAndAlias)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     // Upper and lower case are different Nepali letters; "%" is a letter too.
     AddAccount(db, 21, "gub vftf", "Cash box");
@@ -120,7 +120,7 @@ TEST(RecordHelpers, CodesByExactNameOrByNameAndAlias)
 
 TEST(RecordHelpers, DuplicateRecord)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",

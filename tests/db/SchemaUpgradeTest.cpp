@@ -6,7 +6,7 @@
 #include "db/Probes.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ QVariant Value(const QSqlDatabase& db, const QString& table, const QString& colu
 
 TEST(SchemaUpgrade, UpToDateBooksRunNothingButOneCatalogueRead)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     long long before = StatementCount();
     UpgradeFirstGroup(db);
@@ -61,7 +61,7 @@ TEST(SchemaUpgrade, UpToDateBooksRunNothingButOneCatalogueRead)
 
 TEST(SchemaUpgrade, OlderBooksEndWithExactlyTheDefaults)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(db);
     UpgradeAll(db);
@@ -98,7 +98,7 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
 {
     // SubLedger.ClaimAc present, Master.ClaimR missing: step 13 adds ClaimR.
     {
-        TestOffice office(TestOffice::Contents::Empty);
+        OfficeFixture office(OfficeFixture::Contents::Empty);
         const QSqlDatabase db = office.Db();
         MakeOlderBooks(db);
         ExecSql(db, "ALTER TABLE SubLedger ADD COLUMN ClaimAc smallint");
@@ -109,7 +109,7 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
     // Master.ClaimR present with real links, SubLedger.ClaimAc missing: step 3 adds ClaimAc
     // and leaves the links alone.
     {
-        TestOffice office(TestOffice::Contents::Empty);
+        OfficeFixture office(OfficeFixture::Contents::Empty);
         const QSqlDatabase db = office.Db();
         MakeOlderBooks(db);
         ExecSql(db, "ALTER TABLE Master ADD COLUMN ClaimR integer");
@@ -122,7 +122,7 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
 
 TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(db);
     ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
@@ -135,7 +135,7 @@ TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
 
 TEST(SchemaUpgrade, AStepThatFailsHalfWayIsUndoneAndCompletedNextTime)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(db);
     UpgradeFirstGroup(db);
@@ -156,7 +156,7 @@ TEST(SchemaUpgrade, AStepThatFailsHalfWayIsUndoneAndCompletedNextTime)
 
 TEST(SchemaUpgrade, MissingOfficeTablesAreCreatedSoNoStepFailsAtEveryStart)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(db, {"TblCIB", "IsFree"});
     UpgradeAll(db);

@@ -3,7 +3,7 @@
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,7 +37,7 @@ TEST(Server, RejectsNamesThatCouldReachDdlOrAPath)
     for (const char* good : {"JuxData", "VessaJuxFX2080_81", "_x1"})
         EXPECT_TRUE(IsValidDatabaseName(good)) << good;
 
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     auto server = Server::For(office.Settings(), "srv");
     EXPECT_THROW(server->CreateDatabase("../../etc/x"), DbError);
     EXPECT_FALSE(server->Exists("x'; DROP"));
@@ -46,7 +46,7 @@ TEST(Server, RejectsNamesThatCouldReachDdlOrAPath)
 
 TEST(Server, NamesKeepTheirCaseButAreFoundWithoutIt)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     auto server = Server::For(office.Settings(), "srv");
     Dropper drop{*server, {}};
 
@@ -67,7 +67,7 @@ TEST(Server, NamesKeepTheirCaseButAreFoundWithoutIt)
 
 TEST(Server, ListsThePerYearDatabasesByPrefix)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     auto server = Server::For(office.Settings(), "srv");
     Dropper drop{*server, {}};
     const QString prefix = Unique("VessaJuxFX") + "_";
@@ -82,9 +82,9 @@ TEST(Server, ListsThePerYearDatabasesByPrefix)
 
 TEST(Server, EmbeddedFilesAndFolderAreOwnerOnly)
 {
-    if (TestOffice::RunEngine() != Engine::Sqlite)
+    if (OfficeFixture::RunEngine() != Engine::Sqlite)
         GTEST_SKIP() << "files of the embedded store only";
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     struct stat st {};
     ASSERT_EQ(
         ::stat(QFile::encodeName(DatabaseFilePath(office.Settings().Database)).constData(), &st),

@@ -1,13 +1,13 @@
 // Loading the option flags into the session.
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
 TEST(Session, LoadOptionsReadsTheFirstRowAndDefaultsToOff)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     s.OptionMergeAllBranches = true;
     s.OptionBudgeting = true;

@@ -2,7 +2,7 @@
 #include "db/Transaction.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ long long Count(const QSqlDatabase& db, const QString& table)
 
 TEST(Transaction, CommitKeepsAndDestructionRollsBack)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const QSqlDatabase other = office.OpenConnection("other");
     {
@@ -34,7 +34,7 @@ TEST(Transaction, CommitKeepsAndDestructionRollsBack)
 
 TEST(Transaction, FirstFailedStatementEndsTheUnit)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     try {
         Transaction tx(db);
@@ -56,9 +56,9 @@ TEST(Transaction, FirstFailedStatementEndsTheUnit)
 
 TEST(Transaction, EmbeddedWriterWaitsOnlyAsLongAsTold)
 {
-    if (TestOffice::RunEngine() != Engine::Sqlite)
+    if (OfficeFixture::RunEngine() != Engine::Sqlite)
         GTEST_SKIP() << "the begin only waits on the embedded store";
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase other = office.OpenConnection("other");
     Transaction holder(office.Db());
     try {

@@ -9,7 +9,7 @@
 #include "support/RecordingPrompt.h"
 #include "widgets/ReportMenuHide.h"
 #include "widgets/ReportPageSetup.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QFile>
 #include <QPointer>
@@ -264,7 +264,8 @@ TEST(LayoutEngine, PreviewReplaysPagesPrintsAndHidesTheMenus)
     Session session;
     session.OfficeName = "gd'gf ;xsf/L";
 
-    QPointer<ReportPreview> preview = ReportPreview::Show(layout, Members(50, true), session);
+    QPointer<ReportPreviewWindow> preview =
+        ReportPreviewWindow::Show(layout, Members(50, true), session);
     EXPECT_EQ(preview->Report().Pages[0].Texts("lblcomname"), QStringList{session.OfficeName});
     // No printer: said once, and the preview still opens.
     EXPECT_EQ(prompt.Shown, QStringList{"Printer may not be installed."});
@@ -305,15 +306,15 @@ TEST(LayoutEngine, MenusComeBackWhenTheLastHidingPreviewCloses)
     SetPrinterProbe([] { return true; });
     QSignalSpy menus(&ReportMenuHide::Instance(), &ReportMenuHide::SetMainMenuVisible);
     std::vector<std::pair<QWidget*, bool>> placed;
-    ReportPreview::SetPlacer(
+    ReportPreviewWindow::SetPlacer(
         [&](QWidget* w, bool maximised) { placed.emplace_back(w, maximised); });
 
     ReportLayout hiding = MemberList();
     hiding.Recipe.HideMainMenus = true;
     ReportLayout plain = MemberList();
-    auto* first = ReportPreview::Open(hiding, Members(3, false));
-    auto* second = ReportPreview::Open(hiding, Members(3, false));
-    auto* third = ReportPreview::Open(plain, Members(3, false));
+    auto* first = ReportPreviewWindow::Open(hiding, Members(3, false));
+    auto* second = ReportPreviewWindow::Open(hiding, Members(3, false));
+    auto* third = ReportPreviewWindow::Open(plain, Members(3, false));
     EXPECT_TRUE(prompt.Shown.isEmpty()); // a printer is there
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[0].first, first);
@@ -325,6 +326,6 @@ TEST(LayoutEngine, MenusComeBackWhenTheLastHidingPreviewCloses)
     delete second;
     ASSERT_EQ(menus.count(), 2);
     EXPECT_TRUE(menus.at(1).at(0).toBool());
-    ReportPreview::SetPlacer({});
+    ReportPreviewWindow::SetPlacer({});
     SetPrinterProbe({});
 }

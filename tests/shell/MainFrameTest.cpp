@@ -6,15 +6,15 @@
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "shell/AppWindows.h"
-#include "shell/FiscalYearWindow.h"
+#include "shell/FiscalYearsWindow.h"
 #include "shell/MainPanel.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/ReportPageSetup.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ struct Frame {
 
 TEST(MainFrame, LoadWithACurrentYearCompletesTheSession)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     RunSql(s.MainConnection(), "INSERT INTO Branch (SN, Name) VALUES (1, ?)", {"x]^F"});
@@ -71,11 +71,11 @@ TEST(MainFrame, LoadWithACurrentYearCompletesTheSession)
 
 TEST(MainFrame, WithoutAYearTheFiscalYearWindowMustGiveOneBeforeTheLoadGoesOn)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
     Frame f(s);
-    auto* fy = qobject_cast<FiscalYearWindow*>(f.frame.FindChildWindow("FYear"));
+    auto* fy = qobject_cast<FiscalYearsWindow*>(f.frame.FindChildWindow("FYear"));
     ASSERT_NE(fy, nullptr);
     EXPECT_FALSE(f.frame.Panel()->isEnabled());
     EXPECT_EQ(s.DaysInYear, 0);
@@ -102,7 +102,7 @@ TEST(MainFrame, WithoutAYearTheFiscalYearWindowMustGiveOneBeforeTheLoadGoesOn)
 
 TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     s.IsSuperUser = false;
@@ -163,7 +163,7 @@ TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)
 
 TEST(MainFrame, ExitQuestionAndRefresh)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     RecordingPrompt prompt;
@@ -184,7 +184,7 @@ TEST(MainFrame, ExitQuestionAndRefresh)
 
 TEST(MainFrame, ServerSettingFromTheMenuReconnectsWhenItCloses)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     RecordingPrompt prompt;
@@ -207,7 +207,7 @@ TEST(MainFrame, ServerSettingFromTheMenuReconnectsWhenItCloses)
 
 TEST(MainFrame, TextBoxesKeepCutAndCopy)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     RecordingPrompt prompt;
@@ -228,7 +228,7 @@ TEST(MainFrame, TextBoxesKeepCutAndCopy)
 
 TEST(MainFrame, ReportPreviewsOpenInsideTheFrameAndHideTheMenus)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     AddCurrentYear(s.MainConnection());
     RecordingPrompt prompt;
@@ -240,7 +240,7 @@ TEST(MainFrame, ReportPreviewsOpenInsideTheFrameAndHideTheMenus)
         .Items.push_back(LayoutItem::MakeField("text1", "Name", 0, 0, 3000, 240));
     ReportRecordSet rows({"Name"});
     rows.AddRow({"gub vftf"});
-    QPointer<ReportPreview> preview = ReportPreview::Open(layout, rows);
+    QPointer<ReportPreviewWindow> preview = ReportPreviewWindow::Open(layout, rows);
     ASSERT_FALSE(preview.isNull());
     EXPECT_NE(qobject_cast<QMdiSubWindow*>(preview->parentWidget()), nullptr);
     MainPanel* panel = f.frame.Panel();

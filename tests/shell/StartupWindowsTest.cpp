@@ -8,8 +8,8 @@
 #include "db/Sql.h"
 #include "shell/LoginWindow.h"
 #include "shell/ServerSettingWindow.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "text/Scramble.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 // Drops a database the test made through the window, whatever happens.
 struct DropLater {
-    TestOffice& office;
+    OfficeFixture& office;
     QString name;
     ~DropLater()
     {
@@ -34,9 +34,9 @@ struct DropLater {
     }
 };
 
-void FillServerBoxes(ServerSettingWindow& w, const TestOffice& office, const QString& database)
+void FillServerBoxes(ServerSettingWindow& w, const OfficeFixture& office, const QString& database)
 {
-    const ConnectionSettings s = TestOffice::ServerSettings();
+    const ConnectionSettings s = OfficeFixture::ServerSettings();
     w.TxtServer->setEditText(s.Server);
     w.TxtLogin->setText(s.Login);
     w.TxtPassword->setText(s.Password);
@@ -48,7 +48,7 @@ void FillServerBoxes(ServerSettingWindow& w, const TestOffice& office, const QSt
 
 TEST(StartupWindows, FirstStartTestsCreatesAndSavesTheProfile)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
     const QString database = s.SqlDatabase + "_New";
@@ -104,12 +104,12 @@ TEST(StartupWindows, FirstStartTestsCreatesAndSavesTheProfile)
     const auto active = ActiveProfile(profiles);
     ASSERT_TRUE(active.has_value());
     EXPECT_EQ(active->Database, database);
-    EXPECT_EQ(active->Login, TestOffice::ServerSettings().Login);
+    EXPECT_EQ(active->Login, OfficeFixture::ServerSettings().Login);
 }
 
 TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
     Profile p;
@@ -145,7 +145,7 @@ TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
 
 TEST(StartupWindows, LoginMessagesAndSuccess)
 {
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
     OpenProfileFile(s);

@@ -2,7 +2,7 @@
 // one included; an empty box stores Null, and Null or non-binary values empty the box.
 #include "widgets/PictureField.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 #include "widgets/PictureBox.h"
 
 #include <QBuffer>
@@ -31,7 +31,7 @@ QByteArray LargePicture()
     return bytes;
 }
 
-void CreatePictureTable(const TestOffice& office)
+void CreatePictureTable(const OfficeFixture& office)
 {
     ExecSql(office.Db(), office.engine() == Engine::Postgres
                              ? "CREATE TABLE PictureTest (CID integer PRIMARY KEY, Logo bytea)"
@@ -43,7 +43,7 @@ void CreatePictureTable(const TestOffice& office)
 
 TEST(PictureField, LargePictureComesBackByteForByte)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     CreatePictureTable(office);
     const QByteArray bytes = LargePicture();
     ASSERT_GT(bytes.size(), 1 << 20);
@@ -62,7 +62,7 @@ TEST(PictureField, LargePictureComesBackByteForByte)
 
 TEST(PictureField, EmptyBoxStoresNullAndNullEmptiesTheBox)
 {
-    TestOffice office(TestOffice::Contents::Empty);
+    OfficeFixture office(OfficeFixture::Contents::Empty);
     CreatePictureTable(office);
     PictureBox box;
     box.SetPictureBytes(LargePicture());

@@ -3,10 +3,10 @@
 
 #include "accounts/AccountRepair.h"
 #include "accounts/ChartSeeding.h"
+#include "accounts/windows/AccountsEditorWindow.h"
 #include "accounts/windows/HelperReturn.h"
-#include "accounts/windows/LedgerAc.h"
-#include "accounts/windows/MergeAc.h"
-#include "accounts/windows/Opening_Balance.h"
+#include "accounts/windows/MergeTransactionsWindow.h"
+#include "accounts/windows/OpeningBalancesWindow.h"
 #include "app/PanelLoad.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
@@ -28,7 +28,7 @@ void RegisterAccountsCommands()
             frame.ShowChild(open);
             return;
         }
-        auto* w = new LedgerAc(frame.session(), &frame);
+        auto* w = new AccountsEditorWindow(frame.session(), &frame);
         // A fixed border: no minimise or maximise button.
         if (QMdiSubWindow* sub = frame.ShowChild(w, {0, 330}))
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,7 +51,7 @@ void RegisterAccountsCommands()
             frame.ShowChild(open);
             return;
         }
-        auto* w = new Opening_Balance(frame.session(), &frame);
+        auto* w = new OpeningBalancesWindow(frame.session(), &frame);
         if (QMdiSubWindow* sub = frame.ShowChild(w, {1200, 800}))
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint);
@@ -63,7 +63,7 @@ void RegisterAccountsCommands()
             ShowMessage("No Authority to merge transactions.");
             return;
         }
-        auto* w = new MergeAc(frame.session(), frame.HostWidget());
+        auto* w = new MergeTransactionsWindow(frame.session(), frame.HostWidget());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowModality(Qt::ApplicationModal);
         w->move(frame.HostWidget()->mapToGlobal(QPoint(TwipsToPixels(3600), TwipsToPixels(1200))));

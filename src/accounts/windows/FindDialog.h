@@ -13,6 +13,7 @@
 
 class WindowHost;
 
+// "Dialog": its object name and registry key.
 class FindDialog : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // Registers the commands whose windows this library builds.
 #include "admin/windows/AdminWindows.h"
 
-#include "admin/UserAccounts.h"
+#include "admin/Users.h"
 #include "admin/windows/ApplyBranchWindow.h"
 #include "admin/windows/BranchesWindow.h"
 #include "admin/windows/ChangePasswordWindow.h"

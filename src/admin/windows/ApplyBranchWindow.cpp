@@ -1,7 +1,7 @@
 // The apply-branch window.
 #include "admin/windows/ApplyBranchWindow.h"
 
-#include "admin/BranchCounters.h"
+#include "admin/Branches.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "text/LegacyText.h"

@@ -9,6 +9,7 @@
 
 struct Session;
 
+// "Branch": its object name and registry key.
 class ApplyBranchWindow : public QWidget {
     Q_OBJECT
 public:

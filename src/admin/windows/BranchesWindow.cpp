@@ -1,7 +1,7 @@
 // The branch and counter window.
 #include "admin/windows/BranchesWindow.h"
 
-#include "admin/BranchCounters.h"
+#include "admin/Branches.h"
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"

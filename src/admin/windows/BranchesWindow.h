@@ -11,6 +11,7 @@
 
 struct Session;
 
+// "Branches": its object name and registry key.
 class BranchesWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // The change-password window.
 #include "admin/windows/ChangePasswordWindow.h"
 
-#include "admin/UserAccounts.h"
+#include "admin/Users.h"
 #include "app/UserLookups.h"
 #include "core/Prompt.h"
 #include "db/Session.h"

@@ -8,6 +8,7 @@
 
 struct Session;
 
+// "ChangeUser": its object name and registry key.
 class ChangePasswordWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // The options window.
 #include "admin/windows/OptionsWindow.h"
 
-#include "admin/OptionFlags.h"
+#include "admin/Options.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "widgets/EnterAsTab.h"

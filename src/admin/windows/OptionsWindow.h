@@ -8,6 +8,7 @@
 
 struct Session;
 
+// "Options": its object name and registry key.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 // The users window.
 #include "admin/windows/UsersWindow.h"
 
-#include "admin/UserAccounts.h"
-#include "app/LoginLogic.h"
+#include "admin/Users.h"
+#include "app/Login.h"
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/RecordHelpers.h"

@@ -11,6 +11,7 @@
 class WindowHost;
 struct Session;
 
+// "UNA": its object name and registry key.
 class UsersWindow : public QWidget {
     Q_OBJECT
 public:

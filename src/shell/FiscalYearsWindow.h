@@ -14,10 +14,11 @@ class DateBox;
 class MainFrame;
 struct Session;
 
-class FiscalYearWindow : public QWidget {
+// "FYear": its object name and registry key.
+class FiscalYearsWindow : public QWidget {
     Q_OBJECT
 public:
-    FiscalYearWindow(Session& session, MainFrame* frame);
+    FiscalYearsWindow(Session& session, MainFrame* frame);
 
     void LoadWindow();
     void FillList();

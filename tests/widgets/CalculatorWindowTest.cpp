@@ -1,6 +1,6 @@
 // The calculator: the evaluator's table of expressions, and the paper's Enter, "cls", error
 // lines and Escape.
-#include "widgets/ExpCalc.h"
+#include "widgets/CalculatorWindow.h"
 #include "widgets/ExpressionParser.h"
 
 #include <QClipboard>
@@ -60,15 +60,15 @@ TEST(Calculator, Expressions)
 
 TEST(Calculator, CurrentLineIsTheTextAfterTheLastBreakOrComma)
 {
-    EXPECT_EQ(ExpCalc::GetCurrLine("12+5\nResult: 17\n3*4"), "3*4");
-    EXPECT_EQ(ExpCalc::GetCurrLine("5,2+3"), "2+3");
-    EXPECT_EQ(ExpCalc::GetCurrLine("  \"7*6\"  "), "7*6");
-    EXPECT_EQ(ExpCalc::GetCurrLine("1+1\n"), "");
-    EXPECT_EQ(ExpCalc::GetCurrLine(""), "");
+    EXPECT_EQ(CalculatorWindow::GetCurrLine("12+5\nResult: 17\n3*4"), "3*4");
+    EXPECT_EQ(CalculatorWindow::GetCurrLine("5,2+3"), "2+3");
+    EXPECT_EQ(CalculatorWindow::GetCurrLine("  \"7*6\"  "), "7*6");
+    EXPECT_EQ(CalculatorWindow::GetCurrLine("1+1\n"), "");
+    EXPECT_EQ(CalculatorWindow::GetCurrLine(""), "");
 }
 
 namespace {
-void Type(ExpCalc& calc, const QString& text)
+void Type(CalculatorWindow& calc, const QString& text)
 {
     QTest::keyClicks(calc.Paper(), text);
     QTest::keyClick(calc.Paper(), Qt::Key_Return);
@@ -77,7 +77,7 @@ void Type(ExpCalc& calc, const QString& text)
 
 TEST(Calculator, PaperShowsResultsAndErrors)
 {
-    ExpCalc calc;
+    CalculatorWindow calc;
     calc.show();
     EXPECT_EQ(calc.size(), QSize(200, 85));
     Type(calc, "12+5");
@@ -93,7 +93,8 @@ TEST(Calculator, PaperShowsResultsAndErrors)
     EXPECT_TRUE(calc.Paper()->toPlainText().endsWith("5,2+3\nResult: 5\n"));
 
     Type(calc, "1/0");
-    EXPECT_TRUE(calc.Paper()->toPlainText().endsWith("1/0\n" + ExpCalc::kErrorLine + "\n"));
+    EXPECT_TRUE(
+        calc.Paper()->toPlainText().endsWith("1/0\n" + CalculatorWindow::kErrorLine + "\n"));
     EXPECT_EQ(calc.LastResult(), "5"); // an error keeps the last result
 
     // Enter again at the end of the error line: no second error line.
@@ -104,7 +105,7 @@ TEST(Calculator, PaperShowsResultsAndErrors)
     const QString before = calc.Paper()->toPlainText();
     QTest::keyClick(calc.Paper(), Qt::Key_Return);
     EXPECT_EQ(calc.Paper()->toPlainText(), before + "\n");
-    EXPECT_EQ(calc.Paper()->toPlainText().count(ExpCalc::kErrorLine), 1);
+    EXPECT_EQ(calc.Paper()->toPlainText().count(CalculatorWindow::kErrorLine), 1);
 
     for (const QString cls : {"cls", "CLS", "cLs"}) {
         Type(calc, "7-2");
@@ -116,14 +117,14 @@ TEST(Calculator, PaperShowsResultsAndErrors)
 TEST(Calculator, EscapeCopiesTheLastResultAndCloses)
 {
     QGuiApplication::clipboard()->setText("old");
-    QPointer<ExpCalc> fresh = new ExpCalc;
+    QPointer<CalculatorWindow> fresh = new CalculatorWindow;
     fresh->show();
     QTest::keyClick(fresh->Paper(), Qt::Key_Escape);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fresh.isNull());
 
-    QPointer<ExpCalc> budget = new ExpCalc;
+    QPointer<CalculatorWindow> budget = new CalculatorWindow;
     budget->show();
     budget->StartWith("1500.75");
     QTest::keyClicks(budget->Paper(), "*2");

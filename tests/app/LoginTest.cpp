@@ -1,8 +1,8 @@
 // Login: the built-in user, the exact-name and hashed-password rules, the per-year edition.
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "db/Sql.h"
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ void AddUser(const QSqlDatabase& db, int uid, const QString& name, const QString
 
 TEST(LoginLogic, BuiltInUserIsAddedOnlyToAnEmptyTableAndOnlyWithAPassword)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     EXPECT_FALSE(EnsureBuiltInUser(db, [] { return QString(); })); // declined: nothing written
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Password").toInt(), 0);
@@ -43,7 +43,7 @@ TEST(LoginLogic, BuiltInUserIsAddedOnlyToAnEmptyTableAndOnlyWithAPassword)
 
 TEST(LoginLogic, MessagesAndCaseRules)
 {
-    TestOffice office;
+    OfficeFixture office;
     const QSqlDatabase db = office.Db();
     AddUser(db, 1, "Administrator", "Ab", -1);
     AddUser(db, 2, "ram", "pw", 0);
@@ -85,7 +85,7 @@ TEST(LoginLogic, PerYearEdition)
     EXPECT_FALSE(IsPerYearEdition("VessaJuxF"));
     EXPECT_FALSE(IsPerYearEdition("JuxDataEng"));
 
-    TestOffice office;
+    OfficeFixture office;
     Session& s = office.session();
     LoadOfficeFromCompany(s);
     EXPECT_EQ(s.OfficeName, " ");

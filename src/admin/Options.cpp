@@ -1,5 +1,5 @@
 // The six switches of the office database.
-#include "admin/OptionFlags.h"
+#include "admin/Options.h"
 
 #include "db/Sql.h"
 #include "db/Transaction.h"

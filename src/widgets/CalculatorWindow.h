@@ -9,10 +9,11 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-class ExpCalc : public QWidget {
+// "ExpCalc": its object name and registry key.
+class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ExpCalc(QWidget* parent = nullptr);
+    explicit CalculatorWindow(QWidget* parent = nullptr);
 
     // The expression for Enter: the text after the last line break or comma before the caret,
     // without surrounding blanks and double quotes.

@@ -1,5 +1,5 @@
 // A fresh office database for one test.
-#include "support/TestOffice.h"
+#include "support/OfficeFixture.h"
 
 #include "accounts/ChartSeeding.h"
 #include "core/AppFolder.h"
@@ -34,12 +34,12 @@ void ForceDrop(const ConnectionSettings& server, const QString& name, const QStr
 }
 } // namespace
 
-Engine TestOffice::RunEngine()
+Engine OfficeFixture::RunEngine()
 {
     return Env("TEST_ENGINE", "sqlite") == "pg" ? Engine::Postgres : Engine::Sqlite;
 }
 
-ConnectionSettings TestOffice::ServerSettings()
+ConnectionSettings OfficeFixture::ServerSettings()
 {
     if (RunEngine() == Engine::Sqlite)
         return {".", {}, {}, {}};
@@ -50,7 +50,7 @@ ConnectionSettings TestOffice::ServerSettings()
     return {host, Env("TEST_PG_USER", "postgres"), Env("TEST_PG_PASSWORD"), {}};
 }
 
-TestOffice::TestOffice(Contents contents) : engine_(RunEngine())
+OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
 {
     if (!folder_.isValid())
         throw std::runtime_error("Cannot create a temporary folder");
@@ -78,7 +78,7 @@ TestOffice::TestOffice(Contents contents) : engine_(RunEngine())
     }
 }
 
-TestOffice::~TestOffice()
+OfficeFixture::~OfficeFixture()
 {
     for (const QString& c : connections_)
         CloseConnection(c);
@@ -94,7 +94,7 @@ TestOffice::~TestOffice()
     SetAppFolder({});
 }
 
-QSqlDatabase TestOffice::OpenConnection(const QString& name)
+QSqlDatabase OfficeFixture::OpenConnection(const QString& name)
 {
     const QString full = session_.ConnectionPrefix + name;
     connections_ << full;

@@ -1,5 +1,5 @@
 // Checking a user at login, the built-in Administrator, and the per-year edition.
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 
 #include "app/PasswordHash.h"
 #include "db/OfficeSchema.h"

@@ -10,16 +10,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class TestOffice {
+class OfficeFixture {
 public:
     // SeededChart: the starting schema and the whole built-in chart of accounts (seeded until a
     // run adds nothing more).
     enum class Contents { Empty, StartingSchema, SeededChart };
 
-    explicit TestOffice(Contents contents = Contents::StartingSchema);
-    ~TestOffice();
-    TestOffice(const TestOffice&) = delete;
-    TestOffice& operator=(const TestOffice&) = delete;
+    explicit OfficeFixture(Contents contents = Contents::StartingSchema);
+    ~OfficeFixture();
+    OfficeFixture(const OfficeFixture&) = delete;
+    OfficeFixture& operator=(const OfficeFixture&) = delete;
 
     Session& session() { return session_; }
     QSqlDatabase Db() const { return session_.MainConnection(); }

@@ -1,5 +1,5 @@
 // The fiscal-year window.
-#include "shell/FiscalYearWindow.h"
+#include "shell/FiscalYearsWindow.h"
 
 #include "app/FiscalYears.h"
 #include "core/Prompt.h"
@@ -36,7 +36,7 @@ QLabel* Legacy(const QString& text)
 }
 } // namespace
 
-FiscalYearWindow::FiscalYearWindow(Session& session, MainFrame* frame)
+FiscalYearsWindow::FiscalYearsWindow(Session& session, MainFrame* frame)
     : session_(session), frame_(frame)
 {
     SetFixedWindow(this, "FYear", "Fiscal Year Setting");
@@ -101,7 +101,7 @@ FiscalYearWindow::FiscalYearWindow(Session& session, MainFrame* frame)
 
     connect(ListView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ChooseRow(item); });
-    connect(TxtFyear, &QLineEdit::editingFinished, this, &FiscalYearWindow::FyearLeft);
+    connect(TxtFyear, &QLineEdit::editingFinished, this, &FiscalYearsWindow::FyearLeft);
     connect(TxtFrom, &QLineEdit::editingFinished, this, [this] {
         if (TxtFrom->isEnabled())
             CheckDateBox(*TxtFrom);
@@ -110,13 +110,13 @@ FiscalYearWindow::FiscalYearWindow(Session& session, MainFrame* frame)
         if (TxtTo->isEnabled())
             CheckDateBox(*TxtTo);
     });
-    connect(CmdAdd, &QPushButton::clicked, this, &FiscalYearWindow::AddClicked);
-    connect(CmdEdit, &QPushButton::clicked, this, &FiscalYearWindow::EditClicked);
-    connect(CmdSave, &QPushButton::clicked, this, &FiscalYearWindow::SaveClicked);
-    connect(CmdDelete, &QPushButton::clicked, this, &FiscalYearWindow::DeleteClicked);
+    connect(CmdAdd, &QPushButton::clicked, this, &FiscalYearsWindow::AddClicked);
+    connect(CmdEdit, &QPushButton::clicked, this, &FiscalYearsWindow::EditClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &FiscalYearsWindow::SaveClicked);
+    connect(CmdDelete, &QPushButton::clicked, this, &FiscalYearsWindow::DeleteClicked);
 }
 
-void FiscalYearWindow::LoadWindow()
+void FiscalYearsWindow::LoadWindow()
 {
     try {
         lblCode->setText(Code(GetNextId(session_.MainConnection(), "YearSetting", "Sn")));
@@ -128,14 +128,14 @@ void FiscalYearWindow::LoadWindow()
         frame_->Panel()->setEnabled(false);
 }
 
-void FiscalYearWindow::RefreshCurrent()
+void FiscalYearsWindow::RefreshCurrent()
 {
     session_.CurrentFyear = GetCurrentFyear(session_);
     CmdCurrent->setText(QStringLiteral("rfnÚ cfly{s jif{M ") +
                         GetFyearText(session_.MainConnection(), session_.CurrentFyear));
 }
 
-void FiscalYearWindow::FillList()
+void FiscalYearsWindow::FillList()
 {
     const std::vector<FiscalYearRow> years = ListFiscalYears(session_.MainConnection());
     ListView1->blockSignals(true);
@@ -155,7 +155,7 @@ void FiscalYearWindow::FillList()
     RefreshCurrent();
 }
 
-void FiscalYearWindow::ChooseRow(QTreeWidgetItem* item)
+void FiscalYearsWindow::ChooseRow(QTreeWidgetItem* item)
 {
     if (!item)
         return;
@@ -182,7 +182,7 @@ void FiscalYearWindow::ChooseRow(QTreeWidgetItem* item)
     CmdDelete->setEnabled(true);
 }
 
-void FiscalYearWindow::FyearLeft()
+void FiscalYearsWindow::FyearLeft()
 {
     if (!TxtFyear->isEnabled())
         return;
@@ -198,7 +198,7 @@ void FiscalYearWindow::FyearLeft()
     TxtFyear->setFocus();
 }
 
-void FiscalYearWindow::SetBoxesEnabled(bool enabled)
+void FiscalYearsWindow::SetBoxesEnabled(bool enabled)
 {
     for (QWidget* w : {static_cast<QWidget*>(TxtFyear), static_cast<QWidget*>(TxtFrom),
                        static_cast<QWidget*>(TxtTo), static_cast<QWidget*>(ChCurrent)})
@@ -206,7 +206,7 @@ void FiscalYearWindow::SetBoxesEnabled(bool enabled)
     ListView1->setEnabled(!enabled);
 }
 
-void FiscalYearWindow::AddClicked()
+void FiscalYearsWindow::AddClicked()
 {
     if (CmdAdd->text() == "&Add") {
         CmdAdd->setText("&Cancel");
@@ -225,7 +225,7 @@ void FiscalYearWindow::AddClicked()
     }
 }
 
-void FiscalYearWindow::EditClicked()
+void FiscalYearsWindow::EditClicked()
 {
     if (CmdEdit->text() == "&Edit") {
         CmdEdit->setText("&Cancel");
@@ -245,7 +245,7 @@ void FiscalYearWindow::EditClicked()
     }
 }
 
-void FiscalYearWindow::SaveClicked()
+void FiscalYearsWindow::SaveClicked()
 {
     const QString name = TxtFyear->displayText();
     if (name == QString("====") + kDiv + "==" || name == QString("0000") + kDiv + "00") {
@@ -293,7 +293,7 @@ void FiscalYearWindow::SaveClicked()
     }
 }
 
-void FiscalYearWindow::DeleteClicked()
+void FiscalYearsWindow::DeleteClicked()
 {
     const int sn = lblCode->text().toInt();
     try {
@@ -312,7 +312,7 @@ void FiscalYearWindow::DeleteClicked()
     }
 }
 
-void FiscalYearWindow::closeEvent(QCloseEvent* event)
+void FiscalYearsWindow::closeEvent(QCloseEvent* event)
 {
     try {
         session_.CurrentFyear = GetCurrentFyear(session_);

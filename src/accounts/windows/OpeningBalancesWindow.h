@@ -21,10 +21,11 @@ class WindowHost;
 struct OpeningAccount;
 struct Session;
 
-class Opening_Balance : public QWidget {
+// "Opening_Balance": its object name and registry key.
+class OpeningBalancesWindow : public QWidget {
     Q_OBJECT
 public:
-    Opening_Balance(Session& session, WindowHost* frame);
+    OpeningBalancesWindow(Session& session, WindowHost* frame);
 
     // The account code of a List1 item.
     static constexpr int CodeRole = Qt::UserRole;

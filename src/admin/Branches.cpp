@@ -1,5 +1,5 @@
 // Branches and counters.
-#include "admin/BranchCounters.h"
+#include "admin/Branches.h"
 
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"

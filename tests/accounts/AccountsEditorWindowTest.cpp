@@ -1,7 +1,7 @@
 // The accounts editor's window: adding through the frames, editing a sub-ledger without
 // touching what its frame hides, the popup and double-click rules of protected nodes, the
 // refusals of deleting, Find, and the return to the window that opened the editor.
-#include "accounts/windows/LedgerAc.h"
+#include "accounts/windows/AccountsEditorWindow.h"
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/FindDialog.h"
@@ -10,8 +10,8 @@
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
+#include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
-#include "support/TestOffice.h"
 #include "widgets/Commands.h"
 
 #include <QTreeWidgetItemIterator>
@@ -30,12 +30,12 @@ struct Editor {
     {
         const QString year = "2081" + QString(QChar(0x00F7)) + "82";
         AddFiscalYear(s.MainConnection(), {year, FyearFromDate(year), FyearToDate(year), true});
-        LedgerAc::PopupsForTests = true;
+        AccountsEditorWindow::PopupsForTests = true;
         RegisterAccountsCommands();
         frame.show();
         frame.LoadFrame();
         RunCommand(Command::LedgerAccounts, frame);
-        window = qobject_cast<LedgerAc*>(frame.FindChildWindow("LedgerAc"));
+        window = qobject_cast<AccountsEditorWindow*>(frame.FindChildWindow("LedgerAc"));
     }
     ~Editor() { frame.EndProgram(); }
 
@@ -49,20 +49,20 @@ struct Editor {
     }
 
     MainFrame frame;
-    LedgerAc* window = nullptr;
+    AccountsEditorWindow* window = nullptr;
 };
 
 } // namespace
 
-TEST(LedgerAc, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
+TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     RecordingPrompt prompt;
     Editor e(s);
     ASSERT_NE(e.window, nullptr);
-    LedgerAc& w = *e.window;
+    AccountsEditorWindow& w = *e.window;
     EXPECT_EQ(w.TreeView1->topLevelItem(0)->childCount(), 4);
 
     e.Select("3D"); // the income group
@@ -123,9 +123,9 @@ TEST(LedgerAc, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
               QStringList({"Same Record already exists.", "Unable to perform operation."}));
 }
 
-TEST(LedgerAc, EditingASubLedgerKeepsWhatItsFrameHides)
+TEST(AccountsEditorWindow, EditingASubLedgerKeepsWhatItsFrameHides)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     const int interest = Code(db, "SubLedger", "SubCode", InterestIncomeName);
@@ -138,7 +138,7 @@ TEST(LedgerAc, EditingASubLedgerKeepsWhatItsFrameHides)
            {interest});
     RecordingPrompt prompt;
     Editor e(s);
-    LedgerAc& w = *e.window;
+    AccountsEditorWindow& w = *e.window;
 
     e.Select(QString::number(interest) + "S");
     w.EditSubLedger();
@@ -159,14 +159,14 @@ TEST(LedgerAc, EditingASubLedgerKeepsWhatItsFrameHides)
     EXPECT_EQ(w.FindNode(QString::number(interest) + "S")->text(0), "interest earned");
 }
 
-TEST(LedgerAc, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
+TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     RecordingPrompt prompt;
     Editor e(s);
-    LedgerAc& w = *e.window;
+    AccountsEditorWindow& w = *e.window;
     const QString interest =
         QString::number(Code(db, "SubLedger", "SubCode", InterestIncomeName)) + "S";
 
@@ -210,9 +210,9 @@ TEST(LedgerAc, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
     EXPECT_FALSE(w.TreeView1->topLevelItem(0)->isExpanded());
 }
 
-TEST(LedgerAc, DeletingNeedsASuperUserAndNothingBelowTheRow)
+TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
@@ -221,7 +221,7 @@ TEST(LedgerAc, DeletingNeedsASuperUserAndNothingBelowTheRow)
     RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (31, ?, 'spare')", {cash});
     RecordingPrompt prompt;
     Editor e(s);
-    LedgerAc& w = *e.window;
+    AccountsEditorWindow& w = *e.window;
 
     s.IsSuperUser = false;
     e.Select("31A");
@@ -249,16 +249,16 @@ TEST(LedgerAc, DeletingNeedsASuperUserAndNothingBelowTheRow)
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 31").toInt(), 0);
 }
 
-TEST(LedgerAc, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
+TEST(AccountsEditorWindow, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     RecordingPrompt prompt;
     int journalShown = 0;
     RegisterHelperReturn("Journal", [&](WindowHost&) { ++journalShown; });
     s.DialogCaller = "Journal";
     Editor e(s);
-    LedgerAc& w = *e.window;
+    AccountsEditorWindow& w = *e.window;
 
     w.ShowFind();
     auto* find = qobject_cast<FindDialog*>(e.frame.FindChildWindow("Dialog"));
@@ -293,9 +293,9 @@ TEST(LedgerAc, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)
     UnregisterHelperReturn("Journal");
 }
 
-TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
+TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     RecordingPrompt prompt;
     s.DialogCaller.clear();
@@ -315,9 +315,9 @@ TEST(LedgerAc, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
               "PL");
 }
 
-TEST(LedgerAc, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
+TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
 {
-    TestOffice office(TestOffice::Contents::SeededChart);
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
     Session& s = office.session();
     RecordingPrompt prompt;
     Editor e(s);

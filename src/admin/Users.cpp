@@ -1,7 +1,7 @@
 // The users of the office database.
-#include "admin/UserAccounts.h"
+#include "admin/Users.h"
 
-#include "app/LoginLogic.h"
+#include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"

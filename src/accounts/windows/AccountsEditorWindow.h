@@ -23,10 +23,11 @@ class WindowHost;
 class PopupLookupList;
 struct Session;
 
-class LedgerAc : public QWidget {
+// "LedgerAc": its object name and registry key.
+class AccountsEditorWindow : public QWidget {
     Q_OBJECT
 public:
-    LedgerAc(Session& session, WindowHost* frame);
+    AccountsEditorWindow(Session& session, WindowHost* frame);
 
     // Item data of the tree's nodes.
     static constexpr int KeyRole = Qt::UserRole;

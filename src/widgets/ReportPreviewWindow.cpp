@@ -1,5 +1,5 @@
 // The preview window of a layout.
-#include "widgets/ReportPreview.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include "db/Session.h"
 
@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
-ReportPreview::Placer& CurrentPlacer()
+ReportPreviewWindow::Placer& CurrentPlacer()
 {
-    static ReportPreview::Placer placer;
+    static ReportPreviewWindow::Placer placer;
     return placer;
 }
 
@@ -35,7 +35,8 @@ void ApplyPage(QPrinter& printer, PageKind page)
 }
 } // namespace
 
-ReportPreview::ReportPreview(const ReportLayout& layout, PagedReport report, QWidget* parent)
+ReportPreviewWindow::ReportPreviewWindow(const ReportLayout& layout, PagedReport report,
+                                         QWidget* parent)
     : QWidget(parent), report_(std::move(report)), printer_(QPrinter::HighResolution),
       hidesMenus_(layout.Recipe.HideMainMenus), maximised_(layout.Recipe.OpenMaximised)
 {
@@ -45,8 +46,8 @@ ReportPreview::ReportPreview(const ReportLayout& layout, PagedReport report, QWi
     ReportPageSetup(printer_, report_.Page);
 
     auto* tools = new QToolBar(this);
-    tools->addAction(tr("&Print"), this, &ReportPreview::Print);
-    tools->addAction(tr("Save as PD&F"), this, &ReportPreview::SaveAsPdf);
+    tools->addAction(tr("&Print"), this, &ReportPreviewWindow::Print);
+    tools->addAction(tr("Save as PD&F"), this, &ReportPreviewWindow::SaveAsPdf);
     tools->addSeparator();
     preview_ = new QPrintPreviewWidget(&printer_, this);
     tools->addAction(tr("Zoom In"), preview_, [this] { preview_->zoomIn(); });
@@ -75,22 +76,23 @@ ReportPreview::ReportPreview(const ReportLayout& layout, PagedReport report, QWi
     // The preview asks for the pages as often as it likes: replay the placed pages.
     connect(preview_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { PaintReport(*printer, report_); });
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::ShowPageNumber);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this,
+            &ReportPreviewWindow::ShowPageNumber);
 
     if (hidesMenus_)
         ReportMenuHide::Instance().PreviewOpened();
 }
 
-ReportPreview::~ReportPreview()
+ReportPreviewWindow::~ReportPreviewWindow()
 {
     if (hidesMenus_)
         ReportMenuHide::Instance().PreviewClosed();
 }
 
-ReportPreview* ReportPreview::Open(const ReportLayout& layout, const ReportRecordSet& records,
-                                   QWidget* parent)
+ReportPreviewWindow* ReportPreviewWindow::Open(const ReportLayout& layout,
+                                               const ReportRecordSet& records, QWidget* parent)
 {
-    auto* preview = new ReportPreview(layout, PageReport(layout, records), parent);
+    auto* preview = new ReportPreviewWindow(layout, PageReport(layout, records), parent);
     if (CurrentPlacer())
         CurrentPlacer()(preview, preview->maximised_);
     else if (preview->maximised_)
@@ -100,30 +102,30 @@ ReportPreview* ReportPreview::Open(const ReportLayout& layout, const ReportRecor
     return preview;
 }
 
-ReportPreview* ReportPreview::Show(ReportLayout& layout, const ReportRecordSet& records,
-                                   const Session& session, QWidget* parent)
+ReportPreviewWindow* ReportPreviewWindow::Show(ReportLayout& layout, const ReportRecordSet& records,
+                                               const Session& session, QWidget* parent)
 {
     ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});
     return Open(layout, records, parent);
 }
 
-void ReportPreview::SetPlacer(Placer placer)
+void ReportPreviewWindow::SetPlacer(Placer placer)
 {
     CurrentPlacer() = std::move(placer);
 }
 
-bool ReportPreview::PrintTo(QPrinter& printer)
+bool ReportPreviewWindow::PrintTo(QPrinter& printer)
 {
     ApplyPage(printer, report_.Page);
     return PaintReport(printer, report_);
 }
 
-bool ReportPreview::SavePdf(const QString& path) const
+bool ReportPreviewWindow::SavePdf(const QString& path) const
 {
     return WriteReportPdf(path, report_);
 }
 
-void ReportPreview::Print()
+void ReportPreviewWindow::Print()
 {
     QPrintDialog dialog(&printer_, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -132,7 +134,7 @@ void ReportPreview::Print()
         ShowMessage(tr("The report could not be printed."), PromptIcon::Critical);
 }
 
-void ReportPreview::SaveAsPdf()
+void ReportPreviewWindow::SaveAsPdf()
 {
     QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
                                                 QDir::home().filePath(objectName() + ".pdf"),
@@ -146,7 +148,7 @@ void ReportPreview::SaveAsPdf()
                     PromptIcon::Critical);
 }
 
-void ReportPreview::ShowPageNumber()
+void ReportPreviewWindow::ShowPageNumber()
 {
     pageLabel_->setText(
         tr(" Page %1 of %2 ").arg(preview_->currentPage()).arg(preview_->pageCount()));

@@ -1,5 +1,5 @@
 // The accounts editor.
-#include "accounts/windows/LedgerAc.h"
+#include "accounts/windows/AccountsEditorWindow.h"
 
 #include "accounts/windows/EditorLook.h"
 #include "layout/FormatMask.h"
@@ -41,8 +41,8 @@
 
 #include <cmath>
 
-bool LedgerAc::PopupsForTests = false;
-std::function<void(WindowHost&)> LedgerAc::ShowUnitsWindow;
+bool AccountsEditorWindow::PopupsForTests = false;
+std::function<void(WindowHost&)> AccountsEditorWindow::ShowUnitsWindow;
 
 namespace {
 
@@ -96,12 +96,12 @@ QString NodeKey(ChartLevel level, int code)
 
 QString Tag(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, LedgerAc::TagRole).toString() : QString();
+    return item ? item->data(0, AccountsEditorWindow::TagRole).toString() : QString();
 }
 
 int CodeOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, LedgerAc::CodeRole).toInt() : 0;
+    return item ? item->data(0, AccountsEditorWindow::CodeRole).toInt() : 0;
 }
 
 // Every box of the editor selects its text on focus.
@@ -134,7 +134,8 @@ PopupLookupList* Lookup(QLineEdit* box, const char* name, const QStringList& ite
 
 } // namespace
 
-LedgerAc::LedgerAc(Session& session, WindowHost* frame) : session_(session), frame_(frame)
+AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
+    : session_(session), frame_(frame)
 {
     SetFixedWindow(this, "LedgerAc", "Ledger Accounts");
     ApplyEditorLook(this);
@@ -183,8 +184,8 @@ LedgerAc::LedgerAc(Session& session, WindowHost* frame) : session_(session), fra
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDoubleClick(); });
 
     EnterAsTab::Install(this)->SetEscapeAction([this] { EscapePressed(); });
-    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, this, &LedgerAc::ShowFind,
-                               Qt::WidgetWithChildrenShortcut);
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, this,
+                               &AccountsEditorWindow::ShowFind, Qt::WidgetWithChildrenShortcut);
     find->setObjectName("FindShortcut");
     RegisterChartReturns();
 
@@ -212,7 +213,7 @@ LedgerAc::LedgerAc(Session& session, WindowHost* frame) : session_(session), fra
     }
 }
 
-void LedgerAc::BuildLedgerFrame()
+void AccountsEditorWindow::BuildLedgerFrame()
 {
     QWidget* f = Frame1;
     lblmainCode = NamedLabel(f, "", "lblmainCode");
@@ -239,11 +240,11 @@ void LedgerAc::BuildLedgerFrame()
     g->addWidget(cmdSave, 5, 2);
     cmbType = Lookup(TxtType, "cmbType", {"PL", "BS"});
     connect(TxtName, &QLineEdit::textChanged, this, [this] { TestName(TxtName); });
-    connect(cmdSave, &QPushButton::clicked, this, &LedgerAc::SaveLedgerClicked);
-    connect(cmdgrcancel, &QPushButton::clicked, this, &LedgerAc::CancelAll);
+    connect(cmdSave, &QPushButton::clicked, this, &AccountsEditorWindow::SaveLedgerClicked);
+    connect(cmdgrcancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
 }
 
-void LedgerAc::BuildSubLedgerFrame()
+void AccountsEditorWindow::BuildSubLedgerFrame()
 {
     QWidget* f = Frame2;
     lblSlCode = NamedLabel(f, "", "lblSlCode");
@@ -300,11 +301,11 @@ void LedgerAc::BuildSubLedgerFrame()
         txtNBPPs->setText("100");
         txtbRATEs->setText("100");
     });
-    connect(cmdSaveS, &QPushButton::clicked, this, &LedgerAc::SaveSubLedgerClicked);
-    connect(cmdldcancel, &QPushButton::clicked, this, &LedgerAc::CancelAll);
+    connect(cmdSaveS, &QPushButton::clicked, this, &AccountsEditorWindow::SaveSubLedgerClicked);
+    connect(cmdldcancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
 }
 
-void LedgerAc::BuildAccountFrame()
+void AccountsEditorWindow::BuildAccountFrame()
 {
     QWidget* f = Frame3;
     LblAccode = NamedLabel(f, "", "LblAccode");
@@ -462,7 +463,7 @@ void LedgerAc::BuildAccountFrame()
             ShowError(e);
         }
     });
-    connect(TxtLhead, &QLineEdit::editingFinished, this, &LedgerAc::GroupLeft);
+    connect(TxtLhead, &QLineEdit::editingFinished, this, &AccountsEditorWindow::GroupLeft);
     connect(txtbigunit, &QLineEdit::textChanged, lblAd1, &QLabel::setText);
     connect(txtSmallUnit, &QLineEdit::textChanged, lblAd2, &QLabel::setText);
     txtbigunit->installEventFilter(this);
@@ -482,12 +483,12 @@ void LedgerAc::BuildAccountFrame()
             TxtOwner->setText(member ? member->OwnerName : QString());
         });
     });
-    connect(cmdSaveA, &QPushButton::clicked, this, &LedgerAc::SaveAccountClicked);
-    connect(CmdAdd, &QPushButton::clicked, this, &LedgerAc::AddClicked);
-    connect(cmdaccancel, &QPushButton::clicked, this, &LedgerAc::CancelAll);
+    connect(cmdSaveA, &QPushButton::clicked, this, &AccountsEditorWindow::SaveAccountClicked);
+    connect(CmdAdd, &QPushButton::clicked, this, &AccountsEditorWindow::AddClicked);
+    connect(cmdaccancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
 }
 
-void LedgerAc::BuildMenus()
+void AccountsEditorWindow::BuildMenus()
 {
     ledger = new QMenu("Ledger", this);
     ledger->setObjectName("ledger");
@@ -517,20 +518,20 @@ void LedgerAc::BuildMenus()
     mnuacc2->addSeparator();
     mnurefnode11 = mnuacc2->addAction("Refresh");
 
-    connect(mnuledger, &QAction::triggered, this, &LedgerAc::NewLedger);
-    connect(mnusubledger, &QAction::triggered, this, &LedgerAc::NewSubLedger);
-    connect(mnuedititem, &QAction::triggered, this, &LedgerAc::EditLedger);
-    connect(mnuDelItem1, &QAction::triggered, this, &LedgerAc::DeleteLedger);
-    connect(mnuaccount, &QAction::triggered, this, &LedgerAc::NewAccount);
-    connect(mnuedititem1, &QAction::triggered, this, &LedgerAc::EditSubLedger);
-    connect(mnudelItem, &QAction::triggered, this, &LedgerAc::DeleteSubLedger);
-    connect(mnuaEitem, &QAction::triggered, this, &LedgerAc::EditAccount);
-    connect(mnudelItemacc2, &QAction::triggered, this, &LedgerAc::DeleteAccount);
+    connect(mnuledger, &QAction::triggered, this, &AccountsEditorWindow::NewLedger);
+    connect(mnusubledger, &QAction::triggered, this, &AccountsEditorWindow::NewSubLedger);
+    connect(mnuedititem, &QAction::triggered, this, &AccountsEditorWindow::EditLedger);
+    connect(mnuDelItem1, &QAction::triggered, this, &AccountsEditorWindow::DeleteLedger);
+    connect(mnuaccount, &QAction::triggered, this, &AccountsEditorWindow::NewAccount);
+    connect(mnuedititem1, &QAction::triggered, this, &AccountsEditorWindow::EditSubLedger);
+    connect(mnudelItem, &QAction::triggered, this, &AccountsEditorWindow::DeleteSubLedger);
+    connect(mnuaEitem, &QAction::triggered, this, &AccountsEditorWindow::EditAccount);
+    connect(mnudelItemacc2, &QAction::triggered, this, &AccountsEditorWindow::DeleteAccount);
     for (QAction* refresh : {mnurnode, mnurefnode1, mnurefnode, mnurefnode11})
-        connect(refresh, &QAction::triggered, this, &LedgerAc::PopulateNode);
+        connect(refresh, &QAction::triggered, this, &AccountsEditorWindow::PopulateNode);
 }
 
-void LedgerAc::LoadWindow()
+void AccountsEditorWindow::LoadWindow()
 {
     caller_ = session_.DialogCaller;
     try {
@@ -545,8 +546,8 @@ void LedgerAc::LoadWindow()
     chkBc->setEnabled(session_.OptionBudgeting);
 }
 
-QTreeWidgetItem* LedgerAc::AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
-                                   const QString& name)
+QTreeWidgetItem* AccountsEditorWindow::AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
+                                               const QString& name)
 {
     static const QStyle::StandardPixmap icons[] = {QStyle::SP_DriveHDIcon, QStyle::SP_DirIcon,
                                                    QStyle::SP_DirOpenIcon, QStyle::SP_FileIcon};
@@ -558,7 +559,7 @@ QTreeWidgetItem* LedgerAc::AddNode(QTreeWidgetItem* parent, ChartLevel level, in
     return item;
 }
 
-void LedgerAc::PopulateNode()
+void AccountsEditorWindow::PopulateNode()
 {
     const std::vector<ChartNode> groups = LoadChartTree(session_.MainConnection());
     QSignalBlocker block(TreeView1);
@@ -585,7 +586,7 @@ void LedgerAc::PopulateNode()
     selected_ = false;
 }
 
-QTreeWidgetItem* LedgerAc::FindNode(const QString& key) const
+QTreeWidgetItem* AccountsEditorWindow::FindNode(const QString& key) const
 {
     if (key.isEmpty())
         return nullptr;
@@ -596,12 +597,12 @@ QTreeWidgetItem* LedgerAc::FindNode(const QString& key) const
     return nullptr;
 }
 
-QTreeWidgetItem* LedgerAc::RememberedNode() const
+QTreeWidgetItem* AccountsEditorWindow::RememberedNode() const
 {
     return FindNode(rememberedKey_);
 }
 
-void LedgerAc::NodeClicked(QTreeWidgetItem* item)
+void AccountsEditorWindow::NodeClicked(QTreeWidgetItem* item)
 {
     if (!item)
         return;
@@ -617,14 +618,14 @@ void LedgerAc::NodeClicked(QTreeWidgetItem* item)
     }
 }
 
-void LedgerAc::MenuEnabled(bool enabled)
+void AccountsEditorWindow::MenuEnabled(bool enabled)
 {
     for (QAction* a :
          {mnuedititem, mnuedititem1, mnudelItem, mnuDelItem1, mnuaEitem, mnudelItemacc2})
         a->setEnabled(enabled);
 }
 
-void LedgerAc::AMenu()
+void AccountsEditorWindow::AMenu()
 {
     const QString tag = Tag(RememberedNode());
     QMenu* menu = nullptr;
@@ -643,7 +644,7 @@ void LedgerAc::AMenu()
         menu->popup(QCursor::pos());
 }
 
-void LedgerAc::TreeRightClick()
+void AccountsEditorWindow::TreeRightClick()
 {
     lastPopup_ = nullptr;
     QTreeWidgetItem* node = RememberedNode();
@@ -656,7 +657,7 @@ void LedgerAc::TreeRightClick()
     AMenu();
 }
 
-void LedgerAc::TreeMenuKey()
+void AccountsEditorWindow::TreeMenuKey()
 {
     lastPopup_ = nullptr;
     QTreeWidgetItem* node = RememberedNode();
@@ -668,7 +669,7 @@ void LedgerAc::TreeMenuKey()
     AMenu();
 }
 
-void LedgerAc::TreeDoubleClick()
+void AccountsEditorWindow::TreeDoubleClick()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (!node)
@@ -688,7 +689,7 @@ void LedgerAc::TreeDoubleClick()
         EditAccount();
 }
 
-void LedgerAc::TreeCtrlN()
+void AccountsEditorWindow::TreeCtrlN()
 {
     QTreeWidgetItem* node = RememberedNode();
     const QString tag = Tag(node);
@@ -704,27 +705,27 @@ void LedgerAc::TreeCtrlN()
     }
 }
 
-void LedgerAc::HideTypeLists()
+void AccountsEditorWindow::HideTypeLists()
 {
     cmbType->hide();
     List1->hide();
 }
 
-void LedgerAc::ShowFrame(QGroupBox* frame, const QString& caption)
+void AccountsEditorWindow::ShowFrame(QGroupBox* frame, const QString& caption)
 {
     for (QGroupBox* f : {Frame1, Frame2, Frame3})
         f->setVisible(f == frame);
     frame->setTitle(caption);
 }
 
-void LedgerAc::DVisible()
+void AccountsEditorWindow::DVisible()
 {
     for (QGroupBox* f : {Frame1, Frame2, Frame3})
         f->hide();
     TreeView1->setEnabled(true);
 }
 
-void LedgerAc::CancelAll()
+void AccountsEditorWindow::CancelAll()
 {
     editing_ = false;
     editedKey_.clear();
@@ -732,7 +733,7 @@ void LedgerAc::CancelAll()
     TreeView1->setFocus();
 }
 
-void LedgerAc::ResetAll()
+void AccountsEditorWindow::ResetAll()
 {
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         if (box != TxtOwner)
@@ -743,7 +744,7 @@ void LedgerAc::ResetAll()
     cmbDC1->hide();
 }
 
-void LedgerAc::TestName(QLineEdit* box)
+void AccountsEditorWindow::TestName(QLineEdit* box)
 {
     if (testingName_ || box->text().trimmed().isEmpty() || IsSafeName(box->text()))
         return;
@@ -756,7 +757,7 @@ void LedgerAc::TestName(QLineEdit* box)
 
 // ---- Ledgers -------------------------------------------------------------------------------
 
-void LedgerAc::NewLedger()
+void AccountsEditorWindow::NewLedger()
 {
     QTreeWidgetItem* group = RememberedNode();
     if (Tag(group) != "def")
@@ -778,7 +779,7 @@ void LedgerAc::NewLedger()
     }
 }
 
-void LedgerAc::EditLedger()
+void AccountsEditorWindow::EditLedger()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "ledger")
@@ -805,7 +806,7 @@ void LedgerAc::EditLedger()
     }
 }
 
-void LedgerAc::SaveLedgerClicked()
+void AccountsEditorWindow::SaveLedgerClicked()
 {
     if (IsBlankName(TxtName->text())) {
         ShowMessage("Enter valid name");
@@ -845,13 +846,13 @@ void LedgerAc::SaveLedgerClicked()
 
 // ---- Sub-ledgers ---------------------------------------------------------------------------
 
-void LedgerAc::ShowBillPadBoxes(bool shown)
+void AccountsEditorWindow::ShowBillPadBoxes(bool shown)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lbl1, txtNBPPs, lbl2, txtbRATEs})
         w->setVisible(shown);
 }
 
-void LedgerAc::NewSubLedger()
+void AccountsEditorWindow::NewSubLedger()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "ledger")
@@ -882,7 +883,7 @@ void LedgerAc::NewSubLedger()
     }
 }
 
-void LedgerAc::EditSubLedger()
+void AccountsEditorWindow::EditSubLedger()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "subledger")
@@ -923,7 +924,7 @@ void LedgerAc::EditSubLedger()
     }
 }
 
-void LedgerAc::SaveSubLedgerClicked()
+void AccountsEditorWindow::SaveSubLedgerClicked()
 {
     if (IsBlankName(txtSname->text())) {
         ShowMessage("Please enter valid name");
@@ -975,24 +976,24 @@ void LedgerAc::SaveSubLedgerClicked()
 
 // ---- Accounts ------------------------------------------------------------------------------
 
-void LedgerAc::ApplyStockFrameRule(int subCode)
+void AccountsEditorWindow::ApplyStockFrameRule(int subCode)
 {
     FrmAst->setVisible(IsStockOrFixedSubLedger(session_.MainConnection(), subCode));
 }
 
-void LedgerAc::ApplyBillRateRule(int subCode)
+void AccountsEditorWindow::ApplyBillRateRule(int subCode)
 {
     const bool shown = IsIncomeSubLedger(session_.MainConnection(), subCode);
     ChBillRate->setVisible(shown);
     TxtBillRate->setVisible(shown);
 }
 
-void LedgerAc::ApplyWorkingCashRule(const QString& group)
+void AccountsEditorWindow::ApplyWorkingCashRule(const QString& group)
 {
     ChWB->setVisible(group == CashSubLedgerName || group == BankSubLedgerName);
 }
 
-void LedgerAc::ApplyMapRule(int subCode)
+void AccountsEditorWindow::ApplyMapRule(int subCode)
 {
     bool shown = false;
     if (session_.HasSecondaryDatabase) {
@@ -1003,7 +1004,7 @@ void LedgerAc::ApplyMapRule(int subCode)
     TxtMapName->setVisible(shown);
 }
 
-void LedgerAc::StartAccount(const QString& group, int subCode, const QString& type)
+void AccountsEditorWindow::StartAccount(const QString& group, int subCode, const QString& type)
 {
     const QSqlDatabase db = session_.MainConnection();
     staffLoans_ = group == StaffLoansName;
@@ -1040,7 +1041,7 @@ void LedgerAc::StartAccount(const QString& group, int subCode, const QString& ty
     txtNameA->setFocus();
 }
 
-void LedgerAc::NewAccount()
+void AccountsEditorWindow::NewAccount()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "subledger")
@@ -1053,7 +1054,7 @@ void LedgerAc::NewAccount()
     }
 }
 
-void LedgerAc::AddClicked()
+void AccountsEditorWindow::AddClicked()
 {
     if (CmdAdd->text() != "&Add") {
         CmdAdd->setText("&Add");
@@ -1072,7 +1073,7 @@ void LedgerAc::AddClicked()
     cmdSaveA->setEnabled(true);
 }
 
-void LedgerAc::EditAccount()
+void AccountsEditorWindow::EditAccount()
 {
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "account")
@@ -1161,7 +1162,7 @@ void LedgerAc::EditAccount()
     }
 }
 
-void LedgerAc::GroupLeft()
+void AccountsEditorWindow::GroupLeft()
 {
     try {
         const QSqlDatabase db = session_.MainConnection();
@@ -1178,7 +1179,7 @@ void LedgerAc::GroupLeft()
     }
 }
 
-void LedgerAc::SaveAccountClicked()
+void AccountsEditorWindow::SaveAccountClicked()
 {
     if (IsBlankName(txtNameA->text())) {
         ShowMessage("Invalid account name.");
@@ -1292,7 +1293,7 @@ void LedgerAc::SaveAccountClicked()
 
 // ---- Deleting ------------------------------------------------------------------------------
 
-void LedgerAc::DeleteNode(ChartLevel level, const char* tag)
+void AccountsEditorWindow::DeleteNode(ChartLevel level, const char* tag)
 {
     if (!session_.IsSuperUser) {
         ShowMessage("No Authority to delete Account or Ledger Name.", PromptIcon::Critical);
@@ -1324,24 +1325,24 @@ void LedgerAc::DeleteNode(ChartLevel level, const char* tag)
     selected_ = false;
 }
 
-void LedgerAc::DeleteLedger()
+void AccountsEditorWindow::DeleteLedger()
 {
     DeleteNode(ChartLevel::Ledger, "ledger");
 }
 
-void LedgerAc::DeleteSubLedger()
+void AccountsEditorWindow::DeleteSubLedger()
 {
     DeleteNode(ChartLevel::SubLedger, "subledger");
 }
 
-void LedgerAc::DeleteAccount()
+void AccountsEditorWindow::DeleteAccount()
 {
     DeleteNode(ChartLevel::Account, "account");
 }
 
 // ---- Keys, Find and closing ----------------------------------------------------------------
 
-void LedgerAc::ShowFind()
+void AccountsEditorWindow::ShowFind()
 {
     if (!frame_)
         return;
@@ -1352,7 +1353,7 @@ void LedgerAc::ShowFind()
     dialog->LoadDialog();
 }
 
-bool LedgerAc::eventFilter(QObject* watched, QEvent* event)
+bool AccountsEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeView1 && event->type() == QEvent::FocusIn) {
         if (QTreeWidgetItem* item = TreeView1->currentItem())
@@ -1408,7 +1409,7 @@ bool LedgerAc::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LedgerAc::EscapePressed()
+void AccountsEditorWindow::EscapePressed()
 {
     if (!Frame1->isHidden() || !Frame2->isHidden() || !Frame3->isHidden())
         CancelAll();
@@ -1416,7 +1417,7 @@ void LedgerAc::EscapePressed()
         EnterAsTab::CloseWindow(this);
 }
 
-void LedgerAc::closeEvent(QCloseEvent* event)
+void AccountsEditorWindow::closeEvent(QCloseEvent* event)
 {
     try {
         if (frame_)

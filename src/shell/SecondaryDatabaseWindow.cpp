@@ -1,5 +1,5 @@
 // The secondary-server window.
-#include "shell/SecondaryServerWindow.h"
+#include "shell/SecondaryDatabaseWindow.h"
 
 #include "app/SecondaryDatabase.h"
 #include "core/Prompt.h"
@@ -11,7 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-SecondaryServerWindow::SecondaryServerWindow(Session& session) : session_(session)
+SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session) : session_(session)
 {
     SetFixedWindow(this, "SecondaryServer", "Secondary Server Setting");
     TxtServer = new QComboBox;
@@ -55,17 +55,17 @@ SecondaryServerWindow::SecondaryServerWindow(Session& session) : session_(sessio
     layout->addLayout(buttons);
     EnterAsTab::Install(this);
 
-    connect(CmdTest, &QPushButton::clicked, this, &SecondaryServerWindow::TestClicked);
-    connect(CmdSave, &QPushButton::clicked, this, &SecondaryServerWindow::SaveClicked);
-    connect(CmdRemove, &QPushButton::clicked, this, &SecondaryServerWindow::RemoveClicked);
+    connect(CmdTest, &QPushButton::clicked, this, &SecondaryDatabaseWindow::TestClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &SecondaryDatabaseWindow::SaveClicked);
+    connect(CmdRemove, &QPushButton::clicked, this, &SecondaryDatabaseWindow::RemoveClicked);
 }
 
-SecondarySettings SecondaryServerWindow::Boxes() const
+SecondarySettings SecondaryDatabaseWindow::Boxes() const
 {
     return {TxtServer->currentText(), TxtDatabase->text(), TxtLogin->text(), TxtPassword->text()};
 }
 
-void SecondaryServerWindow::LoadServer()
+void SecondaryDatabaseWindow::LoadServer()
 {
     try {
         if (const auto stored = StoredSecondary(session_)) {
@@ -79,7 +79,7 @@ void SecondaryServerWindow::LoadServer()
     }
 }
 
-void SecondaryServerWindow::TestClicked()
+void SecondaryDatabaseWindow::TestClicked()
 {
     const SecondarySettings s = Boxes();
     if (const QString m = CheckSecondaryInput(s); !m.isEmpty()) {
@@ -97,7 +97,7 @@ void SecondaryServerWindow::TestClicked()
     CmdSave->setEnabled(true);
 }
 
-void SecondaryServerWindow::SaveClicked()
+void SecondaryDatabaseWindow::SaveClicked()
 {
     try {
         SaveSecondary(session_, Boxes());
@@ -111,7 +111,7 @@ void SecondaryServerWindow::SaveClicked()
     session_.HasSecondaryDatabase = true;
 }
 
-void SecondaryServerWindow::RemoveClicked()
+void SecondaryDatabaseWindow::RemoveClicked()
 {
     try {
         RemoveSecondary(session_);

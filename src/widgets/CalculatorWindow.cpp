@@ -1,5 +1,5 @@
 // The expression calculator.
-#include "widgets/ExpCalc.h"
+#include "widgets/CalculatorWindow.h"
 
 #include "text/TextMatch.h"
 #include "widgets/ExpressionParser.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 }
 
-ExpCalc::ExpCalc(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
+CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName("ExpCalc");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,7 +50,7 @@ ExpCalc::ExpCalc(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     setFocusProxy(Text1);
 }
 
-QString ExpCalc::GetCurrLine(const QString& textBeforeCaret)
+QString CalculatorWindow::GetCurrLine(const QString& textBeforeCaret)
 {
     const qsizetype cut =
         std::max({textBeforeCaret.lastIndexOf('\n'), textBeforeCaret.lastIndexOf('\r'),
@@ -63,23 +63,23 @@ QString ExpCalc::GetCurrLine(const QString& textBeforeCaret)
     return item.trimmed();
 }
 
-QRect ExpCalc::FrameGeometry()
+QRect CalculatorWindow::FrameGeometry()
 {
     return QRect(0, 6000 / kTwipsPerPixel, 3000 / kTwipsPerPixel, 1275 / kTwipsPerPixel);
 }
 
-void ExpCalc::PlaceInFrame()
+void CalculatorWindow::PlaceInFrame()
 {
     move(FrameGeometry().topLeft());
 }
 
-void ExpCalc::StartWith(const QString& number)
+void CalculatorWindow::StartWith(const QString& number)
 {
     Text1->setPlainText("= " + number);
     Text1->moveCursor(QTextCursor::End);
 }
 
-bool ExpCalc::eventFilter(QObject* watched, QEvent* event)
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -95,7 +95,7 @@ bool ExpCalc::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ExpCalc::keyPressEvent(QKeyEvent* event)
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         Escape();
@@ -104,7 +104,7 @@ void ExpCalc::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void ExpCalc::Enter()
+void CalculatorWindow::Enter()
 {
     QTextCursor caret = Text1->textCursor();
     const QString before = Text1->toPlainText().left(caret.position());
@@ -127,7 +127,7 @@ void ExpCalc::Enter()
     Text1->setTextCursor(caret);
 }
 
-void ExpCalc::Escape()
+void CalculatorWindow::Escape()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

@@ -15,21 +15,21 @@ class QPrintPreviewWidget;
 class ReportRecordSet;
 struct Session;
 
-class ReportPreview : public QWidget {
+class ReportPreviewWindow : public QWidget {
     Q_OBJECT
 public:
     // Sets the job's page (saying so when no printer is installed) and, for layouts that hide
     // the main menus, hides them until this window closes.
-    ReportPreview(const ReportLayout& layout, PagedReport report, QWidget* parent = nullptr);
-    ~ReportPreview() override;
+    ReportPreviewWindow(const ReportLayout& layout, PagedReport report, QWidget* parent = nullptr);
+    ~ReportPreviewWindow() override;
 
     // Pages the record set through the layout, opens the preview and places it: maximised
     // when the layout's recipe says so. The window deletes itself when closed.
-    static ReportPreview* Open(const ReportLayout& layout, const ReportRecordSet& records,
-                               QWidget* parent = nullptr);
+    static ReportPreviewWindow* Open(const ReportLayout& layout, const ReportRecordSet& records,
+                                     QWidget* parent = nullptr);
     // Runs the layout's recipe (heading, logo, margins) and opens its preview.
-    static ReportPreview* Show(ReportLayout& layout, const ReportRecordSet& records,
-                               const Session& session, QWidget* parent = nullptr);
+    static ReportPreviewWindow* Show(ReportLayout& layout, const ReportRecordSet& records,
+                                     const Session& session, QWidget* parent = nullptr);
 
     // How a preview is shown: the frame places it in its MDI area. An empty function restores
     // the default (a window of its own).

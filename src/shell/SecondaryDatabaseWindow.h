@@ -9,10 +9,11 @@
 
 struct Session;
 
-class SecondaryServerWindow : public QWidget {
+// "SecondaryServer": its object name and registry key.
+class SecondaryDatabaseWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SecondaryServerWindow(Session& session);
+    explicit SecondaryDatabaseWindow(Session& session);
 
     void LoadServer();
     void TestClicked();

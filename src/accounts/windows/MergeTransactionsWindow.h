@@ -11,10 +11,11 @@
 class PopupLookupList;
 struct Session;
 
-class MergeAc : public QDialog {
+// "MergeAc": its object name and registry key.
+class MergeTransactionsWindow : public QDialog {
     Q_OBJECT
 public:
-    MergeAc(Session& session, QWidget* parent = nullptr);
+    MergeTransactionsWindow(Session& session, QWidget* parent = nullptr);
 
     void SourceLeft();
     void TargetLeft();

@@ -1,5 +1,5 @@
 // The opening balances window.
-#include "accounts/windows/Opening_Balance.h"
+#include "accounts/windows/OpeningBalancesWindow.h"
 
 #include "widgets/FormControls.h"
 
@@ -16,7 +16,7 @@
 #include "widgets/MainMenuLock.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
-#include "widgets/ReportPreview.h"
+#include "widgets/ReportPreviewWindow.h"
 #include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
 
@@ -32,7 +32,7 @@ namespace {
 
 } // namespace
 
-Opening_Balance::Opening_Balance(Session& session, WindowHost* frame)
+OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame)
     : session_(session), frame_(frame)
 {
     SetFixedWindow(this, "Opening_Balance", "Set Opening Balance");
@@ -206,19 +206,19 @@ Opening_Balance::Opening_Balance(Session& session, WindowHost* frame)
     });
     connect(TxtLedger, &QComboBox::activated, this,
             [this] { Trap([this] { LoadAcName(StockMode(), TxtLedger->currentText()); }); });
-    connect(TxtSearch, &QLineEdit::textChanged, this, &Opening_Balance::SearchChanged);
+    connect(TxtSearch, &QLineEdit::textChanged, this, &OpeningBalancesWindow::SearchChanged);
     connect(List1, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* item) { AccountChosen(item); });
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { AccountChosen(item); });
-    connect(CmdUpdate, &QPushButton::clicked, this, &Opening_Balance::UpdateClicked);
+    connect(CmdUpdate, &QPushButton::clicked, this, &OpeningBalancesWindow::UpdateClicked);
     connect(CmdClose, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
-    connect(mnuapply, &QAction::triggered, this, &Opening_Balance::ApplyClicked);
+    connect(mnuapply, &QAction::triggered, this, &OpeningBalancesWindow::ApplyClicked);
     connect(mnuallaccount, &QAction::triggered, this, [this] { PreviewClicked(false); });
     connect(mnustockonly, &QAction::triggered, this, [this] { PreviewClicked(true); });
 }
 
-void Opening_Balance::LoadWindow()
+void OpeningBalancesWindow::LoadWindow()
 {
     SetMainMenuEnabled(false);
     Trap([this] {
@@ -243,7 +243,7 @@ void Opening_Balance::LoadWindow()
     CmdUpdate->setEnabled(false);
 }
 
-void Opening_Balance::FillList(const std::vector<OpeningAccount>& accounts, int count)
+void OpeningBalancesWindow::FillList(const std::vector<OpeningAccount>& accounts, int count)
 {
     const QSignalBlocker block(List1);
     List1->clear();
@@ -256,7 +256,7 @@ void Opening_Balance::FillList(const std::vector<OpeningAccount>& accounts, int 
     LblRecords->setText(QString(" %1 Record(s)").arg(count));
 }
 
-void Opening_Balance::LoadAcName(bool /*stock*/, const QString& group)
+void OpeningBalancesWindow::LoadAcName(bool /*stock*/, const QString& group)
 {
     const auto accounts = LoadOpeningAccounts(session_.MainConnection(), group);
     FillList(accounts, int(accounts.size()));
@@ -265,13 +265,13 @@ void Opening_Balance::LoadAcName(bool /*stock*/, const QString& group)
     CmdUpdate->setEnabled(false);
 }
 
-void Opening_Balance::GetLedgerName(bool stock)
+void OpeningBalancesWindow::GetLedgerName(bool stock)
 {
     TxtLedger->clear();
     TxtLedger->addItems(GetOpeningGroupNames(session_.MainConnection(), stock));
 }
 
-void Opening_Balance::LoadBlank()
+void OpeningBalancesWindow::LoadBlank()
 {
     lblLcode->setText("0000");
     lblacCode->setText("0000");
@@ -282,7 +282,7 @@ void Opening_Balance::LoadBlank()
     smallUnitNo_ = 1;
 }
 
-void Opening_Balance::GetTotal()
+void OpeningBalancesWindow::GetTotal()
 {
     const OpeningTotals t = GetOpeningTotals(session_.MainConnection());
     txtoptdr->setText(PaisaText(t.DrPaisa));
@@ -290,7 +290,7 @@ void Opening_Balance::GetTotal()
     lbldifference->setText(OpeningDifferenceText(t));
 }
 
-void Opening_Balance::OptionClicked(bool stock)
+void OpeningBalancesWindow::OptionClicked(bool stock)
 {
     FrameStock->setVisible(stock);
     FrameGeneral->setVisible(!stock);
@@ -302,7 +302,7 @@ void Opening_Balance::OptionClicked(bool stock)
     LoadBlank();
 }
 
-void Opening_Balance::SearchChanged()
+void OpeningBalancesWindow::SearchChanged()
 {
     const QString text = TxtSearch->text();
     if (!IsSafeName(text)) {
@@ -320,7 +320,7 @@ void Opening_Balance::SearchChanged()
     });
 }
 
-void Opening_Balance::AccountChosen(QListWidgetItem* item)
+void OpeningBalancesWindow::AccountChosen(QListWidgetItem* item)
 {
     if (!item)
         return;
@@ -331,12 +331,12 @@ void Opening_Balance::AccountChosen(QListWidgetItem* item)
     CmdUpdate->setEnabled(session_.IsSuperUser);
 }
 
-double Opening_Balance::CombinedQty() const
+double OpeningBalancesWindow::CombinedQty() const
 {
     return NumberOrZero(TxtQty->text()) + NumberOrZero(txtsqty->text()) / smallUnitNo_;
 }
 
-void Opening_Balance::Opening_Data(int code)
+void OpeningBalancesWindow::Opening_Data(int code)
 {
     const auto f = LoadOpeningData(session_.MainConnection(), code);
     if (!f)
@@ -370,7 +370,7 @@ void Opening_Balance::Opening_Data(int code)
     }
 }
 
-void Opening_Balance::loadUnit(int code)
+void OpeningBalancesWindow::loadUnit(int code)
 {
     if (code == 0)
         return;
@@ -383,7 +383,7 @@ void Opening_Balance::loadUnit(int code)
     txtsqty->setEnabled(!noSmall && !locked_);
 }
 
-void Opening_Balance::StockAmountChanged(QLineEdit* box)
+void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 {
     if (!box->text().isEmpty() && !ReadNumber(box->text()))
         box->clear();
@@ -396,7 +396,7 @@ void Opening_Balance::StockAmountChanged(QLineEdit* box)
     }
 }
 
-void Opening_Balance::SideChanged(QLineEdit* box, QLineEdit* other)
+void OpeningBalancesWindow::SideChanged(QLineEdit* box, QLineEdit* other)
 {
     if (!box->text().isEmpty() && !ReadNumber(box->text())) {
         const QSignalBlocker block(box);
@@ -406,7 +406,7 @@ void Opening_Balance::SideChanged(QLineEdit* box, QLineEdit* other)
         other->setEnabled(!(NumberOrZero(box->text()) > 0));
 }
 
-void Opening_Balance::UpdateClicked()
+void OpeningBalancesWindow::UpdateClicked()
 {
     const int code = lblacCode->text().toInt();
     if (code == 0 || LblName->text().isEmpty()) {
@@ -427,7 +427,7 @@ void Opening_Balance::UpdateClicked()
     });
 }
 
-void Opening_Balance::ApplyClicked()
+void OpeningBalancesWindow::ApplyClicked()
 {
     if (!mnuapply->isEnabled())
         return;
@@ -465,7 +465,7 @@ void Opening_Balance::ApplyClicked()
         ShowMessage(refusal);
 }
 
-void Opening_Balance::PreviewClicked(bool stockOnly)
+void OpeningBalancesWindow::PreviewClicked(bool stockOnly)
 {
     if (!CheckDateBox(*txtdate))
         return;
@@ -480,18 +480,18 @@ void Opening_Balance::PreviewClicked(bool stockOnly)
         FillOpeningBalLabels(layout, session_, preview, txtdate->Date(), stockOnly);
         mnuapply->setEnabled(false);
         previewed_ = true;
-        ReportPreview::Show(layout, preview.Records, session_,
-                            frame_ ? frame_->HostWidget() : nullptr);
+        ReportPreviewWindow::Show(layout, preview.Records, session_,
+                                  frame_ ? frame_->HostWidget() : nullptr);
     });
 }
 
-void Opening_Balance::closeEvent(QCloseEvent* event)
+void OpeningBalancesWindow::closeEvent(QCloseEvent* event)
 {
     SetMainMenuEnabled(true);
     QWidget::closeEvent(event);
 }
 
-bool Opening_Balance::eventFilter(QObject* watched, QEvent* event)
+bool OpeningBalancesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched);

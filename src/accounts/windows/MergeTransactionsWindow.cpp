@@ -1,5 +1,5 @@
 // The merge window.
-#include "accounts/windows/MergeAc.h"
+#include "accounts/windows/MergeTransactionsWindow.h"
 
 #include "accounts/AccountLookups.h"
 
@@ -26,7 +26,8 @@ QString Code4(int code)
 
 } // namespace
 
-MergeAc::MergeAc(Session& session, QWidget* parent) : QDialog(parent), session_(session)
+MergeTransactionsWindow::MergeTransactionsWindow(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session)
 {
     setObjectName("MergeAc");
     setWindowTitle("Merge Transaction");
@@ -87,28 +88,28 @@ MergeAc::MergeAc(Session& session, QWidget* parent) : QDialog(parent), session_(
             [this](const QString& text) { LoadAc(LstText, text); });
     connect(LstText1, &PopupLookupList::Typed, this,
             [this](const QString& text) { LoadAc(LstText1, text); });
-    connect(TxtSearch, &QLineEdit::editingFinished, this, &MergeAc::SourceLeft);
-    connect(Txtsearch1, &QLineEdit::editingFinished, this, &MergeAc::TargetLeft);
+    connect(TxtSearch, &QLineEdit::editingFinished, this, &MergeTransactionsWindow::SourceLeft);
+    connect(Txtsearch1, &QLineEdit::editingFinished, this, &MergeTransactionsWindow::TargetLeft);
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         Text1->setEnabled(on);
         if (!on)
             Text1->clear();
     });
-    connect(Text1, &QLineEdit::editingFinished, this, &MergeAc::VoucherListLeft);
+    connect(Text1, &QLineEdit::editingFinished, this, &MergeTransactionsWindow::VoucherListLeft);
     Text1->installEventFilter(this);
-    connect(CmdMerge, &QPushButton::clicked, this, &MergeAc::CmdMerge_Click);
+    connect(CmdMerge, &QPushButton::clicked, this, &MergeTransactionsWindow::CmdMerge_Click);
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
     EnterAsTab::Install(this, EnterAsTab::EnterKey);
     EnterAsTab::KeepEnter(TxtSearch);
     EnterAsTab::KeepEnter(Txtsearch1);
 }
 
-void MergeAc::LoadAc(PopupLookupList* list, const QString& text)
+void MergeTransactionsWindow::LoadAc(PopupLookupList* list, const QString& text)
 {
     Trap([&] { list->SetNames(AccountNamesBeginningWith(session_.MainConnection(), text)); });
 }
 
-void MergeAc::SourceLeft()
+void MergeTransactionsWindow::SourceLeft()
 {
     try {
         lblso->setText(
@@ -119,7 +120,7 @@ void MergeAc::SourceLeft()
     LstText->hide();
 }
 
-void MergeAc::TargetLeft()
+void MergeTransactionsWindow::TargetLeft()
 {
     try {
         lblDis->setText(
@@ -130,12 +131,12 @@ void MergeAc::TargetLeft()
     LstText1->hide();
 }
 
-void MergeAc::VoucherListLeft()
+void MergeTransactionsWindow::VoucherListLeft()
 {
     Text1->setText(DetectError(Text1->text()));
 }
 
-void MergeAc::CmdMerge_Click()
+void MergeTransactionsWindow::CmdMerge_Click()
 {
     const int source = lblso->text().toInt();
     const int target = lblDis->text().toInt();
@@ -181,7 +182,7 @@ void MergeAc::CmdMerge_Click()
     }
 }
 
-bool MergeAc::eventFilter(QObject* watched, QEvent* event)
+bool MergeTransactionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
