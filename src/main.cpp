@@ -1,7 +1,5 @@
 // The program's entry point: the application, the fonts of the Nepali texts, then the start-up
 // with the server setting, the login, the frame and the main panel.
-#include "accounts/windows/AccountsWindows.h"
-#include "admin/windows/AdminWindows.h"
 #include "core/AppFolder.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
@@ -32,8 +30,6 @@ int main(int argc, char* argv[])
                                  QDir::toNativeSeparators(QDir(AppFolder()).filePath("fonts"))),
                         PromptIcon::Warning);
     }
-    RegisterAccountsCommands();
-    RegisterAdminCommands();
     StartProgram(AppSession());
     return QApplication::exec();
 }

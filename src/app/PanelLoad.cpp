@@ -14,10 +14,27 @@
 
 #include <QFileInfo>
 
-PanelLoadHooks& PanelHooks()
+namespace {
+PanelLoadHooks& Registered()
 {
     static PanelLoadHooks hooks;
     return hooks;
+}
+} // namespace
+
+void RegisterChartSeeding(std::function<void(Session&)> seed)
+{
+    Registered().SeedChart = std::move(seed);
+}
+
+void RegisterBackupOffer(std::function<void(Session&, const QString& backupFile)> offer)
+{
+    Registered().OfferBackup = std::move(offer);
+}
+
+PanelLoadHooks RegisteredPanelHooks()
+{
+    return Registered();
 }
 
 bool RunPanelLoadFirstPart(Session& session, const PanelLoadHooks& hooks)

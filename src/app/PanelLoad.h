@@ -19,8 +19,13 @@ struct PanelLoadHooks {
     std::function<void(const QString& message)> Report;
 };
 
-// The hooks the libraries above this one set (seeding, backup offer).
-PanelLoadHooks& PanelHooks();
+// Seams through which libraries above this one take part in the load (plain functions, so
+// that tests run the load without a frame): the chart library registers the seeding, the
+// backup library the backup offer.
+void RegisterChartSeeding(std::function<void(Session&)> seed);
+void RegisterBackupOffer(std::function<void(Session&, const QString& backupFile)> offer);
+// The registered seams, for a load to run with.
+PanelLoadHooks RegisteredPanelHooks();
 
 // Steps up to the fiscal-year test; false when no fiscal year is current (the caller then shows
 // the fiscal-year window and resumes with the second part once a year is current).

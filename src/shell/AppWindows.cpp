@@ -1,13 +1,17 @@
-// Registers the commands whose windows this library builds, and the start-up of the program.
+// Registers the windows and commands of every library, and the start-up of the program.
 #include "shell/AppWindows.h"
 
+#include "accounts/windows/AccountsWindows.h"
+#include "admin/windows/AdminWindows.h"
 #include "db/Session.h"
+#include "layout/Twips.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainFrame.h"
 #include "shell/SecondaryDatabaseWindow.h"
 #include "shell/ServerSettingWindow.h"
 #include "widgets/Commands.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,10 +23,12 @@ void Centre(QWidget* w)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         w->move(screen->availableGeometry().center() - w->rect().center());
 }
+} // namespace
 
 void ShowLogin(Session& session)
 {
     auto* login = new LoginWindow(session);
+    login->setAttribute(Qt::WA_DeleteOnClose);
     login->LoadWindow();
     Centre(login);
     login->show();
@@ -35,40 +41,33 @@ void ShowMainFrame(Session& session)
     frame->showMaximized();
     frame->LoadFrame();
 }
-} // namespace
 
-void RegisterAppCommands()
+void RegisterShellWindows()
 {
-    ServerSettingWindow::ShowLogin = ShowLogin;
-    LoginWindow::ShowMainFrame = ShowMainFrame;
-    RegisterCommand(Command::ServerSetting, [](WindowHost& host) {
-        host.session().ServerSettingFromMenu = true;
+    RegisterCommand(Command::ServerSetting, [](WindowHost& frame, const CommandArgs&) {
+        frame.session().ServerSettingFromMenu = true;
         // A window of its own (the frame is disabled while it is open).
-        auto* w = new ServerSettingWindow(host.session(), dynamic_cast<MainFrame*>(&host));
+        auto* w = new ServerSettingWindow(frame.session(), dynamic_cast<MainFrame*>(&frame));
         w->LoadWindow();
-        host.HostWidget()->setEnabled(false);
+        frame.HostWidget()->setEnabled(false);
         Centre(w);
         w->show();
     });
-    RegisterCommand(Command::FinancialYear, [](WindowHost& host) {
-        if (QWidget* open = host.FindChildWindow("FYear")) {
-            host.ShowChild(open);
-            return;
-        }
-        auto* w = new FiscalYearsWindow(host.session(), dynamic_cast<MainFrame*>(&host));
-        host.ShowChild(w, {3600, 2400});
-        w->LoadWindow();
-    });
-    RegisterCommand(Command::SecondaryServer, [](WindowHost& host) {
-        auto* w = new SecondaryDatabaseWindow(host.session());
-        host.ShowChild(w, {3000, 2000});
-        w->LoadServer();
-    });
+    RegisterWindow<FiscalYearsWindow>(Command::FinancialYear, "FYear", Place::At(3600, 2400));
+    RegisterWindow<SecondaryDatabaseWindow>(Command::SecondaryServer, "SecondaryServer",
+                                            Place::At(3000, 2000));
+}
+
+void RegisterProgram()
+{
+    RegisterAccountsCommands();
+    RegisterAdminCommands();
+    RegisterShellWindows();
 }
 
 void StartProgram(Session& session)
 {
-    RegisterAppCommands();
+    RegisterProgram();
     auto* window = new ServerSettingWindow(session);
     if (window->LoadWindow()) {
         window->deleteLater();

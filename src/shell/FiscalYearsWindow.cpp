@@ -36,8 +36,8 @@ QLabel* Legacy(const QString& text)
 }
 } // namespace
 
-FiscalYearsWindow::FiscalYearsWindow(Session& session, MainFrame* frame)
-    : session_(session), frame_(frame)
+FiscalYearsWindow::FiscalYearsWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     SetFixedWindow(this, "FYear", "Fiscal Year Setting");
 
@@ -96,7 +96,7 @@ FiscalYearsWindow::FiscalYearsWindow(Session& session, MainFrame* frame)
     for (QWidget* w : {static_cast<QWidget*>(TxtFyear), static_cast<QWidget*>(TxtFrom),
                        static_cast<QWidget*>(TxtTo)})
         SelectOnFocus::Install(w);
-    EnterAsTab::Install(this, EnterAsTab::EnterKey);
+    InstallKeys(EnterAsTab::EnterKey);
     SetBoxesEnabled(false);
 
     connect(ListView1, &QTreeWidget::currentItemChanged, this,
@@ -124,8 +124,8 @@ void FiscalYearsWindow::LoadWindow()
     } catch (const std::exception& e) {
         ShowError(e);
     }
-    if (frame_ && frame_->Panel())
-        frame_->Panel()->setEnabled(false);
+    if (frame_)
+        frame_->SetPanelEnabled(false);
 }
 
 void FiscalYearsWindow::RefreshCurrent()
@@ -312,20 +312,17 @@ void FiscalYearsWindow::DeleteClicked()
     }
 }
 
-void FiscalYearsWindow::closeEvent(QCloseEvent* event)
+bool FiscalYearsWindow::MayClose()
 {
-    try {
-        session_.CurrentFyear = GetCurrentFyear(session_);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
-    if (session_.CurrentFyear == 0) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (frame_ && frame_->Panel()) {
-        frame_->Panel()->setEnabled(true);
-        frame_->Panel()->ResumeLoad();
-    }
+    Run([this] { session_.CurrentFyear = GetCurrentFyear(session_); });
+    return session_.CurrentFyear != 0;
+}
+
+void FiscalYearsWindow::Closing()
+{
+    if (frame_)
+        frame_->SetPanelEnabled(true);
+    // The main panel's load waits for a current year.
+    if (auto* frame = dynamic_cast<MainFrame*>(frame_); frame && frame->Panel())
+        frame->Panel()->ResumeLoad();
 }

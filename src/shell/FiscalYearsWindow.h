@@ -3,6 +3,8 @@
 // be closed while no year is current.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,16 +13,15 @@
 #include <QWidget>
 
 class DateBox;
-class MainFrame;
 struct Session;
 
 // "FYear": its object name and registry key.
-class FiscalYearsWindow : public QWidget {
+class FiscalYearsWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    FiscalYearsWindow(Session& session, MainFrame* frame);
+    FiscalYearsWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadWindow();
+    void LoadWindow() override;
     void FillList();
     void ChooseRow(QTreeWidgetItem* item);
     void FyearLeft();
@@ -42,12 +43,11 @@ public:
     QLabel* lblCode;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool MayClose() override;
+    void Closing() override;
 
 private:
     void SetBoxesEnabled(bool enabled);
     void RefreshCurrent();
 
-    Session& session_;
-    MainFrame* frame_;
 };

@@ -1,6 +1,8 @@
 // The login window.
 #include "shell/LoginWindow.h"
 
+#include "shell/AppWindows.h"
+
 #include "app/AdministratorPassword.h"
 #include "app/LocalFiles.h"
 #include "app/Login.h"
@@ -136,8 +138,7 @@ void LoginWindow::OkClicked()
         return;
     }
     close();
-    if (ShowMainFrame)
-        ShowMainFrame(session_);
+    ShowMainFrame(session_);
 }
 
 void LoginWindow::keyPressEvent(QKeyEvent* event)

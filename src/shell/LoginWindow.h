@@ -30,7 +30,6 @@ public:
     QPushButton* cmdCancel;
 
     // Opens the frame after a successful login; tests replace it.
-    static inline std::function<void(Session&)> ShowMainFrame;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -401,7 +401,7 @@ void MainPanel::LoadPanel()
     UpdateMenus();
     buttons_.value("Op3")->setFocus();
     try {
-        if (!RunPanelLoadFirstPart(session_, PanelHooks())) {
+        if (!RunPanelLoadFirstPart(session_, RegisteredPanelHooks())) {
             loadPending_ = true;
             ShowStatus();
             Run(Command::FinancialYear);
@@ -420,7 +420,7 @@ void MainPanel::ResumeLoad()
         return;
     loadPending_ = false;
     try {
-        PanelLoadHooks hooks = PanelHooks();
+        PanelLoadHooks hooks = RegisteredPanelHooks();
         hooks.Report = [](const QString& m) { ShowMessage(m, PromptIcon::Critical); };
         if (const auto branch = RunPanelLoadSecondPart(session_, hooks))
             lblbranch->setText(*branch);

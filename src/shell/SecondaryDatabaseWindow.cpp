@@ -11,7 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session) : session_(session)
+SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     SetFixedWindow(this, "SecondaryServer", "Secondary Server Setting");
     TxtServer = new QComboBox;
@@ -53,7 +54,7 @@ SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session) : session_(se
     for (QPushButton* b : {CmdTest, CmdRemove, CmdSave})
         buttons->addWidget(b);
     layout->addLayout(buttons);
-    EnterAsTab::Install(this);
+    InstallKeys();
 
     connect(CmdTest, &QPushButton::clicked, this, &SecondaryDatabaseWindow::TestClicked);
     connect(CmdSave, &QPushButton::clicked, this, &SecondaryDatabaseWindow::SaveClicked);
@@ -65,7 +66,7 @@ SecondarySettings SecondaryDatabaseWindow::Boxes() const
     return {TxtServer->currentText(), TxtDatabase->text(), TxtLogin->text(), TxtPassword->text()};
 }
 
-void SecondaryDatabaseWindow::LoadServer()
+void SecondaryDatabaseWindow::LoadWindow()
 {
     try {
         if (const auto stored = StoredSecondary(session_)) {

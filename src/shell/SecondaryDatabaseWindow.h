@@ -2,6 +2,8 @@
 // connection of the members' database.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,12 +12,12 @@
 struct Session;
 
 // "SecondaryServer": its object name and registry key.
-class SecondaryDatabaseWindow : public QWidget {
+class SecondaryDatabaseWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    explicit SecondaryDatabaseWindow(Session& session);
+    SecondaryDatabaseWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadServer();
+    void LoadWindow() override;
     void TestClicked();
     void SaveClicked();
     void RemoveClicked();
@@ -30,5 +32,4 @@ public:
 
 private:
     struct SecondarySettings Boxes() const;
-    Session& session_;
 };

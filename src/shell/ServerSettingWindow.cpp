@@ -11,6 +11,7 @@
 #include "db/Engine.h"
 #include "db/Session.h"
 #include "shell/AdministratorPasswordDialog.h"
+#include "shell/AppWindows.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "shell/OfficeBanner.h"
@@ -217,8 +218,7 @@ bool ServerSettingWindow::LoadWindow()
             return false;
         if (InMenuMode())
             return false;
-        if (ShowLogin)
-            ShowLogin(session_);
+        ShowLogin(session_);
         return true;
     } catch (const std::exception& e) {
         ShowError(e); // the window stays so that the settings can be corrected
@@ -339,7 +339,7 @@ void ServerSettingWindow::CancelClicked()
 {
     if (ConnectionTested) {
         if (cmdcancel->text() == "Close") {
-            if (!InMenuMode() && ShowLogin) {
+            if (!InMenuMode()) {
                 close();
                 ShowLogin(session_);
                 return;

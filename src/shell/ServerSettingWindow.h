@@ -55,7 +55,6 @@ public:
     bool ConnectionTested = false;
 
     // Opens the login window (start-up); tests replace it.
-    static inline std::function<void(Session&)> ShowLogin;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,8 @@
-// The commands of the main menu, the option buttons and the hot keys.
+// The commands of the main menu, the option buttons, the hot keys and the windows.
 #include "widgets/Commands.h"
+
+#include "db/Session.h"
+#include "widgets/WindowHost.h"
 
 #include <QHash>
 
@@ -26,11 +29,21 @@ bool HasCommand(const QString& id)
     return Handlers().contains(id);
 }
 
-bool RunCommand(const QString& id, WindowHost& frame)
+bool RunCommand(const QString& id, WindowHost& host, const CommandArgs& args)
 {
     const auto it = Handlers().constFind(id);
     if (it == Handlers().constEnd())
         return false;
-    it.value()(frame);
+    // A copy: the handler may register or unregister commands while it runs.
+    const CommandHandler handler = it.value();
+    handler(host, args);
     return true;
+}
+
+void ReturnToOpener(WindowHost& host, const QString& caller)
+{
+    if (!caller.isEmpty() && RunCommand(Command::ReturnTo(caller), host, {caller}))
+        return;
+    host.SetPanelEnabled(true);
+    host.session().DialogCaller.clear();
 }

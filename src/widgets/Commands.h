@@ -8,7 +8,16 @@
 
 class WindowHost;
 
-using CommandHandler = std::function<void(WindowHost&)>;
+// What a command carries from the window (or menu) that runs it.
+struct CommandArgs {
+    QString Caller;    // the tag of the window that runs it ("Ac" for the main panel, "Journal")
+    int VoucherNo = 0; // a voucher number and its fiscal year, where one is meant
+    int Fyear = 0;
+    QString Mode;    // how the window opens, e.g. "New" or "Edit"
+    QString Account; // an account code or name
+};
+
+using CommandHandler = std::function<void(WindowHost&, const CommandArgs&)>;
 
 namespace Command {
 inline const QString ServerSetting = "ServerSetting";
@@ -55,10 +64,23 @@ inline const QString CashBankBalance = "CashBankBalance";
 inline const QString DayBooks = "DayBooks";
 inline const QString StockReports = "StockReports";
 inline const QString BillManagement = "BillManagement";
+
+// Returning from a helper window (the accounts editor, Find, the cancel window) to the window
+// that opened it, named by its tag: one command per opener, registered by the library that
+// builds the opener.
+inline QString ReturnTo(const QString& caller)
+{
+    return "ReturnTo:" + caller;
+}
 } // namespace Command
 
 void RegisterCommand(const QString& id, CommandHandler handler);
 void UnregisterCommand(const QString& id);
 bool HasCommand(const QString& id);
-// Runs the command's handler; false when no window is registered for it.
-bool RunCommand(const QString& id, WindowHost& frame);
+// Runs the command's handler; false when nothing is registered for it.
+bool RunCommand(const QString& id, WindowHost& host, const CommandArgs& args = {});
+
+// A helper window closes: runs Command::ReturnTo(caller), or, when the opener registered no
+// return, the default one: the main panel is enabled again and DialogCaller is cleared (the
+// main menus follow the working windows still open).
+void ReturnToOpener(WindowHost& host, const QString& caller);

@@ -5,7 +5,6 @@
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/FindDialog.h"
-#include "accounts/windows/HelperReturn.h"
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
@@ -255,7 +254,8 @@ TEST(AccountsEditorWindow, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener
     Session& s = office.session();
     RecordingPrompt prompt;
     int journalShown = 0;
-    RegisterHelperReturn("Journal", [&](WindowHost&) { ++journalShown; });
+    RegisterCommand(Command::ReturnTo("Journal"),
+                    [&](WindowHost&, const CommandArgs&) { ++journalShown; });
     s.DialogCaller = "Journal";
     Editor e(s);
     AccountsEditorWindow& w = *e.window;
@@ -290,7 +290,7 @@ TEST(AccountsEditorWindow, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener
     EXPECT_EQ(s.DialogCaller, "Journal");
     EXPECT_TRUE(w.close());
     EXPECT_EQ(journalShown, 1);
-    UnregisterHelperReturn("Journal");
+    UnregisterCommand(Command::ReturnTo("Journal"));
 }
 
 TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)

@@ -276,7 +276,7 @@ TEST(Users, ChangePasswordNeedsThePreviousOneThenTheLoginTakesTheNewOne)
 {
     Users u;
     ChangePasswordWindow w(u.office.session());
-    w.LoadUser();
+    w.LoadWindow();
     EXPECT_EQ(w.TxtUser->text(), "Administrator");
     EXPECT_EQ(w.TxtPassword->maxLength(), 30);
     EXPECT_EQ(w.TxtChangePassword->echoMode(), QLineEdit::Password);
@@ -318,7 +318,7 @@ TEST(Users, ChangePasswordWithoutARowSaysSo)
     u.office.session().CurrentUserId = 9;
     RecordingPrompt prompt;
     ChangePasswordWindow w(u.office.session());
-    w.LoadUser();
+    w.LoadWindow();
     EXPECT_EQ(w.TxtUser->text(), "");
     w.TxtPassword->setText("");
     w.TxtChangePassword->setText("x");

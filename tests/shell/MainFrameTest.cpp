@@ -38,7 +38,7 @@ void AddCurrentYear(const QSqlDatabase& db)
 struct Frame {
     explicit Frame(Session& s) : frame(s)
     {
-        RegisterAppCommands();
+        RegisterShellWindows();
         frame.show();
         frame.LoadFrame();
     }
@@ -123,7 +123,7 @@ TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)
     EXPECT_EQ(action("Windows > Ledgers/Accounts")->shortcut(), QKeySequence("Ctrl+L"));
 
     int opened = 0;
-    RegisterCommand(Command::LedgerAccounts, [&](WindowHost&) { ++opened; });
+    RegisterCommand(Command::LedgerAccounts, [&](WindowHost&, const CommandArgs&) { ++opened; });
     panel->UpdateMenus();
     EXPECT_TRUE(action("Windows > Ledgers/Accounts")->isEnabled());
     action("Windows > Ledgers/Accounts")->trigger();

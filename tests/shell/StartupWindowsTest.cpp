@@ -12,6 +12,8 @@
 #include "support/RecordingPrompt.h"
 #include "text/Scramble.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,22 @@ void FillServerBoxes(ServerSettingWindow& w, const OfficeFixture& office, const 
     Q_UNUSED(office);
 }
 
+} // namespace
+
+namespace {
+// The start-up hands over to the next window: counts the shown top-level windows of that name
+// and takes them away.
+int TakeShownWindows(const QString& name)
+{
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) {
+            ++shown;
+            delete w;
+        }
+    }
+    return shown;
+}
 } // namespace
 
 TEST(StartupWindows, FirstStartTestsCreatesAndSavesTheProfile)
@@ -129,12 +147,9 @@ TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
     CloseConnection(s.MainConnectionName());
     s.SqlDatabase.clear();
 
-    int loginShown = 0;
-    ServerSettingWindow::ShowLogin = [&](Session&) { ++loginShown; };
     ServerSettingWindow w(s);
     EXPECT_TRUE(w.LoadWindow());
-    ServerSettingWindow::ShowLogin = nullptr;
-    EXPECT_EQ(loginShown, 1);
+    EXPECT_EQ(TakeShownWindows("Login"), 1);
     EXPECT_EQ(s.SqlDatabase, office.Settings().Database);
     EXPECT_EQ(s.OfficeName, "x");
     EXPECT_TRUE(prompt.Shown.isEmpty());
@@ -150,8 +165,6 @@ TEST(StartupWindows, LoginMessagesAndSuccess)
     RecordingPrompt prompt;
     OpenProfileFile(s);
     SetInstallSetting(s.ProfileConnection(), kAdministratorHashSetting, HashPassword("Ab"));
-    int frames = 0;
-    LoginWindow::ShowMainFrame = [&](Session&) { ++frames; };
 
     LoginWindow w(s);
     w.LoadWindow();
@@ -169,13 +182,12 @@ TEST(StartupWindows, LoginMessagesAndSuccess)
     w.txtpassword->setText("Ab");
     w.OkClicked();
     EXPECT_EQ(prompt.Shown.last(), "Invalid Username or Password");
-    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(TakeShownWindows("MDIForm1"), 0);
 
     w.txtuser->setText("Administrator");
     w.OkClicked();
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(TakeShownWindows("MDIForm1"), 1);
     EXPECT_EQ(s.CurrentUserName, "Administrator");
     EXPECT_EQ(s.CurrentUserId, 1);
     EXPECT_TRUE(s.IsSuperUser);
-    LoginWindow::ShowMainFrame = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
 #include "accounts/windows/FindDialog.h"
-#include "accounts/windows/HelperReturn.h"
+#include "widgets/Commands.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
 #include "db/OfficeSchema.h"
@@ -42,7 +42,6 @@
 #include <cmath>
 
 bool AccountsEditorWindow::PopupsForTests = false;
-std::function<void(WindowHost&)> AccountsEditorWindow::ShowUnitsWindow;
 
 namespace {
 
@@ -135,7 +134,7 @@ PopupLookupList* Lookup(QLineEdit* box, const char* name, const QStringList& ite
 } // namespace
 
 AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
-    : session_(session), frame_(frame)
+    : WorkingWindow(session, frame)
 {
     SetFixedWindow(this, "LedgerAc", "Ledger Accounts");
     ApplyEditorLook(this);
@@ -183,11 +182,10 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
             [this](QTreeWidgetItem* item) { NodeClicked(item); });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDoubleClick(); });
 
-    EnterAsTab::Install(this)->SetEscapeAction([this] { EscapePressed(); });
+    InstallKeys();
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, this,
                                &AccountsEditorWindow::ShowFind, Qt::WidgetWithChildrenShortcut);
     find->setObjectName("FindShortcut");
-    RegisterChartReturns();
 
     // The budget and minimum-balance boxes are emptied whenever their text stops being a
     // number.
@@ -533,7 +531,7 @@ void AccountsEditorWindow::BuildMenus()
 
 void AccountsEditorWindow::LoadWindow()
 {
-    caller_ = session_.DialogCaller;
+    caller_ = Args().Caller.isEmpty() ? session_.DialogCaller : Args().Caller;
     try {
         PopulateNode();
         rememberedKey_ = "def";
@@ -542,7 +540,7 @@ void AccountsEditorWindow::LoadWindow()
     } catch (const std::exception& e) {
         ShowError(e);
     }
-    SetMainMenuEnabled(false);
+    HoldMainMenu();
     chkBc->setEnabled(session_.OptionBudgeting);
 }
 
@@ -1386,8 +1384,9 @@ bool AccountsEditorWindow::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
     if (watched == txtbigunit && ctrl && key->key() == Qt::Key_U) {
-        if (ShowUnitsWindow && frame_)
-            ShowUnitsWindow(*frame_);
+        // The units window, where a library registers one.
+        if (frame_)
+            RunCommand(Command::GeneralSettings, *frame_, {"LedgerAc"});
         return true;
     }
     if (watched == TreeView1) {
@@ -1414,18 +1413,11 @@ void AccountsEditorWindow::EscapePressed()
     if (!Frame1->isHidden() || !Frame2->isHidden() || !Frame3->isHidden())
         CancelAll();
     else
-        EnterAsTab::CloseWindow(this);
+        CloseWindow();
 }
 
-void AccountsEditorWindow::closeEvent(QCloseEvent* event)
+void AccountsEditorWindow::Closing()
 {
-    try {
-        if (frame_)
-            ReturnToCaller(caller_, *frame_);
-        else
-            SetMainMenuEnabled(true);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
-    event->accept();
+    if (frame_)
+        ReturnToOpener(*frame_, caller_);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "widgets/WorkingWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ class PopupLookupList;
 struct Session;
 
 // "LedgerAc": its object name and registry key.
-class AccountsEditorWindow : public QWidget {
+class AccountsEditorWindow : public WorkingWindow {
     Q_OBJECT
 public:
     AccountsEditorWindow(Session& session, WindowHost* frame);
@@ -34,7 +35,7 @@ public:
     static constexpr int CodeRole = Qt::UserRole + 1;
     static constexpr int TagRole = Qt::UserRole + 2;
 
-    void LoadWindow();
+    void LoadWindow() override;
     void PopulateNode();
     QTreeWidgetItem* FindNode(const QString& key) const;
     QTreeWidgetItem* RememberedNode() const;
@@ -71,10 +72,9 @@ public:
     void ShowFind();
     void CancelAll();
     // Escape: closes the open frame, or else the window.
-    void EscapePressed();
+    void EscapePressed() override;
 
     // Ctrl+U in the unit box opens the units window (the inventory library sets it).
-    static std::function<void(WindowHost&)> ShowUnitsWindow;
 
     QTreeWidget* TreeView1;
     QLineEdit* TxtOwner;
@@ -185,7 +185,7 @@ public:
     static bool PopupsForTests;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -210,8 +210,6 @@ private:
                              const QString& name);
     void TestName(QLineEdit* box);
 
-    Session& session_;
-    WindowHost* frame_;
     QString caller_; // the window that opened the editor (DialogCaller at load)
     QString rememberedKey_ = "def";
     bool selected_ = false;

@@ -2,7 +2,7 @@
 #include "accounts/windows/FindDialog.h"
 
 #include "accounts/windows/EditorLook.h"
-#include "accounts/windows/HelperReturn.h"
+#include "widgets/Commands.h"
 #include "core/Prompt.h"
 #include "text/LegacyText.h"
 #include "text/TextMatch.h"
@@ -91,6 +91,6 @@ void FindDialog::FindClicked()
 
 void FindDialog::closeEvent(QCloseEvent* event)
 {
-    ReturnToCaller(caller_, frame_);
+    ReturnToOpener(frame_, caller_);
     event->accept();
 }

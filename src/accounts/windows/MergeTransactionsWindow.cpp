@@ -1,6 +1,8 @@
 // The merge window.
 #include "accounts/windows/MergeTransactionsWindow.h"
 
+#include "widgets/WindowHost.h"
+
 #include "accounts/AccountLookups.h"
 
 #include "accounts/MergeTransactions.h"
@@ -26,8 +28,8 @@ QString Code4(int code)
 
 } // namespace
 
-MergeTransactionsWindow::MergeTransactionsWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session)
+MergeTransactionsWindow::MergeTransactionsWindow(Session& session, WindowHost* frame)
+    : QDialog(frame ? frame->HostWidget() : nullptr), session_(session)
 {
     setObjectName("MergeAc");
     setWindowTitle("Merge Transaction");

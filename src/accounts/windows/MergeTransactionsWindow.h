@@ -9,13 +9,15 @@
 #include <QPushButton>
 
 class PopupLookupList;
+class WindowHost;
 struct Session;
 
 // "MergeAc": its object name and registry key.
 class MergeTransactionsWindow : public QDialog {
     Q_OBJECT
 public:
-    MergeTransactionsWindow(Session& session, QWidget* parent = nullptr);
+    // A modal dialog over the frame (or on its own without one).
+    MergeTransactionsWindow(Session& session, WindowHost* frame = nullptr);
 
     void SourceLeft();
     void TargetLeft();

@@ -33,7 +33,7 @@ namespace {
 } // namespace
 
 OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame)
-    : session_(session), frame_(frame)
+    : WorkingWindow(session, frame)
 {
     SetFixedWindow(this, "Opening_Balance", "Set Opening Balance");
     const QFont legacy(LegacyFontName, 12);
@@ -192,7 +192,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     TxtSearch->installEventFilter(this);
     Option1->installEventFilter(this);
     Option2->installEventFilter(this);
-    EnterAsTab::Install(this);
+    InstallKeys();
     for (QWidget* w : std::initializer_list<QWidget*>{TxtSearch, Option1, Option2})
         EnterAsTab::KeepEnter(w);
 
@@ -212,7 +212,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { AccountChosen(item); });
     connect(CmdUpdate, &QPushButton::clicked, this, &OpeningBalancesWindow::UpdateClicked);
-    connect(CmdClose, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(mnuapply, &QAction::triggered, this, &OpeningBalancesWindow::ApplyClicked);
     connect(mnuallaccount, &QAction::triggered, this, [this] { PreviewClicked(false); });
     connect(mnustockonly, &QAction::triggered, this, [this] { PreviewClicked(true); });
@@ -220,7 +220,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
 
 void OpeningBalancesWindow::LoadWindow()
 {
-    SetMainMenuEnabled(false);
+    HoldMainMenu();
     Trap([this] {
         LoadAcName(false, {});
         LoadBlank();
@@ -483,12 +483,6 @@ void OpeningBalancesWindow::PreviewClicked(bool stockOnly)
         ReportPreviewWindow::Show(layout, preview.Records, session_,
                                   frame_ ? frame_->HostWidget() : nullptr);
     });
-}
-
-void OpeningBalancesWindow::closeEvent(QCloseEvent* event)
-{
-    SetMainMenuEnabled(true);
-    QWidget::closeEvent(event);
 }
 
 bool OpeningBalancesWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,15 +24,15 @@ struct OpeningAccount;
 struct Session;
 
 // "Opening_Balance": its object name and registry key.
-class OpeningBalancesWindow : public QWidget {
+class OpeningBalancesWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    OpeningBalancesWindow(Session& session, WindowHost* frame);
+    OpeningBalancesWindow(Session& session, WindowHost* frame = nullptr);
 
     // The account code of a List1 item.
     static constexpr int CodeRole = Qt::UserRole;
 
-    void LoadWindow();
+    void LoadWindow() override;
     void LoadAcName(bool stock, const QString& group);
     void GetLedgerName(bool stock);
     void LoadBlank();
@@ -79,7 +81,6 @@ public:
     QAction* mnustockonly;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -89,8 +90,6 @@ private:
     double CombinedQty() const;
     bool StockMode() const { return Option1->isChecked(); }
 
-    Session& session_;
-    WindowHost* frame_;
     bool locked_ = false;
     bool previewed_ = false;
     double smallUnitNo_ = 1;

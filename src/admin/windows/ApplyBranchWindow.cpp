@@ -13,7 +13,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ApplyBranchWindow::ApplyBranchWindow(Session& session) : session_(session)
+ApplyBranchWindow::ApplyBranchWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     setObjectName("Branch");
     setWindowTitle("Branch Setting");
@@ -33,15 +34,14 @@ ApplyBranchWindow::ApplyBranchWindow(Session& session) : session_(session)
     layout->addWidget(cmdok);
 
     // Enter presses OK; Escape closes.
-    EnterAsTab::Install(this, EnterAsTab::EscapeKey);
+    InstallKeys(EnterAsTab::EscapeKey);
     connect(txtexam->lineEdit(), &QLineEdit::returnPressed, this, &ApplyBranchWindow::OkClicked);
     connect(cmdok, &QPushButton::clicked, this, &ApplyBranchWindow::OkClicked);
 }
 
 void ApplyBranchWindow::LoadWindow()
 {
-    SetMainMenuEnabled(false);
-    menuLocked_ = true;
+    HoldMainMenu();
     try {
         txtexam->clear();
         for (const ListEntry& e : LoadListEntries(session_.MainConnection(), kBranchTable))
@@ -82,14 +82,5 @@ void ApplyBranchWindow::OkClicked()
         return;
     }
     ShowMessage("Branch Setting Updated.");
-    EnterAsTab::CloseWindow(this);
-}
-
-void ApplyBranchWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (menuLocked_) {
-        menuLocked_ = false;
-        SetMainMenuEnabled(true);
-    }
+    CloseWindow();
 }

@@ -3,6 +3,8 @@
 // while it is open.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
@@ -10,21 +12,18 @@
 struct Session;
 
 // "Branch": its object name and registry key.
-class ApplyBranchWindow : public QWidget {
+class ApplyBranchWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    explicit ApplyBranchWindow(Session& session);
+    ApplyBranchWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadWindow();
+    void LoadWindow() override;
     void OkClicked();
 
     QComboBox* txtexam;
     QPushButton* cmdok;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    Session& session_;
-    bool menuLocked_ = false;
 };

@@ -26,7 +26,8 @@ const QString kClose = QStringLiteral("Close");
 const QString kCancel = QStringLiteral("Cancel");
 } // namespace
 
-BranchesWindow::BranchesWindow(Session& session) : session_(session)
+BranchesWindow::BranchesWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     setObjectName("Branches");
     setWindowTitle("Branch Setting");
@@ -73,7 +74,7 @@ BranchesWindow::BranchesWindow(Session& session) : session_(session)
 
     SelectOnFocus::Install(txtName);
     QuoteKeyMapping::Install(txtName);
-    EnterAsTab::Install(this);
+    InstallKeys();
     for (QWidget* w : std::initializer_list<QWidget*>{Option2, Option4, txtName, Chbranch, cmdAdd,
                                                       cmdEdit, cmdDelete, cmdclose})
         w->installEventFilter(this);
@@ -91,8 +92,7 @@ BranchesWindow::BranchesWindow(Session& session) : session_(session)
 
 void BranchesWindow::LoadWindow()
 {
-    SetMainMenuEnabled(false);
-    menuLocked_ = true;
+    HoldMainMenu();
     ShowBranches();
 }
 
@@ -256,7 +256,7 @@ void BranchesWindow::CloseClicked()
     if (cmdclose->text() == kCancel)
         EndAddOrEdit();
     else
-        EnterAsTab::CloseWindow(this);
+        CloseWindow();
 }
 
 void BranchesWindow::DeleteClicked()
@@ -298,13 +298,4 @@ bool BranchesWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void BranchesWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (menuLocked_) {
-        menuLocked_ = false;
-        SetMainMenuEnabled(true);
-    }
 }

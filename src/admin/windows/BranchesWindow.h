@@ -2,6 +2,8 @@
 // three) and of the counters. The six main-menu items are disabled while it is open.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,12 +14,12 @@
 struct Session;
 
 // "Branches": its object name and registry key.
-class BranchesWindow : public QWidget {
+class BranchesWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    explicit BranchesWindow(Session& session);
+    BranchesWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadWindow();
+    void LoadWindow() override;
     void ShowBranches();
     void ShowCounters();
     void LoadList(const QString& table);
@@ -44,13 +46,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     int SelectedSn() const;
     void EndAddOrEdit();
 
-    Session& session_;
     QString tag_;
-    bool menuLocked_ = false;
 };

@@ -15,7 +15,8 @@ namespace {
 constexpr int kPasswordBoxLength = 30;
 } // namespace
 
-ChangePasswordWindow::ChangePasswordWindow(Session& session) : session_(session)
+ChangePasswordWindow::ChangePasswordWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     setObjectName("ChangeUser");
     setWindowTitle("Change Password");
@@ -46,11 +47,11 @@ ChangePasswordWindow::ChangePasswordWindow(Session& session) : session_(session)
 
     for (QLineEdit* box : {TxtUser, TxtPassword, TxtChangePassword})
         SelectOnFocus::Install(box);
-    EnterAsTab::Install(this);
+    InstallKeys();
     connect(CmdOK, &QPushButton::clicked, this, &ChangePasswordWindow::ChangeClicked);
 }
 
-void ChangePasswordWindow::LoadUser()
+void ChangePasswordWindow::LoadWindow()
 {
     try {
         TxtUser->setText(GetUserNameByUID(session_.MainConnection(), session_.CurrentUserId));

@@ -2,6 +2,8 @@
 // password after typing the present one.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -9,12 +11,12 @@
 struct Session;
 
 // "ChangeUser": its object name and registry key.
-class ChangePasswordWindow : public QWidget {
+class ChangePasswordWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    explicit ChangePasswordWindow(Session& session);
+    ChangePasswordWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadUser();
+    void LoadWindow() override;
     void ChangeClicked();
 
     QLineEdit* TxtUser;
@@ -23,5 +25,4 @@ public:
     QPushButton* CmdOK;
 
 private:
-    Session& session_;
 };

@@ -11,7 +11,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-OptionsWindow::OptionsWindow(Session& session) : session_(session)
+OptionsWindow::OptionsWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     setObjectName("Options");
     setWindowTitle("Options");
@@ -42,15 +43,14 @@ OptionsWindow::OptionsWindow(Session& session) : session_(session)
     buttons->addWidget(cmdApply);
     layout->addLayout(buttons);
 
-    EnterAsTab::Install(this);
-    connect(cmdclose, &QPushButton::clicked, this, [this] { EnterAsTab::CloseWindow(this); });
+    InstallKeys();
+    connect(cmdclose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(cmdApply, &QPushButton::clicked, this, &OptionsWindow::ApplyClicked);
 }
 
 void OptionsWindow::LoadWindow()
 {
-    SetMainMenuEnabled(false);
-    menuLocked_ = true;
+    HoldMainMenu();
     try {
         const auto flags = ReadOptionFlags(session_.MainConnection());
         if (!flags)
@@ -74,14 +74,5 @@ void OptionsWindow::ApplyClicked()
         LoadOptions(session_);
     } catch (const std::exception& e) {
         ShowError(e);
-    }
-}
-
-void OptionsWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (menuLocked_) {
-        menuLocked_ = false;
-        SetMainMenuEnabled(true);
     }
 }

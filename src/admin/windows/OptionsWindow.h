@@ -2,6 +2,8 @@
 // Apply makes them act at once. The six main-menu items are disabled while it is open.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
@@ -9,12 +11,12 @@
 struct Session;
 
 // "Options": its object name and registry key.
-class OptionsWindow : public QWidget {
+class OptionsWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    explicit OptionsWindow(Session& session);
+    OptionsWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadWindow();
+    void LoadWindow() override;
     void ApplyClicked();
 
     QCheckBox* Check1;
@@ -27,9 +29,6 @@ public:
     QPushButton* cmdApply;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    Session& session_;
-    bool menuLocked_ = false;
 };

@@ -27,7 +27,8 @@ const QString kEdit = QStringLiteral("Edit");
 constexpr int kPasswordBoxLength = 30;
 } // namespace
 
-UsersWindow::UsersWindow(Session& session, WindowHost* frame) : session_(session), frame_(frame)
+UsersWindow::UsersWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
 {
     setObjectName("UNA");
     setWindowTitle("Set UserName and Password");
@@ -73,7 +74,7 @@ UsersWindow::UsersWindow(Session& session, WindowHost* frame) : session_(session
 
     SelectOnFocus::Install(txtuser);
     SelectOnFocus::Install(txtpassword);
-    EnterAsTab::Install(this);
+    InstallKeys();
 
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
@@ -229,7 +230,7 @@ void UsersWindow::CancelClicked()
     else if (cmdcancel->text() == kUpdate)
         UpdateShown();
     else
-        EnterAsTab::CloseWindow(this);
+        CloseWindow();
 }
 
 void UsersWindow::SaveNew()
@@ -373,9 +374,8 @@ void UsersWindow::DeleteClicked()
     List1->setEnabled(true);
 }
 
-void UsersWindow::closeEvent(QCloseEvent* event)
+void UsersWindow::Closing()
 {
-    event->accept();
     if (frame_)
         frame_->SetPanelEnabled(true);
 }

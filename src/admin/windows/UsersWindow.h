@@ -2,6 +2,8 @@
 // them. The main panel is disabled while it is open.
 #pragma once
 
+#include "widgets/WorkingWindow.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,12 +14,12 @@ class WindowHost;
 struct Session;
 
 // "UNA": its object name and registry key.
-class UsersWindow : public QWidget {
+class UsersWindow : public WorkingWindow {
     Q_OBJECT
 public:
-    UsersWindow(Session& session, WindowHost* frame);
+    UsersWindow(Session& session, WindowHost* frame = nullptr);
 
-    void LoadWindow();
+    void LoadWindow() override;
     void LoadUsers();
     void ShowDetails(int uid);
     void UserTextChanged();
@@ -37,7 +39,7 @@ public:
     QPushButton* cmdcancel;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
 
 private:
     void SaveNew();
@@ -45,8 +47,6 @@ private:
     void LockBoxes(bool locked);
     void EndAddOrEdit();
 
-    Session& session_;
-    WindowHost* frame_;
     int shownUid_ = 0;
     QString shownName_;
     bool shownSuper_ = false;

@@ -1,0 +1,87 @@
+// The index of the program's working windows: each library registers its windows in one line
+// each (command, object name, place and size rule, who may open it) in its registration
+// function, which the shell calls at start and the window tests call for the library under
+// test. Running the command opens the window, or brings it to the front when it is open.
+#pragma once
+
+#include "core/Prompt.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+class WindowHost;
+struct Session;
+
+// Where a window opens.
+struct WindowPlace {
+    enum class Kind {
+        InFrame,         // inside the frame at a position in twips
+        CentredInFrame,  // inside the frame, centred in its working area
+        ModalOverFrame,  // a modal dialog at a position in twips from the frame's corner
+    };
+    Kind Where = Kind::InFrame;
+    QPoint Twips;
+    bool FixedBorder = false; // no minimise or maximise button
+};
+
+namespace Place {
+inline WindowPlace At(int x, int y)
+{
+    return {WindowPlace::Kind::InFrame, {x, y}, false};
+}
+inline WindowPlace FixedAt(int x, int y)
+{
+    return {WindowPlace::Kind::InFrame, {x, y}, true};
+}
+inline WindowPlace Centred()
+{
+    return {WindowPlace::Kind::CentredInFrame, {}, false};
+}
+inline WindowPlace ModalAt(int x, int y)
+{
+    return {WindowPlace::Kind::ModalOverFrame, {x, y}, false};
+}
+} // namespace Place
+
+// Who may open a window; the others see the refusal.
+struct WindowAccess {
+    bool SuperUsersOnly = false;
+    QString Refusal;
+    PromptIcon RefusalIcon = PromptIcon::Information;
+};
+
+namespace Access {
+inline const WindowAccess Anyone{};
+inline WindowAccess SuperUsers(const QString& refusal, PromptIcon icon = PromptIcon::Information)
+{
+    return {true, refusal, icon};
+}
+} // namespace Access
+
+using WindowFactory = std::function<QWidget*(Session&, WindowHost*)>;
+
+struct WindowEntry {
+    QString Command;
+    QString ObjectName;
+    WindowPlace Place;
+    WindowAccess Access;
+    WindowFactory Make;
+};
+
+// Registers the window and the command that opens it.
+void RegisterWindowEntry(WindowEntry entry);
+
+template <typename W>
+void RegisterWindow(const QString& command, const QString& objectName, WindowPlace place,
+                    WindowAccess access = Access::Anyone)
+{
+    RegisterWindowEntry({command, objectName, place, access,
+                         [](Session& s, WindowHost* frame) -> QWidget* { return new W(s, frame); }});
+}
+
+// Every registered window, in the order of registration.
+const std::vector<WindowEntry>& RegisteredWindows();

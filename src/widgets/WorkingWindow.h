@@ -1,0 +1,71 @@
+// The base of the program's working windows: the session and the frame they live in, the main
+// menu's lock, one trap for event handlers, Escape and closing. A window holds its controls and
+// handlers; its SQL and calculations live in the logic beside it.
+#pragma once
+
+#include "core/Prompt.h"
+#include "widgets/Commands.h"
+#include "widgets/EnterAsTab.h"
+#include "widgets/MainMenuLock.h"
+
+#include <QWidget>
+
+class WindowHost;
+struct Session;
+
+class WorkingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // frame may be null: the window then runs without a frame (tests of a window alone).
+    WorkingWindow(Session& session, WindowHost* frame, QWidget* parent = nullptr);
+
+    // What the command that opened the window carried (set before LoadWindow).
+    const CommandArgs& Args() const { return args_; }
+    void SetArgs(const CommandArgs& args) { args_ = args; }
+
+    // Fills the window once it is placed; the registry calls it after showing the window.
+    virtual void LoadWindow() {}
+
+    // Closes the window, with its sub-window of the frame when it has one.
+    void CloseWindow();
+
+protected:
+    // Enter moves to the next field and Escape runs EscapePressed, as keys says.
+    EnterAsTab* InstallKeys(EnterAsTab::Keys keys = EnterAsTab::Keys(EnterAsTab::EnterKey |
+                                                                     EnterAsTab::EscapeKey));
+    // What Escape does: by default the window closes.
+    virtual void EscapePressed() { CloseWindow(); }
+
+    // Disables the six main-menu items until the window closes; other working windows that
+    // hold them keep them disabled after this one closes.
+    void HoldMainMenu() { menu_.Hold(); }
+    void ReleaseMainMenu() { menu_.Release(); }
+
+    // Runs one step of an event handler; a failure is shown as "number: description" and the
+    // window stays as it was. False when the step failed.
+    template <typename Step> bool Run(Step&& step) { return Trap(std::forward<Step>(step)); }
+
+    // Closing: MayClose false keeps the window open; Closing runs once when it does close,
+    // before the main menu's lock is given back.
+    virtual bool MayClose() { return true; }
+    virtual void Closing() {}
+
+    void closeEvent(QCloseEvent* event) final;
+
+    Session& session_;
+    WindowHost* frame_;
+
+private:
+    MainMenuGuard menu_;
+    CommandArgs args_;
+    bool closed_ = false;
+};
+
+// The wait cursor for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
