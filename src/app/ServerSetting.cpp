@@ -108,7 +108,7 @@ QString CheckTestInput(const Profile& p)
     return {};
 }
 
-SaveCheck CheckSaveInput(const Profile& p)
+InputCheck CheckSaveInput(const Profile& p)
 {
     if (Blank(p.Name))
         return {"Enter Office Name in Nepali.", "TxtNameNep"};

@@ -3,6 +3,8 @@
 // the starting schema), save the profile and the office's row of Company.
 #pragma once
 
+#include "core/InputCheck.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -47,11 +49,7 @@ QStringList ProfileListItems(const QSqlDatabase& profileDb);
 // The first check of Test Connection that fails; "" when the test may run.
 QString CheckTestInput(const Profile& p);
 // The first check of Save that fails, with the name of the box that gets the focus.
-struct SaveCheck {
-    QString Message;
-    QString Box;
-};
-SaveCheck CheckSaveInput(const Profile& p);
+InputCheck CheckSaveInput(const Profile& p);
 
 // Connects to the office database of the profile, creating it (and giving it the starting
 // schema) when it does not exist or has no office tables yet; then makes those settings the

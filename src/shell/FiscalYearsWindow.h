@@ -49,5 +49,4 @@ protected:
 private:
     void SetBoxesEnabled(bool enabled);
     void RefreshCurrent();
-
 };

@@ -299,7 +299,7 @@ void ServerSettingWindow::SaveClicked()
 {
     cmdok->setEnabled(false);
     Profile p = BoxesToProfile();
-    const SaveCheck check = CheckSaveInput(p);
+    const InputCheck check = CheckSaveInput(p);
     if (!check.Message.isEmpty()) {
         ShowMessage(check.Message);
         if (QWidget* w = findChild<QWidget*>(check.Box))

@@ -19,9 +19,9 @@ struct Session;
 // Where a window opens.
 struct WindowPlace {
     enum class Kind {
-        InFrame,         // inside the frame at a position in twips
-        CentredInFrame,  // inside the frame, centred in its working area
-        ModalOverFrame,  // a modal dialog at a position in twips from the frame's corner
+        InFrame,        // inside the frame at a position in twips
+        CentredInFrame, // inside the frame, centred in its working area
+        ModalOverFrame, // a modal dialog at a position in twips from the frame's corner
     };
     Kind Where = Kind::InFrame;
     QPoint Twips;
@@ -79,8 +79,9 @@ template <typename W>
 void RegisterWindow(const QString& command, const QString& objectName, WindowPlace place,
                     WindowAccess access = Access::Anyone)
 {
-    RegisterWindowEntry({command, objectName, place, access,
-                         [](Session& s, WindowHost* frame) -> QWidget* { return new W(s, frame); }});
+    RegisterWindowEntry(
+        {command, objectName, place, access,
+         [](Session& s, WindowHost* frame) -> QWidget* { return new W(s, frame); }});
 }
 
 // Every registered window, in the order of registration.

@@ -2,10 +2,10 @@
 #include "accounts/windows/FindDialog.h"
 
 #include "accounts/windows/EditorLook.h"
-#include "widgets/Commands.h"
 #include "core/Prompt.h"
 #include "text/LegacyText.h"
 #include "text/TextMatch.h"
+#include "widgets/Commands.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"

@@ -24,6 +24,5 @@ public:
     QPushButton* cmdok;
 
 protected:
-
 private:
 };

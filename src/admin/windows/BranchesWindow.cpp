@@ -26,8 +26,7 @@ const QString kClose = QStringLiteral("Close");
 const QString kCancel = QStringLiteral("Cancel");
 } // namespace
 
-BranchesWindow::BranchesWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+BranchesWindow::BranchesWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
 {
     setObjectName("Branches");
     setWindowTitle("Branch Setting");

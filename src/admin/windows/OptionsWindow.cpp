@@ -11,8 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-OptionsWindow::OptionsWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+OptionsWindow::OptionsWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
 {
     setObjectName("Options");
     setWindowTitle("Options");

@@ -29,6 +29,5 @@ public:
     QPushButton* cmdApply;
 
 protected:
-
 private:
 };

@@ -27,8 +27,7 @@ const QString kEdit = QStringLiteral("Edit");
 constexpr int kPasswordBoxLength = 30;
 } // namespace
 
-UsersWindow::UsersWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+UsersWindow::UsersWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
 {
     setObjectName("UNA");
     setWindowTitle("Set UserName and Password");

@@ -1,0 +1,18 @@
+// The outcome of checking a window's input: the first message to show, and the name of the box
+// that gets the focus. Checks are pure functions of the typed values, so tests call them
+// without a window.
+#pragma once
+
+#include <QString>
+
+struct InputCheck {
+    QString Message; // empty when the input passes
+    QString Box;     // object name of the box to focus, when one is meant
+
+    bool Passed() const { return Message.isEmpty(); }
+    static InputCheck Pass() { return {}; }
+    static InputCheck Fail(const QString& message, const QString& box = {})
+    {
+        return {message, box};
+    }
+};
