@@ -168,3 +168,25 @@ QString ChangeOwnPassword(const Session& session, const QString& previous,
     tx.Commit();
     return {};
 }
+
+InputCheck CheckNewUser(const QString& name, const QString& password)
+{
+    if (name.isEmpty())
+        return {"Enter UserName.", "txtuser"};
+    if (password.isEmpty())
+        return {"Enter Password.", "txtpassword"};
+    if (EqualsNoCase(name, kCommonUserName))
+        return {"It's a common user.", {}, PromptIcon::Critical};
+    if (EqualsNoCase(name, kBuiltInUserName))
+        return {"It's a Admin User.", {}, PromptIcon::Critical};
+    return {};
+}
+
+InputCheck CheckUserUpdate(const QString& name)
+{
+    if (name.isEmpty())
+        return {"Enter UserName.", "txtuser"};
+    if (EqualsNoCase(name, kCommonUserName))
+        return {"It's a common user.", {}, PromptIcon::Critical};
+    return {};
+}

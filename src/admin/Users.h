@@ -3,6 +3,8 @@
 // never read back into a window. Every write refuses a session without super-user rights.
 #pragma once
 
+#include "core/InputCheck.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -53,3 +55,9 @@ PreviousPassword CheckPreviousPassword(const Session& session, const QString& pr
 // Replaces the logged-in user's password when the previous one still verifies.
 QString ChangeOwnPassword(const Session& session, const QString& previous,
                           const QString& newPassword);
+
+// The checks of the users window before it saves, in order: a new user needs a name and a
+// password that are neither the common user's nor the built-in user's name; an updated user
+// needs a name that is not the common user's.
+InputCheck CheckNewUser(const QString& name, const QString& password);
+InputCheck CheckUserUpdate(const QString& name);

@@ -173,3 +173,11 @@ QString DeleteFiscalYear(const QSqlDatabase& db, int sn)
     RunSql(db, "DELETE FROM YearSetting WHERE Sn = ?", {sn});
     return {};
 }
+
+InputCheck CheckFiscalYearName(const QString& name)
+{
+    const QChar div(0x00F7);
+    if (name == QString("====") + div + "==" || name == QString("0000") + div + "00")
+        return {"Enter valid fiscal year.", "TxtFyear"};
+    return {};
+}

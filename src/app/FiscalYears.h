@@ -2,6 +2,8 @@
 // and the rules of adding, changing and deleting a year. Exactly one year is current.
 #pragma once
 
+#include "core/InputCheck.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -53,3 +55,6 @@ QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* 
 QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& year);
 // Refuses a year that has voucher lines.
 QString DeleteFiscalYear(const QSqlDatabase& db, int sn);
+
+// The year's name as its box shows it ("2081÷82"): an untouched box or "0000÷00" is refused.
+InputCheck CheckFiscalYearName(const QString& name);

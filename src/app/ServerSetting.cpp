@@ -64,7 +64,7 @@ std::optional<Profile> LoadProfile(const QSqlDatabase& profileDb, int cid)
     return FirstProfile(profileDb, "CID = ?", {cid});
 }
 
-int getMaxCID(const QSqlDatabase& profileDb)
+int GetMaxCID(const QSqlDatabase& profileDb)
 {
     const QVariant max = ScalarSql(profileDb, "SELECT max(CID) FROM Settings");
     return max.isNull() ? 1 : max.toInt() + 1;
@@ -182,7 +182,7 @@ void SaveProfile(Session& session, Profile& p)
     session.SqlDatabase = p.Database.trimmed();
 
     const QSqlDatabase profileDb = session.ProfileConnection();
-    p.CID = IsCompanySet(profileDb, session.SqlDatabase, p.CID) ? p.CID : getMaxCID(profileDb);
+    p.CID = IsCompanySet(profileDb, session.SqlDatabase, p.CID) ? p.CID : GetMaxCID(profileDb);
     session.ActiveProfileId = p.CID;
     const QString server = ScrambleText(session.SqlServer);
     const QString database = ScrambleText(session.SqlDatabase);

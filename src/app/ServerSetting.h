@@ -36,7 +36,7 @@ std::optional<Profile> ActiveProfile(const QSqlDatabase& profileDb);
 std::optional<Profile> LoadProfile(const QSqlDatabase& profileDb, int cid);
 
 // One above the highest profile number (1 for none).
-int getMaxCID(const QSqlDatabase& profileDb);
+int GetMaxCID(const QSqlDatabase& profileDb);
 // A profile with this number stores this database.
 bool IsCompanySet(const QSqlDatabase& profileDb, const QString& database, int cid);
 // The office database's Company table has the row of this database.

@@ -3,16 +3,14 @@
 // without a window.
 #pragma once
 
+#include "core/Prompt.h"
+
 #include <QString>
 
 struct InputCheck {
     QString Message; // empty when the input passes
     QString Box;     // object name of the box to focus, when one is meant
+    PromptIcon Icon = PromptIcon::Information;
 
     bool Passed() const { return Message.isEmpty(); }
-    static InputCheck Pass() { return {}; }
-    static InputCheck Fail(const QString& message, const QString& box = {})
-    {
-        return {message, box};
-    }
 };

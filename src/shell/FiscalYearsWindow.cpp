@@ -206,53 +206,46 @@ void FiscalYearsWindow::SetBoxesEnabled(bool enabled)
     ListView1->setEnabled(!enabled);
 }
 
+void FiscalYearsWindow::ApplyMode(Mode mode)
+{
+    mode_ = mode;
+    const bool browsing = mode == Mode::Browse;
+    CmdAdd->setText(mode == Mode::Adding ? "&Cancel" : "&Add");
+    CmdEdit->setText(mode == Mode::Editing ? "&Cancel" : "&Edit");
+    CmdSave->setText(mode == Mode::Editing ? "&Update" : "&Save");
+    CmdSave->setEnabled(!browsing);
+    CmdAdd->setEnabled(mode != Mode::Editing);
+    CmdDelete->setEnabled(false);
+    if (mode == Mode::Adding)
+        CmdEdit->setEnabled(false);
+    SetBoxesEnabled(!browsing);
+}
+
 void FiscalYearsWindow::AddClicked()
 {
-    if (CmdAdd->text() == "&Add") {
-        CmdAdd->setText("&Cancel");
-        CmdEdit->setEnabled(false);
-        CmdDelete->setEnabled(false);
-        CmdSave->setText("&Save");
-        CmdSave->setEnabled(true);
-        SetBoxesEnabled(true);
+    if (mode_ == Mode::Browse) {
+        ApplyMode(Mode::Adding);
         TxtFyear->setFocus();
     } else {
-        CmdAdd->setText("&Add");
-        CmdEdit->setText("&Edit");
-        CmdSave->setText("&Save");
-        CmdSave->setEnabled(false);
-        SetBoxesEnabled(false);
+        ApplyMode(Mode::Browse);
     }
 }
 
 void FiscalYearsWindow::EditClicked()
 {
-    if (CmdEdit->text() == "&Edit") {
-        CmdEdit->setText("&Cancel");
-        CmdAdd->setEnabled(false);
-        CmdSave->setEnabled(true);
-        CmdSave->setText("&Update");
-        CmdDelete->setEnabled(false);
-        SetBoxesEnabled(true);
+    if (mode_ == Mode::Browse) {
+        ApplyMode(Mode::Editing);
         TxtFyear->setFocus();
     } else {
-        CmdEdit->setText("&Edit");
-        CmdAdd->setEnabled(true);
-        CmdDelete->setEnabled(false);
-        CmdSave->setText("&Save");
-        CmdSave->setEnabled(false);
-        SetBoxesEnabled(false);
+        ApplyMode(Mode::Browse);
     }
 }
 
 void FiscalYearsWindow::SaveClicked()
 {
     const QString name = TxtFyear->displayText();
-    if (name == QString("====") + kDiv + "==" || name == QString("0000") + kDiv + "00") {
-        ShowMessage("Enter valid fiscal year.");
-        TxtFyear->setFocus();
+    if (Refused(CheckFiscalYearName(name)))
         return;
-    }
     if (!CheckDateBox(*TxtFrom)) {
         ShowMessage("Enter starting date.");
         TxtFrom->setFocus();
@@ -265,7 +258,7 @@ void FiscalYearsWindow::SaveClicked()
     }
     const FiscalYearInput year{name, TxtFrom->Date(), TxtTo->Date(), ChCurrent->isChecked()};
     try {
-        const bool adding = CmdSave->text() == "&Save";
+        const bool adding = mode_ == Mode::Adding;
         QString message;
         if (adding) {
             int sn = 0;
@@ -279,14 +272,8 @@ void FiscalYearsWindow::SaveClicked()
             ShowMessage(message, PromptIcon::Critical);
             return;
         }
-        CmdAdd->setText("&Add");
-        CmdAdd->setEnabled(true);
-        CmdEdit->setText("&Edit");
+        ApplyMode(Mode::Browse);
         CmdEdit->setEnabled(false);
-        CmdDelete->setEnabled(false);
-        CmdSave->setText("&Save");
-        CmdSave->setEnabled(false);
-        SetBoxesEnabled(false);
         FillList();
     } catch (const std::exception& e) {
         ShowError(e);

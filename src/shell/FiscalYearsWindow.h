@@ -47,6 +47,12 @@ protected:
     void Closing() override;
 
 private:
+    // Browsing the years, adding one or editing the chosen one.
+    enum class Mode { Browse, Adding, Editing };
+    // Captions and the states that follow from the mode; on the way back to Browse the caller
+    // decides whether Edit applies.
+    void ApplyMode(Mode mode);
     void SetBoxesEnabled(bool enabled);
     void RefreshCurrent();
+    Mode mode_ = Mode::Browse;
 };

@@ -289,10 +289,18 @@ void ServerSettingWindow::TestConnectionClicked()
     }
     TxtDatabase->setText(session_.SqlDatabase);
     ShowMessage("Test Connection Succeeded.");
-    cmdcancel->setText("Cancel");
-    cmdok->setText("Save");
-    cmdok->setEnabled(true);
-    ConnectionTested = true;
+    ApplyStage(Stage::Tested);
+}
+
+void ServerSettingWindow::ApplyStage(Stage stage)
+{
+    stage_ = stage;
+    ConnectionTested = stage != Stage::Entering;
+    cmdcancel->setText(stage == Stage::Saved ? "Close" : "Cancel");
+    if (stage == Stage::Tested) {
+        cmdok->setText("Save");
+        cmdok->setEnabled(true);
+    }
 }
 
 void ServerSettingWindow::SaveClicked()
@@ -316,14 +324,14 @@ void ServerSettingWindow::SaveClicked()
         return;
     }
     txtcompcode->setText(QString::number(p.CID));
-    cmdcancel->setText("Close");
+    ApplyStage(Stage::Saved);
     cmdcancel->setFocus();
 }
 
 void ServerSettingWindow::AddNewClicked()
 {
     try {
-        txtcompcode->setText(QString::number(getMaxCID(session_.ProfileConnection())));
+        txtcompcode->setText(QString::number(GetMaxCID(session_.ProfileConnection())));
     } catch (const std::exception& e) {
         ShowError(e);
         return;
@@ -338,7 +346,7 @@ void ServerSettingWindow::AddNewClicked()
 void ServerSettingWindow::CancelClicked()
 {
     if (ConnectionTested) {
-        if (cmdcancel->text() == "Close") {
+        if (stage_ == Stage::Saved) {
             if (!InMenuMode()) {
                 close();
                 ShowLogin(session_);

@@ -52,7 +52,7 @@ public:
     QPushButton* CmdAdd;
     QPushButton* cmdok;
     QMenu* LogoMenu;
-    bool ConnectionTested = false;
+    bool ConnectionTested = false; // Test Connection succeeded (Save may run)
 
     // Opens the login window (start-up); tests replace it.
 
@@ -69,4 +69,9 @@ private:
     Session& session_;
     MainFrame* frame_;
     QByteArray logo_;
+    // Where the user is: entering the settings, a tested connection to save, or saved.
+    enum class Stage { Entering, Tested, Saved };
+    // The captions of Save and Cancel that follow from the stage.
+    void ApplyStage(Stage stage);
+    Stage stage_ = Stage::Entering;
 };

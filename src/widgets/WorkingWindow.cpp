@@ -37,6 +37,18 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool WorkingWindow::Refused(const InputCheck& check)
+{
+    if (check.Passed())
+        return false;
+    ShowMessage(check.Message, check.Icon);
+    if (!check.Box.isEmpty()) {
+        if (auto* box = findChild<QWidget*>(check.Box))
+            box->setFocus();
+    }
+    return true;
+}
+
 WaitCursor::WaitCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

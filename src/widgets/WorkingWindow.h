@@ -3,6 +3,7 @@
 // handlers; its SQL and calculations live in the logic beside it.
 #pragma once
 
+#include "core/InputCheck.h"
 #include "core/Prompt.h"
 #include "widgets/Commands.h"
 #include "widgets/EnterAsTab.h"
@@ -44,6 +45,10 @@ protected:
     // Runs one step of an event handler; a failure is shown as "number: description" and the
     // window stays as it was. False when the step failed.
     template <typename Step> bool Run(Step&& step) { return Trap(std::forward<Step>(step)); }
+
+    // Shows a failed check's message and puts the focus in its box; true when the check
+    // failed.
+    bool Refused(const InputCheck& check);
 
     // Closing: MayClose false keeps the window open; Closing runs once when it does close,
     // before the main menu's lock is given back.

@@ -37,6 +37,10 @@ TEST(FiscalYears, NamesAndProposedDates)
     EXPECT_FALSE(IsValidFyearText(Y("====", "==")));
     EXPECT_EQ(FyearFromDate(Y("2069", "70")), Y("2069", "04") + D + "01");
     EXPECT_EQ(FyearToDate(Y("2069", "70")), Y("2070", "03") + D + "32");
+    // Save refuses an untouched or zero name and puts the focus in its box.
+    EXPECT_EQ(CheckFiscalYearName(Y("====", "==")).Box, "TxtFyear");
+    EXPECT_EQ(CheckFiscalYearName(Y("0000", "00")).Message, "Enter valid fiscal year.");
+    EXPECT_TRUE(CheckFiscalYearName(Y("2069", "70")).Passed());
 }
 
 TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)

@@ -32,7 +32,7 @@ TEST(Profiles, ListHoldsTheProfilesOfYearDatabasesOnly)
               (QStringList{"Office A [VessaJuxFX2080] 001", "Office C [vessajuxfx2081] 012"}));
     EXPECT_TRUE(IsCompanySet(p, "JuxDataEng", 2));
     EXPECT_FALSE(IsCompanySet(p, "JuxDataEng", 1));
-    EXPECT_EQ(getMaxCID(p), 13);
+    EXPECT_EQ(GetMaxCID(p), 13);
 
     // A row without server or database connects to "." and JuxDataEng.
     RunSql(p, "INSERT INTO Settings (CID, Name) VALUES (20, 'x')");

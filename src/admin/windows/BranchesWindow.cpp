@@ -174,19 +174,14 @@ void BranchesWindow::NameChanged()
 
 void BranchesWindow::AddClicked()
 {
-    if (cmdAdd->text() == kAdd) {
+    if (mode_ == Mode::Browse) {
         if (tag_ == kBranchTable && lstData->count() >= kMaxBranches) {
             ShowMessage(kBranchLimitMessage, PromptIcon::Critical);
             return;
         }
-        cmdAdd->setText(kSave);
+        ApplyMode(Mode::Adding);
         txtName->clear();
-        txtName->setReadOnly(false);
         txtName->setFocus();
-        cmdEdit->setEnabled(false);
-        cmdDelete->setEnabled(false);
-        cmdclose->setText(kCancel);
-        lstData->setEnabled(false);
         return;
     }
     try {
@@ -199,23 +194,15 @@ void BranchesWindow::AddClicked()
         ShowError(e);
         return;
     }
-    txtName->setReadOnly(true);
-    cmdAdd->setText(kAdd);
-    lstData->setEnabled(true);
-    cmdclose->setText(kClose);
+    ApplyMode(Mode::Browse);
     LoadList(tag_);
 }
 
 void BranchesWindow::EditClicked()
 {
-    if (cmdEdit->text() == kEdit) {
-        txtName->setReadOnly(false);
+    if (mode_ == Mode::Browse) {
+        ApplyMode(Mode::Editing);
         txtName->setFocus();
-        cmdAdd->setEnabled(false);
-        cmdDelete->setEnabled(false);
-        cmdclose->setText(kCancel);
-        cmdEdit->setText(kUpdate);
-        lstData->setEnabled(false);
         return;
     }
     // The name changes under the same id, so lines that refer to it keep their meaning.
@@ -226,24 +213,32 @@ void BranchesWindow::EditClicked()
         ShowError(e);
         return;
     }
-    cmdEdit->setText(kEdit);
-    cmdAdd->setEnabled(true);
-    txtName->setReadOnly(true);
-    cmdclose->setText(kClose);
-    lstData->setEnabled(true);
+    ApplyMode(Mode::Browse);
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
     LoadList(tag_);
 }
 
+void BranchesWindow::ApplyMode(Mode mode)
+{
+    mode_ = mode;
+    const bool browsing = mode == Mode::Browse;
+    cmdAdd->setText(mode == Mode::Adding ? kSave : kAdd);
+    cmdEdit->setText(mode == Mode::Editing ? kUpdate : kEdit);
+    cmdclose->setText(browsing ? kClose : kCancel);
+    cmdAdd->setEnabled(mode != Mode::Editing);
+    lstData->setEnabled(browsing);
+    txtName->setReadOnly(browsing);
+    if (!browsing) {
+        cmdDelete->setEnabled(false);
+        if (mode == Mode::Adding)
+            cmdEdit->setEnabled(false);
+    }
+}
+
 void BranchesWindow::EndAddOrEdit()
 {
-    cmdAdd->setEnabled(true);
-    lstData->setEnabled(true);
-    cmdAdd->setText(kAdd);
-    cmdEdit->setText(kEdit);
-    cmdclose->setText(kClose);
-    txtName->setReadOnly(true);
+    ApplyMode(Mode::Browse);
     const QListWidgetItem* item = lstData->currentItem();
     txtName->setText(item ? item->text().mid(item->text().indexOf('\t') + 1) : QString());
     cmdEdit->setEnabled(item != nullptr);
@@ -252,7 +247,7 @@ void BranchesWindow::EndAddOrEdit()
 
 void BranchesWindow::CloseClicked()
 {
-    if (cmdclose->text() == kCancel)
+    if (mode_ != Mode::Browse)
         EndAddOrEdit();
     else
         CloseWindow();
@@ -287,7 +282,7 @@ void BranchesWindow::DeleteClicked()
 bool BranchesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Up and Down move the list's selection while nothing is being added or edited.
-    if (event->type() == QEvent::KeyPress && cmdclose->text() != kCancel) {
+    if (event->type() == QEvent::KeyPress && mode_ == Mode::Browse) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down) && lstData->count() > 0) {
             const int row = std::clamp(lstData->currentRow() + (key == Qt::Key_Up ? -1 : 1), 0,

@@ -26,9 +26,9 @@ public:
     void EntryClicked(QListWidgetItem* item);
     void HeadOfficeCheck();
     void NameChanged();
-    void AddClicked();   // Add or Save by its caption
-    void EditClicked();  // Edit or Update by its caption
-    void CloseClicked(); // Close or Cancel by its caption
+    void AddClicked();   // Add, or Save while adding
+    void EditClicked();  // Edit, or Update while editing
+    void CloseClicked(); // Close, or Cancel while adding or editing
     void DeleteClicked();
 
     // The table the list shows (tblBranch or tblCounter).
@@ -48,8 +48,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Browsing the list, adding an entry or editing the chosen one.
+    enum class Mode { Browse, Adding, Editing };
+    // Captions and the states that follow from the mode; on the way back to Browse the caller
+    // decides whether Edit and Delete apply.
+    void ApplyMode(Mode mode);
     int SelectedSn() const;
     void EndAddOrEdit();
 
     QString tag_;
+    Mode mode_ = Mode::Browse;
 };

@@ -158,23 +158,19 @@ void UsersWindow::LockBoxes(bool locked)
 
 void UsersWindow::AddClicked()
 {
-    if (cmdadd->text() == kAdd) {
+    if (mode_ == Mode::Browse) {
         try {
             txtpid->setText(ProposeUserId(session_.MainConnection()));
         } catch (const std::exception& e) {
             ShowError(e);
             return;
         }
+        ApplyMode(Mode::Adding);
         LockBoxes(false);
         txtuser->clear();
         txtpassword->clear();
         txtuser->setEnabled(true);
-        cmdcancel->setText(kSave);
-        cmddelete->setEnabled(false);
-        cmdedit->setEnabled(false);
-        cmdadd->setText(kCancel);
         opsuper->setEnabled(true);
-        List1->setEnabled(false);
         txtuser->setFocus();
         return;
     }
@@ -183,16 +179,12 @@ void UsersWindow::AddClicked()
 
 void UsersWindow::EditClicked()
 {
-    if (cmdedit->text() == kEdit) {
+    if (mode_ == Mode::Browse) {
         const bool builtIn = shownUid_ == 1 || EqualsNoCase(txtuser->text(), kBuiltInUserName);
+        ApplyMode(Mode::Editing);
         txtuser->setReadOnly(builtIn);
         opsuper->setEnabled(!builtIn);
         txtpassword->setReadOnly(false);
-        cmdadd->setEnabled(false);
-        cmddelete->setEnabled(false);
-        cmdedit->setText(kCancel);
-        cmdcancel->setText(kUpdate);
-        List1->setEnabled(false);
         (builtIn ? txtpassword : txtuser)->setFocus();
         return;
     }
@@ -211,49 +203,47 @@ void UsersWindow::EndAddOrEdit()
         txtuser->clear();
     }
     txtpassword->clear();
-    LockBoxes(true);
-    cmdcancel->setText(kClose);
-    cmddelete->setEnabled(shownUid_ != 0);
-    cmdedit->setEnabled(shownUid_ != 0);
-    cmdedit->setText(kEdit);
-    cmdadd->setText(kAdd);
-    cmdadd->setEnabled(true);
-    opsuper->setEnabled(false);
-    List1->setEnabled(true);
+    ApplyMode(Mode::Browse);
+}
+
+void UsersWindow::ApplyMode(Mode mode)
+{
+    mode_ = mode;
+    const bool browsing = mode == Mode::Browse;
+    cmdadd->setText(mode == Mode::Adding ? kCancel : kAdd);
+    cmdedit->setText(mode == Mode::Editing ? kCancel : kEdit);
+    cmdcancel->setText(mode == Mode::Adding ? kSave : mode == Mode::Editing ? kUpdate : kClose);
+    cmdadd->setEnabled(mode != Mode::Editing);
+    cmdedit->setEnabled(mode == Mode::Editing || (browsing && shownUid_ != 0));
+    cmddelete->setEnabled(browsing && shownUid_ != 0);
+    List1->setEnabled(browsing);
+    if (browsing) {
+        LockBoxes(true);
+        opsuper->setEnabled(false);
+    }
 }
 
 void UsersWindow::CancelClicked()
 {
-    if (cmdcancel->text() == kSave)
+    switch (mode_) {
+    case Mode::Adding:
         SaveNew();
-    else if (cmdcancel->text() == kUpdate)
+        break;
+    case Mode::Editing:
         UpdateShown();
-    else
+        break;
+    case Mode::Browse:
         CloseWindow();
+        break;
+    }
 }
 
 void UsersWindow::SaveNew()
 {
     const QString name = txtuser->text();
     const QString password = txtpassword->text();
-    if (name.isEmpty()) {
-        ShowMessage("Enter UserName.");
-        txtuser->setFocus();
+    if (Refused(CheckNewUser(name, password)))
         return;
-    }
-    if (password.isEmpty()) {
-        ShowMessage("Enter Password.");
-        txtpassword->setFocus();
-        return;
-    }
-    if (EqualsNoCase(name, kCommonUserName)) {
-        ShowMessage("It's a common user.", PromptIcon::Critical);
-        return;
-    }
-    if (EqualsNoCase(name, kBuiltInUserName)) {
-        ShowMessage("It's a Admin User.", PromptIcon::Critical);
-        return;
-    }
     try {
         const QSqlDatabase db = session_.MainConnection();
         bool taken = IsDuplicateRecord(db, session_, "Password", "UName", name, true);
@@ -281,27 +271,17 @@ void UsersWindow::SaveNew()
         ShowError(e);
         return;
     }
-    LockBoxes(true);
-    cmdcancel->setText(kClose);
+    ApplyMode(Mode::Browse);
+    // No user is shown after a save until one is chosen from the list.
     cmddelete->setEnabled(false);
     cmdedit->setEnabled(false);
-    opsuper->setEnabled(false);
-    cmdadd->setText(kAdd);
-    List1->setEnabled(true);
 }
 
 void UsersWindow::UpdateShown()
 {
     const QString name = txtuser->text();
-    if (name.isEmpty()) {
-        ShowMessage("Enter UserName.");
-        txtuser->setFocus();
+    if (Refused(CheckUserUpdate(name)))
         return;
-    }
-    if (EqualsNoCase(name, kCommonUserName)) {
-        ShowMessage("It's a common user.", PromptIcon::Critical);
-        return;
-    }
     try {
         const QSqlDatabase db = session_.MainConnection();
         if (IsDuplicateRecord(db, session_, "Password", "UName", name, false))
@@ -327,14 +307,9 @@ void UsersWindow::UpdateShown()
         ShowError(e);
         return;
     }
-    LockBoxes(true);
-    cmdadd->setEnabled(true);
+    ApplyMode(Mode::Browse);
     cmddelete->setEnabled(false);
     cmdedit->setEnabled(false);
-    opsuper->setEnabled(false);
-    cmdedit->setText(kEdit);
-    cmdcancel->setText(kClose);
-    List1->setEnabled(true);
 }
 
 void UsersWindow::DeleteClicked()

@@ -25,7 +25,7 @@ public:
     void UserTextChanged();
     void AddClicked();
     void EditClicked();
-    void CancelClicked(); // Close, Save or Update by its caption
+    void CancelClicked(); // Close, Save or Update, as the mode says
     void DeleteClicked();
 
     QListWidget* List1;
@@ -42,11 +42,16 @@ protected:
     void Closing() override;
 
 private:
+    // Browsing the list, adding a user or editing the shown one.
+    enum class Mode { Browse, Adding, Editing };
+    void ApplyMode(Mode mode);
+
     void SaveNew();
     void UpdateShown();
     void LockBoxes(bool locked);
     void EndAddOrEdit();
 
+    Mode mode_ = Mode::Browse;
     int shownUid_ = 0;
     QString shownName_;
     bool shownSuper_ = false;

@@ -1,0 +1,28 @@
+// The users window's checks before it saves, in their order.
+#include "admin/Users.h"
+
+#include <gtest/gtest.h>
+
+TEST(UserChecks, NewUsersAndUpdatesAreCheckedInOrder)
+{
+    struct Case {
+        QString name, password, message, box;
+        PromptIcon icon;
+    };
+    const std::vector<Case> newUsers{
+        {"", "", "Enter UserName.", "txtuser", PromptIcon::Information},
+        {"ram", "", "Enter Password.", "txtpassword", PromptIcon::Information},
+        {"user", "x", "It's a common user.", "", PromptIcon::Critical},
+        {"ADMINISTRATOR", "x", "It's a Admin User.", "", PromptIcon::Critical},
+        {"ram", "x", "", "", PromptIcon::Information},
+    };
+    for (const Case& c : newUsers) {
+        const InputCheck check = CheckNewUser(c.name, c.password);
+        EXPECT_EQ(check.Message, c.message) << c.name.toStdString();
+        EXPECT_EQ(check.Box, c.box);
+        EXPECT_EQ(check.Icon, c.icon);
+    }
+    EXPECT_EQ(CheckUserUpdate("").Box, "txtuser");
+    EXPECT_EQ(CheckUserUpdate("User").Message, "It's a common user.");
+    EXPECT_TRUE(CheckUserUpdate("Administrator").Passed()); // the built-in user keeps its name
+}
