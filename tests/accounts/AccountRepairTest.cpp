@@ -7,6 +7,7 @@
 #include "db/PostingLock.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,6 @@ QVariant Type(const QSqlDatabase& db, const QString& table, const QString& colum
     return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name});
 }
 
-void AddLine(const QSqlDatabase& db, int code, const QString& acType)
-{
-    RunSql(db,
-           "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, AcType, Fyear) "
-           "VALUES ((SELECT coalesce(max(Index_Rec), 0) + 1 FROM Master), 1, ?, 5, 0, ?, 1)",
-           {code, acType});
-}
-
 } // namespace
 
 TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
@@ -37,15 +30,14 @@ TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
     // A renamed group keeps its (wrong) type and passes it down; orphans keep theirs.
     RunSql(db, "UPDATE " + QuoteName("Default") + " SET Type = 'PL' WHERE Name = ?",
            {AssetsGroupName});
-    RunSql(db,
-           "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock) VALUES (50, 99, 'orphan', 'XX', 0)");
-    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock) VALUES (50, 99, "
-               "'orphan', 'XX', 0)");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (50, 99, 'orphan', 'XX')");
+    BookBuilder book(office);
+    book.Ledger(50, 99, "orphan", "XX");
+    book.SubLedger(50, 99, "orphan", "XX");
+    book.Account(50, 99, "orphan", "XX");
     const int interest =
         ScalarSql(db, "SELECT Accode FROM Acc WHERE Name = ?", {InterestIncomeName}).toInt();
-    AddLine(db, interest, "PL");
-    AddLine(db, 999, "ZZ"); // its account no longer exists
+    book.Line({.Code = interest, .Debit = 5, .AcType = "PL"});
+    book.Line({.Code = 999, .Debit = 5, .AcType = "ZZ"}); // its account no longer exists
     s.ConfirmExit = true;
 
     RunAccountRepair(s);

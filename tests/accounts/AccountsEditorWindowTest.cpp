@@ -5,10 +5,10 @@
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/FindDialog.h"
-#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
@@ -25,10 +25,9 @@ int Code(const QSqlDatabase& db, const QString& table, const QString& column, co
 }
 
 struct Editor {
-    explicit Editor(Session& s) : frame(s)
+    explicit Editor(OfficeFixture& office) : frame(office.session())
     {
-        const QString year = "2081" + QString(QChar(0x00F7)) + "82";
-        AddFiscalYear(s.MainConnection(), {year, FyearFromDate(year), FyearToDate(year), true});
+        BookBuilder(office).FiscalYear(2081);
         AccountsEditorWindow::PopupsForTests = true;
         RegisterAccountsCommands();
         frame.show();
@@ -59,7 +58,7 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     RecordingPrompt prompt;
-    Editor e(s);
+    Editor e(office);
     ASSERT_NE(e.window, nullptr);
     AccountsEditorWindow& w = *e.window;
     EXPECT_EQ(w.TreeView1->topLevelItem(0)->childCount(), 4);
@@ -136,7 +135,7 @@ TEST(AccountsEditorWindow, EditingASubLedgerKeepsWhatItsFrameHides)
            "50, 20)",
            {interest});
     RecordingPrompt prompt;
-    Editor e(s);
+    Editor e(office);
     AccountsEditorWindow& w = *e.window;
 
     e.Select(QString::number(interest) + "S");
@@ -164,7 +163,7 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     RecordingPrompt prompt;
-    Editor e(s);
+    Editor e(office);
     AccountsEditorWindow& w = *e.window;
     const QString interest =
         QString::number(Code(db, "SubLedger", "SubCode", InterestIncomeName)) + "S";
@@ -215,11 +214,12 @@ TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (30, ?, 'petty cash')", {cash});
-    RunSql(db, "INSERT INTO Master (Index_Rec, Code, Debit, Credit) VALUES (1, 30, 5, 0)");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (31, ?, 'spare')", {cash});
+    BookBuilder book(office);
+    book.Account(30, cash, "petty cash");
+    book.Line({.Code = 30, .Debit = 5});
+    book.Account(31, cash, "spare");
     RecordingPrompt prompt;
-    Editor e(s);
+    Editor e(office);
     AccountsEditorWindow& w = *e.window;
 
     s.IsSuperUser = false;
@@ -257,7 +257,7 @@ TEST(AccountsEditorWindow, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener
     RegisterCommand(Command::ReturnTo("Journal"),
                     [&](WindowHost&, const CommandArgs&) { ++journalShown; });
     s.DialogCaller = "Journal";
-    Editor e(s);
+    Editor e(office);
     AccountsEditorWindow& w = *e.window;
 
     w.ShowFind();
@@ -299,7 +299,7 @@ TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
     Session& s = office.session();
     RecordingPrompt prompt;
     s.DialogCaller.clear();
-    Editor e(s);
+    Editor e(office);
     e.frame.Panel()->setEnabled(false);
     s.DialogCaller = "LedgerAc"; // a leftover tag does not change where the editor returns
     EXPECT_TRUE(e.window->close());
@@ -318,9 +318,8 @@ TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
 TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
-    Session& s = office.session();
     RecordingPrompt prompt;
-    Editor e(s);
+    Editor e(office);
     ASSERT_NE(e.window, nullptr);
     for (QLineEdit* box : {e.window->txtBd, e.window->txtOC}) {
         box->setText("12.5");

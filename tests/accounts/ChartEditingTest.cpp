@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/Sql.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@ const ChartNode* FindChild(const std::vector<ChartNode>& nodes, const QString& n
         if (n.Name == name)
             return &n;
     return nullptr;
-}
-
-void AddLine(const QSqlDatabase& db, int code, double debit, double credit)
-{
-    RunSql(db,
-           "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, Fyear) "
-           "VALUES ((SELECT coalesce(max(Index_Rec), 0) + 1 FROM Master), 1, ?, ?, ?, 1)",
-           {code, debit, credit});
 }
 
 AccountRow NewAccount(int subCode, const QString& name)
@@ -52,9 +45,10 @@ TEST(ChartEditing, TreeHoldsEveryLevelInNameOrderWithoutClaimAccounts)
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (10, ?, 'b cash')", {cash});
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (11, ?, 'a cash')", {cash});
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (12, ?, 'party_CLaim')", {cash});
+    BookBuilder book(office);
+    book.Account(10, cash, "b cash");
+    book.Account(11, cash, "a cash");
+    book.Account(12, cash, "party_CLaim");
 
     const std::vector<ChartNode> tree = LoadChartTree(db);
     ASSERT_EQ(tree.size(), 4u);
@@ -94,10 +88,10 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
     LedgerRow fees{0, 3, "fees", "PL", 0};
     ASSERT_EQ(SaveLedger(db, fees, false), SaveOutcome::Saved);
     EXPECT_EQ(fees.Lcode, 19);
-    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name, Type) VALUES (30, 19, 'f1', 'PL')");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (30, 30, 'a1', 'PL')");
-    AddLine(db, 30, 10, 0);
-    RunSql(db, "UPDATE Master SET AcType = 'PL'");
+    BookBuilder book(office);
+    book.SubLedger(30, 19, "f1", "PL");
+    book.Account(30, 30, "a1", "PL");
+    book.Line({.Code = 30, .Debit = 10, .AcType = "PL"});
 
     LedgerRow copy{0, 3, "fees", "PL", 0};
     EXPECT_EQ(SaveLedger(db, copy, false), SaveOutcome::DuplicateName);
@@ -159,7 +153,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
 
     loaded->SubBill = false;
     loaded->Type = "PL";
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (40, 14, 'rice', 'BS')");
+    BookBuilder(office).Account(40, 14, "rice");
     ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM TblBillSetting").toInt(), 0);
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 40"), "PL");
@@ -238,15 +232,14 @@ TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
     const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
     const int current = Code(db, "Ledger", "Lcode", CurrentAssetsLedgerName);
     const int investment = Code(db, "Ledger", "Lcode", InvestmentLedgerName);
-    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name) VALUES (20, ?, 'claims')",
-           {investment});
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (20, 20, 'x_claim')");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (21, ?, 'balanced')", {cash});
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (22, ?, 'cancelled')", {cash});
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (23, ?, 'unused')", {cash});
-    AddLine(db, 21, 100, 0);
-    AddLine(db, 21, 0, 100);
-    AddLine(db, 22, 0, 0);
+    BookBuilder book(office);
+    book.SubLedger(20, investment, "claims");
+    book.Account(20, 20, "x_claim");
+    book.Account(21, cash, "balanced");
+    book.Account(22, cash, "cancelled");
+    book.Account(23, cash, "unused");
+    book.Voucher({}, {{21, 100, 0}, {21, 0, 100}});
+    book.Line({.Code = 22});
 
     EXPECT_EQ(DeleteChartRow(s, ChartLevel::Ledger, current), DeleteRefusal::HasSubLedgers);
     EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 20), DeleteRefusal::HasAccounts);
@@ -289,7 +282,10 @@ TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
     EXPECT_EQ(MemberById(db, 7)->VehicleNo, "Ba 2 Kha 10");
     EXPECT_FALSE(MemberById(db, 99).has_value());
 
-    RunSql(db, "INSERT INTO Acc (Accode, Name) VALUES (1, 'gub vftf'), (2, 'Gub'), (3, 'x%y')");
+    BookBuilder book(office);
+    book.Account(1, 0, "gub vftf");
+    book.Account(2, 0, "Gub");
+    book.Account(3, 0, "x%y");
     EXPECT_EQ(AccountNamesBeginningWith(db, "GUB"), (QStringList{"gub vftf", "Gub"}));
     EXPECT_EQ(AccountNamesBeginningWith(db, "x%"), QStringList{"x%y"});
     EXPECT_EQ(AccountNamesBeginningWith(db, "g'u[b"), (QStringList{"gub vftf", "Gub"}));

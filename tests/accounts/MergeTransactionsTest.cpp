@@ -5,6 +5,7 @@
 #include "accounts/windows/MergeTransactionsWindow.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
@@ -16,26 +17,18 @@
 
 namespace {
 
-void AddLine(const QSqlDatabase& db, int index, int voucher, int fyear, int code)
-{
-    RunSql(db,
-           "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, Code, Debit, Credit, AcType) "
-           "VALUES (?, ?, ?, ?, 10, 0, 'BS')",
-           {index, voucher, fyear, code});
-}
-
 // Accounts 1 "Old cash" (sub-ledger 5) and 2 "Cash's box" (sub-ledger 6); lines of account 1
-// in vouchers 12 (years 1 and 2), 34 and 56, one line of account 3.
-void Book(const QSqlDatabase& db)
+// in vouchers 12 (years 1 and 2), 34 and 56, one line of account 3; each debits 10.
+void Book(OfficeFixture& office)
 {
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (1, 5, 'Old cash', 'BS')");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE) VALUES (2, 6, ?, 'BS')",
-           {"Cash's box"});
-    AddLine(db, 1, 12, 1, 1);
-    AddLine(db, 2, 12, 2, 1);
-    AddLine(db, 3, 34, 2, 1);
-    AddLine(db, 4, 56, 2, 1);
-    AddLine(db, 5, 12, 2, 3);
+    BookBuilder book(office);
+    book.Account(1, 5, "Old cash");
+    book.Account(2, 6, "Cash's box");
+    book.Line({.VoucherNo = 12, .Code = 1, .Debit = 10, .Fyear = 1});
+    book.Line({.VoucherNo = 12, .Code = 1, .Debit = 10, .Fyear = 2});
+    book.Line({.VoucherNo = 34, .Code = 1, .Debit = 10, .Fyear = 2});
+    book.Line({.VoucherNo = 56, .Code = 1, .Debit = 10, .Fyear = 2});
+    book.Line({.VoucherNo = 12, .Code = 3, .Debit = 10, .Fyear = 2});
 }
 
 // Each line as "Index_Rec Code AcName SubCode", Null shown as "-".
@@ -75,7 +68,7 @@ TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    Book(db);
+    Book(office);
     const std::vector<int> list{12, 34};
     EXPECT_EQ(CountMergeLines(db, 1, &list), 3);
     EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, &list), 3);
@@ -114,7 +107,7 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
-    Book(db);
+    Book(office);
     RecordingPrompt prompt;
     {
         MergeWindow m(s);

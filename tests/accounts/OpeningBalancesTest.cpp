@@ -5,10 +5,10 @@
 #include "accounts/ItemUnits.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/OpeningBalancesWindow.h"
-#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "shell/MainFrame.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
@@ -48,11 +48,6 @@ void AddAccount(const QSqlDatabase& db, const Account& a)
            "Prate, Remarks, BigUnit, SmallUnit, BigUnitNo, SmallUnitNo) "
            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Box', 'Pcs', 1, 12)",
            {a.Code, a.Sub, a.Name, a.Type, a.Stock, a.Dr, a.Cr, a.Qty, a.Rate, a.Remarks});
-}
-
-QString Year(const char* from, const char* to)
-{
-    return QString(from) + QChar(0x00F7) + to;
 }
 
 QVariant Null()
@@ -150,8 +145,7 @@ TEST(OpeningBalances, ApplyWritesOneOpeningRowPerBalanceSheetAccountAndUpdatesTh
     s.CurrentUserId = 3;
     s.CurrentBranchId = 2;
     // An ordinary voucher line already numbered 7.
-    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Vtype, Code, Debit, Credit, Fyear) "
-               "VALUES (7, 2, 'Journal-A', 11, 5, 0, 1)");
+    BookBuilder(office).Line({.IndexRec = 7, .VoucherNo = 2, .Code = 11, .Debit = 5});
 
     std::vector<int> progress;
     ASSERT_EQ(ApplyOpeningBalances(s, kDate, [&](int p) { progress.push_back(p); }), "");
@@ -315,8 +309,7 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     SmallBook(db);
     s.IsSuperUser = true;
     s.WorkingDate = kDate;
-    const QString year = Year("2081", "82");
-    AddFiscalYear(db, {year, FyearFromDate(year), FyearToDate(year), true});
+    BookBuilder(office).FiscalYear(2081);
     RecordingPrompt prompt;
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);
@@ -373,10 +366,10 @@ TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)
     const QSqlDatabase db = office.Db();
     SmallBook(db);
     s.IsSuperUser = false;
-    for (const QString& year : {Year("2080", "81"), Year("2081", "82")})
-        AddFiscalYear(db, {year, FyearFromDate(year), FyearToDate(year), true});
-    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Credit, Fyear) "
-               "VALUES (1, 2, 11, 5, 0, 1)");
+    BookBuilder book(office);
+    book.FiscalYear(2080);
+    book.FiscalYear(2081);
+    book.Line({.VoucherNo = 2, .Code = 11, .Debit = 5, .Fyear = 1});
     RecordingPrompt prompt;
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);

@@ -3,10 +3,10 @@
 #include "admin/windows/BranchesWindow.h"
 #include "admin/Branches.h"
 #include "admin/windows/ApplyBranchWindow.h"
-#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -77,7 +77,7 @@ TEST(Branches, UpdateKeepsTheIdAndStoresTheTickAsShown)
     OfficeFixture office;
     AddBranches(office.Db(), {"k", "v"});
     EXPECT_EQ(AddListEntry(office.Db(), kCounterTable, "a"), "");
-    RunSql(office.Db(), "INSERT INTO Master (Index_Rec, Bid, CID) VALUES (1, 2, 1)");
+    BookBuilder(office).Line({.Counter = 1, .Branch = 2});
     RecordingPrompt prompt;
     BranchesWindow w(office.session());
     w.LoadWindow();
@@ -110,7 +110,7 @@ TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
     for (const char* name : {"a", "b", "c", "d", "e"})
         EXPECT_EQ(AddListEntry(db, kCounterTable, name), "");
     // A unit named like a branch is no reference; ids are.
-    RunSql(db, "INSERT INTO Master (Index_Rec, Bid, CID, Unit) VALUES (1, 1, 1, 'v')");
+    BookBuilder(office).Line({.Unit = "v", .Counter = 1, .Branch = 1});
     RunSql(db, "INSERT INTO TblCIB (ID, Acid) VALUES (1, 2)");
     RunSql(db, "INSERT INTO tblTransaction (ID, Acid) VALUES (1, 3)");
 
@@ -189,8 +189,8 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
         EXPECT_EQ(prompt.Shown, QStringList{"Branch Setting Updated."});
     }
     EXPECT_EQ(s.CurrentBranchId, 0); // not before the next load
-    const QString name = "2081\u00F782";
-    AddFiscalYear(db, {name, FyearFromDate(name), FyearToDate(name), true});
+    BookBuilder book(office);
+    book.FiscalYear(2081);
     {
         MainFrame frame(s);
         frame.LoadFrame();
@@ -200,7 +200,7 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
     }
 
     // Postings under the present branch: the change is asked for first (No by default).
-    RunSql(db, "INSERT INTO Master (Index_Rec, Bid) VALUES (1, 2)");
+    book.Line({.Branch = 2});
     prompt.Shown.clear();
     ApplyBranchWindow w(s);
     w.LoadWindow();

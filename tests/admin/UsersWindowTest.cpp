@@ -9,6 +9,7 @@
 #include "app/UserLookups.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
@@ -26,9 +27,7 @@ struct Users {
     Users()
     {
         EXPECT_TRUE(EnsureBuiltInUser(office.Db(), [] { return HashPassword("admin-pw"); }));
-        RunSql(office.Db(),
-               "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
-               {2, "Ram", HashPassword("ram-pw"), 0});
+        book.User(2, "Ram", "ram-pw");
         Session& s = office.session();
         s.CurrentUserId = 1;
         s.CurrentUserName = "Administrator";
@@ -47,13 +46,8 @@ struct Users {
     {
         return ScalarSql(office.Db(), "SELECT count(*) FROM Password").toLongLong();
     }
-    void PostLineBy(int uid)
-    {
-        RunSql(office.Db(),
-               "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, UID) VALUES (?, 2, 1, ?)",
-               {uid, uid});
-    }
     OfficeFixture office;
+    BookBuilder book{office};
 };
 
 // Shows the user of that id as a click on the list would.
@@ -86,8 +80,7 @@ TEST(Users, TheInUseTestHasAnIndexOfMasterByUser)
 TEST(Users, ListShowsIdsAndNamesAndNeverAPassword)
 {
     Users u;
-    RunSql(u.office.Db(), "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
-           {1000, "Sita", HashPassword("s"), -1});
+    u.book.User(1000, "Sita", "s", true);
     UsersWindow w(u.office.session(), nullptr);
     w.LoadWindow();
     ASSERT_EQ(w.List1->count(), 3);
@@ -239,10 +232,8 @@ TEST(Users, TheBuiltInUserKeepsItsNameAndFlagButItsPasswordChanges)
 TEST(Users, DeleteRefusesTheBuiltInAndPostersAndAsksFirst)
 {
     Users u;
-    RunSql(u.office.Db(),
-           "INSERT INTO Password (UID, UName, Password, Super) VALUES (3, 'Hari', ?, 0)",
-           {HashPassword("h")});
-    u.PostLineBy(2);
+    u.book.User(3, "Hari", "h");
+    u.book.Line({.VoucherNo = 2, .Uid = 2, .Fyear = 1}); // Ram posted a line
     UsersWindow w(u.office.session(), nullptr);
     w.LoadWindow();
 

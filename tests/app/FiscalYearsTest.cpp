@@ -1,6 +1,7 @@
 // Fiscal years: names, proposals, one current year, duplicates and the delete guard.
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(FiscalYears, DeleteGuardAndDateTests)
     const QSqlDatabase db = office.Db();
     AddFiscalYear(db, Year(Y("2080", "81"), true));
     AddFiscalYear(db, Year(Y("2081", "82"), false));
-    RunSql(db, "INSERT INTO Master (Index_Rec, Fyear) VALUES (1, 1)");
+    BookBuilder(office).Line({.Fyear = 1});
     EXPECT_EQ(DeleteFiscalYear(db, 1), "Record exists in the selected year.");
     EXPECT_EQ(DeleteFiscalYear(db, 2), "");
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM YearSetting").toInt(), 1);

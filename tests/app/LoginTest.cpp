@@ -2,18 +2,10 @@
 #include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "db/Sql.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-void AddUser(const QSqlDatabase& db, int uid, const QString& name, const QString& password,
-             int super)
-{
-    RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
-           {uid, name, HashPassword(password), super});
-}
-} // namespace
 
 TEST(LoginLogic, BuiltInUserIsAddedOnlyToAnEmptyTableAndOnlyWithAPassword)
 {
@@ -45,9 +37,10 @@ TEST(LoginLogic, MessagesAndCaseRules)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    AddUser(db, 1, "Administrator", "Ab", -1);
-    AddUser(db, 2, "ram", "pw", 0);
-    AddUser(db, 3, "Ram", "other", 0);
+    BookBuilder book(office);
+    book.User(1, "Administrator", "Ab", true);
+    book.User(2, "ram", "pw");
+    book.User(3, "Ram", "other");
 
     const struct {
         const char* name;

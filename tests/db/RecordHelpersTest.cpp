@@ -1,6 +1,7 @@
 // The generic readers: their results, including the empty and Null cases every window relies on.
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -27,16 +28,16 @@ TEST(RecordHelpers, NextNumbersReadTheNumericMaximum)
     EXPECT_EQ(GetNextIdText(db, "Vno", "Master"), "0002");
     EXPECT_EQ(GetNextId(db, "Default", "DID"), 1); // a reserved table name
 
-    const QString insert = "INSERT INTO Master (Index_Rec, Vno, Fyear) VALUES (?, ?, 1)";
-    RunSql(db, insert, {9, "9"});
+    BookBuilder book(office);
+    book.Line({.IndexRec = 9, .Vno = "9"});
     EXPECT_EQ(GetNextId(db, "Master", "Index_Rec"), 10);
     EXPECT_EQ(GetNextIdText(db, "Index_Rec", "Master"), "0010");
     EXPECT_EQ(GetNextIdText(db, "Vno", "Master"), "0010");
 
     // Text serials compare as numbers: "10000" is above "9999"; other texts do not count.
-    RunSql(db, insert, {12344, "9999"});
-    RunSql(db, insert, {12, "10000"});
-    RunSql(db, insert, {13, "===="});
+    book.Line({.IndexRec = 12344, .Vno = "9999"});
+    book.Line({.IndexRec = 12, .Vno = "10000"});
+    book.Line({.IndexRec = 13, .Vno = "===="});
     EXPECT_EQ(GetNextIdText(db, "Vno", "Master"), "10001");
     EXPECT_EQ(GetNextId(db, "Master", "Vno"), 10001);
     EXPECT_EQ(GetNextIdText(db, "Index_Rec", "Master"), "12345");
@@ -123,8 +124,7 @@ TEST(RecordHelpers, DuplicateRecord)
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
-    RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
-           {1, "Ram", "x", 0});
+    BookBuilder(office).User(1, "Ram", "x");
     RecordingPrompt prompt;
 
     EXPECT_TRUE(IsDuplicateRecord(db, s, "Password", "UName", "Ram", true));

@@ -6,6 +6,7 @@
 #include "db/Probes.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,17 @@ const QString kNoDate = QString::fromUtf8("0000\u00F700\u00F700");
 
 // Books as an older copy of the program left them: the office's own tables in their original
 // form, no table that an upgrade step creates, and one row in each table that steps alter.
-void MakeOlderBooks(const QSqlDatabase& db, const QStringList& leaveOut = {})
+void MakeOlderBooks(OfficeFixture& office, const QStringList& leaveOut = {})
 {
+    const QSqlDatabase db = office.Db();
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !leaveOut.contains(t.Name))
             ExecSql(db, CreateTableSql(EngineOf(db), t, true));
-    RunSql(
-        db,
-        "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Fyear) VALUES (1, 2, 5, 100, 1)");
-    RunSql(db, "INSERT INTO Ledger (Lcode, DID, Name) VALUES (1, 1, 'x')");
-    RunSql(db, "INSERT INTO SubLedger (SubCode, LCode, Name) VALUES (1, 1, 'x')");
-    RunSql(db, "INSERT INTO Acc (Accode, SubCode, Name) VALUES (5, 1, 'x')");
+    BookBuilder book(office);
+    book.Line({.VoucherNo = 2, .Code = 5, .Debit = 100, .Fyear = 1});
+    book.Ledger(1, 1, "x");
+    book.SubLedger(1, 1, "x");
+    book.Account(5, 1, "x");
     const std::pair<const char*, const char*> bills[] = {
         {"TblBill", "PADID"}, {"tblBillStock", "ID"}, {"TBLTRANSACTION", "ID"}, {"TblCIB", "ID"}};
     for (const auto& [table, key] : bills)
@@ -63,7 +64,7 @@ TEST(SchemaUpgrade, OlderBooksEndWithExactlyTheDefaults)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
-    MakeOlderBooks(db);
+    MakeOlderBooks(office);
     UpgradeAll(db);
 
     for (const TableDef& t : OfficeTables()) {
@@ -100,7 +101,7 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
     {
         OfficeFixture office(OfficeFixture::Contents::Empty);
         const QSqlDatabase db = office.Db();
-        MakeOlderBooks(db);
+        MakeOlderBooks(office);
         ExecSql(db, "ALTER TABLE SubLedger ADD COLUMN ClaimAc smallint");
         UpgradeAll(db);
         EXPECT_EQ(Value(db, "Master", "ClaimR").toInt(), 0);
@@ -111,7 +112,7 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
     {
         OfficeFixture office(OfficeFixture::Contents::Empty);
         const QSqlDatabase db = office.Db();
-        MakeOlderBooks(db);
+        MakeOlderBooks(office);
         ExecSql(db, "ALTER TABLE Master ADD COLUMN ClaimR integer");
         RunSql(db, "UPDATE Master SET ClaimR = ?", {7});
         UpgradeAll(db);
@@ -124,7 +125,7 @@ TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
-    MakeOlderBooks(db);
+    MakeOlderBooks(office);
     ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
     RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
     UpgradeAll(db);
@@ -137,7 +138,7 @@ TEST(SchemaUpgrade, AStepThatFailsHalfWayIsUndoneAndCompletedNextTime)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
-    MakeOlderBooks(db);
+    MakeOlderBooks(office);
     UpgradeFirstGroup(db);
     const UpgradeProbe failAfterPONo = [](int step, const UpgradeItem& item) {
         if (step == 19 && item.Column == "PONo")
@@ -158,7 +159,7 @@ TEST(SchemaUpgrade, MissingOfficeTablesAreCreatedSoNoStepFailsAtEveryStart)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
-    MakeOlderBooks(db, {"TblCIB", "IsFree"});
+    MakeOlderBooks(office, {"TblCIB", "IsFree"});
     UpgradeAll(db);
     EXPECT_TRUE(IsColumnExist(db, "TblCIB", "Fyear"));
     EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));

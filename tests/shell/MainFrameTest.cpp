@@ -1,13 +1,13 @@
 // The frame and the main panel: the load with and without a fiscal year, menu gating,
 // MainMenuLock, Refresh and the exit question.
 #include "shell/MainFrame.h"
-#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "shell/AppWindows.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
@@ -29,12 +29,6 @@
 namespace {
 const QString D = QString(QChar(0x00F7));
 
-void AddCurrentYear(const QSqlDatabase& db)
-{
-    const QString name = "2081" + D + "82";
-    AddFiscalYear(db, {name, FyearFromDate(name), FyearToDate(name), true});
-}
-
 struct Frame {
     explicit Frame(Session& s) : frame(s)
     {
@@ -51,8 +45,9 @@ TEST(MainFrame, LoadWithACurrentYearCompletesTheSession)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
-    RunSql(s.MainConnection(), "INSERT INTO Branch (SN, Name) VALUES (1, ?)", {"x]^F"});
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.Branch("x]^F", true);
     RecordingPrompt prompt;
     Frame f(s);
     EXPECT_EQ(s.CurrentFyear, 1);
@@ -104,7 +99,7 @@ TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
+    BookBuilder(office).FiscalYear(2081);
     s.IsSuperUser = false;
     RecordingPrompt prompt;
     Frame f(s);
@@ -165,7 +160,7 @@ TEST(MainFrame, ExitQuestionAndRefresh)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
+    BookBuilder(office).FiscalYear(2081);
     RecordingPrompt prompt;
     Frame f(s);
     prompt.Answers = {false};
@@ -186,7 +181,7 @@ TEST(MainFrame, ServerSettingFromTheMenuReconnectsWhenItCloses)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
+    BookBuilder(office).FiscalYear(2081);
     RecordingPrompt prompt;
     Frame f(s);
     RunCommand(Command::ServerSetting, f.frame);
@@ -209,7 +204,7 @@ TEST(MainFrame, TextBoxesKeepCutAndCopy)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
+    BookBuilder(office).FiscalYear(2081);
     RecordingPrompt prompt;
     Frame f(s);
     auto* box = new QLineEdit("some text");
@@ -230,7 +225,7 @@ TEST(MainFrame, ReportPreviewsOpenInsideTheFrameAndHideTheMenus)
 {
     OfficeFixture office;
     Session& s = office.session();
-    AddCurrentYear(s.MainConnection());
+    BookBuilder(office).FiscalYear(2081);
     RecordingPrompt prompt;
     SetPrinterProbe([] { return true; });
     Frame f(s);
