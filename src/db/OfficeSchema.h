@@ -4,14 +4,14 @@
 // box are all read from here.
 #pragma once
 
-#include "db/Engine.h"
-
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <vector>
+
+class Dialect;
 
 // Column types: "int", "bigint", "float", "bit" (smallint: 0 false, other values true),
 // "text(N)" (varchar of N characters) and "identity" (numbered by the engine).
@@ -48,11 +48,11 @@ const ColumnDef* FindOfficeColumn(const QString& table, const QString& column);
 // 0 for a column that is not text or not known.
 int ColumnWidth(const QString& table, const QString& column);
 
-// DDL of the program's own constants for one engine.
-QString ColumnTypeSql(Engine engine, const ColumnDef& column);
+// DDL of the program's own constants in one engine's dialect.
+QString ColumnTypeSql(const Dialect& dialect, const ColumnDef& column);
 // originalForm leaves out the columns that upgrade steps add.
-QString CreateTableSql(Engine engine, const TableDef& table, bool originalForm = false);
-QString AddColumnSql(const QString& table, Engine engine, const ColumnDef& column);
+QString CreateTableSql(const Dialect& dialect, const TableDef& table, bool originalForm = false);
+QString AddColumnSql(const QString& table, const Dialect& dialect, const ColumnDef& column);
 QString CreateIndexSql(const IndexDef& index);
 
 // Creates a table in its full form with its seed rows and its indexes (inside the caller's

@@ -2,6 +2,7 @@
 #include "db/Session.h"
 
 #include "db/Connections.h"
+#include "db/Dialect.h"
 #include "db/Sql.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,15 @@ ConnectionSettings Session::Settings() const
 void Session::OpenMainConnection()
 {
     OpenOfficeConnection(MainConnectionName(), Settings());
+}
+
+void Session::OpenConnections()
+{
+    OpenMainConnection();
+    CloseConnection(SystemConnectionName());
+    const Dialect& dialect = DialectOfServer(SqlServer);
+    if (dialect.HasServerCatalogue())
+        OpenServerConnection(SystemConnectionName(), Settings(), dialect.MaintenanceDatabase());
 }
 
 Session& AppSession()

@@ -38,6 +38,9 @@ struct Session {
 
     // Replaces MainConnection by a new connection on SqlDatabase. Throws DbError.
     void OpenMainConnection();
+    // Opens MainConnection, and SystemConnection on the server's catalogue where the server
+    // has one (the embedded store has none). Throws DbError.
+    void OpenConnections();
 
     // Office details (legacy-encoded texts).
     QString OfficeName;

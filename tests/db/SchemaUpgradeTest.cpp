@@ -2,6 +2,7 @@
 // half-way, and no statement at all but one catalogue read on books already up to date.
 #include "db/SchemaUpgrade.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Probes.h"
 #include "db/Sql.h"
@@ -20,7 +21,7 @@ void MakeOlderBooks(const QSqlDatabase& db, const QStringList& leaveOut = {})
 {
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !leaveOut.contains(t.Name))
-            ExecSql(db, CreateTableSql(EngineOf(db), t, true));
+            ExecSql(db, CreateTableSql(DialectOf(db), t, true));
     RunSql(
         db,
         "INSERT INTO Master (Index_Rec, Voucher_No, Code, Debit, Fyear) VALUES (1, 2, 5, 100, 1)");
