@@ -6,6 +6,7 @@
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "shell/AppWindows.h"
+#include "shell/SchemaRegistration.h"
 #include "text/LegacyFonts.h"
 #include "text/LegacyText.h"
 #include "widgets/MessageBoxPrompt.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
                                  QDir::toNativeSeparators(QDir(AppFolder()).filePath("fonts"))),
                         PromptIcon::Warning);
     }
+    RegisterProgramSchema();
     RegisterAccountsCommands();
     RegisterAdminCommands();
     StartProgram(AppSession());

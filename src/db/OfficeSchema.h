@@ -1,7 +1,10 @@
 // The office database's tables as data: every table and column the program uses, with its
 // type, the upgrade step that added it to older books, the value old rows receive then, and
 // the indexes the reports need. The starting schema, the upgrade and the width of every input
-// box are all read from here.
+// box are all read from here. A table belongs to the lowest layer whose code names it: the
+// database layer holds every table that the upgrade steps, the start-up and the chart name;
+// a library above adds the tables only it names through RegisterSchemaTables, from an
+// explicit registration function that the program's start-up and the test support call.
 #pragma once
 
 #include <QSqlDatabase>
@@ -9,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <deque>
 #include <vector>
 
 class Dialect;
@@ -37,8 +41,19 @@ struct IndexDef {
     QStringList Columns;
 };
 
-const std::vector<TableDef>& OfficeTables();
-const std::vector<IndexDef>& OfficeIndexes();
+// Shorthands for writing a catalogue: an int primary key (numbered one above the highest),
+// and a column of the table's original form.
+ColumnDef KeyColumn(const QString& name);
+ColumnDef PlainColumn(const QString& name, const QString& type);
+
+// The catalogue: the database layer's tables and indexes, then those the libraries added.
+const std::deque<TableDef>& OfficeTables();
+const std::deque<IndexDef>& OfficeIndexes();
+
+// Adds a library's tables and indexes to the catalogue. A table or index whose name (in any
+// letter case) is already there is left as it was, so registering twice changes nothing.
+// Call at start-up, before books are opened (found tables are handed out by address).
+void RegisterSchemaTables(std::vector<TableDef> tables, std::vector<IndexDef> indexes = {});
 
 // The table of that name (ASCII letter case ignored), or nullptr.
 const TableDef* FindOfficeTable(const QString& name);

@@ -3,6 +3,7 @@
 
 #include "db/Connections.h"
 #include "db/Dialect.h"
+#include "db/ProgramSteps.h"
 #include "db/Server.h"
 #include "db/Session.h"
 
@@ -40,7 +41,7 @@ bool ConnectIfDatabaseExists(Session& session, const QString& database)
         return false;
     }
     settings.Database = stored;
-    OpenOfficeConnection(session.MainConnectionName(), settings);
+    UpgradeProgramSchema(OpenOfficeConnection(session.MainConnectionName(), settings));
     session.SqlDatabase = stored;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "db/Connections.h"
 #include "db/Dialect.h"
+#include "db/ProgramSteps.h"
 #include "db/Sql.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ ConnectionSettings Session::Settings() const
 
 void Session::OpenMainConnection()
 {
-    OpenOfficeConnection(MainConnectionName(), Settings());
+    UpgradeProgramSchema(OpenOfficeConnection(MainConnectionName(), Settings()));
 }
 
 void Session::OpenConnections()

@@ -9,6 +9,7 @@
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
 #include "db/Sql.h"
+#include "shell/SchemaRegistration.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,7 @@ OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
 {
     if (!folder_.isValid())
         throw std::runtime_error("Cannot create a temporary folder");
+    RegisterProgramSchema();
     SetAppFolder(folder_.path() + "/data");
     const int n = ++officeCounter;
     session_.ConnectionPrefix = QString("office%1/").arg(n);
