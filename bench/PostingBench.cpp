@@ -12,6 +12,7 @@
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
 #include "db/Sql.h"
+#include "shell/SchemaRegistration.h"
 #include "support/MinimalPosting.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SetAppFolder(Env("BENCH_DIR", "/tmp/vessajux-bench"));
+    RegisterProgramSchema();
 
     QList<long long> sizes;
     for (const QString& s : Env("BENCH_SIZES", "10000,1000000").split(','))

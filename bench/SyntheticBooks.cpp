@@ -1,7 +1,6 @@
 // Synthetic books for benchmarks.
 #include "SyntheticBooks.h"
 
-#include "db/Engine.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"

@@ -3,7 +3,7 @@
 
 #include "app/LocalFiles.h"
 #include "db/Connections.h"
-#include "db/Engine.h"
+#include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
@@ -26,7 +26,7 @@ std::optional<SecondarySettings> StoredSecondary(const Session& session)
                         UnscrambleText(rows.front().at(1).toString()),
                         UnscrambleText(rows.front().at(2).toString()),
                         {}};
-    if (EngineOfServer(s.Server) == Engine::Postgres) {
+    if (DialectOfServer(s.Server).NeedsLogin()) {
         const QSqlDatabase profile = session.ProfileConnection();
         const QString stored =
             profile.isOpen() ? GetInstallSetting(profile, PasswordKey(s)) : QString();
@@ -41,7 +41,7 @@ QString CheckSecondaryInput(const SecondarySettings& s)
 {
     if (s.Server.isEmpty())
         return "Server Name not defined.";
-    if (EngineOfServer(s.Server) == Engine::Postgres) {
+    if (DialectOfServer(s.Server).NeedsLogin()) {
         if (s.Login.isEmpty())
             return "Server User not defined.";
         if (s.Password.isEmpty())
@@ -69,7 +69,7 @@ void SaveSecondary(Session& session, const SecondarySettings& s)
         {ScrambleText(s.Server), ScrambleText(s.Database), ScrambleText(s.Login), QString()});
     tx.Commit();
     const QSqlDatabase profile = session.ProfileConnection();
-    if (profile.isOpen() && EngineOfServer(s.Server) == Engine::Postgres)
+    if (profile.isOpen() && DialectOfServer(s.Server).NeedsLogin())
         SetInstallSetting(profile, PasswordKey(s), ScrambleText(s.Password));
 }
 

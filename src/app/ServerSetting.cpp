@@ -3,7 +3,6 @@
 
 #include "db/Connections.h"
 #include "db/DbError.h"
-#include "db/Engine.h"
 #include "db/OfficeSchema.h"
 #include "db/Probes.h"
 #include "db/Server.h"
@@ -168,10 +167,7 @@ void TestConnection(Session& session, const Profile& p)
     session.SqlPassword = settings.Password;
     session.SqlDatabase = settings.Database;
     session.ActiveProfileId = p.CID;
-    session.OpenMainConnection();
-    CloseConnection(session.SystemConnectionName());
-    if (EngineOfServer(settings.Server) == Engine::Postgres)
-        OpenServerConnection(session.SystemConnectionName(), settings, "postgres");
+    session.OpenConnections();
 }
 
 void SaveProfile(Session& session, Profile& p)

@@ -1,4 +1,6 @@
-// The program's advisory locks on PostgreSQL (two-key form: one key space, one key per use).
+// The program's locks, taken through Dialect::TakeTransactionLock. PostgreSQL holds them as
+// advisory locks in the two-key form (one key space, one key per use); on SQLite the write
+// transaction's own lock stands for every one of them.
 #pragma once
 
 constexpr int kAdvisoryLockSpace = 0x564A5558;

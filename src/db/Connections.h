@@ -1,4 +1,4 @@
-// Opening named connections on either engine.
+// Opening named connections: the office database through its dialect, and SQLite files.
 #pragma once
 
 #include "db/ConnectionSettings.h"
@@ -23,10 +23,17 @@ QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path);
 QSqlDatabase OpenOfficeConnection(const QString& connectionName,
                                   const ConnectionSettings& settings);
 
-// Opens a connection on another database of the same server (PostgreSQL only: the
-// maintenance database "postgres" serves as the server's catalogue).
+// Opens a connection on another database of the same server (a server only: its maintenance
+// database, Dialect::MaintenanceDatabase(), serves as the server's catalogue). Throws DbError.
 QSqlDatabase OpenServerConnection(const QString& connectionName, const ConnectionSettings& settings,
                                   const QString& database);
+
+// Adds (replacing any connection of that name) a connection of the driver, not yet open.
+// Throws DbError when the driver is not installed.
+QSqlDatabase AddConnection(const QString& driver, const QString& connectionName);
+// Opens a connection made by AddConnection; on failure forgets it (db is then invalid) and
+// throws the driver's error as a DbError.
+void OpenAddedConnection(QSqlDatabase& db);
 
 // Closes and forgets a named connection; harmless when there is none.
 void CloseConnection(const QString& connectionName);

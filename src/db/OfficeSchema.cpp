@@ -2,7 +2,9 @@
 #include "db/OfficeSchema.h"
 
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/Probes.h"
+#include "db/ProgramSteps.h"
 #include "db/SchemaLock.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -11,18 +13,20 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoDate = QStringLiteral("0000\u00F700\u00F700");
 
 ColumnDef Key(const char* name)
 {
-    return {name, "int", 0, {}, true};
+    return KeyColumn(name);
 }
 
 ColumnDef Col(const char* name, const char* type)
 {
-    return {name, type};
+    return PlainColumn(name, type);
 }
 
 // A column that upgrade step `step` adds to older books, with the value old rows get.
@@ -31,9 +35,9 @@ ColumnDef Added(const char* name, const char* type, int step, QVariant oldRows)
     return {name, type, step, std::move(oldRows)};
 }
 
-std::vector<TableDef> BuildTables()
+std::deque<TableDef> BuildTables()
 {
-    std::vector<TableDef> t;
+    std::deque<TableDef> t;
 
     // Voucher lines: the only store of transactions.
     t.push_back({"Master",
@@ -139,7 +143,7 @@ std::vector<TableDef> BuildTables()
                   Col("ServerName", "text(100)"), Col("Dbase", "text(100)"), Col("Using", "bit"),
                   Col("NameNep", "text(255)"), Col("AddressNep", "text(255)")}});
     // The posting lock's row lives only inside the posting transaction; Holder names the
-    // workstation that wrote it.
+    // workstation that wrote it (the program's own upgrade step 2 adds it to older books).
     t.push_back({"IsFree", {Col("Free", "int"), Col("Holder", "text(100)")}});
     t.push_back(
         {"BillRecord",
@@ -149,9 +153,8 @@ std::vector<TableDef> BuildTables()
                  {Key("UID"), Col("UName", "text(50)"), Col("Password", "text(128)"),
                   Col("Super", "bit")}});
 
-    // Branches, counters and options.
-    t.push_back({"tblBranch", {Key("SN"), Col("Name", "text(30)"), Col("Head", "bit")}});
-    t.push_back({"tblCounter", {Key("SN"), Col("Name", "text(30)")}});
+    // The applied branch and the options (the start-up reads them; the lists of branches and
+    // counters are the administration's own tables).
     t.push_back({"Branch", {Col("SN", "int"), Col("Name", "text(30)")}});
     t.push_back({"Options",
                  {Col("op1", "bit"), Col("op2", "bit"), Col("op3", "bit"), Col("op4", "bit"),
@@ -175,12 +178,8 @@ std::vector<TableDef> BuildTables()
                  {Key("ID"), Col("date", "text(10)"), Col("padid", "int"), Col("Acid", "int"),
                   Col("tranid", "int"), Col("From", "int"), Col("To", "int"),
                   Col("PADCAPACITY", "int"), Added("Fyear", "int", 16, 1)}});
-    t.push_back({"TblBillSetting",
-                 {Key("BillID"), Col("acCode", "int"), Col("billname", "text(50)"),
-                  Col("Rate", "float"), Col("NoBPP", "int")}});
 
-    // Units and stores.
-    t.push_back({"tblunit", {Key("sn"), Col("Name", "text(15)")}});
+    // Stores.
     t.push_back({"Stores", {Key("sn"), Col("Name", "text(15)")}});
     t.push_back({"TranStores",
                  {Col("Code", "int"), Col("Sqty", "float"), Col("Rqty", "float"),
@@ -231,10 +230,13 @@ std::vector<TableDef> BuildTables()
                   Added("FileDarta", "text(30)", 24, "0")},
                  23});
     t.push_back({"CustomerOB", {Col("SN", "identity"), Col("Name", "text(255)")}, 23});
+
+    // How far the program's own upgrade steps have run; new books start at the latest.
+    t.push_back({kProgramSchemaTable, {Col("Step", "int")}, 0, {"Step"}, {{LatestProgramStep()}}});
     return t;
 }
 
-std::vector<IndexDef> BuildIndexes()
+std::deque<IndexDef> BuildIndexes()
 {
     return {
         {"IX_Master_Fyear_Voucher", "Master", {"Fyear", "Voucher_No"}},
@@ -252,18 +254,53 @@ std::vector<IndexDef> BuildIndexes()
     };
 }
 
-} // namespace
+// The catalogue starts with the database layer's own part; libraries add theirs at start-up.
+struct Catalogue {
+    std::deque<TableDef> Tables = BuildTables();
+    std::deque<IndexDef> Indexes = BuildIndexes();
+};
 
-const std::vector<TableDef>& OfficeTables()
+Catalogue& TheCatalogue()
 {
-    static const std::vector<TableDef> tables = BuildTables();
-    return tables;
+    static Catalogue catalogue;
+    return catalogue;
 }
 
-const std::vector<IndexDef>& OfficeIndexes()
+} // namespace
+
+ColumnDef KeyColumn(const QString& name)
 {
-    static const std::vector<IndexDef> indexes = BuildIndexes();
-    return indexes;
+    return {name, "int", 0, {}, true};
+}
+
+ColumnDef PlainColumn(const QString& name, const QString& type)
+{
+    return {name, type};
+}
+
+const std::deque<TableDef>& OfficeTables()
+{
+    return TheCatalogue().Tables;
+}
+
+const std::deque<IndexDef>& OfficeIndexes()
+{
+    return TheCatalogue().Indexes;
+}
+
+void RegisterSchemaTables(std::vector<TableDef> tables, std::vector<IndexDef> indexes)
+{
+    Catalogue& catalogue = TheCatalogue();
+    for (TableDef& table : tables)
+        if (!FindOfficeTable(table.Name))
+            catalogue.Tables.push_back(std::move(table));
+    for (IndexDef& index : indexes) {
+        const bool known = std::any_of(
+            catalogue.Indexes.begin(), catalogue.Indexes.end(),
+            [&](const IndexDef& existing) { return EqualsNoCase(existing.Name, index.Name); });
+        if (!known)
+            catalogue.Indexes.push_back(std::move(index));
+    }
 }
 
 const TableDef* FindOfficeTable(const QString& name)
@@ -295,13 +332,12 @@ int ColumnWidth(const QString& table, const QString& column)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-QString ColumnTypeSql(Engine engine, const ColumnDef& column)
+QString ColumnTypeSql(const Dialect& dialect, const ColumnDef& column)
 {
     const QString& type = column.Type;
     QString sql;
     if (type == "identity")
-        return engine == Engine::Sqlite ? "integer PRIMARY KEY AUTOINCREMENT"
-                                        : "integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+        return dialect.IdentityColumnType();
     if (type == "int")
         sql = "integer";
     else if (type == "bigint")
@@ -319,21 +355,21 @@ QString ColumnTypeSql(Engine engine, const ColumnDef& column)
     return sql;
 }
 
-QString CreateTableSql(Engine engine, const TableDef& table, bool originalForm)
+QString CreateTableSql(const Dialect& dialect, const TableDef& table, bool originalForm)
 {
     QStringList columns;
     for (const ColumnDef& c : table.Columns)
         if (!originalForm || c.AddedByStep == 0)
-            columns << QuoteName(c.Name) + ' ' + ColumnTypeSql(engine, c);
+            columns << QuoteName(c.Name) + ' ' + ColumnTypeSql(dialect, c);
     return "CREATE TABLE " + QuoteName(table.Name) + " (" + columns.join(", ") + ')';
 }
 
-QString AddColumnSql(const QString& table, Engine engine, const ColumnDef& column)
+QString AddColumnSql(const QString& table, const Dialect& dialect, const ColumnDef& column)
 {
     ColumnDef plain = column;
     plain.Key = false; // a key only comes with the table
     return "ALTER TABLE " + QuoteName(table) + " ADD COLUMN " + QuoteName(column.Name) + ' ' +
-           ColumnTypeSql(engine, plain);
+           ColumnTypeSql(dialect, plain);
 }
 
 QString CreateIndexSql(const IndexDef& index)
@@ -347,7 +383,7 @@ QString CreateIndexSql(const IndexDef& index)
 
 void CreateOfficeTable(const QSqlDatabase& db, const TableDef& table)
 {
-    ExecSql(db, CreateTableSql(EngineOf(db), table));
+    ExecSql(db, CreateTableSql(DialectOf(db), table));
     if (!table.SeedRows.empty()) {
         QStringList columns;
         QStringList marks;

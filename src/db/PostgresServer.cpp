@@ -3,6 +3,7 @@
 
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/Sql.h"
 #include "text/TextMatch.h"
 
@@ -18,7 +19,8 @@ QSqlDatabase PostgresServer::Catalog()
         if (db.isOpen())
             return db;
     }
-    return OpenServerConnection(connectionName_, settings_, "postgres");
+    return OpenServerConnection(connectionName_, settings_,
+                                DialectOfServer(settings_.Server).MaintenanceDatabase());
 }
 
 QStringList PostgresServer::ListDatabases(const QString& prefix)

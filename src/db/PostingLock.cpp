@@ -2,30 +2,22 @@
 #include "db/PostingLock.h"
 
 #include "db/AdvisoryLock.h"
-#include "db/Connections.h"
 #include "db/DbError.h"
-#include "db/Engine.h"
+#include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 
 namespace {
 
-bool IsBusyCode(const QString& number)
-{
-    return number == "5" || number == "6" || number == "55P03";
-}
-
 Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
 {
+    const Dialect& dialect = DialectOf(db);
     try {
-        if (EngineOf(db) == Engine::Sqlite)
-            return Transaction(db, waitMs);
-        Transaction tx(db);
-        RunSql(db, "SELECT set_config('lock_timeout', ?, true)", {QString::number(waitMs)});
-        RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, kPostingLockKey});
+        Transaction tx(db, waitMs);
+        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs);
         return tx;
     } catch (const DbError& e) {
-        if (IsBusyCode(e.Number()))
+        if (dialect.IsBusyError(e))
             throw PostingBusyError(e.Number());
         throw;
     }
@@ -41,26 +33,7 @@ bool HasLockRow(const QSqlDatabase& db)
 
 bool IsPostingFree(const QSqlDatabase& db)
 {
-    if (EngineOf(db) == Engine::Sqlite) {
-        try {
-            Transaction probe(db, 0);
-        } catch (const DbError& e) {
-            if (IsBusyCode(e.Number()))
-                return false;
-            throw;
-        }
-    } else {
-        const QVariant holders =
-            ScalarSql(db,
-                      "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
-                      "AND database = (SELECT oid FROM pg_database WHERE datname = "
-                      "current_database()) AND classid = CAST(? AS oid) "
-                      "AND objid = CAST(? AS oid) AND objsubid = 2",
-                      {kAdvisoryLockSpace, kPostingLockKey});
-        if (holders.toLongLong() > 0)
-            return false;
-    }
-    return !HasLockRow(db);
+    return DialectOf(db).IsLockFree(db, kPostingLockKey) && !HasLockRow(db);
 }
 
 void ClearPostingLocks(const QSqlDatabase& db)

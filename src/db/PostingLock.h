@@ -1,8 +1,12 @@
 // The posting lock: only one workstation at a time numbers and writes vouchers. The lock is
 // the engine's own (SQLite's write lock taken by BEGIN IMMEDIATE; a PostgreSQL advisory lock
 // held by the transaction), so it is released with the transaction, also when a workstation
-// dies. The holder's row in IsFree lives inside the transaction only; a committed row in
-// IsFree (left by hand or by an older copy of the program) blocks posting until Refresh.
+// dies; a wait that runs out (SQLite error 5 after the busy timeout, PostgreSQL SQLSTATE 55P03
+// after lock_timeout) becomes a PostingBusyError with nothing written. Whether posting is
+// free is asked of the engine without waiting (SQLite: BEGIN IMMEDIATE with no wait, then
+// rollback; PostgreSQL: the advisory entry in pg_locks). The holder's row in IsFree lives
+// inside the transaction only; a committed row in IsFree (left by hand or by an older copy
+// of the program) blocks posting until Refresh.
 #pragma once
 
 #include "db/Transaction.h"

@@ -2,7 +2,7 @@
 #include "db/RecordHelpers.h"
 
 #include "core/Prompt.h"
-#include "db/Engine.h"
+#include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -35,13 +35,7 @@ std::optional<qint64> NumericMax(const QSqlDatabase& db, const QString& table,
     if (max.typeId() != QMetaType::QString)
         return static_cast<qint64>(max.toDouble());
 
-    const QString sql = EngineOf(db) == Engine::Sqlite
-                            ? "SELECT max(CAST(trim(" + c + ") AS INTEGER)) FROM " + t +
-                                  " WHERE trim(" + c + ") <> '' AND trim(" + c +
-                                  ") NOT GLOB '*[^0-9]*'"
-                            : "SELECT max(CAST(trim(" + c + ") AS bigint)) FROM " + t +
-                                  " WHERE trim(" + c + ") ~ '^[0-9]+$'";
-    const QVariant numeric = ScalarSql(db, sql);
+    const QVariant numeric = ScalarSql(db, DialectOf(db).TextNumericMaxSql(t, c));
     if (numeric.isNull() || !numeric.isValid())
         return std::nullopt;
     return numeric.toLongLong();

@@ -2,11 +2,9 @@
 #include "db/SchemaLock.h"
 
 #include "db/AdvisoryLock.h"
-#include "db/Engine.h"
-#include "db/Sql.h"
+#include "db/Dialect.h"
 
 void TakeSchemaLock(const QSqlDatabase& db)
 {
-    if (EngineOf(db) == Engine::Postgres)
-        RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, kSchemaLockKey});
+    DialectOf(db).TakeTransactionLock(db, kSchemaLockKey, -1);
 }

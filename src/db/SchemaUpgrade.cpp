@@ -2,7 +2,7 @@
 #include "db/SchemaUpgrade.h"
 
 #include "db/DbError.h"
-#include "db/Engine.h"
+#include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Probes.h"
 #include "db/SchemaLock.h"
@@ -30,17 +30,8 @@ struct CatalogSnapshot {
 
 CatalogSnapshot ReadCatalog(const QSqlDatabase& db)
 {
-    const QString sql =
-        EngineOf(db) == Engine::Sqlite
-            ? "SELECT m.type, m.name, p.name FROM sqlite_master m "
-              "LEFT JOIN pragma_table_info(m.name) p "
-              "WHERE m.type IN ('table', 'view', 'index') AND m.name NOT LIKE 'sqlite%'"
-            : "SELECT 'table', table_name, column_name FROM information_schema.columns "
-              "WHERE table_schema = current_schema() "
-              "UNION ALL SELECT 'index', indexname, NULL FROM pg_indexes "
-              "WHERE schemaname = current_schema()";
     CatalogSnapshot snapshot;
-    for (const SqlRow& row : RowsSql(db, sql)) {
+    for (const SqlRow& row : RowsSql(db, DialectOf(db).CatalogueSql())) {
         const QString kind = row.at(0).toString();
         const QString name = row.at(1).toString().toLower();
         if (kind == "index") {
@@ -89,7 +80,7 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
     // Another workstation may have run the step while this one waited.
     if (GuardPassesNow(db, step))
         return;
-    const Engine engine = EngineOf(db);
+    const Dialect& dialect = DialectOf(db);
     for (const UpgradeItem& item : step.Items) {
         if (item.Column.isEmpty()) {
             if (IsTableExist(db, item.Table))
@@ -99,7 +90,7 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
             if (IsColumnExist(db, item.Table, item.Column))
                 continue;
             const ColumnDef& column = ColumnOf(item);
-            ExecSql(db, AddColumnSql(item.Table, engine, column));
+            ExecSql(db, AddColumnSql(item.Table, dialect, column));
             if (column.OldRowsValue.isValid())
                 RunSql(db,
                        "UPDATE " + QuoteName(item.Table) + " SET " + QuoteName(column.Name) +
@@ -171,7 +162,7 @@ void UpgradeFirstGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
         Transaction tx(db);
         TakeSchemaLock(db);
         if (!IsTableExist(db, table.Name))
-            ExecSql(db, CreateTableSql(EngineOf(db), table, true));
+            ExecSql(db, CreateTableSql(DialectOf(db), table, true));
         tx.Commit();
     }
     RunSteps(db, catalog, 1, 5, probe);

@@ -2,9 +2,7 @@
 #include "db/Server.h"
 
 #include "db/DbError.h"
-#include "db/Engine.h"
-#include "db/PostgresServer.h"
-#include "db/SqliteServer.h"
+#include "db/Dialect.h"
 #include "text/TextMatch.h"
 
 #include <QRegularExpression>
@@ -18,9 +16,7 @@ bool IsValidDatabaseName(const QString& name)
 std::unique_ptr<Server> Server::For(const ConnectionSettings& settings,
                                     const QString& catalogConnection)
 {
-    if (EngineOfServer(settings.Server) == Engine::Postgres)
-        return std::make_unique<PostgresServer>(settings, catalogConnection);
-    return std::make_unique<SqliteServer>();
+    return DialectOfServer(settings.Server).MakeServer(settings, catalogConnection);
 }
 
 QString Server::FindDatabase(const QString& name)

@@ -2,6 +2,8 @@
 #include "db/Session.h"
 
 #include "db/Connections.h"
+#include "db/Dialect.h"
+#include "db/ProgramSteps.h"
 #include "db/Sql.h"
 
 #include <QCoreApplication>
@@ -55,7 +57,16 @@ ConnectionSettings Session::Settings() const
 
 void Session::OpenMainConnection()
 {
-    OpenOfficeConnection(MainConnectionName(), Settings());
+    UpgradeProgramSchema(OpenOfficeConnection(MainConnectionName(), Settings()));
+}
+
+void Session::OpenConnections()
+{
+    OpenMainConnection();
+    CloseConnection(SystemConnectionName());
+    const Dialect& dialect = DialectOfServer(SqlServer);
+    if (dialect.HasServerCatalogue())
+        OpenServerConnection(SystemConnectionName(), Settings(), dialect.MaintenanceDatabase());
 }
 
 Session& AppSession()

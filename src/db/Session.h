@@ -36,8 +36,14 @@ struct Session {
     int ActiveProfileId = 0;
     ConnectionSettings Settings() const;
 
-    // Replaces MainConnection by a new connection on SqlDatabase. Throws DbError.
+    // Replaces MainConnection by a new connection on SqlDatabase and runs the program's own
+    // upgrade steps on it (db/ProgramSteps.h) before anything else reads the books: every
+    // opening of the office books (server setting, login, Refresh) comes through here.
+    // Throws DbError.
     void OpenMainConnection();
+    // Opens MainConnection, and SystemConnection on the server's catalogue where the server
+    // has one (the embedded store has none). Throws DbError.
+    void OpenConnections();
 
     // Office details (legacy-encoded texts).
     QString OfficeName;

@@ -1,14 +1,16 @@
-// A database transaction that issues its own begin (SQLite: BEGIN IMMEDIATE, so that a writer
-// never fails at its first write after another connection committed; PostgreSQL: BEGIN at
-// READ COMMITTED) and rolls back unless committed.
+// A database transaction that issues its own begin from the dialect (SQLite: BEGIN IMMEDIATE,
+// so that a writer never fails at its first write after another connection committed;
+// PostgreSQL: BEGIN at READ COMMITTED) and rolls back unless committed. It ends with
+// QSqlDatabase::commit()/rollback() and never mixes with QSqlDatabase::transaction().
 #pragma once
 
 #include <QSqlDatabase>
 
 class Transaction {
 public:
-    // lockWaitMs >= 0 bounds, on SQLite, the wait for another writer at the begin; -1 keeps
-    // the connection's busy timeout. Throws DbError when the transaction cannot begin.
+    // lockWaitMs >= 0 bounds the wait for another writer where the begin itself waits
+    // (SQLite; a PostgreSQL BEGIN waits for nothing); -1 keeps the connection's busy
+    // timeout. Throws DbError when the transaction cannot begin.
     explicit Transaction(const QSqlDatabase& db, int lockWaitMs = -1);
     ~Transaction();
     Transaction(Transaction&& other) noexcept;

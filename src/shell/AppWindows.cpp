@@ -8,6 +8,7 @@
 #include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainFrame.h"
+#include "shell/SchemaRegistration.h"
 #include "shell/SecondaryDatabaseWindow.h"
 #include "shell/ServerSettingWindow.h"
 #include "widgets/Commands.h"
@@ -60,6 +61,7 @@ void RegisterShellWindows()
 
 void RegisterProgram()
 {
+    RegisterProgramSchema();
     RegisterAccountsCommands();
     RegisterAdminCommands();
     RegisterShellWindows();

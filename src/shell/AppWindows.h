@@ -5,7 +5,7 @@ struct Session;
 
 // The windows of the shell (fiscal years, secondary database) and the server setting.
 void RegisterShellWindows();
-// Every library's windows, commands and seams: what the program registers at start.
+// Every library's tables, windows, commands and seams: what the program registers at start.
 void RegisterProgram();
 
 // Start-up: the server-setting window (unseen when a profile is active), then the login,

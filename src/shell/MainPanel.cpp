@@ -4,7 +4,6 @@
 #include "app/PanelLoad.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
-#include "db/Engine.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "shell/MainFrame.h"

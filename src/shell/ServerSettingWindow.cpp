@@ -6,9 +6,7 @@
 #include "app/Login.h"
 #include "app/ServerSetting.h"
 #include "core/Prompt.h"
-#include "db/Connections.h"
 #include "db/DbError.h"
-#include "db/Engine.h"
 #include "db/Session.h"
 #include "shell/AdministratorPasswordDialog.h"
 #include "shell/AppWindows.h"
@@ -209,9 +207,7 @@ bool ServerSettingWindow::LoadWindow()
         }
         ApplyProfile(session_, *active);
         LoadData(active->CID);
-        session_.OpenMainConnection();
-        if (EngineOfServer(session_.SqlServer) == Engine::Postgres)
-            OpenServerConnection(session_.SystemConnectionName(), session_.Settings(), "postgres");
+        session_.OpenConnections();
         if (!EnsureBuiltInUser(session_.MainConnection(), [this] {
                 return AdministratorHash(session_, AskNewAdministratorPassword);
             }))
@@ -363,10 +359,7 @@ void ServerSettingWindow::closeEvent(QCloseEvent* event)
 {
     if (InMenuMode() && frame_) {
         try {
-            session_.OpenMainConnection();
-            if (EngineOfServer(session_.SqlServer) == Engine::Postgres)
-                OpenServerConnection(session_.SystemConnectionName(), session_.Settings(),
-                                     "postgres");
+            session_.OpenConnections();
         } catch (const std::exception& e) {
             ShowError(e);
         }

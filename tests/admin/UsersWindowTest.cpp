@@ -70,7 +70,7 @@ TEST(Users, GetUserNameByUidGivesTheNameOrNothing)
 TEST(Users, TheInUseTestHasAnIndexOfMasterByUser)
 {
     OfficeFixture office;
-    const QString sql = office.engine() == Engine::Sqlite
+    const QString sql = office.engine() == "sqlite"
                             ? "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
                               "lower(name) = 'ix_master_uid'"
                             : "SELECT count(*) FROM pg_indexes WHERE indexname = 'ix_master_uid'";

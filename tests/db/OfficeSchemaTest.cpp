@@ -1,9 +1,11 @@
 // The starting schema of a new office: every table and column, keys, seed rows, byte-wise text.
 #include "db/OfficeSchema.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/Probes.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "shell/SchemaRegistration.h"
 #include "support/OfficeFixture.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +84,35 @@ TEST(OfficeSchema, ReservedNamesAndWideColumnsWorkOnEveryEngine)
     EXPECT_EQ(ColumnWidth("Password", "Password"), 128);
     EXPECT_EQ(ColumnWidth("Master", "Debit"), 0);
     EXPECT_EQ(ColumnWidth("NoSuchTable", "Name"), 0);
+}
+
+TEST(OfficeSchema, LibrariesAddTheirTablesOnceAndNewBooksGetThem)
+{
+    OfficeFixture office(OfficeFixture::Contents::Empty); // registers the program's libraries
+    for (const char* t : {"tblBranch", "tblCounter", "TblBillSetting", "tblunit"})
+        EXPECT_NE(FindOfficeTable(t), nullptr) << t;
+    const size_t tables = OfficeTables().size();
+    const size_t indexes = OfficeIndexes().size();
+    for (int run = 0; run < 2; ++run) {
+        RegisterProgramSchema();
+        RegisterSchemaTables({{"LibraryTest", {KeyColumn("SN"), PlainColumn("Name", "text(12)")}}},
+                             {{"IX_LibraryTest_Name", "LibraryTest", {"Name"}}});
+        // The same names in other letter cases leave the first registration as it was.
+        RegisterSchemaTables({{"librarytest", {KeyColumn("Other")}}},
+                             {{"ix_librarytest_name", "LibraryTest", {"SN"}}});
+    }
+    EXPECT_EQ(OfficeTables().size(), tables + 1);
+    EXPECT_EQ(OfficeIndexes().size(), indexes + 1);
+    EXPECT_EQ(ColumnWidth("LibraryTest", "Name"), 12);
+    EXPECT_EQ(FindOfficeColumn("LibraryTest", "Other"), nullptr);
+
+    const QSqlDatabase db = office.Db();
+    CreateStartingSchema(db);
+    EXPECT_TRUE(IsColumnExist(db, "LibraryTest", "Name"));
+    EXPECT_TRUE(IsColumnExist(db, "tblBranch", "Head"));
+    bool index = false;
+    for (const SqlRow& row : RowsSql(db, DialectOf(db).CatalogueSql()))
+        index = index || (row.at(0).toString() == "index" &&
+                          row.at(1).toString().toLower() == "ix_librarytest_name");
+    EXPECT_TRUE(index);
 }

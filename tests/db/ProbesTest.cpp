@@ -1,7 +1,6 @@
 // Catalogue probes on both engines: names are found in any ASCII letter case.
 #include "db/Probes.h"
 #include "db/Connections.h"
-#include "db/Engine.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "support/OfficeFixture.h"
@@ -37,7 +36,7 @@ TEST(Probes, ViewsAndRoutines)
     EXPECT_TRUE(IsTableExist(db, "Profit_View"));
     EXPECT_FALSE(IsViewExist(db, "Master"));
 
-    if (office.engine() == Engine::Sqlite) {
+    if (office.engine() == "sqlite") {
         EXPECT_FALSE(IsRoutineExist(db, "anything"));
     } else {
         ExecSql(db, "CREATE FUNCTION Vj_Answer() RETURNS integer AS 'SELECT 42' LANGUAGE sql");
@@ -57,7 +56,7 @@ TEST(Probes, ConnectIfDatabaseExists)
     EXPECT_TRUE(IsTableExist(s.MainConnection(), "Master"));
 
     EXPECT_FALSE(ConnectIfDatabaseExists(s, "NoSuchBooks"));
-    if (office.engine() == Engine::Postgres) {
+    if (office.engine() == "pg") {
         // Left on the server's catalogue, where the caller may create the database.
         ASSERT_TRUE(s.MainConnection().isOpen());
         EXPECT_EQ(s.MainConnection().databaseName(), "postgres");

@@ -2,6 +2,7 @@
 // half-way, and no statement at all but one catalogue read on books already up to date.
 #include "db/SchemaUpgrade.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Probes.h"
 #include "db/Sql.h"
@@ -22,7 +23,7 @@ void MakeOlderBooks(OfficeFixture& office, const QStringList& leaveOut = {})
     const QSqlDatabase db = office.Db();
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !leaveOut.contains(t.Name))
-            ExecSql(db, CreateTableSql(EngineOf(db), t, true));
+            ExecSql(db, CreateTableSql(DialectOf(db), t, true));
     BookBuilder book(office);
     book.Line({.VoucherNo = 2, .Code = 5, .Debit = 100, .Fyear = 1});
     book.Ledger(1, 1, "x");

@@ -82,7 +82,7 @@ TEST(Server, ListsThePerYearDatabasesByPrefix)
 
 TEST(Server, EmbeddedFilesAndFolderAreOwnerOnly)
 {
-    if (OfficeFixture::RunEngine() != Engine::Sqlite)
+    if (OfficeFixture::RunEngine() != "sqlite")
         GTEST_SKIP() << "files of the embedded store only";
     OfficeFixture office(OfficeFixture::Contents::Empty);
     struct stat st {};

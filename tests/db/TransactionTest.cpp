@@ -56,7 +56,7 @@ TEST(Transaction, FirstFailedStatementEndsTheUnit)
 
 TEST(Transaction, EmbeddedWriterWaitsOnlyAsLongAsTold)
 {
-    if (OfficeFixture::RunEngine() != Engine::Sqlite)
+    if (OfficeFixture::RunEngine() != "sqlite")
         GTEST_SKIP() << "the begin only waits on the embedded store";
     OfficeFixture office;
     const QSqlDatabase other = office.OpenConnection("other");

@@ -5,9 +5,11 @@
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
 #include "db/Sql.h"
+#include "shell/SchemaRegistration.h"
 
 #include <QCoreApplication>
 
@@ -27,21 +29,22 @@ QString Env(const char* name, const QString& fallback = {})
 void ForceDrop(const ConnectionSettings& server, const QString& name, const QString& connection)
 {
     {
-        const QSqlDatabase catalog = OpenServerConnection(connection, server, "postgres");
+        const QSqlDatabase catalog = OpenServerConnection(
+            connection, server, DialectOfServer(server.Server).MaintenanceDatabase());
         ExecSql(catalog, "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
     }
     CloseConnection(connection);
 }
 } // namespace
 
-Engine OfficeFixture::RunEngine()
+QString OfficeFixture::RunEngine()
 {
-    return Env("TEST_ENGINE", "sqlite") == "pg" ? Engine::Postgres : Engine::Sqlite;
+    return Env("TEST_ENGINE", "sqlite") == "pg" ? "pg" : "sqlite";
 }
 
 ConnectionSettings OfficeFixture::ServerSettings()
 {
-    if (RunEngine() == Engine::Sqlite)
+    if (RunEngine() == "sqlite")
         return {".", {}, {}, {}};
     const QString host = Env("TEST_PG_HOST");
     if (host.isEmpty())
@@ -54,12 +57,13 @@ OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
 {
     if (!folder_.isValid())
         throw std::runtime_error("Cannot create a temporary folder");
+    RegisterProgramSchema();
     SetAppFolder(folder_.path() + "/data");
     const int n = ++officeCounter;
     session_.ConnectionPrefix = QString("office%1/").arg(n);
     settings_ = ServerSettings();
     settings_.Database = QString("vjt_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
-    if (engine_ == Engine::Postgres)
+    if (engine_ == "pg")
         ForceDrop(settings_, settings_.Database, session_.SystemConnectionName());
 
     settings_.Database =
@@ -86,7 +90,7 @@ OfficeFixture::~OfficeFixture()
     CloseConnection(session_.SecondaryConnectionName());
     CloseConnection(session_.SystemConnectionName());
     try {
-        if (engine_ == Engine::Postgres)
+        if (engine_ == "pg")
             ForceDrop(settings_, settings_.Database, session_.SystemConnectionName());
     } catch (const std::exception&) {
         // The run's cluster is thrown away at the end anyway.

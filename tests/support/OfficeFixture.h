@@ -3,7 +3,6 @@
 #pragma once
 
 #include "db/ConnectionSettings.h"
-#include "db/Engine.h"
 #include "db/Session.h"
 
 #include <QSqlDatabase>
@@ -23,7 +22,8 @@ public:
 
     Session& session() { return session_; }
     QSqlDatabase Db() const { return session_.MainConnection(); }
-    Engine engine() const { return engine_; }
+    // "sqlite" or "pg" (Dialect::Name()).
+    QString engine() const { return engine_; }
     const ConnectionSettings& Settings() const { return settings_; }
     QString Folder() const { return folder_.path(); }
 
@@ -31,12 +31,12 @@ public:
     QSqlDatabase OpenConnection(const QString& name);
 
     // The engine of this test run, and its server without a database.
-    static Engine RunEngine();
+    static QString RunEngine();
     static ConnectionSettings ServerSettings();
 
 private:
     QTemporaryDir folder_;
-    Engine engine_;
+    QString engine_;
     Session session_;
     ConnectionSettings settings_;
     QStringList connections_;

@@ -33,7 +33,7 @@ QByteArray LargePicture()
 
 void CreatePictureTable(const OfficeFixture& office)
 {
-    ExecSql(office.Db(), office.engine() == Engine::Postgres
+    ExecSql(office.Db(), office.engine() == "pg"
                              ? "CREATE TABLE PictureTest (CID integer PRIMARY KEY, Logo bytea)"
                              : "CREATE TABLE PictureTest (CID integer PRIMARY KEY, Logo BLOB)");
     RunSql(office.Db(), "INSERT INTO PictureTest (CID) VALUES (?)", {1});

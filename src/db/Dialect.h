@@ -1,0 +1,94 @@
+// What differs between the two engines the books can live on, in one place: opening
+// connections, how a write transaction begins and waits, the locks and the error of a lock
+// wait that ran out, the catalogue reads and the few SQL forms the engines spell differently.
+// SqliteDialect and PostgresDialect are its two implementations; every other file asks the
+// dialect of its connection or server and never tests the engine itself.
+#pragma once
+
+#include "db/ConnectionSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DbError;
+class Server;
+
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    // "sqlite" or "pg", as tests and the test environment name the engines.
+    virtual QString Name() const = 0;
+
+    // --- Connections and the server
+
+    // Opens (replacing any connection of that name) the office database named by the
+    // settings. A missing database is never created here. Throws DbError.
+    virtual QSqlDatabase OpenOffice(const QString& connectionName,
+                                    const ConnectionSettings& settings) const = 0;
+    // Opens another database of the same server by name. Throws DbError, always on the
+    // embedded store, which has no server.
+    virtual QSqlDatabase OpenServerDatabase(const QString& connectionName,
+                                            const ConnectionSettings& settings,
+                                            const QString& database) const = 0;
+    // The database through which the server's catalogue is read (PostgreSQL: "postgres");
+    // empty when there is none (the embedded store's catalogue is its folder).
+    virtual QString MaintenanceDatabase() const = 0;
+    bool HasServerCatalogue() const { return !MaintenanceDatabase().isEmpty(); }
+    // The server's catalogue interface (list, find, create and drop databases).
+    virtual std::unique_ptr<Server> MakeServer(const ConnectionSettings& settings,
+                                               const QString& catalogConnection) const = 0;
+    // Whether the server asks for a login and password (the embedded store asks for none).
+    virtual bool NeedsLogin() const = 0;
+
+    // --- Transactions and locks
+
+    // The statement that begins a transaction that writes.
+    virtual QString BeginWriteSql() const = 0;
+    // Begins a transaction that writes. lockWaitMs >= 0 bounds the wait for another writer
+    // where the begin itself waits (SQLite); -1 keeps the connection's own wait.
+    virtual void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
+    // Inside a transaction begun by BeginWrite: takes the program's lock of that key
+    // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (-1: no bound).
+    // A wait that runs out throws the busy error.
+    virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const = 0;
+    // True when no connection holds the lock of that key; asks without waiting.
+    virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
+    // True for the error of a lock wait that ran out.
+    virtual bool IsBusyError(const DbError& error) const = 0;
+
+    // --- The catalogue (names compared without regard to ASCII letter case)
+
+    virtual bool HasTable(const QSqlDatabase& db, const QString& table) const = 0; // or view
+    virtual bool HasColumn(const QSqlDatabase& db, const QString& table,
+                           const QString& column) const = 0;
+    virtual bool HasView(const QSqlDatabase& db, const QString& view) const = 0;
+    virtual bool HasRoutine(const QSqlDatabase& db, const QString& routine) const = 0;
+    // One statement that lists the books' own tables with their columns and indexes as rows
+    // of (kind "table" or "index", name, column or Null): the schema upgrade's one read.
+    virtual QString CatalogueSql() const = 0;
+    // The number of characters the engine holds a text column to; none when it holds text to
+    // no width (SQLite) or the column is missing.
+    virtual std::optional<int> TextWidth(const QSqlDatabase& db, const QString& table,
+                                         const QString& column) const = 0;
+
+    // --- SQL forms (identifiers are the program's own constants, quoted by the caller)
+
+    // The column type of a column numbered by the engine, with its primary key.
+    virtual QString IdentityColumnType() const = 0;
+    // Lets a text column take width characters; empty where widths are not held (SQLite).
+    virtual QString WidenTextColumnSql(const QString& table, const QString& column,
+                                       int width) const = 0;
+    // A query of one value: the largest of the column's entries that are made of digits
+    // (blanks around them ignored), as an integer; Null when there is none.
+    virtual QString TextNumericMaxSql(const QString& table, const QString& column) const = 0;
+};
+
+// The dialect of an open connection.
+const Dialect& DialectOf(const QSqlDatabase& db);
+// The dialect of a server name: "." (or an empty name) is the embedded store, any other
+// name a PostgreSQL server.
+const Dialect& DialectOfServer(const QString& server);

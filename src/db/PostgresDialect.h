@@ -1,0 +1,44 @@
+// A PostgreSQL server's dialect. A transaction begins with a plain BEGIN at READ COMMITTED
+// (numbers read after a lock see what the last holder committed). The program's locks are
+// advisory locks in its own key space held by the transaction (pg_advisory_xact_lock), so
+// they end with it, also when a workstation dies; a wait is bounded by lock_timeout, set for
+// the transaction only, and a wait that runs out is SQLSTATE 55P03. The server's catalogue is
+// read through the maintenance database "postgres"; varchar(n) holds text to n characters.
+#pragma once
+
+#include "db/Dialect.h"
+
+class PostgresDialect : public Dialect {
+public:
+    QString Name() const override { return QStringLiteral("pg"); }
+
+    QSqlDatabase OpenOffice(const QString& connectionName,
+                            const ConnectionSettings& settings) const override;
+    QSqlDatabase OpenServerDatabase(const QString& connectionName,
+                                    const ConnectionSettings& settings,
+                                    const QString& database) const override;
+    QString MaintenanceDatabase() const override { return QStringLiteral("postgres"); }
+    std::unique_ptr<Server> MakeServer(const ConnectionSettings& settings,
+                                       const QString& catalogConnection) const override;
+    bool NeedsLogin() const override { return true; }
+
+    QString BeginWriteSql() const override { return QStringLiteral("BEGIN"); }
+    void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
+    void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const override;
+    bool IsLockFree(const QSqlDatabase& db, int key) const override;
+    bool IsBusyError(const DbError& error) const override;
+
+    bool HasTable(const QSqlDatabase& db, const QString& table) const override;
+    bool HasColumn(const QSqlDatabase& db, const QString& table,
+                   const QString& column) const override;
+    bool HasView(const QSqlDatabase& db, const QString& view) const override;
+    bool HasRoutine(const QSqlDatabase& db, const QString& routine) const override;
+    QString CatalogueSql() const override;
+    std::optional<int> TextWidth(const QSqlDatabase& db, const QString& table,
+                                 const QString& column) const override;
+
+    QString IdentityColumnType() const override;
+    QString WidenTextColumnSql(const QString& table, const QString& column,
+                               int width) const override;
+    QString TextNumericMaxSql(const QString& table, const QString& column) const override;
+};

@@ -1,0 +1,142 @@
+// The embedded store's dialect.
+#include "db/SqliteDialect.h"
+
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Sql.h"
+#include "db/SqliteServer.h"
+#include "db/Transaction.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void SetBusyTimeout(const QSqlDatabase& db, int ms)
+{
+    ExecSql(db, "PRAGMA busy_timeout = " + QString::number(ms));
+}
+
+bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    return RunSql(db, sql, params).next();
+}
+
+} // namespace
+
+QSqlDatabase SqliteDialect::OpenOffice(const QString& connectionName,
+                                       const ConnectionSettings& settings) const
+{
+    if (settings.Database.isEmpty() || !QFileInfo::exists(DatabaseFilePath(settings.Database)))
+        throw DbError("14", "The office database \"" + settings.Database + "\" does not exist");
+    return OpenSqliteFile(connectionName, DatabaseFilePath(settings.Database));
+}
+
+QSqlDatabase SqliteDialect::OpenServerDatabase(const QString&, const ConnectionSettings&,
+                                               const QString&) const
+{
+    throw DbError("0", "The embedded store has no server connection");
+}
+
+std::unique_ptr<Server> SqliteDialect::MakeServer(const ConnectionSettings&, const QString&) const
+{
+    return std::make_unique<SqliteServer>();
+}
+
+void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
+{
+    if (lockWaitMs < 0) {
+        ExecSql(db, BeginWriteSql());
+        return;
+    }
+    SetBusyTimeout(db, lockWaitMs);
+    try {
+        ExecSql(db, BeginWriteSql());
+    } catch (...) {
+        SetBusyTimeout(db, kBusyTimeoutMs);
+        throw;
+    }
+    SetBusyTimeout(db, kBusyTimeoutMs);
+}
+
+void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int) const
+{
+    // BEGIN IMMEDIATE already holds the store's one write lock.
+}
+
+bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const
+{
+    try {
+        Transaction probe(db, 0);
+    } catch (const DbError& e) {
+        if (IsBusyError(e))
+            return false;
+        throw;
+    }
+    return true;
+}
+
+bool SqliteDialect::IsBusyError(const DbError& error) const
+{
+    return error.Number() == "5" || error.Number() == "6";
+}
+
+bool SqliteDialect::HasTable(const QSqlDatabase& db, const QString& table) const
+{
+    return HasRow(db,
+                  "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                  "AND lower(name) = lower(?) UNION ALL "
+                  "SELECT name FROM sqlite_temp_master WHERE type IN ('table', 'view') "
+                  "AND lower(name) = lower(?)",
+                  {table, table});
+}
+
+bool SqliteDialect::HasColumn(const QSqlDatabase& db, const QString& table,
+                              const QString& column) const
+{
+    return HasRow(db, "SELECT name FROM pragma_table_info(?) WHERE lower(name) = lower(?)",
+                  {table, column});
+}
+
+bool SqliteDialect::HasView(const QSqlDatabase& db, const QString& view) const
+{
+    return HasRow(db,
+                  "SELECT name FROM sqlite_master WHERE type = 'view' "
+                  "AND lower(name) = lower(?) UNION ALL "
+                  "SELECT name FROM sqlite_temp_master WHERE type = 'view' "
+                  "AND lower(name) = lower(?)",
+                  {view, view});
+}
+
+bool SqliteDialect::HasRoutine(const QSqlDatabase&, const QString&) const
+{
+    return false; // the embedded store keeps no stored routines
+}
+
+QString SqliteDialect::CatalogueSql() const
+{
+    return "SELECT m.type, m.name, p.name FROM sqlite_master m "
+           "LEFT JOIN pragma_table_info(m.name) p "
+           "WHERE m.type IN ('table', 'view', 'index') AND m.name NOT LIKE 'sqlite%'";
+}
+
+std::optional<int> SqliteDialect::TextWidth(const QSqlDatabase&, const QString&,
+                                            const QString&) const
+{
+    return std::nullopt; // a declared varchar(n) is not held to n characters
+}
+
+QString SqliteDialect::IdentityColumnType() const
+{
+    return "integer PRIMARY KEY AUTOINCREMENT";
+}
+
+QString SqliteDialect::WidenTextColumnSql(const QString&, const QString&, int) const
+{
+    return {};
+}
+
+QString SqliteDialect::TextNumericMaxSql(const QString& table, const QString& column) const
+{
+    return "SELECT max(CAST(trim(" + column + ") AS INTEGER)) FROM " + table + " WHERE trim(" +
+           column + ") <> '' AND trim(" + column + ") NOT GLOB '*[^0-9]*'";
+}

@@ -1,0 +1,44 @@
+// The embedded store's dialect: one SQLite file per office database. A transaction that
+// writes begins with BEGIN IMMEDIATE, which takes SQLite's one write lock at once (a deferred
+// BEGIN fails with SQLITE_BUSY_SNAPSHOT at its first write after another connection
+// committed); the wait for that lock is the busy timeout, and a wait that runs out is error 5
+// (SQLITE_BUSY) or 6 (SQLITE_LOCKED). That write lock is also every lock of the program, so
+// the posting and schema locks add nothing to the transaction. SQLite holds text to no width.
+#pragma once
+
+#include "db/Dialect.h"
+
+class SqliteDialect : public Dialect {
+public:
+    QString Name() const override { return QStringLiteral("sqlite"); }
+
+    QSqlDatabase OpenOffice(const QString& connectionName,
+                            const ConnectionSettings& settings) const override;
+    QSqlDatabase OpenServerDatabase(const QString& connectionName,
+                                    const ConnectionSettings& settings,
+                                    const QString& database) const override;
+    QString MaintenanceDatabase() const override { return {}; }
+    std::unique_ptr<Server> MakeServer(const ConnectionSettings& settings,
+                                       const QString& catalogConnection) const override;
+    bool NeedsLogin() const override { return false; }
+
+    QString BeginWriteSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
+    void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const override;
+    bool IsLockFree(const QSqlDatabase& db, int key) const override;
+    bool IsBusyError(const DbError& error) const override;
+
+    bool HasTable(const QSqlDatabase& db, const QString& table) const override;
+    bool HasColumn(const QSqlDatabase& db, const QString& table,
+                   const QString& column) const override;
+    bool HasView(const QSqlDatabase& db, const QString& view) const override;
+    bool HasRoutine(const QSqlDatabase& db, const QString& routine) const override;
+    QString CatalogueSql() const override;
+    std::optional<int> TextWidth(const QSqlDatabase& db, const QString& table,
+                                 const QString& column) const override;
+
+    QString IdentityColumnType() const override;
+    QString WidenTextColumnSql(const QString& table, const QString& column,
+                               int width) const override;
+    QString TextNumericMaxSql(const QString& table, const QString& column) const override;
+};
