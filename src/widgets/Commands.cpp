@@ -42,7 +42,9 @@ bool RunCommand(const QString& id, WindowHost& host, const CommandArgs& args)
 
 void ReturnToOpener(WindowHost& host, const QString& caller)
 {
-    if (!caller.isEmpty() && RunCommand(Command::ReturnTo(caller), host, {caller}))
+    CommandArgs args;
+    args.Caller = caller;
+    if (!caller.isEmpty() && RunCommand(Command::ReturnTo(caller), host, args))
         return;
     host.SetPanelEnabled(true);
     host.session().DialogCaller.clear();

@@ -10,11 +10,11 @@ class WindowHost;
 
 // What a command carries from the window (or menu) that runs it.
 struct CommandArgs {
-    QString Caller;    // the tag of the window that runs it ("Ac" for the main panel, "Journal")
-    int VoucherNo = 0; // a voucher number and its fiscal year, where one is meant
+    QString Caller = {}; // the tag of the window that runs it ("Ac" for the main panel, "Journal")
+    int VoucherNo = 0;   // a voucher number and its fiscal year, where one is meant
     int Fyear = 0;
-    QString Mode;    // how the window opens, e.g. "New" or "Edit"
-    QString Account; // an account code or name
+    QString Mode = {};    // how the window opens, e.g. "New" or "Edit"
+    QString Account = {}; // an account code or name
 };
 
 using CommandHandler = std::function<void(WindowHost&, const CommandArgs&)>;
