@@ -6,6 +6,7 @@
 #include "widgets/FormControls.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/ChartInputChecks.h"
 #include "accounts/ChartNames.h"
 #include "accounts/windows/FindDialog.h"
 #include "core/Prompt.h"
@@ -50,12 +51,6 @@ const QString kRootText = QStringLiteral("==================== n]vf ljj/)FM ====
 QString Digits(int code, int width)
 {
     return QString("%1").arg(code, width, 10, QChar('0'));
-}
-
-bool IsBlankName(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == EmptyFieldMark;
 }
 
 const char* TagOf(ChartLevel level)
@@ -742,6 +737,18 @@ void AccountsEditorWindow::ResetAll()
     cmbDC1->hide();
 }
 
+bool AccountsEditorWindow::Passes(const InputCheck& check, PromptIcon icon)
+{
+    if (check.Passed())
+        return true;
+    ShowMessage(check.Message, icon);
+    if (check.Box.isEmpty())
+        return false;
+    if (QWidget* box = findChild<QWidget*>(check.Box))
+        box->setFocus();
+    return false;
+}
+
 void AccountsEditorWindow::TestName(QLineEdit* box)
 {
     if (testingName_ || box->text().trimmed().isEmpty() || IsSafeName(box->text()))
@@ -806,19 +813,10 @@ void AccountsEditorWindow::EditLedger()
 
 void AccountsEditorWindow::SaveLedgerClicked()
 {
-    if (IsBlankName(TxtName->text())) {
-        ShowMessage("Enter valid name");
-        TxtName->setFocus();
+    LedgerRow row{lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
+                  TxtType->text().trimmed().toUpper(), NumberOrZero(TxtLSortNo->text())};
+    if (!Passes(CheckLedgerInput(row)))
         return;
-    }
-    const QString type = TxtType->text().trimmed().toUpper();
-    if (type != "PL" && type != "BS") {
-        ShowMessage("Select Final Account Type.");
-        TxtType->setFocus();
-        return;
-    }
-    LedgerRow row{lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(), type,
-                  NumberOrZero(TxtLSortNo->text())};
     try {
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, editing_);
         if (outcome == SaveOutcome::Saved) {
@@ -924,16 +922,6 @@ void AccountsEditorWindow::EditSubLedger()
 
 void AccountsEditorWindow::SaveSubLedgerClicked()
 {
-    if (IsBlankName(txtSname->text())) {
-        ShowMessage("Please enter valid name");
-        txtSname->setFocus();
-        return;
-    }
-    if (cmbLtype->text().trimmed().isEmpty()) {
-        ShowMessage("Select Final Account Type.");
-        cmbLtype->setFocus();
-        return;
-    }
     SubLedgerRow row;
     row.SubCode = lblSlCode->text().toInt();
     row.LCode = lblPcode->text().toInt();
@@ -948,6 +936,8 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
     row.ClaimAc = ChClaim->isChecked();
     row.BillRate = NumberOrZero(txtbRATEs->text());
     row.NoBPP = static_cast<int>(NumberOrZero(txtNBPPs->text()));
+    if (!Passes(CheckSubLedgerInput(row)))
+        return;
     try {
         const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, editing_);
         if (outcome == SaveOutcome::NotFound) {
@@ -1179,53 +1169,9 @@ void AccountsEditorWindow::GroupLeft()
 
 void AccountsEditorWindow::SaveAccountClicked()
 {
-    if (IsBlankName(txtNameA->text())) {
-        ShowMessage("Invalid account name.");
-        txtNameA->setFocus();
-        return;
-    }
-    if (Chpinfo->isChecked()) {
-        const std::pair<QLineEdit*, const char*> required[] = {
-            {txtsecondname, "Enter Name for personal Info."},
-            {TxtAddress, "Enter Address for personal info."},
-            {txtPhone, "Enter phone."},
-            {TxtRemarks, "Enter remarks."}};
-        for (const auto& [box, message] : required) {
-            if (box->text().trimmed().isEmpty()) {
-                ShowMessage(message);
-                box->setFocus();
-                return;
-            }
-        }
-        if (cmbAt->text().trimmed().isEmpty()) {
-            ShowMessage("Final Account not defined.");
-            return;
-        }
-    }
-    // Every account needs its group, also one with personal details.
-    const int subCode = LblLedgercode->text().toInt();
-    if (subCode == 0) {
-        ShowMessage("Select Account Groun from the list.", PromptIcon::Critical);
-        TxtLhead->setFocus();
-        return;
-    }
-    try {
-        if (IsStockOrFixedSubLedger(session_.MainConnection(), subCode) &&
-            IsBlankName(txtbigunit->text())) {
-            ShowMessage("Select Unit from the list.");
-            txtbigunit->setFocus();
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
-        return;
-    }
-    if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
-        return;
-
     AccountRow row;
     row.Accode = LblAccode->text().toInt();
-    row.SubCode = subCode;
+    row.SubCode = LblLedgercode->text().toInt();
     row.Name = txtNameA->text();
     row.Vehicle = txtvehicle->text();
     row.AcType = cmbAt->text();
@@ -1250,6 +1196,18 @@ void AccountsEditorWindow::SaveAccountClicked()
     row.WB = ChWB->isChecked();
     row.Disable = ChDisable->isChecked();
     row.VID = LblMapID->text().toInt();
+    // Every account needs its group, also one with personal details.
+    if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
+        return;
+    bool stockOrFixed = false;
+    if (!Run([&] {
+            stockOrFixed = IsStockOrFixedSubLedger(session_.MainConnection(), row.SubCode);
+        }))
+        return;
+    if (!Passes(CheckAccountUnit(row, stockOrFixed)))
+        return;
+    if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
+        return;
     try {
         const SaveOutcome outcome = SaveAccount(session_, row, editing_);
         if (outcome != SaveOutcome::Saved) {

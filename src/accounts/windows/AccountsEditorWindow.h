@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "core/InputCheck.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QCheckBox>
@@ -209,6 +210,8 @@ private:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
                              const QString& name);
     void TestName(QLineEdit* box);
+    // Shows a failed check and puts the focus in its box; true when the check passed.
+    bool Passes(const InputCheck& check, PromptIcon icon = PromptIcon::Information);
 
     QString caller_; // the window that opened the editor (DialogCaller at load)
     QString rememberedKey_ = "def";
