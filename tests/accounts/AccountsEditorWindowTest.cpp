@@ -136,6 +136,41 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
               QStringList({"Same Record already exists.", "Unable to perform operation."}));
 }
 
+TEST(AccountsEditorWindow, AddOffersCancelUntilPressedAgainAndEscapeClosesTheFrame)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    Editor e(s);
+    AccountsEditorWindow& w = *e.window;
+    using Mode = AccountsEditorWindow::Mode;
+
+    e.Select("1A");
+    w.EditAccount();
+    EXPECT_EQ(w.CurrentMode(), Mode::EditingAccount);
+    EXPECT_TRUE(w.IsEditing());
+    EXPECT_EQ(w.accountFrame->title(), "Editing Account");
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Add");
+
+    w.AddClicked();
+    EXPECT_FALSE(w.IsEditing());
+    EXPECT_EQ(w.accountFrame->title(), "Creating Account");
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Cancel");
+    EXPECT_TRUE(w.accountFrame->cmdSaveA->isEnabled());
+    w.accountFrame->txtNameA->setText("half typed");
+    w.AddClicked(); // Cancel: only the caption goes back
+    EXPECT_EQ(w.CurrentMode(), Mode::CreatingAccount);
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Add");
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_TRUE(w.accountFrame->cmdSaveA->isEnabled());
+    EXPECT_EQ(w.accountFrame->txtNameA->text(), "half typed");
+
+    w.EscapePressed();
+    EXPECT_EQ(w.CurrentMode(), Mode::Browse);
+    EXPECT_TRUE(w.accountFrame->isHidden());
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
 TEST(AccountsEditorWindow, EditingASubLedgerKeepsWhatItsFrameHides)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);

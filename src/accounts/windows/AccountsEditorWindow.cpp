@@ -123,7 +123,7 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addWidget(TxtOwner);
-    DVisible();
+    ApplyMode(Mode::Browse);
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { NodeClicked(item); });
@@ -382,27 +382,64 @@ void AccountsEditorWindow::HideTypeLists()
     subLedgerFrame->HideTypeList();
 }
 
-void AccountsEditorWindow::ShowFrame(QGroupBox* frame, const QString& caption)
+bool AccountsEditorWindow::IsEditing() const
 {
-    for (QGroupBox* f :
-         std::initializer_list<QGroupBox*>{ledgerFrame, subLedgerFrame, accountFrame})
-        f->setVisible(f == frame);
-    frame->setTitle(caption);
+    return mode_ == Mode::EditingLedger || mode_ == Mode::EditingSubLedger ||
+           mode_ == Mode::EditingAccount;
 }
 
-void AccountsEditorWindow::DVisible()
+void AccountsEditorWindow::ApplyMode(Mode mode)
 {
+    mode_ = mode;
+    QGroupBox* open = nullptr;
+    QString title; // none: the frame keeps its title
+    switch (mode) {
+    case Mode::Browse:
+        break;
+    case Mode::CreatingLedger:
+        open = ledgerFrame;
+        title = "Creating Ledger Group";
+        break;
+    case Mode::EditingLedger:
+        open = ledgerFrame;
+        title = "Editing Ledger Group";
+        break;
+    case Mode::CreatingSubLedger:
+        open = subLedgerFrame;
+        title = "Creating ledger";
+        break;
+    case Mode::EditingSubLedger:
+        open = subLedgerFrame;
+        title = "Editing Ledger";
+        break;
+    case Mode::CreatingAccount:
+    case Mode::AddingAccount:
+        open = accountFrame;
+        title = "Creating Account";
+        break;
+    case Mode::EditingAccount:
+        open = accountFrame;
+        title = "Editing Account";
+        break;
+    case Mode::AccountSaved:
+        open = accountFrame;
+        break;
+    }
     for (QGroupBox* f :
          std::initializer_list<QGroupBox*>{ledgerFrame, subLedgerFrame, accountFrame})
-        f->hide();
-    TreeView1->setEnabled(true);
+        f->setVisible(f == open);
+    if (open && !title.isEmpty())
+        open->setTitle(title);
+    if (!open)
+        TreeView1->setEnabled(true);
+    accountFrame->CmdAdd->setText(mode == Mode::AddingAccount ? "&Cancel" : "&Add");
+    accountFrame->cmdSaveA->setEnabled(mode != Mode::AccountSaved);
 }
 
 void AccountsEditorWindow::CancelAll()
 {
-    editing_ = false;
     editedKey_.clear();
-    DVisible();
+    ApplyMode(Mode::Browse);
     TreeView1->setFocus();
 }
 
@@ -435,10 +472,9 @@ void AccountsEditorWindow::NewLedger()
     if (Tag(group) != "def")
         return;
     try {
-        editing_ = false;
         editedKey_.clear();
         ResetAll();
-        ShowFrame(ledgerFrame, "Creating Ledger Group");
+        ApplyMode(Mode::CreatingLedger);
         const QSqlDatabase db = session_.MainConnection();
         ledgerFrame->StartNew(GetNextId(db, "Ledger", "Lcode"), CodeOf(group),
                               GetDefaultType(db, CodeOf(group)));
@@ -461,9 +497,8 @@ void AccountsEditorWindow::EditLedger()
             return;
         }
         ledgerFrame->Load(*row);
-        editing_ = true;
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(ledgerFrame, "Editing Ledger Group");
+        ApplyMode(Mode::EditingLedger);
         HideTypeLists();
         accountFrame->cmBbigunit->hide();
         ledgerFrame->TxtName->setFocus();
@@ -478,9 +513,9 @@ void AccountsEditorWindow::SaveLedgerClicked()
     if (!Passes(CheckLedgerInput(row)))
         return;
     try {
-        const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, editing_);
+        const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::Saved) {
-            if (editing_) {
+            if (IsEditing()) {
                 if (QTreeWidgetItem* node = FindNode(editedKey_))
                     node->setText(0, row.Name);
             } else if (QTreeWidgetItem* group = FindNode(NodeKey(ChartLevel::Group, row.DID))) {
@@ -509,9 +544,8 @@ void AccountsEditorWindow::NewSubLedger()
         return;
     try {
         ResetAll();
-        editing_ = false;
         editedKey_.clear();
-        ShowFrame(subLedgerFrame, "Creating ledger");
+        ApplyMode(Mode::CreatingSubLedger);
         const QSqlDatabase db = session_.MainConnection();
         // The code is taken again when the sub-ledger is saved.
         subLedgerFrame->StartNew(GetNextId(db, "SubLedger", "SubCode"), CodeOf(node),
@@ -536,9 +570,8 @@ void AccountsEditorWindow::EditSubLedger()
             return;
         }
         subLedgerFrame->Load(*row, IsExpAc(db, row->LCode));
-        editing_ = true;
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(subLedgerFrame, "Editing Ledger");
+        ApplyMode(Mode::EditingSubLedger);
         subLedgerFrame->txtSname->setFocus();
     } catch (const std::exception& e) {
         ShowError(e);
@@ -551,7 +584,7 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
     if (!Passes(CheckSubLedgerInput(row)))
         return;
     try {
-        const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, editing_);
+        const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::NotFound) {
             ShowMessage("Record not found.", PromptIcon::Critical);
             return;
@@ -564,7 +597,7 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
         ShowError(e);
         return;
     }
-    if (editing_) {
+    if (IsEditing()) {
         if (QTreeWidgetItem* node = FindNode(editedKey_))
             node->setText(0, row.Name);
     } else if (QTreeWidgetItem* parent = FindNode(NodeKey(ChartLevel::Ledger, row.LCode))) {
@@ -580,13 +613,8 @@ void AccountsEditorWindow::StartAccount(const QString& group, int subCode, const
 {
     const QSqlDatabase db = session_.MainConnection();
     ResetAll();
-    editing_ = false;
     editedKey_.clear();
-    ShowFrame(accountFrame, "Creating Account");
-    accountFrame->cmdSaveA->setEnabled(true);
-    accountFrame->CmdAdd->setText("&Add");
-    accountFrame->cmdSaveA->setText("&Save");
-    accountFrame->cmdaccancel->setText("Cl&ose");
+    ApplyMode(Mode::CreatingAccount);
     accountFrame->StartNew(group, subCode, GetNextId(db, "Acc", "Accode"), type);
     accountFrame->txtNameA->setFocus();
 }
@@ -606,8 +634,9 @@ void AccountsEditorWindow::NewAccount()
 
 void AccountsEditorWindow::AddClicked()
 {
-    if (accountFrame->CmdAdd->text() != "&Add") {
-        accountFrame->CmdAdd->setText("&Add");
+    // Cancel gives back the caption only: the new account's boxes stay as they are.
+    if (mode_ == Mode::AddingAccount) {
+        ApplyMode(Mode::CreatingAccount);
         return;
     }
     const QString group = accountFrame->TxtLhead->text();
@@ -619,8 +648,7 @@ void AccountsEditorWindow::AddClicked()
         ShowError(e);
         return;
     }
-    accountFrame->CmdAdd->setText("&Cancel");
-    accountFrame->cmdSaveA->setEnabled(true);
+    ApplyMode(Mode::AddingAccount);
 }
 
 void AccountsEditorWindow::EditAccount()
@@ -637,13 +665,8 @@ void AccountsEditorWindow::EditAccount()
         }
         ResetAll();
         accountFrame->Load(*row);
-        editing_ = true;
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(accountFrame, "Editing Account");
-        accountFrame->cmdSaveA->setEnabled(true);
-        accountFrame->CmdAdd->setText("&Add");
-        accountFrame->cmdSaveA->setText("&Save");
-        accountFrame->cmdaccancel->setText("Cl&ose");
+        ApplyMode(Mode::EditingAccount);
         accountFrame->HideLists();
         accountFrame->txtNameA->setFocus();
     } catch (const std::exception& e) {
@@ -667,7 +690,7 @@ void AccountsEditorWindow::SaveAccountClicked()
     if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
         return;
     try {
-        const SaveOutcome outcome = SaveAccount(session_, row, editing_);
+        const SaveOutcome outcome = SaveAccount(session_, row, IsEditing());
         if (outcome != SaveOutcome::Saved) {
             ShowMessage(outcome == SaveOutcome::NotFound ? "Record not found."
                                                          : "Same Record already exists.",
@@ -679,7 +702,7 @@ void AccountsEditorWindow::SaveAccountClicked()
         ShowError(e);
         return;
     }
-    if (editing_) {
+    if (IsEditing()) {
         delete FindNode(editedKey_);
         editedKey_.clear();
     }
@@ -692,10 +715,8 @@ void AccountsEditorWindow::SaveAccountClicked()
         TreeView1->setCurrentItem(node);
     }
     // The frame stays open under the same group; "&Add" starts the next account.
-    editing_ = false;
     accountFrame->ClearForNext();
-    accountFrame->CmdAdd->setText("&Add");
-    accountFrame->cmdSaveA->setEnabled(false);
+    ApplyMode(Mode::AccountSaved);
 }
 
 // ---- Deleting ------------------------------------------------------------------------------
@@ -792,7 +813,7 @@ bool AccountsEditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 void AccountsEditorWindow::EscapePressed()
 {
-    if (!ledgerFrame->isHidden() || !subLedgerFrame->isHidden() || !accountFrame->isHidden())
+    if (mode_ != Mode::Browse)
         CancelAll();
     else
         CloseWindow();

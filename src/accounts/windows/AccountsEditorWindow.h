@@ -13,7 +13,6 @@
 class AccountFrame;
 class LedgerFrame;
 class QAction;
-class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -37,7 +36,23 @@ public:
     QTreeWidgetItem* FindNode(const QString& key) const;
     QTreeWidgetItem* RememberedNode() const;
     QString RememberedKey() const { return rememberedKey_; }
-    bool IsEditing() const { return editing_; }
+
+    // What the window is doing; ApplyMode shows it (which frame is open under which title, and
+    // the account frame's buttons).
+    enum class Mode {
+        Browse, // no frame open: the tree has the input
+        CreatingLedger,
+        EditingLedger,
+        CreatingSubLedger,
+        EditingSubLedger,
+        CreatingAccount,
+        EditingAccount,
+        AccountSaved,  // the account frame after a save: Save waits until Add starts the next
+        AddingAccount, // Add started the next account: the button offers Cancel
+    };
+    Mode CurrentMode() const { return mode_; }
+    // A frame is open on an existing row.
+    bool IsEditing() const;
 
     // Tree events.
     void NodeClicked(QTreeWidgetItem* item);
@@ -104,8 +119,7 @@ protected:
 
 private:
     void BuildMenus();
-    void ShowFrame(QGroupBox* frame, const QString& caption);
-    void DVisible();
+    void ApplyMode(Mode mode);
     void ResetAll();
     void MenuEnabled(bool enabled);
     void AMenu();
@@ -119,8 +133,8 @@ private:
 
     QString caller_; // the window that opened the editor (DialogCaller at load)
     QString rememberedKey_ = "def";
-    bool selected_ = false;
-    bool editing_ = false;
+    bool selected_ = false; // a node was chosen since the last right click
+    Mode mode_ = Mode::Browse;
     QString editedKey_; // node of the row the open frame edits
     QMenu* lastPopup_ = nullptr;
 };
