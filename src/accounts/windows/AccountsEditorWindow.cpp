@@ -443,8 +443,8 @@ void AccountsEditorWindow::CancelAll()
     TreeView1->setFocus();
 }
 
-// The frames' lists are children of the window and stay open when a frame hides: starting on
-// any frame empties them all.
+// Starting on any frame empties all three: the account frame's side lists belong to the window
+// and would otherwise stay open over another frame.
 void AccountsEditorWindow::ResetAll()
 {
     ledgerFrame->Reset();
