@@ -13,4 +13,10 @@ struct InputCheck {
     PromptIcon Icon = PromptIcon::Information;
 
     bool Passed() const { return Message.isEmpty(); }
+    static InputCheck Pass() { return {}; }
+    static InputCheck Fail(const QString& message, const QString& box = {},
+                           PromptIcon icon = PromptIcon::Information)
+    {
+        return {message, box, icon};
+    }
 };

@@ -3,8 +3,11 @@
 // refusals of deleting, Find, and the return to the window that opened the editor.
 #include "accounts/windows/AccountsEditorWindow.h"
 #include "accounts/ChartNames.h"
+#include "accounts/windows/AccountFrame.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/FindDialog.h"
+#include "accounts/windows/LedgerFrame.h"
+#include "accounts/windows/SubLedgerFrame.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -13,7 +16,12 @@
 #include "support/RecordingPrompt.h"
 #include "widgets/Commands.h"
 
-#include <QTreeWidgetItemIterator>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -62,18 +70,23 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
     ASSERT_NE(e.window, nullptr);
     AccountsEditorWindow& w = *e.window;
     EXPECT_EQ(w.TreeView1->topLevelItem(0)->childCount(), 4);
+    // The frames and their boxes keep the names that look-ups use.
+    EXPECT_EQ(w.findChild<QGroupBox*>("Frame1"), w.ledgerFrame);
+    EXPECT_EQ(w.findChild<QGroupBox*>("Frame2"), w.subLedgerFrame);
+    EXPECT_EQ(w.findChild<QGroupBox*>("Frame3"), w.accountFrame);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtbigunit"), w.accountFrame->txtbigunit);
 
     e.Select("3D"); // the income group
     w.NewLedger();
-    EXPECT_FALSE(w.Frame1->isHidden());
-    EXPECT_EQ(w.TxtName->text(), "===");
+    EXPECT_FALSE(w.ledgerFrame->isHidden());
+    EXPECT_EQ(w.ledgerFrame->TxtName->text(), "===");
     w.SaveLedgerClicked();
     EXPECT_EQ(prompt.Shown.last(), "Enter valid name");
-    w.TxtName->setText("fees");
-    EXPECT_EQ(w.TxtType->text(), "PL");
-    EXPECT_EQ(w.lblmainCode->text(), "0003");
+    w.ledgerFrame->TxtName->setText("fees");
+    EXPECT_EQ(w.ledgerFrame->TxtType->text(), "PL");
+    EXPECT_EQ(w.ledgerFrame->lblmainCode->text(), "0003");
     w.SaveLedgerClicked();
-    EXPECT_TRUE(w.Frame1->isHidden());
+    EXPECT_TRUE(w.ledgerFrame->isHidden());
     EXPECT_EQ(RowsSql(db, "SELECT Lcode, DID, Type FROM Ledger WHERE Name = 'fees'"),
               std::vector<SqlRow>({{19, 3, "PL"}}));
     ASSERT_NE(w.FindNode("19L"), nullptr);
@@ -82,15 +95,16 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
     // A second ledger of that name is refused with both messages.
     e.Select("3D");
     w.NewLedger();
-    w.TxtName->setText("fees");
+    w.ledgerFrame->TxtName->setText("fees");
     w.SaveLedgerClicked();
     EXPECT_EQ(prompt.Shown.mid(prompt.Shown.size() - 2),
               QStringList({"Ledger name already exists.", "Unable to perform operation."}));
 
     e.Select("19L");
     w.NewSubLedger();
-    EXPECT_FALSE(w.ChCGS->isVisibleTo(w.Frame2)); // not under the expenditure group
-    w.txtSname->setText("form fees");
+    EXPECT_FALSE(
+        w.subLedgerFrame->ChCGS->isVisibleTo(w.subLedgerFrame)); // not under the expenditure group
+    w.subLedgerFrame->txtSname->setText("form fees");
     w.SaveSubLedgerClicked();
     EXPECT_EQ(
         RowsSql(db, "SELECT SubCode, LCode, Type, AcNum FROM SubLedger WHERE Name = 'form fees'"),
@@ -99,11 +113,11 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
 
     e.Select("14S");
     w.NewAccount();
-    EXPECT_FALSE(w.Frame3->isHidden());
-    EXPECT_EQ(w.LblAccode->text(), "00004");
-    EXPECT_FALSE(w.ChWB->isVisibleTo(w.Frame3));
-    EXPECT_TRUE(w.ChWB->isChecked());
-    w.txtNameA->setText("application form");
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_EQ(w.accountFrame->LblAccode->text(), "00004");
+    EXPECT_FALSE(w.accountFrame->ChWB->isVisibleTo(w.accountFrame));
+    EXPECT_TRUE(w.accountFrame->ChWB->isChecked());
+    w.accountFrame->txtNameA->setText("application form");
     w.SaveAccountClicked();
     EXPECT_EQ(prompt.Shown.last(), "Are you sure to save the record?");
     EXPECT_EQ(RowsSql(db, "SELECT Accode, SubCode, ACTYPE, WB, Vehicle, AcNum, pInfo FROM Acc "
@@ -111,14 +125,48 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
               std::vector<SqlRow>({{4, 14, "PL", 0, "===", "===", 0}}));
     ASSERT_NE(w.FindNode("4A"), nullptr);
     EXPECT_EQ(w.RememberedKey(), "4A");
-    EXPECT_FALSE(w.cmdSaveA->isEnabled()); // "&Add" starts the next one
+    EXPECT_FALSE(w.accountFrame->cmdSaveA->isEnabled()); // "&Add" starts the next one
     w.AddClicked();
-    EXPECT_EQ(w.CmdAdd->text(), "&Cancel");
-    EXPECT_EQ(w.TxtLhead->text(), "form fees");
-    w.txtNameA->setText("application form");
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Cancel");
+    EXPECT_EQ(w.accountFrame->TxtLhead->text(), "form fees");
+    w.accountFrame->txtNameA->setText("application form");
     w.SaveAccountClicked();
     EXPECT_EQ(prompt.Shown.mid(prompt.Shown.size() - 2),
               QStringList({"Same Record already exists.", "Unable to perform operation."}));
+}
+
+TEST(AccountsEditorWindow, AddOffersCancelUntilPressedAgainAndEscapeClosesTheFrame)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    using Mode = AccountsEditorWindow::Mode;
+
+    e.Select("1A");
+    w.EditAccount();
+    EXPECT_EQ(w.CurrentMode(), Mode::EditingAccount);
+    EXPECT_TRUE(w.IsEditing());
+    EXPECT_EQ(w.accountFrame->title(), "Editing Account");
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Add");
+
+    w.AddClicked();
+    EXPECT_FALSE(w.IsEditing());
+    EXPECT_EQ(w.accountFrame->title(), "Creating Account");
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Cancel");
+    EXPECT_TRUE(w.accountFrame->cmdSaveA->isEnabled());
+    w.accountFrame->txtNameA->setText("half typed");
+    w.AddClicked(); // Cancel: only the caption goes back
+    EXPECT_EQ(w.CurrentMode(), Mode::CreatingAccount);
+    EXPECT_EQ(w.accountFrame->CmdAdd->text(), "&Add");
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_TRUE(w.accountFrame->cmdSaveA->isEnabled());
+    EXPECT_EQ(w.accountFrame->txtNameA->text(), "half typed");
+
+    w.EscapePressed();
+    EXPECT_EQ(w.CurrentMode(), Mode::Browse);
+    EXPECT_TRUE(w.accountFrame->isHidden());
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
 TEST(AccountsEditorWindow, EditingASubLedgerKeepsWhatItsFrameHides)
@@ -141,13 +189,13 @@ TEST(AccountsEditorWindow, EditingASubLedgerKeepsWhatItsFrameHides)
     e.Select(QString::number(interest) + "S");
     w.EditSubLedger();
     EXPECT_TRUE(w.IsEditing());
-    EXPECT_FALSE(w.ChCGS->isVisibleTo(w.Frame2));
-    EXPECT_TRUE(w.ChCGS->isChecked());
-    EXPECT_EQ(w.txtbRATEs->text(), "50");
-    EXPECT_EQ(w.txtNBPPs->text(), "20");
-    w.txtSname->setText("interest earned");
+    EXPECT_FALSE(w.subLedgerFrame->ChCGS->isVisibleTo(w.subLedgerFrame));
+    EXPECT_TRUE(w.subLedgerFrame->ChCGS->isChecked());
+    EXPECT_EQ(w.subLedgerFrame->txtbRATEs->text(), "50");
+    EXPECT_EQ(w.subLedgerFrame->txtNBPPs->text(), "20");
+    w.subLedgerFrame->txtSname->setText("interest earned");
     w.SaveSubLedgerClicked();
-    EXPECT_TRUE(w.Frame2->isHidden());
+    EXPECT_TRUE(w.subLedgerFrame->isHidden());
     EXPECT_EQ(RowsSql(db,
                       "SELECT Name, CGS, SubBill, ClaimAc, CareOf FROM SubLedger WHERE SubCode = ?",
                       {interest}),
@@ -177,7 +225,7 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
     w.TreeRightClick(); // no new selection: no popup
     EXPECT_EQ(w.LastPopup(), nullptr);
     w.TreeDoubleClick();
-    EXPECT_TRUE(w.Frame2->isHidden());
+    EXPECT_TRUE(w.subLedgerFrame->isHidden());
     e.Select(interest);
     w.TreeMenuKey();
     EXPECT_EQ(w.LastPopup(), w.account);
@@ -185,12 +233,12 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
 
     e.Select("3D"); // income group: nothing; expenditure group: a new ledger
     w.TreeDoubleClick();
-    EXPECT_TRUE(w.Frame1->isHidden());
+    EXPECT_TRUE(w.ledgerFrame->isHidden());
     e.Select("4D");
     w.TreeDoubleClick();
-    EXPECT_FALSE(w.Frame1->isHidden());
+    EXPECT_FALSE(w.ledgerFrame->isHidden());
     w.EscapePressed();
-    EXPECT_TRUE(w.Frame1->isHidden());
+    EXPECT_TRUE(w.ledgerFrame->isHidden());
 
     e.Select("MAIN");
     w.TreeRightClick();
@@ -199,8 +247,8 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
     // Ctrl+N on an account starts a new account under its sub-ledger.
     e.Select("1A");
     w.TreeCtrlN();
-    EXPECT_FALSE(w.Frame3->isHidden());
-    EXPECT_EQ(w.TxtLhead->text(), ProfitLossName);
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_EQ(w.accountFrame->TxtLhead->text(), ProfitLossName);
 
     // A rebuild leaves only the root, and no node remembered.
     w.PopulateNode();
@@ -321,7 +369,7 @@ TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
     RecordingPrompt prompt;
     Editor e(office);
     ASSERT_NE(e.window, nullptr);
-    for (QLineEdit* box : {e.window->txtBd, e.window->txtOC}) {
+    for (QLineEdit* box : {e.window->accountFrame->txtBd, e.window->accountFrame->txtOC}) {
         box->setText("12.5");
         EXPECT_EQ(box->text(), "12.5");
         box->setText("12.5.");

@@ -1,62 +1,46 @@
-// The accounts editor.
+// The accounts editor: the tree, its menus, and which frame shows what.
 #include "accounts/windows/AccountsEditorWindow.h"
 
-#include "accounts/windows/EditorLook.h"
-#include "layout/FormatMask.h"
-#include "widgets/FormControls.h"
-
 #include "accounts/AccountLookups.h"
-#include "accounts/ChartNames.h"
+#include "accounts/ChartInputChecks.h"
+#include "accounts/windows/AccountFrame.h"
+#include "accounts/windows/EditorBoxes.h"
+#include "accounts/windows/EditorLook.h"
 #include "accounts/windows/FindDialog.h"
+#include "accounts/windows/LedgerFrame.h"
+#include "accounts/windows/SubLedgerFrame.h"
 #include "core/Prompt.h"
-#include "db/DbError.h"
-#include "db/OfficeSchema.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "db/Sql.h"
-#include "db/SqlName.h"
 #include "text/LegacyText.h"
 #include "text/TextMatch.h"
 #include "widgets/Commands.h"
-#include "widgets/EmptyFieldMarker.h"
-#include "widgets/EnterAsTab.h"
-#include "widgets/MainMenuLock.h"
-#include "widgets/NumericKeyFilter.h"
+#include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
-#include "widgets/QuoteKeyMapping.h"
-#include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
 
-#include <QApplication>
-#include <QCloseEvent>
+#include <QAction>
+#include <QCheckBox>
 #include <QCursor>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <functional>
 
 bool AccountsEditorWindow::PopupsForTests = false;
 
 namespace {
 
 const QString kRootText = QStringLiteral("==================== n]vf ljj/)FM =====================");
-
-QString Digits(int code, int width)
-{
-    return QString("%1").arg(code, width, 10, QChar('0'));
-}
-
-bool IsBlankName(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == EmptyFieldMark;
-}
 
 const char* TagOf(ChartLevel level)
 {
@@ -103,34 +87,6 @@ int CodeOf(const QTreeWidgetItem* item)
     return item ? item->data(0, AccountsEditorWindow::CodeRole).toInt() : 0;
 }
 
-// Every box of the editor selects its text on focus.
-QLineEdit* Box(QWidget* owner, const char* name, int maxLength = 0)
-{
-    QLineEdit* box = NamedBox(owner, name, maxLength);
-    SelectOnFocus::Install(box);
-    return box;
-}
-
-QLineEdit* NumberBox(QWidget* owner, const char* name, bool decimals, bool plain = false)
-{
-    QLineEdit* box = Box(owner, name);
-    NumericKeyFilter::Install(box, decimals);
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, plain] {
-        const double v = NumberOrZero(box->text());
-        box->setText(plain ? QString::number(v) : TwoDecimals(v));
-    });
-    return box;
-}
-
-PopupLookupList* Lookup(QLineEdit* box, const char* name, const QStringList& items = {})
-{
-    auto* list = new PopupLookupList(box);
-    list->setObjectName(name);
-    if (!items.isEmpty())
-        list->SetNames(items);
-    return list;
-}
-
 } // namespace
 
 AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
@@ -145,24 +101,18 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     TreeView1->setFont(QFont(LegacyFontName, 12));
     TreeView1->installEventFilter(this);
     TreeView1->viewport()->installEventFilter(this);
-    TxtOwner = Box(this, "TxtOwner");
+    TxtOwner = EditorBox(this, "TxtOwner");
     TxtOwner->setReadOnly(true);
 
-    Frame1 = new QGroupBox("Creating/Editing Main Ledger", this);
-    Frame1->setObjectName("Frame1");
-    Frame2 = new QGroupBox("Creating/Editing Sub Ledger", this);
-    Frame2->setObjectName("Frame2");
-    Frame3 = new QGroupBox("Creating/Editing Account", this);
-    Frame3->setObjectName("Frame3");
-    BuildLedgerFrame();
-    BuildSubLedgerFrame();
-    BuildAccountFrame();
+    ledgerFrame = new LedgerFrame(this);
+    subLedgerFrame = new SubLedgerFrame(this);
+    accountFrame = new AccountFrame(session_, this);
     BuildMenus();
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Frame1);
-    right->addWidget(Frame2);
-    right->addWidget(Frame3);
+    right->addWidget(ledgerFrame);
+    right->addWidget(subLedgerFrame);
+    right->addWidget(accountFrame);
     right->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(TreeView1);
@@ -173,8 +123,7 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addWidget(TxtOwner);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3})
-        f->hide();
+    ApplyMode(Mode::Browse);
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { NodeClicked(item); });
@@ -182,308 +131,32 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
             [this](QTreeWidgetItem* item) { NodeClicked(item); });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDoubleClick(); });
 
+    connect(ledgerFrame->cmdSave, &QPushButton::clicked, this,
+            &AccountsEditorWindow::SaveLedgerClicked);
+    connect(ledgerFrame->cmdgrcancel, &QPushButton::clicked, this,
+            &AccountsEditorWindow::CancelAll);
+    connect(subLedgerFrame->cmdSaveS, &QPushButton::clicked, this,
+            &AccountsEditorWindow::SaveSubLedgerClicked);
+    connect(subLedgerFrame->cmdldcancel, &QPushButton::clicked, this,
+            &AccountsEditorWindow::CancelAll);
+    connect(accountFrame->cmdSaveA, &QPushButton::clicked, this,
+            &AccountsEditorWindow::SaveAccountClicked);
+    connect(accountFrame->CmdAdd, &QPushButton::clicked, this, &AccountsEditorWindow::AddClicked);
+    connect(accountFrame->cmdaccancel, &QPushButton::clicked, this,
+            &AccountsEditorWindow::CancelAll);
+    connect(accountFrame, &AccountFrame::OwnerChanged, TxtOwner, &QLineEdit::setText);
+    connect(accountFrame, &AccountFrame::UnitsWindowWanted, this, [this] {
+        // The units window, where a library registers one.
+        CommandArgs args;
+        args.Caller = "LedgerAc";
+        if (frame_)
+            RunCommand(Command::GeneralSettings, *frame_, args);
+    });
+
     InstallKeys();
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, this,
                                &AccountsEditorWindow::ShowFind, Qt::WidgetWithChildrenShortcut);
     find->setObjectName("FindShortcut");
-
-    // The budget and minimum-balance boxes are emptied whenever their text stops being a
-    // number.
-    for (QLineEdit* box : {txtBd, txtOC})
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            bool number = false;
-            text.toDouble(&number);
-            if (!text.isEmpty() && !number)
-                box->clear();
-        });
-
-    // Focus behaviour: number boxes drop a lone zero, pop-up boxes show their list.
-    for (QLineEdit* box : {TxtLSortNo, TxtSortNo, txtNBPPs, txtbRATEs, txtBd, txtOC, TxtBillRate,
-                           txtPrate, txtsrate}) {
-        zeroBoxes_ << box;
-        box->installEventFilter(this);
-    }
-    for (auto [box, list] :
-         {std::pair{TxtType, cmbType}, std::pair{cmbLtype, List1}, std::pair{txtdc, cmbDC},
-          std::pair{txtDC1, cmbDC1}, std::pair{txtbigunit, cmBbigunit}}) {
-        focusLists_.insert(box, list);
-        box->installEventFilter(this);
-    }
-}
-
-void AccountsEditorWindow::BuildLedgerFrame()
-{
-    QWidget* f = Frame1;
-    lblmainCode = NamedLabel(f, "", "lblmainCode");
-    lblLcode = NamedLabel(f, "", "lblLcode");
-    TxtName = Box(f, "TxtName", 50);
-    TxtName->setFont(QFont(LegacyFontName, 12));
-    QuoteKeyMapping::Install(TxtName);
-    TxtLSortNo = NumberBox(f, "TxtLSortNo", true);
-    TxtType = Box(f, "TxtType", 2);
-    cmdgrcancel = NamedButton(f, "&Cancel", "cmdgrcancel");
-    cmdSave = NamedButton(f, "&Save", "cmdSave");
-    auto* g = new QGridLayout(f);
-    g->addWidget(NamedLabel(f, "Default Code:"), 0, 0);
-    g->addWidget(lblmainCode, 0, 1);
-    g->addWidget(NamedLabel(f, "Group Code:"), 1, 0);
-    g->addWidget(lblLcode, 1, 1);
-    g->addWidget(NamedLabel(f, "Name:"), 2, 0);
-    g->addWidget(TxtName, 2, 1, 1, 2);
-    g->addWidget(NamedLabel(f, "Sort No"), 3, 0);
-    g->addWidget(TxtLSortNo, 3, 1);
-    g->addWidget(NamedLabel(f, "AC Type:"), 4, 0);
-    g->addWidget(TxtType, 4, 1);
-    g->addWidget(cmdgrcancel, 5, 1);
-    g->addWidget(cmdSave, 5, 2);
-    cmbType = Lookup(TxtType, "cmbType", {"PL", "BS"});
-    connect(TxtName, &QLineEdit::textChanged, this, [this] { TestName(TxtName); });
-    connect(cmdSave, &QPushButton::clicked, this, &AccountsEditorWindow::SaveLedgerClicked);
-    connect(cmdgrcancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
-}
-
-void AccountsEditorWindow::BuildSubLedgerFrame()
-{
-    QWidget* f = Frame2;
-    lblSlCode = NamedLabel(f, "", "lblSlCode");
-    lblPcode = NamedLabel(f, "", "lblPcode");
-    txtSname = Box(f, "txtSname", 50);
-    txtSname->setFont(QFont(LegacyFontName, 12));
-    QuoteKeyMapping::Install(txtSname);
-    cmbLtype = Box(f, "cmbLtype", 6);
-    TxtSortNo = NumberBox(f, "TxtSortNo", true);
-    TxtAcNum = Box(f, "TxtAcNum", ColumnWidth("SubLedger", "AcNum"));
-    QuoteKeyMapping::Install(TxtAcNum);
-    ChCGS = NamedTick(f, QStringLiteral("ljlqm nfutdf ;dfj]z ug{] ."), "ChCGS");
-    ChBudget = NamedTick(f, QStringLiteral("jflif{s ah]^df ;dfj]z ug{] ."), "ChBudget");
-    for (QCheckBox* c : {ChCGS, ChBudget})
-        c->setFont(QFont(LegacyFontName, 12));
-    chkSubbill = NamedTick(f, "Behaves as general bill pad.", "chkSubbill");
-    lbl1 = NamedLabel(f, "Bill per pad", "lbl1");
-    txtNBPPs = NumberBox(f, "txtNBPPs", false, true);
-    lbl2 = NamedLabel(f, "Rate", "lbl2");
-    txtbRATEs = NumberBox(f, "txtbRATEs", false, true);
-    ChCareOf = NamedTick(f, "Care Of Account", "ChCareOf");
-    ChClaim = NamedTick(f, "Claim Account", "ChClaim");
-    cmdldcancel = NamedButton(f, "&Cancel", "cmdldcancel");
-    cmdSaveS = NamedButton(f, "&Save", "cmdSaveS");
-    auto* g = new QGridLayout(f);
-    g->addWidget(NamedLabel(f, "Sub ledger Code:"), 0, 0);
-    g->addWidget(lblSlCode, 0, 1);
-    g->addWidget(NamedLabel(f, "Parent Code:"), 1, 0);
-    g->addWidget(lblPcode, 1, 1);
-    g->addWidget(NamedLabel(f, "Name:"), 2, 0);
-    g->addWidget(txtSname, 2, 1, 1, 3);
-    g->addWidget(NamedLabel(f, "AC Type:"), 3, 0);
-    g->addWidget(cmbLtype, 3, 1);
-    g->addWidget(NamedLabel(f, "Sort No"), 4, 0);
-    g->addWidget(TxtSortNo, 4, 1);
-    g->addWidget(NamedLabel(f, "Ac Num"), 5, 0);
-    g->addWidget(TxtAcNum, 5, 1);
-    g->addWidget(ChCGS, 6, 0, 1, 4);
-    g->addWidget(ChBudget, 7, 0, 1, 4);
-    g->addWidget(chkSubbill, 8, 0, 1, 4);
-    g->addWidget(lbl1, 9, 0);
-    g->addWidget(txtNBPPs, 9, 1);
-    g->addWidget(lbl2, 9, 2);
-    g->addWidget(txtbRATEs, 9, 3);
-    g->addWidget(ChCareOf, 10, 0, 1, 2);
-    g->addWidget(ChClaim, 10, 2, 1, 2);
-    g->addWidget(cmdldcancel, 11, 2);
-    g->addWidget(cmdSaveS, 11, 3);
-    List1 = Lookup(cmbLtype, "List1", {"PL", "BS"});
-    ShowBillPadBoxes(false);
-    connect(txtSname, &QLineEdit::textChanged, this, [this] { TestName(txtSname); });
-    connect(chkSubbill, &QCheckBox::toggled, this, [this](bool on) {
-        ShowBillPadBoxes(on);
-        txtNBPPs->setText("100");
-        txtbRATEs->setText("100");
-    });
-    connect(cmdSaveS, &QPushButton::clicked, this, &AccountsEditorWindow::SaveSubLedgerClicked);
-    connect(cmdldcancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
-}
-
-void AccountsEditorWindow::BuildAccountFrame()
-{
-    QWidget* f = Frame3;
-    LblAccode = NamedLabel(f, "", "LblAccode");
-    LblLedgercode = NamedLabel(f, "", "LblLedgercode");
-    txtNameA = Box(f, "txtNameA", 60);
-    txtNameA->setFont(QFont(LegacyFontName, 12));
-    QuoteKeyMapping::Install(txtNameA);
-    txtvehicle = Box(f, "txtvehicle", 80);
-    TxtLhead = Box(f, "TxtLhead", 50);
-    TxtLhead->setFont(QFont(LegacyFontName, 12));
-    QuoteKeyMapping::Install(TxtLhead);
-    cmbAt = Box(f, "cmbAt", 2);
-    cmbAt->setReadOnly(true);
-    chkBc = NamedTick(f, "Budget", "chkBc");
-    lblbudget = NamedLabel(f, "Budget Limitation", "lblbudget");
-    txtBd = NumberBox(f, "txtBd", true);
-    txtDC1 = Box(f, "txtDC1", 3);
-    Check1 = NamedTick(f, "Use Minimum Balance", "Check1");
-    lblmin = NamedLabel(f, "Min Balance", "lblmin");
-    txtOC = NumberBox(f, "txtOC", true);
-    txtdc = Box(f, "txtdc", 3);
-    for (QLineEdit* b : {txtDC1, txtdc})
-        b->setFont(QFont(LegacyFontName, 12));
-    ChWB = NamedTick(f, "Working  Cash/Bank", "ChWB");
-    ChBillRate = NamedLabel(f, "Bill Rate", "ChBillRate");
-    TxtBillRate = NumberBox(f, "TxtBillRate", true);
-    FrmAst = new QGroupBox(f);
-    FrmAst->setObjectName("FrmAst");
-    txtbigunit = Box(FrmAst, "txtbigunit", ColumnWidth("Acc", "BigUnit"));
-    txtPrate = NumberBox(FrmAst, "txtPrate", true);
-    txtsrate = NumberBox(FrmAst, "txtsrate", true);
-    chkUnitMore = NamedTick(FrmAst, "Unit more", "chkUnitMore");
-    txtBigUnitNo = Box(FrmAst, "txtBigUnitNo");
-    txtSmallUnitNo = Box(FrmAst, "txtSmallUnitNo");
-    txtSmallUnit = Box(FrmAst, "txtSmallUnit", ColumnWidth("Acc", "SmallUnit"));
-    lblAd1 = NamedLabel(FrmAst, "", "lblAd1");
-    lblAd2 = NamedLabel(FrmAst, "", "lblAd2");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{chkUnitMore, txtBigUnitNo, txtSmallUnitNo, txtSmallUnit})
-        w->setEnabled(false);
-    auto* a = new QGridLayout(FrmAst);
-    a->addWidget(NamedLabel(FrmAst, "Unit"), 0, 0);
-    a->addWidget(txtbigunit, 0, 1);
-    a->addWidget(NamedLabel(FrmAst, "Pur. Rate"), 1, 0);
-    a->addWidget(txtPrate, 1, 1);
-    a->addWidget(NamedLabel(FrmAst, "Sales Rate"), 1, 2);
-    a->addWidget(txtsrate, 1, 3);
-    a->addWidget(chkUnitMore, 2, 0);
-    a->addWidget(txtBigUnitNo, 2, 1);
-    a->addWidget(lblAd1, 2, 2);
-    a->addWidget(NamedLabel(FrmAst, "="), 2, 3);
-    a->addWidget(txtSmallUnitNo, 3, 1);
-    a->addWidget(lblAd2, 3, 2);
-    a->addWidget(NamedLabel(FrmAst, "Small Unit"), 4, 0);
-    a->addWidget(txtSmallUnit, 4, 1);
-    TxtAcNumA = Box(f, "TxtAcNumA", ColumnWidth("Acc", "AcNum"));
-    QuoteKeyMapping::Install(TxtAcNumA);
-    LblMap = NamedLabel(f, "Map A/C", "LblMap");
-    TxtMapName = Box(f, "TxtMapName");
-    LblMapID = NamedLabel(f, "0", "LblMapID");
-    Chpinfo = NamedTick(f, "Personal Information ?", "Chpinfo");
-    txtsecondname = Box(f, "txtsecondname", 50);
-    TxtAddress = Box(f, "TxtAddress", 50);
-    txtPhone = Box(f, "txtPhone", 40);
-    txtbankac = Box(f, "txtbankac", 50);
-    TxtPan = Box(f, "TxtPan", 15);
-    TxtRemarks = Box(f, "TxtRemarks", 254);
-    for (QLineEdit* b : {txtsecondname, TxtAddress, txtPhone, txtbankac, TxtPan, TxtRemarks})
-        QuoteKeyMapping::Install(b);
-    for (QLineEdit* b : {TxtAddress, txtPhone, txtbankac, TxtPan, TxtRemarks})
-        EmptyFieldMarker::Install(b);
-    ChDisable = NamedTick(f, "Account is Disable", "ChDisable");
-    cmdaccancel = NamedButton(f, "Cl&ose", "cmdaccancel");
-    CmdAdd = NamedButton(f, "&Add", "CmdAdd");
-    cmdSaveA = NamedButton(f, "&Save", "cmdSaveA");
-
-    auto* g = new QGridLayout(f);
-    int r = 0;
-    g->addWidget(NamedLabel(f, "  Account Code"), r, 0);
-    g->addWidget(LblAccode, r, 1);
-    g->addWidget(NamedLabel(f, "Ledger Code"), r, 2);
-    g->addWidget(LblLedgercode, r++, 3);
-    g->addWidget(NamedLabel(f, "Name:"), r, 0);
-    g->addWidget(txtNameA, r++, 1, 1, 3);
-    g->addWidget(NamedLabel(f, "Vehicle No:"), r, 0);
-    g->addWidget(txtvehicle, r++, 1, 1, 3);
-    g->addWidget(NamedLabel(f, "Under"), r, 0);
-    g->addWidget(TxtLhead, r, 1);
-    g->addWidget(NamedLabel(f, "AC Type"), r, 2);
-    g->addWidget(cmbAt, r++, 3);
-    g->addWidget(chkBc, r, 0);
-    g->addWidget(lblbudget, r, 1);
-    g->addWidget(txtBd, r, 2);
-    g->addWidget(txtDC1, r++, 3);
-    g->addWidget(Check1, r, 0);
-    g->addWidget(lblmin, r, 1);
-    g->addWidget(txtOC, r, 2);
-    g->addWidget(txtdc, r++, 3);
-    g->addWidget(ChWB, r, 0);
-    g->addWidget(ChBillRate, r, 2);
-    g->addWidget(TxtBillRate, r++, 3);
-    g->addWidget(FrmAst, r++, 0, 1, 4);
-    g->addWidget(NamedLabel(f, "Ac Num"), r, 0);
-    g->addWidget(TxtAcNumA, r, 1);
-    g->addWidget(LblMap, r, 2);
-    g->addWidget(TxtMapName, r++, 3);
-    g->addWidget(LblMapID, r, 3);
-    g->addWidget(Chpinfo, r++, 0, 1, 2);
-    const std::pair<const char*, QLineEdit*> details[] = {
-        {"Contact Person", txtsecondname}, {"Address:", TxtAddress}, {"Phone No", txtPhone},
-        {"Bank A/C", txtbankac},           {"PAN/VAT No", TxtPan},   {"Remarks:", TxtRemarks}};
-    for (const auto& [caption, box] : details) {
-        QLabel* l = NamedLabel(f, caption);
-        connect(Chpinfo, &QCheckBox::toggled, l, &QWidget::setVisible);
-        connect(Chpinfo, &QCheckBox::toggled, box, &QWidget::setVisible);
-        l->hide();
-        box->hide();
-        g->addWidget(l, r, 0);
-        g->addWidget(box, r++, 1, 1, 3);
-    }
-    g->addWidget(ChDisable, r++, 0, 1, 2);
-    g->addWidget(cmdaccancel, r, 1);
-    g->addWidget(CmdAdd, r, 2);
-    g->addWidget(cmdSaveA, r, 3);
-
-    lstLhead = Lookup(TxtLhead, "lstLhead");
-    cmbDC1 = Lookup(txtDC1, "cmbDC1", {DebitSideWord, CreditSideWord});
-    cmbDC = Lookup(txtdc, "cmbDC", {DebitSideWord, CreditSideWord});
-    cmBbigunit = Lookup(txtbigunit, "cmBbigunit");
-    CmbSmallUnit = Lookup(txtSmallUnit, "CmbSmallUnit");
-    LstMapName = Lookup(TxtMapName, "LstMapName");
-    LblMapID->hide();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblbudget, txtBd, txtDC1, lblmin, txtOC, txtdc, LblMap,
-                                         TxtMapName, FrmAst, ChBillRate, TxtBillRate})
-        w->hide();
-
-    connect(txtNameA, &QLineEdit::textChanged, this, [this] { TestName(txtNameA); });
-    connect(txtvehicle, &QLineEdit::editingFinished, this, [this] {
-        if (txtvehicle->text().isEmpty())
-            txtvehicle->setText(EmptyFieldMark);
-    });
-    connect(chkBc, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lblbudget, txtBd, txtDC1})
-            w->setVisible(on);
-    });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lblmin, txtOC, txtdc})
-            w->setVisible(on);
-    });
-    connect(lstLhead, &PopupLookupList::Typed, this, [this] {
-        try {
-            lstLhead->SetNames(ListLedger(session_.MainConnection(), "A", ""));
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
-    });
-    connect(TxtLhead, &QLineEdit::editingFinished, this, &AccountsEditorWindow::GroupLeft);
-    connect(txtbigunit, &QLineEdit::textChanged, lblAd1, &QLabel::setText);
-    connect(txtSmallUnit, &QLineEdit::textChanged, lblAd2, &QLabel::setText);
-    txtbigunit->installEventFilter(this);
-    connect(LstMapName, &PopupLookupList::Typed, this, [this](const QString& text) {
-        if (!session_.HasSecondaryDatabase)
-            return;
-        Trap([&] {
-            LstMapName->SetNames(MemberVehiclesBeginningWith(session_.SecondaryConnection(), text));
-        });
-    });
-    connect(TxtMapName, &QLineEdit::editingFinished, this, [this] {
-        if (!session_.HasSecondaryDatabase)
-            return;
-        Trap([this] {
-            const auto member = MemberByVehicle(session_.SecondaryConnection(), TxtMapName->text());
-            LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
-            TxtOwner->setText(member ? member->OwnerName : QString());
-        });
-    });
-    connect(cmdSaveA, &QPushButton::clicked, this, &AccountsEditorWindow::SaveAccountClicked);
-    connect(CmdAdd, &QPushButton::clicked, this, &AccountsEditorWindow::AddClicked);
-    connect(cmdaccancel, &QPushButton::clicked, this, &AccountsEditorWindow::CancelAll);
 }
 
 void AccountsEditorWindow::BuildMenus()
@@ -541,7 +214,7 @@ void AccountsEditorWindow::LoadWindow()
         ShowError(e);
     }
     HoldMainMenu();
-    chkBc->setEnabled(session_.OptionBudgeting);
+    accountFrame->chkBc->setEnabled(session_.OptionBudgeting);
 }
 
 QTreeWidgetItem* AccountsEditorWindow::AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
@@ -609,7 +282,7 @@ void AccountsEditorWindow::NodeClicked(QTreeWidgetItem* item)
     const QString tag = Tag(item);
     if (tag == "subledger" || tag == "account") {
         try {
-            lstLhead->SetNames(ListLedger(session_.MainConnection(), "A", ""));
+            accountFrame->LoadGroupList();
         } catch (const std::exception& e) {
             ShowError(e);
         }
@@ -705,52 +378,90 @@ void AccountsEditorWindow::TreeCtrlN()
 
 void AccountsEditorWindow::HideTypeLists()
 {
-    cmbType->hide();
-    List1->hide();
+    ledgerFrame->HideTypeList();
+    subLedgerFrame->HideTypeList();
 }
 
-void AccountsEditorWindow::ShowFrame(QGroupBox* frame, const QString& caption)
+bool AccountsEditorWindow::IsEditing() const
 {
-    for (QGroupBox* f : {Frame1, Frame2, Frame3})
-        f->setVisible(f == frame);
-    frame->setTitle(caption);
+    return mode_ == Mode::EditingLedger || mode_ == Mode::EditingSubLedger ||
+           mode_ == Mode::EditingAccount;
 }
 
-void AccountsEditorWindow::DVisible()
+void AccountsEditorWindow::ApplyMode(Mode mode)
 {
-    for (QGroupBox* f : {Frame1, Frame2, Frame3})
-        f->hide();
-    TreeView1->setEnabled(true);
+    mode_ = mode;
+    QGroupBox* open = nullptr;
+    QString title; // none: the frame keeps its title
+    switch (mode) {
+    case Mode::Browse:
+        break;
+    case Mode::CreatingLedger:
+        open = ledgerFrame;
+        title = "Creating Ledger Group";
+        break;
+    case Mode::EditingLedger:
+        open = ledgerFrame;
+        title = "Editing Ledger Group";
+        break;
+    case Mode::CreatingSubLedger:
+        open = subLedgerFrame;
+        title = "Creating ledger";
+        break;
+    case Mode::EditingSubLedger:
+        open = subLedgerFrame;
+        title = "Editing Ledger";
+        break;
+    case Mode::CreatingAccount:
+    case Mode::AddingAccount:
+        open = accountFrame;
+        title = "Creating Account";
+        break;
+    case Mode::EditingAccount:
+        open = accountFrame;
+        title = "Editing Account";
+        break;
+    case Mode::AccountSaved:
+        open = accountFrame;
+        break;
+    }
+    for (QGroupBox* f :
+         std::initializer_list<QGroupBox*>{ledgerFrame, subLedgerFrame, accountFrame})
+        f->setVisible(f == open);
+    if (open && !title.isEmpty())
+        open->setTitle(title);
+    if (!open)
+        TreeView1->setEnabled(true);
+    accountFrame->CmdAdd->setText(mode == Mode::AddingAccount ? "&Cancel" : "&Add");
+    accountFrame->cmdSaveA->setEnabled(mode != Mode::AccountSaved);
 }
 
 void AccountsEditorWindow::CancelAll()
 {
-    editing_ = false;
     editedKey_.clear();
-    DVisible();
+    ApplyMode(Mode::Browse);
     TreeView1->setFocus();
 }
 
+// Starting on any frame empties all three: the account frame's side lists belong to the window
+// and would otherwise stay open over another frame.
 void AccountsEditorWindow::ResetAll()
 {
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box != TxtOwner)
-            box->setText(EmptyFieldMark);
-    }
-    chkBc->setChecked(false);
-    cmbDC->hide();
-    cmbDC1->hide();
+    ledgerFrame->Reset();
+    subLedgerFrame->Reset();
+    accountFrame->Reset();
 }
 
-void AccountsEditorWindow::TestName(QLineEdit* box)
+bool AccountsEditorWindow::Passes(const InputCheck& check, PromptIcon icon)
 {
-    if (testingName_ || box->text().trimmed().isEmpty() || IsSafeName(box->text()))
-        return;
-    testingName_ = true;
-    ShowMessage("Do not use the symbol ' or \".", PromptIcon::Critical);
-    box->setText(box->text().chopped(1));
-    box->end(false);
-    testingName_ = false;
+    if (check.Passed())
+        return true;
+    ShowMessage(check.Message, icon);
+    if (check.Box.isEmpty())
+        return false;
+    if (QWidget* box = findChild<QWidget*>(check.Box))
+        box->setFocus();
+    return false;
 }
 
 // ---- Ledgers -------------------------------------------------------------------------------
@@ -761,16 +472,13 @@ void AccountsEditorWindow::NewLedger()
     if (Tag(group) != "def")
         return;
     try {
-        editing_ = false;
         editedKey_.clear();
         ResetAll();
-        ShowFrame(Frame1, "Creating Ledger Group");
+        ApplyMode(Mode::CreatingLedger);
         const QSqlDatabase db = session_.MainConnection();
-        lblLcode->setText(Digits(GetNextId(db, "Ledger", "Lcode"), 4));
-        lblmainCode->setText(Digits(CodeOf(group), 4));
-        TxtType->setText(GetDefaultType(db, CodeOf(group)));
-        TxtLSortNo->setText(EmptyFieldMark);
-        TxtName->setFocus();
+        ledgerFrame->StartNew(GetNextId(db, "Ledger", "Lcode"), CodeOf(group),
+                              GetDefaultType(db, CodeOf(group)));
+        ledgerFrame->TxtName->setFocus();
         HideTypeLists();
     } catch (const std::exception& e) {
         ShowError(e);
@@ -788,17 +496,12 @@ void AccountsEditorWindow::EditLedger()
             ShowMessage("Record not found.", PromptIcon::None);
             return;
         }
-        lblmainCode->setText(Digits(row->DID, 4));
-        lblLcode->setText(Digits(row->Lcode, 4));
-        TxtName->setText(row->Name);
-        TxtType->setText(row->Type);
-        TxtLSortNo->setText(TwoDecimals(row->SortNo));
-        editing_ = true;
+        ledgerFrame->Load(*row);
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(Frame1, "Editing Ledger Group");
+        ApplyMode(Mode::EditingLedger);
         HideTypeLists();
-        cmBbigunit->hide();
-        TxtName->setFocus();
+        accountFrame->cmBbigunit->hide();
+        ledgerFrame->TxtName->setFocus();
     } catch (const std::exception& e) {
         ShowError(e);
     }
@@ -806,23 +509,13 @@ void AccountsEditorWindow::EditLedger()
 
 void AccountsEditorWindow::SaveLedgerClicked()
 {
-    if (IsBlankName(TxtName->text())) {
-        ShowMessage("Enter valid name");
-        TxtName->setFocus();
+    LedgerRow row = ledgerFrame->Row();
+    if (!Passes(CheckLedgerInput(row)))
         return;
-    }
-    const QString type = TxtType->text().trimmed().toUpper();
-    if (type != "PL" && type != "BS") {
-        ShowMessage("Select Final Account Type.");
-        TxtType->setFocus();
-        return;
-    }
-    LedgerRow row{lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(), type,
-                  NumberOrZero(TxtLSortNo->text())};
     try {
-        const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, editing_);
+        const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::Saved) {
-            if (editing_) {
+            if (IsEditing()) {
                 if (QTreeWidgetItem* node = FindNode(editedKey_))
                     node->setText(0, row.Name);
             } else if (QTreeWidgetItem* group = FindNode(NodeKey(ChartLevel::Group, row.DID))) {
@@ -844,12 +537,6 @@ void AccountsEditorWindow::SaveLedgerClicked()
 
 // ---- Sub-ledgers ---------------------------------------------------------------------------
 
-void AccountsEditorWindow::ShowBillPadBoxes(bool shown)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{lbl1, txtNBPPs, lbl2, txtbRATEs})
-        w->setVisible(shown);
-}
-
 void AccountsEditorWindow::NewSubLedger()
 {
     QTreeWidgetItem* node = RememberedNode();
@@ -857,25 +544,14 @@ void AccountsEditorWindow::NewSubLedger()
         return;
     try {
         ResetAll();
-        editing_ = false;
         editedKey_.clear();
-        ShowFrame(Frame2, "Creating ledger");
+        ApplyMode(Mode::CreatingSubLedger);
         const QSqlDatabase db = session_.MainConnection();
         // The code is taken again when the sub-ledger is saved.
-        lblSlCode->setText(Digits(GetNextId(db, "SubLedger", "SubCode"), 4));
-        lblPcode->setText(Digits(CodeOf(node), 4));
-        const bool expense = IsExpAc(db, CodeOf(node));
-        ChCGS->setVisible(expense);
-        ChCareOf->setVisible(!expense);
-        ChClaim->show();
-        for (QCheckBox* c : {ChCGS, ChBudget, chkSubbill, ChCareOf, ChClaim})
-            c->setChecked(false);
-        ShowBillPadBoxes(false);
-        cmbLtype->setText(GetLedgerType(db, CodeOf(node)));
-        TxtSortNo->setText(EmptyFieldMark);
-        List1->hide();
-        cmBbigunit->hide();
-        txtSname->setFocus();
+        subLedgerFrame->StartNew(GetNextId(db, "SubLedger", "SubCode"), CodeOf(node),
+                                 GetLedgerType(db, CodeOf(node)), IsExpAc(db, CodeOf(node)));
+        accountFrame->cmBbigunit->hide();
+        subLedgerFrame->txtSname->setFocus();
     } catch (const std::exception& e) {
         ShowError(e);
     }
@@ -893,30 +569,10 @@ void AccountsEditorWindow::EditSubLedger()
             ShowMessage("Record not found.", PromptIcon::Critical);
             return;
         }
-        lblPcode->setText(QString::number(row->LCode));
-        lblSlCode->setText(QString::number(row->SubCode));
-        txtSname->setText(row->Name);
-        cmbLtype->setText(row->Type);
-        TxtSortNo->setText(TwoDecimals(row->SortNo));
-        TxtAcNum->setText(row->AcNum);
-        // Every flag comes from the row, shown or hidden, so a save keeps what was not seen.
-        chkSubbill->setChecked(row->SubBill);
-        ShowBillPadBoxes(row->SubBill);
-        txtNBPPs->setText(QString::number(row->NoBPP));
-        txtbRATEs->setText(QString::number(row->BillRate));
-        ChCGS->setChecked(row->CGS);
-        ChBudget->setChecked(row->Budget);
-        ChCareOf->setChecked(row->CareOf);
-        ChClaim->setChecked(row->ClaimAc);
-        const bool expense = IsExpAc(db, row->LCode);
-        ChCGS->setVisible(expense);
-        ChCareOf->setVisible(!expense);
-        ChClaim->show();
-        List1->hide();
-        editing_ = true;
+        subLedgerFrame->Load(*row, IsExpAc(db, row->LCode));
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(Frame2, "Editing Ledger");
-        txtSname->setFocus();
+        ApplyMode(Mode::EditingSubLedger);
+        subLedgerFrame->txtSname->setFocus();
     } catch (const std::exception& e) {
         ShowError(e);
     }
@@ -924,32 +580,11 @@ void AccountsEditorWindow::EditSubLedger()
 
 void AccountsEditorWindow::SaveSubLedgerClicked()
 {
-    if (IsBlankName(txtSname->text())) {
-        ShowMessage("Please enter valid name");
-        txtSname->setFocus();
+    SubLedgerRow row = subLedgerFrame->Row();
+    if (!Passes(CheckSubLedgerInput(row)))
         return;
-    }
-    if (cmbLtype->text().trimmed().isEmpty()) {
-        ShowMessage("Select Final Account Type.");
-        cmbLtype->setFocus();
-        return;
-    }
-    SubLedgerRow row;
-    row.SubCode = lblSlCode->text().toInt();
-    row.LCode = lblPcode->text().toInt();
-    row.Name = txtSname->text();
-    row.Type = cmbLtype->text();
-    row.SortNo = NumberOrZero(TxtSortNo->text());
-    row.AcNum = TxtAcNum->text();
-    row.SubBill = chkSubbill->isChecked();
-    row.Budget = ChBudget->isChecked();
-    row.CGS = ChCGS->isChecked();
-    row.CareOf = ChCareOf->isChecked();
-    row.ClaimAc = ChClaim->isChecked();
-    row.BillRate = NumberOrZero(txtbRATEs->text());
-    row.NoBPP = static_cast<int>(NumberOrZero(txtNBPPs->text()));
     try {
-        const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, editing_);
+        const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::NotFound) {
             ShowMessage("Record not found.", PromptIcon::Critical);
             return;
@@ -962,7 +597,7 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
         ShowError(e);
         return;
     }
-    if (editing_) {
+    if (IsEditing()) {
         if (QTreeWidgetItem* node = FindNode(editedKey_))
             node->setText(0, row.Name);
     } else if (QTreeWidgetItem* parent = FindNode(NodeKey(ChartLevel::Ledger, row.LCode))) {
@@ -974,69 +609,14 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
 
 // ---- Accounts ------------------------------------------------------------------------------
 
-void AccountsEditorWindow::ApplyStockFrameRule(int subCode)
-{
-    FrmAst->setVisible(IsStockOrFixedSubLedger(session_.MainConnection(), subCode));
-}
-
-void AccountsEditorWindow::ApplyBillRateRule(int subCode)
-{
-    const bool shown = IsIncomeSubLedger(session_.MainConnection(), subCode);
-    ChBillRate->setVisible(shown);
-    TxtBillRate->setVisible(shown);
-}
-
-void AccountsEditorWindow::ApplyWorkingCashRule(const QString& group)
-{
-    ChWB->setVisible(group == CashSubLedgerName || group == BankSubLedgerName);
-}
-
-void AccountsEditorWindow::ApplyMapRule(int subCode)
-{
-    bool shown = false;
-    if (session_.HasSecondaryDatabase) {
-        const QSqlDatabase db = session_.MainConnection();
-        shown = GetLedgerNameByCode(db, GetSubLedgerLedger(db, subCode)) == LoansAdvancesLedgerName;
-    }
-    LblMap->setVisible(shown);
-    TxtMapName->setVisible(shown);
-}
-
 void AccountsEditorWindow::StartAccount(const QString& group, int subCode, const QString& type)
 {
     const QSqlDatabase db = session_.MainConnection();
-    staffLoans_ = group == StaffLoansName;
     ResetAll();
-    editing_ = false;
     editedKey_.clear();
-    ShowFrame(Frame3, "Creating Account");
-    LblLedgercode->setText(Digits(subCode, 4));
-    LblAccode->setText(Digits(GetNextId(db, "Acc", "Accode"), 5));
-    cmbAt->setText(type);
-    ApplyStockFrameRule(subCode);
-    ApplyBillRateRule(subCode); // no bill rate is kept from the account shown before
-    ApplyWorkingCashRule(group);
-    cmdSaveA->setEnabled(true);
-    CmdAdd->setText("&Add");
-    cmdSaveA->setText("&Save");
-    cmdaccancel->setText("Cl&ose");
-    lstLhead->SetNames(ListLedger(db, "A", ""));
-    TxtLhead->setText(group);
-    lstLhead->hide();
-    Check1->setChecked(staffLoans_);
-    ChWB->setChecked(true);
-    Chpinfo->setChecked(false);
-    ChDisable->setChecked(false);
-    LblMapID->setText("0");
-    TxtBillRate->setText(TwoDecimals(0));
-    txtBd->setText(TwoDecimals(0));
-    txtOC->setText(TwoDecimals(0));
-    cmBbigunit->SetNames(LoadUnits(db));
-    CmbSmallUnit->SetNames(LoadUnits(db));
-    cmBbigunit->hide();
-    CmbSmallUnit->hide();
-    ApplyMapRule(subCode);
-    txtNameA->setFocus();
+    ApplyMode(Mode::CreatingAccount);
+    accountFrame->StartNew(group, subCode, GetNextId(db, "Acc", "Accode"), type);
+    accountFrame->txtNameA->setFocus();
 }
 
 void AccountsEditorWindow::NewAccount()
@@ -1054,21 +634,21 @@ void AccountsEditorWindow::NewAccount()
 
 void AccountsEditorWindow::AddClicked()
 {
-    if (CmdAdd->text() != "&Add") {
-        CmdAdd->setText("&Add");
+    // Cancel gives back the caption only: the new account's boxes stay as they are.
+    if (mode_ == Mode::AddingAccount) {
+        ApplyMode(Mode::CreatingAccount);
         return;
     }
-    const QString group = TxtLhead->text();
-    const int subCode = LblLedgercode->text().toInt();
-    const QString type = cmbAt->text();
+    const QString group = accountFrame->TxtLhead->text();
+    const int subCode = accountFrame->LblLedgercode->text().toInt();
+    const QString type = accountFrame->cmbAt->text();
     try {
         StartAccount(group, subCode, type);
     } catch (const std::exception& e) {
         ShowError(e);
         return;
     }
-    CmdAdd->setText("&Cancel");
-    cmdSaveA->setEnabled(true);
+    ApplyMode(Mode::AddingAccount);
 }
 
 void AccountsEditorWindow::EditAccount()
@@ -1077,101 +657,18 @@ void AccountsEditorWindow::EditAccount()
     if (Tag(node) != "account")
         return;
     try {
-        const QSqlDatabase db = session_.MainConnection();
-        cmbDC->hide();
-        const std::optional<AccountRow> row = LoadAccount(db, CodeOf(node));
+        accountFrame->cmbDC->hide();
+        const std::optional<AccountRow> row = LoadAccount(session_.MainConnection(), CodeOf(node));
         if (!row) {
             ShowMessage("Record not found.", PromptIcon::Critical);
             return;
         }
         ResetAll();
-        LblLedgercode->setText(Digits(row->SubCode, 4));
-        LblAccode->setText(Digits(row->Accode, 4));
-        txtNameA->setText(row->Name);
-        txtvehicle->setText(row->Vehicle);
-        cmbAt->setText(row->AcType);
-        TxtBillRate->setText(TwoDecimals(row->BillRate));
-        TxtAcNumA->setText(row->AcNum);
-        ApplyStockFrameRule(row->SubCode);
-        cmBbigunit->SetNames(LoadUnits(db));
-        CmbSmallUnit->SetNames(LoadUnits(db));
-        if (!FrmAst->isHidden()) {
-            txtSmallUnit->setText(row->SmallUnit == "..." ? QString() : row->SmallUnit);
-            txtbigunit->setText(row->BigUnit);
-            chkUnitMore->setChecked(false);
-            txtBigUnitNo->setText("0");
-            txtSmallUnitNo->setText("0");
-            txtPrate->setText(TwoDecimals(row->Prate));
-            txtsrate->setText(TwoDecimals(row->Srate));
-        }
-        ChWB->setChecked(row->WB);
-        chkBc->setChecked(row->Bcom);
-        if (row->Bcom) {
-            const bool debit = row->BudgetCr == 0;
-            txtBd->setText(TwoDecimals(debit ? row->BudgetDr : row->BudgetCr));
-            txtDC1->setText(debit ? DebitSideWord : CreditSideWord);
-            cmbDC1->hide();
-        } else {
-            txtBd->setText(TwoDecimals(0));
-        }
-        Check1->setChecked(row->MBalance != 0);
-        if (row->MBalance != 0) {
-            txtdc->setText(row->MBalance > 0 ? DebitSideWord : CreditSideWord);
-            txtOC->setText(QString::number(std::fabs(row->MBalance)));
-        } else {
-            txtOC->setText(TwoDecimals(0));
-        }
-        cmbDC->hide();
-        ApplyBillRateRule(row->SubCode);
-        Chpinfo->setChecked(row->PInfo);
-        if (row->PInfo) {
-            txtsecondname->setText(row->Title);
-            TxtAddress->setText(row->Address);
-            txtPhone->setText(row->Phone);
-            TxtRemarks->setText(row->Remarks);
-            txtbankac->setText(row->Bank);
-            TxtPan->setText(row->PAN);
-        }
-        ChDisable->setChecked(row->Disable);
-        LblMapID->setText(QString::number(row->VID));
-        TxtOwner->clear();
-        if (session_.HasSecondaryDatabase) {
-            const auto member = MemberById(session_.SecondaryConnection(), row->VID);
-            TxtMapName->setText(member ? member->VehicleNo : QString());
-            TxtOwner->setText(member ? member->OwnerName : QString());
-        }
-        editing_ = true;
+        accountFrame->Load(*row);
         editedKey_ = node->data(0, KeyRole).toString();
-        ShowFrame(Frame3, "Editing Account");
-        const QString group = GetSubLedgerName(db, row->SubCode);
-        TxtLhead->setText(group);
-        ApplyWorkingCashRule(group);
-        ApplyMapRule(row->SubCode);
-        cmdSaveA->setEnabled(true);
-        CmdAdd->setText("&Add");
-        cmdSaveA->setText("&Save");
-        cmdaccancel->setText("Cl&ose");
-        for (QWidget* w : std::initializer_list<QWidget*>{lstLhead, cmbDC, cmbDC1, cmBbigunit,
-                                                          CmbSmallUnit, LstMapName})
-            w->hide();
-        txtNameA->setFocus();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
-}
-
-void AccountsEditorWindow::GroupLeft()
-{
-    try {
-        const QSqlDatabase db = session_.MainConnection();
-        const int code = GetSubLedgerCodeNoCase(db, TxtLhead->text());
-        LblLedgercode->setText(Digits(code, 4));
-        cmbAt->setText(GetSubLedgerType(db, code));
-        lstLhead->hide();
-        ApplyStockFrameRule(code);
-        ApplyBillRateRule(code);
-        ApplyWorkingCashRule(GetSubLedgerName(db, code));
-        ApplyMapRule(code);
+        ApplyMode(Mode::EditingAccount);
+        accountFrame->HideLists();
+        accountFrame->txtNameA->setFocus();
     } catch (const std::exception& e) {
         ShowError(e);
     }
@@ -1179,79 +676,21 @@ void AccountsEditorWindow::GroupLeft()
 
 void AccountsEditorWindow::SaveAccountClicked()
 {
-    if (IsBlankName(txtNameA->text())) {
-        ShowMessage("Invalid account name.");
-        txtNameA->setFocus();
-        return;
-    }
-    if (Chpinfo->isChecked()) {
-        const std::pair<QLineEdit*, const char*> required[] = {
-            {txtsecondname, "Enter Name for personal Info."},
-            {TxtAddress, "Enter Address for personal info."},
-            {txtPhone, "Enter phone."},
-            {TxtRemarks, "Enter remarks."}};
-        for (const auto& [box, message] : required) {
-            if (box->text().trimmed().isEmpty()) {
-                ShowMessage(message);
-                box->setFocus();
-                return;
-            }
-        }
-        if (cmbAt->text().trimmed().isEmpty()) {
-            ShowMessage("Final Account not defined.");
-            return;
-        }
-    }
+    AccountRow row = accountFrame->Row();
     // Every account needs its group, also one with personal details.
-    const int subCode = LblLedgercode->text().toInt();
-    if (subCode == 0) {
-        ShowMessage("Select Account Groun from the list.", PromptIcon::Critical);
-        TxtLhead->setFocus();
+    if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
         return;
-    }
-    try {
-        if (IsStockOrFixedSubLedger(session_.MainConnection(), subCode) &&
-            IsBlankName(txtbigunit->text())) {
-            ShowMessage("Select Unit from the list.");
-            txtbigunit->setFocus();
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    bool stockOrFixed = false;
+    if (!Run([&] {
+            stockOrFixed = IsStockOrFixedSubLedger(session_.MainConnection(), row.SubCode);
+        }))
         return;
-    }
+    if (!Passes(CheckAccountUnit(row, stockOrFixed)))
+        return;
     if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
         return;
-
-    AccountRow row;
-    row.Accode = LblAccode->text().toInt();
-    row.SubCode = subCode;
-    row.Name = txtNameA->text();
-    row.Vehicle = txtvehicle->text();
-    row.AcType = cmbAt->text();
-    row.AcNum = TxtAcNumA->text();
-    row.Bcom = chkBc->isChecked();
-    row.BillRate = TxtBillRate->isHidden() ? 0.0 : NumberOrZero(TxtBillRate->text());
-    row.PInfo = Chpinfo->isChecked();
-    row.Title = txtsecondname->text();
-    row.Address = TxtAddress->text();
-    row.Phone = txtPhone->text();
-    row.Remarks = TxtRemarks->text();
-    row.PAN = TxtPan->text();
-    row.Bank = txtbankac->text();
-    row.BigUnit = txtbigunit->text();
-    row.SmallUnit = txtSmallUnit->text();
-    row.Prate = NumberOrZero(txtPrate->text());
-    row.Srate = NumberOrZero(txtsrate->text());
-    if (Check1->isChecked()) {
-        const double amount = NumberOrZero(txtOC->text());
-        row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
-    }
-    row.WB = ChWB->isChecked();
-    row.Disable = ChDisable->isChecked();
-    row.VID = LblMapID->text().toInt();
     try {
-        const SaveOutcome outcome = SaveAccount(session_, row, editing_);
+        const SaveOutcome outcome = SaveAccount(session_, row, IsEditing());
         if (outcome != SaveOutcome::Saved) {
             ShowMessage(outcome == SaveOutcome::NotFound ? "Record not found."
                                                          : "Same Record already exists.",
@@ -1263,7 +702,7 @@ void AccountsEditorWindow::SaveAccountClicked()
         ShowError(e);
         return;
     }
-    if (editing_) {
+    if (IsEditing()) {
         delete FindNode(editedKey_);
         editedKey_.clear();
     }
@@ -1276,17 +715,8 @@ void AccountsEditorWindow::SaveAccountClicked()
         TreeView1->setCurrentItem(node);
     }
     // The frame stays open under the same group; "&Add" starts the next account.
-    const QString group = TxtLhead->text();
-    const QString type = cmbAt->text();
-    const QString code = LblLedgercode->text();
-    editing_ = false;
-    ResetAll();
-    CmdAdd->setText("&Add");
-    TxtLhead->setText(group);
-    cmbAt->setText(type);
-    LblLedgercode->setText(code);
-    cmdSaveA->setEnabled(false);
-    lstLhead->hide();
+    accountFrame->ClearForNext();
+    ApplyMode(Mode::AccountSaved);
 }
 
 // ---- Deleting ------------------------------------------------------------------------------
@@ -1362,55 +792,28 @@ bool AccountsEditorWindow::eventFilter(QObject* watched, QEvent* event)
         TreeRightClick();
         return true;
     }
-    if (event->type() == QEvent::FocusIn) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && zeroBoxes_.contains(box) && (box->text() == "0" || box->text() == "0.00"))
-            box->clear();
-        if (PopupLookupList* list = focusLists_.value(watched)) {
-            if (watched == txtbigunit) {
-                try {
-                    const QStringList units = LoadUnits(session_.MainConnection());
-                    cmBbigunit->SetNames(units);
-                    CmbSmallUnit->SetNames(units);
-                } catch (const std::exception& e) {
-                    ShowError(e);
-                }
-            }
-            list->ShowLookupList(box->text());
-        }
-    }
-    if (event->type() != QEvent::KeyPress)
+    if (watched != TreeView1 || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    if (watched == txtbigunit && ctrl && key->key() == Qt::Key_U) {
-        // The units window, where a library registers one.
-        if (frame_)
-            RunCommand(Command::GeneralSettings, *frame_, {"LedgerAc"});
-        return true;
-    }
-    if (watched == TreeView1) {
-        bool handled = true;
-        if (key->key() == Qt::Key_F2)
-            TreeDoubleClick();
-        else if (key->key() == Qt::Key_F5)
-            PopulateNode();
-        else if (ctrl && key->key() == Qt::Key_N)
-            TreeCtrlN();
-        else if (key->key() == Qt::Key_Menu)
-            TreeMenuKey();
-        else
-            handled = false;
-        HideTypeLists();
-        if (handled)
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    bool handled = true;
+    if (key->key() == Qt::Key_F2)
+        TreeDoubleClick();
+    else if (key->key() == Qt::Key_F5)
+        PopulateNode();
+    else if (ctrl && key->key() == Qt::Key_N)
+        TreeCtrlN();
+    else if (key->key() == Qt::Key_Menu)
+        TreeMenuKey();
+    else
+        handled = false;
+    HideTypeLists();
+    return handled || QWidget::eventFilter(watched, event);
 }
 
 void AccountsEditorWindow::EscapePressed()
 {
-    if (!Frame1->isHidden() || !Frame2->isHidden() || !Frame3->isHidden())
+    if (mode_ != Mode::Browse)
         CancelAll();
     else
         CloseWindow();

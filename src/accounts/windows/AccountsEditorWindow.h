@@ -5,23 +5,19 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "core/InputCheck.h"
 #include "widgets/WorkingWindow.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QWidget>
+#include <QString>
 
-#include <functional>
-
-class WindowHost;
-class PopupLookupList;
+class AccountFrame;
+class LedgerFrame;
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SubLedgerFrame;
 struct Session;
 
 // "LedgerAc": its object name and registry key.
@@ -40,7 +36,23 @@ public:
     QTreeWidgetItem* FindNode(const QString& key) const;
     QTreeWidgetItem* RememberedNode() const;
     QString RememberedKey() const { return rememberedKey_; }
-    bool IsEditing() const { return editing_; }
+
+    // What the window is doing; ApplyMode shows it (which frame is open under which title, and
+    // the account frame's buttons).
+    enum class Mode {
+        Browse, // no frame open: the tree has the input
+        CreatingLedger,
+        EditingLedger,
+        CreatingSubLedger,
+        EditingSubLedger,
+        CreatingAccount,
+        EditingAccount,
+        AccountSaved,  // the account frame after a save: Save waits until Add starts the next
+        AddingAccount, // Add started the next account: the button offers Cancel
+    };
+    Mode CurrentMode() const { return mode_; }
+    // A frame is open on an existing row.
+    bool IsEditing() const;
 
     // Tree events.
     void NodeClicked(QTreeWidgetItem* item);
@@ -63,7 +75,6 @@ public:
     void EditAccount();
     void SaveAccountClicked();
     void AddClicked();
-    void GroupLeft();
     // Deleting.
     void DeleteLedger();
     void DeleteSubLedger();
@@ -74,93 +85,11 @@ public:
     // Escape: closes the open frame, or else the window.
     void EscapePressed() override;
 
-    // Ctrl+U in the unit box opens the units window (the inventory library sets it).
-
     QTreeWidget* TreeView1;
-    QLineEdit* TxtOwner;
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
-
-    // Ledger frame.
-    QLabel* lblmainCode;
-    QLabel* lblLcode;
-    QLineEdit* TxtName;
-    QLineEdit* TxtLSortNo;
-    QLineEdit* TxtType;
-    PopupLookupList* cmbType;
-    QPushButton* cmdgrcancel;
-    QPushButton* cmdSave;
-
-    // Sub-ledger frame.
-    QLabel* lblSlCode;
-    QLabel* lblPcode;
-    QLineEdit* txtSname;
-    QLineEdit* cmbLtype;
-    PopupLookupList* List1;
-    QLineEdit* TxtSortNo;
-    QLineEdit* TxtAcNum;
-    QCheckBox* ChCGS;
-    QCheckBox* ChBudget;
-    QCheckBox* chkSubbill;
-    QLabel* lbl1;
-    QLineEdit* txtNBPPs;
-    QLabel* lbl2;
-    QLineEdit* txtbRATEs;
-    QCheckBox* ChCareOf;
-    QCheckBox* ChClaim;
-    QPushButton* cmdldcancel;
-    QPushButton* cmdSaveS;
-
-    // Account frame.
-    QLabel* LblAccode;
-    QLabel* LblLedgercode;
-    QLineEdit* txtNameA;
-    QLineEdit* txtvehicle;
-    QLineEdit* TxtLhead;
-    PopupLookupList* lstLhead;
-    QLineEdit* cmbAt;
-    QCheckBox* chkBc;
-    QLabel* lblbudget;
-    QLineEdit* txtBd;
-    QLineEdit* txtDC1;
-    PopupLookupList* cmbDC1;
-    QCheckBox* Check1;
-    QLabel* lblmin;
-    QLineEdit* txtOC;
-    QLineEdit* txtdc;
-    PopupLookupList* cmbDC;
-    QCheckBox* ChWB;
-    QLabel* ChBillRate;
-    QLineEdit* TxtBillRate;
-    QGroupBox* FrmAst;
-    QLineEdit* txtbigunit;
-    PopupLookupList* cmBbigunit;
-    QLineEdit* txtPrate;
-    QLineEdit* txtsrate;
-    QCheckBox* chkUnitMore;
-    QLineEdit* txtBigUnitNo;
-    QLineEdit* txtSmallUnitNo;
-    QLineEdit* txtSmallUnit;
-    PopupLookupList* CmbSmallUnit;
-    QLabel* lblAd1;
-    QLabel* lblAd2;
-    QLineEdit* TxtAcNumA;
-    QLabel* LblMap;
-    QLineEdit* TxtMapName;
-    PopupLookupList* LstMapName;
-    QLabel* LblMapID;
-    QCheckBox* Chpinfo;
-    QLineEdit* txtsecondname;
-    QLineEdit* TxtAddress;
-    QLineEdit* txtPhone;
-    QLineEdit* txtbankac;
-    QLineEdit* TxtPan;
-    QLineEdit* TxtRemarks;
-    QCheckBox* ChDisable;
-    QPushButton* cmdaccancel;
-    QPushButton* CmdAdd;
-    QPushButton* cmdSaveA;
+    QLineEdit* TxtOwner;            // the owner of the member an account is mapped to
+    LedgerFrame* ledgerFrame;       // "Frame1"
+    SubLedgerFrame* subLedgerFrame; // "Frame2"
+    AccountFrame* accountFrame;     // "Frame3"
 
     // Popup menus.
     QMenu* ledger;
@@ -189,35 +118,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildLedgerFrame();
-    void BuildSubLedgerFrame();
-    void BuildAccountFrame();
     void BuildMenus();
-    void ShowFrame(QGroupBox* frame, const QString& caption);
-    void DVisible();
+    void ApplyMode(Mode mode);
     void ResetAll();
     void MenuEnabled(bool enabled);
     void AMenu();
     void HideTypeLists();
-    void ShowBillPadBoxes(bool shown);
-    void ApplyStockFrameRule(int subCode);
-    void ApplyBillRateRule(int subCode);
-    void ApplyWorkingCashRule(const QString& group);
-    void ApplyMapRule(int subCode);
     void StartAccount(const QString& group, int subCode, const QString& type);
     void DeleteNode(ChartLevel level, const char* tag);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
                              const QString& name);
-    void TestName(QLineEdit* box);
+    // Shows a failed check and puts the focus in its box; true when the check passed.
+    bool Passes(const InputCheck& check, PromptIcon icon = PromptIcon::Information);
 
     QString caller_; // the window that opened the editor (DialogCaller at load)
     QString rememberedKey_ = "def";
-    bool selected_ = false;
-    bool editing_ = false;
+    bool selected_ = false; // a node was chosen since the last right click
+    Mode mode_ = Mode::Browse;
     QString editedKey_; // node of the row the open frame edits
-    bool staffLoans_ = false;
-    bool testingName_ = false;
     QMenu* lastPopup_ = nullptr;
-    QList<QLineEdit*> zeroBoxes_;
-    QHash<QObject*, PopupLookupList*> focusLists_;
 };

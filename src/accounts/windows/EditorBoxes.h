@@ -1,0 +1,28 @@
+// The boxes of the accounts editor's frames: every box selects its text on entry, a number box
+// formats its number on leaving and drops a lone zero on entry, a pop-up box opens its list on
+// entry, and a name box refuses the quote characters.
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class PopupLookupList;
+class QLineEdit;
+class QWidget;
+
+QLineEdit* EditorBox(QWidget* owner, const char* name, int maxLength = 0);
+// decimals allows a "."; a plain box shows its number as typed, others with two decimals.
+QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool plain = false);
+// The list of a pop-up box, with its fixed names when given.
+PopupLookupList* EditorLookup(QLineEdit* box, const char* name, const QStringList& items = {});
+
+// A code as the frames' labels show it: with leading zeros to width digits.
+QString ZeroPadded(int code, int width);
+
+// Runs action each time the box gets the focus, before the box's own handling of it.
+void OnFocusIn(QWidget* box, std::function<void()> action);
+// Opens the list when its box gets the focus.
+void ShowListOnFocus(QLineEdit* box, PopupLookupList* list);
+// A name typed with an apostrophe or "[" loses the letter just typed, with a message.
+void RefuseQuotes(QLineEdit* box);
