@@ -14,6 +14,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 
 #include <QAction>
@@ -32,18 +33,15 @@ int Code(const QSqlDatabase& db, const QString& table, const QString& column, co
     return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name}).toInt();
 }
 
-struct Editor {
-    explicit Editor(OfficeFixture& office) : frame(office.session())
+struct Editor : WindowHarness {
+    explicit Editor(OfficeFixture& office)
+        : WindowHarness(office.session(), RegisterAccountsCommands)
     {
         BookBuilder(office).FiscalYear(2081);
         AccountsEditorWindow::PopupsForTests = true;
-        RegisterAccountsCommands();
-        frame.show();
-        frame.LoadFrame();
-        RunCommand(Command::LedgerAccounts, frame);
-        window = qobject_cast<AccountsEditorWindow*>(frame.FindChildWindow("LedgerAc"));
+        LoadFrame();
+        window = Open<AccountsEditorWindow>(Command::LedgerAccounts, "LedgerAc");
     }
-    ~Editor() { frame.EndProgram(); }
 
     // Clicks the node of that key.
     void Select(const QString& key)
@@ -54,7 +52,6 @@ struct Editor {
         window->NodeClicked(node);
     }
 
-    MainFrame frame;
     AccountsEditorWindow* window = nullptr;
 };
 

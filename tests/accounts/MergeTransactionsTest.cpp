@@ -8,6 +8,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/PopupLookupList.h"
 
@@ -82,21 +83,13 @@ TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
 
 namespace {
 
-struct MergeWindow {
-    explicit MergeWindow(Session& s) : frame(s)
+struct MergeWindow : WindowHarness {
+    explicit MergeWindow(Session& s) : WindowHarness(s, RegisterAccountsCommands)
     {
-        RegisterAccountsCommands();
-        frame.show();
-        frame.LoadFrame();
-        RunCommand(Command::MergeTransaction, frame);
-        window = frame.findChild<MergeTransactionsWindow*>();
+        LoadFrame();
+        window = Open<MergeTransactionsWindow>(Command::MergeTransaction, "MergeAc");
     }
-    ~MergeWindow()
-    {
-        delete window;
-        frame.EndProgram();
-    }
-    MainFrame frame;
+    ~MergeWindow() { delete window; }
     MergeTransactionsWindow* window = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -273,16 +274,12 @@ TEST(OpeningBalances, PreviewRowsAndPlacedTotals)
 
 namespace {
 
-struct OpeningWindow {
-    explicit OpeningWindow(Session& s) : frame(s)
+struct OpeningWindow : WindowHarness {
+    explicit OpeningWindow(Session& s) : WindowHarness(s, RegisterAccountsCommands)
     {
-        RegisterAccountsCommands();
-        frame.show();
-        frame.LoadFrame();
-        RunCommand(Command::OpeningBalance, frame);
-        window = qobject_cast<OpeningBalancesWindow*>(frame.FindChildWindow("Opening_Balance"));
+        LoadFrame();
+        window = Open<OpeningBalancesWindow>(Command::OpeningBalance, "Opening_Balance");
     }
-    ~OpeningWindow() { frame.EndProgram(); }
 
     void Pick(int code)
     {
@@ -295,7 +292,6 @@ struct OpeningWindow {
         FAIL() << "no account " << code;
     }
 
-    MainFrame frame;
     OpeningBalancesWindow* window = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/MainFrame.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/MainMenuLock.h"
 
@@ -77,18 +78,16 @@ TEST(Options, TheAdminWindowsLockTheMainMenuWhileOpen)
 {
     OfficeFixture office;
     RecordingPrompt prompt;
-    RegisterAdminCommands();
-    MainFrame frame(office.session());
+    WindowHarness windows(office.session(), RegisterAdminCommands);
     QList<bool> states;
-    QObject::connect(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged, &frame,
-                     [&states](bool on) { states << on; });
+    QObject::connect(&MainMenuLock::Instance(), &MainMenuLock::MainMenuEnabledChanged,
+                     &windows.frame, [&states](bool on) { states << on; });
     for (const auto& [command, name] :
          std::vector<std::pair<QString, QString>>{{Command::Options, "Options"},
                                                   {Command::BranchCounter, "Branches"},
                                                   {Command::ApplyBranch, "Branch"}}) {
         states.clear();
-        RunCommand(command, frame);
-        QWidget* w = frame.FindChildWindow(name);
+        QWidget* w = windows.Open(command, name);
         ASSERT_NE(w, nullptr) << name.toStdString();
         EXPECT_EQ(states, QList<bool>{false});
         EXPECT_TRUE(w->close());

@@ -12,6 +12,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 
 #include <gtest/gtest.h>
@@ -323,13 +324,10 @@ TEST(Users, ANonSuperUserCanNeitherOpenNorWrite)
     Session& s = u.office.session();
     s.CurrentUserId = 2;
     s.IsSuperUser = false;
-    RegisterAdminCommands();
-    MainFrame frame(s);
+    WindowHarness windows(s, RegisterAdminCommands);
     RecordingPrompt prompt;
-    RunCommand(Command::UsersPasswords, frame);
-    RunCommand(Command::ChangePassword, frame);
-    EXPECT_EQ(frame.FindChildWindow("UNA"), nullptr);
-    EXPECT_EQ(frame.FindChildWindow("ChangeUser"), nullptr);
+    EXPECT_EQ(windows.Open(Command::UsersPasswords, "UNA"), nullptr);
+    EXPECT_EQ(windows.Open(Command::ChangePassword, "ChangeUser"), nullptr);
     EXPECT_EQ(prompt.Shown, QStringList({kNoAuthorityMessage, kNoAuthorityMessage}));
 
     EXPECT_EQ(AddUserAccount(s, "Hari", "pw", true), kNoAuthorityMessage);
@@ -341,8 +339,6 @@ TEST(Users, ANonSuperUserCanNeitherOpenNorWrite)
     EXPECT_FALSE(FindUserAccount(u.office.Db(), 2)->Super);
 
     s.IsSuperUser = true; // the same commands open their windows for a super user
-    RunCommand(Command::UsersPasswords, frame);
-    RunCommand(Command::ChangePassword, frame);
-    EXPECT_NE(frame.FindChildWindow("UNA"), nullptr);
-    EXPECT_NE(frame.FindChildWindow("ChangeUser"), nullptr);
+    EXPECT_NE(windows.Open(Command::UsersPasswords, "UNA"), nullptr);
+    EXPECT_NE(windows.Open(Command::ChangePassword, "ChangeUser"), nullptr);
 }

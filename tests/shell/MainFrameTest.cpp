@@ -10,6 +10,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -29,15 +30,8 @@
 namespace {
 const QString D = QString(QChar(0x00F7));
 
-struct Frame {
-    explicit Frame(Session& s) : frame(s)
-    {
-        RegisterShellWindows();
-        frame.show();
-        frame.LoadFrame();
-    }
-    ~Frame() { frame.EndProgram(); }
-    MainFrame frame;
+struct Frame : WindowHarness {
+    explicit Frame(Session& s) : WindowHarness(s, RegisterShellWindows) { LoadFrame(); }
 };
 } // namespace
 
