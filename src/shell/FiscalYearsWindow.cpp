@@ -16,9 +16,15 @@
 #include "widgets/FormControls.h"
 #include "widgets/SelectOnFocus.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
 
 namespace {
 const QChar kDiv(0x00F7);

@@ -13,8 +13,12 @@
 #include "shell/AdministratorPasswordDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 LoginWindow::LoginWindow(Session& session) : session_(session)
 {

@@ -5,12 +5,13 @@
 
 #include "widgets/WindowHost.h"
 
-#include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QPoint>
 
 #include <functional>
+
+class QLabel;
+class QMdiArea;
 
 struct Session;
 class MainPanel;

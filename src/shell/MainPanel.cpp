@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>

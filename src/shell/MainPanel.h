@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QHash>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
+
+class QLabel;
 
 class MainFrame;
 class QAction;

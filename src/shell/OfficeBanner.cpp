@@ -7,6 +7,7 @@
 #include "text/TextMatch.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {})

@@ -2,8 +2,9 @@
 // fiscal year with the database, and the logged-in user. It takes no input.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
+
+class QLabel;
 
 struct Session;
 

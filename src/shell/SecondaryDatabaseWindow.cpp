@@ -7,9 +7,13 @@
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
 
 SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* frame)
     : WorkingWindow(session, frame)

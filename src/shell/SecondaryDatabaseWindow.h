@@ -4,10 +4,10 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QWidget>
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 
 struct Session;
 

@@ -1,6 +1,11 @@
 // Building windows: named controls and the frame style of working windows.
 #include "widgets/FormControls.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 void SetFixedWindow(QWidget* window, const char* objectName, const QString& caption)
 {
     window->setObjectName(objectName);

@@ -2,11 +2,13 @@
 // and working windows share one frame style.
 #pragma once
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
+
+class QCheckBox;
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 // A working window inside the frame: fixed border, no minimise or maximise button.
 void SetFixedWindow(QWidget* window, const char* objectName, const QString& caption);

@@ -12,6 +12,9 @@
 #include "widgets/Commands.h"
 #include "widgets/PopupLookupList.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -16,7 +16,11 @@
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>

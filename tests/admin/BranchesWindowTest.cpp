@@ -10,6 +10,11 @@
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {

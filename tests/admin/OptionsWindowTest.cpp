@@ -10,6 +10,8 @@
 #include "widgets/Commands.h"
 #include "widgets/MainMenuLock.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {

@@ -15,6 +15,10 @@
 #include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {

@@ -19,11 +19,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QWidget>
+
+class QWidget;
 
 inline void ApplyEditorLook(QWidget* window)
 {

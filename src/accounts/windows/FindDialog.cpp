@@ -11,8 +11,12 @@
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/WindowHost.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidgetItemIterator>
 
 FindDialog::FindDialog(WindowHost& frame, QTreeWidget* tree, const QString& caller)

@@ -10,6 +10,9 @@
 #include "widgets/QuoteKeyMapping.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 LedgerFrame::LedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Main Ledger", parent)
 {

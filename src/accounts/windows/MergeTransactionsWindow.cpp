@@ -16,8 +16,12 @@
 #include "widgets/EnterAsTab.h"
 #include "widgets/PopupLookupList.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 

@@ -2,11 +2,12 @@
 // those of the listed vouchers, to another account. Opened for super users only, modal.
 #pragma once
 
-#include <QCheckBox>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class PopupLookupList;
 class WindowHost;

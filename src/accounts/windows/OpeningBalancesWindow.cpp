@@ -20,11 +20,21 @@
 #include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <cmath>
 

@@ -5,18 +5,20 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QWidget>
 
 #include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenuBar;
+class QPushButton;
+class QWidget;
 
 class DateBox;
 class WindowHost;

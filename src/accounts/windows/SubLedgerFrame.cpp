@@ -10,7 +10,11 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Sub Ledger", parent)
 {

@@ -9,9 +9,12 @@
 #include "widgets/MainMenuLock.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 ApplyBranchWindow::ApplyBranchWindow(Session& session, WindowHost* frame)
     : WorkingWindow(session, frame)

@@ -5,9 +5,9 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QWidget>
+class QComboBox;
+class QPushButton;
+class QWidget;
 
 struct Session;
 

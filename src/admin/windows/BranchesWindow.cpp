@@ -11,11 +11,17 @@
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 const QString kAdd = QStringLiteral("Add");

@@ -10,6 +10,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
 
 namespace {
 constexpr int kPasswordBoxLength = 30;

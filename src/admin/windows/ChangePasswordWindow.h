@@ -4,9 +4,9 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QWidget>
+class QLineEdit;
+class QPushButton;
+class QWidget;
 
 struct Session;
 

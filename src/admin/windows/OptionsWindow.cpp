@@ -7,9 +7,12 @@
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 OptionsWindow::OptionsWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
 {

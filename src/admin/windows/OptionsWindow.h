@@ -4,9 +4,9 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QWidget>
+class QCheckBox;
+class QPushButton;
+class QWidget;
 
 struct Session;
 

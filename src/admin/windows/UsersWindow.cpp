@@ -12,10 +12,15 @@
 #include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
 
 namespace {
 const QString kClose = QStringLiteral("Close");

@@ -4,11 +4,11 @@
 
 #include "widgets/WorkingWindow.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QWidget>
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
 
 class WindowHost;
 struct Session;
