@@ -64,7 +64,7 @@ bool NameExists(const QSqlDatabase& db, const QString& table, const QString& nam
 
 } // namespace
 
-QString makeType(const QString& name)
+QString MakeType(const QString& name)
 {
     static const QStringList profitAndLoss = {
         QStringLiteral("cfDbfgL"),      QStringLiteral("vr{"),
@@ -77,7 +77,7 @@ QString makeType(const QString& name)
     return profitAndLoss.contains(name) ? "PL" : "BS";
 }
 
-bool makeStock(const QString& name)
+bool MakeStock(const QString& name)
 {
     return name == StockLedgerName;
 }
@@ -92,7 +92,7 @@ int SeedBuiltInChart(const QSqlDatabase& db)
             RunSql(db,
                    "INSERT INTO " + QuoteName("Default") +
                        " (DID, Name, Type, Stock) VALUES (?, ?, ?, ?)",
-                   {did, group.Name, makeType(group.Name), makeStock(group.Name) ? 1 : 0});
+                   {did, group.Name, MakeType(group.Name), MakeStock(group.Name) ? 1 : 0});
             ++added;
         }
         for (const SeedLedger& ledger : group.Ledgers) {
@@ -100,8 +100,8 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                 RunSql(db,
                        "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock, SortNo) "
                        "VALUES (?, ?, ?, ?, ?, 0)",
-                       {GetNextId(db, "Ledger", "Lcode"), did, ledger.Name, makeType(ledger.Name),
-                        makeStock(ledger.Name) ? 1 : 0});
+                       {GetNextId(db, "Ledger", "Lcode"), did, ledger.Name, MakeType(ledger.Name),
+                        MakeStock(ledger.Name) ? 1 : 0});
                 ++added;
             }
             // A ledger of that name that exists already keeps its place, even under another
@@ -113,8 +113,8 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                            "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock, SubBill, "
                            "CGS, ClaimAc, CareOf, Budget, SortNo, AcNum) "
                            "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, '0')",
-                           {GetNextId(db, "SubLedger", "SubCode"), lcode, sub, makeType(sub),
-                            makeStock(sub) ? 1 : 0});
+                           {GetNextId(db, "SubLedger", "SubCode"), lcode, sub, MakeType(sub),
+                            MakeStock(sub) ? 1 : 0});
                     ++added;
                 }
                 if (sub != ProfitLossName)
@@ -127,7 +127,7 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                     RunSql(db,
                            "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Bcom, pInfo, "
                            "AFB) VALUES (?, ?, ?, ?, 0, 0, 0, 0)",
-                           {GetNextId(db, "Acc", "Accode"), subCode, account, makeType(account)});
+                           {GetNextId(db, "Acc", "Accode"), subCode, account, MakeType(account)});
                     ++added;
                     break; // one account per run
                 }

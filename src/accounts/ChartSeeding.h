@@ -23,6 +23,6 @@ int DefaultAccount(Session& session);
 int SeedChartAtStart(Session& session);
 
 // The type a seeded row gets by its own name: "PL" or "BS".
-QString makeType(const QString& name);
+QString MakeType(const QString& name);
 // True only for the stock ledger.
-bool makeStock(const QString& name);
+bool MakeStock(const QString& name);

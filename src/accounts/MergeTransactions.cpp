@@ -80,3 +80,20 @@ int MergePostings(const QSqlDatabase& db, int source, int target, const QString&
     tx.Commit();
     return moved;
 }
+
+InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,
+                           const QString& voucherList)
+{
+    if (sourceCode == 0)
+        return {"Source acname is not selected properly.", "TxtSearch"};
+    if (targetCode == 0)
+        return {"Target acname is not selected properly.", "Txtsearch1"};
+    if (listedOnly) {
+        const auto parsed = ParseVoucherList(voucherList);
+        if (!parsed)
+            return {"Enter valid voucher numbers.", "Text1"};
+        if (parsed->empty())
+            return {"Enter the voucher numbers to merge.", "Text1"};
+    }
+    return {};
+}

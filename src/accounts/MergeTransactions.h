@@ -2,6 +2,8 @@
 // voucher numbers, in every fiscal year). The accounts themselves are not touched.
 #pragma once
 
+#include "core/InputCheck.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,6 +17,11 @@ QString DetectError(const QString& text);
 // The numbers of a voucher list; nullopt when a number does not fit a voucher number. An
 // empty list gives an empty vector.
 std::optional<std::vector<int>> ParseVoucherList(const QString& text);
+
+// The checks of Merge before anything is read: both accounts chosen (their codes, 0 when not),
+// and, when only listed vouchers merge, a list that reads and is not empty.
+InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,
+                           const QString& voucherList);
 
 // Lines of the source account, only those of the listed vouchers when a list is given.
 int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers);

@@ -96,14 +96,15 @@ QStringList ProfileListItems(const QSqlDatabase& profileDb)
     return items;
 }
 
-QString CheckTestInput(const Profile& p)
+InputCheck CheckTestInput(const Profile& p)
 {
     if (Blank(p.Server))
-        return "Select or enter Server Name.";
+        return {"Select or enter Server Name.", "TxtServer"};
     if (Blank(p.Database))
-        return "Database Name not defined.";
+        return {"Database Name not defined.", "TxtDatabase"};
     if (!IsValidDatabaseName(p.Database.trimmed()))
-        return "Database Name may hold only letters, digits and _ (and begin with a letter).";
+        return {"Database Name may hold only letters, digits and _ (and begin with a letter).",
+                "TxtDatabase"};
     return {};
 }
 

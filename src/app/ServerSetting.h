@@ -46,8 +46,8 @@ bool IsCompanyRowSet(const QSqlDatabase& officeDb, const QString& database);
 // letter case), as name, " [", database, "] " and the number in three digits.
 QStringList ProfileListItems(const QSqlDatabase& profileDb);
 
-// The first check of Test Connection that fails; "" when the test may run.
-QString CheckTestInput(const Profile& p);
+// The first check of Test Connection that fails, with the box that gets the focus.
+InputCheck CheckTestInput(const Profile& p);
 // The first check of Save that fails, with the name of the box that gets the focus.
 InputCheck CheckSaveInput(const Profile& p);
 

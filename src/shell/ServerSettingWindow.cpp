@@ -1,6 +1,9 @@
 // The server-setting window.
 #include "shell/ServerSettingWindow.h"
 
+#include "widgets/ShowInputCheck.h"
+#include "widgets/WaitCursor.h"
+
 #include "app/AdministratorPassword.h"
 #include "app/LocalFiles.h"
 #include "app/Login.h"
@@ -275,17 +278,12 @@ Profile ServerSettingWindow::BoxesToProfile() const
 void ServerSettingWindow::TestConnectionClicked()
 {
     const Profile p = BoxesToProfile();
-    if (const QString m = CheckTestInput(p); !m.isEmpty()) {
-        ShowMessage(m);
-        (p.Server.trimmed().isEmpty() ? static_cast<QWidget*>(TxtServer) : TxtDatabase)->setFocus();
+    if (ShowFailedCheck(this, CheckTestInput(p)))
         return;
-    }
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitCursor wait;
         TestConnection(session_, p);
-        QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         ShowError(e);
         return;
     }
@@ -309,19 +307,12 @@ void ServerSettingWindow::SaveClicked()
 {
     cmdok->setEnabled(false);
     Profile p = BoxesToProfile();
-    const InputCheck check = CheckSaveInput(p);
-    if (!check.Message.isEmpty()) {
-        ShowMessage(check.Message);
-        if (QWidget* w = findChild<QWidget*>(check.Box))
-            w->setFocus();
+    if (ShowFailedCheck(this, CheckSaveInput(p)))
         return;
-    }
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitCursor wait;
         SaveProfile(session_, p);
-        QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         ShowError(e);
         return;
     }

@@ -1,7 +1,8 @@
 // The base of the program's working windows.
 #include "widgets/WorkingWindow.h"
 
-#include <QApplication>
+#include "widgets/ShowInputCheck.h"
+
 #include <QCloseEvent>
 
 WorkingWindow::WorkingWindow(Session& session, WindowHost* frame, QWidget* parent)
@@ -39,22 +40,5 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
 
 bool WorkingWindow::Refused(const InputCheck& check)
 {
-    if (check.Passed())
-        return false;
-    ShowMessage(check.Message, check.Icon);
-    if (!check.Box.isEmpty()) {
-        if (auto* box = findChild<QWidget*>(check.Box))
-            box->setFocus();
-    }
-    return true;
-}
-
-WaitCursor::WaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    QApplication::restoreOverrideCursor();
+    return ShowFailedCheck(this, check);
 }

@@ -8,6 +8,7 @@
 #include "widgets/Commands.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
+#include "widgets/WaitCursor.h"
 
 #include <QWidget>
 
@@ -64,13 +65,4 @@ private:
     MainMenuGuard menu_;
     CommandArgs args_;
     bool closed_ = false;
-};
-
-// The wait cursor for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };

@@ -1,6 +1,7 @@
 // The accounts editor's checks before a save: each refusal with its message and box, in the
 // order the editor asks them, and what passes.
 #include "accounts/ChartInputChecks.h"
+#include "accounts/MergeTransactions.h"
 
 #include <gtest/gtest.h>
 
@@ -141,5 +142,26 @@ TEST(ChartInputChecks, AnAccountNeedsItsGroupAndInAStockGroupItsUnit)
     for (const auto& c : cases) {
         row.BigUnit = c.unit;
         ExpectCheck(CheckAccountUnit(row, c.stock), c.expected, c.what);
+    }
+}
+
+TEST(MergeChecks, BothAccountsThenAReadableListWhenOnlyListedVouchersMerge)
+{
+    const struct {
+        int source, target;
+        bool listed;
+        QString list, message, box;
+    } cases[] = {
+        {0, 5, false, "", "Source acname is not selected properly.", "TxtSearch"},
+        {4, 0, false, "", "Target acname is not selected properly.", "Txtsearch1"},
+        {4, 5, true, "1,99999999999", "Enter valid voucher numbers.", "Text1"},
+        {4, 5, true, "", "Enter the voucher numbers to merge.", "Text1"},
+        {4, 5, true, "1,2", "", ""},
+        {4, 5, false, "x", "", ""},
+    };
+    for (const auto& c : cases) {
+        const InputCheck check = CheckMergeInput(c.source, c.target, c.listed, c.list);
+        EXPECT_EQ(check.Message, c.message) << c.list.toStdString();
+        EXPECT_EQ(check.Box, c.box);
     }
 }

@@ -124,12 +124,12 @@ TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
 
 TEST(ChartSeeding, TypesFollowTheSeededNamesNotTheirGroups)
 {
-    EXPECT_EQ(makeType(SalarySubLedgerName), "BS"); // not the list's spelling with "m"
-    EXPECT_EQ(makeType(QStringLiteral("tnj tyf eQmf")), "PL");
-    EXPECT_EQ(makeType(InterestIncomeName), "PL");
-    EXPECT_EQ(makeType(OtherIncomeLedgerName), "BS");
-    EXPECT_TRUE(makeStock(StockLedgerName));
-    EXPECT_FALSE(makeStock(FixedAssetsLedgerName));
+    EXPECT_EQ(MakeType(SalarySubLedgerName), "BS"); // not the list's spelling with "m"
+    EXPECT_EQ(MakeType(QStringLiteral("tnj tyf eQmf")), "PL");
+    EXPECT_EQ(MakeType(InterestIncomeName), "PL");
+    EXPECT_EQ(MakeType(OtherIncomeLedgerName), "BS");
+    EXPECT_TRUE(MakeStock(StockLedgerName));
+    EXPECT_FALSE(MakeStock(FixedAssetsLedgerName));
 }
 
 TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)

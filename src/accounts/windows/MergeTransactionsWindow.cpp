@@ -1,6 +1,7 @@
 // The merge window.
 #include "accounts/windows/MergeTransactionsWindow.h"
 
+#include "widgets/ShowInputCheck.h"
 #include "widgets/WindowHost.h"
 
 #include "accounts/AccountLookups.h"
@@ -146,33 +147,14 @@ void MergeTransactionsWindow::CmdMerge_Click()
 {
     const int source = lblso->text().toInt();
     const int target = lblDis->text().toInt();
-    if (source == 0) {
-        ShowMessage("Source acname is not selected properly.");
-        TxtSearch->setFocus();
-        return;
-    }
-    if (target == 0) {
-        ShowMessage("Target acname is not selected properly.");
-        Txtsearch1->setFocus();
-        return;
-    }
-    std::vector<int> vouchers;
     const bool limited = Check1->isChecked();
-    if (limited) {
+    if (limited && source != 0 && target != 0)
         VoucherListLeft();
-        const auto parsed = ParseVoucherList(Text1->text());
-        if (!parsed) {
-            ShowMessage("Enter valid voucher numbers.");
-            Text1->setFocus();
-            return;
-        }
-        if (parsed->empty()) {
-            ShowMessage("Enter the voucher numbers to merge.");
-            Text1->setFocus();
-            return;
-        }
-        vouchers = *parsed;
-    }
+    if (ShowFailedCheck(this, CheckMergeInput(source, target, limited, Text1->text())))
+        return;
+    std::vector<int> vouchers;
+    if (limited)
+        vouchers = *ParseVoucherList(Text1->text());
     try {
         const QSqlDatabase db = session_.MainConnection();
         const int subCode = GetCodeByName(db, "Acc", "SubCode", TxtSearch->text());

@@ -336,7 +336,7 @@ void OpeningBalancesWindow::AccountChosen(QListWidgetItem* item)
         return;
     const int code = item->data(CodeRole).toInt();
     Trap([this, code] { Opening_Data(code); });
-    Trap([this, code] { loadUnit(code); });
+    Trap([this, code] { LoadUnit(code); });
     Trap([this] { GetTotal(); });
     CmdUpdate->setEnabled(session_.IsSuperUser);
 }
@@ -380,7 +380,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     }
 }
 
-void OpeningBalancesWindow::loadUnit(int code)
+void OpeningBalancesWindow::LoadUnit(int code)
 {
     if (code == 0)
         return;

@@ -40,7 +40,7 @@ public:
     void LoadBlank();
     void GetTotal();
     void Opening_Data(int code);
-    void loadUnit(int code);
+    void LoadUnit(int code);
     void OptionClicked(bool stock);
     void SearchChanged();
     void AccountChosen(QListWidgetItem* item);
