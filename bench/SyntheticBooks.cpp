@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
+#include "money/Money.h"
 
 #include <QString>
 #include <QStringList>
@@ -115,7 +116,7 @@ void GenerateBooks(const QSqlDatabase& db, const BooksSize& size, unsigned seed)
             const int month = int(v * 12 / perYear); // 0..11, from Shrawan
             const QString date =
                 BsDate(2078 + year + (month >= 9 ? 1 : 0), (month + 3) % 12 + 1, int(v % 29) + 1);
-            const double amount = paisa(random) / 100.0;
+            const double amount = Money::FromPaisa(paisa(random)).ToRupees();
             for (int line = 1; line <= 2 && index < size.Lines; ++line) {
                 ++index;
                 lines.Add({index, line, voucherNo, QString("%1").arg(voucherNo, 4, 10, QChar('0')),

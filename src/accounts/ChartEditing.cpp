@@ -15,8 +15,6 @@
 
 #include <QHash>
 
-#include <cmath>
-
 namespace {
 
 double Number(const QVariant& v)
@@ -56,11 +54,6 @@ bool InList(const QStringList& list, const QString& name)
             return true;
     }
     return false;
-}
-
-qint64 Paisa(const QVariant& v)
-{
-    return v.isNull() ? 0 : std::llround(v.toDouble() * 100.0);
 }
 
 } // namespace
@@ -383,7 +376,8 @@ DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code)
         // Each side's sum on its own: lines that debit and credit equal amounts still refuse.
         const auto rows =
             RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ?", {code});
-        if (!rows.empty() && (Paisa(rows.front().at(0)) != 0 || Paisa(rows.front().at(1)) != 0))
+        if (!rows.empty() &&
+            (!AmountOf(rows.front().at(0)).IsZero() || !AmountOf(rows.front().at(1)).IsZero()))
             return DeleteRefusal::HasTransactions;
         return DeleteRefusal::None;
     }

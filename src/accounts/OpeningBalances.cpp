@@ -8,7 +8,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "layout/FormatMask.h"
+#include "money/DecimalRounding.h"
 #include "text/DateText.h"
 #include "text/TextMatch.h"
 
@@ -41,29 +41,16 @@ std::vector<OpeningAccount> Accounts(const std::vector<SqlRow>& rows)
     return out;
 }
 
-QString Money(qint64 paisa)
+// Amounts in the preview and the difference: "1234.50".
+QString Plain(Money amount)
 {
-    return PaisaText(paisa);
+    return amount.ToText("0.00");
 }
 
 const QString kDebitMark = QStringLiteral("*]=");
 const QString kCreditMark = QStringLiteral("qm]=");
 
 } // namespace
-
-qint64 ToPaisa(double rupees)
-{
-    return static_cast<qint64>(std::llround(rupees * 100.0));
-}
-
-QString PaisaText(qint64 paisa)
-{
-    const qint64 a = paisa < 0 ? -paisa : paisa;
-    return QString("%1%2.%3")
-        .arg(paisa < 0 ? "-" : "")
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QChar('0'));
-}
 
 std::vector<OpeningAccount> LoadOpeningAccounts(const QSqlDatabase& db, const QString& group)
 {
@@ -116,19 +103,16 @@ OpeningTotals GetOpeningTotals(const QSqlDatabase& db)
     OpeningTotals t;
     for (const SqlRow& r :
          RowsSql(db, "SELECT Opening_Dr, Opening_Cr FROM Acc WHERE ACTYPE = 'BS'")) {
-        t.DrPaisa += ToPaisa(Num(r[0]));
-        t.CrPaisa += ToPaisa(Num(r[1]));
+        t.Dr += AmountOf(r[0]);
+        t.Cr += AmountOf(r[1]);
     }
     return t;
 }
 
 QString OpeningDifferenceText(const OpeningTotals& totals)
 {
-    const qint64 diff = totals.CrPaisa - totals.DrPaisa;
-    const QString side = totals.DrPaisa > totals.CrPaisa    ? "Dr"
-                         : totals.DrPaisa == totals.CrPaisa ? "Nill"
-                                                            : "Cr";
-    return PaisaText(diff < 0 ? -diff : diff) + " " + side;
+    const QString side = totals.Dr > totals.Cr ? "Dr" : totals.Dr == totals.Cr ? "Nill" : "Cr";
+    return Plain((totals.Cr - totals.Dr).Abs()) + " " + side;
 }
 
 std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
@@ -161,15 +145,16 @@ void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit,
     RunSql(db,
            "UPDATE Acc SET Unit = ?, Qty = ?, Prate = ?, Opening_Dr = ?, Opening_Cr = ?, "
            "Remarks = ? WHERE Accode = ?",
-           {unit, qty, ToPaisa(rate) / 100.0, ToPaisa(debit) / 100.0, ToPaisa(credit) / 100.0,
+           {unit, qty, RoundHalfAway(rate, 2), Money::FromRupeesChecked(debit).ToRupees(),
+            Money::FromRupeesChecked(credit).ToRupees(),
             remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
 }
 
 QString CheckOpeningTotals(const OpeningTotals& totals)
 {
-    if (totals.DrPaisa + totals.CrPaisa == 0)
+    if ((totals.Dr + totals.Cr).IsZero())
         return "No Opening Balance Found.";
-    if (totals.DrPaisa != totals.CrPaisa)
+    if (totals.Dr != totals.Cr)
         return "Debit Balance and Credit Balance are not equal.";
     return {};
 }
@@ -202,8 +187,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         const int code = a[0].toInt();
         const double qty = Num(a[4]);
         const QString remark = a[7].isNull() ? QStringLiteral("===") : a[7].toString();
-        const SqlParams values{ToPaisa(Num(a[2])) / 100.0,
-                               ToPaisa(Num(a[3])) / 100.0,
+        const SqlParams values{AmountOf(a[2]).ToRupees(),
+                               AmountOf(a[3]).ToRupees(),
                                qty,
                                0.0,
                                qty != 0 ? a[5] : QVariant(QStringLiteral("===")),
@@ -277,17 +262,17 @@ OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool st
             db, "SELECT sum(Opening_Dr), sum(Opening_Cr) FROM Acc WHERE SubCode = ?", {sub});
         if (accounts.empty() || sums.empty() || sums.front()[0].isNull())
             continue;
-        const qint64 dr = ToPaisa(Num(sums.front()[0]));
-        const qint64 cr = ToPaisa(Num(sums.front()[1]));
-        const qint64 groupDiff = cr > dr ? cr - dr : dr - cr;
+        const Money dr = AmountOf(sums.front()[0]);
+        const Money cr = AmountOf(sums.front()[1]);
+        const Money groupDiff = (cr - dr).Abs();
         rs.AddRow({QString::fromUtf8("\u20AC\u20AC\u20AC"),
-                   Text(g[1]) + "\t ?= " + Money(groupDiff) + " -" +
+                   Text(g[1]) + "\t ?= " + Plain(groupDiff) + " -" +
                        (dr > cr ? kDebitMark : kCreditMark) + "_",
                    QString(), " "});
         for (const SqlRow& a : accounts) {
             const int code = a[0].toInt();
-            const qint64 adr = ToPaisa(Num(a[5]));
-            const qint64 acr = ToPaisa(Num(a[6]));
+            const Money adr = AmountOf(a[5]);
+            const Money acr = AmountOf(a[6]);
             const bool debit = adr > acr;
             const QString mark = debit ? kDebitMark : kCreditMark;
             const QString name = QString::fromUtf8(" \u20AC ") + Text(a[1]);
@@ -296,14 +281,14 @@ OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool st
                     ? name + " " + FormatUnitQty(db, code, QString::number(Num(a[3]), 'f', 2)) +
                           QString::fromUtf8("\u00F7?=") + QString::number(Num(a[4]), 'f', 2)
                     : name + "===" + mark;
-            const qint64 amount = acr > adr ? acr - adr : adr - acr;
+            const Money amount = (acr - adr).Abs();
             const QString sn = QString("%1").arg(code, 4, 10, QChar('0'));
             if (debit) {
-                rs.AddRow({sn, particulars, Money(amount), QString()});
-                out.TotalDrPaisa += amount;
+                rs.AddRow({sn, particulars, Plain(amount), QString()});
+                out.TotalDr += amount;
             } else {
-                rs.AddRow({sn, particulars, QString(), Money(amount)});
-                out.TotalCrPaisa += amount;
+                rs.AddRow({sn, particulars, QString(), Plain(amount)});
+                out.TotalCr += amount;
             }
         }
         rs.AddRow({QString(15, '='), QString(125, '='), QString(26, '='), QString(26, '=')});
@@ -372,7 +357,7 @@ void FillOpeningBalLabels(ReportLayout& layout, const Session& session,
         layout.SetCaption("lblAcName", date + QString::fromUtf8(" sf] ;\u00DA? df}Hbft ljj/)FM"));
         return;
     }
-    layout.SetCaption("lbldr", FormatNumber(preview.TotalDrPaisa / 100.0, "###,##0.00"));
-    layout.SetCaption("lblcr", FormatNumber(preview.TotalCrPaisa / 100.0, "###,##0.00"));
+    layout.SetCaption("lbldr", preview.TotalDr.ToText("###,##0.00"));
+    layout.SetCaption("lblcr", preview.TotalCr.ToText("###,##0.00"));
     layout.SetCaption("lblAcName", QString::fromUtf8(";\u00DA? df}Hbft ljj/)F ") + date);
 }

@@ -5,6 +5,7 @@
 
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
+#include "money/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -40,18 +41,15 @@ QStringList GetOpeningGroupNames(const QSqlDatabase& db, bool stock);
 // The date of the opening voucher, or the working date when there is none.
 QString GetOpDate(const Session& session);
 
-// The opening totals in paisa over exactly the rows Apply writes (balance-sheet accounts,
-// Null counted as 0).
+// The opening totals over exactly the rows Apply writes (balance-sheet accounts, Null counted
+// as 0).
 struct OpeningTotals {
-    qint64 DrPaisa = 0;
-    qint64 CrPaisa = 0;
+    Money Dr;
+    Money Cr;
 };
 OpeningTotals GetOpeningTotals(const QSqlDatabase& db);
 // "12.50 Dr", "0.00 Nill", "3.00 Cr".
 QString OpeningDifferenceText(const OpeningTotals& totals);
-
-qint64 ToPaisa(double rupees);
-QString PaisaText(qint64 paisa); // "1234.50"
 
 // One account's stored figures.
 struct OpeningFigures {
@@ -88,8 +86,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
 // The preview record set (SN, Particulars, Amount, Dr) and its totals.
 struct OpeningPreview {
     ReportRecordSet Records{QStringList{"SN", "Particulars", "Amount", "Dr"}};
-    qint64 TotalDrPaisa = 0;
-    qint64 TotalCrPaisa = 0;
+    Money TotalDr;
+    Money TotalCr;
 };
 // Fills the preview for the group shown in the group box (every group for the all-groups
 // entry), stock items only when asked.

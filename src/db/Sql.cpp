@@ -76,6 +76,12 @@ bool IsSet(const QVariant& value)
     return value.isValid() && !value.isNull() && value.toLongLong() != 0;
 }
 
+Money AmountOf(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() ? Money::FromRupeesChecked(value.toDouble())
+                                              : Money();
+}
+
 QVariant NullInt()
 {
     return QVariant(QMetaType::fromType<int>());

@@ -2,6 +2,8 @@
 // statement (prepared or executed) is counted.
 #pragma once
 
+#include "money/Money.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -36,6 +38,11 @@ long long StatementCount();
 
 // A flag column (smallint) read as the program reads it: any value but 0 is set, Null is not.
 bool IsSet(const QVariant& value);
+
+// An amount column (floating-point rupees) read as the program reads it: Null is 0, the rupees
+// are rounded to the paisa (Money::FromRupees). A value that is no amount (not finite, 10^13
+// rupees or more) throws std::out_of_range. Amounts are bound back with Money::ToRupees.
+Money AmountOf(const QVariant& value);
 
 // A NULL value of integer type, for binding.
 QVariant NullInt();

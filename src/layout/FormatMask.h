@@ -12,12 +12,12 @@
 std::optional<double> ReadNumber(const QString& text);
 // The same, 0 when the text is not a number (what the number boxes of the windows read).
 double NumberOrZero(const QString& text);
-// The "0.00" form of an amount, as number boxes show it.
+// The "0.00" form of an amount, as number boxes show it (rounded as FormatNumber rounds).
 QString TwoDecimals(double value);
 
-// Formats a number with a mask of '0' (digit, always shown), '#' (digit, shown when needed),
-// ',' (thousands grouping), '.' (decimal point) and literal characters. A second section after
-// ';' is used for negative numbers and shows them without the minus sign.
+// Formats a number with a mask (see money/NumberMask.h), rounded half away from zero on its
+// decimal value: 8.475 with "0.00" shows 8.48. Not-a-number and infinities show as "nan",
+// "inf", "-inf".
 QString FormatNumber(double value, const QString& mask);
 
 // Applies the mask when the text reads as a number; otherwise (or with an empty mask) gives

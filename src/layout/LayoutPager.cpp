@@ -4,6 +4,8 @@
 #include "layout/FormatMask.h"
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
+#include "money/Money.h"
+#include "money/NumberMask.h"
 #include "text/TextMatch.h"
 
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 std::vector<const PlacedItem*> PlacedPage::Named(const QString& name) const
 {
@@ -123,14 +126,36 @@ private:
         return {row, last};
     }
 
-    QString Sum(const QString& field, RowRange rows) const
+    // The sum shown through the item's mask. A mask of two decimals shows amounts: they are
+    // added in paisa, so the total is exact and equals the rows as shown. Other sums
+    // (quantities, rates) add the doubles.
+    QString Sum(const LayoutItem& item, RowRange rows) const
     {
-        const int f = records_.FieldIndex(field);
+        const int f = records_.FieldIndex(item.DataField);
+        if (MaskDecimals(item.Format) == 2) {
+            if (const auto total = PaisaSum(f, rows))
+                return total->ToText(item.Format);
+        }
         long double total = 0;
         for (int r = rows.First; r < rows.Last; ++r)
             if (const auto v = ReadNumber(records_.Value(r, f)))
                 total += *v;
-        return QString::number(double(total), 'g', 15);
+        return ApplyFormatMask(QString::number(double(total), 'g', 15), item.Format);
+    }
+
+    // Empty when a value is beyond the amounts Money takes.
+    std::optional<Money> PaisaSum(int field, RowRange rows) const
+    {
+        Money total;
+        for (int r = rows.First; r < rows.Last; ++r) {
+            if (const auto v = ReadNumber(records_.Value(r, field))) {
+                const std::optional<Money> amount = Money::FromRupees(*v);
+                if (!amount)
+                    return std::nullopt;
+                total += *amount;
+            }
+        }
+        return total;
     }
 
     QString TextOf(const LayoutItem& item, int row, RowRange sumRows) const
@@ -141,7 +166,7 @@ private:
         case LayoutItemKind::Field:
             return ApplyFormatMask(records_.Value(row, item.DataField), item.Format);
         case LayoutItemKind::Sum:
-            return ApplyFormatMask(Sum(item.DataField, sumRows), item.Format);
+            return Sum(item, sumRows);
         default:
             return {};
         }

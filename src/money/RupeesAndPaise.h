@@ -1,5 +1,5 @@
-// An amount split into whole rupees and paise, from the shown "##,##0.00" text or from a
-// floating-point amount, rounded half away from zero to the paisa.
+// An amount split into whole rupees and paise (what amounts in words need), from the shown
+// "##,##0.00" text or from a floating-point amount; both go through Money.
 #pragma once
 
 #include <QString>
@@ -13,10 +13,9 @@ struct RupeesAndPaise {
     bool Negative = false;
 };
 
-// Reads "12,34,567.89", "1,234.5", "-12.345", " 7 " and the like: thousands separators and
-// blanks are dropped, decimals beyond the second are rounded half away from zero. Empty for
-// a text that is not a number (or has more than 15 digits before the point).
+// Money::FromText(text), split.
 std::optional<RupeesAndPaise> SplitAmountText(const QString& text);
 
-// The same for an amount in rupees (finite, below 10^13 in size); empty otherwise.
+// Money::FromRupees(amount), split: rounded half away from zero on the decimal value (1.005
+// gives 1 rupee 1 paisa); empty when not finite or 10^13 rupees or more in size.
 std::optional<RupeesAndPaise> SplitAmount(double amount);

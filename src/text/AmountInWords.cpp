@@ -2,7 +2,8 @@
 // literals so that no backslash, "%" or "&" in them is ever read as an escape or a format.
 #include "text/AmountInWords.h"
 
-#include "money/RupeesAndPaise.h"
+#include "money/DecimalRounding.h"
+#include "money/Money.h"
 
 #include <QStringList>
 
@@ -60,13 +61,13 @@ QString GetAmountInWords(double rupees, int paise)
 {
     if (std::isnan(rupees) || paise < 0 || paise > 99)
         return QString();
-    const double whole = std::round(rupees); // half away from zero
+    const double whole = RoundHalfAway(rupees, 0);
     if (whole < 0)
         return QString();
     if (whole > kLimit)
         return AmountTooLargeWords;
 
-    const long long amount = static_cast<long long>(whole);
+    const std::int64_t amount = Money::FromRupees(whole)->Split().Rupees;
     const struct {
         long long Value;
         const QString* GroupWord;
@@ -88,8 +89,9 @@ QString GetAmountInWords(double rupees, int paise)
 
 QString GetAmountTextInWords(const QString& amountText)
 {
-    const std::optional<RupeesAndPaise> amount = SplitAmountText(amountText);
-    if (!amount || amount->Negative)
+    const std::optional<Money> amount = Money::FromText(amountText);
+    if (!amount || *amount < Money())
         return QString();
-    return GetAmountInWords(double(amount->Rupees), amount->Paise);
+    const RupeesAndPaise split = amount->Split();
+    return GetAmountInWords(double(split.Rupees), split.Paise);
 }

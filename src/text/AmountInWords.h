@@ -8,11 +8,11 @@
 extern const QString AmountTooLargeWords;
 
 // Words for whole rupees from 0 to 999,999,999 and paise from 0 to 99. A fractional number of
-// rupees is rounded half away from zero; above the limit the result is AmountTooLargeWords.
-// Input outside the contract (negative or not-a-number rupees, paise outside 0 to 99) gives
-// the empty text.
+// rupees is rounded half away from zero on its decimal value (RoundHalfAway); above the limit the
+// result is AmountTooLargeWords. Input outside the contract (negative or not-a-number rupees, paise
+// outside 0 to 99) gives the empty text.
 QString GetAmountInWords(double rupees, int paise);
 
-// The words of an amount shown as "##,##0.00" (see SplitAmountText); the empty text when the
+// The words of an amount shown as "##,##0.00" (see Money::FromText); the empty text when the
 // text is not an amount or the amount is negative.
 QString GetAmountTextInWords(const QString& amountText);

@@ -122,8 +122,8 @@ TEST(OpeningBalances, TotalsCountTheBalanceSheetRowsInPaisa)
 
     SmallBook(db);
     OpeningTotals t = GetOpeningTotals(db);
-    EXPECT_EQ(t.DrPaisa, 17500);
-    EXPECT_EQ(t.CrPaisa, 17500); // the income account's 500 is left out
+    EXPECT_EQ(t.Dr.Paisa(), 17500);
+    EXPECT_EQ(t.Cr.Paisa(), 17500); // the income account's 500 is left out
     EXPECT_EQ(OpeningDifferenceText(t), "0.00 Nill");
     EXPECT_EQ(CheckOpeningTotals(t), "");
 
@@ -231,8 +231,8 @@ TEST(OpeningBalances, PreviewRowsAndPlacedTotals)
 
     OpeningPreview all = ShowDetails(db, kAllOpeningGroups, false);
     const ReportRecordSet& r = all.Records;
-    EXPECT_EQ(all.TotalDrPaisa, 17500);
-    EXPECT_EQ(all.TotalCrPaisa, 17500);
+    EXPECT_EQ(all.TotalDr.Paisa(), 17500);
+    EXPECT_EQ(all.TotalCr.Paisa(), 17500);
     // Three groups: heading, accounts, closing row each.
     ASSERT_EQ(r.RowCount(), 4 + 3 + 4);
     const QString euro = QString::fromUtf8("\u20AC");
@@ -266,7 +266,7 @@ TEST(OpeningBalances, PreviewRowsAndPlacedTotals)
     // One group; stock only; stock only leaves the footer totals empty.
     const OpeningPreview capital = ShowDetails(db, "Capital", false);
     EXPECT_EQ(capital.Records.RowCount(), 4);
-    EXPECT_EQ(capital.TotalCrPaisa, 17500);
+    EXPECT_EQ(capital.TotalCr.Paisa(), 17500);
     const OpeningPreview stock = ShowDetails(db, kAllOpeningGroups, true);
     EXPECT_EQ(stock.Records.RowCount(), 3);
     ReportLayout stockLayout = OpeningBalLayout();

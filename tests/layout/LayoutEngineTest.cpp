@@ -197,6 +197,33 @@ TEST(LayoutEngine, GroupsSumTheirOwnRows)
     EXPECT_EQ(TopOf(page, "LblLedger", 1) - TopOf(page, "LblLedger"), 4 * 300);
 }
 
+TEST(LayoutEngine, AmountSumsAreExactInPaisa)
+{
+    ReportLayout layout("Sums");
+    LayoutBand& rf = layout.AddBand(LayoutBandKind::ReportFooter, "Section5", 300);
+    Add(rf, LayoutItem::MakeSum("Amount", "Amount", 0, 0, 3000, 240, "#,##0.00"));
+    Add(rf, LayoutItem::MakeSum("Small", "Small", 0, 0, 3000, 240, "0.00"));
+    Add(rf, LayoutItem::MakeSum("Qty", "Qty", 0, 0, 3000, 240, "0.000"));
+    Add(rf, LayoutItem::MakeSum("Plain", "Amount", 0, 0, 3000, 240));
+
+    // A large first amount and a thousand 0.1-ish ones: the total has 16 significant digits,
+    // more than a double sum keeps.
+    ReportRecordSet records({"Amount", "Small", "Qty"});
+    records.AddRow({"9,999,999,999,999.99", "0.004", "0.0005"});
+    for (int i = 0; i < 1000; ++i)
+        records.AddRow({i % 2 ? "0.1" : "0.30", "0.004", "0.0005"});
+    records.AddRow({"-0.2", " ", "==="});
+    const PagedReport report = PageReport(layout, records);
+    ASSERT_EQ(report.PageCount(), 1);
+    const PlacedPage& page = report.Pages[0];
+    EXPECT_EQ(page.Texts("Amount"), QStringList{"10,000,000,000,199.79"});
+    // Each amount counts as shown (0.00), so the total is the rows' total.
+    EXPECT_EQ(page.Texts("Small"), QStringList{"0.00"});
+    // Quantities and sums without a mask keep adding the doubles.
+    EXPECT_EQ(page.Texts("Qty"), QStringList{"0.501"});
+    EXPECT_EQ(page.Texts("Plain"), QStringList{"10000000000199.8"});
+}
+
 TEST(LayoutEngine, CanGrowTextMakesItsRowTaller)
 {
     ReportLayout layout("Grow");

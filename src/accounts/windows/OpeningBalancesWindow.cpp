@@ -295,8 +295,8 @@ void OpeningBalancesWindow::LoadBlank()
 void OpeningBalancesWindow::GetTotal()
 {
     const OpeningTotals t = GetOpeningTotals(session_.MainConnection());
-    txtoptdr->setText(PaisaText(t.DrPaisa));
-    txtoptcr->setText(PaisaText(t.CrPaisa));
+    txtoptdr->setText(t.Dr.ToText("0.00"));
+    txtoptcr->setText(t.Cr.ToText("0.00"));
     lbldifference->setText(OpeningDifferenceText(t));
 }
 

@@ -1,0 +1,128 @@
+// Amounts counted in paisa.
+#include "money/Money.h"
+
+#include "money/Decimal.h"
+#include "money/NumberMask.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Overflow()
+{
+    throw std::overflow_error("The amount is beyond the range of the program");
+}
+
+bool AllDigits(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Money> Money::FromRupees(double rupees)
+{
+    if (!std::isfinite(rupees) || std::fabs(rupees) >= kRupeesLimit)
+        return std::nullopt;
+    return Money(Decimal::FromDouble(rupees).Units(2));
+}
+
+Money Money::FromRupeesChecked(double rupees)
+{
+    if (const std::optional<Money> amount = FromRupees(rupees))
+        return *amount;
+    throw std::out_of_range("The amount " + QString::number(rupees).toStdString() +
+                            " is beyond the amounts the program counts");
+}
+
+std::optional<Money> Money::FromText(const QString& text)
+{
+    QString digits = text;
+    digits.remove(',').remove(' ');
+    bool negative = false;
+    if (digits.startsWith('-') || digits.startsWith('+')) {
+        negative = digits.startsWith('-');
+        digits.remove(0, 1);
+    }
+    const qsizetype point = digits.indexOf('.');
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString decimals = point < 0 ? QString() : digits.mid(point + 1);
+    if ((whole.isEmpty() && decimals.isEmpty()) || whole.size() > 15)
+        return std::nullopt;
+    if (!AllDigits(whole) || !AllDigits(decimals))
+        return std::nullopt;
+
+    // At most 15 digits of rupees: the count of paisa stays far inside 64 bits.
+    std::int64_t paisa = 0;
+    for (const QChar c : whole)
+        paisa = paisa * 10 + (c.unicode() - '0');
+    const QString cents = (decimals + "000").left(3);
+    paisa = paisa * 100 + cents.left(2).toInt() + (cents[2] >= '5' ? 1 : 0);
+    return Money(negative ? -paisa : paisa);
+}
+
+Money Money::Sum(std::span<const Money> amounts)
+{
+    Money total;
+    for (const Money m : amounts)
+        total += m;
+    return total;
+}
+
+double Money::ToRupees() const
+{
+    // Below 2^53 paisa both are exact doubles, so the quotient is the double nearest the
+    // decimal value.
+    return double(paisa_) / 100.0;
+}
+
+QString Money::ToText(const QString& mask) const
+{
+    return FormatDecimal(Decimal::FromUnits(paisa_, 2), mask);
+}
+
+RupeesAndPaise Money::Split() const
+{
+    const std::uint64_t magnitude = paisa_ < 0 ? 0 - std::uint64_t(paisa_) : std::uint64_t(paisa_);
+    RupeesAndPaise split;
+    split.Rupees = std::int64_t(magnitude / 100);
+    split.Paise = int(magnitude % 100);
+    split.Negative = paisa_ < 0;
+    return split;
+}
+
+Money& Money::operator+=(Money other)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(paisa_, other.paisa_, &sum))
+        Overflow();
+    paisa_ = sum;
+    return *this;
+}
+
+Money& Money::operator-=(Money other)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(paisa_, other.paisa_, &difference))
+        Overflow();
+    paisa_ = difference;
+    return *this;
+}
+
+Money Money::operator-() const
+{
+    return Money() - *this;
+}
+
+Money operator*(Money amount, std::int64_t times)
+{
+    std::int64_t paisa = 0;
+    if (__builtin_mul_overflow(amount.paisa_, times, &paisa))
+        Overflow();
+    return Money(paisa);
+}
