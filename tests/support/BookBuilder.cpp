@@ -7,18 +7,9 @@
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "money/Money.h"
 
-#include <cmath>
 #include <stdexcept>
-
-namespace {
-
-qint64 Paisa(double rupees)
-{
-    return std::llround(rupees * 100.0);
-}
-
-} // namespace
 
 BookBuilder::BookBuilder(OfficeFixture& office) : db_(office.Db()) {}
 
@@ -101,16 +92,16 @@ int BookBuilder::Line(const VoucherLine& line)
 std::vector<int> BookBuilder::Voucher(const VoucherLine& voucher,
                                       const std::vector<Posting>& postings)
 {
-    qint64 debit = 0;
-    qint64 credit = 0;
+    Money debit;
+    Money credit;
     for (const Posting& p : postings) {
-        debit += Paisa(p.Debit);
-        credit += Paisa(p.Credit);
+        debit += Money::FromRupeesChecked(p.Debit);
+        credit += Money::FromRupeesChecked(p.Credit);
     }
     if (debit != credit)
         throw std::invalid_argument(QString("voucher %1 is not balanced: debit %2, credit %3")
                                         .arg(voucher.VoucherNo)
-                                        .arg(PaisaText(debit), PaisaText(credit))
+                                        .arg(debit.ToText("0.00"), credit.ToText("0.00"))
                                         .toStdString());
     std::vector<int> indexes;
     VoucherLine line = voucher;
