@@ -25,9 +25,7 @@ bool IsNameTaken(const QSqlDatabase& db, const QString& name, int exceptSn)
 
 QString CheckName(const FiscalYearInput& year)
 {
-    if (year.Name == QString("====") + kDiv + "==" || year.Name == QString("0000") + kDiv + "00")
-        return "Enter valid fiscal year.";
-    return {};
+    return CheckFiscalYearName(year.Name).Message;
 }
 
 void MakeOnlyCurrent(const QSqlDatabase& db, int sn)
@@ -176,8 +174,15 @@ QString DeleteFiscalYear(const QSqlDatabase& db, int sn)
 
 InputCheck CheckFiscalYearName(const QString& name)
 {
-    const QChar div(0x00F7);
-    if (name == QString("====") + div + "==" || name == QString("0000") + div + "00")
+    if (name == QString("====") + kDiv + "==" || name == QString("0000") + kDiv + "00")
         return {"Enter valid fiscal year.", "TxtFyear"};
+    return {};
+}
+
+InputCheck CheckFiscalYearDates(const QString& from, const QString& to)
+{
+    // "YYYY÷MM÷DD" texts sort as the dates do, day "32" (the month's last day) included.
+    if (to < from)
+        return {"Enter valid ending date.", "TxtTo"};
     return {};
 }

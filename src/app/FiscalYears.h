@@ -49,8 +49,9 @@ std::vector<FiscalYearRow> ListFiscalYears(const QSqlDatabase& db);
 std::optional<FiscalYearInput> LoadFiscalYear(const QSqlDatabase& db, int sn);
 
 // Each returns the message to show, or "" when the change was made (in one transaction).
-// Adding takes the next number; the first year of an empty table is always current; a current
-// year makes every other year not current. A name another year has is refused.
+// Adding takes the next number; the first year of an empty
+// table is always current; a current year makes every other year not current. A name another year
+// has is refused.
 QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* newSn = nullptr);
 QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& year);
 // Refuses a year that has voucher lines.
@@ -58,3 +59,7 @@ QString DeleteFiscalYear(const QSqlDatabase& db, int sn);
 
 // The year's name as its box shows it ("2081÷82"): an untouched box or "0000÷00" is refused.
 InputCheck CheckFiscalYearName(const QString& name);
+// The year's first and last day, both valid dates, before the window saves them: a last day
+// before the first is refused with the message of an invalid ending date, in TxtTo. Dates
+// compare as texts.
+InputCheck CheckFiscalYearDates(const QString& from, const QString& to);

@@ -262,6 +262,8 @@ void FiscalYearsWindow::SaveClicked()
         TxtTo->setFocus();
         return;
     }
+    if (Refused(CheckFiscalYearDates(TxtFrom->Date(), TxtTo->Date())))
+        return;
     const FiscalYearInput year{name, TxtFrom->Date(), TxtTo->Date(), ChCurrent->isChecked()};
     try {
         const bool adding = mode_ == Mode::Adding;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 const QString D = QString(QChar(0x00F7));
 
@@ -42,6 +44,29 @@ TEST(FiscalYears, NamesAndProposedDates)
     EXPECT_EQ(CheckFiscalYearName(Y("====", "==")).Box, "TxtFyear");
     EXPECT_EQ(CheckFiscalYearName(Y("0000", "00")).Message, "Enter valid fiscal year.");
     EXPECT_TRUE(CheckFiscalYearName(Y("2069", "70")).Passed());
+}
+
+TEST(FiscalYears, ALastDayBeforeTheFirstIsRefusedInTheEndingDateBox)
+{
+    const QString first = Y("2082", "04") + D + "01";
+    struct Case {
+        QString from, to;
+        bool passes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {first, Y("2081", "03") + D + "31", false}, // the year typed the wrong way round
+             {first, Y("2082", "03") + D + "32", false}, // the month before, its last day
+             {first, Y("2082", "04") + D + "00", false},
+             {first, first, true},                      // a one-day year is allowed
+             {first, Y("2082", "04") + D + "32", true}, // "32" is the month's last day
+             {first, Y("2083", "03") + D + "32", true}}) {
+        const InputCheck check = CheckFiscalYearDates(c.from, c.to);
+        EXPECT_EQ(check.Passed(), c.passes) << c.to.toStdString();
+        if (!c.passes) {
+            EXPECT_EQ(check.Message, "Enter valid ending date.");
+            EXPECT_EQ(check.Box, "TxtTo");
+        }
+    }
 }
 
 TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)

@@ -81,6 +81,15 @@ TEST(MainFrame, WithoutAYearTheFiscalYearWindowMustGiveOneBeforeTheLoadGoesOn)
     fy->FyearLeft();
     EXPECT_EQ(fy->TxtFrom->Date(), "2081" + D + "04" + D + "01");
     EXPECT_EQ(fy->TxtTo->Date(), "2082" + D + "03" + D + "32");
+    // A last day before the first is refused, with the focus in its box.
+    fy->TxtTo->SetDate("2080" + D + "03" + D + "31");
+    prompt.Shown.clear();
+    fy->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Enter valid ending date."});
+    EXPECT_EQ(fy->focusWidget(), fy->TxtTo);
+    EXPECT_EQ(fy->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(s.CurrentFyear, 0);
+    fy->TxtTo->SetDate("2082" + D + "03" + D + "32");
     fy->SaveClicked(); // the first year is current even without the tick
     EXPECT_EQ(fy->ListView1->topLevelItemCount(), 1);
     EXPECT_TRUE(fy->CmdCurrent->text().endsWith("2081" + D + "82"));
