@@ -139,6 +139,11 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     return f;
 }
 
+Money StockOpeningAmount(double qty, double rate)
+{
+    return Money::FromRupeesChecked(qty * RoundHalfAway(rate, 2));
+}
+
 void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
                           double rate, double debit, double credit, const QString& remarks)
 {

@@ -67,6 +67,10 @@ struct OpeningFigures {
 };
 std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code);
 
+// A stock item's opening amount: the quantity times the rate as it is stored (two decimals,
+// half away from zero), rounded to paisa. Throws std::out_of_range past the amounts' range.
+Money StockOpeningAmount(double qty, double rate);
+
 // Stores one account's figures (amounts rounded to paisa, the rate to two decimals, an empty
 // remark as "===").
 void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,

@@ -22,8 +22,12 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,22 @@ TEST(ItemUnits, QuantityInBothUnits)
         EXPECT_EQ(GetSmallUnitNo(db, 21), 1.0);
     }
     EXPECT_EQ(GetSmallUnitNo(db, 99), 1.0);
+}
+
+TEST(OpeningBalances, AStockAmountIsTheQuantityTimesTheRateAsStored)
+{
+    struct Case {
+        double qty, rate;
+        qint64 paisa;
+    };
+    for (const Case& c : std::vector<Case>{{3, 8.475, 2544},     // 3 x 8.48
+                                           {2.85, 10.125, 2887}, // 2.85 x 10.13 = 28.8705
+                                           {1.0 / 12, 12, 100},  // one small unit of twelve
+                                           {0.5, 0.005, 1},      // 0.5 x 0.01, half away
+                                           {-2, 1.005, -202}}) { // -2 x 1.01
+        EXPECT_EQ(StockOpeningAmount(c.qty, c.rate).Paisa(), c.paisa) << c.qty << " x " << c.rate;
+    }
+    EXPECT_THROW(StockOpeningAmount(1e12, 100), std::out_of_range);
 }
 
 TEST(OpeningBalances, TotalsCountTheBalanceSheetRowsInPaisa)
@@ -424,4 +444,48 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
 
     w.CmdClose->click();
     EXPECT_TRUE(menu.last().at(0).toBool());
+}
+
+TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.IsSuperUser = true;
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    OpeningBalancesWindow& w = *o.window;
+    w.Option1->setChecked(true);
+    o.Pick(21); // 3 boxes and no small units at 25
+    ASSERT_EQ(w.txtsqty->text(), "0");
+
+    // Typed, the amount follows the text; left, the text is rounded and the amount again.
+    struct Case {
+        QLineEdit* box;
+        QString typed, amountTyped, left, amountLeft;
+    };
+    for (const Case& c : std::vector<Case>{
+             {w.TxtQty, "1.005", "25.13", "1.01", "25.25"},    // 1.005 x 25
+             {w.txtsqty, "6", "37.75", "6.00", "37.75"},       // 1.01 boxes and 6 small units
+             {w.TxtRate, "10.125", "15.30", "10.13", "15.30"}, // 1.51 x 10.13 = 15.2963
+             {w.TxtQty, "2.345", "28.82", "2.35", "28.87"}}) { // 2.85 x 10.13 = 28.8705
+        c.box->clear();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(w.txtamt->text(), c.amountTyped) << c.typed.toStdString();
+        emit c.box->editingFinished();
+        EXPECT_EQ(c.box->text(), c.left);
+        EXPECT_EQ(w.txtamt->text(), c.amountLeft) << c.typed.toStdString();
+        EXPECT_EQ(w.txtopendr->text(), c.amountLeft);
+    }
+    w.UpdateClicked();
+    const SqlRow stored =
+        RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
+    EXPECT_DOUBLE_EQ(stored.at(0).toDouble(), 2.85);
+    EXPECT_DOUBLE_EQ(stored.at(1).toDouble(), 10.13);
+    EXPECT_EQ(AmountOf(stored.at(2)),
+              StockOpeningAmount(stored.at(0).toDouble(), stored.at(1).toDouble()));
+    EXPECT_EQ(AmountOf(stored.at(2)).ToText("0.00"), "28.87");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }

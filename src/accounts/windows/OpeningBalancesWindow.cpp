@@ -10,6 +10,7 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "layout/FormatMask.h"
+#include "money/DecimalRounding.h"
 #include "text/LegacyText.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
@@ -186,11 +187,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
          std::initializer_list<QWidget*>{TxtSearch, txtUnit, TxtRemarks, txtamt, txtdate})
         SelectOnFocus::Install(b);
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopencr, txtoptdr, txtoptcr, txtopendr}) {
-        connect(b, &QLineEdit::editingFinished, this, [this, b] {
-            b->setText(TwoDecimals(NumberOrZero(b->text())));
-            if (b == txtopendr)
-                txtamt->setText(txtopendr->text());
-        });
+        connect(b, &QLineEdit::editingFinished, this, [this, b] { NumberBoxLeft(b); });
     }
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate})
         connect(b, &QLineEdit::textEdited, this, [this, b] { StockAmountChanged(b); });
@@ -374,10 +371,8 @@ void OpeningBalancesWindow::Opening_Data(int code)
     }
     txtamt->setText(TwoDecimals(f->Debit));
     TxtRemarks->setText(f->Remarks);
-    if (StockMode()) {
-        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
-        txtopendr->setText(txtamt->text());
-    }
+    if (StockMode())
+        ShowStockAmount();
 }
 
 void OpeningBalancesWindow::LoadUnit(int code)
@@ -398,12 +393,29 @@ void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
     if (!box->text().isEmpty() && !ReadNumber(box->text()))
         box->clear();
     try {
-        txtamt->setText(TwoDecimals(CombinedQty() * NumberOrZero(TxtRate->text())));
-        txtopendr->setText(txtamt->text());
+        ShowStockAmount();
     } catch (const std::exception& e) {
         if (box != TxtRate)
             ShowError(e);
     }
+}
+
+void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
+{
+    box->setText(TwoDecimals(RoundHalfAway(NumberOrZero(box->text()), 2)));
+    if (box == txtopendr)
+        txtamt->setText(txtopendr->text());
+    // The amount was computed from the text as typed: computed again from the rounded text, the
+    // stored debit is the stored quantity times the stored rate.
+    if (box == TxtQty || box == txtsqty || box == TxtRate)
+        StockAmountChanged(box);
+}
+
+void OpeningBalancesWindow::ShowStockAmount()
+{
+    txtamt->setText(
+        StockOpeningAmount(CombinedQty(), NumberOrZero(TxtRate->text())).ToText("0.00"));
+    txtopendr->setText(txtamt->text());
 }
 
 void OpeningBalancesWindow::SideChanged(QLineEdit* box, QLineEdit* other)

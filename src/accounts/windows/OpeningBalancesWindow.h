@@ -88,6 +88,10 @@ protected:
 private:
     void FillList(const std::vector<OpeningAccount>& accounts, int count);
     void StockAmountChanged(QLineEdit* box);
+    // Leaving a number box: its text rounded to two decimals; a stock box's amount follows.
+    void NumberBoxLeft(QLineEdit* box);
+    // txtamt and txtopendr from the quantity and rate boxes as they stand.
+    void ShowStockAmount();
     void SideChanged(QLineEdit* box, QLineEdit* other);
     double CombinedQty() const;
     bool StockMode() const { return Option1->isChecked(); }
