@@ -1,6 +1,7 @@
 // The users of the office database.
 #include "admin/Users.h"
 
+#include "app/AdministratorPassword.h"
 #include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "db/RecordHelpers.h"
@@ -81,8 +82,8 @@ QString AddUserAccount(const Session& session, const QString& name, const QStrin
     return {};
 }
 
-QString UpdateUserAccount(const Session& session, int uid, const QString& name,
-                          const QString& password, bool super)
+QString UpdateUserAccount(Session& session, int uid, const QString& name, const QString& password,
+                          bool super)
 {
     if (!session.IsSuperUser)
         return kNoAuthorityMessage;
@@ -97,8 +98,8 @@ QString UpdateUserAccount(const Session& session, int uid, const QString& name,
     if (!stored)
         return kUserNotFoundMessage;
     // The built-in user's name and super-user flag never change here.
-    const QString newName = uid == 1 ? stored->UName : name;
-    const bool newSuper = uid == 1 ? stored->Super : super;
+    const QString newName = uid == kBuiltInUserId ? stored->UName : name;
+    const bool newSuper = uid == kBuiltInUserId ? stored->Super : super;
     if (IsUserNameTaken(db, newName, uid))
         return "The Same Record Already Exists.";
     RunSql(db, "UPDATE Password SET UName = ?, Super = ? WHERE UID = ?",
@@ -106,6 +107,8 @@ QString UpdateUserAccount(const Session& session, int uid, const QString& name,
     if (!hash.isEmpty())
         RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ?", {hash, uid});
     tx.Commit();
+    if (uid == kBuiltInUserId && !hash.isEmpty())
+        KeepAdministratorHash(session, hash);
     return {};
 }
 
@@ -113,7 +116,7 @@ QString DeleteUserAccount(const Session& session, int uid)
 {
     if (!session.IsSuperUser)
         return kNoAuthorityMessage;
-    if (uid == 1)
+    if (uid == kBuiltInUserId)
         return "Administrator user will not be deleted.";
     const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
@@ -143,8 +146,7 @@ PreviousPassword CheckPreviousPassword(const Session& session, const QString& pr
     return VerifyPassword(*hash, previous) ? PreviousPassword::Correct : PreviousPassword::Wrong;
 }
 
-QString ChangeOwnPassword(const Session& session, const QString& previous,
-                          const QString& newPassword)
+QString ChangeOwnPassword(Session& session, const QString& previous, const QString& newPassword)
 {
     if (!session.IsSuperUser)
         return kNoAuthorityMessage;
@@ -166,6 +168,8 @@ QString ChangeOwnPassword(const Session& session, const QString& previous,
     if (changed == 0)
         return kPreviousWrong;
     tx.Commit();
+    if (session.CurrentUserId == kBuiltInUserId)
+        KeepAdministratorHash(session, newHash);
     return {};
 }
 

@@ -44,17 +44,18 @@ bool IsUserNameTaken(const QSqlDatabase& db, const QString& name, int exceptUid)
 // The new user's id is numbered again inside the insert.
 QString AddUserAccount(const Session& session, const QString& name, const QString& password,
                        bool super, int* newUid = nullptr);
-// An empty password keeps the stored one. The built-in user keeps its name and flag.
-QString UpdateUserAccount(const Session& session, int uid, const QString& name,
-                          const QString& password, bool super);
+// An empty password keeps the stored one. The built-in user keeps its name and flag; a new
+// password of his becomes the installation's Administrator password too.
+QString UpdateUserAccount(Session& session, int uid, const QString& name, const QString& password,
+                          bool super);
 QString DeleteUserAccount(const Session& session, int uid);
 
 enum class PreviousPassword { Correct, Wrong, NoUser };
 // Checks the logged-in user's present password against the stored hash.
 PreviousPassword CheckPreviousPassword(const Session& session, const QString& previous);
-// Replaces the logged-in user's password when the previous one still verifies.
-QString ChangeOwnPassword(const Session& session, const QString& previous,
-                          const QString& newPassword);
+// Replaces the logged-in user's password when the previous one still verifies; the built-in
+// user's becomes the installation's Administrator password too.
+QString ChangeOwnPassword(Session& session, const QString& previous, const QString& newPassword);
 
 // The checks of the users window before it saves, in order: a new user needs a name and a
 // password that are neither the common user's nor the built-in user's name; an updated user

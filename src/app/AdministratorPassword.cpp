@@ -5,11 +5,17 @@
 #include "app/PasswordHash.h"
 #include "db/Session.h"
 
+namespace {
+QSqlDatabase Profile(Session& session)
+{
+    const QSqlDatabase profile = session.ProfileConnection();
+    return profile.isOpen() ? profile : OpenProfileFile(session);
+}
+} // namespace
+
 QString AdministratorHash(Session& session, const PasswordQuestion& ask)
 {
-    QSqlDatabase profile = session.ProfileConnection();
-    if (!profile.isOpen())
-        profile = OpenProfileFile(session);
+    const QSqlDatabase profile = Profile(session);
     const QString stored = GetInstallSetting(profile, kAdministratorHashSetting);
     if (!stored.isEmpty())
         return stored;
@@ -19,4 +25,9 @@ QString AdministratorHash(Session& session, const PasswordQuestion& ask)
     const QString hash = HashPassword(*password);
     SetInstallSetting(profile, kAdministratorHashSetting, hash);
     return hash;
+}
+
+void KeepAdministratorHash(Session& session, const QString& hash)
+{
+    SetInstallSetting(Profile(session), kAdministratorHashSetting, hash);
 }

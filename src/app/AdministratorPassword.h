@@ -1,6 +1,6 @@
 // The built-in Administrator's password: the installation keeps only its hash. When it has
 // none yet, the password is asked for (typed twice) the first time the built-in user must be
-// created.
+// created; it follows later changes of the built-in user's password.
 #pragma once
 
 #include <QString>
@@ -16,3 +16,6 @@ using PasswordQuestion = std::function<std::optional<QString>()>;
 
 // The stored hash, or the hash of a newly asked password (then stored); "" when cancelled.
 QString AdministratorHash(Session& session, const PasswordQuestion& ask);
+// Stores the built-in user's new hash as the installation's, after the user's password changed
+// in the books: books created later on this installation take the present password.
+void KeepAdministratorHash(Session& session, const QString& hash);

@@ -35,7 +35,7 @@ bool EnsureBuiltInUser(const QSqlDatabase& db, const AdministratorHashSource& ad
         CreateOfficeTable(db, *FindOfficeTable("Password"));
     if (ScalarSql(db, "SELECT count(*) FROM Password").toLongLong() == 0)
         RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
-               {1, kBuiltInUserName, hash, -1});
+               {kBuiltInUserId, kBuiltInUserName, hash, -1});
     tx.Commit();
     return true;
 }

@@ -12,6 +12,7 @@ struct Session;
 
 inline const QString kYearDatabasePrefix = QStringLiteral("VessaJuxFX");
 inline const QString kBuiltInUserName = QStringLiteral("Administrator");
+inline constexpr int kBuiltInUserId = 1;
 
 enum class LoginOutcome { Ok, EmptyName, InvalidUserName, InvalidUserOrPassword };
 

@@ -103,6 +103,12 @@ void MainFrame::SetPanelEnabled(bool enabled)
         panel_->setEnabled(enabled);
 }
 
+void MainFrame::ShowBranch(const QString& text)
+{
+    if (panel_)
+        panel_->lblbranch->setText(text);
+}
+
 QWidget* MainFrame::FindChildWindow(const QString& objectName) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList())

@@ -40,6 +40,7 @@ public:
                              bool frameless = false) override;
     QWidget* FindChildWindow(const QString& objectName) const override;
     void SetPanelEnabled(bool enabled) override;
+    void ShowBranch(const QString& text) override;
 
     // The three panels of the status bar.
     void SetStatusTexts(const QString& office, const QString& year, const QString& date);

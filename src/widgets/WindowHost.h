@@ -1,6 +1,6 @@
 // What a working window may ask of the frame that holds it: the session, showing a child window,
-// finding an open one by its object name, and enabling the main panel. The frame implements
-// it; windows never include the frame's header.
+// finding an open one by its object name, enabling the main panel and showing its branch. The frame
+// implements it; windows never include the frame's header.
 #pragma once
 
 #include <QPoint>
@@ -28,4 +28,6 @@ public:
 
     // The main panel's buttons, disabled while a window holds the user's attention.
     virtual void SetPanelEnabled(bool enabled) = 0;
+    // The main panel's branch label (the applied branch's name).
+    virtual void ShowBranch(const QString& text) = 0;
 };

@@ -1,7 +1,9 @@
 // Branches and counters: the limit of three branches, counters beyond it, the in-use
-// refusals by id, the name box, and the applied branch at the next load of the main panel.
+// refusals by id, the name box, and the applied branch at once and at the next load of the main
+// panel.
 #include "admin/windows/BranchesWindow.h"
 #include "admin/Branches.h"
+#include "admin/windows/AdminWindows.h"
 #include "admin/windows/ApplyBranchWindow.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
@@ -9,6 +11,8 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "widgets/Commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,7 +174,7 @@ TEST(Branches, TheNameBoxRefusesQuotesAndBrackets)
     EXPECT_EQ(w.txtName->text(), "a");
 }
 
-TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
+TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtOnceAndAtTheNextPanelLoad)
 {
     OfficeFixture office;
     Session& s = office.session();
@@ -193,7 +197,7 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
         w.OkClicked();
         EXPECT_EQ(prompt.Shown, QStringList{"Branch Setting Updated."});
     }
-    EXPECT_EQ(s.CurrentBranchId, 0); // not before the next load
+    EXPECT_EQ(s.CurrentBranchId, 2); // at once
     BookBuilder book(office);
     book.FiscalYear(2081);
     {
@@ -219,4 +223,27 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtTheNextPanelLoad)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().at(0).toInt(), 3);
     EXPECT_EQ(rows.front().at(1).toString(), "u");
+}
+
+TEST(Branches, ApplyingABranchShowsItInThePanelAtOnce)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.Branch("k", true);
+    book.Branch("v");
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterAdminCommands);
+    windows.LoadFrame();
+    EXPECT_EQ(windows.frame.Panel()->lblbranch->text(), "k");
+    EXPECT_EQ(s.CurrentBranchId, 1);
+
+    auto* w = windows.Open<ApplyBranchWindow>(Command::ApplyBranch, "Branch");
+    ASSERT_NE(w, nullptr);
+    w->txtexam->setEditText("v");
+    w->OkClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Branch Setting Updated."});
+    EXPECT_EQ(windows.frame.Panel()->lblbranch->text(), "v");
+    EXPECT_EQ(s.CurrentBranchId, 2);
 }

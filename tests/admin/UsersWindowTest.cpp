@@ -4,6 +4,8 @@
 #include "admin/Users.h"
 #include "admin/windows/AdminWindows.h"
 #include "admin/windows/ChangePasswordWindow.h"
+#include "app/AdministratorPassword.h"
+#include "app/LocalFiles.h"
 #include "app/Login.h"
 #include "app/PasswordHash.h"
 #include "app/UserLookups.h"
@@ -225,13 +227,55 @@ TEST(Users, TheBuiltInUserKeepsItsNameAndFlagButItsPasswordChanges)
     EXPECT_FALSE(w.opsuper->isEnabled());
     EXPECT_FALSE(w.txtpassword->isReadOnly());
 
-    const Session& s = u.office.session();
+    Session& s = u.office.session();
     EXPECT_EQ(UpdateUserAccount(s, 1, "Boss", "", false), "");
     auto admin = FindUserAccount(u.office.Db(), 1);
     EXPECT_EQ(admin->UName, "Administrator");
     EXPECT_TRUE(admin->Super);
     EXPECT_EQ(UpdateUserAccount(s, 1, "Administrator", "other-pw", true), "");
     EXPECT_TRUE(u.LogsIn("Administrator", "other-pw"));
+}
+
+// The installation's Administrator password, as books created later on it take it.
+QString InstallationHash(Session& s)
+{
+    return GetInstallSetting(OpenProfileFile(s), kAdministratorHashSetting);
+}
+
+TEST(Users, TheInstallationsAdministratorPasswordFollowsTheBuiltInUsersPassword)
+{
+    Users u;
+    Session& s = u.office.session();
+    SetInstallSetting(OpenProfileFile(s), kAdministratorHashSetting, HashPassword("admin-pw"));
+
+    // Another user's password, or the built-in user's record without a new password, leave it.
+    EXPECT_EQ(UpdateUserAccount(s, 2, "Ram", "ram-2", false), "");
+    EXPECT_EQ(UpdateUserAccount(s, 1, "Administrator", "", true), "");
+    EXPECT_TRUE(VerifyPassword(InstallationHash(s), "admin-pw"));
+
+    EXPECT_EQ(UpdateUserAccount(s, 1, "Administrator", "set-by-users", true), "");
+    EXPECT_TRUE(VerifyPassword(InstallationHash(s), "set-by-users"));
+
+    ChangePasswordWindow w(s);
+    w.LoadWindow();
+    RecordingPrompt prompt;
+    prompt.Answers = {true};
+    w.TxtPassword->setText("set-by-users");
+    w.TxtChangePassword->setText("own-change");
+    w.ChangeClicked();
+    EXPECT_EQ(InstallationHash(s), u.StoredPassword(1));
+    EXPECT_TRUE(VerifyPassword(InstallationHash(s), "own-change"));
+
+    // Ram changing his own password leaves it.
+    s.CurrentUserId = 2;
+    EXPECT_EQ(ChangeOwnPassword(s, "ram-2", "ram-3"), "");
+    EXPECT_TRUE(VerifyPassword(InstallationHash(s), "own-change"));
+
+    // Books without users (new books) get the built-in user with the present password.
+    RunSql(u.office.Db(), "DELETE FROM Password");
+    EXPECT_TRUE(EnsureBuiltInUser(u.office.Db(), [&s] { return AdministratorHash(s, {}); }));
+    EXPECT_TRUE(u.LogsIn("Administrator", "own-change"));
+    EXPECT_FALSE(u.LogsIn("Administrator", "admin-pw"));
 }
 
 TEST(Users, DeleteRefusesTheBuiltInAndPostersAndAsksFirst)

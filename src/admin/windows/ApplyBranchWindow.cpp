@@ -2,11 +2,13 @@
 #include "admin/windows/ApplyBranchWindow.h"
 
 #include "admin/Branches.h"
+#include "app/PanelLoaders.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "text/LegacyText.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
+#include "widgets/WindowHost.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <optional>
 
 ApplyBranchWindow::ApplyBranchWindow(Session& session, WindowHost* frame)
     : WorkingWindow(session, frame)
@@ -80,6 +84,9 @@ void ApplyBranchWindow::OkClicked()
             txtexam->setFocus();
             return;
         }
+        // The branch acts at once: the session's branch and the panel's label follow.
+        if (const std::optional<QString> label = LoadBranch(session_); label && frame_)
+            frame_->ShowBranch(*label);
     } catch (const std::exception& e) {
         ShowError(e);
         return;

@@ -1,6 +1,6 @@
 // The apply-branch window ("Branch Setting"): chooses the branch this database posts under.
-// It takes effect at the next load of the main panel. The six main-menu items are disabled
-// while it is open.
+// It takes effect at once: the session's branch and the main panel's branch label follow. The
+// six main-menu items are disabled while it is open.
 #pragma once
 
 #include "widgets/WorkingWindow.h"
