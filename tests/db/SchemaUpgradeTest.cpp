@@ -1,5 +1,6 @@
-// Bringing older books up to date: exact defaults, the steps' own guards, steps that fail
-// half-way, and no statement at all but one catalogue read on books already up to date.
+// Bringing older books up to date: exact defaults, the steps' own guards, what a guard hid,
+// steps that fail half-way, and no statement at all but one catalogue read on books already
+// up to date.
 #include "db/SchemaUpgrade.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
@@ -122,14 +123,14 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
     }
 }
 
-TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
+TEST(SchemaUpgrade, TheStepsAloneLetTheGuardOfTblBillStandForAllBillTables)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(office);
     ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
     RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
-    UpgradeAll(db);
+    RunUpgradeSteps(db, 1, 24);
     EXPECT_EQ(Value(db, "TblBill", "Fyear").toInt(), 4);
     for (const char* t : {"tblBillStock", "TBLTRANSACTION", "TblCIB"})
         EXPECT_FALSE(IsColumnExist(db, t, "Fyear")) << t;
@@ -165,4 +166,35 @@ TEST(SchemaUpgrade, MissingOfficeTablesAreCreatedSoNoStepFailsAtEveryStart)
     EXPECT_TRUE(IsColumnExist(db, "TblCIB", "Fyear"));
     EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));
     EXPECT_EQ(Value(db, "tblBillStock", "Fyear").toInt(), 1);
+}
+
+TEST(SchemaUpgrade, WhatAGuardThatExistsHidIsAddedAfterTheSteps)
+{
+    OfficeFixture office(OfficeFixture::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(office);
+    // Each guard exists, but not its siblings: Master.CareOf (step 6), SubLedger.AcNum (15),
+    // the other bill tables' Fyear (16), Amortization and OtherSetting (17).
+    ExecSql(db, "ALTER TABLE SubLedger ADD COLUMN CareOf integer");
+    ExecSql(db, "ALTER TABLE Acc ADD COLUMN AcNum varchar(15)");
+    ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
+    RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
+    ExecSql(db, CreateTableSql(DialectOf(db), *FindOfficeTable("AmDetails"), true));
+    UpgradeAll(db);
+
+    EXPECT_FALSE(Value(db, "Master", "CareOf").isNull());
+    EXPECT_EQ(Value(db, "Master", "CareOf").toInt(), 0);
+    EXPECT_EQ(Value(db, "SubLedger", "AcNum").toString(), "0");
+    EXPECT_EQ(Value(db, "TblBill", "Fyear").toInt(), 4);
+    for (const char* t : {"tblBillStock", "TBLTRANSACTION", "TblCIB"})
+        EXPECT_EQ(Value(db, t, "Fyear").toInt(), 1) << t;
+    EXPECT_TRUE(IsTableExist(db, "Amortization"));
+    EXPECT_TRUE(IsTableExist(db, "OtherSetting"));
+    // What the books had is left as it was.
+    EXPECT_TRUE(Value(db, "SubLedger", "CareOf").isNull());
+    EXPECT_TRUE(Value(db, "Acc", "AcNum").isNull());
+
+    const long long before = StatementCount();
+    UpgradeAll(db);
+    EXPECT_EQ(StatementCount() - before, 2);
 }
