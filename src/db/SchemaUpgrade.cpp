@@ -11,6 +11,8 @@
 #include "db/SqlName.h"
 #include "db/Transaction.h"
 
+#include <algorithm>
+
 namespace {
 
 bool GuardPasses(const CatalogueSnapshot& catalog, const UpgradeStep& step)
@@ -118,6 +120,27 @@ void RunSteps(const QSqlDatabase& db, const CatalogueSnapshot& catalog, int firs
             RunStep(db, step, probe);
 }
 
+// The report indexes the books lack. Workstations starting together would race to create
+// the same index (on PostgreSQL the loser fails, even with IF NOT EXISTS), so they are made
+// under the schema lock, each checked again inside it. Building one on a large Master takes
+// minutes; the others wait for the lock without a bound.
+void CreateMissingIndexes(const QSqlDatabase& db, const CatalogueSnapshot& before)
+{
+    const auto& indexes = OfficeIndexes();
+    if (std::all_of(indexes.begin(), indexes.end(),
+                    [&](const IndexDef& index) { return before.HasIndex(index.Name); }))
+        return;
+    Transaction tx(db);
+    TakeSchemaLock(db);
+    // Read again: tables made since came with their indexes, and another workstation may
+    // have made the rest.
+    const CatalogueSnapshot now = ReadCatalogue(db);
+    for (const IndexDef& index : indexes)
+        if (!now.HasIndex(index.Name))
+            ExecSql(db, CreateIndexSql(index));
+    tx.Commit();
+}
+
 } // namespace
 
 const std::vector<UpgradeStep>& UpgradeSteps()
@@ -185,12 +208,5 @@ void UpgradeSecondGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
     const CatalogueSnapshot catalog = ReadCatalogue(db);
     RunSteps(db, catalog, 6, 24, probe);
     CompleteSchema(db, catalog);
-    for (const IndexDef& index : OfficeIndexes()) {
-        if (catalog.HasIndex(index.Name))
-            continue;
-        // A table that a step just created came with its indexes.
-        if (!catalog.HasTable(index.Table))
-            continue;
-        ExecSql(db, CreateIndexSql(index));
-    }
+    CreateMissingIndexes(db, catalog);
 }

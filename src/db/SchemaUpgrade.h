@@ -35,7 +35,8 @@ using UpgradeProbe = std::function<void(int step, const UpgradeItem& item)>;
 void UpgradeFirstGroup(const QSqlDatabase& db, const UpgradeProbe& probe = {});
 // Steps 6 to 24, run after the branch and option loads; then, in one transaction under the
 // schema lock, every table and column of the starting schema that the books still lack (a
-// column with the value the steps give old rows); then the report indexes.
+// column with the value the steps give old rows); then, under the schema lock too, the
+// report indexes the books lack.
 void UpgradeSecondGroup(const QSqlDatabase& db, const UpgradeProbe& probe = {});
 
 // The steps first to last alone, as their guards decide (the start runs the two groups).
