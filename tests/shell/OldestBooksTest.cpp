@@ -1,6 +1,6 @@
-// Books written by the original program start and work: the connection brings the password
-// column and the lock's holder, the plain-text password logs in and is hashed, the panel
-// load seeds the chart and upgrades the books, and a voucher posts.
+// The oldest books start and work: the connection brings the password column and the lock's
+// holder, the plain-text password logs in and is hashed, the panel load seeds the chart and
+// upgrades the books, and a voucher posts.
 #include "accounts/windows/AccountsWindows.h"
 #include "app/FiscalYears.h"
 #include "app/Login.h"
@@ -19,9 +19,10 @@
 
 namespace {
 
-// The original's books: its tables in their original form, IsFree with only Free, the users
-// table as it created it (a password of 30 characters, kept as typed), and a current year.
-void MakeOriginalBooks(OfficeFixture& office)
+// Books as the first copies of the program left them: the tables in their original form,
+// IsFree with only Free, the users table as they created it (a password of 30 characters,
+// kept as typed), and a current year.
+void MakeOldestBooks(OfficeFixture& office)
 {
     const QSqlDatabase db = office.Db();
     const QStringList ownForm = {"Password", "IsFree", kProgramSchemaTable};
@@ -43,10 +44,10 @@ long long Count(const QSqlDatabase& db, const QString& sql)
 
 } // namespace
 
-TEST(OriginalBooks, StartLogInLoadThePanelAndPost)
+TEST(OldestBooks, StartLogInLoadThePanelAndPost)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
-    MakeOriginalBooks(office);
+    MakeOldestBooks(office);
     Session& s = office.session();
     RegisterAccountsCommands(); // the chart seeding of the panel load
 
@@ -60,7 +61,7 @@ TEST(OriginalBooks, StartLogInLoadThePanelAndPost)
         return QString();
     }));
 
-    // Login with the password as the original kept it; it is kept as a hash from now on.
+    // Login with the password as those copies kept it; it is kept as a hash from now on.
     EXPECT_EQ(CheckLogin(db, kBuiltInUserName, "aB").Outcome, LoginOutcome::InvalidUserOrPassword);
     const LoginResult login = CheckLogin(db, kBuiltInUserName, "ab");
     ASSERT_EQ(login.Outcome, LoginOutcome::Ok) << login.Message.toStdString();
