@@ -2,6 +2,7 @@
 #include "accounts/ChartSeeding.h"
 
 #include "accounts/ChartNames.h"
+#include "db/CatalogueSnapshot.h"
 #include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
@@ -62,6 +63,33 @@ bool NameExists(const QSqlDatabase& db, const QString& table, const QString& nam
     return RunSql(db, "SELECT 1 FROM " + QuoteName(table) + " WHERE Name = ?", {name}).next();
 }
 
+struct Field {
+    QString Column;
+    QVariant Value;
+};
+
+// Inserts a row with those of the fields whose column the table has now. The seeding runs
+// before the schema upgrade, so older books lack columns that later steps add; those steps
+// then give the seeded rows the same values as every old row.
+void InsertPresent(const QSqlDatabase& db, const CatalogueSnapshot& catalogue, const QString& table,
+                   const std::vector<Field>& fields)
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const Field& f : fields) {
+        if (!catalogue.HasColumn(table, f.Column))
+            continue;
+        columns << QuoteName(f.Column);
+        marks << "?";
+        values << f.Value;
+    }
+    RunSql(db,
+           "INSERT INTO " + QuoteName(table) + " (" + columns.join(", ") + ") VALUES (" +
+               marks.join(", ") + ')',
+           values);
+}
+
 } // namespace
 
 QString MakeType(const QString& name)
@@ -84,24 +112,28 @@ bool MakeStock(const QString& name)
 
 int SeedBuiltInChart(const QSqlDatabase& db)
 {
+    const CatalogueSnapshot catalogue = ReadCatalogue(db);
     int added = 0;
     for (const SeedGroup& group : SeedList()) {
         int did = GetCodeByName(db, "Default", "DID", group.Name);
         if (!NameExists(db, "Default", group.Name)) {
             did = GetNextId(db, "Default", "DID");
-            RunSql(db,
-                   "INSERT INTO " + QuoteName("Default") +
-                       " (DID, Name, Type, Stock) VALUES (?, ?, ?, ?)",
-                   {did, group.Name, MakeType(group.Name), MakeStock(group.Name) ? 1 : 0});
+            InsertPresent(db, catalogue, "Default",
+                          {{"DID", did},
+                           {"Name", group.Name},
+                           {"Type", MakeType(group.Name)},
+                           {"Stock", MakeStock(group.Name) ? 1 : 0}});
             ++added;
         }
         for (const SeedLedger& ledger : group.Ledgers) {
             if (!NameExists(db, "Ledger", ledger.Name)) {
-                RunSql(db,
-                       "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock, SortNo) "
-                       "VALUES (?, ?, ?, ?, ?, 0)",
-                       {GetNextId(db, "Ledger", "Lcode"), did, ledger.Name, MakeType(ledger.Name),
-                        MakeStock(ledger.Name) ? 1 : 0});
+                InsertPresent(db, catalogue, "Ledger",
+                              {{"Lcode", GetNextId(db, "Ledger", "Lcode")},
+                               {"DID", did},
+                               {"Name", ledger.Name},
+                               {"Type", MakeType(ledger.Name)},
+                               {"Stock", MakeStock(ledger.Name) ? 1 : 0},
+                               {"SortNo", 0.0}});
                 ++added;
             }
             // A ledger of that name that exists already keeps its place, even under another
@@ -109,12 +141,19 @@ int SeedBuiltInChart(const QSqlDatabase& db)
             const int lcode = GetCodeByName(db, "Ledger", "Lcode", ledger.Name);
             for (const QString& sub : ledger.SubLedgers) {
                 if (!NameExists(db, "SubLedger", sub)) {
-                    RunSql(db,
-                           "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock, SubBill, "
-                           "CGS, ClaimAc, CareOf, Budget, SortNo, AcNum) "
-                           "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, '0')",
-                           {GetNextId(db, "SubLedger", "SubCode"), lcode, sub, MakeType(sub),
-                            MakeStock(sub) ? 1 : 0});
+                    InsertPresent(db, catalogue, "SubLedger",
+                                  {{"SubCode", GetNextId(db, "SubLedger", "SubCode")},
+                                   {"LCode", lcode},
+                                   {"Name", sub},
+                                   {"Type", MakeType(sub)},
+                                   {"Stock", MakeStock(sub) ? 1 : 0},
+                                   {"SubBill", 0},
+                                   {"CGS", 0},
+                                   {"ClaimAc", 0},
+                                   {"CareOf", 0},
+                                   {"Budget", 0},
+                                   {"SortNo", 0.0},
+                                   {"AcNum", "0"}});
                     ++added;
                 }
                 if (sub != ProfitLossName)
@@ -124,10 +163,15 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                      {ProfitLossName, InterestIncomeName, PenaltyIncomeName}) {
                     if (NameExists(db, "Acc", account))
                         continue;
-                    RunSql(db,
-                           "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Bcom, pInfo, "
-                           "AFB) VALUES (?, ?, ?, ?, 0, 0, 0, 0)",
-                           {GetNextId(db, "Acc", "Accode"), subCode, account, MakeType(account)});
+                    InsertPresent(db, catalogue, "Acc",
+                                  {{"Accode", GetNextId(db, "Acc", "Accode")},
+                                   {"SubCode", subCode},
+                                   {"Name", account},
+                                   {"ACTYPE", MakeType(account)},
+                                   {"Stock", 0},
+                                   {"Bcom", 0},
+                                   {"pInfo", 0},
+                                   {"AFB", 0}});
                     ++added;
                     break; // one account per run
                 }

@@ -8,7 +8,9 @@
 struct Session;
 
 // Adds the missing built-in rows on a connection inside the caller's transaction (at most one
-// of the three profit-and-loss accounts per run); gives the number of rows added.
+// of the three profit-and-loss accounts per run); gives the number of rows added. It writes
+// only the columns the tables have (one read of the catalogue): on older books it runs before
+// the schema upgrade, which then gives the seeded rows the defaults of old rows.
 int SeedBuiltInChart(const QSqlDatabase& db);
 
 // One run of the seeding on the session's MainConnection, in one transaction under the posting

@@ -40,6 +40,28 @@ bool EnsureBuiltInUser(const QSqlDatabase& db, const AdministratorHashSource& ad
     return true;
 }
 
+namespace {
+
+// A hash is verified. A password that older books keep as typed is compared exactly and, when
+// it matches, replaced by its hash, only over the text that was compared (a change made
+// meanwhile elsewhere wins), so the office keeps its logins and no password stays readable.
+bool MatchesStoredPassword(const QSqlDatabase& db, int uid, const QString& name,
+                           const QString& stored, const QString& password)
+{
+    if (IsPasswordHash(stored))
+        return VerifyPassword(stored, password);
+    if (stored != password)
+        return false;
+    const QString hash = HashPassword(password); // slow: before the transaction
+    Transaction tx(db);
+    RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ? AND UName = ? AND Password = ?",
+           {hash, uid, name, stored});
+    tx.Commit();
+    return true;
+}
+
+} // namespace
+
 LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QString& password)
 {
     LoginResult result;
@@ -66,7 +88,7 @@ LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QStrin
     }
     const SqlRow& row = *found;
     if (row.at(1).toString() != name || row.at(2).isNull() ||
-        !VerifyPassword(row.at(2).toString(), password)) {
+        !MatchesStoredPassword(db, row.at(0).toInt(), name, row.at(2).toString(), password)) {
         result.Outcome = LoginOutcome::InvalidUserOrPassword;
         result.Message = "Invalid Username or Password";
         return result;

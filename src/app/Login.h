@@ -41,7 +41,8 @@ bool EnsureBuiltInUser(const QSqlDatabase& db, const AdministratorHashSource& ad
 // Checks the typed name and password against the users table. The row is the first whose name
 // equals the typed one without regard to ASCII letter case, a row that equals it exactly
 // first; the login succeeds only when that row's name equals the typed name exactly and the
-// password matches its hash.
+// password matches its hash. A password kept as typed (older books) is compared exactly and,
+// when it matches, replaced by its hash in one transaction. Throws DbError.
 LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QString& password);
 
 // Sets the logged-in user in the session.

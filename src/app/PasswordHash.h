@@ -14,3 +14,7 @@ QString HashPassword(const QString& password);
 
 // True when the password matches the stored hash; false for an empty or malformed hash.
 bool VerifyPassword(const QString& storedHash, const QString& password);
+
+// True when a stored password is an Argon2id hash string. Books written by older copies keep
+// passwords as typed; the login replaces them by their hash.
+bool IsPasswordHash(const QString& stored);

@@ -70,8 +70,10 @@ void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const
 {
-    if (waitMs >= 0)
-        RunSql(db, "SELECT set_config('lock_timeout', ?, true)", {QString::number(waitMs)});
+    // A wait without bound sets one too ('0': none), so that no lock_timeout of the session,
+    // role or database cuts it.
+    RunSql(db, "SELECT set_config('lock_timeout', ?, true)",
+           {waitMs >= 0 ? QString::number(waitMs) : QStringLiteral("0")});
     RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
 }
 

@@ -1,6 +1,7 @@
 // Brings older office books up to date at start.
 #include "db/SchemaUpgrade.h"
 
+#include "db/CatalogueSnapshot.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "db/OfficeSchema.h"
@@ -10,42 +11,11 @@
 #include "db/SqlName.h"
 #include "db/Transaction.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace {
 
-// Names of tables, columns ("table.column") and indexes, lower-cased, read in one statement.
-struct CatalogSnapshot {
-    QSet<QString> Tables;
-    QSet<QString> Columns;
-    QSet<QString> Indexes;
-
-    bool HasTable(const QString& t) const { return Tables.contains(t.toLower()); }
-    bool HasColumn(const QString& t, const QString& c) const
-    {
-        return Columns.contains(t.toLower() + '.' + c.toLower());
-    }
-    bool HasIndex(const QString& i) const { return Indexes.contains(i.toLower()); }
-};
-
-CatalogSnapshot ReadCatalog(const QSqlDatabase& db)
-{
-    CatalogSnapshot snapshot;
-    for (const SqlRow& row : RowsSql(db, DialectOf(db).CatalogueSql())) {
-        const QString kind = row.at(0).toString();
-        const QString name = row.at(1).toString().toLower();
-        if (kind == "index") {
-            snapshot.Indexes.insert(name);
-            continue;
-        }
-        snapshot.Tables.insert(name);
-        if (!row.at(2).isNull())
-            snapshot.Columns.insert(name + '.' + row.at(2).toString().toLower());
-    }
-    return snapshot;
-}
-
-bool GuardPasses(const CatalogSnapshot& catalog, const UpgradeStep& step)
+bool GuardPasses(const CatalogueSnapshot& catalog, const UpgradeStep& step)
 {
     return step.GuardColumn.isEmpty() ? catalog.HasTable(step.GuardTable)
                                       : catalog.HasColumn(step.GuardTable, step.GuardColumn);
@@ -73,6 +43,15 @@ const ColumnDef& ColumnOf(const UpgradeItem& item)
     return *c;
 }
 
+// Adds a column with the value old rows get.
+void AddColumn(const QSqlDatabase& db, const QString& table, const ColumnDef& column)
+{
+    ExecSql(db, AddColumnSql(table, DialectOf(db), column));
+    if (column.OldRowsValue.isValid())
+        RunSql(db, "UPDATE " + QuoteName(table) + " SET " + QuoteName(column.Name) + " = ?",
+               {column.OldRowsValue});
+}
+
 void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe& probe)
 {
     Transaction tx(db);
@@ -80,7 +59,6 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
     // Another workstation may have run the step while this one waited.
     if (GuardPassesNow(db, step))
         return;
-    const Dialect& dialect = DialectOf(db);
     for (const UpgradeItem& item : step.Items) {
         if (item.Column.isEmpty()) {
             if (IsTableExist(db, item.Table))
@@ -89,13 +67,7 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
         } else {
             if (IsColumnExist(db, item.Table, item.Column))
                 continue;
-            const ColumnDef& column = ColumnOf(item);
-            ExecSql(db, AddColumnSql(item.Table, dialect, column));
-            if (column.OldRowsValue.isValid())
-                RunSql(db,
-                       "UPDATE " + QuoteName(item.Table) + " SET " + QuoteName(column.Name) +
-                           " = ?",
-                       {column.OldRowsValue});
+            AddColumn(db, item.Table, ColumnOf(item));
         }
         if (probe)
             probe(step.Number, item);
@@ -103,12 +75,70 @@ void RunStep(const QSqlDatabase& db, const UpgradeStep& step, const UpgradeProbe
     tx.Commit();
 }
 
-void RunSteps(const QSqlDatabase& db, const CatalogSnapshot& catalog, int first, int last,
+// True when the books, as the catalogue shows them, lack a table or column of the starting
+// schema.
+bool LacksSomething(const CatalogueSnapshot& catalog)
+{
+    for (const TableDef& table : OfficeTables()) {
+        if (!catalog.HasTable(table.Name))
+            return true;
+        for (const ColumnDef& column : table.Columns)
+            if (!catalog.HasColumn(table.Name, column.Name))
+                return true;
+    }
+    return false;
+}
+
+// A step whose guard exists never adds its siblings, so books can lack what no step will add
+// again: every table and column of the starting schema still missing after the steps is
+// added here, a column with the value the steps give old rows.
+void CompleteSchema(const QSqlDatabase& db, const CatalogueSnapshot& before)
+{
+    if (!LacksSomething(before))
+        return;
+    Transaction tx(db);
+    TakeSchemaLock(db);
+    // Read again: the steps have added most of it, another workstation maybe the rest.
+    const CatalogueSnapshot now = ReadCatalogue(db);
+    for (const TableDef& table : OfficeTables()) {
+        if (!now.HasTable(table.Name)) {
+            CreateOfficeTable(db, table);
+            continue;
+        }
+        for (const ColumnDef& column : table.Columns)
+            if (!now.HasColumn(table.Name, column.Name))
+                AddColumn(db, table.Name, column);
+    }
+    tx.Commit();
+}
+
+void RunSteps(const QSqlDatabase& db, const CatalogueSnapshot& catalog, int first, int last,
               const UpgradeProbe& probe)
 {
     for (const UpgradeStep& step : UpgradeSteps())
         if (step.Number >= first && step.Number <= last && !GuardPasses(catalog, step))
             RunStep(db, step, probe);
+}
+
+// The report indexes the books lack. Workstations starting together would race to create
+// the same index (on PostgreSQL the loser fails, even with IF NOT EXISTS), so they are made
+// under the schema lock, each checked again inside it. Building one on a large Master takes
+// minutes; the others wait for the lock without a bound.
+void CreateMissingIndexes(const QSqlDatabase& db, const CatalogueSnapshot& before)
+{
+    const auto& indexes = OfficeIndexes();
+    if (std::all_of(indexes.begin(), indexes.end(),
+                    [&](const IndexDef& index) { return before.HasIndex(index.Name); }))
+        return;
+    Transaction tx(db);
+    TakeSchemaLock(db);
+    // Read again: tables made since came with their indexes, and another workstation may
+    // have made the rest.
+    const CatalogueSnapshot now = ReadCatalogue(db);
+    for (const IndexDef& index : indexes)
+        if (!now.HasIndex(index.Name))
+            ExecSql(db, CreateIndexSql(index));
+    tx.Commit();
 }
 
 } // namespace
@@ -155,7 +185,7 @@ const std::vector<UpgradeStep>& UpgradeSteps()
 
 void UpgradeFirstGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
 {
-    const CatalogSnapshot catalog = ReadCatalog(db);
+    const CatalogueSnapshot catalog = ReadCatalogue(db);
     for (const TableDef& table : OfficeTables()) {
         if (table.CreatedByStep != 0 || catalog.HasTable(table.Name))
             continue;
@@ -168,16 +198,15 @@ void UpgradeFirstGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
     RunSteps(db, catalog, 1, 5, probe);
 }
 
+void RunUpgradeSteps(const QSqlDatabase& db, int first, int last, const UpgradeProbe& probe)
+{
+    RunSteps(db, ReadCatalogue(db), first, last, probe);
+}
+
 void UpgradeSecondGroup(const QSqlDatabase& db, const UpgradeProbe& probe)
 {
-    const CatalogSnapshot catalog = ReadCatalog(db);
+    const CatalogueSnapshot catalog = ReadCatalogue(db);
     RunSteps(db, catalog, 6, 24, probe);
-    for (const IndexDef& index : OfficeIndexes()) {
-        if (catalog.HasIndex(index.Name))
-            continue;
-        // A table that a step just created came with its indexes.
-        if (!catalog.HasTable(index.Table))
-            continue;
-        ExecSql(db, CreateIndexSql(index));
-    }
+    CompleteSchema(db, catalog);
+    CreateMissingIndexes(db, catalog);
 }

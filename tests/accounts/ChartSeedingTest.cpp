@@ -4,9 +4,13 @@
 #include "accounts/ChartNames.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
+#include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
+#include "db/SchemaUpgrade.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "db/Transaction.h"
 #include "support/OfficeFixture.h"
 
 #include <QThread>
@@ -172,4 +176,26 @@ TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
     EXPECT_THROW(DefaultAccount(office.session()), PostingBusyError);
     EXPECT_EQ(SeedChartAtStart(office.session()), 36);
     EXPECT_EQ(Count(office.Db(), "IsFree"), 1); // left for Refresh to clear
+}
+
+TEST(ChartSeeding, ChartTablesOfTheOriginalFormAreSeededBeforeTheUpgrade)
+{
+    // Books of an older copy: the chart tables without the columns of the upgrade steps.
+    OfficeFixture office(OfficeFixture::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    for (const char* table : {"Default", "Ledger", "SubLedger", "Acc"})
+        ExecSql(db, CreateTableSql(DialectOf(db), *FindOfficeTable(table), true));
+    {
+        Transaction tx(db);
+        EXPECT_EQ(SeedBuiltInChart(db), 36);
+        tx.Commit();
+    }
+    UpgradeFirstGroup(db);
+    UpgradeSecondGroup(db);
+    // The steps gave the seeded rows the defaults of old rows.
+    EXPECT_EQ(RowsSql(db, "SELECT count(*), min(SortNo), max(SortNo) FROM Ledger"),
+              (std::vector<SqlRow>{{18, 0.0, 0.0}}));
+    EXPECT_EQ(RowsSql(db, "SELECT DISTINCT ClaimAc, CareOf, Budget, SortNo, AcNum FROM SubLedger"),
+              (std::vector<SqlRow>{{0, 0, 0, 0.0, "0"}}));
+    EXPECT_EQ(Count(db, "SubLedger"), 13);
 }

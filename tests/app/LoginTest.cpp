@@ -71,6 +71,30 @@ TEST(LoginLogic, MessagesAndCaseRules)
     EXPECT_EQ(CheckLogin(db, "ram", "").Outcome, LoginOutcome::InvalidUserOrPassword);
 }
 
+TEST(LoginLogic, APasswordKeptAsTypedIsComparedExactlyThenHashed)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    RunSql(db, "INSERT INTO Password (UID, UName, Password, Super) VALUES (?, ?, ?, ?)",
+           {2, "ram", "Pw", 0});
+    const auto stored = [&] {
+        return ScalarSql(db, "SELECT Password FROM Password WHERE UID = 2").toString();
+    };
+    for (const char* wrong : {"pw", "Pw ", ""}) {
+        EXPECT_EQ(CheckLogin(db, "ram", wrong).Outcome, LoginOutcome::InvalidUserOrPassword)
+            << wrong;
+        EXPECT_EQ(stored(), "Pw");
+    }
+    const LoginResult ok = CheckLogin(db, "ram", "Pw");
+    EXPECT_EQ(ok.Outcome, LoginOutcome::Ok);
+    EXPECT_EQ(ok.UserId, 2);
+    EXPECT_TRUE(IsPasswordHash(stored()));
+    EXPECT_TRUE(VerifyPassword(stored(), "Pw"));
+    // From now on the hash is checked: the old text itself is no longer a password.
+    EXPECT_EQ(CheckLogin(db, "ram", "Pw").Outcome, LoginOutcome::Ok);
+    EXPECT_EQ(CheckLogin(db, "ram", stored()).Outcome, LoginOutcome::InvalidUserOrPassword);
+}
+
 TEST(LoginLogic, PerYearEdition)
 {
     EXPECT_TRUE(IsPerYearEdition("VessaJuxFX2080"));

@@ -3,13 +3,18 @@
 // numbered by the identity type, the catalogue read of the schema upgrade.
 #include "db/Dialect.h"
 #include "db/AdvisoryLock.h"
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "support/OfficeFixture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -100,6 +105,51 @@ TEST(Dialect, BusyErrorComesFromARealLockWait)
     } catch (const DbError& e) {
         EXPECT_FALSE(d.IsBusyError(e));
     }
+}
+
+TEST(Dialect, AWaitWithoutBoundOutlastsALockTimeoutOfTheSession)
+{
+    // Schema changes wait so: building an index on a large Master takes minutes.
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const Dialect& d = DialectOf(db);
+    const ConnectionSettings settings = office.Settings();
+    const bool pg = office.engine() == "pg";
+    Transaction holder(db);
+    d.TakeTransactionLock(db, kSchemaLockKey, -1);
+    std::atomic<bool> connected{false};
+    qint64 waitedMs = -1;
+    QString failure;
+    QThread* waiter = QThread::create([&] {
+        {
+            const QSqlDatabase other = OpenOfficeConnection("no-bound-waiter", settings);
+            try {
+                if (pg) // a session that would give up after 100 ms on its own
+                    RunSql(other, "SELECT set_config('lock_timeout', ?, false)", {"100"});
+                connected = true;
+                QElapsedTimer t;
+                t.start();
+                Transaction waiting(other);
+                d.TakeTransactionLock(other, kSchemaLockKey, -1);
+                waitedMs = t.elapsed();
+                waiting.Commit();
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        }
+        CloseConnection("no-bound-waiter");
+    });
+    waiter->start();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    while (!connected && sinceStart.elapsed() < 20000)
+        QThread::msleep(10);
+    QThread::msleep(600);
+    holder.Commit();
+    ASSERT_TRUE(waiter->wait(20000));
+    delete waiter;
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_GE(waitedMs, 400);
 }
 
 TEST(Dialect, NumericMaximumOfATextColumn)

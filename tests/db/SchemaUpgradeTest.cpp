@@ -1,6 +1,9 @@
-// Bringing older books up to date: exact defaults, the steps' own guards, steps that fail
-// half-way, and no statement at all but one catalogue read on books already up to date.
+// Bringing older books up to date: exact defaults, the steps' own guards, what a guard hid,
+// steps that fail half-way, and no statement at all but one catalogue read on books already
+// up to date.
 #include "db/SchemaUpgrade.h"
+#include "core/AppFolder.h"
+#include "db/CatalogueSnapshot.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "db/OfficeSchema.h"
@@ -10,7 +13,11 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -122,14 +129,14 @@ TEST(SchemaUpgrade, ClaimColumnsAreAddedByWhicheverStepFindsThemMissing)
     }
 }
 
-TEST(SchemaUpgrade, BillTablesFollowTheGuardOfTblBill)
+TEST(SchemaUpgrade, TheStepsAloneLetTheGuardOfTblBillStandForAllBillTables)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
     MakeOlderBooks(office);
     ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
     RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
-    UpgradeAll(db);
+    RunUpgradeSteps(db, 1, 24);
     EXPECT_EQ(Value(db, "TblBill", "Fyear").toInt(), 4);
     for (const char* t : {"tblBillStock", "TBLTRANSACTION", "TblCIB"})
         EXPECT_FALSE(IsColumnExist(db, t, "Fyear")) << t;
@@ -165,4 +172,81 @@ TEST(SchemaUpgrade, MissingOfficeTablesAreCreatedSoNoStepFailsAtEveryStart)
     EXPECT_TRUE(IsColumnExist(db, "TblCIB", "Fyear"));
     EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));
     EXPECT_EQ(Value(db, "tblBillStock", "Fyear").toInt(), 1);
+}
+
+TEST(SchemaUpgrade, WhatAGuardThatExistsHidIsAddedAfterTheSteps)
+{
+    OfficeFixture office(OfficeFixture::Contents::Empty);
+    const QSqlDatabase db = office.Db();
+    MakeOlderBooks(office);
+    // Each guard exists, but not its siblings: Master.CareOf (step 6), SubLedger.AcNum (15),
+    // the other bill tables' Fyear (16), Amortization and OtherSetting (17).
+    ExecSql(db, "ALTER TABLE SubLedger ADD COLUMN CareOf integer");
+    ExecSql(db, "ALTER TABLE Acc ADD COLUMN AcNum varchar(15)");
+    ExecSql(db, "ALTER TABLE TblBill ADD COLUMN Fyear integer");
+    RunSql(db, "UPDATE TblBill SET Fyear = ?", {4});
+    ExecSql(db, CreateTableSql(DialectOf(db), *FindOfficeTable("AmDetails"), true));
+    UpgradeAll(db);
+
+    EXPECT_FALSE(Value(db, "Master", "CareOf").isNull());
+    EXPECT_EQ(Value(db, "Master", "CareOf").toInt(), 0);
+    EXPECT_EQ(Value(db, "SubLedger", "AcNum").toString(), "0");
+    EXPECT_EQ(Value(db, "TblBill", "Fyear").toInt(), 4);
+    for (const char* t : {"tblBillStock", "TBLTRANSACTION", "TblCIB"})
+        EXPECT_EQ(Value(db, t, "Fyear").toInt(), 1) << t;
+    EXPECT_TRUE(IsTableExist(db, "Amortization"));
+    EXPECT_TRUE(IsTableExist(db, "OtherSetting"));
+    // What the books had is left as it was.
+    EXPECT_TRUE(Value(db, "SubLedger", "CareOf").isNull());
+    EXPECT_TRUE(Value(db, "Acc", "AcNum").isNull());
+
+    const long long before = StatementCount();
+    UpgradeAll(db);
+    EXPECT_EQ(StatementCount() - before, 2);
+}
+
+TEST(SchemaUpgrade, WorkstationsStartingTogetherOnBooksLackingTheIndexesAllStart)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const ConnectionSettings& settings = office.Settings();
+    // Enough lines that building an index takes a moment, as it does in real books.
+    RunSql(db,
+           "INSERT INTO Master (Index_Rec, Voucher_No, Code, Date, Debit, Credit, Fyear) "
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+           "SELECT i, i / 2, i % 97, '2081', i, 0, 1 FROM n",
+           {50000});
+    for (int round = 1; round <= 3; ++round) {
+        for (const IndexDef& index : OfficeIndexes())
+            ExecSql(db, "DROP INDEX " + index.Name);
+
+        // Four workstations open the books, then all start their upgrade at one signal.
+        std::vector<std::unique_ptr<QProcess>> workstations;
+        for (int w = 0; w < 4; ++w) {
+            auto p = std::make_unique<QProcess>();
+            p->start(POSTING_WORKER,
+                     {AppFolder(), settings.Server, settings.Login, settings.Password,
+                      settings.Database, "ws", "0", "0", "upgrade"});
+            ASSERT_TRUE(p->waitForStarted(10000));
+            workstations.push_back(std::move(p));
+        }
+        for (auto& p : workstations) {
+            while (!p->canReadLine() && p->waitForReadyRead(20000)) {
+            }
+            ASSERT_EQ(p->readLine().trimmed(), "ready") << p->readAllStandardError().constData();
+        }
+        for (auto& p : workstations) {
+            p->write("go\n");
+            p->waitForBytesWritten(1000);
+        }
+        for (auto& p : workstations) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0)
+                << "round " << round << ": " << p->readAllStandardError().constData();
+            EXPECT_EQ(p->readAllStandardOutput().trimmed(), "upgraded");
+        }
+        const CatalogueSnapshot catalogue = ReadCatalogue(db);
+        for (const IndexDef& index : OfficeIndexes())
+            EXPECT_TRUE(catalogue.HasIndex(index.Name)) << index.Name.toStdString();
+    }
 }
