@@ -27,3 +27,23 @@ PostingBusyError::PostingBusyError(QString number)
               "in a moment. If this persists, run Refresh (F5).")
 {
 }
+
+namespace {
+
+QString Reconnection(bool reopened)
+{
+    return reopened ? QString()
+                    : QString(" The server cannot be reached now: the connection is opened again "
+                              "at the next step, or with Refresh (F5).");
+}
+
+} // namespace
+
+ConnectionLostError::ConnectionLostError(const DbError& cause, bool reopened)
+    : DbError(
+          cause.Number(),
+          "The connection to the database server was lost (" + cause.Description() +
+              "). What was not yet saved has not been saved." +
+              (reopened ? QString(" The connection has been opened again.") : Reconnection(false)))
+{
+}

@@ -22,3 +22,12 @@ class PostingBusyError : public DbError {
 public:
     explicit PostingBusyError(QString number);
 };
+
+// The link to the database server was lost, or the server ended the session (a restart, or a
+// session that sat too long inside a transaction). The server rolled back what the unfinished
+// transaction wrote. The connection has been opened again where the server could be reached;
+// otherwise the next statement or Refresh (F5) opens it.
+class ConnectionLostError : public DbError {
+public:
+    ConnectionLostError(const DbError& cause, bool reopened);
+};

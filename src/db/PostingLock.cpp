@@ -36,9 +36,22 @@ bool IsPostingFree(const QSqlDatabase& db)
     return DialectOf(db).IsLockFree(db, kPostingLockKey) && !HasLockRow(db);
 }
 
-void ClearPostingLocks(const QSqlDatabase& db)
+void ClearPostingLocks(const QSqlDatabase& db, int waitMs)
 {
-    RunSql(db, "DELETE FROM IsFree");
+    try {
+        Transaction tx(db, waitMs);
+        RunSql(db, "DELETE FROM IsFree");
+        tx.Commit();
+    } catch (const DbError& e) {
+        if (DialectOf(db).IsBusyError(e))
+            throw PostingBusyError(e.Number());
+        throw;
+    }
+}
+
+std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
+{
+    return DialectOf(db).LockHolder(db, kPostingLockKey);
 }
 
 PostingLock::PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs)

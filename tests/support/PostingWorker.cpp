@@ -1,5 +1,6 @@
 // A separate workstation for the posting tests: posts vouchers, or takes the lock and hangs.
-// Arguments: app-folder server login password database holder wait-ms count [hang]
+// Arguments: app-folder server login password database holder wait-ms count [hang|post]
+// [idle-bound-ms]. The holder is also the workstation its connection names to the server.
 // It prints one line "posted N" per voucher; in hang mode "locked" once it holds the lock.
 #include "core/AppFolder.h"
 #include "db/Connections.h"
@@ -17,12 +18,14 @@ int main(int argc, char* argv[])
     const QStringList a = app.arguments();
     if (a.size() < 9) {
         std::fprintf(stderr, "usage: posting_worker folder server login password database "
-                             "holder wait-ms count [hang]\n");
+                             "holder wait-ms count [hang|post] [idle-bound-ms]\n");
         return 2;
     }
     SetAppFolder(a[1]);
-    const ConnectionSettings settings{a[2], a[3], a[4], a[5]};
     const QString holder = a[6];
+    ConnectionSettings settings{a[2], a[3], a[4], a[5], holder};
+    if (a.size() > 10)
+        settings.IdleTransactionBoundMs = a[10].toInt();
     const int waitMs = a[7].toInt();
     const int count = a[8].toInt();
     const bool hang = a.size() > 9 && a[9] == "hang";
