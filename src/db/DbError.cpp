@@ -47,3 +47,20 @@ ConnectionLostError::ConnectionLostError(const DbError& cause, bool reopened)
               (reopened ? QString(" The connection has been opened again.") : Reconnection(false)))
 {
 }
+
+ConnectionLostError::ConnectionLostError(QString number, QString description)
+    : DbError(std::move(number), std::move(description))
+{
+}
+
+CommitUnknownError::CommitUnknownError(const DbError& cause, bool reopened,
+                                       const QString& description)
+    : ConnectionLostError(cause.Number(), description + Reconnection(reopened)), reopened_(reopened)
+{
+}
+
+CommitUnknownError::CommitUnknownError(const CommitUnknownError& other, const QString& description)
+    : ConnectionLostError(other.Number(), description + Reconnection(other.reopened_)),
+      reopened_(other.reopened_)
+{
+}

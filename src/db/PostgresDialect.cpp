@@ -7,6 +7,8 @@
 #include "db/PostgresServer.h"
 #include "db/Sql.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 
 namespace {
@@ -154,11 +156,19 @@ std::optional<QString> PostgresDialect::LockHolder(const QSqlDatabase& db, int k
 
 bool PostgresDialect::IsConnectionLost(const QSqlDatabase& db, const DbError& error) const
 {
-    // libpq marks the connection bad once it has seen the link fail; the server's own codes
-    // name the cases where it ended the session and said so first.
+    // The server's own codes name the cases where it ended the session and said so first.
     const QString& code = error.Number();
-    return !db.isOpen() || code.startsWith("08") || code == "57P01" || code == "57P02" ||
-           code == "57P03" || code == "25P03" || code == "57P05";
+    if (code.startsWith("08") || code == "57P01" || code == "57P02" || code == "57P03" ||
+        code == "25P03" || code == "57P05")
+        return true;
+    // libpq marks the connection bad once it has seen the link fail, though not always by the
+    // time a failed COMMIT returns. An error without a SQLSTATE is no answer of the server:
+    // one trivial statement tells whether the link still stands.
+    if (db.isOpen() && code.size() != 5) {
+        QSqlQuery probe(db);
+        probe.exec("SELECT 1");
+    }
+    return !db.isOpen();
 }
 
 bool PostgresDialect::HasTable(const QSqlDatabase& db, const QString& table) const

@@ -9,6 +9,9 @@
 
 namespace {
 
+const QString kPostingUnknownMessage = "The connection was lost while saving. The voucher may "
+                                       "have been saved: check before entering it again.";
+
 Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
 {
     const Dialect& dialect = DialectOf(db);
@@ -70,5 +73,9 @@ PostingLock::PostingLock(const Session& session)
 void PostingLock::Commit()
 {
     RunSql(tx_.Db(), "DELETE FROM IsFree WHERE Holder = ?", {holder_});
-    tx_.Commit();
+    try {
+        tx_.Commit();
+    } catch (const CommitUnknownError& e) {
+        throw CommitUnknownError(e, kPostingUnknownMessage);
+    }
 }

@@ -40,6 +40,8 @@ public:
     ~PostingLock() = default;
 
     // Removes the holder's lock row and commits every row written since the lock was taken.
+    // A link lost during the commit leaves the outcome unknown: CommitUnknownError says that
+    // the voucher may have been saved, after opening the connection again.
     void Commit();
     const QSqlDatabase& Db() const { return tx_.Db(); }
 
