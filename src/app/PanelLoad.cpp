@@ -90,11 +90,29 @@ void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks)
     }
 }
 
-void RefreshConnection(Session& session)
+std::optional<QString> RefreshConnection(Session& session)
 {
     session.OpenMainConnection();
     session.ConfirmExit = false;
-    ClearPostingLocks(session.MainConnection());
+    const QSqlDatabase db = session.MainConnection();
+    try {
+        ClearPostingLocks(db, session.PostingLockWaitMs);
+    } catch (const PostingBusyError&) {
+        return "Another workstation is saving into the books and kept them locked for longer "
+               "than Refresh waits. A save that is still running frees them when it ends; a "
+               "program that was closed or ended frees them at once. Run Refresh again in a "
+               "moment.";
+    }
+    const std::optional<QString> holder = PostingLockHolder(db);
+    if (!holder)
+        return std::nullopt;
+    const QString who =
+        holder->isEmpty() ? QString("Another workstation") : "The workstation \"" + *holder + '"';
+    return who +
+           " holds the posting lock. If it has stopped responding, the server frees the "
+           "lock at the latest " +
+           QString::number((session.IdleTransactionBoundMs + 999) / 1000) +
+           " seconds after its last step; post again then.";
 }
 
 QString GetWeek(int day)

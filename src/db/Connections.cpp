@@ -6,9 +6,19 @@
 #include "db/Dialect.h"
 #include "db/Sql.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
+#include <QSysInfo>
 
 namespace {
+
+// Connections whose link was lost and that could not be opened again at once.
+QSet<QString>& LostConnections()
+{
+    static QSet<QString> names;
+    return names;
+}
 
 void ApplySqliteSettings(const QSqlDatabase& db)
 {
@@ -75,6 +85,7 @@ void OpenAddedConnection(QSqlDatabase& db)
 
 void CloseConnection(const QString& connectionName)
 {
+    LostConnections().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
     {
@@ -83,4 +94,27 @@ void CloseConnection(const QString& connectionName)
             db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool ReopenConnection(const QSqlDatabase& db)
+{
+    QSqlDatabase handle = db; // the same connection: its settings and options stay
+    handle.close();
+    if (handle.open()) {
+        LostConnections().remove(db.connectionName());
+        return true;
+    }
+    LostConnections().insert(db.connectionName());
+    return false;
+}
+
+bool ReopenIfLost(const QSqlDatabase& db)
+{
+    return db.isValid() && !db.isOpen() && LostConnections().contains(db.connectionName()) &&
+           ReopenConnection(db);
+}
+
+QString DefaultWorkstationId()
+{
+    return QSysInfo::machineHostName() + ':' + QString::number(QCoreApplication::applicationPid());
 }

@@ -37,3 +37,15 @@ void OpenAddedConnection(QSqlDatabase& db);
 
 // Closes and forgets a named connection; harmless when there is none.
 void CloseConnection(const QString& connectionName);
+
+// Opens a connection whose link to the server was lost again, with the settings and options
+// it was first opened with. False when the server cannot be reached: the connection stays
+// closed and ReopenIfLost tries again.
+bool ReopenConnection(const QSqlDatabase& db);
+// Opens a connection again whose reopening failed before; false when it was not lost or still
+// cannot be opened. Every statement tries this first (db/Sql.h).
+bool ReopenIfLost(const QSqlDatabase& db);
+
+// This process's workstation id (host and process), which its server connections carry
+// unless their settings name another.
+QString DefaultWorkstationId();

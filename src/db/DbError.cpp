@@ -27,3 +27,40 @@ PostingBusyError::PostingBusyError(QString number)
               "in a moment. If this persists, run Refresh (F5).")
 {
 }
+
+namespace {
+
+QString Reconnection(bool reopened)
+{
+    return reopened ? QString()
+                    : QString(" The server cannot be reached now: the connection is opened again "
+                              "at the next step, or with Refresh (F5).");
+}
+
+} // namespace
+
+ConnectionLostError::ConnectionLostError(const DbError& cause, bool reopened)
+    : DbError(
+          cause.Number(),
+          "The connection to the database server was lost (" + cause.Description() +
+              "). What was not yet saved has not been saved." +
+              (reopened ? QString(" The connection has been opened again.") : Reconnection(false)))
+{
+}
+
+ConnectionLostError::ConnectionLostError(QString number, QString description)
+    : DbError(std::move(number), std::move(description))
+{
+}
+
+CommitUnknownError::CommitUnknownError(const DbError& cause, bool reopened,
+                                       const QString& description)
+    : ConnectionLostError(cause.Number(), description + Reconnection(reopened)), reopened_(reopened)
+{
+}
+
+CommitUnknownError::CommitUnknownError(const CommitUnknownError& other, const QString& description)
+    : ConnectionLostError(other.Number(), description + Reconnection(other.reopened_)),
+      reopened_(other.reopened_)
+{
+}

@@ -22,3 +22,30 @@ class PostingBusyError : public DbError {
 public:
     explicit PostingBusyError(QString number);
 };
+
+// The link to the database server was lost, or the server ended the session (a restart, or a
+// session that sat too long inside a transaction). The server rolled back what the unfinished
+// transaction wrote. The connection has been opened again where the server could be reached;
+// otherwise the next statement or Refresh (F5) opens it.
+class ConnectionLostError : public DbError {
+public:
+    ConnectionLostError(const DbError& cause, bool reopened);
+
+protected:
+    ConnectionLostError(QString number, QString description);
+};
+
+// The link was lost while the server committed: the transaction may or may not have been
+// saved, and the program cannot tell which. The caller keeps what the user entered.
+class CommitUnknownError : public ConnectionLostError {
+public:
+    // description says what may have been saved and what to check.
+    CommitUnknownError(const DbError& cause, bool reopened, const QString& description);
+    // The same outcome described for another kind of save (a posting names the voucher).
+    CommitUnknownError(const CommitUnknownError& other, const QString& description);
+
+    bool Reopened() const { return reopened_; }
+
+private:
+    bool reopened_;
+};

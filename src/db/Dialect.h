@@ -60,6 +60,12 @@ public:
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
     // True for the error of a lock wait that ran out.
     virtual bool IsBusyError(const DbError& error) const = 0;
+    // The workstation that holds the lock of that key (its connections' Workstation); empty
+    // when the engine cannot tell who; none when nobody holds it. Asks without waiting.
+    virtual std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const = 0;
+    // True when a statement failed because the link to the server was lost or the server
+    // ended the session; db is the connection it ran on.
+    virtual bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const = 0;
 
     // --- The catalogue (names compared without regard to ASCII letter case)
 

@@ -7,6 +7,10 @@
 #include "db/PostgresServer.h"
 #include "db/Sql.h"
 
+#include <QSqlQuery>
+
+#include <algorithm>
+
 namespace {
 
 // Schemas the probes look in: the books' schema and this connection's own temporary schema
@@ -18,6 +22,47 @@ const char* const kSchemas =
 bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     return RunSql(db, sql, params).next();
+}
+
+// TCP keepalives, in seconds: a dead peer is noticed after about idle + interval * count.
+constexpr int kKeepaliveIdleS = 30;
+constexpr int kKeepaliveIntervalS = 10;
+constexpr int kKeepaliveCount = 3;
+
+// A value of a libpq connection string, quoted.
+QString ConnInfoValue(const QString& value)
+{
+    QString quoted = value;
+    quoted.replace('\\', "\\\\").replace('\'', "\\'");
+    return '\'' + quoted + '\'';
+}
+
+// The options of every connection, so that each reconnection carries them too. Session
+// settings go in the start-up packet (options='-c ...'): they hold for this session only,
+// never as a database or role default that pg_dump or another client would inherit.
+// libpq's keepalives let the workstation notice a lost server; the session's
+// tcp_keepalives_* let the server notice a lost workstation; and
+// idle_in_transaction_session_timeout ends a session that sits in an open transaction
+// (holding the posting lock) without a statement, which frees its locks. It counts only the
+// time between statements, so a long statement is never cut.
+QString ConnectOptions(const ConnectionSettings& settings)
+{
+    const QString workstation =
+        settings.Workstation.isEmpty() ? DefaultWorkstationId() : settings.Workstation;
+    const QString keepalives = QString("keepalives_idle=%1 keepalives_interval=%2 "
+                                       "keepalives_count=%3")
+                                   .arg(kKeepaliveIdleS)
+                                   .arg(kKeepaliveIntervalS)
+                                   .arg(kKeepaliveCount);
+    const QString session =
+        QString("-c idle_in_transaction_session_timeout=%1 -c tcp_keepalives_idle=%2 "
+                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4")
+            .arg(std::max(settings.IdleTransactionBoundMs, 0))
+            .arg(kKeepaliveIdleS)
+            .arg(kKeepaliveIntervalS)
+            .arg(kKeepaliveCount);
+    return "connect_timeout=10 application_name=" + ConnInfoValue(workstation) + " keepalives=1 " +
+           keepalives + " options=" + ConnInfoValue(session);
 }
 
 } // namespace
@@ -52,7 +97,7 @@ QSqlDatabase PostgresDialect::OpenServerDatabase(const QString& connectionName,
     db.setUserName(settings.Login);
     db.setPassword(settings.Password);
     db.setDatabaseName(database);
-    db.setConnectOptions("connect_timeout=10");
+    db.setConnectOptions(ConnectOptions(settings));
     OpenAddedConnection(db);
     return db;
 }
@@ -93,6 +138,39 @@ bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const
 bool PostgresDialect::IsBusyError(const DbError& error) const
 {
     return error.Number() == "55P03"; // lock_not_available
+}
+
+std::optional<QString> PostgresDialect::LockHolder(const QSqlDatabase& db, int key) const
+{
+    // Every login may read pg_locks and the application_name of pg_stat_activity.
+    QSqlQuery q = RunSql(db,
+                         "SELECT coalesce(a.application_name, '') FROM pg_locks l "
+                         "LEFT JOIN pg_stat_activity a ON a.pid = l.pid "
+                         "WHERE l.locktype = 'advisory' AND l.granted "
+                         "AND l.database = (SELECT oid FROM pg_database WHERE datname = "
+                         "current_database()) AND l.classid = CAST(? AS oid) "
+                         "AND l.objid = CAST(? AS oid) AND l.objsubid = 2",
+                         {kAdvisoryLockSpace, key});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+bool PostgresDialect::IsConnectionLost(const QSqlDatabase& db, const DbError& error) const
+{
+    // The server's own codes name the cases where it ended the session and said so first.
+    const QString& code = error.Number();
+    if (code.startsWith("08") || code == "57P01" || code == "57P02" || code == "57P03" ||
+        code == "25P03" || code == "57P05")
+        return true;
+    // libpq marks the connection bad once it has seen the link fail, though not always by the
+    // time a failed COMMIT returns. An error without a SQLSTATE is no answer of the server:
+    // one trivial statement tells whether the link still stands.
+    if (db.isOpen() && code.size() != 5) {
+        QSqlQuery probe(db);
+        probe.exec("SELECT 1");
+    }
+    return !db.isOpen();
 }
 
 bool PostgresDialect::HasTable(const QSqlDatabase& db, const QString& table) const

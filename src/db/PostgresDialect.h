@@ -27,6 +27,8 @@ public:
     void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
     bool IsBusyError(const DbError& error) const override;
+    std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
+    bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
 
     bool HasTable(const QSqlDatabase& db, const QString& table) const override;
     bool HasColumn(const QSqlDatabase& db, const QString& table,

@@ -9,6 +9,9 @@
 
 namespace {
 
+const QString kPostingUnknownMessage = "The connection was lost while saving. The voucher may "
+                                       "have been saved: check before entering it again.";
+
 Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
 {
     const Dialect& dialect = DialectOf(db);
@@ -36,9 +39,22 @@ bool IsPostingFree(const QSqlDatabase& db)
     return DialectOf(db).IsLockFree(db, kPostingLockKey) && !HasLockRow(db);
 }
 
-void ClearPostingLocks(const QSqlDatabase& db)
+void ClearPostingLocks(const QSqlDatabase& db, int waitMs)
 {
-    RunSql(db, "DELETE FROM IsFree");
+    try {
+        Transaction tx(db, waitMs);
+        RunSql(db, "DELETE FROM IsFree");
+        tx.Commit();
+    } catch (const DbError& e) {
+        if (DialectOf(db).IsBusyError(e))
+            throw PostingBusyError(e.Number());
+        throw;
+    }
+}
+
+std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
+{
+    return DialectOf(db).LockHolder(db, kPostingLockKey);
 }
 
 PostingLock::PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs)
@@ -57,5 +73,9 @@ PostingLock::PostingLock(const Session& session)
 void PostingLock::Commit()
 {
     RunSql(tx_.Db(), "DELETE FROM IsFree WHERE Holder = ?", {holder_});
-    tx_.Commit();
+    try {
+        tx_.Commit();
+    } catch (const CommitUnknownError& e) {
+        throw CommitUnknownError(e, kPostingUnknownMessage);
+    }
 }

@@ -14,13 +14,20 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 struct Session;
 
 // True when no workstation holds the posting lock and IsFree holds no committed lock row.
 bool IsPostingFree(const QSqlDatabase& db);
 
-// Deletes every lock row of IsFree (the Refresh command).
-void ClearPostingLocks(const QSqlDatabase& db);
+// Deletes every lock row of IsFree (the Refresh command), waiting at most waitMs for another
+// writer (-1: the connection's own wait). Throws PostingBusyError when the wait runs out.
+void ClearPostingLocks(const QSqlDatabase& db, int waitMs = -1);
+
+// The workstation that holds the posting lock: none when nobody holds it; empty when the
+// engine cannot tell who (the embedded store). Asks without waiting.
+std::optional<QString> PostingLockHolder(const QSqlDatabase& db);
 
 class PostingLock {
 public:
@@ -33,6 +40,8 @@ public:
     ~PostingLock() = default;
 
     // Removes the holder's lock row and commits every row written since the lock was taken.
+    // A link lost during the commit leaves the outcome unknown: CommitUnknownError says that
+    // the voucher may have been saved, after opening the connection again.
     void Commit();
     const QSqlDatabase& Db() const { return tx_.Db(); }
 

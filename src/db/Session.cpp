@@ -6,9 +6,6 @@
 #include "db/ProgramSteps.h"
 #include "db/Sql.h"
 
-#include <QCoreApplication>
-#include <QSysInfo>
-
 namespace {
 QSqlDatabase Named(const QString& name)
 {
@@ -19,11 +16,7 @@ QSqlDatabase Named(const QString& name)
 
 } // namespace
 
-Session::Session()
-    : WorkstationId(QSysInfo::machineHostName() + ':' +
-                    QString::number(QCoreApplication::applicationPid()))
-{
-}
+Session::Session() : WorkstationId(DefaultWorkstationId()) {}
 
 QSqlDatabase Session::MainConnection() const
 {
@@ -52,7 +45,7 @@ QSqlDatabase Session::LocalDatabase() const
 
 ConnectionSettings Session::Settings() const
 {
-    return {SqlServer, SqlLogin, SqlPassword, SqlDatabase};
+    return {SqlServer, SqlLogin, SqlPassword, SqlDatabase, WorkstationId, IdleTransactionBoundMs};
 }
 
 void Session::OpenMainConnection()

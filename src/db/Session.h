@@ -93,8 +93,12 @@ struct Session {
 
     // How long a posting waits for another workstation's posting before it gives up.
     int PostingLockWaitMs = 10000;
-    // Identifies this workstation's posting in IsFree (host and process).
+    // Identifies this workstation's posting in IsFree and its server connections to others
+    // (host and process).
     QString WorkstationId;
+    // A server ends this workstation's session when it sits inside a transaction for longer
+    // than this without a statement (a frozen or lost workstation), which frees its locks.
+    int IdleTransactionBoundMs = kIdleTransactionBoundMs;
 };
 
 // The one session of the program.

@@ -1,7 +1,9 @@
 // Running statements.
 #include "db/Sql.h"
 
+#include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -13,8 +15,19 @@ std::atomic<long long> statementCounter{0};
 
 void CheckOpen(const QSqlDatabase& db)
 {
+    ReopenIfLost(db);
     if (!db.isValid() || !db.isOpen())
         throw DbError("0", "The database connection is not open");
+}
+
+// A failed statement's error; a lost link is opened again before the error is thrown, so
+// that the user's next step finds the connection working. The failed query is gone by now.
+[[noreturn]] void ThrowFailure(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
+{
+    const DbError failure = DbError::FromSql(error, sql);
+    if (!DialectOf(db).IsConnectionLost(db, failure))
+        throw failure;
+    throw ConnectionLostError(DbError::FromSql(error), ReopenConnection(db));
 }
 } // namespace
 
@@ -23,24 +36,33 @@ QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& pa
 {
     CheckOpen(db);
     ++statementCounter;
-    QSqlQuery q(db);
-    q.setForwardOnly(forwardOnly);
-    if (!q.prepare(sql))
-        throw DbError::FromSql(q.lastError(), sql);
-    for (const QVariant& v : params)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw DbError::FromSql(q.lastError(), sql);
-    return q;
+    QSqlError error;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(forwardOnly);
+        if (q.prepare(sql)) {
+            for (const QVariant& v : params)
+                q.addBindValue(v);
+            if (q.exec())
+                return q;
+        }
+        error = q.lastError();
+    }
+    ThrowFailure(db, error, sql);
 }
 
 void ExecSql(const QSqlDatabase& db, const QString& sql)
 {
     CheckOpen(db);
     ++statementCounter;
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw DbError::FromSql(q.lastError(), sql);
+    QSqlError error;
+    {
+        QSqlQuery q(db);
+        if (q.exec(sql))
+            return;
+        error = q.lastError();
+    }
+    ThrowFailure(db, error, sql);
 }
 
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)

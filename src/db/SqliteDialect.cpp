@@ -80,6 +80,17 @@ bool SqliteDialect::IsBusyError(const DbError& error) const
     return error.Number() == "5" || error.Number() == "6";
 }
 
+std::optional<QString> SqliteDialect::LockHolder(const QSqlDatabase& db, int key) const
+{
+    // The store's write lock does not say which process holds it.
+    return IsLockFree(db, key) ? std::nullopt : std::optional<QString>(QString());
+}
+
+bool SqliteDialect::IsConnectionLost(const QSqlDatabase&, const DbError&) const
+{
+    return false; // a file has no link to lose
+}
+
 bool SqliteDialect::HasTable(const QSqlDatabase& db, const QString& table) const
 {
     return HasRow(db,

@@ -1,6 +1,7 @@
 // A database transaction that issues its own begin and rolls back unless committed.
 #include "db/Transaction.h"
 
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
 
@@ -29,9 +30,19 @@ void Transaction::Commit()
 {
     if (!active_)
         throw DbError("0", "The transaction is not active");
-    if (!db_.commit())
-        throw DbError::FromSql(db_.lastError(), "COMMIT");
+    if (db_.commit()) {
+        active_ = false;
+        return;
+    }
+    const QSqlError error = db_.lastError();
+    const DbError failure = DbError::FromSql(error, "COMMIT");
+    if (!DialectOf(db_).IsConnectionLost(db_, failure))
+        throw failure;
+    // The server may have committed before the link broke: nobody can tell from here.
     active_ = false;
+    throw CommitUnknownError(DbError::FromSql(error), ReopenConnection(db_),
+                             "The connection was lost while saving. The changes may have been "
+                             "saved: check before making them again.");
 }
 
 void Transaction::Rollback()

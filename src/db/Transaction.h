@@ -17,7 +17,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Throws DbError; the transaction is then rolled back by the destructor.
+    // Throws DbError; the transaction is then rolled back by the destructor. When the link to
+    // the server is lost during the commit, the outcome is unknown: throws CommitUnknownError
+    // after opening the connection again.
     void Commit();
     void Rollback();
     bool IsActive() const { return active_; }

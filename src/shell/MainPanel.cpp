@@ -330,7 +330,8 @@ void MainPanel::Run(const QString& id)
                     "Developed in 2026.");
     } else if (id == kRefresh) {
         try {
-            RefreshConnection(session_);
+            if (const std::optional<QString> notice = RefreshConnection(session_))
+                ShowMessage(*notice, PromptIcon::Warning);
         } catch (const DbError& e) {
             ShowError(e);
         }

@@ -1,11 +1,11 @@
 // The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
 // workstation leaves nothing behind, and a wait past the bound writes nothing.
 #include "db/PostingLock.h"
-#include "core/AppFolder.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
 #include "support/MinimalPosting.h"
 #include "support/OfficeFixture.h"
+#include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -21,45 +21,6 @@ namespace {
 long long Count(const QSqlDatabase& db, const QString& sql)
 {
     return ScalarSql(db, sql).toLongLong();
-}
-
-std::unique_ptr<QProcess> StartWorker(const OfficeFixture& office, const QString& holder,
-                                      int waitMs, int count, bool hang = false)
-{
-    auto p = std::make_unique<QProcess>();
-    const ConnectionSettings& s = office.Settings();
-    QStringList args = {AppFolder(),
-                        s.Server,
-                        s.Login,
-                        s.Password,
-                        s.Database,
-                        holder,
-                        QString::number(waitMs),
-                        QString::number(count)};
-    if (hang)
-        args << "hang";
-    p->start(POSTING_WORKER, args);
-    EXPECT_TRUE(p->waitForStarted(10000));
-    return p;
-}
-
-void WaitForLine(QProcess& p, const QByteArray& line)
-{
-    QElapsedTimer t;
-    t.start();
-    QByteArray seen;
-    while (!seen.contains(line) && t.elapsed() < 20000) {
-        p.waitForReadyRead(200);
-        seen += p.readAllStandardOutput();
-    }
-    ASSERT_TRUE(seen.contains(line))
-        << "worker said: " << seen.constData() << p.readAllStandardError().constData();
-}
-
-void Kill(QProcess& p)
-{
-    p.kill();
-    p.waitForFinished(10000);
 }
 
 // Every voucher number and row number is used once, with no gap.
@@ -127,8 +88,8 @@ TEST(PostingLock, ARowLeftInIsFreeBlocksPostingUntilRefresh)
 TEST(PostingLock, AWaitPastTheBoundWritesNothing)
 {
     OfficeFixture office;
-    auto holder = StartWorker(office, "holder", 5000, 1, true);
-    WaitForLine(*holder, "locked");
+    auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*holder, "locked");
 
     const QSqlDatabase db = office.Db();
     EXPECT_FALSE(IsPostingFree(db));
@@ -142,19 +103,19 @@ TEST(PostingLock, AWaitPastTheBoundWritesNothing)
     }
     EXPECT_LT(t.elapsed(), 5000);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 0);
-    Kill(*holder);
+    KillWorker(*holder);
 }
 
 TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
 {
     OfficeFixture office;
-    auto dead = StartWorker(office, "dead", 5000, 1, true);
-    WaitForLine(*dead, "locked");
-    auto waiting = StartWorker(office, "alive", 30000, 3);
+    auto dead = StartPostingWorker(office, "dead", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*dead, "locked");
+    auto waiting = StartPostingWorker(office, "alive", {.WaitMs = 30000, .Count = 3});
     QThread::msleep(300);
     EXPECT_EQ(Count(office.Db(), "SELECT count(*) FROM Master"), 0);
 
-    Kill(*dead);
+    KillWorker(*dead);
     ASSERT_TRUE(waiting->waitForFinished(30000));
     EXPECT_EQ(waiting->exitCode(), 0) << waiting->readAllStandardError().constData();
     ExpectGapFree(office.Db(), 3, 2);
@@ -168,7 +129,8 @@ TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
     constexpr int each = 12;
     std::vector<std::unique_ptr<QProcess>> running;
     for (int i = 0; i < workers; ++i)
-        running.push_back(StartWorker(office, QString("ws%1").arg(i), 30000, each));
+        running.push_back(
+            StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000, .Count = each}));
     for (auto& p : running) {
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();

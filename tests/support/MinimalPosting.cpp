@@ -34,9 +34,9 @@ PostedVoucher PostMinimalVoucher(const QSqlDatabase& db, const QString& holder, 
                 QString("%1").arg(posted.VoucherNo, 4, 10, QChar('0')),
                 QString::fromUtf8("2081\u00F704\u00F701"), line, debit, credit, fyear});
         posted.IndexRecs.push_back(index++);
-        if (line == 1 && whileLocked)
-            whileLocked();
     }
+    if (whileLocked)
+        whileLocked();
     lock.Commit();
     return posted;
 }

@@ -1,9 +1,11 @@
 // A separate workstation for the posting and start-up tests: posts vouchers, takes the lock
 // and hangs, or starts as the program does and upgrades the books.
-// Arguments: app-folder server login password database holder wait-ms count [hang|upgrade]
-// It prints one line "posted N" per voucher; in hang mode "locked" once it holds the lock. In
-// upgrade mode it opens the office connection (with the program's own steps), prints "ready",
-// waits for a line on its input, runs both upgrade groups and prints "upgraded".
+// Arguments: app-folder server login password database holder wait-ms count
+// [hang|post|upgrade] [idle-bound-ms]. The holder is also the workstation its connection names
+// to the server. It prints one line "posted N" per voucher; in hang mode "locked" once it holds
+// the lock. In upgrade mode it opens the office connection (with the program's own steps),
+// prints "ready", waits for a line on its input, runs both upgrade groups and prints
+// "upgraded".
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -49,12 +51,14 @@ int main(int argc, char* argv[])
     const QStringList a = app.arguments();
     if (a.size() < 9) {
         std::fprintf(stderr, "usage: posting_worker folder server login password database "
-                             "holder wait-ms count [hang|upgrade]\n");
+                             "holder wait-ms count [hang|post|upgrade] [idle-bound-ms]\n");
         return 2;
     }
     SetAppFolder(a[1]);
-    const ConnectionSettings settings{a[2], a[3], a[4], a[5]};
     const QString holder = a[6];
+    ConnectionSettings settings{a[2], a[3], a[4], a[5], holder};
+    if (a.size() > 10)
+        settings.IdleTransactionBoundMs = a[10].toInt();
     const int waitMs = a[7].toInt();
     const int count = a[8].toInt();
     const QString mode = a.size() > 9 ? a[9] : QString();

@@ -1,0 +1,113 @@
+// A posting whose link to the server is lost at its commit: the outcome is unknown, and the
+// program says so, opens the connection again and can post again. The test runs a PostgreSQL
+// cluster of its own, since it stops it (the run's shared cluster serves other tests).
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/OfficeSchema.h"
+#include "db/PostingLock.h"
+#include "db/Server.h"
+#include "db/Sql.h"
+#include "support/MinimalPosting.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kUnknownMessage = "The connection was lost while saving. The voucher may have been "
+                                "saved: check before entering it again.";
+
+// A private cluster (scripts/pg-cluster), stopped and thrown away at the end.
+class OwnCluster {
+public:
+    OwnCluster() { folder_ = QString::fromUtf8(Run({"start"})).trimmed(); }
+    ~OwnCluster()
+    {
+        try {
+            Run({"stop", folder_});
+        } catch (const std::exception&) {
+        }
+    }
+    const QString& Folder() const { return folder_; }
+    void Crash() { Run({"crash", folder_}); }
+    void Restart() { Run({"restart", folder_}); }
+
+private:
+    static QByteArray Run(const QStringList& args)
+    {
+        QProcess p;
+        p.start(VJ_SCRIPTS_DIR "/pg-cluster", args);
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            throw std::runtime_error("pg-cluster " + args.join(' ').toStdString() + ": " +
+                                     p.readAllStandardError().toStdString());
+        return p.readAllStandardOutput();
+    }
+    QString folder_;
+};
+
+int Count(const QSqlDatabase& db, const QString& table)
+{
+    return ScalarSql(db, "SELECT count(*) FROM " + table).toInt();
+}
+
+// A trigger that runs while the server commits a new Master row: `action` (PL/pgSQL) runs
+// inside the COMMIT, after every statement of the posting has succeeded.
+void AtCommit(const QSqlDatabase& db, const QString& action)
+{
+    ExecSql(db, "DROP TRIGGER IF EXISTS at_commit ON Master");
+    ExecSql(db, "CREATE OR REPLACE FUNCTION at_commit() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN " +
+                    action + " RETURN NULL; END $$");
+    ExecSql(db, "CREATE CONSTRAINT TRIGGER at_commit AFTER INSERT ON Master "
+                "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION at_commit()");
+}
+
+} // namespace
+
+TEST(CommitLoss, ALostCommitIsReportedAsUnknownAndTheConnectionComesBack)
+{
+    OwnCluster cluster;
+    ConnectionSettings settings{cluster.Folder(), "postgres", {}, {}, "ws-lost"};
+    settings.Database = Server::For(settings, "loss/catalog")->CreateDatabase("vjloss");
+    CloseConnection("loss/catalog");
+    const QSqlDatabase db = OpenOfficeConnection("loss/books", settings);
+    CreateStartingSchema(db);
+
+    // The server ends the session during the commit (an administrator, a failover): the
+    // connection is opened again at once, and the message is the whole story.
+    AtCommit(db, "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5);");
+    try {
+        PostMinimalVoucher(db, "ws-lost", 5000, 1);
+        ADD_FAILURE() << "the commit cannot have succeeded";
+    } catch (const CommitUnknownError& e) {
+        EXPECT_EQ(e.Description(), kUnknownMessage);
+        EXPECT_TRUE(e.Reopened());
+    }
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(Count(db, "Master"), 0); // this time the server had not committed
+
+    // The server itself goes away during the commit: the connection cannot be opened at
+    // once; the next statement after the server is back opens it.
+    AtCommit(db, "PERFORM pg_sleep(5);");
+    try {
+        PostMinimalVoucher(db, "ws-lost", 5000, 1, 2, [&] {
+            QProcess::startDetached(
+                "sh", {"-c", QString("sleep 1; '%1' crash '%2'")
+                                 .arg(VJ_SCRIPTS_DIR "/pg-cluster", cluster.Folder())});
+        });
+        ADD_FAILURE() << "the commit cannot have succeeded";
+    } catch (const CommitUnknownError& e) {
+        EXPECT_TRUE(e.Description().startsWith(kUnknownMessage)) << e.Text().toStdString();
+        EXPECT_FALSE(e.Reopened());
+    }
+    EXPECT_THROW(PostingLock(db, "ws-lost", 1000), DbError);
+    cluster.Restart();
+    EXPECT_EQ(Count(db, "Master"), 0);
+    ExecSql(db, "DROP TRIGGER at_commit ON Master");
+    EXPECT_EQ(PostMinimalVoucher(db, "ws-lost", 5000, 1).VoucherNo, 2);
+    EXPECT_TRUE(IsPostingFree(db));
+    CloseConnection("loss/books");
+}

@@ -1,0 +1,62 @@
+// Other workstations for the posting tests.
+#include "support/PostingWorkers.h"
+
+#include "core/AppFolder.h"
+#include "support/OfficeFixture.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const QString& holder,
+                                             const PostingWorkerOptions& options)
+{
+    auto p = std::make_unique<QProcess>();
+    const ConnectionSettings& s = office.Settings();
+    QStringList args = {AppFolder(),
+                        s.Server,
+                        s.Login,
+                        s.Password,
+                        s.Database,
+                        holder,
+                        QString::number(options.WaitMs),
+                        QString::number(options.Count),
+                        options.Hang ? "hang" : "post"};
+    if (options.IdleBoundMs >= 0)
+        args << QString::number(options.IdleBoundMs);
+    p->start(POSTING_WORKER, args);
+    EXPECT_TRUE(p->waitForStarted(10000));
+    return p;
+}
+
+void WaitForWorkerLine(QProcess& worker, const QByteArray& line)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray seen;
+    while (!seen.contains(line) && t.elapsed() < 20000) {
+        worker.waitForReadyRead(200);
+        seen += worker.readAllStandardOutput();
+    }
+    ASSERT_TRUE(seen.contains(line))
+        << "worker said: " << seen.constData() << worker.readAllStandardError().constData();
+}
+
+void FreezeWorker(QProcess& worker)
+{
+    ASSERT_EQ(::kill(pid_t(worker.processId()), SIGSTOP), 0);
+}
+
+void ThawWorker(QProcess& worker)
+{
+    ::kill(pid_t(worker.processId()), SIGCONT);
+}
+
+void KillWorker(QProcess& worker)
+{
+    ThawWorker(worker); // a stopped process takes SIGKILL too, but let it go cleanly
+    worker.kill();
+    worker.waitForFinished(10000);
+}

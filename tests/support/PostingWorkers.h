@@ -1,0 +1,28 @@
+// Other workstations for the posting tests: posting_worker processes started on a test's
+// office, read line by line, frozen and killed.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+class OfficeFixture;
+
+struct PostingWorkerOptions {
+    int WaitMs = 5000;    // how long a posting waits for the lock
+    int Count = 1;        // vouchers to post
+    bool Hang = false;    // take the lock and hang inside the posting instead
+    int IdleBoundMs = -1; // the server's idle-in-transaction bound; -1: the program's
+};
+
+// Starts a worker whose postings (and server connection) carry the name holder.
+std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const QString& holder,
+                                             const PostingWorkerOptions& options);
+// Waits (up to 20 s) until the worker has printed the line; a test failure otherwise.
+void WaitForWorkerLine(QProcess& worker, const QByteArray& line);
+// Freezes (SIGSTOP) or thaws (SIGCONT) the worker, as a hung program would be.
+void FreezeWorker(QProcess& worker);
+void ThawWorker(QProcess& worker);
+void KillWorker(QProcess& worker);
