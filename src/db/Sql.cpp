@@ -46,9 +46,19 @@ void ExecSql(const QSqlDatabase& db, const QString& sql)
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     QSqlQuery q = RunSql(db, sql, params);
-    if (!q.next())
+    if (!NextRow(q))
         return {};
     return q.value(0);
+}
+
+bool NextRow(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    // The drivers tell the end of the rows from a failed step only by the error they set.
+    if (q.lastError().isValid())
+        throw DbError::FromSql(q.lastError(), q.lastQuery());
+    return false;
 }
 
 std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
@@ -56,7 +66,7 @@ std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql, const Sq
     QSqlQuery q = RunSql(db, sql, params);
     std::vector<SqlRow> rows;
     const int columns = q.record().count();
-    while (q.next()) {
+    while (NextRow(q)) {
         SqlRow row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)

@@ -29,7 +29,15 @@ void ExecSql(const QSqlDatabase& db, const QString& sql);
 // The first column of the first row, or an invalid QVariant when there is no row.
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {});
 
+// Steps to the query's next row: true on a row, false at the end. An error met while stepping
+// throws DbError: SQLite meets an I/O error, a damaged page or a failing expression only when
+// it reaches the row, and PostgreSQL sends a forward-only query's rows one at a time, so the
+// rows read so far are never taken for the whole list. Every loop over RunSql's rows steps
+// with this.
+bool NextRow(QSqlQuery& q);
+
 // Reads every row first, so that the caller may run further statements while walking them.
+// Throws DbError when any row cannot be read.
 std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
                             const SqlParams& params = {});
 
