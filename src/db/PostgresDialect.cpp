@@ -15,6 +15,9 @@ const char* const kSchemas =
     "table_schema IN (current_schema(), "
     "coalesce((SELECT nspname FROM pg_namespace WHERE oid = pg_my_temp_schema()), ''))";
 
+// The SQLSTATE of a lock wait that ran out (lock_not_available).
+const QString kLockNotAvailable = QStringLiteral("55P03");
+
 bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     return RunSql(db, sql, params).next();
@@ -70,7 +73,13 @@ void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const
 {
-    if (waitMs >= 0)
+    if (waitMs == 0) {
+        if (!ScalarSql(db, "SELECT pg_try_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key})
+                 .toBool())
+            throw DbError(kLockNotAvailable, "The lock is held by another workstation");
+        return;
+    }
+    if (waitMs > 0)
         RunSql(db, "SELECT set_config('lock_timeout', ?, true)", {QString::number(waitMs)});
     RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
 }
@@ -90,7 +99,7 @@ bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const
 
 bool PostgresDialect::IsBusyError(const DbError& error) const
 {
-    return error.Number() == "55P03"; // lock_not_available
+    return error.Number() == kLockNotAvailable;
 }
 
 bool PostgresDialect::HasTable(const QSqlDatabase& db, const QString& table) const

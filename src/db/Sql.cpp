@@ -26,11 +26,11 @@ QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& pa
     QSqlQuery q(db);
     q.setForwardOnly(forwardOnly);
     if (!q.prepare(sql))
-        throw DbError::FromSql(q.lastError(), sql);
+        throw DbError::FromFailedQuery(std::move(q), sql);
     for (const QVariant& v : params)
         q.addBindValue(v);
     if (!q.exec())
-        throw DbError::FromSql(q.lastError(), sql);
+        throw DbError::FromFailedQuery(std::move(q), sql);
     return q;
 }
 
@@ -56,8 +56,10 @@ bool NextRow(QSqlQuery& q)
     if (q.next())
         return true;
     // The drivers tell the end of the rows from a failed step only by the error they set.
-    if (q.lastError().isValid())
-        throw DbError::FromSql(q.lastError(), q.lastQuery());
+    if (q.lastError().isValid()) {
+        const QString sql = q.lastQuery();
+        throw DbError::FromFailedQuery(std::move(q), sql);
+    }
     return false;
 }
 

@@ -18,7 +18,8 @@ using SqlRow = QVariantList;
 // before the first row. Throws DbError. Bind integers for flags, never bool (PostgreSQL
 // refuses TRUE for smallint). A forward-only query must be read to its end before another
 // statement runs on the same connection (on PostgreSQL the first would silently stop):
-// loops that run statements read their rows first with RowsSql.
+// loops that run statements read their rows first with RowsSql. The error of a failed
+// statement keeps the statement until it is handled (DbError::FromFailedQuery).
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
                  bool forwardOnly = true);
 
@@ -32,8 +33,8 @@ QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& 
 // Steps to the query's next row: true on a row, false at the end. An error met while stepping
 // throws DbError: SQLite meets an I/O error, a damaged page or a failing expression only when
 // it reaches the row, and PostgreSQL sends a forward-only query's rows one at a time, so the
-// rows read so far are never taken for the whole list. Every loop over RunSql's rows steps
-// with this.
+// rows read so far are never taken for the whole list; the error takes the query with it.
+// Every loop over RunSql's rows steps with this.
 bool NextRow(QSqlQuery& q);
 
 // Reads every row first, so that the caller may run further statements while walking them.
