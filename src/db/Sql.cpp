@@ -16,12 +16,23 @@ void CheckOpen(const QSqlDatabase& db)
     if (!db.isValid() || !db.isOpen())
         throw DbError("0", "The database connection is not open");
 }
+// A NUL character cannot travel in a bound text: SQLite keeps the text up to it, PostgreSQL
+// refuses the statement. It can only come from pasted or imported text.
+void CheckBindable(const SqlParams& params)
+{
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw DbError("0", "The text holds a NUL character (code 0), which cannot be kept. "
+                               "Remove it and try again.");
+}
+
 } // namespace
 
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params,
                  bool forwardOnly)
 {
     CheckOpen(db);
+    CheckBindable(params);
     ++statementCounter;
     QSqlQuery q(db);
     q.setForwardOnly(forwardOnly);

@@ -15,7 +15,8 @@ using SqlParams = QVariantList;
 using SqlRow = QVariantList;
 
 // Prepares the statement, binds the values in order and runs it. The query is positioned
-// before the first row. Throws DbError. Bind integers for flags, never bool (PostgreSQL
+// before the first row. Throws DbError, also before anything runs when a text value holds a
+// NUL character. Bind integers for flags, never bool (PostgreSQL
 // refuses TRUE for smallint). A forward-only query must be read to its end before another
 // statement runs on the same connection (on PostgreSQL the first would silently stop):
 // loops that run statements read their rows first with RowsSql. The error of a failed

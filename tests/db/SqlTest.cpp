@@ -1,4 +1,5 @@
-// Running statements: a list is read whole or fails, never cut short at a row that cannot be read.
+// Running statements: a list is read whole or fails, never cut short at a row that cannot be
+// read; a text holding a NUL character never reaches the engine.
 #include "db/Sql.h"
 #include "db/DbError.h"
 #include "support/OfficeFixture.h"
@@ -41,4 +42,23 @@ TEST(Sql, AListIsWholeOrAnError)
     }
     // The connection goes on working.
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 0);
+}
+
+TEST(Sql, TextHoldingANulCharacterIsRefusedBeforeItIsBound)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const QString nul = QString("kg") + QChar(0) + "s";
+    const long long before = StatementCount();
+    for (const QString& sql : {QString("INSERT INTO tblunit (sn, Name) VALUES (1, ?)"),
+                               QString("SELECT sn FROM tblunit WHERE Name = ?")}) {
+        try {
+            RunSql(db, sql, {nul});
+            ADD_FAILURE() << sql.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Description().contains("NUL character")) << e.Text().toStdString();
+        }
+    }
+    EXPECT_EQ(StatementCount(), before); // nothing ran
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM tblunit").toInt(), 0);
 }
