@@ -13,6 +13,18 @@
 namespace {
 
 const QString kPreviousWrong = QStringLiteral("Enter Previous Password correctly.");
+const QString kNameNotStorable =
+    QStringLiteral("The UserName holds a character that cannot be stored. Type it again.");
+const QString kPasswordNotStorable =
+    QStringLiteral("The Password holds a character that cannot be stored. Type it again.");
+
+// Text that is kept as typed: a lone half of a surrogate pair becomes a replacement character
+// in the database's UTF-8 (and in the hashed password), so two different typed passwords
+// would log in alike.
+bool StorableAsTyped(const QString& text)
+{
+    return text.isValidUtf16();
+}
 } // namespace
 
 std::vector<UserAccount> LoadUserAccounts(const QSqlDatabase& db)
@@ -64,6 +76,10 @@ QString AddUserAccount(const Session& session, const QString& name, const QStrin
         return "Enter UserName.";
     if (password.isEmpty())
         return "Enter Password.";
+    if (!StorableAsTyped(name))
+        return kNameNotStorable;
+    if (!StorableAsTyped(password))
+        return kPasswordNotStorable;
     if (EqualsNoCase(name, kCommonUserName))
         return "It's a common user.";
     if (EqualsNoCase(name, kBuiltInUserName))
@@ -89,6 +105,10 @@ QString UpdateUserAccount(Session& session, int uid, const QString& name, const 
         return kNoAuthorityMessage;
     if (name.isEmpty())
         return "Enter UserName.";
+    if (!StorableAsTyped(name))
+        return kNameNotStorable;
+    if (!StorableAsTyped(password))
+        return kPasswordNotStorable;
     if (EqualsNoCase(name, kCommonUserName))
         return "It's a common user.";
     const QString hash = password.isEmpty() ? QString() : HashPassword(password);
@@ -152,6 +172,8 @@ QString ChangeOwnPassword(Session& session, const QString& previous, const QStri
         return kNoAuthorityMessage;
     if (QString(newPassword).remove(' ').isEmpty())
         return "Enter New Password.";
+    if (!StorableAsTyped(newPassword))
+        return kPasswordNotStorable;
     const QSqlDatabase db = session.MainConnection();
     const auto hash = StoredHash(db, session.CurrentUserId);
     if (!hash)
@@ -179,6 +201,10 @@ InputCheck CheckNewUser(const QString& name, const QString& password)
         return {"Enter UserName.", "txtuser"};
     if (password.isEmpty())
         return {"Enter Password.", "txtpassword"};
+    if (!StorableAsTyped(name))
+        return {kNameNotStorable, "txtuser"};
+    if (!StorableAsTyped(password))
+        return {kPasswordNotStorable, "txtpassword"};
     if (EqualsNoCase(name, kCommonUserName))
         return {"It's a common user.", {}, PromptIcon::Critical};
     if (EqualsNoCase(name, kBuiltInUserName))
@@ -186,10 +212,14 @@ InputCheck CheckNewUser(const QString& name, const QString& password)
     return {};
 }
 
-InputCheck CheckUserUpdate(const QString& name)
+InputCheck CheckUserUpdate(const QString& name, const QString& password)
 {
     if (name.isEmpty())
         return {"Enter UserName.", "txtuser"};
+    if (!StorableAsTyped(name))
+        return {kNameNotStorable, "txtuser"};
+    if (!StorableAsTyped(password))
+        return {kPasswordNotStorable, "txtpassword"};
     if (EqualsNoCase(name, kCommonUserName))
         return {"It's a common user.", {}, PromptIcon::Critical};
     return {};

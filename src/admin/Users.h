@@ -59,6 +59,7 @@ QString ChangeOwnPassword(Session& session, const QString& previous, const QStri
 
 // The checks of the users window before it saves, in order: a new user needs a name and a
 // password that are neither the common user's nor the built-in user's name; an updated user
-// needs a name that is not the common user's.
+// needs a name that is not the common user's. A name or password that cannot be stored as
+// typed (a lone half of a surrogate pair) is refused, here and by the writes above.
 InputCheck CheckNewUser(const QString& name, const QString& password);
-InputCheck CheckUserUpdate(const QString& name);
+InputCheck CheckUserUpdate(const QString& name, const QString& password = {});

@@ -4,6 +4,7 @@
 #include "app/LocalFiles.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
+#include "db/Server.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
@@ -49,17 +50,21 @@ QString CheckSecondaryInput(const SecondarySettings& s)
     }
     if (s.Database.isEmpty())
         return "Database Name not defined.";
+    if (!IsValidDatabaseName(s.Database))
+        return kDatabaseNameRuleMessage;
     return {};
 }
 
 void OpenSecondary(Session& session, const SecondarySettings& s)
 {
+    RequireValidDatabaseName(s.Database);
     OpenOfficeConnection(session.SecondaryConnectionName(),
                          {s.Server, s.Login, s.Password, s.Database});
 }
 
 void SaveSecondary(Session& session, const SecondarySettings& s)
 {
+    RequireValidDatabaseName(s.Database);
     const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
     RunSql(db, "DELETE FROM SecondaryDatabase");

@@ -21,13 +21,16 @@ struct SecondarySettings {
 // when a server connection has no password on this workstation.
 std::optional<SecondarySettings> StoredSecondary(const Session& session);
 
-// The first check that fails, as the window shows it; "" when the settings may be tested.
+// The first check that fails, as the window shows it; "" when the settings may be tested. The
+// database name is held to the rule of office database names (db/Server.h).
 QString CheckSecondaryInput(const SecondarySettings& settings);
 
-// Opens SecondaryConnection (replacing it). Throws DbError.
+// Opens SecondaryConnection (replacing it). Throws DbError, also for a database name that
+// breaks the rule (the stored row is shared and may have been written by anyone).
 void OpenSecondary(Session& session, const SecondarySettings& settings);
 
-// Keeps exactly one stored row, and the password in this workstation's profile.
+// Keeps exactly one stored row, and the password in this workstation's profile. Throws
+// DbError for a database name that breaks the rule.
 void SaveSecondary(Session& session, const SecondarySettings& settings);
 
 // Forgets the stored connection for later starts.

@@ -103,8 +103,7 @@ InputCheck CheckTestInput(const Profile& p)
     if (Blank(p.Database))
         return {"Database Name not defined.", "TxtDatabase"};
     if (!IsValidDatabaseName(p.Database.trimmed()))
-        return {"Database Name may hold only letters, digits and _ (and begin with a letter).",
-                "TxtDatabase"};
+        return {kDatabaseNameRuleMessage, "TxtDatabase"};
     return {};
 }
 
@@ -123,8 +122,7 @@ InputCheck CheckSaveInput(const Profile& p)
     if (Blank(p.Database))
         return {"Enter Database name.", "TxtDatabase"};
     if (!IsValidDatabaseName(p.Database.trimmed()))
-        return {"Database Name may hold only letters, digits and _ (and begin with a letter).",
-                "TxtDatabase"};
+        return {kDatabaseNameRuleMessage, "TxtDatabase"};
     return {};
 }
 

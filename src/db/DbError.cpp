@@ -1,6 +1,8 @@
 // The error raised by the database layer.
 #include "db/DbError.h"
 
+#include <QSqlQuery>
+
 DbError::DbError(QString number, QString description)
     : NumberedError(std::move(number), std::move(description))
 {
@@ -19,6 +21,14 @@ DbError DbError::FromSql(const QSqlError& error, const QString& context)
     if (!context.isEmpty())
         text += " [" + context + "]";
     return DbError(number, text.trimmed());
+}
+
+DbError DbError::FromFailedQuery(QSqlQuery&& query, const QString& context)
+{
+    auto kept = std::make_shared<const QSqlQuery>(std::move(query));
+    DbError error = FromSql(kept->lastError(), context);
+    error.failedQuery_ = std::move(kept);
+    return error;
 }
 
 PostingBusyError::PostingBusyError(QString number)

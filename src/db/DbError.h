@@ -7,6 +7,10 @@
 #include <QSqlError>
 #include <QString>
 
+#include <memory>
+
+class QSqlQuery;
+
 class DbError : public NumberedError {
 public:
     DbError(QString number, QString description);
@@ -14,6 +18,16 @@ public:
     // Builds the error from what the driver reported; the engine's own code is the number
     // (SQLite's result code, PostgreSQL's SQLSTATE).
     static DbError FromSql(const QSqlError& error, const QString& context = {});
+
+    // The error of a statement that failed, which the error keeps until it is handled.
+    // PostgreSQL frees a prepared statement only when its query is destroyed, and inside a
+    // failed transaction it refuses to, which would leave the statement behind for the rest
+    // of the session; the transaction rolls back while the error unwinds, so the statement
+    // is freed afterwards, with the error. Catch the error outside the transaction's scope.
+    static DbError FromFailedQuery(QSqlQuery&& query, const QString& context);
+
+private:
+    std::shared_ptr<const QSqlQuery> failedQuery_;
 };
 
 // Posting could not start because another workstation holds the posting lock (or a lock row

@@ -52,9 +52,9 @@ public:
     // where the begin itself waits (SQLite); -1 keeps the connection's own wait.
     virtual void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
     // Inside a transaction begun by BeginWrite: takes the program's lock of that key
-    // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (-1: no bound,
-    // whatever lock timeout the session carries).
-    // A wait that runs out throws the busy error.
+    // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (0: only when
+    // the lock is free at once; -1: no bound, whatever lock timeout the session carries). A
+    // wait that runs out throws the busy error.
     virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const = 0;
     // True when no connection holds the lock of that key; asks without waiting.
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;

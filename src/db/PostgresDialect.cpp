@@ -19,6 +19,9 @@ const char* const kSchemas =
     "table_schema IN (current_schema(), "
     "coalesce((SELECT nspname FROM pg_namespace WHERE oid = pg_my_temp_schema()), ''))";
 
+// The SQLSTATE of a lock wait that ran out (lock_not_available).
+const QString kLockNotAvailable = QStringLiteral("55P03");
+
 bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     return RunSql(db, sql, params).next();
@@ -115,10 +118,16 @@ void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const
 {
+    if (waitMs == 0) {
+        if (!ScalarSql(db, "SELECT pg_try_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key})
+                 .toBool())
+            throw DbError(kLockNotAvailable, "The lock is held by another workstation");
+        return;
+    }
     // A wait without bound sets one too ('0': none), so that no lock_timeout of the session,
     // role or database cuts it.
     RunSql(db, "SELECT set_config('lock_timeout', ?, true)",
-           {waitMs >= 0 ? QString::number(waitMs) : QStringLiteral("0")});
+           {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0")});
     RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
 }
 
@@ -137,7 +146,7 @@ bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const
 
 bool PostgresDialect::IsBusyError(const DbError& error) const
 {
-    return error.Number() == "55P03"; // lock_not_available
+    return error.Number() == kLockNotAvailable;
 }
 
 std::optional<QString> PostgresDialect::LockHolder(const QSqlDatabase& db, int key) const

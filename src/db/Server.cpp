@@ -9,8 +9,17 @@
 
 bool IsValidDatabaseName(const QString& name)
 {
-    static const QRegularExpression pattern("^[A-Za-z_][A-Za-z0-9_]{0,62}$");
+    // Anchored to the whole text: "$" alone would also match before a final line end.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("[A-Za-z_][A-Za-z0-9_]{0,62}"));
     return pattern.match(name).hasMatch();
+}
+
+void RequireValidDatabaseName(const QString& name)
+{
+    if (!IsValidDatabaseName(name))
+        throw DbError("0", "\"" + name +
+                               "\" is not a valid database name: use letters, digits and _ only");
 }
 
 std::unique_ptr<Server> Server::For(const ConnectionSettings& settings,
@@ -35,9 +44,7 @@ QString Server::FindDatabase(const QString& name)
 
 QString Server::CreateDatabase(const QString& name)
 {
-    if (!IsValidDatabaseName(name))
-        throw DbError("0", "\"" + name +
-                               "\" is not a valid database name: use letters, digits and _ only");
+    RequireValidDatabaseName(name);
     const QString existing = FindDatabase(name);
     if (!existing.isEmpty())
         return existing;

@@ -13,8 +13,14 @@
 #include <memory>
 
 // A database name that may reach DDL or a file path: ASCII letters, digits and "_",
-// starting with a letter or "_", at most 63 characters.
+// starting with a letter or "_", at most 63 characters, and nothing else (no line end).
 bool IsValidDatabaseName(const QString& name);
+// Throws DbError unless the name is valid; every name from outside the program (typed, or
+// read from a shared table) passes here before it becomes a path or reaches DDL.
+void RequireValidDatabaseName(const QString& name);
+
+inline const QString kDatabaseNameRuleMessage =
+    QStringLiteral("Database Name may hold only letters, digits and _ (and begin with a letter).");
 
 class Server {
 public:

@@ -20,14 +20,27 @@ void CheckOpen(const QSqlDatabase& db)
         throw DbError("0", "The database connection is not open");
 }
 
-// A failed statement's error; a lost link is opened again before the error is thrown, so
-// that the user's next step finds the connection working. The failed query is gone by now.
-[[noreturn]] void ThrowFailure(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
+// A failed statement's error. It keeps the failed query until the error is destroyed, that
+// is after the transaction that the error unwinds has rolled back (PostgreSQL frees the
+// statement only then). A lost link is opened again before the error is thrown, so that the
+// user's next step finds the connection working.
+[[noreturn]] void ThrowFailure(const QSqlDatabase& db, QSqlQuery&& failed, const QString& sql)
 {
-    const DbError failure = DbError::FromSql(error, sql);
+    const QSqlError error = failed.lastError();
+    DbError failure = DbError::FromFailedQuery(std::move(failed), sql);
     if (!DialectOf(db).IsConnectionLost(db, failure))
         throw failure;
     throw ConnectionLostError(DbError::FromSql(error), ReopenConnection(db));
+}
+
+// A NUL character cannot travel in a bound text: SQLite keeps the text up to it, PostgreSQL
+// refuses the statement. It can only come from pasted or imported text.
+void CheckBindable(const SqlParams& params)
+{
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw DbError("0", "The text holds a NUL character (code 0), which cannot be kept. "
+                               "Remove it and try again.");
 }
 } // namespace
 
@@ -35,42 +48,46 @@ QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& pa
                  bool forwardOnly)
 {
     CheckOpen(db);
+    CheckBindable(params);
     ++statementCounter;
-    QSqlError error;
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(forwardOnly);
-        if (q.prepare(sql)) {
-            for (const QVariant& v : params)
-                q.addBindValue(v);
-            if (q.exec())
-                return q;
-        }
-        error = q.lastError();
-    }
-    ThrowFailure(db, error, sql);
+    QSqlQuery q(db);
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql))
+        ThrowFailure(db, std::move(q), sql);
+    for (const QVariant& v : params)
+        q.addBindValue(v);
+    if (!q.exec())
+        ThrowFailure(db, std::move(q), sql);
+    return q;
 }
 
 void ExecSql(const QSqlDatabase& db, const QString& sql)
 {
     CheckOpen(db);
     ++statementCounter;
-    QSqlError error;
-    {
-        QSqlQuery q(db);
-        if (q.exec(sql))
-            return;
-        error = q.lastError();
-    }
-    ThrowFailure(db, error, sql);
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        ThrowFailure(db, std::move(q), sql);
 }
 
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     QSqlQuery q = RunSql(db, sql, params);
-    if (!q.next())
+    if (!NextRow(q))
         return {};
     return q.value(0);
+}
+
+bool NextRow(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    // The drivers tell the end of the rows from a failed step only by the error they set.
+    if (q.lastError().isValid()) {
+        const QString sql = q.lastQuery();
+        throw DbError::FromFailedQuery(std::move(q), sql);
+    }
+    return false;
 }
 
 std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
@@ -78,7 +95,7 @@ std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql, const Sq
     QSqlQuery q = RunSql(db, sql, params);
     std::vector<SqlRow> rows;
     const int columns = q.record().count();
-    while (q.next()) {
+    while (NextRow(q)) {
         SqlRow row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)

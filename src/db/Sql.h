@@ -15,10 +15,12 @@ using SqlParams = QVariantList;
 using SqlRow = QVariantList;
 
 // Prepares the statement, binds the values in order and runs it. The query is positioned
-// before the first row. Throws DbError. Bind integers for flags, never bool (PostgreSQL
+// before the first row. Throws DbError, also before anything runs when a text value holds a
+// NUL character. Bind integers for flags, never bool (PostgreSQL
 // refuses TRUE for smallint). A forward-only query must be read to its end before another
 // statement runs on the same connection (on PostgreSQL the first would silently stop):
-// loops that run statements read their rows first with RowsSql.
+// loops that run statements read their rows first with RowsSql. The error of a failed
+// statement keeps the statement until it is handled (DbError::FromFailedQuery).
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
                  bool forwardOnly = true);
 
@@ -29,7 +31,15 @@ void ExecSql(const QSqlDatabase& db, const QString& sql);
 // The first column of the first row, or an invalid QVariant when there is no row.
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {});
 
+// Steps to the query's next row: true on a row, false at the end. An error met while stepping
+// throws DbError: SQLite meets an I/O error, a damaged page or a failing expression only when
+// it reaches the row, and PostgreSQL sends a forward-only query's rows one at a time, so the
+// rows read so far are never taken for the whole list; the error takes the query with it.
+// Every loop over RunSql's rows steps with this.
+bool NextRow(QSqlQuery& q);
+
 // Reads every row first, so that the caller may run further statements while walking them.
+// Throws DbError when any row cannot be read.
 std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
                             const SqlParams& params = {});
 

@@ -352,6 +352,32 @@ TEST(Users, ChangePasswordNeedsThePreviousOneThenTheLoginTakesTheNewOne)
     EXPECT_FALSE(u.StoredPassword(1).contains("new"));
 }
 
+TEST(Users, TextThatCannotBeStoredAsTypedIsRefusedOnSave)
+{
+    const QString lone(QChar(0xD800)); // half of a surrogate pair
+    const QString name = "The UserName holds a character that cannot be stored. Type it again.";
+    const QString password = "The Password holds a character that cannot be stored. Type it again.";
+    Users u;
+    const Session& s = u.office.session();
+    struct Case {
+        QString refused, expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {AddUserAccount(s, "Hari" + lone, "pw", false), name},
+             {AddUserAccount(s, "Hari", "pw" + lone, false), password},
+             {UpdateUserAccount(s, 2, "Ram" + lone, "", false), name},
+             {UpdateUserAccount(s, 2, "Ram", lone + "pw", false), password},
+             {ChangeOwnPassword(s, "admin-pw", "new" + lone), password},
+         })
+        EXPECT_EQ(c.refused, c.expected);
+    EXPECT_EQ(u.Count(), 2);
+    EXPECT_TRUE(u.LogsIn("Ram", "ram-pw"));
+    EXPECT_TRUE(u.LogsIn("Administrator", "admin-pw"));
+    // A character outside the first plane, typed whole, is kept.
+    EXPECT_EQ(AddUserAccount(s, "Hari\U0001F600", "pw\U0001F600", false), "");
+    EXPECT_TRUE(u.LogsIn("Hari\U0001F600", "pw\U0001F600"));
+}
+
 TEST(Users, ChangePasswordWithoutARowSaysSo)
 {
     Users u;

@@ -1,10 +1,13 @@
-// Profiles by database prefix, the per-year database list, and the secondary database.
+// Profiles by database prefix, the per-year database list, and the secondary database with the
+// rule its name is held to.
 #include "app/LocalFiles.h"
 #include "app/Login.h"
 #include "app/PanelLoad.h"
 #include "app/SecondaryDatabase.h"
 #include "app/ServerSetting.h"
+#include "core/AppFolder.h"
 #include "db/Connections.h"
+#include "db/DbError.h"
 #include "db/Server.h"
 #include "db/Sql.h"
 #include "support/OfficeFixture.h"
@@ -101,4 +104,50 @@ TEST(Profiles, SecondaryDatabaseKeepsItsPasswordOnTheWorkstation)
     reported.clear();
     LoadSecondaryDatabase(s, hooks);
     EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST(Profiles, SecondaryDatabaseNamesAreHeldToTheRuleOfOfficeNames)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    OpenProfileFile(s);
+    const QSqlDatabase db = s.MainConnection();
+    PanelLoadHooks hooks;
+    QStringList reported;
+    hooks.Report = [&](const QString& m) { reported << m; };
+
+    const struct {
+        QString name;
+        bool valid;
+    } names[] = {{"Members", true},    {"_m1", true},       {"../Outside", false},
+                 {"Members\n", false}, {"Mem bers", false}, {"a;b\"c", false},
+                 {"1abc", false}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name.toStdString());
+        // Books wherever the name leads, inside the store or outside it.
+        CreatePrivateFile(DatabaseFilePath(n.name));
+        const SecondarySettings embedded{".", n.name, "", ""};
+
+        EXPECT_EQ(IsValidDatabaseName(n.name), n.valid);
+        EXPECT_EQ(CheckSecondaryInput(embedded), n.valid ? "" : kDatabaseNameRuleMessage);
+        EXPECT_EQ(CheckSecondaryInput({"pghost", n.name, "u", "pw"}),
+                  n.valid ? "" : kDatabaseNameRuleMessage);
+        if (n.valid) {
+            EXPECT_NO_THROW(OpenSecondary(s, embedded));
+            EXPECT_NO_THROW(SaveSecondary(s, embedded));
+        } else {
+            EXPECT_THROW(OpenSecondary(s, embedded), DbError);
+            EXPECT_THROW(SaveSecondary(s, embedded), DbError);
+            // The shared row may be written by anyone: a name stored there is checked too.
+            RunSql(db, "DELETE FROM SecondaryDatabase");
+            RunSql(db,
+                   "INSERT INTO SecondaryDatabase (ServerName, DName, UserName) VALUES (?, ?, ?)",
+                   {ScrambleText("."), ScrambleText(n.name), QString()});
+        }
+        reported.clear();
+        LoadSecondaryDatabase(s, hooks);
+        EXPECT_EQ(s.HasSecondaryDatabase, n.valid);
+        EXPECT_EQ(reported.isEmpty(), n.valid);
+    }
+    CloseConnection(s.SecondaryConnectionName());
 }

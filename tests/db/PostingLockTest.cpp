@@ -137,3 +137,29 @@ TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
     }
     ExpectGapFree(office.Db(), workers * each, 2);
 }
+
+TEST(PostingLock, AWaitOfZeroGivesUpAtOnce)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    PostingLock holding(office.OpenConnection("other"), "holder", 1000);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(PostingLock(db, "waiter", 0), PostingBusyError);
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM IsFree"), 0);
+}
+
+TEST(PostingLock, AWaitThatRunsOutLeavesNoStatementOnTheServer)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "only PostgreSQL keeps prepared statements for the session";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    PostingLock holding(office.OpenConnection("other"), "holder", 1000);
+    // The count's own statement is among those it counts, each time.
+    const QString statements = "SELECT count(*) FROM pg_prepared_statements";
+    const long long before = Count(db, statements);
+    EXPECT_THROW(PostingLock(db, "waiter", 100), PostingBusyError);
+    EXPECT_EQ(Count(db, statements), before);
+}

@@ -32,7 +32,8 @@ struct Dropper {
 
 TEST(Server, RejectsNamesThatCouldReachDdlOrAPath)
 {
-    for (const char* bad : {"", "a;b", "../x", "x y", "x\"y", "1abc", "name-with-dash"})
+    for (const char* bad :
+         {"", "a;b", "../x", "x y", "x\"y", "1abc", "name-with-dash", "JuxData\n", "\nJuxData"})
         EXPECT_FALSE(IsValidDatabaseName(bad)) << bad;
     for (const char* good : {"JuxData", "VessaJuxFX2080_81", "_x1"})
         EXPECT_TRUE(IsValidDatabaseName(good)) << good;

@@ -57,14 +57,14 @@ namespace {
 // and takes them away.
 int TakeShownWindows(const QString& name)
 {
-    int shown = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) {
-            ++shown;
-            delete w;
-        }
-    }
-    return shown;
+    // Picked first and deleted after: deleting a window deletes its menus, which are top-level
+    // widgets of their own further on in the list.
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            shown << w;
+    qDeleteAll(shown);
+    return int(shown.size());
 }
 } // namespace
 

@@ -285,7 +285,7 @@ void UsersWindow::SaveNew()
 void UsersWindow::UpdateShown()
 {
     const QString name = txtuser->text();
-    if (Refused(CheckUserUpdate(name)))
+    if (Refused(CheckUserUpdate(name, txtpassword->text())))
         return;
     try {
         const QSqlDatabase db = session_.MainConnection();
