@@ -358,7 +358,7 @@ TEST(Users, TextThatCannotBeStoredAsTypedIsRefusedOnSave)
     const QString name = "The UserName holds a character that cannot be stored. Type it again.";
     const QString password = "The Password holds a character that cannot be stored. Type it again.";
     Users u;
-    const Session& s = u.office.session();
+    Session& s = u.office.session();
     struct Case {
         QString refused, expected;
     };
