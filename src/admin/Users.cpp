@@ -72,18 +72,8 @@ QString AddUserAccount(const Session& session, const QString& name, const QStrin
 {
     if (!session.IsSuperUser)
         return kNoAuthorityMessage;
-    if (name.isEmpty())
-        return "Enter UserName.";
-    if (password.isEmpty())
-        return "Enter Password.";
-    if (!StorableAsTyped(name))
-        return kNameNotStorable;
-    if (!StorableAsTyped(password))
-        return kPasswordNotStorable;
-    if (EqualsNoCase(name, kCommonUserName))
-        return "It's a common user.";
-    if (EqualsNoCase(name, kBuiltInUserName))
-        return "It's a Admin User.";
+    if (const InputCheck check = CheckNewUser(name, password); !check.Passed())
+        return check.Message;
     const QString hash = HashPassword(password);
     const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
@@ -103,14 +93,8 @@ QString UpdateUserAccount(Session& session, int uid, const QString& name, const 
 {
     if (!session.IsSuperUser)
         return kNoAuthorityMessage;
-    if (name.isEmpty())
-        return "Enter UserName.";
-    if (!StorableAsTyped(name))
-        return kNameNotStorable;
-    if (!StorableAsTyped(password))
-        return kPasswordNotStorable;
-    if (EqualsNoCase(name, kCommonUserName))
-        return "It's a common user.";
+    if (const InputCheck check = CheckUserUpdate(name, password); !check.Passed())
+        return check.Message;
     const QString hash = password.isEmpty() ? QString() : HashPassword(password);
     const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
