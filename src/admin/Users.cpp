@@ -185,12 +185,9 @@ InputCheck CheckNewUser(const QString& name, const QString& password)
         return {"Enter UserName.", "txtuser"};
     if (password.isEmpty())
         return {"Enter Password.", "txtpassword"};
-    if (!StorableAsTyped(name))
-        return {kNameNotStorable, "txtuser"};
-    if (!StorableAsTyped(password))
-        return {kPasswordNotStorable, "txtpassword"};
-    if (EqualsNoCase(name, kCommonUserName))
-        return {"It's a common user.", {}, PromptIcon::Critical};
+    // Then what an update checks too, and a new user may not take the built-in user's name.
+    if (const InputCheck check = CheckUserUpdate(name, password); !check.Passed())
+        return check;
     if (EqualsNoCase(name, kBuiltInUserName))
         return {"It's a Admin User.", {}, PromptIcon::Critical};
     return {};

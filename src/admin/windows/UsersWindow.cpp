@@ -185,7 +185,8 @@ void UsersWindow::AddClicked()
 void UsersWindow::EditClicked()
 {
     if (mode_ == Mode::Browse) {
-        const bool builtIn = shownUid_ == 1 || EqualsNoCase(txtuser->text(), kBuiltInUserName);
+        const bool builtIn =
+            shownUid_ == kBuiltInUserId || EqualsNoCase(txtuser->text(), kBuiltInUserName);
         ApplyMode(Mode::Editing);
         txtuser->setReadOnly(builtIn);
         opsuper->setEnabled(!builtIn);
@@ -276,10 +277,7 @@ void UsersWindow::SaveNew()
         ShowError(e);
         return;
     }
-    ApplyMode(Mode::Browse);
-    // No user is shown after a save until one is chosen from the list.
-    cmddelete->setEnabled(false);
-    cmdedit->setEnabled(false);
+    ShowSaved();
 }
 
 void UsersWindow::UpdateShown()
@@ -305,14 +303,20 @@ void UsersWindow::UpdateShown()
             return;
         }
         txtpassword->clear();
-        shownName_ = shownUid_ == 1 ? shownName_ : name;
-        shownSuper_ = shownUid_ == 1 ? shownSuper_ : opsuper->isChecked();
+        shownName_ = shownUid_ == kBuiltInUserId ? shownName_ : name;
+        shownSuper_ = shownUid_ == kBuiltInUserId ? shownSuper_ : opsuper->isChecked();
         LoadUsers();
     } catch (const std::exception& e) {
         ShowError(e);
         return;
     }
+    ShowSaved();
+}
+
+void UsersWindow::ShowSaved()
+{
     ApplyMode(Mode::Browse);
+    // No user is shown after a save until one is chosen from the list.
     cmddelete->setEnabled(false);
     cmdedit->setEnabled(false);
 }
@@ -320,7 +324,7 @@ void UsersWindow::UpdateShown()
 void UsersWindow::DeleteClicked()
 {
     try {
-        if (shownUid_ == 1) {
+        if (shownUid_ == kBuiltInUserId) {
             ShowMessage("Administrator user will not be deleted.", PromptIcon::Critical);
             return;
         }

@@ -50,6 +50,8 @@ private:
     void UpdateShown();
     void LockBoxes(bool locked);
     void EndAddOrEdit();
+    // Back to browsing after a save.
+    void ShowSaved();
 
     Mode mode_ = Mode::Browse;
     int shownUid_ = 0;
