@@ -1,5 +1,6 @@
-// The program's entry point: the application, the fonts of the Nepali texts, then the start-up
-// with the server setting, the login, the frame and the main panel.
+// The program's entry point: the application, the fonts of the Nepali texts, the desktop's key
+// store, then the start-up with the server setting, the login, the frame and the main panel.
+#include "app/KeyStore.h"
 #include "core/AppFolder.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
@@ -30,6 +31,10 @@ int main(int argc, char* argv[])
                                  QDir::toNativeSeparators(QDir(AppFolder()).filePath("fonts"))),
                         PromptIcon::Warning);
     }
+    DesktopKeyStore keys(kProgramTitle);
+    SetKeyStore(&keys);
     StartProgram(AppSession());
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    SetKeyStore(nullptr);
+    return code;
 }

@@ -49,8 +49,12 @@ QSqlDatabase OpenProfileFile(Session& session)
         {"CREATE TABLE Settings (CID integer PRIMARY KEY, Name varchar(120), Address varchar(80), "
          "PhoneNo varchar(48), Pan varchar(20), RegNo varchar(20), ServerName varchar(255), "
          "UserName varchar(255), Password varchar(255), Dbase varchar(255), " +
-             QuoteName("Using") + " smallint, Logo blob)",
+             QuoteName("Using") + " smallint, Logo blob, PasswordPlace varchar(10))",
          "CREATE TABLE InstallSettings (Name varchar(100) PRIMARY KEY, Value text)"});
+    // Where each profile's server password is kept (app/ConnectionPasswords.h); profiles
+    // written before have none: theirs is in the Password column.
+    if (!IsColumnExist(db, "Settings", "PasswordPlace"))
+        ExecSql(db, "ALTER TABLE Settings ADD COLUMN PasswordPlace varchar(10)");
     if (!IsColumnExist(db, "Settings", "NameNep")) {
         Transaction tx(db);
         ExecSql(db, "ALTER TABLE Settings ADD COLUMN NameNep varchar(255)");
@@ -100,4 +104,9 @@ void SetInstallSetting(const QSqlDatabase& profile, const QString& name, const Q
            "INSERT INTO InstallSettings (Name, Value) VALUES (?, ?) "
            "ON CONFLICT (Name) DO UPDATE SET Value = excluded.Value",
            {name, value});
+}
+
+void RemoveInstallSetting(const QSqlDatabase& profile, const QString& name)
+{
+    RunSql(profile, "DELETE FROM InstallSettings WHERE Name = ?", {name});
 }

@@ -14,8 +14,9 @@ inline const QString kUsersFileName = QStringLiteral("Ps.mdb");
 QString ProfileFilePath();
 QString UsersFilePath();
 
-// Opens ProfileConnection, creating the file and its tables when missing, and adds the two
-// placeholder columns NameNep and AddressNep to Settings when they are missing.
+// Opens ProfileConnection, creating the file and its tables when missing, and adds the column
+// PasswordPlace and the two placeholder columns NameNep and AddressNep to Settings when they
+// are missing.
 QSqlDatabase OpenProfileFile(Session& session);
 
 // Opens LocalDatabase on the users file, creating it when missing.
@@ -28,6 +29,7 @@ void SaveWorkingDate(Session& session, const QString& date);
 // Settings of this installation kept in the profile file; "" when not set.
 QString GetInstallSetting(const QSqlDatabase& profile, const QString& name);
 void SetInstallSetting(const QSqlDatabase& profile, const QString& name, const QString& value);
+void RemoveInstallSetting(const QSqlDatabase& profile, const QString& name);
 
 // The one setting that holds the built-in Administrator's password, as a hash only.
 inline const QString kAdministratorHashSetting = QStringLiteral("AdministratorPasswordHash");

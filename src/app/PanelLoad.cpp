@@ -81,6 +81,12 @@ void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks)
         const std::optional<SecondarySettings> stored = StoredSecondary(session);
         if (!stored)
             return;
+        if (!stored->PasswordProblem.isEmpty()) {
+            session.HasSecondaryDatabase = false;
+            if (hooks.Report)
+                hooks.Report("Secondary Database not loaded.\n" + stored->PasswordProblem);
+            return;
+        }
         OpenSecondary(session, *stored);
         session.HasSecondaryDatabase = true;
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 // The secondary (member) database.
 #include "app/SecondaryDatabase.h"
 
+#include "app/ConnectionPasswords.h"
 #include "app/LocalFiles.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
@@ -11,30 +12,63 @@
 #include "text/Scramble.h"
 
 namespace {
-QString PasswordKey(const SecondarySettings& s)
+
+// The profile file's settings of this workstation's password: its file form (the only one
+// before the key store) and its place.
+QString PasswordSetting(const SecondarySettings& s)
 {
     return "SecondaryPassword:" + s.Server + '/' + s.Database + '/' + s.Login;
 }
+
+QString PlaceSetting(const SecondarySettings& s)
+{
+    return "SecondaryPasswordPlace:" + s.Server + '/' + s.Database + '/' + s.Login;
+}
+
+QString KeyOf(const SecondarySettings& s)
+{
+    return SecondaryPasswordKey(s.Server, s.Database, s.Login);
+}
+
+// The stored row, without the password.
+std::optional<SecondarySettings> StoredRow(const QSqlDatabase& db)
+{
+    const auto rows = RowsSql(db, "SELECT ServerName, DName, UserName FROM SecondaryDatabase");
+    if (rows.empty())
+        return std::nullopt;
+    return SecondarySettings{UnscrambleText(rows.front().at(0).toString()),
+                             UnscrambleText(rows.front().at(1).toString()),
+                             UnscrambleText(rows.front().at(2).toString()),
+                             {},
+                             {}};
+}
+
+// Removes this workstation's password of the connection, wherever it is kept.
+void ForgetWorkstationPassword(const QSqlDatabase& profile, const SecondarySettings& s)
+{
+    if (PlaceFromText(GetInstallSetting(profile, PlaceSetting(s))) == PasswordPlace::KeyStore)
+        ForgetPassword(KeyOf(s));
+    RemoveInstallSetting(profile, PasswordSetting(s));
+    RemoveInstallSetting(profile, PlaceSetting(s));
+}
+
 } // namespace
 
 std::optional<SecondarySettings> StoredSecondary(const Session& session)
 {
-    const auto rows = RowsSql(session.MainConnection(),
-                              "SELECT ServerName, DName, UserName FROM SecondaryDatabase");
-    if (rows.empty())
+    std::optional<SecondarySettings> s = StoredRow(session.MainConnection());
+    if (!s || !DialectOfServer(s->Server).NeedsLogin())
+        return s;
+    const QSqlDatabase profile = session.ProfileConnection();
+    if (!profile.isOpen())
         return std::nullopt;
-    SecondarySettings s{UnscrambleText(rows.front().at(0).toString()),
-                        UnscrambleText(rows.front().at(1).toString()),
-                        UnscrambleText(rows.front().at(2).toString()),
-                        {}};
-    if (DialectOfServer(s.Server).NeedsLogin()) {
-        const QSqlDatabase profile = session.ProfileConnection();
-        const QString stored =
-            profile.isOpen() ? GetInstallSetting(profile, PasswordKey(s)) : QString();
-        if (stored.isEmpty())
-            return std::nullopt;
-        s.Password = UnscrambleText(stored);
-    }
+    const PasswordPlace place = PlaceFromText(GetInstallSetting(profile, PlaceSetting(*s)));
+    const QString fileForm = GetInstallSetting(profile, PasswordSetting(*s));
+    if (place == PasswordPlace::ProfileFile && fileForm.isEmpty())
+        return std::nullopt; // no password on this workstation
+    const FetchedPassword password = FetchPassword(place, KeyOf(*s), fileForm);
+    s->Password = password.Password;
+    s->PasswordProblem = password.Problem;
     return s;
 }
 
@@ -62,10 +96,11 @@ void OpenSecondary(Session& session, const SecondarySettings& s)
                          {s.Server, s.Login, s.Password, s.Database});
 }
 
-void SaveSecondary(Session& session, const SecondarySettings& s)
+QString SaveSecondary(Session& session, const SecondarySettings& s)
 {
     RequireValidDatabaseName(s.Database);
     const QSqlDatabase db = session.MainConnection();
+    const std::optional<SecondarySettings> before = StoredRow(db);
     Transaction tx(db);
     RunSql(db, "DELETE FROM SecondaryDatabase");
     RunSql(
@@ -73,12 +108,28 @@ void SaveSecondary(Session& session, const SecondarySettings& s)
         "INSERT INTO SecondaryDatabase (ServerName, DName, UserName, Password) VALUES (?, ?, ?, ?)",
         {ScrambleText(s.Server), ScrambleText(s.Database), ScrambleText(s.Login), QString()});
     tx.Commit();
+
     const QSqlDatabase profile = session.ProfileConnection();
-    if (profile.isOpen() && DialectOfServer(s.Server).NeedsLogin())
-        SetInstallSetting(profile, PasswordKey(s), ScrambleText(s.Password));
+    if (!profile.isOpen())
+        return {};
+    if (before && KeyOf(*before) != KeyOf(s))
+        ForgetWorkstationPassword(profile, *before);
+    if (!DialectOfServer(s.Server).NeedsLogin())
+        return {};
+    const KeptPassword kept = KeepPassword(KeyOf(s), s.Password);
+    Transaction local(profile);
+    SetInstallSetting(profile, PasswordSetting(s), kept.FileForm);
+    SetInstallSetting(profile, PlaceSetting(s), PlaceText(kept.Place));
+    local.Commit();
+    return kept.Notice;
 }
 
 void RemoveSecondary(Session& session)
 {
-    RunSql(session.MainConnection(), "DELETE FROM SecondaryDatabase");
+    const QSqlDatabase db = session.MainConnection();
+    const std::optional<SecondarySettings> before = StoredRow(db);
+    RunSql(db, "DELETE FROM SecondaryDatabase");
+    const QSqlDatabase profile = session.ProfileConnection();
+    if (before && profile.isOpen())
+        ForgetWorkstationPassword(profile, *before);
 }

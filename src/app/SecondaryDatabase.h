@@ -1,7 +1,8 @@
 // The secondary (member) database: where its connection is kept and how it is opened. The
 // shared table SecondaryDatabase holds server, database and login (scrambled); the password
-// stays in each workstation's profile file. The server "." is a SQLite file of the embedded
-// store and needs no login or password.
+// stays on each workstation: in the desktop's key store, or, when none answered on save, in
+// the profile file (app/ConnectionPasswords.h). The server "." is a SQLite file of the
+// embedded store and needs no login or password.
 #pragma once
 
 #include <QString>
@@ -15,10 +16,13 @@ struct SecondarySettings {
     QString Database;
     QString Login;
     QString Password;
+    // Why this workstation's password could not be read ("" when it could).
+    QString PasswordProblem = {};
 };
 
-// The stored connection, with this workstation's password; nothing when no row is stored or
-// when a server connection has no password on this workstation.
+// The stored connection, with this workstation's password (or the problem that kept it from
+// being read); nothing when no row is stored or when a server connection has no password on
+// this workstation.
 std::optional<SecondarySettings> StoredSecondary(const Session& session);
 
 // The first check that fails, as the window shows it; "" when the settings may be tested. The
@@ -29,9 +33,10 @@ QString CheckSecondaryInput(const SecondarySettings& settings);
 // breaks the rule (the stored row is shared and may have been written by anyone).
 void OpenSecondary(Session& session, const SecondarySettings& settings);
 
-// Keeps exactly one stored row, and the password in this workstation's profile. Throws
-// DbError for a database name that breaks the rule.
-void SaveSecondary(Session& session, const SecondarySettings& settings);
+// Keeps exactly one stored row, and the password on this workstation; gives the notice that
+// the password went into the profile file because no key store answered ("" otherwise).
+// Throws DbError for a database name that breaks the rule.
+QString SaveSecondary(Session& session, const SecondarySettings& settings);
 
-// Forgets the stored connection for later starts.
+// Forgets the stored connection for later starts, and this workstation's password of it.
 void RemoveSecondary(Session& session);

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kProfileColumns =
-    "CID, Name, Address, PhoneNo, Pan, RegNo, ServerName, UserName, Password, Dbase, Logo";
+const QString kProfileColumns = "CID, Name, Address, PhoneNo, Pan, RegNo, ServerName, UserName, "
+                                "Password, Dbase, Logo, PasswordPlace";
 
 Profile FromRow(const SqlRow& r)
 {
@@ -29,9 +29,13 @@ Profile FromRow(const SqlRow& r)
     p.RegNo = r.at(5).toString();
     p.Server = r.at(6).isNull() ? QString(".") : UnscrambleText(r.at(6).toString());
     p.Login = r.at(7).isNull() ? QString() : UnscrambleText(r.at(7).toString());
-    p.Password = r.at(8).isNull() ? QString() : UnscrambleText(r.at(8).toString());
     p.Database = r.at(9).isNull() ? kDefaultDatabaseName : UnscrambleText(r.at(9).toString());
     p.Logo = r.at(10).toByteArray();
+    p.Place = PlaceFromText(r.at(11).toString());
+    const FetchedPassword password =
+        FetchPassword(p.Place, ServerPasswordKey(p.CID, p.Server, p.Login), r.at(8).toString());
+    p.Password = password.Password;
+    p.PasswordProblem = password.Problem;
     return p;
 }
 
@@ -44,6 +48,17 @@ std::optional<Profile> FirstProfile(const QSqlDatabase& db, const QString& where
     if (rows.empty() || rows.front().at(0).isNull())
         return std::nullopt;
     return FromRow(rows.front());
+}
+
+// The key under which the key store keeps the password of the stored profile, if it does.
+std::optional<QString> KeyStoreKeyOf(const QSqlDatabase& profileDb, int cid)
+{
+    const auto rows = RowsSql(
+        profileDb, "SELECT ServerName, UserName, PasswordPlace FROM Settings WHERE CID = ?", {cid});
+    if (rows.empty() || PlaceFromText(rows.front().at(2).toString()) != PasswordPlace::KeyStore)
+        return std::nullopt;
+    return ServerPasswordKey(cid, UnscrambleText(rows.front().at(0).toString()),
+                             UnscrambleText(rows.front().at(1).toString()));
 }
 
 bool Blank(const QString& s)
@@ -169,7 +184,7 @@ void TestConnection(Session& session, const Profile& p)
     session.OpenConnections();
 }
 
-void SaveProfile(Session& session, Profile& p)
+QString SaveProfile(Session& session, Profile& p)
 {
     session.SqlServer = p.Server.trimmed();
     session.SqlLogin = p.Login;
@@ -217,6 +232,11 @@ void SaveProfile(Session& session, Profile& p)
     session.OfficeAddress = p.Address;
     session.OfficePhone = p.PhoneNo;
 
+    // The password, into the key store when one answers; the key it was kept under before.
+    const KeptPassword kept =
+        KeepPassword(ServerPasswordKey(p.CID, session.SqlServer, p.Login), p.Password);
+    const std::optional<QString> before = KeyStoreKeyOf(profileDb, p.CID);
+
     // The workstation's profile, with its logo.
     Transaction tx(profileDb);
     const QVariant logo =
@@ -228,7 +248,8 @@ void SaveProfile(Session& session, Profile& p)
                               p.RegNo,
                               server,
                               ScrambleText(p.Login),
-                              ScrambleText(p.Password),
+                              kept.FileForm,
+                              PlaceText(kept.Place),
                               database,
                               logo,
                               p.CID};
@@ -237,16 +258,27 @@ void SaveProfile(Session& session, Profile& p)
     if (exists)
         RunSql(profileDb,
                "UPDATE Settings SET Name = ?, Address = ?, PhoneNo = ?, Pan = ?, RegNo = ?, "
-               "ServerName = ?, UserName = ?, Password = ?, Dbase = ?, Logo = ?, " +
+               "ServerName = ?, UserName = ?, Password = ?, PasswordPlace = ?, Dbase = ?, "
+               "Logo = ?, " +
                    QuoteName("Using") + " = 1 WHERE CID = ?",
                values);
     else
         RunSql(profileDb,
                "INSERT INTO Settings (Name, Address, PhoneNo, Pan, RegNo, ServerName, UserName, "
-               "Password, Dbase, Logo, CID, " +
-                   QuoteName("Using") + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+               "Password, PasswordPlace, Dbase, Logo, CID, " +
+                   QuoteName("Using") + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
                values);
     tx.Commit();
+    p.Place = kept.Place;
+
+    // The store's copy of the password kept before goes, unless it is the one just written
+    // (same server and login); a store that did not answer just now is not asked again.
+    const QString now = ServerPasswordKey(p.CID, session.SqlServer, p.Login);
+    const bool storeFailed = !p.Password.isEmpty() && kept.Place != PasswordPlace::KeyStore;
+    const bool rewritten = kept.Place == PasswordPlace::KeyStore && before == now;
+    if (before && !storeFailed && !rewritten)
+        ForgetPassword(*before);
+    return kept.Notice;
 }
 
 void ApplyProfile(Session& session, const Profile& p)

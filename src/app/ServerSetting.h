@@ -3,6 +3,7 @@
 // the starting schema), save the profile and the office's row of Company.
 #pragma once
 
+#include "app/ConnectionPasswords.h"
 #include "core/InputCheck.h"
 
 #include <QByteArray>
@@ -26,12 +27,16 @@ struct Profile {
     QString Password; // plain
     QString Database; // plain
     QByteArray Logo;  // empty: no logo
+    // Where the password is kept (app/ConnectionPasswords.h), and why it could not be read
+    // from there ("" when it could; the password is then empty).
+    PasswordPlace Place = PasswordPlace::ProfileFile;
+    QString PasswordProblem;
 };
 
 inline const QString kDefaultDatabaseName = QStringLiteral("JuxDataEng");
 inline const QString kNewProfileDatabaseName = QStringLiteral("JuxData2068");
 
-// The profile whose Using flag is set, if any.
+// The profile whose Using flag is set, if any. Both read the password from where it is kept.
 std::optional<Profile> ActiveProfile(const QSqlDatabase& profileDb);
 std::optional<Profile> LoadProfile(const QSqlDatabase& profileDb, int cid);
 
@@ -59,8 +64,11 @@ void TestConnection(Session& session, const Profile& p);
 
 // Saves the profile (as the active one) and the office's row of Company, and sets the
 // session's office details. The profile number is kept when this profile stores this
-// database, else a new one is taken; it is written back into p.CID. Throws DbError.
-void SaveProfile(Session& session, Profile& p);
+// database, else a new one is taken; it is written back into p.CID, and where the password
+// is now kept into p.Place. The password goes into the desktop's key store; when no store
+// answers, into the profile file, and the notice saying so is returned ("" otherwise).
+// Throws DbError.
+QString SaveProfile(Session& session, Profile& p);
 
 // Puts the active profile's settings and office details into the session.
 void ApplyProfile(Session& session, const Profile& p);

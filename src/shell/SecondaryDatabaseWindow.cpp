@@ -47,9 +47,9 @@ SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* f
     g->addWidget(TxtPassword, 2, 1);
     g->addWidget(new QLabel("Database Name"), 3, 0);
     g->addWidget(TxtDatabase, 3, 1);
-    auto* note = new QLabel("The password is kept on this computer only: enter it once on each "
-                            "workstation. \".\" is a database of this computer and needs no "
-                            "login.");
+    auto* note = new QLabel("The password is kept on this computer only, in the desktop's key "
+                            "store: enter it once on each workstation. \".\" is a database of "
+                            "this computer and needs no login.");
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
@@ -78,6 +78,8 @@ void SecondaryDatabaseWindow::LoadWindow()
             TxtLogin->setText(stored->Login);
             TxtPassword->setText(stored->Password);
             TxtServer->setEditText(stored->Server);
+            if (!stored->PasswordProblem.isEmpty())
+                ShowMessage(stored->PasswordProblem, PromptIcon::Warning);
         }
     } catch (const std::exception& e) {
         ShowError(e);
@@ -104,15 +106,19 @@ void SecondaryDatabaseWindow::TestClicked()
 
 void SecondaryDatabaseWindow::SaveClicked()
 {
+    QString notice;
     try {
-        SaveSecondary(session_, Boxes());
+        notice = SaveSecondary(session_, Boxes());
     } catch (const std::exception& e) {
         ShowError(e);
         CmdSave->setEnabled(false);
         session_.HasSecondaryDatabase = false;
         return;
     }
-    ShowMessage("Settings have saved.");
+    if (notice.isEmpty())
+        ShowMessage("Settings have saved.");
+    else
+        ShowMessage("Settings have saved.\n\n" + notice, PromptIcon::Warning);
     session_.HasSecondaryDatabase = true;
 }
 

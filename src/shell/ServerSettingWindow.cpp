@@ -107,6 +107,9 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     TxtPassword = box("TxtPassword", 100);
     TxtPassword->setEchoMode(QLineEdit::Password);
     TxtDatabase = box("TxtDatabase", 50);
+    LblPasswordPlace = new QLabel;
+    LblPasswordPlace->setObjectName("LblPasswordPlace");
+    LblPasswordPlace->setWordWrap(true);
     Check1 = new QCheckBox("Set as Default");
     Check1->setObjectName("Check1");
     Check1->setChecked(true);
@@ -160,12 +163,13 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     sg->addWidget(TxtLogin, 1, 1);
     sg->addWidget(Caption("Password", TxtPassword), 2, 0);
     sg->addWidget(TxtPassword, 2, 1);
-    sg->addWidget(Caption("Database Name", TxtDatabase), 3, 0);
-    sg->addWidget(TxtDatabase, 3, 1);
-    sg->addWidget(Check1, 4, 1);
+    sg->addWidget(LblPasswordPlace, 3, 1);
+    sg->addWidget(Caption("Database Name", TxtDatabase), 4, 0);
+    sg->addWidget(TxtDatabase, 4, 1);
+    sg->addWidget(Check1, 5, 1);
     sg->addWidget(new QLabel("\".\" keeps the books on this computer; a host name is a "
                              "PostgreSQL server."),
-                  5, 0, 1, 2);
+                  6, 0, 1, 2);
     auto* logo = new QGroupBox("Office logo");
     auto* lg = new QGridLayout(logo);
     lg->addWidget(Image2, 0, 0);
@@ -214,8 +218,15 @@ bool ServerSettingWindow::LoadWindow()
             TxtPassword->clear();
             return false;
         }
+        if (!active->PasswordProblem.isEmpty()) {
+            // Never connect without the password, nor quietly with another one.
+            ShowProfile(*active);
+            ShowMessage(active->PasswordProblem, PromptIcon::Warning);
+            TxtPassword->setFocus();
+            return false;
+        }
         ApplyProfile(session_, *active);
-        LoadData(active->CID);
+        ShowProfile(*active);
         session_.OpenConnections();
         if (!EnsureBuiltInUser(session_.MainConnection(), [this] {
                 return AdministratorHash(session_, AskNewAdministratorPassword);
@@ -240,22 +251,44 @@ void ServerSettingWindow::LoadData(int cid)
             e->clear();
         TxtNameNep->clear();
         SetLogo({});
+        LblPasswordPlace->clear();
         return;
     }
-    txtcompcode->setText(QString::number(p->CID));
-    TxtNameNep->setPlainText(p->Name);
-    TxtAddressNep->setText(p->Address);
-    txtPhone->setText(p->PhoneNo);
-    TxtPan->setText(p->Pan);
-    TxtRegNo->setText(p->RegNo);
-    session_.OfficeName = p->Name;
-    session_.OfficeAddress = p->Address;
-    session_.OfficePhone = p->PhoneNo;
-    TxtServer->setEditText(p->Server);
-    TxtDatabase->setText(p->Database);
-    TxtLogin->setText(p->Login);
-    TxtPassword->setText(p->Password);
-    SetLogo(p->Logo);
+    ShowProfile(*p);
+    if (!p->PasswordProblem.isEmpty())
+        ShowMessage(p->PasswordProblem, PromptIcon::Warning);
+}
+
+void ServerSettingWindow::ShowProfile(const Profile& p)
+{
+    txtcompcode->setText(QString::number(p.CID));
+    TxtNameNep->setPlainText(p.Name);
+    TxtAddressNep->setText(p.Address);
+    txtPhone->setText(p.PhoneNo);
+    TxtPan->setText(p.Pan);
+    TxtRegNo->setText(p.RegNo);
+    session_.OfficeName = p.Name;
+    session_.OfficeAddress = p.Address;
+    session_.OfficePhone = p.PhoneNo;
+    TxtServer->setEditText(p.Server);
+    TxtDatabase->setText(p.Database);
+    TxtLogin->setText(p.Login);
+    TxtPassword->setText(p.Password);
+    SetLogo(p.Logo);
+    ShowPasswordPlace(p, p.PasswordProblem);
+}
+
+void ServerSettingWindow::ShowPasswordPlace(const Profile& p, const QString& notice)
+{
+    if (!notice.isEmpty())
+        LblPasswordPlace->setText(notice);
+    else if (p.Place == PasswordPlace::KeyStore)
+        LblPasswordPlace->setText("The password is kept in the desktop's key store.");
+    else if (!p.Password.isEmpty())
+        LblPasswordPlace->setText("The password is kept in the profile file of this computer; "
+                                  "Save moves it into the desktop's key store.");
+    else
+        LblPasswordPlace->clear();
 }
 
 Profile ServerSettingWindow::BoxesToProfile() const
@@ -309,14 +342,18 @@ void ServerSettingWindow::SaveClicked()
     Profile p = BoxesToProfile();
     if (ShowFailedCheck(this, CheckSaveInput(p)))
         return;
+    QString notice;
     try {
         WaitCursor wait;
-        SaveProfile(session_, p);
+        notice = SaveProfile(session_, p);
     } catch (const std::exception& e) {
         ShowError(e);
         return;
     }
     txtcompcode->setText(QString::number(p.CID));
+    ShowPasswordPlace(p, notice);
+    if (!notice.isEmpty())
+        ShowMessage(notice, PromptIcon::Warning);
     ApplyStage(Stage::Saved);
     cmdcancel->setFocus();
 }

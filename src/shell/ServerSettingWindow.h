@@ -29,6 +29,9 @@ public:
     // window; it then returns true and the caller does not show this window.
     bool LoadWindow();
     void LoadData(int cid);
+    // Fills the boxes from the profile and says where its password is kept, or why it could
+    // not be read (the password box is then empty).
+    void ShowProfile(const struct Profile& p);
 
     void TestConnectionClicked();
     void SaveClicked();
@@ -45,6 +48,7 @@ public:
     QLineEdit* TxtLogin;
     QLineEdit* TxtPassword;
     QLineEdit* TxtDatabase;
+    QLabel* LblPasswordPlace; // where the password is kept, or why it is not where it should be
     QCheckBox* Check1;
     QLineEdit* txtcompcode;
     QLabel* Image2;
@@ -64,6 +68,7 @@ protected:
 private:
     struct Profile BoxesToProfile() const;
     void SetLogo(const QByteArray& bytes);
+    void ShowPasswordPlace(const struct Profile& p, const QString& notice);
     void FillProfileList();
     bool InMenuMode() const;
 

@@ -1,8 +1,9 @@
 // Profiles by database prefix, the per-year database list, and the secondary database with the
 // rule its name is held to.
+#include "app/ConnectionPasswords.h"
+#include "app/KeyStore.h"
 #include "app/LocalFiles.h"
 #include "app/Login.h"
-#include "app/PanelLoad.h"
 #include "app/SecondaryDatabase.h"
 #include "app/ServerSetting.h"
 #include "core/AppFolder.h"
@@ -11,6 +12,7 @@
 #include "db/Server.h"
 #include "db/Sql.h"
 #include "support/OfficeFixture.h"
+#include "support/StartupSupport.h"
 #include "text/Scramble.h"
 
 #include <QCoreApplication>
@@ -84,6 +86,10 @@ TEST(Profiles, SecondaryDatabaseKeepsItsPasswordOnTheWorkstation)
     const auto stored = StoredSecondary(s);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->Password, "secret");
+    EXPECT_EQ(stored->PasswordProblem, "");
+    // This workstation keeps it in the desktop's key store, not in its profile file.
+    EXPECT_EQ(Keys().Read(SecondaryPasswordKey("pghost", "Members", "u")).Text, "secret");
+    EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), "SecondaryPassword:pghost/Members/u"), "");
 
     // Another workstation (no password in its profile) skips the stored connection quietly.
     RunSql(s.ProfileConnection(), "DELETE FROM InstallSettings");
@@ -92,18 +98,12 @@ TEST(Profiles, SecondaryDatabaseKeepsItsPasswordOnTheWorkstation)
     // A stored connection that cannot be opened gives the one message.
     ConnectionSettings missing{".", {}, {}, "NoSuchMembers"};
     SaveSecondary(s, {missing.Server, missing.Database, "", ""});
-    QStringList reported;
-    PanelLoadHooks hooks;
-    hooks.Report = [&](const QString& m) { reported << m; };
     s.HasSecondaryDatabase = true;
-    LoadSecondaryDatabase(s, hooks);
+    EXPECT_EQ(LoadSecondaryReports(s), QStringList{"Secondary Database not loaded."});
     EXPECT_FALSE(s.HasSecondaryDatabase);
-    EXPECT_EQ(reported, QStringList{"Secondary Database not loaded."});
 
     RemoveSecondary(s);
-    reported.clear();
-    LoadSecondaryDatabase(s, hooks);
-    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_TRUE(LoadSecondaryReports(s).isEmpty());
 }
 
 TEST(Profiles, SecondaryDatabaseNamesAreHeldToTheRuleOfOfficeNames)
@@ -112,9 +112,6 @@ TEST(Profiles, SecondaryDatabaseNamesAreHeldToTheRuleOfOfficeNames)
     Session& s = office.session();
     OpenProfileFile(s);
     const QSqlDatabase db = s.MainConnection();
-    PanelLoadHooks hooks;
-    QStringList reported;
-    hooks.Report = [&](const QString& m) { reported << m; };
 
     const struct {
         QString name;
@@ -144,10 +141,8 @@ TEST(Profiles, SecondaryDatabaseNamesAreHeldToTheRuleOfOfficeNames)
                    "INSERT INTO SecondaryDatabase (ServerName, DName, UserName) VALUES (?, ?, ?)",
                    {ScrambleText("."), ScrambleText(n.name), QString()});
         }
-        reported.clear();
-        LoadSecondaryDatabase(s, hooks);
+        EXPECT_EQ(LoadSecondaryReports(s).isEmpty(), n.valid);
         EXPECT_EQ(s.HasSecondaryDatabase, n.valid);
-        EXPECT_EQ(reported.isEmpty(), n.valid);
     }
     CloseConnection(s.SecondaryConnectionName());
 }

@@ -10,10 +10,13 @@
 #include "shell/ServerSettingWindow.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/ScriptedKeyStore.h"
+#include "support/StartupSupport.h"
 #include "text/Scramble.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -134,16 +137,7 @@ TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
     OfficeFixture office;
     Session& s = office.session();
     RecordingPrompt prompt;
-    Profile p;
-    p.CID = 1;
-    p.Name = "x";
-    p.Address = "y";
-    p.PhoneNo = "1";
-    p.Pan = "2";
-    p.Server = office.Settings().Server;
-    p.Login = office.Settings().Login;
-    p.Password = office.Settings().Password;
-    p.Database = office.Settings().Database;
+    Profile p = OfficeProfile(office, office.Settings().Password);
     OpenProfileFile(s);
     TestConnection(s, p);
     SaveProfile(s, p);
@@ -194,4 +188,48 @@ TEST(StartupWindows, LoginMessagesAndSuccess)
     EXPECT_EQ(s.CurrentUserName, "Administrator");
     EXPECT_EQ(s.CurrentUserId, 1);
     EXPECT_TRUE(s.IsSuperUser);
+}
+
+TEST(StartupWindows, AStartWithoutTheKeyStoreAsksForThePasswordAndSaysWhy)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    ScriptedKeyStore keys;
+    Profile p = OfficeProfile(office, "secret");
+    OpenProfileFile(s);
+    TestConnection(s, p);
+    ASSERT_EQ(SaveProfile(s, p), "");
+    SetInstallSetting(s.ProfileConnection(), kAdministratorHashSetting, HashPassword("Ab"));
+    CloseConnection(s.MainConnectionName());
+    s.SqlDatabase.clear();
+
+    // The store holding the password does not answer: no connection, no login window.
+    keys.Answer = KeyStoreAnswer::NoStore;
+    keys.Reason = "The key store did not answer within 30 seconds.";
+    ServerSettingWindow w(s);
+    EXPECT_FALSE(w.LoadWindow());
+    EXPECT_EQ(TakeShownWindows("Login"), 0);
+    EXPECT_EQ(s.SqlDatabase, "");
+    EXPECT_EQ(w.TxtLogin->text(), p.Login);
+    EXPECT_EQ(w.TxtPassword->text(), "");
+    ASSERT_FALSE(prompt.Shown.isEmpty());
+    EXPECT_TRUE(prompt.Shown.last().contains("kept in the desktop's key store, which did not "
+                                             "answer"));
+    EXPECT_TRUE(prompt.Shown.last().contains(keys.Reason));
+    EXPECT_EQ(w.LblPasswordPlace->text(), prompt.Shown.last());
+
+    // The password typed again is saved in the profile file while no store answers, and the
+    // window says so; once the store is back, Save moves it there.
+    w.TxtPassword->setText("secret");
+    w.TestConnectionClicked();
+    ASSERT_EQ(prompt.Shown.last(), "Test Connection Succeeded.");
+    w.SaveClicked();
+    EXPECT_TRUE(w.LblPasswordPlace->text().contains("kept in the profile file"));
+    EXPECT_EQ(prompt.Shown.last(), w.LblPasswordPlace->text());
+    keys.Answer = KeyStoreAnswer::Done;
+    w.TestConnectionClicked();
+    w.SaveClicked();
+    EXPECT_EQ(w.LblPasswordPlace->text(), "The password is kept in the desktop's key store.");
+    EXPECT_EQ(keys.Kept.value(ServerPasswordKey(1, p.Server, p.Login)), "secret");
 }

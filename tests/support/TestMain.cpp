@@ -1,4 +1,7 @@
-// The one main of every GoogleTest binary: a Qt application on the offscreen platform.
+// The one main of every GoogleTest binary: a Qt application on the offscreen platform, and
+// the key store of the Secret Service that scripts/test starts (a service name of the process's
+// own), when it runs.
+#include "app/KeyStore.h"
 #include "app/PasswordHash.h"
 
 #include <QApplication>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +21,14 @@ int main(int argc, char* argv[])
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     UseMinimumPasswordHashCost();
+    std::optional<DesktopKeyStore> keys;
+    if (std::getenv("VJ_TEST_SECRET_SERVICE")) {
+        keys.emplace(QStringLiteral("Vessa Jux tests %1").arg(QCoreApplication::applicationPid()),
+                     10000);
+        SetKeyStore(&*keys);
+    }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    SetKeyStore(nullptr);
+    return result;
 }
