@@ -163,13 +163,12 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     sg->addWidget(TxtLogin, 1, 1);
     sg->addWidget(Caption("Password", TxtPassword), 2, 0);
     sg->addWidget(TxtPassword, 2, 1);
-    sg->addWidget(LblPasswordPlace, 3, 1);
-    sg->addWidget(Caption("Database Name", TxtDatabase), 4, 0);
-    sg->addWidget(TxtDatabase, 4, 1);
-    sg->addWidget(Check1, 5, 1);
+    sg->addWidget(Caption("Database Name", TxtDatabase), 3, 0);
+    sg->addWidget(TxtDatabase, 3, 1);
+    sg->addWidget(Check1, 4, 1);
     sg->addWidget(new QLabel("\".\" keeps the books on this computer; a host name is a "
                              "PostgreSQL server."),
-                  6, 0, 1, 2);
+                  5, 0, 1, 2);
     auto* logo = new QGroupBox("Office logo");
     auto* lg = new QGridLayout(logo);
     lg->addWidget(Image2, 0, 0);
@@ -180,7 +179,8 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {CmdTest, cmdok, CmdAdd, cmdcancel})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addWidget(LblPasswordPlace, 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 2);
 
     for (QWidget* w : {static_cast<QWidget*>(TxtAddressNep), static_cast<QWidget*>(txtPhone),
                        static_cast<QWidget*>(TxtRegNo), static_cast<QWidget*>(TxtPan),
@@ -289,6 +289,8 @@ void ServerSettingWindow::ShowPasswordPlace(const Profile& p, const QString& not
                                   "Save moves it into the desktop's key store.");
     else
         LblPasswordPlace->clear();
+    if (isVisible())
+        adjustSize(); // the window grows with the text, or shrinks when it goes
 }
 
 Profile ServerSettingWindow::BoxesToProfile() const
