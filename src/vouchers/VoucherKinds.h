@@ -1,0 +1,35 @@
+// The kinds of voucher kept in Master: the journal window's types and class letters, the types
+// other windows write, and the statuses that tell who wrote a voucher's rows.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The journal voucher window's types, sorted as its type boxes list them.
+inline const QStringList kJournalTypes = {"Journal-A", "Journal-B", "Journal-D", "Journal-E",
+                                          "Journal-F"};
+inline const QString kReceiptType = QStringLiteral("Journal-A");
+inline const QString kPaymentType = QStringLiteral("Journal-B");
+inline const QString kDepositType = QStringLiteral("Journal-D");
+
+// Types written by the other windows.
+inline const QStringList kInventoryTypes = {"Purchase", "Purchase Return", "Sales", "Sales Return",
+                                            "Stock Journal"};
+inline const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
+
+// Statuses: who wrote the rows.
+inline const QString kJournalStatus = QStringLiteral("JV");
+inline const QString kInventoryStatus = QStringLiteral("SP");
+inline const QString kOpeningStatus = QStringLiteral("OP");
+inline const QString kLoanStatus = QStringLiteral("Loan");
+inline const QString kLoanReceiptStatus = QStringLiteral("LoanR");
+
+// The opening-balance voucher's number in every year; vouchers of the year start at 2.
+inline constexpr int kOpeningVoucherNo = 0;
+
+// The class letter of a voucher type: its last character in upper case ("A" for an empty type).
+QChar ClassLetterOf(const QString& vtype);
+
+// The reference a user reads and prints: the class letter and the class serial ("A0012").
+QString VoucherRef(QChar classLetter, const QString& serial);
