@@ -1,0 +1,66 @@
+// The rules of the "Bill Records" frame: how its From, To and Cancel boxes take what is typed,
+// the refusals of a bill range, and the count and amount of the bills used.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Money.h"
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// At most this many bills beyond the first in one range.
+inline constexpr long long kMaxBillsAtOnce = 500;
+
+inline const QString kTooManyBillsMessage =
+    QStringLiteral("Oh! No. Not more than 500 Bill at once.");
+inline const QString kInvalidBillRangeMessage = QStringLiteral("Invalid Bill Range.");
+inline const QString kCancelOutOfRangeMessage =
+    QStringLiteral("Cancel bill record not in bill range.");
+
+// One range of the frame's list, as its four columns show it.
+struct BillRange {
+    long long From = 0;
+    long long To = 0;
+    QString Cancel = QStringLiteral("0"); // the cancelled numbers "105,107", or "0"
+    long long Count() const { return To - From + 1; }
+    friend bool operator==(const BillRange&, const BillRange&) = default;
+};
+
+// The From box when it is left: its number, 1 for 0 or an empty box.
+QString BillFromLeft(const QString& fromText);
+
+// The To box when it is left: its number, the From number for 0 or an empty box, and empty
+// (with the refusal) when To exceeds From by more than kMaxBillsAtOnce.
+struct BillToResult {
+    QString Text;
+    InputCheck Check;
+};
+BillToResult BillToLeft(const QString& fromText, const QString& toText);
+
+// A character typed into the Cancel box at the cursor: the character to insert ("-" becomes
+// ","), or none when the key is dropped. Digits pass; a comma only away from the start and
+// not beside another comma.
+std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor);
+
+// Enter in the Cancel box: the range that the three boxes make, or the refusal (the first that
+// applies: too many bills, To below From, a cancelled number outside the range). A refusal
+// with the To box named means the To box is emptied.
+struct BillRangeEntry {
+    std::optional<BillRange> Range;
+    InputCheck Check;
+};
+BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
+                              const QString& cancelText);
+
+// Bills used: the counts of the ranges less their cancelled numbers.
+long long UsedBills(const std::vector<BillRange>& ranges);
+
+// The frame's amount caption ("Amount (@10x48) Rs.") and amount (rate times the bills used).
+struct BillAmount {
+    QString Caption;
+    Money Amount;
+};
+BillAmount BillAmountOf(const std::vector<BillRange>& ranges, double rate);

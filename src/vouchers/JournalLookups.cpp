@@ -1,0 +1,69 @@
+// Look-ups of the journal voucher window's boxes.
+#include "vouchers/JournalLookups.h"
+
+#include "accounts/ChartNames.h"
+#include "admin/Branches.h"
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+
+namespace {
+
+std::vector<CodedName> CodedNames(const QSqlDatabase& db, const QString& sql,
+                                  const SqlParams& params)
+{
+    std::vector<CodedName> names;
+    for (const SqlRow& row : RowsSql(db, sql, params))
+        names.push_back({row.at(0).toInt(), row.at(1).toString()});
+    return names;
+}
+
+QStringList Names(const QSqlDatabase& db, const QString& sql)
+{
+    QStringList names;
+    for (const SqlRow& row : RowsSql(db, sql))
+        names << row.at(0).toString();
+    return names;
+}
+
+} // namespace
+
+std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typed)
+{
+    const SqlCondition begins = BeginsWith("a.Name", typed, true);
+    return CodedNames(db,
+                      "SELECT a.Accode, a.Name FROM " + QuoteName("Default") +
+                          " d INNER JOIN Ledger l ON d.DID = l.DID "
+                          "INNER JOIN SubLedger s ON l.Lcode = s.LCode "
+                          "INNER JOIN Acc a ON s.SubCode = a.SubCode "
+                          "WHERE COALESCE(a.Stock, 0) = 0 AND COALESCE(a.Disable, 0) = 0 "
+                          "AND l.Name IN (?, ?) AND " +
+                          begins.Sql + " ORDER BY a.Name",
+                      {DebtorsLedgerName, LoansAdvancesLedgerName, begins.Value});
+}
+
+std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed)
+{
+    const SqlCondition begins = BeginsWith("a.Name", typed, true);
+    return CodedNames(db,
+                      "SELECT a.Accode, a.Name FROM SubLedger s INNER JOIN Acc a "
+                      "ON s.SubCode = a.SubCode WHERE COALESCE(s.CareOf, 0) <> 0 AND " +
+                          begins.Sql + " ORDER BY a.Name",
+                      {begins.Value});
+}
+
+QStringList CounterNames(const QSqlDatabase& db)
+{
+    return Names(db, "SELECT Name FROM " + kCounterTable + " ORDER BY Name");
+}
+
+QStringList BranchNames(const QSqlDatabase& db)
+{
+    return Names(db, "SELECT Name FROM " + kBranchTable + " ORDER BY SN");
+}
+
+int BranchIdByName(const QSqlDatabase& db, const QString& name)
+{
+    const QVariant sn = ScalarSql(db, "SELECT SN FROM " + kBranchTable + " WHERE Name = ?", {name});
+    return sn.isValid() && !sn.isNull() ? sn.toInt() : 0;
+}

@@ -1,0 +1,31 @@
+// The small look-ups of the journal voucher window's voucher-level boxes and of its care-of
+// box: the party list of "Account Of", the care-of accounts, the counter and branch names.
+// Names are matched by their beginning with ASCII letters folded; every value is bound.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A name with its code, in the order a pick list shows them.
+struct CodedName {
+    int Code = 0;
+    QString Name;
+};
+
+// The possible parties of a voucher: accounts under the debtors or the loans-and-advances
+// ledger, neither stock items nor disabled, whose names begin with the typed text, by name.
+std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typed);
+
+// The care-of accounts (their sub-ledger is marked care-of) whose names begin with the typed
+// text, by name; the list a user picks from starts with "===" (code 0) before them.
+std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed);
+
+// The counter names, by name, and the branch names, by id.
+QStringList CounterNames(const QSqlDatabase& db);
+QStringList BranchNames(const QSqlDatabase& db);
+
+// The id of the branch of exactly that name; 0 when none.
+int BranchIdByName(const QSqlDatabase& db, const QString& name);

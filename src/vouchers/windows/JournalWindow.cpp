@@ -1,0 +1,1342 @@
+// The journal voucher window.
+#include "vouchers/windows/JournalWindow.h"
+
+#include "accounts/AccountLookups.h"
+#include "admin/Branches.h"
+#include "app/Login.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "text/AmountInWords.h"
+#include "text/BsDate.h"
+#include "text/EmptyFieldMark.h"
+#include "text/LegacyText.h"
+#include "vouchers/JournalLookups.h"
+#include "vouchers/VoucherKinds.h"
+#include "widgets/CalculatorWindow.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormControls.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QString kCloseCaption = QStringLiteral("Cl&ose");
+const QString kCancelCaption = QStringLiteral("Cancel");
+const QString kCaption = QStringLiteral("Voucher Entry");
+const QString kSelectProperAccount = QStringLiteral("Select/Type Proper A/C Name...!");
+
+int Pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+QString ThreeDigits(int n)
+{
+    return QString("%1").arg(n, 3, 10, QChar('0'));
+}
+
+QString FourDigits(int n)
+{
+    return QString("%1").arg(n, 4, 10, QChar('0'));
+}
+
+// An amount box's or a grid column's amount; 0 when it holds none.
+Money AmountIn(const QString& text)
+{
+    return Money::FromText(text).value_or(Money());
+}
+
+// The number that a text's leading digits make, as the old bill test read "101M150".
+long long LeadingNumber(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit())
+        ++n;
+    return text.left(n).toLongLong();
+}
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Packing and parsing the two bill texts of a line. To be replaced by the shared bill-text
+// functions when they land; kept private here so that the frame's texts have one writer.
+QString PackBillText(const std::vector<BillRange>& ranges)
+{
+    QStringList entries;
+    for (const BillRange& r : ranges)
+        entries << QString("%1M%2").arg(r.From).arg(r.To);
+    return entries.join(QChar(0x00F7));
+}
+
+QString PackCancelText(const std::vector<BillRange>& ranges)
+{
+    QStringList entries;
+    for (const BillRange& r : ranges)
+        entries << r.Cancel;
+    return entries.join(QChar(0x00F7));
+}
+
+std::vector<BillRange> ParseBillTexts(const QString& bills, const QString& cancelled)
+{
+    std::vector<BillRange> ranges;
+    if (bills.isEmpty() || bills == "0")
+        return ranges;
+    const QStringList entries = bills.split(QChar(0x00F7));
+    const QStringList cancels = cancelled.split(QChar(0x00F7));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QStringList ends = entries[i].split('M');
+        BillRange r;
+        r.From = ends.first().toLongLong();
+        r.To = ends.last().toLongLong();
+        r.Cancel = i < cancels.size() && !cancels[i].isEmpty() ? cancels[i] : QStringLiteral("0");
+        ranges.push_back(r);
+    }
+    return ranges;
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
+{
+    SetFixedWindow(this, "Journal", kCaption);
+    setFixedSize(Pixels(14565), Pixels(9375));
+    BuildControls();
+    ConnectHandlers();
+}
+
+JournalWindow::~JournalWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void JournalWindow::BuildControls()
+{
+    const QFont legacy(LegacyFontName, 12);
+
+    menuBar = new QMenuBar(this);
+    QMenu* option = menuBar->addMenu("Option");
+    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
+    mnuoption->setObjectName("mnuoption");
+    mnuoption->setCheckable(true);
+    QMenu* open = menuBar->addMenu("Open");
+    mnuCalculator = open->addAction("E-Calculator");
+    mnuCalculator->setObjectName("mnuCalculator");
+    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
+    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuSearch = open->addAction("Advance Search");
+    mnuSearch->setObjectName("mnuSearch");
+    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+
+    Option1 = NamedButton(this, "&New", "Option1");
+    Option2 = NamedButton(this, "&Edit", "Option2");
+    for (QPushButton* b : {Option1, Option2}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    Option1->setChecked(true);
+
+    txtvtype1 = new QComboBox(this);
+    txtvtype1->setObjectName("txtvtype1");
+    txtvtype1->setEditable(true);
+    txtvtype1->addItems(kJournalTypes);
+    txtvtype1->setCurrentIndex(-1);
+    TxtDate = new DateBox(this);
+    TxtDate->setObjectName("TxtDate");
+    LblVC = NamedLabel(this, "A", "LblVC");
+    TxtVno = NamedBox(this, "TxtVno", 6);
+    TxtVno->setText("0");
+    TxtVno->setReadOnly(true);
+    lblCap = NamedLabel(this, {}, "lblCap");
+    lblCap->setFont(legacy);
+    lblbudget = NamedLabel(this, "0.00", "lblbudget");
+    TxtAccountOf = NamedBox(this, "TxtAccountOf");
+    TxtAccountOf->setFont(legacy);
+    LblAcOf = NamedLabel(this, "0", "LblAcOf");
+    LblAcOf->hide();
+
+    txtCode = NamedBox(this, "txtCode");
+    txtCode->setEnabled(false);
+    txtParticulars = NamedBox(this, "txtParticulars");
+    txtParticulars->setFont(legacy);
+    EnterAsTab::KeepEnter(txtParticulars);
+    LstAc = new QListWidget(this);
+    LstAc->setObjectName("LstAc");
+    LstAc->setFont(legacy);
+    LstAc->setFocusPolicy(Qt::NoFocus);
+    LstAc->hide();
+    TxtRemarks = NamedBox(this, "TxtRemarks", 80);
+    TxtRemarks->setFont(legacy);
+    TxtCareOf = NamedBox(this, "TxtCareOf", 30);
+    TxtCareOf->setFont(legacy);
+    LblCareOf = NamedLabel(this, "0", "LblCareOf");
+    LblCareOf->hide();
+    txtBill = NamedBox(this, "txtBill");
+    TxtCBill = NamedBox(this, "TxtCBill");
+    for (QLineEdit* b : {txtBill, TxtCBill})
+        b->setReadOnly(true);
+    txtDebit = NamedBox(this, "txtDebit", 18);
+    txtCredit = NamedBox(this, "txtCredit", 18);
+    for (QLineEdit* b : {txtDebit, txtCredit}) {
+        b->setAlignment(Qt::AlignRight);
+        b->setEnabled(false);
+        EnterAsTab::KeepEnter(b);
+    }
+    TxtSn = NamedBox(this, "TxtSn");
+    TxtSn->hide();
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setFont(legacy);
+    EnterAsTab::KeepEnter(ListView1);
+    LblTDr = NamedLabel(this, {}, "LblTDr");
+    LblTcr = NamedLabel(this, {}, "LblTcr");
+
+    TxtCheckno = NamedBox(this, "TxtCheckno", 59);
+    LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
+    TxtCID = NamedBox(this, "TxtCID", 30);
+    LblCID = NamedLabel(this, "0", "LblCID");
+    LblCID->hide();
+    txtbid = NamedBox(this, "txtbid", 30);
+    lblbid = NamedLabel(this, {}, "lblbid");
+    lblbid->hide();
+    txtremarks1 = NamedBox(this, "txtremarks1", 500);
+    txtremarks1->setFont(legacy);
+    TxtPaid = NamedBox(this, "TxtPaid", 79);
+    TxtPaid->setFont(legacy);
+    txtinwords = NamedBox(this, "txtinwords", 254);
+    txtinwords->setFont(legacy);
+    txtinwords->setEnabled(false);
+    txtinwords->setReadOnly(true);
+
+    Fdate = new DateBox(this);
+    Fdate->setObjectName("Fdate");
+    TxtVtype = new QComboBox(this);
+    TxtVtype->setObjectName("TxtVtype");
+    TxtVtype->setEditable(true);
+    TxtVtype->addItems(kJournalTypes);
+    TxtVtype->setCurrentIndex(-1);
+    TxtVtype->setEnabled(false);
+    cmbSN = new QComboBox(this);
+    cmbSN->setObjectName("cmbSN");
+    cmbSN->setEditable(true);
+    LblVC1 = NamedLabel(this, "A", "LblVC1");
+    cmbVoucher = new QComboBox(this);
+    cmbVoucher->setObjectName("cmbVoucher");
+    cmbVoucher->setEditable(true);
+    for (QComboBox* c : {cmbSN, cmbVoucher})
+        c->setEnabled(false);
+
+    CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
+    CmdSlip->setEnabled(false); // the order slip comes with the voucher checking windows
+    cmdvPrint = NamedButton(this, "&Print", "cmdvPrint");
+    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    CmdSave = NamedButton(this, "&Save", "CmdSave");
+
+    // The bill frame.
+    FrmBill = new QGroupBox("Bill Records", this);
+    FrmBill->setObjectName("FrmBill");
+    TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
+    TxtTo = NamedBox(FrmBill, "TxtTo", 12);
+    TxtCancel = NamedBox(FrmBill, "TxtCancel", 254);
+    EnterAsTab::KeepEnter(TxtCancel);
+    LstBill = new QTreeWidget(FrmBill);
+    LstBill->setObjectName("LstBill");
+    LstBill->setRootIsDecorated(false);
+    LstBill->setToolTip("Press 'Delete' key to remove record.");
+    EnterAsTab::KeepEnter(LstBill);
+    CmdClear = NamedButton(FrmBill, "Clea&r", "CmdClear");
+    CmdBilPrint = NamedButton(FrmBill, "Print Bill Record", "CmdBilPrint");
+    CmdBillOK = NamedButton(FrmBill, "&Done", "CmdBillOK");
+    LblCaption = NamedLabel(FrmBill, "Amount (@100) Rs.", "LblCaption");
+    LblAmount = NamedLabel(FrmBill, "0.00", "LblAmount");
+    auto* bills = new QGridLayout(FrmBill);
+    bills->addWidget(NamedLabel(FrmBill, "From"), 0, 0);
+    bills->addWidget(TxtFrom, 1, 0);
+    bills->addWidget(NamedLabel(FrmBill, "To"), 0, 1);
+    bills->addWidget(TxtTo, 1, 1);
+    bills->addWidget(NamedLabel(FrmBill, "Cancel"), 0, 2);
+    bills->addWidget(TxtCancel, 1, 2);
+    bills->addWidget(LstBill, 2, 0, 1, 3);
+    bills->addWidget(LblCaption, 3, 0);
+    bills->addWidget(LblAmount, 3, 1);
+    bills->addWidget(CmdClear, 4, 0);
+    bills->addWidget(CmdBilPrint, 4, 1);
+    bills->addWidget(CmdBillOK, 4, 2);
+    FrmBill->hide();
+    MakeColumnB();
+
+    // The claim list and the search frame: their contents come with claims and search.
+    Frame3 = new QGroupBox(this);
+    Frame3->setObjectName("Frame3");
+    ListView2 = new QTreeWidget(Frame3);
+    ListView2->setObjectName("ListView2");
+    CmdClaimOK = NamedButton(Frame3, "&OK", "CmdClaimOK");
+    auto* claims = new QVBoxLayout(Frame3);
+    claims->addWidget(NamedLabel(Frame3, "Claim Received from:"));
+    claims->addWidget(ListView2);
+    claims->addWidget(CmdClaimOK);
+    Frame3->hide();
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->hide();
+
+    LblCon = NamedLabel(this, {}, "LblCon");
+    LblCon->hide();
+
+    // The pop-up lists are children of the window, placed under their boxes when shown.
+    LstAccountOf = new PopupLookupList(TxtAccountOf);
+    LstAccountOf->setObjectName("LstAccountOf");
+    LstAccountOf->setFont(legacy);
+    LstCareOf = new PopupLookupList(TxtCareOf);
+    LstCareOf->setObjectName("LstCareOf");
+    LstCareOf->setFont(legacy);
+    LstCID = new PopupLookupList(TxtCID);
+    LstCID->setObjectName("LstCID");
+    lstbid = new PopupLookupList(txtbid);
+    lstbid->setObjectName("lstbid");
+
+    // Layout: head, entry row, grid, totals, foot, pickers and buttons.
+    auto* head = new QGridLayout;
+    head->addWidget(Option1, 0, 0);
+    head->addWidget(Option2, 1, 0);
+    head->addWidget(NamedLabel(this, "Vch Type"), 0, 1);
+    head->addWidget(txtvtype1, 1, 1);
+    head->addWidget(NamedLabel(this, "Date:"), 0, 2);
+    head->addWidget(TxtDate, 1, 2);
+    head->addWidget(NamedLabel(this, "Vch No"), 0, 3, 1, 2);
+    head->addWidget(LblVC, 1, 3);
+    head->addWidget(TxtVno, 1, 4);
+    head->addWidget(lblCap, 0, 5);
+    head->addWidget(lblbudget, 1, 5);
+    head->addWidget(NamedLabel(this, "Account Of"), 0, 6);
+    head->addWidget(TxtAccountOf, 1, 6);
+
+    auto* entry = new QGridLayout;
+    const std::pair<const char*, QWidget*> entryBoxes[] = {
+        {"Code", txtCode},         {"Account Head", txtParticulars}, {"Particulars", TxtRemarks},
+        {"CareOf", TxtCareOf},     {"Bill Used", txtBill},           {"Cancel Bill", TxtCBill},
+        {"Dr (Amount)", txtDebit}, {"Cr(Amount)", txtCredit}};
+    int column = 0;
+    for (const auto& [caption, box] : entryBoxes) {
+        entry->addWidget(NamedLabel(this, caption), 0, column);
+        entry->addWidget(box, 1, column++);
+    }
+    entry->setColumnStretch(1, 3);
+    entry->setColumnStretch(2, 2);
+
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(NamedLabel(this, "Total Amt"));
+    totals->addWidget(LblTDr);
+    totals->addWidget(LblTcr);
+
+    auto* foot = new QGridLayout;
+    foot->addWidget(NamedLabel(this, "Cheque No"), 0, 0);
+    foot->addWidget(TxtCheckno, 0, 1);
+    foot->addWidget(NamedLabel(this, "Serial No"), 0, 2);
+    foot->addWidget(LblVoucherNo, 0, 3);
+    foot->addWidget(NamedLabel(this, "Counter User"), 0, 4);
+    foot->addWidget(TxtCID, 0, 5);
+    foot->addWidget(NamedLabel(this, "Branch Name"), 0, 6);
+    foot->addWidget(txtbid, 0, 7);
+    foot->addWidget(NamedLabel(this, "Narration"), 1, 0);
+    foot->addWidget(txtremarks1, 1, 1, 1, 7);
+    foot->addWidget(NamedLabel(this, "Paid to:"), 2, 0);
+    foot->addWidget(TxtPaid, 2, 1, 1, 3);
+    foot->addWidget(NamedLabel(this, "Inwords"), 2, 4);
+    foot->addWidget(txtinwords, 2, 5, 1, 3);
+
+    auto* pickers = new QHBoxLayout;
+    pickers->addWidget(NamedLabel(this, "Filter by"));
+    pickers->addWidget(Fdate);
+    pickers->addWidget(NamedLabel(this, "VType"));
+    pickers->addWidget(TxtVtype);
+    pickers->addWidget(NamedLabel(this, "SN"));
+    pickers->addWidget(cmbSN);
+    pickers->addWidget(NamedLabel(this, "Vch No"));
+    pickers->addWidget(LblVC1);
+    pickers->addWidget(cmbVoucher);
+    pickers->addStretch();
+    for (QPushButton* b : {CmdSlip, cmdvPrint, CmdCancel, CmdSave})
+        pickers->addWidget(b);
+
+    auto* side = new QHBoxLayout;
+    side->addWidget(ListView1, 3);
+    side->addWidget(FrmBill, 2);
+    side->addWidget(Frame3, 2);
+    side->addWidget(Frame1, 2);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(menuBar);
+    outer->addLayout(head);
+    outer->addLayout(entry);
+    outer->addLayout(side, 1);
+    outer->addLayout(totals);
+    outer->addLayout(foot);
+    outer->addLayout(pickers);
+    MakeColumn();
+}
+
+void JournalWindow::ConnectHandlers()
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{TxtCheckno, TxtVno, TxtCBill, TxtFrom, TxtTo,
+                                                      TxtCancel, txtbid, TxtCID, TxtDate,
+                                                      TxtRemarks, TxtAccountOf, txtParticulars})
+        SelectOnFocus::Install(b);
+    for (QWidget* b : std::initializer_list<QWidget*>{txtremarks1, TxtPaid, TxtCareOf,
+                                                      txtParticulars, TxtRemarks})
+        QuoteKeyMapping::Install(b);
+    NumericKeyFilter::Install(txtDebit, true);
+    NumericKeyFilter::Install(txtCredit, true);
+    NumericKeyFilter::Install(TxtFrom, false);
+    NumericKeyFilter::Install(TxtTo, false);
+    InstallKeys();
+    // Seen before the controls' own filters, as the old window's key preview was.
+    qApp->installEventFilter(this);
+
+    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
+    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
+    connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
+    connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
+    connect(CmdBilPrint, &QPushButton::clicked, this, [this] { PrintBillReports(); });
+    connect(CmdClear, &QPushButton::clicked, this, &JournalWindow::ClearBillList);
+    connect(CmdBillOK, &QPushButton::clicked, this, &JournalWindow::BillDone);
+    connect(CmdClaimOK, &QPushButton::clicked, this, [this] {
+        Frame3->hide();
+        TxtRemarks->setFocus();
+    });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
+            [this] { Run([this] { EditSelectedLine(); }); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, &JournalWindow::HideBillFrame);
+    connect(LstBill, &QTreeWidget::itemDoubleClicked, this, &JournalWindow::TakeBillRow);
+    connect(TxtVno, &QLineEdit::editingFinished, this,
+            [this] { TxtVno->setText(TxtVno->text().toUpper()); });
+    connect(txtDebit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!loadingLine_ && !text.isEmpty() && !Money::FromText(text))
+            txtDebit->clear();
+    });
+    connect(LstAccountOf, &PopupLookupList::Typed, this, &JournalWindow::AccountOfTyped);
+    connect(LstCareOf, &PopupLookupList::Typed, this, [this](const QString& text) {
+        if (!loadingLine_)
+            Run([this, text] { LoadCareOf(text); });
+    });
+    connect(LstCareOf, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
+        LblCareOf->setText(code.isEmpty() ? "0" : code);
+    });
+}
+
+void JournalWindow::LoadWindow()
+{
+    HoldMainMenu();
+    Run([this] {
+        if (session_.WorkingDate.isEmpty())
+            session_.WorkingDate = BlankDateMask;
+        TxtDate->SetDate(session_.WorkingDate);
+        txtremarks1->clear();
+        txtinwords->clear();
+        CmdSave->setEnabled(true);
+        lblbid->setText(ThreeDigits(session_.CurrentBranchId));
+        const auto branch =
+            FindListEntry(session_.MainConnection(), kBranchTable, session_.CurrentBranchId);
+        txtbid->setText(branch ? branch->Name : QString());
+        lstbid->hide();
+        mnuSearch->setEnabled(false); // the search frame comes with voucher checking
+        MakeColumn();
+        ShowNumberPreview();
+        if (!txtvtype1->currentText().isEmpty()) {
+            LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
+            ShowSerialPreview();
+        } else {
+            TxtVno->setText("...");
+        }
+        CmdSlip->setVisible(IsPerYearEdition(session_.SqlDatabase));
+        // The caption shows only while the window is minimised.
+        setWindowTitle(QString());
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                        setWindowTitle(now & Qt::WindowMinimized ? kCaption : QString());
+                    });
+        }
+        if (session_.VoucherOpenMode == "FinalTrans")
+            ContinueFinalTransOpen();
+    });
+    PrintStatus();
+}
+
+void JournalWindow::MakeColumn()
+{
+    ListView1->clear();
+    ListView1->setColumnCount(ColumnCount);
+    ListView1->setHeaderLabels({"SN", "CODE", "PARTICULARS", "NARRATION", "CareOf", "BILLNO",
+                                "CBILLN", "DEBIT", "CREDIT", "ClaimR"});
+    const int widths[] = {0, 820, 3600, 2160, 2280, 1200, 1081, 1440, 1440, 1440};
+    for (int c = 0; c < ColumnCount; ++c)
+        ListView1->setColumnWidth(c, Pixels(widths[c]));
+    ListView1->setColumnHidden(ColSn, true);
+    for (int c : {ColDebit, ColCredit, ColClaimR})
+        ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight);
+}
+
+void JournalWindow::MakeColumnB()
+{
+    LstBill->clear();
+    LstBill->setColumnCount(4);
+    LstBill->setHeaderLabels({"From", "To", "Cancel", "Count"});
+    const int widths[] = {1770, 1845, 1800, 800};
+    for (int c = 0; c < 4; ++c)
+        LstBill->setColumnWidth(c, Pixels(widths[c]));
+}
+
+void JournalWindow::ClearGrid()
+{
+    ListView1->clear();
+    editItem_ = nullptr;
+}
+
+// ---- Modes ----
+
+void JournalWindow::Option1_Click()
+{
+    if (!txtvtype1->currentText().isEmpty()) {
+        LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
+        ShowSerialPreview();
+    } else {
+        TxtVno->setText("0");
+        LblVC->setText("A");
+    }
+    TxtVtype->setEnabled(false);
+    txtbid->setEnabled(false);
+    CmdSave->setEnabled(true);
+    if (!Option1->isChecked())
+        return;
+    mnuSearch->setEnabled(false);
+    ClearGrid();
+    ShowNumberPreview();
+    LstAc->hide();
+    Frame1->hide();
+    TxtVno->setEnabled(false);
+    TxtVno->setReadOnly(true);
+    editingLine_ = false;
+    SetPickersEnabled(false);
+    mode_ = VoucherMode::New;
+    loadedVoucherNo_ = 0;
+    LblCon->setText("New Voucher...!");
+    for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
+        b->clear();
+    LblTDr->clear();
+    LblTcr->clear();
+    txtvtype1->setEnabled(true);
+    txtvtype1->setFocus();
+}
+
+void JournalWindow::Option2_Click()
+{
+    LstAc->hide();
+    txtbid->setEnabled(true);
+    ClearGrid();
+    // "Advance Search" stays disabled until the search frame is built.
+    editingLine_ = false;
+    SetPickersEnabled(true);
+    mode_ = VoucherMode::Edit;
+    loadedVoucherNo_ = 0;
+    LblVoucherNo->clear();
+    TxtVno->clear();
+    TxtVno->setEnabled(true);
+    TxtVno->setReadOnly(true);
+    LblCon->setText("Editing Voucher...!");
+    TxtVtype->setEnabled(true);
+    CmdSave->setEnabled(session_.IsSuperUser);
+}
+
+void JournalWindow::SetPickersEnabled(bool enabled)
+{
+    const QColor back = enabled ? txtParticulars->palette().color(QPalette::Base)
+                                : palette().color(QPalette::Window);
+    for (QComboBox* c : {cmbVoucher, cmbSN}) {
+        QPalette p = c->palette();
+        p.setColor(QPalette::Base, back);
+        c->setPalette(p);
+        c->setEnabled(enabled);
+    }
+    if (enabled)
+        cmbVoucher->setFocus();
+    Fdate->setEnabled(enabled);
+}
+
+void JournalWindow::txtvtype1_CLICK()
+{
+    const QString type = txtvtype1->currentText();
+    LblVC->setText(ClassLetterOf(type));
+    if (mode_ == VoucherMode::New)
+        ShowSerialPreview();
+    const JournalTypeRule rule = RuleOfJournalType(type);
+    TxtRemarks->setText(rule.Narration);
+    SetBillBoxes(rule.Bills);
+}
+
+void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
+{
+    using B = JournalTypeRule::BillBoxes;
+    if (rule == B::Unchanged)
+        return;
+    for (QLineEdit* b : {txtBill, TxtCBill}) {
+        b->setEnabled(rule == B::Enabled);
+        if (rule == B::DisabledZero)
+            b->setText("0");
+    }
+}
+
+void JournalWindow::ShowNumberPreview()
+{
+    // The voucher number's preview comes with the numbering code; until then the box stays
+    // empty.
+    LblVoucherNo->clear();
+}
+
+void JournalWindow::ShowSerialPreview()
+{
+    // The class serial's preview comes with the numbering code.
+    TxtVno->setText("...");
+}
+
+// ---- The line grid ----
+
+void JournalWindow::PrintStatus()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    LblCon->setText(QString(editingLine_ ? "Editing item...!" : "Adding new item...!") +
+                    (edit ? "(Editing Voucher)" : "(New Voucher)"));
+}
+
+void JournalWindow::StartAsNew()
+{
+    LstAc->hide();
+    for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit})
+        b->clear();
+    accountOk_ = false;
+    txtParticulars->setFocus();
+    txtDebit->setEnabled(false);
+    txtCredit->setEnabled(false);
+    PrintStatus();
+}
+
+void JournalWindow::MakeBuffer()
+{
+    QTreeWidgetItem* item = editingLine_ ? editItem_ : nullptr;
+    if (!item) {
+        int highest = 0;
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            const QString key = ListView1->topLevelItem(i)->data(0, KeyRole).toString();
+            highest = std::max(highest, key.mid(1).toInt());
+        }
+        item = new QTreeWidgetItem(ListView1);
+        item->setData(0, KeyRole, QString("a%1").arg(highest + 1));
+    }
+    const Money debit = AmountIn(txtDebit->text());
+    const Money credit = AmountIn(txtCredit->text());
+    // Only a billable account's line carries bill texts.
+    const auto billText = [this](const QLineEdit* box) {
+        return lineBillable_ && !box->text().isEmpty() ? box->text() : QStringLiteral("0");
+    };
+    item->setText(ColSn, QString::number(ListView1->indexOfTopLevelItem(item) + 1));
+    item->setText(ColCode, txtCode->text());
+    item->setText(ColParticulars, txtParticulars->text());
+    item->setText(ColNarration, TxtRemarks->text());
+    item->setText(ColCareOf, QString::number(LblCareOf->text().toInt()));
+    item->setText(ColBillNo, billText(txtBill));
+    item->setText(ColCBillNo, billText(TxtCBill));
+    item->setText(ColDebit, debit.ToText("#,##0.00"));
+    item->setText(ColCredit, credit.ToText("#,##0.00"));
+    item->setText(ColClaimR, GetClaimSelected());
+    for (int c : {ColDebit, ColCredit, ColClaimR})
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    const QBrush ink(credit > Money() ? Qt::red : Qt::blue);
+    for (int c = 0; c < ColumnCount; ++c)
+        item->setForeground(c, ink);
+    ListView1->setCurrentItem(item);
+
+    GetTotal();
+    SetLinesChanged(true);
+    txtDebit->setEnabled(false);
+    txtCredit->setEnabled(false);
+    editingLine_ = false;
+    editItem_ = nullptr;
+    StartAsNew();
+}
+
+void JournalWindow::EditSelectedLine()
+{
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (ListView1->topLevelItemCount() == 0 || !item)
+        return;
+    loadingLine_ = true;
+    editingLine_ = true;
+    editItem_ = item;
+    TxtSn->setText(item->text(ColSn));
+    const int code = item->text(ColCode).toInt();
+    txtCode->setText(FourDigits(code));
+    txtParticulars->setText(item->text(ColParticulars));
+    TxtRemarks->setText(item->text(ColNarration));
+    const int careOf = item->text(ColCareOf).toInt();
+    LblCareOf->setText(QString::number(careOf));
+    TxtCareOf->setText(
+        careOf == 0 ? QString()
+                    : GetFieldValue(session_.MainConnection(), "Acc", "Name", "Accode", careOf));
+    txtBill->setText(item->text(ColBillNo));
+    TxtCBill->setText(item->text(ColCBillNo));
+    txtDebit->setText(item->text(ColDebit));
+    txtCredit->setText(item->text(ColCredit));
+    accountOk_ = false;
+    PrintStatus();
+    loadingLine_ = false;
+    txtParticulars->setFocus();
+}
+
+void JournalWindow::DeleteSelectedLine()
+{
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item)
+        return;
+    if (item == editItem_)
+        editItem_ = nullptr;
+    delete item;
+    editingLine_ = false;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        ListView1->topLevelItem(i)->setText(ColSn, QString::number(i + 1));
+    GetTotal();
+}
+
+void JournalWindow::GetTotal()
+{
+    Money debit;
+    Money credit;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        debit += AmountIn(ListView1->topLevelItem(i)->text(ColDebit));
+        credit += AmountIn(ListView1->topLevelItem(i)->text(ColCredit));
+    }
+    LblTDr->setText(debit.ToText("#,##0.00"));
+    LblTcr->setText(credit.ToText("#,##0.00"));
+    txtinwords->setText(debit == credit ? GetAmountTextInWords(LblTcr->text()) : QString());
+}
+
+std::vector<JournalLine> JournalWindow::Lines() const
+{
+    std::vector<JournalLine> lines;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        JournalLine line;
+        line.Code = item->text(ColCode).toInt();
+        line.Debit = AmountIn(item->text(ColDebit));
+        line.Credit = AmountIn(item->text(ColCredit));
+        line.Particular = item->text(ColNarration);
+        line.CareOf = item->text(ColCareOf).toInt();
+        line.BillNo = item->text(ColBillNo);
+        line.CBillNo = item->text(ColCBillNo);
+        // The claims a line settles and a loaded line's stored mark come with claims.
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void JournalWindow::LoadCareOf(const QString& text)
+{
+    QStringList names{QStringLiteral("===")};
+    QStringList codes{QStringLiteral("0")};
+    for (const CodedName& n : CareOfNames(session_.MainConnection(), text)) {
+        names << n.Name;
+        codes << QString::number(n.Code);
+    }
+    LstCareOf->SetNames(names, codes);
+    LstCareOf->ShowLookupList(text);
+}
+
+// ---- The entry row ----
+
+void JournalWindow::AccountEnter()
+{
+    const QString text = txtParticulars->text();
+    if (text.trimmed().isEmpty())
+        return;
+    const bool credit = text.endsWith(kCreditMark);
+    QString name = text;
+    if (credit)
+        name.chop(kCreditMark.size());
+    else if (text.endsWith(kDebitMark))
+        name.chop(kDebitMark.size());
+    const int code = GetCodeByNameOrAlias(session_.MainConnection(), name, "Acc", "Accode");
+    if (code == 0) {
+        LblCon->setText(kSelectProperAccount);
+        return;
+    }
+    txtParticulars->setText(name + (credit ? kCreditMark : kDebitMark));
+    txtCode->setText(FourDigits(code));
+    accountOk_ = true;
+    billRate_ = GetBillRate(session_.MainConnection(), code);
+    lineBillable_ = IsBillableIncomeAccount(session_.MainConnection(), code);
+    PrintStatus();
+    AccountLeft();
+    ApplySide(!credit);
+    EnterAsTab::FocusNextField(txtParticulars);
+}
+
+void JournalWindow::AccountLeft()
+{
+    using B = JournalTypeRule::BillBoxes;
+    if (!accountOk_)
+        return;
+    if (txtvtype1->currentText() == kReceiptType)
+        SetBillBoxes(B::Enabled);
+    else if (txtvtype1->currentText() == kPaymentType)
+        SetBillBoxes(B::DisabledZero);
+    LstAc->hide();
+}
+
+void JournalWindow::ApplySide(bool debit)
+{
+    QLineEdit* open = debit ? txtDebit : txtCredit;
+    QLineEdit* shut = debit ? txtCredit : txtDebit;
+    shut->setEnabled(false);
+    open->setEnabled(true);
+    const Money other = AmountIn(shut->text());
+    if (other > Money())
+        open->setText(other.ToText("0.00"));
+    shut->setText("0.00");
+}
+
+void JournalWindow::LineNarrationLeft()
+{
+    if (TxtRemarks->text().trimmed().isEmpty())
+        TxtRemarks->setText(EmptyFieldMark);
+    if (!accountOk_)
+        return;
+    const QString text = txtParticulars->text();
+    if (text.endsWith(kDebitMark))
+        ApplySide(true);
+    else if (text.endsWith(kCreditMark))
+        ApplySide(false);
+}
+
+void JournalWindow::AmountKey(QLineEdit* box, QKeyEvent* key)
+{
+    if (IsEnter(key) && accountOk_) {
+        // Bills let a billable line in with a zero amount; other lines carry no bills.
+        if (!AmountIn(box->text()).IsZero() ||
+            (lineBillable_ && LeadingNumber(txtBill->text()) != 0))
+            MakeBuffer();
+    }
+    const Money debit = AmountIn(LblTDr->text());
+    const Money credit = AmountIn(LblTcr->text());
+    if (!(debit.IsZero() && credit.IsZero()) && debit == credit)
+        TxtCheckno->setFocus();
+}
+
+void JournalWindow::SetLinesChanged(bool changed)
+{
+    linesChanged_ = changed;
+    CmdCancel->setText(changed ? kCancelCaption : kCloseCaption);
+}
+
+void JournalWindow::CloseOrCancel()
+{
+    if (!linesChanged_) {
+        CloseWindow();
+        return;
+    }
+    if (mode_ == VoucherMode::Edit) {
+        ReloadLoadedVoucher();
+        SetLinesChanged(false);
+        return;
+    }
+    ClearGrid();
+    StartAsNew();
+    SetLinesChanged(false);
+    LblTDr->setText("0.00");
+    LblTcr->setText("0.00");
+    TxtCheckno->clear();
+    TxtRemarks->clear();
+}
+
+// ---- Voucher-level boxes ----
+
+void JournalWindow::AccountOfTyped(const QString& text)
+{
+    if (loadingLine_)
+        return;
+    Run([this, text] {
+        QStringList names;
+        for (const CodedName& n : AccountOfNames(session_.MainConnection(), text))
+            names << n.Name;
+        LstAccountOf->SetNames(names);
+        LstAccountOf->ShowLookupList(text);
+        if (LstAccountOf->count() > 0)
+            LstAccountOf->setCurrentRow(0);
+    });
+}
+
+void JournalWindow::FillCounterList()
+{
+    Run([this] { LstCID->SetNames(CounterNames(session_.MainConnection())); });
+    LstCID->ShowLookupList(TxtCID->text());
+    LstCID->hide();
+}
+
+void JournalWindow::FillBranchList()
+{
+    Run([this] { lstbid->SetNames(BranchNames(session_.MainConnection())); });
+    lstbid->ShowLookupList(txtbid->text());
+}
+
+void JournalWindow::SnapToList(PopupLookupList* list)
+{
+    if (list->count() > 0) {
+        const int found = list->FindListPrefix(list->Box()->text());
+        list->TakeName(found >= 0 ? found : 0);
+    }
+    list->hide();
+}
+
+// ---- Keys and focus ----
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || (control != this && !isAncestorOf(control)))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (control != QApplication::focusWidget())
+            return false;
+        return WindowKey(static_cast<QKeyEvent*>(event)) ||
+               ControlKey(control, static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride: {
+        // The window's own Ctrl keys come as key presses, before any menu shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
+             key->key() == Qt::Key_M)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        ControlEntered(control);
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ControlLeft(control);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (control == TxtVno)
+            TxtVno->setReadOnly(false);
+        return false;
+    case QEvent::MouseButtonPress:
+        if (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
+            control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
+            control == txtDebit || control == txtCredit)
+            HideBillFrame();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool JournalWindow::WindowKey(QKeyEvent* key)
+{
+    if (!(key->modifiers() & Qt::ControlModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_A:
+        OpenAccountsEditor();
+        return true;
+    case Qt::Key_E:
+        ShowCalculator();
+        return true;
+    case Qt::Key_D:
+        CtrlD();
+        return true;
+    case Qt::Key_M:
+        Minimise();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
+{
+    const bool enter = IsEnter(key);
+    if (control == txtParticulars) {
+        if (!EntryAllowed() && key->key() != Qt::Key_Escape) {
+            LblCon->setText("Voucher not loaded...!");
+            return true;
+        }
+        if (enter) {
+            Run([this] { AccountEnter(); });
+            return true;
+        }
+        return false;
+    }
+    if (control == txtDebit || control == txtCredit) {
+        auto* box = static_cast<QLineEdit*>(control);
+        if (enter) {
+            Run([this, box, key] { AmountKey(box, key); });
+            return true;
+        }
+        // The key reaches the box first; then the totals are looked at.
+        QMetaObject::invokeMethod(
+            this,
+            [this, box, key = key->key()] {
+                QKeyEvent after(QEvent::KeyPress, key, Qt::NoModifier);
+                AmountKey(box, &after);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    if (control == TxtDate && enter) {
+        if (CheckDateBox(*TxtDate))
+            txtParticulars->setFocus();
+        return true;
+    }
+    if (control == TxtRemarks && enter) {
+        EnterAsTab::FocusNextField(TxtRemarks);
+        return true;
+    }
+    if (control == ListView1) {
+        if (enter) {
+            Run([this] { EditSelectedLine(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            Run([this] { DeleteSelectedLine(); });
+            return true;
+        }
+        return false;
+    }
+    if (control == TxtCancel) {
+        if (enter) {
+            EnterBillRange();
+            return true;
+        }
+        const QString typed = key->text();
+        if (typed.size() != 1 || !typed.at(0).isPrint())
+            return false;
+        const auto accepted =
+            CancelBoxKey(typed.at(0), TxtCancel->text(), TxtCancel->cursorPosition());
+        if (accepted)
+            TxtCancel->insert(QString(*accepted));
+        return true;
+    }
+    if (control == LstBill) {
+        if (enter) {
+            TakeBillRow();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            DeleteBillRow();
+            return true;
+        }
+    }
+    return false;
+}
+
+void JournalWindow::ControlEntered(QWidget* control)
+{
+    if (control == TxtDate || control == txtvtype1 || control == txtParticulars ||
+        control == TxtRemarks || control == TxtCBill || control == txtDebit ||
+        control == txtCredit || control == ListView1) {
+        HideBillFrame();
+    }
+    if (control == TxtAccountOf)
+        AccountOfTyped(TxtAccountOf->text());
+    else if (control == TxtCID)
+        FillCounterList();
+    else if (control == txtbid)
+        FillBranchList();
+    else if (control == TxtCareOf && !loadingLine_)
+        Run([this] { LoadCareOf(TxtCareOf->text()); });
+    else if (control == txtBill)
+        OpenBillFrame();
+    else if (control == txtDebit || control == txtCredit)
+        ProposeBalancingAmount(static_cast<QLineEdit*>(control));
+}
+
+void JournalWindow::ControlLeft(QWidget* control)
+{
+    if (control == TxtAccountOf) {
+        LstAccountOf->hide();
+        Run([this] {
+            LblAcOf->setText(QString::number(GetCodeByNameOrAlias(
+                session_.MainConnection(), TxtAccountOf->text(), "Acc", "Accode")));
+        });
+    } else if (control == TxtCID) {
+        SnapToList(LstCID);
+    } else if (control == txtbid) {
+        SnapToList(lstbid);
+        Run([this] {
+            lblbid->setText(ThreeDigits(BranchIdByName(session_.MainConnection(), txtbid->text())));
+        });
+    } else if (control == TxtCareOf) {
+        const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
+        if (row >= 0)
+            LstCareOf->TakeName(row);
+        LstCareOf->hide();
+    } else if (control == TxtCheckno) {
+        if (TxtCheckno->text().trimmed().isEmpty())
+            TxtCheckno->setText(EmptyFieldMark);
+    } else if (control == TxtDate) {
+        CheckDateBox(*TxtDate);
+    } else if (control == txtvtype1) {
+        Run([this] { txtvtype1_CLICK(); });
+    } else if (control == txtParticulars) {
+        if (EntryAllowed())
+            Run([this] { AccountLeft(); });
+        else
+            LblCon->setText("Voucher not loaded...!");
+    } else if (control == TxtRemarks) {
+        LineNarrationLeft();
+    } else if (control == TxtFrom) {
+        TxtFrom->setText(BillFromLeft(TxtFrom->text()));
+    } else if (control == TxtTo) {
+        const BillToResult to = BillToLeft(TxtFrom->text(), TxtTo->text());
+        TxtTo->setText(to.Text);
+        if (!to.Check.Passed())
+            ShowMessage(to.Check.Message, to.Check.Icon);
+    }
+}
+
+void JournalWindow::mousePressEvent(QMouseEvent* event)
+{
+    HideBillFrame();
+    LstCID->hide();
+    WorkingWindow::mousePressEvent(event);
+}
+
+void JournalWindow::EscapePressed()
+{
+    if (txtParticulars->text().isEmpty()) {
+        if (Frame1->isVisible()) {
+            cmbVoucher->setFocus();
+            Frame1->hide();
+        } else {
+            CloseWindow();
+        }
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == txtParticulars || focus == txtDebit || focus == txtCredit) {
+        editingLine_ = false;
+        editItem_ = nullptr;
+        StartAsNew();
+    }
+}
+
+// ---- Window keys ----
+
+void JournalWindow::OpenAccountsEditor()
+{
+    txtParticulars->clear();
+    session_.DialogCaller = "Journal";
+    if (!frame_)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+    CommandArgs args;
+    args.Caller = "Journal";
+    RunCommand(Command::LedgerAccounts, *frame_, args);
+}
+
+void JournalWindow::ShowCalculator()
+{
+    if (!calculator_) {
+        QWidget* host = frame_ ? frame_->HostWidget() : this;
+        calculator_ = new CalculatorWindow(host);
+        calculator_->PlaceInFrame();
+    }
+    calculator_->show();
+    calculator_->raise();
+    calculator_->setFocus();
+}
+
+void JournalWindow::CtrlD()
+{
+    if (mode_ != VoucherMode::Edit)
+        return;
+    if (!session_.IsSuperUser) {
+        ShowMessage("No Authority to edit record.");
+        return;
+    }
+    OpenCancelWindow();
+}
+
+void JournalWindow::Minimise()
+{
+    setWindowTitle(kCaption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    else
+        showMinimized();
+}
+
+void JournalWindow::Closing()
+{
+    if (calculator_)
+        calculator_->close();
+    if (frame_)
+        frame_->SetPanelEnabled(true);
+    session_.DialogCaller.clear();
+    session_.VoucherOpenMode.clear();
+}
+
+// ---- The bill frame ----
+
+void JournalWindow::OpenBillFrame()
+{
+    try {
+        if (!IsBillableIncomeAccount(session_.MainConnection(), txtCode->text().toInt()))
+            return;
+        FrmBill->show();
+        MakeColumnB();
+        billRowEditing_ = false;
+        editBillItem_ = nullptr;
+        for (const BillRange& r : ParseBillTexts(txtBill->text(), TxtCBill->text()))
+            AddBillRow(r, nullptr);
+        ShowBillAmount();
+        TxtFrom->setFocus();
+    } catch (const std::exception&) {
+        // The frame's opening passes its errors over.
+    }
+}
+
+void JournalWindow::HideBillFrame()
+{
+    FrmBill->hide();
+}
+
+void JournalWindow::AddBillRow(const BillRange& range, QTreeWidgetItem* replacing)
+{
+    QTreeWidgetItem* row = replacing ? replacing : new QTreeWidgetItem(LstBill);
+    row->setText(0, QString::number(range.From));
+    row->setText(1, QString::number(range.To));
+    row->setText(2, range.Cancel);
+    row->setText(3, QString::number(range.Count()));
+}
+
+std::vector<BillRange> JournalWindow::BillRanges() const
+{
+    std::vector<BillRange> ranges;
+    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
+        ranges.push_back({row->text(0).toLongLong(), row->text(1).toLongLong(), row->text(2)});
+    }
+    return ranges;
+}
+
+void JournalWindow::ShowBillAmount()
+{
+    const BillAmount amount = BillAmountOf(BillRanges(), billRate_);
+    LblCaption->setText(amount.Caption);
+    LblAmount->setText(amount.Amount.ToText("0.00"));
+}
+
+void JournalWindow::EnterBillRange()
+{
+    const BillRangeEntry entry =
+        ::EnterBillRange(TxtFrom->text(), TxtTo->text(), TxtCancel->text());
+    if (!entry.Check.Passed()) {
+        ShowMessage(entry.Check.Message, entry.Check.Icon);
+        if (entry.Check.Box == "TxtTo")
+            TxtTo->clear();
+        return;
+    }
+    AddBillRow(*entry.Range, billRowEditing_ ? editBillItem_ : nullptr);
+    billRowEditing_ = false;
+    editBillItem_ = nullptr;
+    ShowBillAmount();
+    for (QLineEdit* b : {TxtFrom, TxtTo, TxtCancel})
+        b->clear();
+    TxtFrom->setFocus();
+}
+
+void JournalWindow::TakeBillRow()
+{
+    QTreeWidgetItem* row = LstBill->currentItem();
+    if (!row)
+        return;
+    TxtFrom->setText(row->text(0));
+    TxtTo->setText(row->text(1));
+    TxtCancel->setText(row->text(2));
+    billRowEditing_ = true;
+    editBillItem_ = row;
+    TxtFrom->setFocus();
+}
+
+void JournalWindow::DeleteBillRow()
+{
+    QTreeWidgetItem* row = LstBill->currentItem();
+    if (!row)
+        return;
+    delete row;
+    billRowEditing_ = false;
+    editBillItem_ = nullptr;
+    ShowBillAmount();
+}
+
+void JournalWindow::ClearBillList()
+{
+    MakeColumnB();
+    billRowEditing_ = false;
+    editBillItem_ = nullptr;
+    ShowBillAmount();
+    TxtFrom->setFocus();
+}
+
+void JournalWindow::BillDone()
+{
+    const std::vector<BillRange> ranges = BillRanges();
+    txtBill->setText(PackBillText(ranges));
+    TxtCBill->setText(PackCancelText(ranges));
+    TxtCBill->setFocus();
+    HideBillFrame();
+}
+
+void ExclusiveVoucherWindow(WindowHost& frame)
+{
+    if (QWidget* journal = frame.FindChildWindow("Journal"))
+        EnterAsTab::CloseWindow(journal);
+}

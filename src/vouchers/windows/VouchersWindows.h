@@ -1,0 +1,4 @@
+// Registers the commands of the voucher windows.
+#pragma once
+
+void RegisterVouchersCommands();

@@ -1,0 +1,543 @@
+// The journal voucher window: a voucher typed into the line grid (totals, words, colours, a line
+// taken back, deleted and renumbered), the two modes, the window's keys, the voucher-level
+// boxes, the look-ups behind them and the bill frame.
+#include "vouchers/windows/JournalWindow.h"
+#include "accounts/ChartNames.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "admin/Branches.h"
+#include "db/Sql.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "text/AmountInWords.h"
+#include "vouchers/JournalLookups.h"
+#include "vouchers/windows/VouchersWindows.h"
+#include "widgets/DateBox.h"
+#include "widgets/MainMenuLock.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cash, two debtors (one disabled), a stock item under the debtors, a billable fee and a
+// care-of sub-ledger; three counters; the applied branch.
+void SmallBook(OfficeFixture& office)
+{
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.Branch("Head", true);
+    book.Group(1, AssetsGroupName);
+    book.Group(3, IncomeGroupName, "PL");
+    book.Ledger(10, 1, DebtorsLedgerName);
+    book.Ledger(11, 1, CurrentAssetsLedgerName);
+    book.Ledger(12, 1, LoansAdvancesLedgerName);
+    book.Ledger(30, 3, OtherIncomeLedgerName, "PL");
+    book.SubLedger(100, 11, CashSubLedgerName);
+    book.SubLedger(101, 10, "Debtors");
+    book.SubLedger(102, 12, "Staff loans");
+    book.SubLedger(300, 30, "Fees", "PL");
+    book.Account(1001, 100, "Cash in hand");
+    book.Account(1002, 101, "Ram Bahadur");
+    book.Account(1003, 102, "Rita");
+    book.Account(1004, 101, "Ramesh");
+    book.Account(1005, 101, "Rabi rice");
+    book.Account(3001, 300, "Bill fee", "PL");
+    const QSqlDatabase db = office.Db();
+    RunSql(db, "UPDATE Acc SET Disable = 1 WHERE Accode = 1004");
+    RunSql(db, "UPDATE Acc SET Stock = 1 WHERE Accode = 1005");
+    RunSql(db, "UPDATE Acc SET BillRate = 10 WHERE Accode = 3001");
+    RunSql(db, "UPDATE SubLedger SET CareOf = 1 WHERE SubCode = 102");
+    for (const char* name : {"Krishna", "Kamala", "Bimala"})
+        AddListEntry(db, kCounterTable, name);
+    office.session().CurrentBranchId = 1;
+    office.session().CurrentFyear = 1;
+}
+
+// The window alone, shown and active so that keys reach the focused box.
+struct Journal {
+    explicit Journal(Session& session) : w(new JournalWindow(session))
+    {
+        w->LoadWindow();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    ~Journal() { delete w; }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    void Type(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        QTest::keyClicks(box, text);
+        QCoreApplication::processEvents();
+    }
+    // Chooses the account in the account box, then types the amount and Enter.
+    void AddLine(const QString& account, const QString& amount)
+    {
+        Type(w->txtParticulars, account);
+        Key(Qt::Key_Return);
+        QLineEdit* box = w->txtDebit->isEnabled() ? w->txtDebit : w->txtCredit;
+        Type(box, amount);
+        box->setFocus();
+        Key(Qt::Key_Return);
+    }
+    QStringList Row(int i) const
+    {
+        QStringList texts;
+        const QTreeWidgetItem* item = w->ListView1->topLevelItem(i);
+        for (int c = 0; c < JournalWindow::ColumnCount; ++c)
+            texts << item->text(c);
+        return texts;
+    }
+    JournalWindow* w;
+};
+
+const QString kDr = JournalWindow::kDebitMark;
+const QString kCr = JournalWindow::kCreditMark;
+
+} // namespace
+
+TEST(JournalWindow, TwoLineVoucherInTheGrid)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    w.txtvtype1->setCurrentText("Journal-B");
+    w.txtvtype1_CLICK();
+    EXPECT_EQ(w.TxtRemarks->text(), QString("eÚQmfgL"));
+
+    // Nothing is added for an amount of 0 without bills.
+    j.AddLine("Cash in hand", "0");
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    w.StartAsNew();
+
+    j.AddLine("Cash in hand", "1000.50");
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(j.Row(0), QStringList({"1", "1001", "Cash in hand" + kDr, QString("eÚQmfgL"), "0",
+                                     "0", "0", "1,000.50", "0.00", "0"}));
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->foreground(3).color(), QColor(Qt::blue));
+    EXPECT_EQ(w.LblTDr->text(), "1,000.50");
+    EXPECT_EQ(w.LblTcr->text(), "0.00");
+    EXPECT_EQ(w.txtinwords->text(), "");
+    EXPECT_EQ(w.CmdCancel->text(), "Cancel");
+    EXPECT_EQ(w.txtParticulars->text(), "");
+    EXPECT_FALSE(w.txtDebit->isEnabled());
+    EXPECT_EQ(w.LblCon->text(), "Adding new item...!(New Voucher)");
+
+    j.AddLine("Bill fee" + kCr, "1000.50");
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColCredit], "1,000.50");
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->data(0, JournalWindow::KeyRole), "a2");
+    EXPECT_EQ(w.txtinwords->text(), GetAmountInWords(1000, 50));
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtCheckno); // balanced: on to the cheque box
+
+    // A line taken back and left with Escape stays as it was.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.ListView1->setFocus();
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(w.txtParticulars->text(), "Bill fee" + kCr);
+    EXPECT_EQ(w.LblCon->text(), "Editing item...!(New Voucher)");
+    j.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.EditingLine());
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColCredit], "1,000.50");
+
+    // Taken back, changed and entered again, it is replaced in place.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->setFocus();
+    j.Key(Qt::Key_Return);
+    j.Key(Qt::Key_Return); // the account again: the side opens
+    j.Type(w.txtDebit, "900");
+    // The voucher was balanced: after each key the focus went on to the cheque box.
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtCheckno);
+    w.txtDebit->setFocus();
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(j.Row(0)[JournalWindow::ColDebit], "900.00");
+    EXPECT_EQ(j.Row(0)[JournalWindow::ColParticulars], "Cash in hand" + kDr);
+    EXPECT_EQ(w.txtinwords->text(), ""); // 900.00 against 1,000.50
+
+    // Deleting the second of three renumbers the others and totals again.
+    j.AddLine("Rita" + kCr, "100");
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.ListView1->setFocus();
+    j.Key(Qt::Key_Delete);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(j.Row(0)[JournalWindow::ColSn], "1");
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColSn], "2");
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColCode], "1003");
+    EXPECT_EQ(w.LblTDr->text(), "900.00");
+    EXPECT_EQ(w.LblTcr->text(), "100.00");
+    // A new line's key is one above the highest key left.
+    j.AddLine("Rita" + kCr, "800");
+    EXPECT_EQ(w.ListView1->topLevelItem(2)->data(0, JournalWindow::KeyRole), "a4");
+    EXPECT_EQ(w.txtinwords->text(), GetAmountInWords(900, 0));
+
+    const std::vector<JournalLine> lines = w.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Code, 1001);
+    EXPECT_EQ(lines[0].Debit.Paisa(), 90000);
+    EXPECT_EQ(lines[2].Credit.Paisa(), 80000);
+
+    // Letters are refused in an amount box; a pasted text that is no number empties it.
+    j.AddLine("Cash in hand", "");
+    j.Type(w.txtDebit, "12a3");
+    EXPECT_EQ(w.txtDebit->text(), "123");
+    w.txtDebit->setText("abc");
+    EXPECT_EQ(w.txtDebit->text(), "");
+
+    // Cancel in New mode empties the grid and the totals.
+    w.CmdCancel->click();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w.LblTDr->text(), "0.00");
+    EXPECT_EQ(w.CmdCancel->text(), "Cl&ose");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join("|").toStdString();
+}
+
+TEST(JournalWindow, ModesAndTheirBoxes)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    office.session().WorkingDate.clear();
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    EXPECT_EQ(w.TxtDate->Date(), QString::fromUtf16(u"====\u00F7==\u00F7=="));
+    EXPECT_EQ(office.session().WorkingDate, BlankDateMask);
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_EQ(w.TxtVno->text(), "...");
+    EXPECT_EQ(w.txtbid->text(), "Head");
+    EXPECT_EQ(w.lblbid->text(), "001");
+    EXPECT_TRUE(w.CmdSlip->isHidden()); // not the per-year edition
+    EXPECT_FALSE(w.mnuSearch->isEnabled());
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 1);
+
+    struct State {
+        bool save, branch, vno, filterType, pickers;
+        QString status;
+    };
+    const auto expect = [&](const State& s, const char* when) {
+        EXPECT_EQ(w.CmdSave->isEnabled(), s.save) << when;
+        EXPECT_EQ(w.txtbid->isEnabled(), s.branch) << when;
+        EXPECT_EQ(w.TxtVno->isEnabled(), s.vno) << when;
+        EXPECT_TRUE(w.TxtVno->isReadOnly()) << when;
+        EXPECT_EQ(w.TxtVtype->isEnabled(), s.filterType) << when;
+        for (QWidget* p : std::initializer_list<QWidget*>{w.cmbSN, w.cmbVoucher, w.Fdate})
+            EXPECT_EQ(p->isEnabled(), s.pickers) << when << " " << p->objectName().toStdString();
+        EXPECT_EQ(w.LblCon->text(), s.status) << when;
+    };
+
+    office.session().IsSuperUser = false;
+    w.Option2->click();
+    EXPECT_EQ(w.Mode(), JournalWindow::VoucherMode::Edit);
+    expect({false, true, true, true, true, "Editing Voucher...!"}, "Edit, not a super user");
+    EXPECT_EQ(w.LblVoucherNo->text(), "");
+    EXPECT_EQ(w.TxtVno->text(), "");
+    // No line is entered before a voucher is loaded.
+    j.Type(w.txtParticulars, "Cash in hand");
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(w.LblCon->text(), "Voucher not loaded...!");
+    EXPECT_FALSE(w.txtDebit->isEnabled());
+
+    office.session().IsSuperUser = true;
+    w.Option2->click();
+    EXPECT_TRUE(w.CmdSave->isEnabled());
+
+    // New keeps the party, the paid-to name and the date; it empties the rest.
+    w.TxtAccountOf->setText("Ram Bahadur");
+    w.TxtPaid->setText("Hari");
+    w.txtremarks1->setText("fees");
+    w.TxtCheckno->setText("12");
+    w.txtvtype1->setCurrentText("");
+    w.Option1->click();
+    EXPECT_EQ(w.Mode(), JournalWindow::VoucherMode::New);
+    expect({true, false, false, false, false, "New Voucher...!"}, "New");
+    EXPECT_EQ(w.TxtVno->text(), "0");
+    EXPECT_EQ(w.LblVC->text(), "A");
+    EXPECT_EQ(w.TxtAccountOf->text(), "Ram Bahadur");
+    EXPECT_EQ(w.TxtPaid->text(), "Hari");
+    EXPECT_EQ(w.txtremarks1->text(), "");
+    EXPECT_EQ(w.TxtCheckno->text(), "");
+    EXPECT_TRUE(w.txtvtype1->hasFocus());
+
+    // The type decides the class letter, the narration and the bill boxes.
+    struct Type {
+        const char* type;
+        const char* letter;
+        const char* narration;
+        bool billsEnabled;
+        const char* bills; // nullptr: as they were
+    } types[] = {
+        {"Journal-A", "A", "h{gn", true, nullptr},  {"Journal-B", "B", "eÚQmfgL", false, "0"},
+        {"Journal-D", "D", "w/f}^L", false, "0"},   {"Journal-E", "E", "sf]if", false, "0"},
+        {"Journal-A", "A", "h{gn", true, nullptr},  {"Journal-F", "F", "eÚQmfgL", true, nullptr},
+        {"mixed-q", "Q", "eÚQmfgL", true, nullptr},
+    };
+    for (const Type& t : types) {
+        w.txtBill->setText("7M9");
+        w.txtvtype1->setCurrentText(t.type);
+        w.txtvtype1_CLICK();
+        EXPECT_EQ(w.LblVC->text(), t.letter) << t.type;
+        EXPECT_EQ(w.TxtRemarks->text(), QString(t.narration)) << t.type;
+        EXPECT_EQ(w.txtBill->isEnabled(), t.billsEnabled) << t.type;
+        EXPECT_EQ(w.txtBill->text(), t.bills ? t.bills : "7M9") << t.type;
+    }
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+}
+
+TEST(JournalWindow, WindowKeysAndClosing)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Session& s = office.session();
+    s.IsSuperUser = false;
+    Journal j(s);
+    JournalWindow& w = *j.w;
+
+    // Ctrl+D: nothing in New mode; in Edit mode a refusal for a user who is not a super user,
+    // and nothing yet for a super user.
+    w.TxtPaid->setFocus();
+    j.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    w.Option2->click();
+    w.TxtPaid->setFocus();
+    j.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Shown, QStringList{"No Authority to edit record."});
+    s.IsSuperUser = true;
+    j.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Shown.size(), 1);
+
+    // Ctrl+E shows the calculator.
+    j.Key(Qt::Key_E, Qt::ControlModifier);
+    auto* calculator = w.findChild<QWidget*>("ExpCalc");
+    ASSERT_TRUE(calculator);
+    EXPECT_TRUE(calculator->isVisible());
+
+    // Escape with text in the account box empties it; with the box empty it closes.
+    w.Option1->click();
+    j.Type(w.txtParticulars, "Cash");
+    j.Key(Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtParticulars->text(), "");
+    s.DialogCaller = "Journal";
+    s.VoucherOpenMode = "FinalTrans";
+    j.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(s.DialogCaller, "");
+    EXPECT_EQ(s.VoucherOpenMode, "");
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);
+
+    // Ctrl+M: the caption, then the window minimised.
+    Journal other(s);
+    EXPECT_EQ(other.w->windowTitle(), "");
+    other.w->TxtPaid->setFocus();
+    other.Key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(other.w->windowTitle(), "Voucher Entry");
+    EXPECT_TRUE(other.w->isMinimized());
+}
+
+namespace {
+void RegisterJournalForTests()
+{
+    RegisterAccountsCommands();
+    RegisterVouchersCommands();
+    RegisterWindow<JournalWindow>(Command::JournalVoucher, "Journal", Place::FixedAt(0, 0));
+}
+} // namespace
+
+TEST(JournalWindow, CtrlAOpensTheAccountsEditorAndComesBack)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterJournalForTests);
+    auto* w = windows.Open<JournalWindow>(Command::JournalVoucher, "Journal");
+    ASSERT_TRUE(w);
+    windows.frame.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    w->txtvtype1->setCurrentText("Journal-D");
+    w->TxtRemarks->setText("changed");
+    w->txtParticulars->setFocus();
+    w->txtParticulars->setText("Cash");
+    QTest::keyClick(w->txtParticulars, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w->txtParticulars->text(), "");
+    EXPECT_EQ(office.session().DialogCaller, "Journal");
+    EXPECT_FALSE(w->isVisible());
+    QWidget* editor = windows.FindWindow("LedgerAc");
+    ASSERT_TRUE(editor);
+
+    EnterAsTab::CloseWindow(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->TxtRemarks->text(), "w/f}^L");       // the type's step ran again
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 1); // the journal still holds the menus
+
+    ExclusiveVoucherWindow(windows.frame);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows.FindWindow("Journal"));
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);
+}
+
+TEST(JournalWindow, VoucherLevelBoxes)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    const QSqlDatabase db = office.Db();
+
+    // The party list: debtors and loans, no stock item, no disabled account, any letter case.
+    const auto names = [](const std::vector<CodedName>& list) {
+        QStringList texts;
+        for (const CodedName& n : list)
+            texts << QString("%1 %2").arg(n.Code).arg(n.Name);
+        return texts;
+    };
+    EXPECT_EQ(names(AccountOfNames(db, "R")), QStringList({"1002 Ram Bahadur", "1003 Rita"}));
+    EXPECT_EQ(names(AccountOfNames(db, "ra")), QStringList({"1002 Ram Bahadur"}));
+    EXPECT_EQ(names(AccountOfNames(db, "%")), QStringList());
+    EXPECT_EQ(names(CareOfNames(db, "")), QStringList({"1003 Rita"}));
+    EXPECT_EQ(CounterNames(db), QStringList({"Bimala", "Kamala", "Krishna"}));
+    EXPECT_EQ(BranchIdByName(db, "Head"), 1);
+    EXPECT_EQ(BranchIdByName(db, "Elsewhere"), 0);
+
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.Type(w.TxtAccountOf, "ri");
+    EXPECT_TRUE(w.LstAccountOf->isVisible());
+    EXPECT_EQ(w.LstAccountOf->GetListText(), "Rita");
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(w.TxtAccountOf->text(), "Rita");
+    EXPECT_EQ(w.LblAcOf->text(), "1003");
+    j.Type(w.TxtAccountOf, "Nobody");
+    w.TxtPaid->setFocus();
+    EXPECT_EQ(w.LblAcOf->text(), "0");
+
+    // A counter typed in part snaps to the first that it begins, else to the list's first.
+    struct Counter {
+        const char* typed;
+        const char* snapped;
+    } counters[] = {{"Kr", "Krishna"}, {"k", "Kamala"}, {"zz", "Bimala"}, {"", "Bimala"}};
+    for (const Counter& c : counters) {
+        w.TxtCID->setFocus();
+        w.TxtCID->selectAll();
+        w.TxtCID->del();
+        QTest::keyClicks(w.TxtCID, c.typed);
+        w.TxtPaid->setFocus();
+        EXPECT_EQ(w.TxtCID->text(), c.snapped) << c.typed;
+        EXPECT_FALSE(w.LstCID->isVisible());
+    }
+
+    // A blank cheque number becomes "===".
+    w.TxtCheckno->setFocus();
+    w.TxtPaid->setFocus();
+    EXPECT_EQ(w.TxtCheckno->text(), "===");
+
+    // The care-of box: "===" first, then the care-of accounts; leaving takes the code.
+    w.TxtCareOf->setFocus();
+    QTest::keyClicks(w.TxtCareOf, "Ri");
+    EXPECT_EQ(w.LstCareOf->count(), 2);
+    w.TxtPaid->setFocus();
+    EXPECT_EQ(w.TxtCareOf->text(), "Rita");
+    EXPECT_EQ(w.LblCareOf->text(), "1003");
+}
+
+TEST(JournalWindow, BillFrameOfAReceiptLine)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    w.txtvtype1->setCurrentText("Journal-A");
+    w.txtvtype1_CLICK();
+
+    // A cash line opens no frame and carries no bill texts.
+    j.Type(w.txtParticulars, "Cash in hand");
+    j.Key(Qt::Key_Return);
+    w.txtBill->setFocus();
+    EXPECT_FALSE(w.FrmBill->isVisible());
+
+    j.Type(w.txtParticulars, "Bill fee" + kCr);
+    j.Key(Qt::Key_Return);
+    w.txtBill->setFocus();
+    ASSERT_TRUE(w.FrmBill->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtFrom);
+    j.Type(w.TxtFrom, "101");
+    j.Type(w.TxtTo, "150");
+    j.Type(w.TxtCancel, "105-107");
+    EXPECT_EQ(w.TxtCancel->text(), "105,107");
+    j.Key(Qt::Key_Return);
+    j.Type(w.TxtFrom, "201");
+    j.Type(w.TxtTo, "0");
+    w.TxtCancel->setFocus();
+    EXPECT_EQ(w.TxtTo->text(), "201");
+    j.Type(w.TxtTo, "210");
+    j.Type(w.TxtCancel, "99");
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(prompt.Shown, QStringList{kCancelOutOfRangeMessage});
+    w.TxtCancel->clear();
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(w.LstBill->topLevelItemCount(), 2);
+    EXPECT_EQ(w.LblCaption->text(), "Amount (@10x58) Rs.");
+    EXPECT_EQ(w.LblAmount->text(), "580.00");
+
+    // A range deleted from the list counts no more.
+    j.Type(w.TxtFrom, "1");
+    j.Type(w.TxtTo, "5");
+    w.TxtCancel->setFocus();
+    j.Key(Qt::Key_Return);
+    w.LstBill->setCurrentItem(w.LstBill->topLevelItem(2));
+    w.LstBill->setFocus();
+    j.Key(Qt::Key_Delete);
+    EXPECT_EQ(w.LblAmount->text(), "580.00");
+
+    w.CmdBillOK->click();
+    EXPECT_FALSE(w.FrmBill->isVisible());
+    EXPECT_EQ(w.txtBill->text(), QString::fromUtf16(u"101M150\u00F7201M210"));
+    EXPECT_EQ(w.TxtCBill->text(), QString::fromUtf16(u"105,107\u00F70"));
+
+    // Opening the frame again rebuilds the same rows.
+    w.txtBill->setFocus();
+    ASSERT_EQ(w.LstBill->topLevelItemCount(), 2);
+    EXPECT_EQ(w.LstBill->topLevelItem(0)->text(2), "105,107");
+    EXPECT_EQ(w.LstBill->topLevelItem(1)->text(0), "201");
+    EXPECT_EQ(w.LstBill->topLevelItem(1)->text(3), "10");
+    w.CmdBillOK->click();
+
+    // With bills the line is added even with a zero amount; the cash line after it carries
+    // no bill texts though the boxes keep theirs.
+    w.txtCredit->setFocus();
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(j.Row(0)[JournalWindow::ColBillNo], QString::fromUtf16(u"101M150\u00F7201M210"));
+    EXPECT_EQ(j.Row(0)[JournalWindow::ColCredit], "0.00");
+    j.AddLine("Cash in hand", "0"); // the bill boxes do not let a cash line in at zero
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.StartAsNew();
+    j.AddLine("Cash in hand", "580");
+    EXPECT_EQ(w.txtBill->text(), QString::fromUtf16(u"101M150\u00F7201M210"));
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColBillNo], "0");
+    EXPECT_EQ(j.Row(1)[JournalWindow::ColCBillNo], "0");
+    EXPECT_EQ(prompt.Shown.size(), 1);
+}
