@@ -92,6 +92,11 @@ public:
     // A query of one value: the largest of the column's entries that are made of digits
     // (blanks around them ignored), as an integer; Null when there is none.
     virtual QString TextNumericMaxSql(const QString& table, const QString& column) const = 0;
+    // An expression giving the value of a serial text column: the number that its leading
+    // digits make (at most 18 of them), 0 when it starts with no digit or is Null. Both engines
+    // give the same value ("0012" 12, "12abc" 12, " 12" 0, "abc" 0, "" 0), and an index on it
+    // serves a query that spells it the same way.
+    virtual QString SerialValueSql(const QString& column) const = 0;
 };
 
 // The dialect of an open connection.

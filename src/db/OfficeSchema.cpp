@@ -243,7 +243,9 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_Code_Date", "Master", {"Code", "Date"}},
         {"IX_Master_Date", "Master", {"Date"}},
         {"IX_Master_Code_Sums", "Master", {"Code", "Fyear", "Debit", "Credit"}},
-        {"IX_Master_Class", "Master", {"Fyear", "VC", "Bid"}},
+        // The next class serial: per branch, and over all branches.
+        {"IX_Master_BranchSerial", "Master", {"Fyear", "VC", "Bid"}, "Vno"},
+        {"IX_Master_ClassSerial", "Master", {"Fyear", "VC"}, "Vno"},
         {"IX_Master_UID", "Master", {"UID"}},
         {"IX_Acc_SubCode", "Acc", {"SubCode"}},
         {"IX_Acc_Name", "Acc", {"Name"}},
@@ -372,11 +374,13 @@ QString AddColumnSql(const QString& table, const Dialect& dialect, const ColumnD
            ColumnTypeSql(dialect, plain);
 }
 
-QString CreateIndexSql(const IndexDef& index)
+QString CreateIndexSql(const Dialect& dialect, const IndexDef& index)
 {
     QStringList columns;
     for (const QString& c : index.Columns)
         columns << QuoteName(c);
+    if (!index.SerialOf.isEmpty())
+        columns << '(' + dialect.SerialValueSql(QuoteName(index.SerialOf)) + ')';
     return "CREATE INDEX IF NOT EXISTS " + index.Name + " ON " + QuoteName(index.Table) + " (" +
            columns.join(", ") + ')';
 }
@@ -398,7 +402,7 @@ void CreateOfficeTable(const QSqlDatabase& db, const TableDef& table)
     }
     for (const IndexDef& index : OfficeIndexes())
         if (EqualsNoCase(index.Table, table.Name))
-            ExecSql(db, CreateIndexSql(index));
+            ExecSql(db, CreateIndexSql(DialectOf(db), index));
 }
 
 void CreateStartingSchema(const QSqlDatabase& db)

@@ -39,6 +39,9 @@ struct IndexDef {
     QString Name;
     QString Table;
     QStringList Columns;
+    // When set, the index's last key is the serial value of this column
+    // (Dialect::SerialValueSql), so that the numeric maximum of a class serial is one step.
+    QString SerialOf = {};
 };
 
 // Shorthands for writing a catalogue: an int primary key (numbered one above the highest),
@@ -68,7 +71,7 @@ QString ColumnTypeSql(const Dialect& dialect, const ColumnDef& column);
 // originalForm leaves out the columns that upgrade steps add.
 QString CreateTableSql(const Dialect& dialect, const TableDef& table, bool originalForm = false);
 QString AddColumnSql(const QString& table, const Dialect& dialect, const ColumnDef& column);
-QString CreateIndexSql(const IndexDef& index);
+QString CreateIndexSql(const Dialect& dialect, const IndexDef& index);
 
 // Creates a table in its full form with its seed rows and its indexes (inside the caller's
 // transaction).

@@ -137,7 +137,7 @@ void CreateMissingIndexes(const QSqlDatabase& db, const CatalogueSnapshot& befor
     const CatalogueSnapshot now = ReadCatalogue(db);
     for (const IndexDef& index : indexes)
         if (!now.HasIndex(index.Name))
-            ExecSql(db, CreateIndexSql(index));
+            ExecSql(db, CreateIndexSql(DialectOf(db), index));
     tx.Commit();
 }
 

@@ -151,3 +151,11 @@ QString SqliteDialect::TextNumericMaxSql(const QString& table, const QString& co
     return "SELECT max(CAST(trim(" + column + ") AS INTEGER)) FROM " + table + " WHERE trim(" +
            column + ") <> '' AND trim(" + column + ") NOT GLOB '*[^0-9]*'";
 }
+
+QString SqliteDialect::SerialValueSql(const QString& column) const
+{
+    // CAST reads the leading digits of a text; the GLOB keeps out what CAST would also read
+    // but PostgreSQL's pattern does not (blanks, a sign).
+    return "(CASE WHEN " + column + " GLOB '[0-9]*' THEN CAST(substr(" + column +
+           ", 1, 18) AS INTEGER) ELSE 0 END)";
+}

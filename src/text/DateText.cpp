@@ -26,3 +26,20 @@ DateTextCode ValidateDateText(const QString& text)
         return DateBadDay;
     return DateValid;
 }
+
+QString DateTextMessage(DateTextCode code)
+{
+    switch (code) {
+    case DateBadCharacter:
+        return QStringLiteral("Not a valid date.");
+    case DateBadYear:
+        return QStringLiteral("Not a valid year [Year must be in between 1500 to 6000]");
+    case DateBadMonth:
+        return QStringLiteral("Not a valid Month [Month must be in between 1 to 12]");
+    case DateBadDay:
+        return QStringLiteral("Not a valid day [Day must be in between 1 to 32]");
+    case DateValid:
+        break;
+    }
+    return {};
+}

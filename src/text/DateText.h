@@ -17,5 +17,8 @@ enum DateTextCode : short {
 // Classifies a date text; the length and the places of the separators are not examined.
 DateTextCode ValidateDateText(const QString& text);
 
+// The message the date check shows for what ValidateDateText found; "" for a valid date.
+QString DateTextMessage(DateTextCode code);
+
 // The value of a date part's leading digits; 0 when there are none.
 int LeadingDateNumber(const QString& part);

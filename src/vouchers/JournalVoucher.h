@@ -18,14 +18,14 @@ struct ClaimRef {
 
 struct JournalLine {
     int Code = 0; // the account (Acc.Accode)
-    Money Debit;
-    Money Credit;
-    QString Particular;                    // the line narration; "===" is written when blank
+    Money Debit{};
+    Money Credit{};
+    QString Particular{};                  // the line narration; "===" is written when blank
     int CareOf = 0;                        // the care-of account, 0 when none
     QString BillNo = QStringLiteral("0");  // bill ranges "101M150÷201M210", "0" when none
     QString CBillNo = QStringLiteral("0"); // cancelled numbers per range, "0" when none
     // The claims this line settles, ticked in this save; each gets the voucher's number.
-    std::vector<ClaimRef> SettledClaims;
+    std::vector<ClaimRef> SettledClaims{};
     // A reloaded line's own stored ClaimR (the receipt that settled it), written back as it was.
     int StoredClaimR = 0;
 };

@@ -13,6 +13,10 @@ inline const QString kReceiptType = QStringLiteral("Journal-A");
 inline const QString kPaymentType = QStringLiteral("Journal-B");
 inline const QString kDepositType = QStringLiteral("Journal-D");
 
+// The types whose vouchers are the journal window's: "Journal" and "Journal-A" to "Journal-F"
+// (older books hold the bare "Journal" and "Journal-C" too).
+bool IsJournalType(const QString& vtype);
+
 // Types written by the other windows.
 inline const QStringList kInventoryTypes = {"Purchase", "Purchase Return", "Sales", "Sales Return",
                                             "Stock Journal"};

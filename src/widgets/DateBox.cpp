@@ -63,27 +63,24 @@ bool CheckDateBox(QLineEdit& box)
     }
     if (text == NoDate)
         return false;
+    if (code == DateValid)
+        return true;
+    ShowMessage(DateTextMessage(code));
     switch (code) {
-    case DateBadCharacter:
-        ShowMessage(QStringLiteral("Not a valid date."));
-        box.selectAll();
-        return false;
     case DateBadYear:
-        ShowMessage(QStringLiteral("Not a valid year [Year must be in between 1500 to 6000]"));
         box.setSelection(0, 4);
-        return false;
+        break;
     case DateBadMonth:
-        ShowMessage(QStringLiteral("Not a valid Month [Month must be in between 1 to 12]"));
         box.setSelection(5, 2);
-        return false;
+        break;
     case DateBadDay:
-        ShowMessage(QStringLiteral("Not a valid day [Day must be in between 1 to 32]"));
         box.setSelection(8, 2);
-        return false;
-    case DateValid:
+        break;
+    default:
+        box.selectAll();
         break;
     }
-    return true;
+    return false;
 }
 
 void NormalizeDateBox(QLineEdit& box)

@@ -108,7 +108,7 @@ TEST(PostingLock, AWaitPastTheBoundWritesNothing)
 
 TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
 {
-    OfficeFixture office;
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     auto dead = StartPostingWorker(office, "dead", {.WaitMs = 5000, .Hang = true});
     WaitForWorkerLine(*dead, "locked");
     auto waiting = StartPostingWorker(office, "alive", {.WaitMs = 30000, .Count = 3});
@@ -124,7 +124,7 @@ TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
 
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
 {
-    OfficeFixture office;
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     constexpr int workers = 4;
     constexpr int each = 12;
     std::vector<std::unique_ptr<QProcess>> running;

@@ -2,6 +2,7 @@
 #include "support/OfficeFixture.h"
 
 #include "accounts/ChartSeeding.h"
+#include "app/FiscalYears.h"
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -10,6 +11,7 @@
 #include "db/Server.h"
 #include "db/Sql.h"
 #include "shell/SchemaRegistration.h"
+#include "support/BookBuilder.h"
 
 #include <QCoreApplication>
 
@@ -76,9 +78,20 @@ OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
     session_.OpenMainConnection();
     if (contents != Contents::Empty)
         CreateStartingSchema(Db());
-    if (contents == Contents::SeededChart) {
+    if (contents == Contents::SeededChart || contents == Contents::WorkingOffice) {
         while (DefaultAccount(session_) > 0) {
         }
+    }
+    if (contents == Contents::WorkingOffice) {
+        BookBuilder book(*this);
+        book.FiscalYear(2081);
+        book.User(1, kOfficeUserName, "secret", true);
+        session_.CurrentBranchId = book.Branch("Head Office", true);
+        session_.CurrentFyear = GetCurrentFyear(session_);
+        session_.CurrentUserId = 1;
+        session_.CurrentUserName = kOfficeUserName;
+        session_.IsSuperUser = true;
+        session_.WorkingDate = kBookDate;
     }
 }
 

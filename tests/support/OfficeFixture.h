@@ -12,8 +12,11 @@
 class OfficeFixture {
 public:
     // SeededChart: the starting schema and the whole built-in chart of accounts (seeded until a
-    // run adds nothing more).
-    enum class Contents { Empty, StartingSchema, SeededChart };
+    // run adds nothing more). WorkingOffice: the seeded chart, the current fiscal year 2081/82
+    // (Sn 1), a super user (UID 1, kOfficeUserName) and an applied branch (SN 1), with the
+    // session set as after a login (year and its dates, user, branch, working date).
+    enum class Contents { Empty, StartingSchema, SeededChart, WorkingOffice };
+    static inline const QString kOfficeUserName = QStringLiteral("Admin");
 
     explicit OfficeFixture(Contents contents = Contents::StartingSchema);
     ~OfficeFixture();

@@ -2,17 +2,22 @@
 // and hangs, or starts as the program does and upgrades the books.
 // Arguments: app-folder server login password database holder wait-ms count
 // [hang|post|upgrade] [idle-bound-ms]. The holder is also the workstation its connection names
-// to the server. It prints one line "posted N" per voucher; in hang mode "locked" once it holds
-// the lock. In upgrade mode it opens the office connection (with the program's own steps),
-// prints "ready", waits for a line on its input, runs both upgrade groups and prints
-// "upgraded".
+// to the server. In post mode it posts two-line journal vouchers through the program's posting
+// code, as super user 1 of branch 1 in fiscal year 1, on the chart's first two accounts (the
+// office needs them: OfficeFixture::Contents::WorkingOffice), and prints one line "posted N"
+// per voucher; in hang mode "locked" once it holds the lock. In upgrade mode it opens the office
+// connection (with the program's own steps), prints "ready", waits for a line on its input, runs
+// both upgrade groups and prints "upgraded".
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/SchemaUpgrade.h"
 #include "db/Session.h"
+#include "db/Sql.h"
 #include "shell/SchemaRegistration.h"
 #include "support/MinimalPosting.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -43,6 +48,40 @@ void StartAndUpgrade(const ConnectionSettings& settings)
     std::fflush(stdout);
 }
 
+// Posts `count` two-line journal vouchers as a workstation named holder would.
+void PostVouchers(const ConnectionSettings& settings, int waitMs, int count)
+{
+    Session session;
+    session.WorkstationId = settings.Workstation;
+    session.SqlServer = settings.Server;
+    session.SqlLogin = settings.Login;
+    session.SqlPassword = settings.Password;
+    session.SqlDatabase = settings.Database;
+    session.IdleTransactionBoundMs = settings.IdleTransactionBoundMs;
+    session.PostingLockWaitMs = waitMs;
+    session.CurrentFyear = 1;
+    session.CurrentUserId = 1;
+    session.IsSuperUser = true;
+    session.CurrentBranchId = 1;
+    OpenOfficeConnection(session.MainConnectionName(), session.Settings());
+    const auto codes =
+        RowsSql(session.MainConnection(), "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
+    if (codes.size() < 2)
+        throw DbError("0", "The office has no two accounts to post on.");
+    JournalVoucher voucher;
+    voucher.Vtype = kReceiptType;
+    voucher.Date = QString::fromUtf8("2081\u00F704\u00F701");
+    voucher.Remarks = "posted by " + settings.Workstation;
+    voucher.AccountOf = codes.at(0).at(0).toInt();
+    voucher.BranchId = 1;
+    voucher.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
+                     {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
+    for (int i = 0; i < count; ++i) {
+        const PostedJournal posted = PostJournalVoucher(session, voucher);
+        std::printf("posted %d\n", posted.VoucherNo);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -67,8 +106,8 @@ int main(int argc, char* argv[])
             StartAndUpgrade(settings);
             return 0;
         }
-        const QSqlDatabase db = OpenOfficeConnection("worker", settings);
         if (mode == "hang") {
+            const QSqlDatabase db = OpenOfficeConnection("worker", settings);
             PostMinimalVoucher(db, holder, waitMs, 1, 2, [] {
                 std::printf("locked\n");
                 std::fflush(stdout);
@@ -77,13 +116,13 @@ int main(int argc, char* argv[])
             });
             return 0;
         }
-        for (int i = 0; i < count; ++i) {
-            const PostedVoucher v = PostMinimalVoucher(db, holder, waitMs, 1);
-            std::printf("posted %d\n", v.VoucherNo);
-        }
+        PostVouchers(settings, waitMs, count);
         std::fflush(stdout);
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", e.Text().toLocal8Bit().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;

@@ -1,0 +1,237 @@
+// Posting a journal voucher.
+#include "vouchers/JournalPosting.h"
+
+#include "accounts/ChartNames.h"
+#include "app/LocalFiles.h"
+#include "core/NumberedError.h"
+#include "db/PostingLock.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "text/BsDate.h"
+#include "text/EmptyFieldMark.h"
+#include "vouchers/BillTexts.h"
+#include "vouchers/Numbering.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr int kChequeNoWidth = 20;
+
+// Statuses of rows that other windows wrote: saving them here would lose what they carry.
+const QStringList kForeignStatuses = {kInventoryStatus, kLoanStatus, kLoanReceiptStatus,
+                                      kOpeningStatus};
+
+struct LineAccount {
+    QString AcType;
+    bool Billable = false;
+};
+
+// The type and billability of every account the lines name, in one query. Billable as
+// IsBillableIncomeAccount: a bill rate above 0 under the income group.
+std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
+                                            const std::vector<JournalLine>& lines)
+{
+    SqlParams params{IncomeGroupName};
+    QStringList marks;
+    for (const JournalLine& line : lines) {
+        params << line.Code;
+        marks << "?";
+    }
+    std::map<int, LineAccount> accounts;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT a.Accode, a.ACTYPE, CASE WHEN a.BillRate > 0 AND d.Name = ? THEN 1 "
+                 "ELSE 0 END FROM Acc a LEFT JOIN SubLedger s ON s.SubCode = a.SubCode "
+                 "LEFT JOIN Ledger l ON l.Lcode = s.LCode LEFT JOIN " +
+                     QuoteName("Default") + " d ON d.DID = l.DID WHERE a.Accode IN (" +
+                     marks.join(", ") + ")",
+                 params))
+        accounts[r.at(0).toInt()] = {r.at(1).toString(), r.at(2).toInt() != 0};
+    return accounts;
+}
+
+// What the year holds of the voucher being edited, as its first row shows it.
+struct StoredVoucher {
+    QChar ClassLetter;
+    int Branch = 0;
+    QString Vno;
+    bool Journal = true; // every row is a journal voucher's
+};
+
+std::optional<StoredVoucher> ReadStoredVoucher(const QSqlDatabase& db, int fyear, int voucherNo)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT Status, Vtype, VC, Bid, Vno FROM Master WHERE Fyear = ? "
+                              "AND Voucher_No = ? ORDER BY Index_Rec",
+                              {fyear, voucherNo});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& first = rows.front();
+    const QString vc = first.at(2).toString();
+    StoredVoucher stored{vc.isEmpty() ? QChar('A') : vc.front().toUpper(), first.at(3).toInt(),
+                         first.at(4).toString()};
+    for (const SqlRow& r : rows)
+        if (kForeignStatuses.contains(r.at(0).toString()) || !IsJournalType(r.at(1).toString()))
+            stored.Journal = false;
+    return stored;
+}
+
+bool IsDigits(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+// The serial an edited voucher is saved with (see PostJournalVoucher).
+QString EditedSerial(const QSqlDatabase& db, const Session& session, const JournalVoucher& v,
+                     const StoredVoucher& stored, QChar letter, std::optional<int> branch)
+{
+    const QString typed = v.TypedVno.trimmed();
+    const bool retyped = !typed.isEmpty() && typed != v.LoadedVno.trimmed();
+    if (retyped && !IsDigits(typed))
+        throw PostingRefused(kBadSerialMessage.arg(typed));
+    if (retyped && SerialValue(typed) != SerialValue(v.LoadedVno)) {
+        const qint64 value = SerialValue(typed);
+        if (const int other =
+                VoucherWithSerial(db, session.CurrentFyear, letter, branch, value, v.VoucherNo))
+            throw PostingRefused(
+                kSerialTakenMessage.arg(VoucherRef(letter, FormatSerial(value))).arg(other));
+        return FormatSerial(value);
+    }
+    const bool moved = stored.ClassLetter != letter || (branch && stored.Branch != *branch);
+    if (moved)
+        return FormatSerial(NextClassSerial(db, session.CurrentFyear, letter, branch));
+    return stored.Vno;
+}
+
+} // namespace
+
+PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
+{
+    const bool edit = v.Mode == JournalMode::Edit;
+    if (edit && !session.IsSuperUser)
+        throw PostingRefused(kNoEditAuthorityMessage);
+    if (edit && v.VoucherNo == 0)
+        throw PostingRefused(kNothingLoadedMessage);
+    if (!IsJournalType(v.Vtype))
+        throw PostingRefused(kNotJournalMessage);
+    Money totalDebit;
+    Money totalCredit;
+    for (const JournalLine& line : v.Lines) {
+        totalDebit += line.Debit;
+        totalCredit += line.Credit;
+    }
+    if (v.Lines.empty() || totalDebit != totalCredit)
+        throw PostingRefused(kUnbalancedMessage);
+
+    const int fyear = session.CurrentFyear;
+    const QChar letter = ClassLetterOf(v.Vtype);
+    const std::optional<int> serialBranch =
+        session.OptionMergeAllBranches ? std::nullopt : std::optional<int>(v.BranchId);
+    PostedJournal posted;
+    posted.ClassLetter = letter;
+    {
+        PostingLock lock(session);
+        const QSqlDatabase& db = lock.Db();
+        const auto accounts = ReadLineAccounts(db, v.Lines);
+        for (size_t i = 0; i < v.Lines.size(); ++i)
+            if (!accounts.count(v.Lines[i].Code))
+                throw PostingRefused(kUnknownAccountMessage.arg(i + 1).arg(v.Lines[i].Code));
+
+        if (edit) {
+            const auto stored = ReadStoredVoucher(db, fyear, v.VoucherNo);
+            if (!stored)
+                throw PostingRefused(kVoucherGoneMessage.arg(v.VoucherNo));
+            if (!stored->Journal)
+                throw PostingRefused(kNotJournalMessage);
+            posted.VoucherNo = v.VoucherNo;
+            posted.Vno = EditedSerial(db, session, v, *stored, letter, serialBranch);
+            RunSql(db,
+                   "INSERT INTO CurVoucher (SN, tDate, Vno, Debit, Credit, UID, Fyear, aCode) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {GetNextId(db, "CurVoucher", "SN"), v.Date, posted.Vno, totalDebit.ToRupees(),
+                    totalCredit.ToRupees(), session.CurrentUserId, fyear, v.AccountOf});
+            RunSql(db, "DELETE FROM Master WHERE Voucher_No = ? AND Fyear = ?",
+                   {v.VoucherNo, fyear});
+            RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?", {v.VoucherNo, fyear});
+        } else {
+            posted.VoucherNo = GetNextVoucherNo(session);
+            posted.Vno = FormatSerial(NextClassSerial(db, fyear, letter, serialBranch));
+        }
+
+        const QString chequeNo =
+            v.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : v.ChequeNo.left(kChequeNoWidth);
+        int index = GetNextId(db, "Master", "Index_Rec");
+        for (size_t i = 0; i < v.Lines.size(); ++i) {
+            const JournalLine& line = v.Lines[i];
+            const LineAccount& account = accounts.at(line.Code);
+            // Only a billable account's line carries bills, whatever the boxes showed.
+            std::vector<BillRange> ranges;
+            BillTexts texts;
+            if (account.Billable) {
+                const auto split = SplitBillRanges(line.BillNo, line.CBillNo);
+                if (!split)
+                    throw PostingRefused(kBadBillsMessage.arg(i + 1));
+                ranges = *split;
+                texts = {line.BillNo, line.CBillNo};
+            }
+            RunSql(db,
+                   "INSERT INTO Master (Index_Rec, Rec_No, Particular, Debit, Credit, Code, "
+                   "AcType, Date, Voucher_No, Vno, Vtype, Remarks, PaidTo, BillNo, CBillNo, Bid, "
+                   "CID, Status, UID, Fyear, VC, CareOf, ClaimR, PaidUpto, PONo, PurBillNo, "
+                   "BillDate, ChequeNo, DartaNo, aCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', ?, ?, 0, ?)",
+                   {index++,
+                    int(i + 1),
+                    FieldTextOrMark(line.Particular),
+                    line.Debit.ToRupees(),
+                    line.Credit.ToRupees(),
+                    line.Code,
+                    account.AcType,
+                    v.Date,
+                    posted.VoucherNo,
+                    posted.Vno,
+                    v.Vtype,
+                    v.Remarks,
+                    FieldTextOrMark(v.PaidTo),
+                    texts.Bills,
+                    texts.Cancelled,
+                    v.BranchId,
+                    v.CounterId,
+                    kJournalStatus,
+                    session.CurrentUserId,
+                    fyear,
+                    QString(letter),
+                    line.CareOf,
+                    edit ? line.StoredClaimR : 0,
+                    NoDate,
+                    NoDate,
+                    chequeNo,
+                    v.AccountOf});
+            for (const BillRange& r : ranges)
+                RunSql(db,
+                       "INSERT INTO BillRecord (Vno, Accode, bDate, bFrom, bTo, bCancel, Fyear) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {posted.VoucherNo, line.Code, v.Date, r.First, r.Last, r.Cancelled, fyear});
+            for (const ClaimRef& claim : line.SettledClaims)
+                RunSql(db, "UPDATE Master SET ClaimR = ? WHERE Fyear = ? AND Voucher_No = ?",
+                       {posted.VoucherNo, claim.Fyear, claim.VoucherNo});
+        }
+        lock.Commit();
+    }
+    try {
+        SaveWorkingDate(session, v.Date);
+    } catch (const NumberedError& e) {
+        posted.WorkingDateFailure = e.Text();
+    }
+    return posted;
+}

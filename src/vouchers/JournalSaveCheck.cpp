@@ -1,0 +1,33 @@
+// The checks before a journal voucher is posted.
+#include "vouchers/JournalSaveCheck.h"
+
+#include "text/BsDate.h"
+#include "text/DateText.h"
+#include "vouchers/VoucherKinds.h"
+
+InputCheck CheckJournalSave(const JournalSaveInput& in)
+{
+    if (in.LineCount == 0)
+        return InputCheck::Fail("Please, Add item first", kJournalAccountBox);
+    if (in.Date == BlankDateMask || in.Date == NoDate || in.Date.trimmed().isEmpty())
+        return InputCheck::Fail("Enter valid date.", kJournalDateBox);
+    if (const DateTextCode code = ValidateDateText(in.Date); code != DateValid)
+        return InputCheck::Fail(DateTextMessage(code));
+    if (in.Date < in.FyearFrom || in.Date > in.FyearTo)
+        return InputCheck::Fail("Invalid Date entered.", {}, PromptIcon::Critical);
+    if (in.TotalDebit != in.TotalCredit)
+        return InputCheck::Fail("Voucher in not completed.Please,Do complete the voucher first.",
+                                kJournalAccountBox);
+    if (in.Vtype.trimmed().isEmpty())
+        return InputCheck::Fail("Select/Enter Voucher Type.", kJournalTypeBox);
+    if (in.Remarks.trimmed().isEmpty())
+        return InputCheck::Fail("Enter some words as Narration.", kJournalNarrationBox);
+    if (in.InWords.trimmed().isEmpty())
+        return InputCheck::Fail("Enter Voucher Amount in words.");
+    if (in.AccountOf == 0)
+        return InputCheck::Fail("Select voucher reference Name.", kJournalAccountOfBox,
+                                PromptIcon::Critical);
+    if (in.Vtype == kDepositType && in.CounterId == 0)
+        return InputCheck::Fail("Select Counter User.", {}, PromptIcon::Critical);
+    return InputCheck::Pass();
+}

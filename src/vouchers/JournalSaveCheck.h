@@ -1,0 +1,36 @@
+// The checks a journal voucher passes before it is posted, in the order the journal window
+// runs them; the first that fails gives its message, icon and the box to focus.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Money.h"
+
+#include <QString>
+
+// The boxes the checks send the focus to (the journal window's object names).
+inline const QString kJournalAccountBox = QStringLiteral("txtParticulars");
+inline const QString kJournalDateBox = QStringLiteral("TxtDate");
+inline const QString kJournalTypeBox = QStringLiteral("txtvtype1");
+inline const QString kJournalNarrationBox = QStringLiteral("txtremarks1");
+inline const QString kJournalAccountOfBox = QStringLiteral("TxtAccountOf");
+
+// What the window holds at Save.
+struct JournalSaveInput {
+    int LineCount = 0;
+    QString Date;      // the date box's text, blanks shown as "="
+    QString FyearFrom; // CurrentFyearFrom
+    QString FyearTo;   // CurrentFyearTo
+    Money TotalDebit;
+    Money TotalCredit;
+    QString Vtype;
+    QString Remarks; // the voucher narration
+    QString InWords; // the amount in words
+    int AccountOf = 0;
+    int CounterId = 0; // the SN of the counter named in the counter box, 0 when none
+};
+
+// Lines, date, date inside the year, balance, type, narration, words, "Account Of" party and,
+// for a deposit voucher, the counter. A blank paid-to box passes (it is saved as "===").
+// A blank date box is refused with "Enter valid date." and the focus; any other bad date with
+// the date check's own message, the focus left where it is.
+InputCheck CheckJournalSave(const JournalSaveInput& input);

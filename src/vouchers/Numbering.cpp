@@ -1,0 +1,115 @@
+// Voucher numbers.
+#include "vouchers/Numbering.h"
+
+#include "db/Dialect.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+
+namespace {
+
+constexpr int kSerialDigits = 18;
+
+// The class condition and its values: year, letter and, when given, branch.
+QString ClassCondition(std::optional<int> branch, SqlParams& params, int fyear, QChar letter)
+{
+    params << fyear << QString(letter);
+    QString sql = "Fyear = ? AND VC = ?";
+    if (branch) {
+        sql += " AND Bid = ?";
+        params << *branch;
+    }
+    return sql;
+}
+
+int NextInYear(const Session& session, const QString& table, const QString& column, int empty)
+{
+    const QVariant max = ScalarSql(session.MainConnection(),
+                                   "SELECT max(" + column + ") FROM " + table + " WHERE Fyear = ?",
+                                   {session.CurrentFyear});
+    return max.isValid() && !max.isNull() ? max.toInt() + 1 : empty;
+}
+
+} // namespace
+
+qint64 SerialValue(const QString& serial)
+{
+    qint64 value = 0;
+    for (int i = 0; i < serial.size() && i < kSerialDigits; ++i) {
+        const QChar c = serial[i];
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+QString FormatSerial(qint64 value)
+{
+    return QString("%1").arg(value, 4, 10, QChar('0'));
+}
+
+int GetNextVoucherNo(const Session& session, const QString& table, const QString& column)
+{
+    return NextInYear(session, table, column, 2);
+}
+
+int GetNextPONo(const Session& session, const QString& table, const QString& column)
+{
+    return NextInYear(session, table, column, 1);
+}
+
+qint64 GetNextVno(const Session& session, QChar classLetter)
+{
+    return NextClassSerial(session.MainConnection(), session.CurrentFyear, classLetter,
+                           session.OptionMergeAllBranches
+                               ? std::nullopt
+                               : std::optional<int>(session.CurrentBranchId));
+}
+
+qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
+                       std::optional<int> branch)
+{
+    // Spelled as the serial indexes spell it, so that the highest is one index step.
+    const QString value = DialectOf(db).SerialValueSql("Vno");
+    SqlParams params;
+    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    const QVariant max = ScalarSql(db,
+                                   "SELECT " + value + " FROM Master WHERE " + where +
+                                       " ORDER BY " + value + " DESC LIMIT 1",
+                                   params);
+    return (max.isValid() && !max.isNull() ? max.toLongLong() : 0) + 1;
+}
+
+int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
+                      std::optional<int> branch, qint64 serial, int exceptVoucherNo)
+{
+    SqlParams params;
+    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    params << serial << exceptVoucherNo;
+    const QVariant found =
+        ScalarSql(db,
+                  "SELECT Voucher_No FROM Master WHERE " + where + " AND " +
+                      DialectOf(db).SerialValueSql("Vno") + " = ? AND Voucher_No <> ? LIMIT 1",
+                  params);
+    return found.isValid() && !found.isNull() ? found.toInt() : 0;
+}
+
+int GetVoucherFyear(const QSqlDatabase& db, int voucherNo, const QString& date)
+{
+    const QVariant fyear = ScalarSql(db,
+                                     "SELECT Fyear FROM Master WHERE Voucher_No = ? AND Date = ? "
+                                     "ORDER BY Index_Rec LIMIT 1",
+                                     {voucherNo, date});
+    return fyear.isValid() && !fyear.isNull() ? fyear.toInt() : 0;
+}
+
+MasterDateRange GetMasterDateRange(const Session& session)
+{
+    MasterDateRange range{session.WorkingDate, session.WorkingDate};
+    const auto rows = RowsSql(session.MainConnection(), "SELECT max(Date), min(Date) FROM Master");
+    if (!rows.empty() && !rows.front().at(0).isNull()) {
+        range.Last = rows.front().at(0).toString();
+        range.First = rows.front().at(1).toString();
+    }
+    return range;
+}

@@ -1,0 +1,48 @@
+// Voucher numbers: the year's next voucher and purchase-order numbers, the next class serial,
+// and the two date questions of the voucher lists. Previews only: the posting asks again for
+// the numbers it writes, inside its transaction under the posting lock.
+#pragma once
+
+#include <QChar>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+struct Session;
+
+// The value of a class serial: the number its leading digits make (at most 18 of them), 0 when
+// it starts with no digit. "7" and "0007" are one serial; "12abc" is 12. The database computes
+// the same value (Dialect::SerialValueSql), so serials are compared and numbered by value.
+qint64 SerialValue(const QString& serial);
+// A serial as the journal writes it: at least four digits ("0007", "12345").
+QString FormatSerial(qint64 value);
+
+// One above the highest of table.column in CurrentFyear; 2 when the year has none (0 is the
+// opening voucher and 1 is never given). Table and column are the program's own names.
+int GetNextVoucherNo(const Session& session, const QString& table = QStringLiteral("Master"),
+                     const QString& column = QStringLiteral("Voucher_No"));
+// As GetNextVoucherNo for purchase orders, but 1 when the year has none.
+int GetNextPONo(const Session& session, const QString& table = QStringLiteral("PO"),
+                const QString& column = QStringLiteral("PNo"));
+
+// One above the highest serial value of the class in CurrentFyear, counted for
+// CurrentBranchId unless OptionMergeAllBranches is set; 1 when the class has none.
+qint64 GetNextVno(const Session& session, QChar classLetter);
+// The same for a given year, and for one branch or (none) all branches.
+qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
+                       std::optional<int> branch);
+// The voucher other than exceptVoucherNo whose rows of that year and class (and branch, when
+// given) carry a serial of that value; 0 when none.
+int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
+                      std::optional<int> branch, qint64 serial, int exceptVoucherNo);
+
+// The fiscal year of a voucher line of that number and date; 0 when none matches.
+int GetVoucherFyear(const QSqlDatabase& db, int voucherNo, const QString& date);
+
+// The first and last date in Master; both the working date when Master is empty.
+struct MasterDateRange {
+    QString First; // FirstVoucherDate
+    QString Last;  // LastVoucherDate
+};
+MasterDateRange GetMasterDateRange(const Session& session);

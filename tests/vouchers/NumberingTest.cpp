@@ -1,0 +1,122 @@
+// Voucher numbering on both engines: the year's next number, class serials by value, per
+// branch and merged, and the two date questions.
+#include "vouchers/Numbering.h"
+
+#include "db/Dialect.h"
+#include "db/Sql.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(Numbering, AnEmptyYearStartsAtTwoAndSerialOne)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.OpeningVoucher({{1, 100, 0}, {2, 0, 100}}); // the opening rows never count
+    EXPECT_EQ(GetNextVoucherNo(s), 2);
+    EXPECT_EQ(GetNextPONo(s), 1);
+    EXPECT_EQ(GetNextVno(s, 'A'), 1);
+    EXPECT_EQ(FormatSerial(GetNextVno(s, 'A')), "0001");
+    EXPECT_EQ(FormatSerial(12345), "12345");
+    // Another year's vouchers do not count either.
+    book.Voucher({.VoucherNo = 40, .Vno = "0040", .Fyear = 7}, {{1, 5, 0}, {2, 0, 5}});
+    EXPECT_EQ(GetNextVoucherNo(s), 2);
+    EXPECT_EQ(GetNextVno(s, 'A'), 1);
+}
+
+TEST(Numbering, ClassesCountApartAndVoucherNumbersAcrossThem)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.Voucher({.VoucherNo = 2, .Vno = "0005"}, {{1, 5, 0}, {2, 0, 5}});
+    book.Voucher({.VoucherNo = 3, .Vno = "0002", .Class = "B", .Type = "Journal-B"},
+                 {{1, 5, 0}, {2, 0, 5}});
+    EXPECT_EQ(GetNextVno(s, 'A'), 6);
+    EXPECT_EQ(GetNextVno(s, 'B'), 3);
+    EXPECT_EQ(GetNextVoucherNo(s), 4);
+}
+
+TEST(Numbering, BranchesCountTheirOwnSerialsUnlessMerged)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.Voucher({.VoucherNo = 2, .Vno = "0007", .Branch = 1}, {{1, 5, 0}, {2, 0, 5}});
+    book.Voucher({.VoucherNo = 3, .Vno = "0003", .Branch = 2}, {{1, 5, 0}, {2, 0, 5}});
+    s.CurrentBranchId = 2;
+    EXPECT_EQ(GetNextVno(s, 'A'), 4);
+    s.CurrentBranchId = 1;
+    EXPECT_EQ(GetNextVno(s, 'A'), 8);
+    s.OptionMergeAllBranches = true;
+    s.CurrentBranchId = 2;
+    EXPECT_EQ(GetNextVno(s, 'A'), 8);
+}
+
+TEST(Numbering, TheSerialMaximumIsTakenByValue)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    struct Case {
+        QStringList serials;
+        qint64 next;
+    };
+    // Past "9999", beside loan receipts' serials without zeros, and texts with no number.
+    const std::vector<Case> cases = {
+        {{"0009", "10000", "12", "abc"}, 10001},
+        {{"0009", "12", "abc", "-"}, 13},
+        {{"abc", "-"}, 1},
+        {{"0099", "100x", " 500"}, 101},
+    };
+    for (const Case& c : cases) {
+        RunSql(db, "DELETE FROM Master");
+        int number = 2;
+        for (const QString& serial : c.serials)
+            book.Line({.VoucherNo = number++, .Vno = serial, .Code = 1});
+        EXPECT_EQ(NextClassSerial(db, 1, 'A', 1), c.next) << c.serials.join(',').toStdString();
+        EXPECT_EQ(NextClassSerial(db, 1, 'A', std::nullopt), c.next);
+    }
+    // "7" and "0007" are one serial.
+    RunSql(db, "DELETE FROM Master");
+    book.Line({.VoucherNo = 5, .Vno = "7", .Code = 1});
+    EXPECT_EQ(VoucherWithSerial(db, 1, 'A', 1, SerialValue("0007"), 0), 5);
+    EXPECT_EQ(VoucherWithSerial(db, 1, 'A', 1, 7, 5), 0);
+    EXPECT_EQ(VoucherWithSerial(db, 1, 'A', 2, 7, 0), 0);
+}
+
+TEST(Numbering, TheEnginesReadASerialsValueAsTheProgramDoes)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const QString value = DialectOf(db).SerialValueSql("Vno");
+    for (const QString serial : {"0012", "12abc", "abc", "", " 12", "-5", "12e5", "1.5",
+                                 "999999999999999", "00000000000009x"}) {
+        RunSql(db, "DELETE FROM Master");
+        RunSql(db, "INSERT INTO Master (Index_Rec, Vno) VALUES (1, ?)", {serial});
+        EXPECT_EQ(ScalarSql(db, "SELECT " + value + " FROM Master").toLongLong(),
+                  SerialValue(serial))
+            << serial.toStdString();
+    }
+    RunSql(db, "UPDATE Master SET Vno = ?", {NullText()});
+    EXPECT_EQ(ScalarSql(db, "SELECT " + value + " FROM Master").toLongLong(), 0);
+}
+
+TEST(Numbering, VoucherYearAndDateRange)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    const QString later = QString::fromUtf8("2081\u00F709\u00F715");
+    EXPECT_EQ(GetMasterDateRange(s).First, s.WorkingDate);
+    EXPECT_EQ(GetMasterDateRange(s).Last, s.WorkingDate);
+    BookBuilder book(office);
+    book.Voucher({.VoucherNo = 4, .Date = later, .Fyear = 3}, {{1, 5, 0}, {2, 0, 5}});
+    book.Voucher({.VoucherNo = 2}, {{1, 5, 0}, {2, 0, 5}});
+    EXPECT_EQ(GetVoucherFyear(s.MainConnection(), 4, later), 3);
+    EXPECT_EQ(GetVoucherFyear(s.MainConnection(), 4, kBookDate), 0);
+    s.WorkingDate = "x";
+    EXPECT_EQ(GetMasterDateRange(s).First, kBookDate);
+    EXPECT_EQ(GetMasterDateRange(s).Last, later);
+}
