@@ -92,6 +92,10 @@ public:
     // A query of one value: the largest of the column's entries that are made of digits
     // (blanks around them ignored), as an integer; Null when there is none.
     virtual QString TextNumericMaxSql(const QString& table, const QString& column) const = 0;
+    // An expression of one value: the number that the leading digits of a text column make (a
+    // voucher's class serial: "0007", "7" and "7B" are all 7), 0 when it begins with no digit
+    // or is Null. Serials hold at most 15 characters, so the value fits 64 bits.
+    virtual QString SerialValueSql(const QString& column) const = 0;
 };
 
 // The dialect of an open connection.

@@ -256,3 +256,8 @@ QString PostgresDialect::TextNumericMaxSql(const QString& table, const QString& 
     return "SELECT max(CAST(trim(" + column + ") AS bigint)) FROM " + table + " WHERE trim(" +
            column + ") ~ '^[0-9]+$'";
 }
+
+QString PostgresDialect::SerialValueSql(const QString& column) const
+{
+    return "coalesce(CAST(substring(" + column + " from '^[0-9]+') AS bigint), 0)";
+}

@@ -151,3 +151,11 @@ QString SqliteDialect::TextNumericMaxSql(const QString& table, const QString& co
     return "SELECT max(CAST(trim(" + column + ") AS INTEGER)) FROM " + table + " WHERE trim(" +
            column + ") <> '' AND trim(" + column + ") NOT GLOB '*[^0-9]*'";
 }
+
+QString SqliteDialect::SerialValueSql(const QString& column) const
+{
+    // The leading digits are what ltrim() leaves out; CAST alone would also read signs, blanks
+    // and exponents.
+    return "coalesce(CAST(substr(" + column + ", 1, length(" + column + ") - length(ltrim(" +
+           column + ", '0123456789'))) AS INTEGER), 0)";
+}
