@@ -222,9 +222,14 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                        "INSERT INTO BillRecord (Vno, Accode, bDate, bFrom, bTo, bCancel, Fyear) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
                        {posted.VoucherNo, line.Code, v.Date, r.First, r.Last, r.Cancelled, fyear});
+            // A claim voucher is settled on every row; the opening-balance voucher holds the
+            // opening rows of every account, so only the claim account's row is settled there.
             for (const ClaimRef& claim : line.SettledClaims)
-                RunSql(db, "UPDATE Master SET ClaimR = ? WHERE Fyear = ? AND Voucher_No = ?",
-                       {posted.VoucherNo, claim.Fyear, claim.VoucherNo});
+                RunSql(
+                    db,
+                    "UPDATE Master SET ClaimR = ? WHERE Fyear = ? AND Voucher_No = ? "
+                    "AND (Voucher_No <> ? OR Code = ?)",
+                    {posted.VoucherNo, claim.Fyear, claim.VoucherNo, kOpeningVoucherNo, line.Code});
         }
         lock.Commit();
     }

@@ -330,14 +330,20 @@ TEST_F(JournalPosting, AReloadedReceiptSavedAgainKeepsItsMarksBillsAndStoredClai
     book.Voucher({.VoucherNo = 20, .Vno = "0020"}, {{kParty, 9, 0}, {kCash, 0, 9}});
     book.Voucher({.VoucherNo = 20, .Vno = "0020", .Fyear = 7}, {{kParty, 9, 0}, {kCash, 0, 9}});
     book.Voucher({.VoucherNo = 21, .Vno = "0021"}, {{kParty, 9, 0}, {kCash, 0, 9}});
+    // The opening balances: one voucher of every account's opening row.
+    book.Voucher({.VoucherNo = 0, .Vno = "0000", .Fyear = 0}, {{kBillFees, 9, 0}, {kCash, 0, 9}});
     JournalVoucher v = Receipt(100);
     v.Lines = {{.Code = kCash, .Debit = Rs(100)},
                {.Code = kBillFees,
                 .Credit = Rs(100),
                 .BillNo = "1M10",
                 .CBillNo = "4",
-                .SettledClaims = {{1, 20}, {1, 21}}}};
+                .SettledClaims = {{1, 20}, {1, 21}, {0, 0}}}};
     const PostedJournal posted = Post(v);
+    // Of the opening voucher, only the claim account's row is settled.
+    EXPECT_EQ(RowsSql(Db(), "SELECT Code, coalesce(ClaimR, 0) FROM Master WHERE Fyear = 0 "
+                            "ORDER BY Index_Rec"),
+              (std::vector<SqlRow>{{kBillFees, posted.VoucherNo}, {kCash, 0}}));
     const QString marks =
         "SELECT Fyear, Voucher_No, coalesce(ClaimR, 0) FROM Master WHERE Voucher_No IN "
         "(20, 21) ORDER BY Fyear, Voucher_No, Index_Rec";
