@@ -1,6 +1,9 @@
 // Posting speed: vouchers saved per second under the posting lock, by 1 workstation on the
 // embedded store and by 1 and 4 concurrent workstations on PostgreSQL, with 10,000 and
 // 1,000,000 voucher lines already in the books. Numbering must not slow down as books grow.
+// Each save is followed by one bare durable commit (a one-row insert in its own transaction)
+// on the same connection and books, the floor that no save can go below; the counters give
+// both rates and their ratio (a save costs `ratio` bare commits).
 //
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
@@ -11,12 +14,16 @@
 #include "db/DbError.h"
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
+#include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Transaction.h"
 #include "shell/SchemaRegistration.h"
 #include "support/MinimalPosting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -34,6 +41,40 @@ QString Env(const char* name, const QString& fallback = {})
 }
 
 std::atomic<int> connectionCounter{0};
+
+// The one place where the benchmark saves a voucher: a two-line voucher, waiting for the
+// lock as long as the program does.
+void PostOneVoucher(const QSqlDatabase& db, const QString& holder)
+{
+    PostMinimalVoucher(db, holder, Session().PostingLockWaitMs, 3);
+}
+
+// The bare durable commit: begin, one prepared insert, commit. The insert is prepared once,
+// so that it is one round trip whatever the database layer does with its statements.
+class BareCommit {
+public:
+    explicit BareCommit(const QSqlDatabase& db) : db_(db), insert_(db)
+    {
+        if (!insert_.prepare("INSERT INTO BenchCommit (Holder, N) VALUES (?, ?)"))
+            throw DbError::FromSql(insert_.lastError(), "BenchCommit");
+    }
+
+    void Run(const QString& holder)
+    {
+        Transaction tx(db_);
+        insert_.bindValue(0, holder);
+        insert_.bindValue(1, ++count_);
+        if (!insert_.exec())
+            throw DbError::FromSql(insert_.lastError(), "BenchCommit");
+        insert_.finish();
+        tx.Commit();
+    }
+
+private:
+    QSqlDatabase db_;
+    QSqlQuery insert_;
+    int count_ = 0;
+};
 
 // Creates and fills the books once; later runs reuse them.
 ConnectionSettings PrepareBooks(ConnectionSettings server, long long lines)
@@ -60,6 +101,8 @@ ConnectionSettings PrepareBooks(ConnectionSettings server, long long lines)
             GenerateBooks(db, {2000, lines});
             std::fprintf(stderr, "  done in %.1f s\n", t.elapsed() / 1000.0);
         }
+        ExecSql(db, "CREATE TABLE IF NOT EXISTS BenchCommit (Holder varchar(40), N integer)");
+        ExecSql(db, "DELETE FROM BenchCommit");
     }
     CloseConnection("bench-prepare");
     return server;
@@ -71,8 +114,25 @@ void PostVouchers(benchmark::State& state, ConnectionSettings books)
     try {
         const QSqlDatabase db = OpenOfficeConnection(name, books);
         const QString holder = QString("bench:%1").arg(state.thread_index());
-        for (auto _ : state)
-            PostMinimalVoucher(db, holder, 60000, 3);
+        BareCommit bare(db);
+        QElapsedTimer t;
+        qint64 postingNs = 0;
+        qint64 bareNs = 0;
+        for (auto _ : state) {
+            t.start();
+            PostOneVoucher(db, holder);
+            const qint64 posting = t.nsecsElapsed();
+            postingNs += posting;
+            state.SetIterationTime(posting / 1e9);
+            t.start();
+            bare.Run(holder);
+            bareNs += t.nsecsElapsed();
+        }
+        const double n = double(state.iterations());
+        using benchmark::Counter;
+        state.counters["vouchers/s"] = Counter(n * 1e9 / double(postingNs));
+        state.counters["commits/s"] = Counter(n * 1e9 / double(bareNs), Counter::kAvgThreads);
+        state.counters["ratio"] = Counter(double(postingNs) / double(bareNs), Counter::kAvgThreads);
         state.SetItemsProcessed(state.iterations());
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
@@ -98,7 +158,7 @@ int main(int argc, char** argv)
             const ConnectionSettings sqlite = PrepareBooks({".", {}, {}, {}}, lines);
             benchmark::RegisterBenchmark(qPrintable(QString("Post/sqlite/%1").arg(lines)),
                                          PostVouchers, sqlite)
-                ->UseRealTime()
+                ->UseManualTime()
                 ->Threads(1);
             const QString host = Env("BENCH_PG_HOST");
             if (!host.isEmpty()) {
@@ -106,7 +166,7 @@ int main(int argc, char** argv)
                     {host, Env("BENCH_PG_USER", "postgres"), Env("BENCH_PG_PASSWORD"), {}}, lines);
                 benchmark::RegisterBenchmark(qPrintable(QString("Post/pg/%1").arg(lines)),
                                              PostVouchers, pg)
-                    ->UseRealTime()
+                    ->UseManualTime()
                     ->Threads(1)
                     ->Threads(4);
             }

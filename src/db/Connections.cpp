@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
+#include "db/StatementCache.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ void OpenAddedConnection(QSqlDatabase& db)
 
 void CloseConnection(const QString& connectionName)
 {
+    StatementCache::Clear(connectionName); // its queries end before the connection
     LostConnections().remove(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
@@ -99,6 +101,7 @@ void CloseConnection(const QString& connectionName)
 bool ReopenConnection(const QSqlDatabase& db)
 {
     QSqlDatabase handle = db; // the same connection: its settings and options stay
+    StatementCache::Clear(db.connectionName()); // the server's session kept them
     handle.close();
     if (handle.open()) {
         LostConnections().remove(db.connectionName());

@@ -25,9 +25,13 @@ DbError DbError::FromSql(const QSqlError& error, const QString& context)
 
 DbError DbError::FromFailedQuery(QSqlQuery&& query, const QString& context)
 {
-    auto kept = std::make_shared<const QSqlQuery>(std::move(query));
-    DbError error = FromSql(kept->lastError(), context);
-    error.failedQuery_ = std::move(kept);
+    return FromFailedQuery(std::make_shared<const QSqlQuery>(std::move(query)), context);
+}
+
+DbError DbError::FromFailedQuery(std::shared_ptr<const QSqlQuery> query, const QString& context)
+{
+    DbError error = FromSql(query->lastError(), context);
+    error.failedQuery_ = std::move(query);
     return error;
 }
 

@@ -25,6 +25,9 @@ public:
     // of the session; the transaction rolls back while the error unwinds, so the statement
     // is freed afterwards, with the error. Catch the error outside the transaction's scope.
     static DbError FromFailedQuery(QSqlQuery&& query, const QString& context);
+    // The same for a failed query that others may share (a connection's kept statement,
+    // taken out of its statements).
+    static DbError FromFailedQuery(std::shared_ptr<const QSqlQuery> query, const QString& context);
 
 private:
     std::shared_ptr<const QSqlQuery> failedQuery_;

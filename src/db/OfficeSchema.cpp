@@ -142,8 +142,9 @@ std::deque<TableDef> BuildTables()
                   Col("Phone", "text(48)"), Col("Pan", "text(20)"), Col("RegdNo", "text(20)"),
                   Col("ServerName", "text(100)"), Col("Dbase", "text(100)"), Col("Using", "bit"),
                   Col("NameNep", "text(255)"), Col("AddressNep", "text(255)")}});
-    // The posting lock's row lives only inside the posting transaction; Holder names the
-    // workstation that wrote it (the program's own upgrade step 2 adds it to older books).
+    // A committed row is a posting lock left by hand or by an older copy of the program (this
+    // one writes none); Holder, which names the workstation that wrote a row, stays in the
+    // books (the program's own upgrade step 2 adds it to older books).
     t.push_back({"IsFree", {Col("Free", "int"), Col("Holder", "text(100)")}});
     t.push_back(
         {"BillRecord",

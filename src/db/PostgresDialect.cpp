@@ -118,17 +118,17 @@ void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const
 {
-    if (waitMs == 0) {
-        if (!ScalarSql(db, "SELECT pg_try_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key})
-                 .toBool())
-            throw DbError(kLockNotAvailable, "The lock is held by another workstation");
+    // A free lock (the usual case) costs one statement and sets no wait.
+    if (ScalarSql(db, "SELECT pg_try_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key}).toBool())
         return;
-    }
-    // A wait without bound sets one too ('0': none), so that no lock_timeout of the session,
-    // role or database cuts it.
-    RunSql(db, "SELECT set_config('lock_timeout', ?, true)",
-           {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0")});
-    RunSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
+    if (waitMs == 0)
+        throw DbError(kLockNotAvailable, "The lock is held by another workstation");
+    // The wait is set for this transaction only, so that no other statement of the session is
+    // cut by it. A wait without bound sets one too ('0': none), so that no lock_timeout of the
+    // session, role or database cuts it.
+    ScalarSql(db, "SELECT set_config('lock_timeout', ?, true)",
+              {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0")});
+    ScalarSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
 }
 
 bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const

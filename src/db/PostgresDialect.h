@@ -1,9 +1,10 @@
 // A PostgreSQL server's dialect. A transaction begins with a plain BEGIN at READ COMMITTED
 // (numbers read after a lock see what the last holder committed). The program's locks are
 // advisory locks in its own key space held by the transaction (pg_advisory_xact_lock), so
-// they end with it, also when a workstation dies; a wait is bounded by lock_timeout, set for
-// the transaction only, and a wait that runs out is SQLSTATE 55P03 (a lock_timeout of 0 would
-// wait for ever, so a wait of 0 tries the lock once). The server's catalogue is
+// they end with it, also when a workstation dies. A lock is first tried without waiting (one
+// statement when it is free); a wait is bounded by lock_timeout, set for the transaction only
+// and only when there is a wait, and a wait that runs out is SQLSTATE 55P03 (a lock_timeout of
+// 0 would wait for ever, so a wait of 0 only tries the lock). The server's catalogue is
 // read through the maintenance database "postgres"; varchar(n) holds text to n characters.
 #pragma once
 

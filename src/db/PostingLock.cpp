@@ -26,10 +26,12 @@ Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
     }
 }
 
+// A committed lock row: left by hand or by an older copy of the program, which marks its
+// postings so. This program's postings write none: nobody else could ever see it.
 bool HasLockRow(const QSqlDatabase& db)
 {
-    QSqlQuery q = RunSql(db, "SELECT Free FROM IsFree");
-    return q.next() && !q.value(0).isNull();
+    const QVariant free = ScalarSql(db, "SELECT Free FROM IsFree");
+    return free.isValid() && !free.isNull();
 }
 
 } // namespace
@@ -57,12 +59,11 @@ std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
     return DialectOf(db).LockHolder(db, kPostingLockKey);
 }
 
-PostingLock::PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs)
-    : tx_(BeginPosting(db, waitMs)), holder_(holder)
+PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs)
+    : tx_(BeginPosting(db, waitMs))
 {
     if (HasLockRow(db))
         throw PostingBusyError("0");
-    RunSql(db, "INSERT INTO IsFree(Free, Holder) VALUES (0, ?)", {holder_});
 }
 
 PostingLock::PostingLock(const Session& session)
@@ -72,7 +73,6 @@ PostingLock::PostingLock(const Session& session)
 
 void PostingLock::Commit()
 {
-    RunSql(tx_.Db(), "DELETE FROM IsFree WHERE Holder = ?", {holder_});
     try {
         tx_.Commit();
     } catch (const CommitUnknownError& e) {

@@ -4,9 +4,12 @@
 // dies; a wait that runs out (SQLite error 5 after the busy timeout, PostgreSQL SQLSTATE 55P03
 // after lock_timeout) becomes a PostingBusyError with nothing written. Whether posting is
 // free is asked of the engine without waiting (SQLite: BEGIN IMMEDIATE with no wait, then
-// rollback; PostgreSQL: the advisory entry in pg_locks). The holder's row in IsFree lives
-// inside the transaction only; a committed row in IsFree (left by hand or by an older copy
-// of the program) blocks posting until Refresh.
+// rollback; PostgreSQL: the advisory entry in pg_locks). The engine names the holder (the
+// workstation its connection names, PostgreSQL only), so a posting writes nothing into
+// IsFree; a committed row in IsFree (left by hand or by an older copy of the program, which
+// marks its postings so) blocks posting until Refresh. Taking the lock costs the begin and,
+// inside the transaction, one statement for the lock (none on SQLite, whose begin takes
+// it) and one for IsFree.
 #pragma once
 
 #include "db/Transaction.h"
@@ -33,13 +36,14 @@ class PostingLock {
 public:
     // Begins the posting transaction and takes the lock, waiting at most waitMs for another
     // workstation. Throws PostingBusyError when the lock cannot be had (nothing is written),
-    // DbError on other failures.
+    // DbError on other failures. The holder is named by the connection's workstation (its
+    // settings' Workstation); `holder` stays for the callers and is not written.
     PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs);
     // The session's MainConnection, workstation id and wait.
     explicit PostingLock(const Session& session);
     ~PostingLock() = default;
 
-    // Removes the holder's lock row and commits every row written since the lock was taken.
+    // Commits every row written since the lock was taken, which frees the lock.
     // A link lost during the commit leaves the outcome unknown: CommitUnknownError says that
     // the voucher may have been saved, after opening the connection again.
     void Commit();
@@ -47,5 +51,4 @@ public:
 
 private:
     Transaction tx_;
-    QString holder_;
 };

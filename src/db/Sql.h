@@ -21,14 +21,22 @@ using SqlRow = QVariantList;
 // statement runs on the same connection (on PostgreSQL the first would silently stop):
 // loops that run statements read their rows first with RowsSql. The error of a failed
 // statement keeps the statement until it is handled (DbError::FromFailedQuery).
+//
+// Statements are prepared once per connection and reused (db/StatementCache.h): a statement
+// that gives no rows (a write) comes back as the connection's kept query, so read what it
+// tells (numRowsAffected) before running the same text again. A query whose rows the caller
+// reads is its own, prepared for this call: ScalarSql and RowsSql, which read their rows at
+// once, reuse theirs. A kept statement that fails is dropped, and its error frees it.
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
                  bool forwardOnly = true);
 
 // Runs a statement that takes no values and cannot be prepared on every engine (DDL,
-// CREATE DATABASE, settings, BEGIN). The text must be the program's own constant.
+// CREATE DATABASE, settings, BEGIN). The text must be the program's own constant. A schema
+// change (CREATE, ALTER, DROP) frees the connection's prepared statements.
 void ExecSql(const QSqlDatabase& db, const QString& sql);
 
-// The first column of the first row, or an invalid QVariant when there is no row.
+// The first column of the first row, or an invalid QVariant when there is no row. The
+// statement is the connection's kept one, finished after the read.
 QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {});
 
 // Steps to the query's next row: true on a row, false at the end. An error met while stepping
@@ -39,9 +47,18 @@ QVariant ScalarSql(const QSqlDatabase& db, const QString& sql, const SqlParams& 
 bool NextRow(QSqlQuery& q);
 
 // Reads every row first, so that the caller may run further statements while walking them.
-// Throws DbError when any row cannot be read.
+// Throws DbError when any row cannot be read. The statement is the connection's kept one.
 std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
                             const SqlParams& params = {});
+
+// Rows of bound values as a table, so that many rows go in one statement
+// ("INSERT INTO t (...) SELECT ... FROM " + ValuesTableSql(rows, params) + " AS r"): gives
+// "(VALUES (CAST(? AS integer), ...), (...))", whose columns both engines name column1,
+// column2, ... Each column is cast to the type of the first row's value (integer, bigint,
+// double precision, text): PostgreSQL would read an uncast value as text. Appends the values
+// to params. Throws std::invalid_argument for no rows, rows of other lengths or a value of
+// another type (bind integers for flags).
+QString ValuesTableSql(const std::vector<SqlRow>& rows, SqlParams& params);
 
 // Number of statements run in this process so far (both paths).
 long long StatementCount();

@@ -44,7 +44,7 @@ std::unique_ptr<Server> SqliteDialect::MakeServer(const ConnectionSettings&, con
 
 void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
 {
-    if (lockWaitMs < 0) {
+    if (lockWaitMs < 0 || lockWaitMs == kBusyTimeoutMs) { // the connection's own wait
         ExecSql(db, BeginWriteSql());
         return;
     }

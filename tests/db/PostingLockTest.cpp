@@ -57,6 +57,7 @@ TEST(PostingLock, LockRowLivesOnlyInsideThePostingTransaction)
     PostMinimalVoucher(db, "ws1", 5000, 1, 2, [&] {
         EXPECT_FALSE(IsPostingFree(other));
         EXPECT_EQ(Count(other, "SELECT count(*) FROM Master"), 0);
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM IsFree"), 0); // the engine's lock only
         checked = true;
     });
     EXPECT_TRUE(checked);
@@ -138,6 +139,24 @@ TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
     ExpectGapFree(office.Db(), workers * each, 2);
 }
 
+TEST(PostingLock, APostingRunsFewStatementsAndPreparesThemOnce)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const int wait = office.session().PostingLockWaitMs; // the program's
+    PostMinimalVoucher(db, "ws1", wait, 1);
+    const QString prepared =
+        office.engine() == "pg" ? "SELECT count(*) FROM pg_prepared_statements" : "SELECT 0";
+    const long long preparedBefore = Count(db, prepared);
+    const long long before = StatementCount();
+    PostMinimalVoucher(db, "ws1", wait, 1);
+    // The begin, the lock (PostgreSQL; SQLite's begin takes it), IsFree, the lines; then the
+    // commit.
+    EXPECT_LE(StatementCount() - before, 4);
+    EXPECT_EQ(Count(db, prepared), preparedBefore); // nothing prepared again
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 4);
+}
+
 TEST(PostingLock, AWaitOfZeroGivesUpAtOnce)
 {
     OfficeFixture office;
@@ -157,8 +176,10 @@ TEST(PostingLock, AWaitThatRunsOutLeavesNoStatementOnTheServer)
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     PostingLock holding(office.OpenConnection("other"), "holder", 1000);
-    // The count's own statement is among those it counts, each time.
+    // The count's own statement is among those it counts, each time. A first wait keeps the
+    // statements that every wait uses (the connection's prepared statements).
     const QString statements = "SELECT count(*) FROM pg_prepared_statements";
+    EXPECT_THROW(PostingLock(db, "waiter", 100), PostingBusyError);
     const long long before = Count(db, statements);
     EXPECT_THROW(PostingLock(db, "waiter", 100), PostingBusyError);
     EXPECT_EQ(Count(db, statements), before);

@@ -1,4 +1,5 @@
-// A minimal posting routine for tests and benchmarks: lock, number, write the lines, commit.
+// A minimal posting routine for tests and benchmarks: lock, number and write the lines in one
+// statement, commit.
 #pragma once
 
 #include <QSqlDatabase>
