@@ -18,7 +18,8 @@
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "shell/SchemaRegistration.h"
-#include "support/MinimalPosting.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,11 +43,46 @@ QString Env(const char* name, const QString& fallback = {})
 
 std::atomic<int> connectionCounter{0};
 
-// The one place where the benchmark saves a voucher: a two-line voucher, waiting for the
-// lock as long as the program does.
-void PostOneVoucher(const QSqlDatabase& db, const QString& holder)
+// A workstation of the benchmark: a session on the books as after a login (super user 1,
+// branch 1, the books' last fiscal year) and the two-line journal voucher it saves.
+struct Workstation {
+    Session session;
+    JournalVoucher voucher;
+};
+
+void OpenWorkstation(Workstation& w, const QString& name, const ConnectionSettings& books)
 {
-    PostMinimalVoucher(db, holder, Session().PostingLockWaitMs, 3);
+    Session& s = w.session;
+    s.ConnectionPrefix = name + ":";
+    s.WorkstationId = name;
+    s.SqlServer = books.Server;
+    s.SqlLogin = books.Login;
+    s.SqlPassword = books.Password;
+    s.SqlDatabase = books.Database;
+    s.CurrentUserId = 1;
+    s.IsSuperUser = true;
+    s.CurrentBranchId = 1;
+    OpenOfficeConnection(s.MainConnectionName(), s.Settings());
+    const QSqlDatabase db = s.MainConnection();
+    s.CurrentFyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
+    const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
+    if (codes.size() < 2)
+        throw DbError("0", "The books have no two accounts to post on.");
+    JournalVoucher& v = w.voucher;
+    v.Vtype = kReceiptType;
+    v.Date = QString::fromUtf8("2081\u00F704\u00F701");
+    v.Remarks = "bench";
+    v.AccountOf = codes.at(0).at(0).toInt();
+    v.BranchId = 1;
+    v.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
+               {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
+}
+
+// The one place where the benchmark saves a voucher: through the program's posting code,
+// waiting for the lock as long as the program does.
+void PostOneVoucher(Workstation& w)
+{
+    PostJournalVoucher(w.session, w.voucher);
 }
 
 // The bare durable commit: begin, one prepared insert, commit. The insert is prepared once,
@@ -111,16 +147,17 @@ ConnectionSettings PrepareBooks(ConnectionSettings server, long long lines)
 void PostVouchers(benchmark::State& state, ConnectionSettings books)
 {
     const QString name = QString("bench-%1").arg(++connectionCounter);
+    Workstation w;
     try {
-        const QSqlDatabase db = OpenOfficeConnection(name, books);
+        OpenWorkstation(w, name, books);
         const QString holder = QString("bench:%1").arg(state.thread_index());
-        BareCommit bare(db);
+        BareCommit bare(w.session.MainConnection());
         QElapsedTimer t;
         qint64 postingNs = 0;
         qint64 bareNs = 0;
         for (auto _ : state) {
             t.start();
-            PostOneVoucher(db, holder);
+            PostOneVoucher(w);
             const qint64 posting = t.nsecsElapsed();
             postingNs += posting;
             state.SetIterationTime(posting / 1e9);
@@ -136,8 +173,11 @@ void PostVouchers(benchmark::State& state, ConnectionSettings books)
         state.SetItemsProcessed(state.iterations());
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
     }
-    CloseConnection(name);
+    CloseConnection(w.session.MainConnectionName());
+    CloseConnection(w.session.LocalDatabaseName());
 }
 
 } // namespace

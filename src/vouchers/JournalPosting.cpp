@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "app/LocalFiles.h"
 #include "core/NumberedError.h"
+#include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
@@ -163,14 +164,15 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
             RunSql(db, "DELETE FROM Master WHERE Voucher_No = ? AND Fyear = ?",
                    {v.VoucherNo, fyear});
             RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?", {v.VoucherNo, fyear});
-        } else {
-            posted.VoucherNo = GetNextVoucherNo(session);
-            posted.Vno = FormatSerial(NextClassSerial(db, fyear, letter, serialBranch));
         }
 
+        // The lines go in one statement that also numbers them: the row numbers count up from
+        // the table's highest and, for a new voucher, the voucher number and the class serial
+        // are the year's highest plus one, all read inside the lock.
         const QString chequeNo =
             v.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : v.ChequeNo.left(kChequeNoWidth);
-        int index = GetNextId(db, "Master", "Index_Rec");
+        std::vector<SqlRow> rows;
+        std::vector<std::vector<BillRange>> lineRanges;
         for (size_t i = 0; i < v.Lines.size(); ++i) {
             const JournalLine& line = v.Lines[i];
             const LineAccount& account = accounts.at(line.Code);
@@ -184,39 +186,52 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                 ranges = *split;
                 texts = {line.BillNo, line.CBillNo};
             }
-            RunSql(db,
-                   "INSERT INTO Master (Index_Rec, Rec_No, Particular, Debit, Credit, Code, "
-                   "AcType, Date, Voucher_No, Vno, Vtype, Remarks, PaidTo, BillNo, CBillNo, Bid, "
-                   "CID, Status, UID, Fyear, VC, CareOf, ClaimR, PaidUpto, PONo, PurBillNo, "
-                   "BillDate, ChequeNo, DartaNo, aCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '0', ?, ?, 0, ?)",
-                   {index++,
-                    int(i + 1),
-                    FieldTextOrMark(line.Particular),
-                    line.Debit.ToRupees(),
-                    line.Credit.ToRupees(),
-                    line.Code,
-                    account.AcType,
-                    v.Date,
-                    posted.VoucherNo,
-                    posted.Vno,
-                    v.Vtype,
-                    v.Remarks,
-                    FieldTextOrMark(v.PaidTo),
-                    texts.Bills,
-                    texts.Cancelled,
-                    v.BranchId,
-                    v.CounterId,
-                    kJournalStatus,
-                    session.CurrentUserId,
-                    fyear,
-                    QString(letter),
-                    line.CareOf,
-                    edit ? line.StoredClaimR : 0,
-                    NoDate,
-                    NoDate,
-                    chequeNo,
-                    v.AccountOf});
+            lineRanges.push_back(ranges);
+            rows.push_back({int(i + 1), FieldTextOrMark(line.Particular), line.Debit.ToRupees(),
+                            line.Credit.ToRupees(), line.Code, account.AcType, texts.Bills,
+                            texts.Cancelled, line.CareOf, edit ? line.StoredClaimR : 0});
+        }
+        SqlParams params{v.Date,     v.Vtype,         v.Remarks,      FieldTextOrMark(v.PaidTo),
+                         v.BranchId, v.CounterId,     kJournalStatus, session.CurrentUserId,
+                         fyear,      QString(letter), NoDate,         NoDate,
+                         chequeNo,   v.AccountOf};
+        QString numbers;
+        if (edit) {
+            numbers = "SELECT CAST(? AS integer) AS VoucherNo, CAST(? AS text) AS Vno";
+            params << posted.VoucherNo << posted.Vno;
+        } else {
+            numbers = "SELECT VoucherNo, " + FormatSerialSql("Serial") +
+                      " AS Vno FROM (SELECT (SELECT coalesce(max(Voucher_No), 1) + 1 FROM "
+                      "Master WHERE Fyear = ?) AS VoucherNo, coalesce(";
+            params << fyear;
+            numbers += HighestClassSerialSql(db, fyear, letter, serialBranch, params) +
+                       ", 0) + 1 AS Serial) AS m";
+        }
+        const QString lines = ValuesTableSql(rows, params);
+        const std::vector<SqlRow> written = RowsSql(
+            db,
+            "INSERT INTO Master (Index_Rec, Rec_No, Particular, Debit, Credit, Code, AcType, "
+            "Date, Voucher_No, Vno, Vtype, Remarks, PaidTo, BillNo, CBillNo, Bid, CID, Status, "
+            "UID, Fyear, VC, CareOf, ClaimR, PaidUpto, PONo, PurBillNo, BillDate, ChequeNo, "
+            "DartaNo, aCode) "
+            "SELECT i.LastIndex + l.column1, l.column1, l.column2, l.column3, l.column4, "
+            "l.column5, l.column6, CAST(? AS text), n.VoucherNo, n.Vno, CAST(? AS text), "
+            "CAST(? AS text), CAST(? AS text), l.column7, l.column8, CAST(? AS integer), "
+            "CAST(? AS integer), CAST(? AS text), CAST(? AS integer), CAST(? AS integer), "
+            "CAST(? AS text), l.column9, l.column10, CAST(? AS text), 0, '0', CAST(? AS text), "
+            "CAST(? AS text), 0, CAST(? AS integer) "
+            "FROM (SELECT coalesce(max(Index_Rec), 0) AS LastIndex FROM Master) AS i "
+            "CROSS JOIN (" +
+                numbers + ") AS n CROSS JOIN " + lines + " AS l RETURNING Voucher_No, Vno",
+            params);
+        if (written.size() != v.Lines.size())
+            throw DbError("0", "The voucher's lines were not all written.");
+        posted.VoucherNo = written.front().at(0).toInt();
+        posted.Vno = written.front().at(1).toString();
+
+        for (size_t i = 0; i < v.Lines.size(); ++i) {
+            const JournalLine& line = v.Lines[i];
+            const std::vector<BillRange>& ranges = lineRanges[i];
             for (const BillRange& r : ranges)
                 RunSql(db,
                        "INSERT INTO BillRecord (Vno, Accode, bDate, bFrom, bTo, bCancel, Fyear) "
@@ -233,8 +248,11 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
         }
         lock.Commit();
     }
+    // The voucher's date becomes the working date; the local file is written only when the
+    // date changes (a durable write of its own, on every save of a day's vouchers otherwise).
     try {
-        SaveWorkingDate(session, v.Date);
+        if (session.WorkingDate != v.Date || !session.LocalDatabase().isOpen())
+            SaveWorkingDate(session, v.Date);
     } catch (const NumberedError& e) {
         posted.WorkingDateFailure = e.Text();
     }

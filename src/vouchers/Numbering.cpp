@@ -69,15 +69,26 @@ qint64 GetNextVno(const Session& session, QChar classLetter)
 qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
                        std::optional<int> branch)
 {
+    SqlParams params;
+    const QVariant max = ScalarSql(
+        db, "SELECT " + HighestClassSerialSql(db, fyear, classLetter, branch, params), params);
+    return (max.isValid() && !max.isNull() ? max.toLongLong() : 0) + 1;
+}
+
+QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLetter,
+                              std::optional<int> branch, SqlParams& params)
+{
     // Spelled as the serial indexes spell it, so that the highest is one index step.
     const QString value = DialectOf(db).SerialValueSql("Vno");
-    SqlParams params;
     const QString where = ClassCondition(branch, params, fyear, classLetter);
-    const QVariant max = ScalarSql(db,
-                                   "SELECT " + value + " FROM Master WHERE " + where +
-                                       " ORDER BY " + value + " DESC LIMIT 1",
-                                   params);
-    return (max.isValid() && !max.isNull() ? max.toLongLong() : 0) + 1;
+    return "(SELECT " + value + " FROM Master WHERE " + where + " ORDER BY " + value +
+           " DESC LIMIT 1)";
+}
+
+QString FormatSerialSql(const QString& value)
+{
+    return "CASE WHEN " + value + " < 10000 THEN substr(CAST(10000 + " + value +
+           " AS text), 2) ELSE CAST(" + value + " AS text) END";
 }
 
 int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,

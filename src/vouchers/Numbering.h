@@ -3,6 +3,8 @@
 // the numbers it writes, inside its transaction under the posting lock.
 #pragma once
 
+#include "db/Sql.h"
+
 #include <QChar>
 #include <QSqlDatabase>
 #include <QString>
@@ -32,6 +34,13 @@ qint64 GetNextVno(const Session& session, QChar classLetter);
 // The same for a given year, and for one branch or (none) all branches.
 qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
                        std::optional<int> branch);
+// The same highest serial value as a scalar subquery, Null when the class has none, for a
+// statement that numbers and writes in one go; appends its values to params.
+QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLetter,
+                              std::optional<int> branch, SqlParams& params);
+// An expression giving the serial text of an integer expression: four digits at least, with
+// leading zeros, as FormatSerial.
+QString FormatSerialSql(const QString& value);
 // The voucher other than exceptVoucherNo whose rows of that year and class (and branch, when
 // given) carry a serial of that value; 0 when none.
 int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
