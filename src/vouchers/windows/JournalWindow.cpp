@@ -440,6 +440,11 @@ void JournalWindow::ConnectHandlers()
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(cmbSN, &QComboBox::activated, this, [this] { Run([this] { cmbSN_Click(); }); });
+    // A double click on an entry of the account list chooses it, as the second Enter does.
+    connect(LstAc, &QListWidget::itemDoubleClicked, this, [this] {
+        if (enterCount_ > 0)
+            Run([this] { AccountEnter(); });
+    });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
     connect(ListView1, &QTreeWidget::itemClicked, this, &JournalWindow::HideBillFrame);
@@ -1500,8 +1505,12 @@ void JournalWindow::LoadVoucherNo()
 
 void JournalWindow::cmbVoucher_Click()
 {
-    ShowPick(PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(),
-                          pickLists_, ClassLetterOf(TxtVtype->currentText())));
+    const VoucherPick pick =
+        PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(), pickLists_,
+                     ClassLetterOf(TxtVtype->currentText()));
+    if (pick.Outcome == PickOutcome::Emptied)
+        cmbSN->setEditText(QString());
+    ShowPick(pick);
     LstCID->hide();
     LstAccountOf->hide();
 }
@@ -1510,7 +1519,13 @@ void JournalWindow::cmbSN_Click()
 {
     if (cmbSN->currentText().isEmpty())
         return;
-    ShowPick(PickByNumber(session_.MainConnection(), session_, cmbSN->currentText(), pickLists_));
+    const VoucherPick pick =
+        PickByNumber(session_.MainConnection(), session_, cmbSN->currentText(), pickLists_);
+    if (pick.Outcome == PickOutcome::Emptied)
+        cmbVoucher->setEditText(QString());
+    ShowPick(pick);
+    if (pick.Outcome == PickOutcome::Loaded)
+        cmbVoucher->setEditText(pick.Voucher->Voucher.LoadedVno);
     LstAccountOf->hide();
 }
 
@@ -1649,10 +1664,7 @@ void JournalWindow::ContinueFinalTransOpen()
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
     openedReadOnly_ = request.ReadOnly;
-    if (mode_ != VoucherMode::Edit || Option1->isEnabled())
-        ContinueFinalTransOpen();
-    else
-        Option2_Click();
+    ContinueFinalTransOpen();
     LoadVoucher(request.VoucherNo);
     if (request.ReadOnly)
         ApplyEditRights(true);
