@@ -11,6 +11,7 @@
 #include "shell/SchemaRegistration.h"
 #include "shell/SecondaryDatabaseWindow.h"
 #include "shell/ServerSettingWindow.h"
+#include "vouchers/windows/VouchersWindows.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
@@ -64,6 +65,7 @@ void RegisterProgram()
     RegisterProgramSchema();
     RegisterAccountsCommands();
     RegisterAdminCommands();
+    RegisterVouchersCommands();
     RegisterShellWindows();
 }
 

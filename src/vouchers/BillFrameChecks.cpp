@@ -76,21 +76,13 @@ BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
     }
     BillRange range{from, to};
     if (!cancelled.empty())
-        range.Cancel = cancelText;
+        range.Cancelled = cancelText;
     return {range, InputCheck::Pass()};
-}
-
-long long UsedBills(const std::vector<BillRange>& ranges)
-{
-    long long used = 0;
-    for (const BillRange& r : ranges)
-        used += r.Count() - static_cast<long long>(CancelledNumbers(r.Cancel).size());
-    return used;
 }
 
 BillAmount BillAmountOf(const std::vector<BillRange>& ranges, double rate)
 {
-    const long long used = UsedBills(ranges);
+    const long long used = UsedBillCount(ranges);
     const QString caption =
         QString("Amount (@%1x%2) Rs.").arg(QString::number(rate, 'g', 15)).arg(used);
     return {caption, Money::FromRupees(rate * double(used)).value_or(Money())};

@@ -4,6 +4,7 @@
 
 #include "core/InputCheck.h"
 #include "money/Money.h"
+#include "vouchers/BillTexts.h"
 
 #include <QChar>
 #include <QString>
@@ -20,14 +21,7 @@ inline const QString kInvalidBillRangeMessage = QStringLiteral("Invalid Bill Ran
 inline const QString kCancelOutOfRangeMessage =
     QStringLiteral("Cancel bill record not in bill range.");
 
-// One range of the frame's list, as its four columns show it.
-struct BillRange {
-    long long From = 0;
-    long long To = 0;
-    QString Cancel = QStringLiteral("0"); // the cancelled numbers "105,107", or "0"
-    long long Count() const { return To - From + 1; }
-    friend bool operator==(const BillRange&, const BillRange&) = default;
-};
+// A range of the frame's list is a BillRange of the line's bill texts (vouchers/BillTexts.h).
 
 // The From box when it is left: its number, 1 for 0 or an empty box.
 QString BillFromLeft(const QString& fromText);
@@ -55,10 +49,8 @@ struct BillRangeEntry {
 BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
                               const QString& cancelText);
 
-// Bills used: the counts of the ranges less their cancelled numbers.
-long long UsedBills(const std::vector<BillRange>& ranges);
-
-// The frame's amount caption ("Amount (@10x48) Rs.") and amount (rate times the bills used).
+// The frame's amount caption ("Amount (@10x48) Rs.") and amount: rate times the bills used
+// (UsedBillCount).
 struct BillAmount {
     QString Caption;
     Money Amount;

@@ -30,7 +30,7 @@ TEST(BillFrame, RangeRefusalsInTheirOrder)
         EXPECT_EQ(e.Check.Message, c.message) << label.toStdString();
         EXPECT_EQ(e.Range.has_value(), c.message.isEmpty()) << label.toStdString();
         if (e.Range) {
-            EXPECT_EQ(e.Range->Cancel, c.cancelKept) << label.toStdString();
+            EXPECT_EQ(e.Range->Cancelled, c.cancelKept) << label.toStdString();
         } else {
             EXPECT_EQ(e.Check.Icon, PromptIcon::Critical) << label.toStdString();
         }
@@ -73,13 +73,13 @@ TEST(BillFrame, AmountCountsTheBillsUsed)
     EXPECT_EQ(a.Caption, "Amount (@10x50) Rs.");
     EXPECT_EQ(a.Amount.ToText("0.00"), "500.00");
 
-    ranges[0].Cancel = "105,107";
+    ranges[0].Cancelled = "105,107";
     a = BillAmountOf(ranges, 10);
     EXPECT_EQ(a.Caption, "Amount (@10x48) Rs.");
     EXPECT_EQ(a.Amount.ToText("0.00"), "480.00");
 
     ranges.push_back({201, 210, "0"});
-    EXPECT_EQ(UsedBills(ranges), 58);
+    EXPECT_EQ(UsedBillCount(ranges), 58);
     EXPECT_EQ(BillAmountOf(ranges, 2.5).Caption, "Amount (@2.5x58) Rs.");
     EXPECT_EQ(BillAmountOf(ranges, 2.5).Amount.ToText("0.00"), "145.00");
     EXPECT_EQ(BillAmountOf({}, 100).Caption, "Amount (@100x0) Rs.");

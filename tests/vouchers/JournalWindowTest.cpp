@@ -89,10 +89,12 @@ struct Journal {
         QTest::keyClicks(box, text);
         QCoreApplication::processEvents();
     }
-    // Chooses the account in the account box, then types the amount and Enter.
+    // Chooses the account in the account box (the first Enter lists, the second chooses), then
+    // types the amount and Enter.
     void AddLine(const QString& account, const QString& amount)
     {
         Type(w->txtParticulars, account);
+        Key(Qt::Key_Return);
         Key(Qt::Key_Return);
         QLineEdit* box = w->txtDebit->isEnabled() ? w->txtDebit : w->txtCredit;
         Type(box, amount);
@@ -166,7 +168,8 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
     w.ListView1->setFocus();
     j.Key(Qt::Key_Return);
-    j.Key(Qt::Key_Return); // the account again: the side opens
+    j.Key(Qt::Key_Return); // the account again: listed, then chosen, and the side opens
+    j.Key(Qt::Key_Return);
     j.Type(w.txtDebit, "900");
     // The voucher was balanced: after each key the focus went on to the cheque box.
     EXPECT_EQ(QApplication::focusWidget(), w.TxtCheckno);
@@ -362,7 +365,6 @@ void RegisterJournalForTests()
 {
     RegisterAccountsCommands();
     RegisterVouchersCommands();
-    RegisterWindow<JournalWindow>(Command::JournalVoucher, "Journal", Place::FixedAt(0, 0));
 }
 } // namespace
 

@@ -261,7 +261,7 @@ TEST_F(VoucherPrintBook, PrintButtonAndOfferAfterASave)
     for (const QString label : {"", "  ", "0", "abc", "9", "12"}) {
         prompt.Shown.clear();
         EXPECT_EQ(PrintShownVoucher(s, label), nullptr) << label.toStdString();
-        EXPECT_EQ(prompt.Shown, QStringList{kVoucherNotFoundMessage}) << label.toStdString();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherNotFoundMessage}) << label.toStdString();
         EXPECT_EQ(prompt.LastIcon, PromptIcon::Information);
     }
 
@@ -274,8 +274,8 @@ TEST_F(VoucherPrintBook, PrintButtonAndOfferAfterASave)
     } cases[] = {
         {false, 7, {kPrintVoucherQuestion}, false},
         {true, 7, {kPrintVoucherQuestion}, true},
-        {true, 9, {kPrintVoucherQuestion, kVoucherNotFoundMessage}, false},
-        {true, 0, {kPrintVoucherQuestion, kVoucherNotFoundMessage}, false},
+        {true, 9, {kPrintVoucherQuestion, kPrintVoucherNotFoundMessage}, false},
+        {true, 0, {kPrintVoucherQuestion, kPrintVoucherNotFoundMessage}, false},
     };
     for (const auto& c : cases) {
         prompt.Shown.clear();

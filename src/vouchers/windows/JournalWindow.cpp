@@ -10,8 +10,18 @@
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "text/LegacyText.h"
+#include "vouchers/BillTexts.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/JournalEditRules.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/JournalSaveCheck.h"
+#include "vouchers/Numbering.h"
+#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/BillReportsPrinting.h"
+#include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -19,6 +29,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/ShowInputCheck.h"
 #include "widgets/WindowHost.h"
 
 #include <QApplication>
@@ -46,7 +57,6 @@ constexpr int kTwipsPerPixel = 15;
 const QString kCloseCaption = QStringLiteral("Cl&ose");
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-const QString kSelectProperAccount = QStringLiteral("Select/Type Proper A/C Name...!");
 
 int Pixels(int twips)
 {
@@ -83,40 +93,24 @@ bool IsEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// Packing and parsing the two bill texts of a line. To be replaced by the shared bill-text
-// functions when they land; kept private here so that the frame's texts have one writer.
-QString PackBillText(const std::vector<BillRange>& ranges)
+// A claim reference kept in a grid line's item data.
+QVariant ClaimsData(const std::vector<ClaimRef>& claims)
 {
-    QStringList entries;
-    for (const BillRange& r : ranges)
-        entries << QString("%1M%2").arg(r.From).arg(r.To);
-    return entries.join(QChar(0x00F7));
+    QVariantList list;
+    for (const ClaimRef& c : claims)
+        list << QVariant(QVariantList{c.Fyear, c.VoucherNo});
+    return list;
 }
 
-QString PackCancelText(const std::vector<BillRange>& ranges)
+std::vector<ClaimRef> ClaimsOf(const QVariant& data)
 {
-    QStringList entries;
-    for (const BillRange& r : ranges)
-        entries << r.Cancel;
-    return entries.join(QChar(0x00F7));
-}
-
-std::vector<BillRange> ParseBillTexts(const QString& bills, const QString& cancelled)
-{
-    std::vector<BillRange> ranges;
-    if (bills.isEmpty() || bills == "0")
-        return ranges;
-    const QStringList entries = bills.split(QChar(0x00F7));
-    const QStringList cancels = cancelled.split(QChar(0x00F7));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QStringList ends = entries[i].split('M');
-        BillRange r;
-        r.From = ends.first().toLongLong();
-        r.To = ends.last().toLongLong();
-        r.Cancel = i < cancels.size() && !cancels[i].isEmpty() ? cancels[i] : QStringLiteral("0");
-        ranges.push_back(r);
+    std::vector<ClaimRef> claims;
+    for (const QVariant& c : data.toList()) {
+        const QVariantList pair = c.toList();
+        if (pair.size() == 2)
+            claims.push_back({pair[0].toInt(), pair[1].toInt()});
     }
-    return ranges;
+    return claims;
 }
 
 } // namespace
@@ -426,7 +420,7 @@ void JournalWindow::ConnectHandlers()
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
-    connect(CmdSave, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
     connect(CmdBilPrint, &QPushButton::clicked, this, [this] { PrintBillReports(); });
     connect(CmdClear, &QPushButton::clicked, this, &JournalWindow::ClearBillList);
@@ -434,6 +428,22 @@ void JournalWindow::ConnectHandlers()
     connect(CmdClaimOK, &QPushButton::clicked, this, [this] {
         Frame3->hide();
         TxtRemarks->setFocus();
+    });
+    connect(txtParticulars, &QLineEdit::textChanged, this, [this] { AccountTyped(); });
+    connect(TxtVtype, &QComboBox::activated, this, [this] {
+        Run([this] {
+            LblVC1->setText(ClassLetterOf(TxtVtype->currentText()));
+            ClearGrid();
+            LoadVoucherNo();
+        });
+    });
+    connect(cmbVoucher, &QComboBox::activated, this,
+            [this] { Run([this] { cmbVoucher_Click(); }); });
+    connect(cmbSN, &QComboBox::activated, this, [this] { Run([this] { cmbSN_Click(); }); });
+    // A double click on an entry of the account list chooses it, as the second Enter does.
+    connect(LstAc, &QListWidget::itemDoubleClicked, this, [this] {
+        if (enterCount_ > 0)
+            Run([this] { AccountEnter(); });
     });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
@@ -488,7 +498,7 @@ void JournalWindow::LoadWindow()
                         setWindowTitle(now & Qt::WindowMinimized ? kCaption : QString());
                     });
         }
-        if (session_.VoucherOpenMode == "FinalTrans")
+        if (session_.VoucherOpenMode == kFinalTransMode)
             ContinueFinalTransOpen();
     });
     PrintStatus();
@@ -551,6 +561,9 @@ void JournalWindow::Option1_Click()
     SetPickersEnabled(false);
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
+    loadedVno_.clear();
+    openedReadOnly_ = false;
+    ListView1->setEnabled(true);
     LblCon->setText("New Voucher...!");
     for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
         b->clear();
@@ -570,13 +583,15 @@ void JournalWindow::Option2_Click()
     SetPickersEnabled(true);
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
+    loadedVno_.clear();
+    ListView1->setEnabled(true);
     LblVoucherNo->clear();
     TxtVno->clear();
     TxtVno->setEnabled(true);
     TxtVno->setReadOnly(true);
     LblCon->setText("Editing Voucher...!");
     TxtVtype->setEnabled(true);
-    CmdSave->setEnabled(session_.IsSuperUser);
+    CmdSave->setEnabled(SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_);
 }
 
 void JournalWindow::SetPickersEnabled(bool enabled)
@@ -619,15 +634,13 @@ void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
 
 void JournalWindow::ShowNumberPreview()
 {
-    // The voucher number's preview comes with the numbering code; until then the box stays
-    // empty.
-    LblVoucherNo->clear();
+    // A preview only: the save numbers the voucher again under the posting lock.
+    LblVoucherNo->setText(FourDigits(GetNextVoucherNo(session_)));
 }
 
 void JournalWindow::ShowSerialPreview()
 {
-    // The class serial's preview comes with the numbering code.
-    TxtVno->setText("...");
+    TxtVno->setText(FormatSerial(GetNextVno(session_, ClassLetterOf(txtvtype1->currentText()))));
 }
 
 // ---- The line grid ----
@@ -642,6 +655,7 @@ void JournalWindow::PrintStatus()
 void JournalWindow::StartAsNew()
 {
     LstAc->hide();
+    StartClaimsAfresh();
     for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit})
         b->clear();
     accountOk_ = false;
@@ -678,7 +692,14 @@ void JournalWindow::MakeBuffer()
     item->setText(ColCBillNo, billText(TxtCBill));
     item->setText(ColDebit, debit.ToText("#,##0.00"));
     item->setText(ColCredit, credit.ToText("#,##0.00"));
-    item->setText(ColClaimR, GetClaimSelected());
+    // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
+    // stored mark.
+    ReadClaimTicks();
+    const std::vector<ClaimRef> settled = TickedClaims(claims_);
+    item->setData(0, SettledClaimsRole, ClaimsData(settled));
+    item->setText(ColClaimR, !settled.empty()
+                                 ? ::GetClaimSelected(claims_)
+                                 : QString::number(item->data(0, StoredClaimRole).toInt()));
     for (int c : {ColDebit, ColCredit, ColClaimR})
         item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     const QBrush ink(credit > Money() ? Qt::red : Qt::blue);
@@ -763,7 +784,8 @@ std::vector<JournalLine> JournalWindow::Lines() const
         line.CareOf = item->text(ColCareOf).toInt();
         line.BillNo = item->text(ColBillNo);
         line.CBillNo = item->text(ColCBillNo);
-        // The claims a line settles and a loaded line's stored mark come with claims.
+        line.SettledClaims = ClaimsOf(item->data(0, SettledClaimsRole));
+        line.StoredClaimR = item->data(0, StoredClaimRole).toInt();
         lines.push_back(line);
     }
     return lines;
@@ -786,65 +808,170 @@ void JournalWindow::LoadCareOf(const QString& text)
 void JournalWindow::AccountEnter()
 {
     const QString text = txtParticulars->text();
-    if (text.trimmed().isEmpty())
-        return;
-    const bool credit = text.endsWith(kCreditMark);
-    QString name = text;
-    if (credit)
-        name.chop(kCreditMark.size());
-    else if (text.endsWith(kDebitMark))
-        name.chop(kDebitMark.size());
-    const int code = GetCodeByNameOrAlias(session_.MainConnection(), name, "Acc", "Accode");
-    if (code == 0) {
-        LblCon->setText(kSelectProperAccount);
+    if (enterCount_ == 0) {
+        // The first Enter searches.
+        if (text.isEmpty())
+            return;
+        const QString snapped = SnapVoucherType(txtvtype1->currentText());
+        if (snapped != txtvtype1->currentText())
+            txtvtype1->setCurrentText(snapped);
+        pickEntries_ = ValidItem(session_.MainConnection(), snapped, StripSideMarks(text),
+                                 mnuoption->isChecked());
+        LstAc->clear();
+        LstAc->addItems(EntryTexts(pickEntries_));
+        LstAc->move(txtParticulars->mapTo(this, QPoint(0, txtParticulars->height())));
+        LstAc->resize(txtParticulars->width() * 2, Pixels(3000));
+        LstAc->show();
+        LstAc->raise();
+        // The entry that the typed text begins (its side mark included), else the first.
+        const int typed = GetItem(text, EntryTexts(pickEntries_));
+        if (!pickEntries_.empty())
+            LstAc->setCurrentRow(typed >= 0 ? typed : 0);
+        enterCount_ = 1;
         return;
     }
-    txtParticulars->setText(name + (credit ? kCreditMark : kDebitMark));
-    txtCode->setText(FourDigits(code));
-    accountOk_ = true;
-    billRate_ = GetBillRate(session_.MainConnection(), code);
-    lineBillable_ = IsBillableIncomeAccount(session_.MainConnection(), code);
-    PrintStatus();
-    AccountLeft();
-    ApplySide(!credit);
+    // Every later Enter chooses the selected entry.
+    const int row = LstAc->currentRow();
+    if (row < 0 || row >= int(pickEntries_.size())) {
+        LblCon->setText(kSelectProperAccountStatus);
+        return;
+    }
+    TakePickEntry(row);
+    const AccountBalance balance =
+        BudgetCheck(session_.MainConnection(), session_, pickEntries_[row].Code);
+    lblCap->setText(balance.Caption);
+    lblbudget->setText(balance.Amount);
     EnterAsTab::FocusNextField(txtParticulars);
+}
+
+void JournalWindow::TakePickEntry(int row)
+{
+    const PickerEntry& entry = pickEntries_[row];
+    settingAccount_ = true;
+    txtParticulars->setText(entry.Text);
+    settingAccount_ = false;
+    txtCode->setText(FourDigits(entry.Code));
+    accountOk_ = true;
+    OpenSide(entry.Side);
+    PrintStatus();
+}
+
+void JournalWindow::AccountTyped()
+{
+    if (settingAccount_ || loadingLine_)
+        return;
+    // A changed text is searched again before it can be chosen.
+    enterCount_ = 0;
+    accountOk_ = false;
 }
 
 void JournalWindow::AccountLeft()
 {
-    using B = JournalTypeRule::BillBoxes;
-    if (!accountOk_)
+    const QString text = txtParticulars->text();
+    if (text.isEmpty()) {
+        accountOk_ = false;
+        LstAc->hide();
         return;
-    if (txtvtype1->currentText() == kReceiptType)
-        SetBillBoxes(B::Enabled);
-    else if (txtvtype1->currentText() == kPaymentType)
-        SetBillBoxes(B::DisabledZero);
+    }
+    if (!accountOk_) {
+        const int row = GetItem(text, EntryTexts(pickEntries_));
+        if (row < 0) {
+            LblCon->setText(kSelectProperAccountStatus);
+            LstAc->show();
+            QMetaObject::invokeMethod(
+                this, [this] { txtParticulars->setFocus(); }, Qt::QueuedConnection);
+            return;
+        }
+        TakePickEntry(row);
+    }
+    const QString vtype = txtvtype1->currentText();
+    switch (BillBoxesOnLeaving(vtype)) {
+    case BillBoxesRule::Enable:
+        SetBillBoxes(JournalTypeRule::BillBoxes::Enabled);
+        break;
+    case BillBoxesRule::DisableAndZero:
+        SetBillBoxes(JournalTypeRule::BillBoxes::DisabledZero);
+        break;
+    case BillBoxesRule::Keep:
+        break;
+    }
+    const QSqlDatabase db = session_.MainConnection();
+    const int code = txtCode->text().toInt();
+    if (OpensClaimList(vtype, text, IsClaimAc(db, code)))
+        ShowClaimList(code);
+    else
+        StartClaimsAfresh();
+    billRate_ = GetBillRate(db, code);
+    lineBillable_ = IsBillableIncomeAccount(db, code);
     LstAc->hide();
 }
 
-void JournalWindow::ApplySide(bool debit)
+void JournalWindow::StartClaimsAfresh()
 {
-    QLineEdit* open = debit ? txtDebit : txtCredit;
-    QLineEdit* shut = debit ? txtCredit : txtDebit;
-    shut->setEnabled(false);
-    open->setEnabled(true);
-    const Money other = AmountIn(shut->text());
-    if (other > Money())
-        open->setText(other.ToText("0.00"));
-    shut->setText("0.00");
+    claims_.clear();
+    ListView2->clear();
+    Frame3->hide();
+}
+
+void JournalWindow::ShowClaimList(int code)
+{
+    claims_ = LoadClaimVoucher(session_.MainConnection(), session_, code, TxtDate->Date());
+    // The claims this line settles stay ticked: a line taken back keeps its own, and a loaded
+    // receipt shows those it settled.
+    if (editingLine_ && editItem_)
+        TickClaims(claims_, ClaimsOf(editItem_->data(0, SettledClaimsRole)));
+    else if (mode_ == VoucherMode::Edit && loadedVoucherNo_ != 0)
+        TickClaims(claims_,
+                   ClaimSelected(session_.MainConnection(), session_, code, loadedVoucherNo_));
+    ListView2->clear();
+    ListView2->setColumnCount(4);
+    ListView2->setHeaderLabels({"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
+    ListView2->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    const int widths[] = {1200, 1500, 2000, 1800};
+    for (int c = 0; c < 4; ++c)
+        ListView2->setColumnWidth(c, Pixels(widths[c]));
+    for (const ClaimEntry& e : claims_) {
+        auto* item = new QTreeWidgetItem(ListView2, e.Columns());
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setCheckState(0, e.Ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    Frame3->show();
+}
+
+void JournalWindow::ReadClaimTicks()
+{
+    for (int i = 0; i < ListView2->topLevelItemCount() && i < int(claims_.size()); ++i)
+        claims_[i].Ticked = ListView2->topLevelItem(i)->checkState(0) == Qt::Checked;
+}
+
+void JournalWindow::OpenSide(LineSide side)
+{
+    const AmountBoxes boxes = ::ApplySide(side, txtDebit->text(), txtCredit->text());
+    txtDebit->setEnabled(boxes.DebitEnabled);
+    txtCredit->setEnabled(boxes.CreditEnabled);
+    txtDebit->setText(boxes.DebitText);
+    txtCredit->setText(boxes.CreditText);
 }
 
 void JournalWindow::LineNarrationLeft()
 {
     if (TxtRemarks->text().trimmed().isEmpty())
         TxtRemarks->setText(EmptyFieldMark);
-    if (!accountOk_)
+    if (!accountOk_ || GetItem(txtParticulars->text(), EntryTexts(pickEntries_)) < 0)
         return;
-    const QString text = txtParticulars->text();
-    if (text.endsWith(kDebitMark))
-        ApplySide(true);
-    else if (text.endsWith(kCreditMark))
-        ApplySide(false);
+    if (const std::optional<LineSide> side = SideOf(txtParticulars->text()))
+        OpenSide(*side);
+}
+
+void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
+{
+    const Money debit = AmountIn(LblTDr->text());
+    const Money credit = AmountIn(LblTcr->text());
+    const std::optional<Money> proposal =
+        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, editingLine_)
+                        : ProposeCredit(debit, credit, accountOk_);
+    if (proposal)
+        box->setText(proposal->ToText("0.00"));
 }
 
 void JournalWindow::AmountKey(QLineEdit* box, QKeyEvent* key)
@@ -1000,6 +1127,8 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
 {
     const bool enter = IsEnter(key);
     if (control == txtParticulars) {
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C)
+            return true;
         if (!EntryAllowed() && key->key() != Qt::Key_Escape) {
             LblCon->setText("Voucher not loaded...!");
             return true;
@@ -1008,7 +1137,24 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
             Run([this] { AccountEnter(); });
             return true;
         }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstAc->count() > 0) {
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
+            return true;
+        }
         return false;
+    }
+    if (enter && (control == cmbVoucher || control == cmbVoucher->lineEdit())) {
+        Run([this] { cmbVoucher_Click(); });
+        return true;
+    }
+    if (enter && (control == cmbSN || control == cmbSN->lineEdit())) {
+        Run([this] { cmbSN_Click(); });
+        return true;
+    }
+    if (enter && control == Fdate) {
+        EnterAsTab::FocusNextField(Fdate);
+        return true;
     }
     if (control == txtDebit || control == txtCredit) {
         auto* box = static_cast<QLineEdit*>(control);
@@ -1091,7 +1237,9 @@ void JournalWindow::ControlEntered(QWidget* control)
     else if (control == txtBill)
         OpenBillFrame();
     else if (control == txtDebit || control == txtCredit)
-        ProposeBalancingAmount(static_cast<QLineEdit*>(control));
+        Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
+    if (control == txtParticulars)
+        enterCount_ = 0;
 }
 
 void JournalWindow::ControlLeft(QWidget* control)
@@ -1119,6 +1267,9 @@ void JournalWindow::ControlLeft(QWidget* control)
             TxtCheckno->setText(EmptyFieldMark);
     } else if (control == TxtDate) {
         CheckDateBox(*TxtDate);
+    } else if (control == Fdate) {
+        if (Fdate->isEnabled() && CheckDateBox(*Fdate))
+            Run([this] { LoadVoucherNo(); });
     } else if (control == txtvtype1) {
         Run([this] { txtvtype1_CLICK(); });
     } else if (control == txtParticulars) {
@@ -1234,7 +1385,8 @@ void JournalWindow::OpenBillFrame()
         MakeColumnB();
         billRowEditing_ = false;
         editBillItem_ = nullptr;
-        for (const BillRange& r : ParseBillTexts(txtBill->text(), TxtCBill->text()))
+        const auto ranges = SplitBillRanges(txtBill->text(), TxtCBill->text());
+        for (const BillRange& r : ranges.value_or(std::vector<BillRange>{}))
             AddBillRow(r, nullptr);
         ShowBillAmount();
         TxtFrom->setFocus();
@@ -1251,10 +1403,10 @@ void JournalWindow::HideBillFrame()
 void JournalWindow::AddBillRow(const BillRange& range, QTreeWidgetItem* replacing)
 {
     QTreeWidgetItem* row = replacing ? replacing : new QTreeWidgetItem(LstBill);
-    row->setText(0, QString::number(range.From));
-    row->setText(1, QString::number(range.To));
-    row->setText(2, range.Cancel);
-    row->setText(3, QString::number(range.Count()));
+    row->setText(0, QString::number(range.First));
+    row->setText(1, QString::number(range.Last));
+    row->setText(2, range.Cancelled);
+    row->setText(3, QString::number(range.Last - range.First + 1));
 }
 
 std::vector<BillRange> JournalWindow::BillRanges() const
@@ -1329,10 +1481,293 @@ void JournalWindow::ClearBillList()
 void JournalWindow::BillDone()
 {
     const std::vector<BillRange> ranges = BillRanges();
-    txtBill->setText(PackBillText(ranges));
-    TxtCBill->setText(PackCancelText(ranges));
+    const BillTexts texts = PackBillRanges(ranges);
+    txtBill->setText(texts.Bills);
+    TxtCBill->setText(texts.Cancelled);
     TxtCBill->setFocus();
     HideBillFrame();
+}
+
+// ---- Loading a posted voucher ----
+
+void JournalWindow::LoadVoucherNo()
+{
+    pickLists_ = ::LoadVoucherNo(session_.MainConnection(), session_, Fdate->Date(),
+                                 ClassLetterOf(TxtVtype->currentText()));
+    for (QComboBox* c : {cmbSN, cmbVoucher})
+        c->clear();
+    for (const int n : pickLists_.Numbers)
+        cmbSN->addItem(QString::number(n));
+    cmbVoucher->addItems(pickLists_.Serials);
+    for (QComboBox* c : {cmbSN, cmbVoucher})
+        c->setCurrentIndex(-1);
+}
+
+void JournalWindow::cmbVoucher_Click()
+{
+    const VoucherPick pick =
+        PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(), pickLists_,
+                     ClassLetterOf(TxtVtype->currentText()));
+    if (pick.Outcome == PickOutcome::Emptied)
+        cmbSN->setEditText(QString());
+    ShowPick(pick);
+    LstCID->hide();
+    LstAccountOf->hide();
+}
+
+void JournalWindow::cmbSN_Click()
+{
+    if (cmbSN->currentText().isEmpty())
+        return;
+    const VoucherPick pick =
+        PickByNumber(session_.MainConnection(), session_, cmbSN->currentText(), pickLists_);
+    if (pick.Outcome == PickOutcome::Emptied)
+        cmbVoucher->setEditText(QString());
+    ShowPick(pick);
+    if (pick.Outcome == PickOutcome::Loaded)
+        cmbVoucher->setEditText(pick.Voucher->Voucher.LoadedVno);
+    LstAccountOf->hide();
+}
+
+void JournalWindow::ShowPick(const VoucherPick& pick)
+{
+    switch (pick.Outcome) {
+    case PickOutcome::Loaded:
+        ShowLoadedVoucher(*pick.Voucher);
+        break;
+    case PickOutcome::Emptied:
+        EmptyLoadedVoucher();
+        if (!pick.Message.isEmpty())
+            ShowMessage(pick.Message);
+        break;
+    case PickOutcome::Unchanged:
+        break;
+    }
+}
+
+bool JournalWindow::LoadVoucher(int voucherNo)
+{
+    LstCID->hide();
+    const std::optional<LoadedVoucher> voucher =
+        ::LoadVoucher(session_.MainConnection(), session_, voucherNo);
+    if (!voucher) {
+        EmptyLoadedVoucher();
+        if (voucherNo != 0)
+            ShowMessage(kVoucherNotFoundMessage);
+        return false;
+    }
+    ShowLoadedVoucher(*voucher);
+    return true;
+}
+
+void JournalWindow::EmptyLoadedVoucher()
+{
+    loadedVoucherNo_ = 0;
+    loadedVno_.clear();
+    LblVoucherNo->clear();
+    StartAsNew();
+    ClearGrid();
+    LblTDr->clear();
+    LblTcr->clear();
+    txtinwords->clear();
+    txtBill->clear();
+    TxtVno->setText("...");
+    txtremarks1->clear();
+    TxtCheckno->clear();
+    SetLinesChanged(false);
+}
+
+void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
+{
+    const JournalVoucher& v = loaded.Voucher;
+    loadingLine_ = true;
+    ClearGrid();
+    LblCon->setText(kEditingVoucherStatus);
+    TxtDate->SetDate(v.Date);
+    LblVoucherNo->setText(FourDigits(v.VoucherNo));
+    txtBill->setText(loaded.BillNo);
+    TxtCheckno->setText(v.ChequeNo);
+    TxtVno->setText(v.LoadedVno);
+    txtremarks1->setText(v.Remarks);
+    txtvtype1->setCurrentText(v.Vtype);
+    TxtPaid->setText(v.PaidTo);
+    cmbSN->setEditText(QString::number(v.VoucherNo));
+    lblbid->setText(ThreeDigits(v.BranchId));
+    LblCID->setText(ThreeDigits(v.CounterId));
+    TxtCID->setText(loaded.CounterName);
+    txtbid->setText(loaded.BranchName);
+    LblVC->setText(loaded.VC);
+    LblAcOf->setText(QString::number(v.AccountOf));
+    TxtAccountOf->setText(loaded.AccountOfName);
+    lstbid->hide();
+    for (std::size_t i = 0; i < v.Lines.size(); ++i) {
+        const JournalLine& line = v.Lines[i];
+        auto* item = new QTreeWidgetItem(ListView1);
+        item->setData(0, KeyRole, QString("a%1").arg(i));
+        item->setData(0, StoredClaimRole, line.StoredClaimR);
+        item->setText(ColSn, ThreeDigits(loaded.Views[i].RecNo));
+        item->setText(ColCode, FourDigits(line.Code));
+        item->setText(ColParticulars, loaded.Views[i].Particulars());
+        item->setText(ColNarration, line.Particular);
+        item->setText(ColCareOf, QString::number(line.CareOf));
+        item->setText(ColBillNo, line.BillNo);
+        item->setText(ColCBillNo, line.CBillNo);
+        item->setText(ColDebit, line.Debit.ToText("#,##0.00"));
+        item->setText(ColCredit, line.Credit.ToText("#,##0.00"));
+        item->setText(ColClaimR, QString::number(line.StoredClaimR));
+        for (int c : {ColDebit, ColCredit, ColClaimR})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        const QBrush ink(line.Credit > Money() ? Qt::red : Qt::blue);
+        for (int c = 0; c < ColumnCount; ++c)
+            item->setForeground(c, ink);
+    }
+    loadingLine_ = false;
+    LstAccountOf->hide();
+    loadedVoucherNo_ = v.VoucherNo;
+    loadedVno_ = v.LoadedVno;
+    editingLine_ = false;
+    editItem_ = nullptr;
+    GetTotal();
+    SetLinesChanged(false);
+    ApplyEditRights(loaded.ReadOnly);
+}
+
+void JournalWindow::ApplyEditRights(bool readOnly)
+{
+    const EditRights rights =
+        LoadedVoucherRights(session_.IsSuperUser, readOnly || openedReadOnly_);
+    CmdSave->setEnabled(rights.SaveEnabled);
+    ListView1->setEnabled(rights.GridEnabled);
+}
+
+void JournalWindow::ReloadLoadedVoucher()
+{
+    StartAsNew();
+    if (loadedVoucherNo_ == 0) {
+        EmptyLoadedVoucher();
+        return;
+    }
+    LoadVoucher(loadedVoucherNo_);
+}
+
+void JournalWindow::ContinueFinalTransOpen()
+{
+    // Edit mode before the voucher is loaded, so that it is never saved as a copy; the pickers
+    // stay usable, New and Edit do not.
+    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
+    Option2->setChecked(true);
+    Option2_Click();
+    Option1->setEnabled(false);
+    Option2->setEnabled(false);
+}
+
+void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
+{
+    openedReadOnly_ = request.ReadOnly;
+    ContinueFinalTransOpen();
+    LoadVoucher(request.VoucherNo);
+    if (request.ReadOnly)
+        ApplyEditRights(true);
+}
+
+// ---- Saving ----
+
+void JournalWindow::SaveVoucher()
+{
+    JournalSaveInput input;
+    JournalVoucher voucher;
+    const bool built = Run([&] {
+        const QSqlDatabase db = session_.MainConnection();
+        input.LineCount = ListView1->topLevelItemCount();
+        input.Date = TxtDate->Date();
+        input.FyearFrom = session_.CurrentFyearFrom;
+        input.FyearTo = session_.CurrentFyearTo;
+        input.TotalDebit = AmountIn(LblTDr->text());
+        input.TotalCredit = AmountIn(LblTcr->text());
+        input.Vtype = txtvtype1->currentText();
+        input.Remarks = txtremarks1->text();
+        input.InWords = txtinwords->text();
+        input.AccountOf = LblAcOf->text().toInt();
+        input.CounterId = GetCodeByNameOrAlias(db, TxtCID->text(), kCounterTable, "SN");
+
+        voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
+        voucher.VoucherNo = loadedVoucherNo_;
+        voucher.LoadedVno = loadedVno_;
+        voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
+        voucher.Vtype = input.Vtype;
+        voucher.Date = input.Date;
+        voucher.Remarks = input.Remarks;
+        voucher.PaidTo = TxtPaid->text();
+        voucher.ChequeNo = TxtCheckno->text();
+        voucher.AccountOf = input.AccountOf;
+        voucher.CounterId = input.CounterId;
+        voucher.BranchId = lblbid->text().toInt();
+        voucher.Lines = Lines();
+    });
+    if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
+        return;
+
+    std::optional<PostedJournal> posted;
+    try {
+        posted = PostJournalVoucher(session_, voucher);
+    } catch (const PostingRefused& refused) {
+        ShowMessage(refused.Message(), PromptIcon::Critical);
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+    if (!posted)
+        return; // the lines stay, so that the user can save again
+    if (!posted->WorkingDateFailure.isEmpty())
+        ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
+    Run([&] { ResetAfterSave(*posted); });
+    Run([&] { OfferVoucherPrint(session_, posted->VoucherNo, PrintParent()); });
+}
+
+void JournalWindow::ResetAfterSave(const PostedJournal& posted)
+{
+    TxtVno->setReadOnly(true);
+    if (mode_ == VoucherMode::New) {
+        Option1->setChecked(true);
+        Option1_Click();
+        LoadVoucherNo();
+        txtvtype1->setFocus();
+    } else {
+        // The saved voucher stays in the serial picker, to be loaded again.
+        session_.OpenVoucherNo = posted.VoucherNo;
+        Option2_Click();
+        GetTotal();
+        LoadVoucherNo();
+        cmbVoucher->setEditText(QString::number(SerialValue(posted.Vno)));
+    }
+    SetLinesChanged(false);
+    session_.OpenVoucherNo = 0;
+    txtBill->clear();
+    TxtCBill->clear();
+}
+
+// ---- Printing ----
+
+QWidget* JournalWindow::PrintParent()
+{
+    return frame_ ? frame_->HostWidget() : this;
+}
+
+void JournalWindow::PrintClicked()
+{
+    Run([this] { PrintShownVoucher(session_, LblVoucherNo->text(), PrintParent()); });
+}
+
+void JournalWindow::PrintBillReports()
+{
+    std::vector<BillListRow> rows;
+    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
+        rows.push_back({row->text(0), row->text(1), row->text(2), row->text(3)});
+    }
+    Run([&] {
+        ::PrintBillReports(session_, rows, txtParticulars->text(), TxtVno->text(), TxtDate->Date(),
+                           PrintParent());
+    });
 }
 
 void ExclusiveVoucherWindow(WindowHost& frame)

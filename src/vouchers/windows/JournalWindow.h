@@ -3,10 +3,12 @@
 // the "Bill Records" frame of a receipt line.
 #pragma once
 
-#include "accounts/ChartNames.h"
+#include "vouchers/AccountPicker.h"
 #include "vouchers/BillFrameChecks.h"
+#include "vouchers/ClaimSettlement.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
+#include "vouchers/VoucherLoading.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -29,6 +31,8 @@ class DateBox;
 class PopupLookupList;
 class WindowHost;
 struct Session;
+struct PostedJournal;
+struct VoucherOpenRequest;
 
 // "Journal": its object name and registry key.
 class JournalWindow : public WorkingWindow {
@@ -55,10 +59,13 @@ public:
     };
     // A grid line's key ("a7") in column 0.
     static constexpr int KeyRole = Qt::UserRole + 1;
+    // Column 0 also keeps a reloaded line's stored ClaimR and the claims the line settles.
+    static constexpr int StoredClaimRole = Qt::UserRole + 2;
+    static constexpr int SettledClaimsRole = Qt::UserRole + 3;
 
     // The side marks after an account's name in the account box and the grid.
-    static inline const QString kDebitMark = " " + DebitSideWord;
-    static inline const QString kCreditMark = " " + CreditSideWord;
+    static inline const QString kDebitMark = ::kDebitMark;
+    static inline const QString kCreditMark = ::kCreditMark;
 
     void LoadWindow() override;
 
@@ -76,7 +83,21 @@ public:
     void PrintStatus();
     void LoadCareOf(const QString& text);
 
+    // Loading a posted voucher (Edit mode): the pickers' lists for the filter date and type,
+    // the voucher of that number into the boxes and the grid, and the picks by serial
+    // (cmbVoucher) and by number (cmbSN).
+    void LoadVoucherNo();
+    bool LoadVoucher(int voucherNo);
+    void cmbVoucher_Click();
+    void cmbSN_Click();
+    // A report or list opens one posted voucher: Edit mode, then the voucher; read-only keeps
+    // Save and the grid disabled.
+    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    // CmdSave: the checks, the posting, the reset and the print offer.
+    void SaveVoucher();
+
     VoucherMode Mode() const { return mode_; }
+    int LoadedVoucherNo() const { return loadedVoucherNo_; }
     bool EditingLine() const { return editingLine_; }
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const;
@@ -196,7 +217,17 @@ private:
     void FillCounterList();
     void FillBranchList();
     void SnapToList(PopupLookupList* list);
-    void ApplySide(bool debit);
+    void OpenSide(LineSide side);
+    void TakePickEntry(int row);
+    void ShowClaimList(int code);
+    void ReadClaimTicks();
+    void StartClaimsAfresh();
+    void ShowPick(const VoucherPick& pick);
+    void ShowLoadedVoucher(const LoadedVoucher& voucher);
+    void EmptyLoadedVoucher();
+    void ApplyEditRights(bool readOnly);
+    void ResetAfterSave(const PostedJournal& posted);
+    QWidget* PrintParent();
     void AmountKey(QLineEdit* box, QKeyEvent* key);
     void LineNarrationLeft();
     void ShowBillAmount();
@@ -206,33 +237,35 @@ private:
     // Lines may be entered: in New mode, or in Edit mode once a voucher is loaded.
     bool EntryAllowed() const { return mode_ == VoucherMode::New || loadedVoucherNo_ != 0; }
 
-    // Seams for what other parts of the program plug in.
-    // Account picker: the first and second Enter in the account box (validItem, GetItem and
-    // BudgetCheck). Until it is wired, an account's exact name is accepted, with the side its
-    // mark gives (debit without a mark).
+    // Account picker: the first Enter in the account box lists the side entries, the next
+    // ones choose the selected entry; leaving the box accepts the entry that its text begins
+    // and applies the voucher type's rules (bill boxes, claim list).
     void AccountEnter();
-    // Account picker: leaving the account box (the side rules by voucher type, the claim list).
     void AccountLeft();
+    void AccountTyped();
     // Balancing proposals on entering an amount box.
-    void ProposeBalancingAmount(QLineEdit* /*box*/) {}
+    void ProposeBalancingAmount(QLineEdit* box);
     // Numbering: the previews of the voucher number and the class serial.
     void ShowNumberPreview();
     void ShowSerialPreview();
-    // Save: CmdSave's click.
-    void SaveClicked() {}
     // Loading: the "FinalTrans" opening at the end of the load, and Cancel in Edit mode.
-    void ContinueFinalTransOpen() {}
-    void ReloadLoadedVoucher() {}
-    // Claims: the ticked claim vouchers of the entry row ("0" when none).
-    QString GetClaimSelected() const { return QStringLiteral("0"); }
+    void ContinueFinalTransOpen();
+    void ReloadLoadedVoucher();
     // Printing: the voucher print and the bill frame's ranges.
-    void PrintClicked() {}
-    void PrintBillReports() {}
+    void PrintClicked();
+    void PrintBillReports();
     // Voucher checking: the cancel window of Ctrl+D for a super user.
     void OpenCancelWindow() {}
 
     VoucherMode mode_ = VoucherMode::New;
-    int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
+    int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
+    QString loadedVno_;           // its class serial as loaded
+    bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
+    VoucherPickLists pickLists_;
+    std::vector<PickerEntry> pickEntries_; // the entries of LstAc
+    int enterCount_ = 0;
+    bool settingAccount_ = false;
+    std::vector<ClaimEntry> claims_; // the claim list of the entry row
     bool editingLine_ = false;
     bool loadingLine_ = false;
     bool accountOk_ = false; // the account box holds an accepted account

@@ -16,7 +16,7 @@ ReportPreviewWindow* PrintVoucherNumber(const Session& session, int voucherNo, Q
             ? ReadVoucherPrintLines(session.MainConnection(), voucherNo, session.CurrentFyear)
             : std::vector<VoucherPrintLine>{};
     if (lines.empty()) {
-        ShowMessage(kVoucherNotFoundMessage, PromptIcon::Information);
+        ShowMessage(kPrintVoucherNotFoundMessage, PromptIcon::Information);
         return nullptr;
     }
     return PrintVoucher(session, lines, lines.front().Date, parent);

@@ -40,5 +40,5 @@ ReportPreviewWindow* OfferVoucherPrint(const Session& session, int voucherNo,
                                        QWidget* parent = nullptr);
 
 inline const QString kPrintVoucherQuestion = QStringLiteral("Sure to print voucher?");
-inline const QString kVoucherNotFoundMessage =
+inline const QString kPrintVoucherNotFoundMessage =
     QStringLiteral("Voucher Number or Record(s) Not Found.");

@@ -1,15 +1,43 @@
 // Registration of the voucher windows' commands.
 #include "vouchers/windows/VouchersWindows.h"
 
+#include "db/Session.h"
+#include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+namespace {
+// The journal window as the registry opens it, without touching the session's opening mode:
+// Ctrl+G clears that mode first, a report's opening has just set it.
+const QString kShowJournalWindow = QStringLiteral("JournalVoucher.Show");
+
+JournalWindow* ShowJournal(WindowHost& frame)
+{
+    RunCommand(kShowJournalWindow, frame);
+    return qobject_cast<JournalWindow*>(frame.FindChildWindow(kJournalWindowName));
+}
+} // namespace
+
 void RegisterVouchersCommands()
 {
+    RegisterWindow<JournalWindow>(kShowJournalWindow, kJournalWindowName, Place::FixedAt(0, 0));
+    RegisterCommand(Command::JournalVoucher, [](WindowHost& frame, const CommandArgs&) {
+        frame.session().VoucherOpenMode.clear();
+        ShowJournal(frame);
+    });
+    // One posted voucher, opened from a report line or a list: the journal window in Edit
+    // mode, then the voucher.
+    RegisterVoucherWindow(kJournalWindowName, kJournalWindowTypes,
+                          [](WindowHost& frame, const VoucherOpenRequest& request) {
+                              if (JournalWindow* journal = ShowJournal(frame))
+                                  Trap([&] { journal->OpenPostedVoucher(request); });
+                          });
+
     // The accounts editor, opened from the journal with Ctrl+A, gives it back: the journal
     // shows again, takes its voucher type's step and waits in the account box. It still
     // holds the main menu's lock.

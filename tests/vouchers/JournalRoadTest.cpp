@@ -1,0 +1,328 @@
+// The road of one voucher through the journal window, opened as the program opens it: typed
+// through the account picker, saved under the posting lock, found in Master, loaded again in
+// Edit mode and saved again; the save's refusals, the edit rights, a voucher opened from a
+// report line, a settled claim and a bill range.
+#include "db/Sql.h"
+#include "shell/AppWindows.h"
+#include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/JournalSaveCheck.h"
+#include "vouchers/TestChart.h"
+#include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/VoucherPrinting.h"
+#include "vouchers/windows/VouchersWindows.h"
+#include "widgets/DateBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kClaim = 9203; // an account of a claim sub-ledger
+const QString kReceiptDate = QString::fromUtf8("2081\u00F704\u00F710");
+
+// The working office with the test chart and a claim account, and the journal window opened
+// by its command in a frame of its own.
+class JournalRoad : public ::testing::Test {
+protected:
+    JournalRoad()
+    {
+        AddTestChart(office);
+        BookBuilder book(office);
+        book.SubLedger(90212, 9021, "Test claims");
+        book.Account(kClaim, 90212, "Claim advance");
+        RunSql(Db(), "UPDATE SubLedger SET ClaimAc = 1 WHERE SubCode = 90212");
+    }
+
+    QSqlDatabase Db() const { return office.Db(); }
+    Session& S() { return office.session(); }
+
+    JournalWindow* Open()
+    {
+        w = windows.Open<JournalWindow>(Command::JournalVoucher, kJournalWindowName);
+        EXPECT_TRUE(w);
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        return w;
+    }
+    void Key(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    void Type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QCoreApplication::processEvents();
+    }
+    // The voucher head: type, date, narration and the "Account Of" party.
+    void Head(const QString& vtype, const QString& date = kBookDate)
+    {
+        w->txtvtype1->setCurrentText(vtype);
+        w->txtvtype1_CLICK();
+        w->TxtDate->SetDate(date);
+        Type(w->txtremarks1, "Fees received");
+        Type(w->TxtAccountOf, "Party");
+        w->TxtPaid->setFocus(); // leaving the box takes the party's code
+    }
+    // An account through the picker: the first Enter lists, the second chooses.
+    void Account(const QString& typed)
+    {
+        Type(w->txtParticulars, typed);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+    }
+    // Enter in the open amount box, with the amount typed unless it is empty (the proposal).
+    void Amount(const QString& amount)
+    {
+        QLineEdit* box = w->txtDebit->isEnabled() ? w->txtDebit : w->txtCredit;
+        if (amount.isEmpty())
+            box->setFocus();
+        else
+            Type(box, amount);
+        box->setFocus();
+        Key(Qt::Key_Return);
+    }
+    // Takes grid line i back and enters it again with another amount.
+    void ChangeLine(int i, const QString& amount)
+    {
+        w->ListView1->setCurrentItem(w->ListView1->topLevelItem(i));
+        w->ListView1->setFocus();
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        Amount(amount);
+    }
+    // Loads a voucher of the class in Edit mode through the serial picker.
+    void LoadBySerial(const QString& vtype, const QString& serial)
+    {
+        w->Option2->click();
+        w->TxtVtype->setCurrentText(vtype);
+        emit w->TxtVtype->activated(w->TxtVtype->currentIndex());
+        w->cmbVoucher->setFocus();
+        w->cmbVoucher->setEditText(serial);
+        Key(Qt::Key_Return);
+    }
+    // The rows as texts, alike on both engines.
+    std::vector<QStringList> Rows(const QString& sql) const
+    {
+        std::vector<QStringList> rows;
+        for (const SqlRow& row : RowsSql(Db(), sql)) {
+            QStringList texts;
+            for (const QVariant& value : row)
+                texts << value.toString();
+            rows.push_back(texts);
+        }
+        return rows;
+    }
+    long long Count(const QString& sql) const { return ScalarSql(Db(), sql).toLongLong(); }
+
+    OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterVouchersCommands};
+    JournalWindow* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(JournalRoad, TypedSavedFoundLoadedChangedAndSavedAgain)
+{
+    S().VoucherOpenMode = kFinalTransMode; // Ctrl+G's command clears it
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(S().VoucherOpenMode, "");
+    EXPECT_EQ(w->Mode(), JournalWindow::VoucherMode::New);
+    EXPECT_EQ(w->LblVoucherNo->text(), "0002"); // the previews
+    Head("Journal-B");
+    EXPECT_EQ(w->TxtVno->text(), "0001");
+    EXPECT_EQ(w->LblAcOf->text(), QString::number(kParty));
+
+    // The picker lists the side entries; the typed mark chooses the entry.
+    Type(w->txtParticulars, "Cash");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(w->LstAc->isVisible());
+    EXPECT_EQ(w->LstAc->currentItem()->text(), "Cash" + kDebitMark);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(w->txtCode->text(), QString::number(kCash));
+    EXPECT_TRUE(w->txtDebit->isEnabled());
+    EXPECT_EQ(w->lblbudget->text(), "0.00"); // no postings yet
+    Amount("500");
+    Account("Party" + kCreditMark);
+    w->txtCredit->setFocus();
+    EXPECT_EQ(w->txtCredit->text(), "500.00"); // the balancing proposal
+    Amount("");
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows("SELECT Voucher_No, Vno, VC, Code, Debit, Credit, Vtype, aCode, Status "
+                   "FROM Master ORDER BY Index_Rec"),
+              (std::vector<QStringList>{
+                  {"2", "0001", "B", "9201", "500", "0", "Journal-B", "9202", "JV"},
+                  {"2", "0001", "B", "9202", "0", "500", "Journal-B", "9202", "JV"}}));
+    // Reset for the next voucher.
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->LblVoucherNo->text(), "0003");
+    EXPECT_EQ(w->CmdCancel->text(), "Cl&ose");
+    EXPECT_EQ(QApplication::focusWidget(), w->txtvtype1);
+
+    // Loaded again through the serial picker, a line changed on both sides and saved again.
+    LoadBySerial("Journal-B", "0001");
+    ASSERT_EQ(w->LoadedVoucherNo(), 2);
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->TxtVno->text(), "0001");
+    EXPECT_EQ(w->LblVoucherNo->text(), "0002");
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+    ChangeLine(0, "650");
+    ChangeLine(1, "650");
+    EXPECT_EQ(w->LblTcr->text(), "650.00");
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList({kPrintVoucherQuestion, kPrintVoucherQuestion}));
+    EXPECT_EQ(Rows("SELECT Voucher_No, Vno, Code, Debit, Credit FROM Master ORDER BY Index_Rec"),
+              (std::vector<QStringList>{{"2", "0001", "9201", "650", "0"},
+                                        {"2", "0001", "9202", "0", "650"}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM CurVoucher"), 1);
+    EXPECT_EQ(w->Mode(), JournalWindow::VoucherMode::Edit);
+    EXPECT_EQ(w->cmbVoucher->currentText(), "1");
+}
+
+TEST_F(JournalRoad, ARefusedSaveKeepsTheLinesAndWritesNothing)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B");
+    Account("Cash");
+    Amount("500");
+    Account("Party" + kCreditMark);
+    Amount("499.99");
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kUnbalancedMessage});
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtParticulars);
+    EXPECT_EQ(Count("SELECT count(*) FROM Master"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM IsFree"), 0);
+}
+
+TEST_F(JournalRoad, EditRightsAndAVoucherOpenedFromAReport)
+{
+    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
+    const PostedJournal loan = PostJournalVoucher(S(), Receipt(200));
+    RunSql(Db(), "UPDATE Master SET Status = 'Loan' WHERE Voucher_No = ?", {loan.VoucherNo});
+
+    // A user who is not a super user sees the voucher but may not save it or change its lines.
+    S().IsSuperUser = false;
+    ASSERT_TRUE(Open());
+    LoadBySerial("Journal-A", posted.Vno);
+    EXPECT_EQ(w->LoadedVoucherNo(), posted.VoucherNo);
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    S().IsSuperUser = true;
+
+    // From a report line: Edit mode, then the voucher, the pickers usable.
+    w->Option1->click();
+    ASSERT_TRUE(FinalTransOpen(S(), windows.frame, posted.VoucherNo, S().CurrentFyear).Passed());
+    EXPECT_EQ(w->Mode(), JournalWindow::VoucherMode::Edit);
+    EXPECT_EQ(w->LoadedVoucherNo(), posted.VoucherNo);
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_FALSE(w->Option1->isEnabled());
+    EXPECT_TRUE(w->cmbVoucher->isEnabled());
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+    EXPECT_EQ(S().VoucherOpenMode, kFinalTransMode);
+
+    // A voucher written by the loan windows opens read-only, even for a super user.
+    ASSERT_TRUE(FinalTransOpen(S(), windows.frame, loan.VoucherNo, S().CurrentFyear).Passed());
+    EXPECT_EQ(w->LoadedVoucherNo(), loan.VoucherNo);
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join("|").toStdString();
+}
+
+TEST_F(JournalRoad, AReceiptOnAClaimAccountSettlesTheTickedClaim)
+{
+    JournalVoucher claim = Receipt(300);
+    claim.Vtype = "Journal-B";
+    claim.Lines[0].Code = kClaim;
+    claim.Lines[1].Code = kCash;
+    const PostedJournal raised = PostJournalVoucher(S(), claim);
+
+    ASSERT_TRUE(Open());
+    Head("Journal-A", kReceiptDate);
+    Account("Cash");
+    Amount("300");
+    // A debit line on the claim account opens no claim list; its credit line lists the claim.
+    Account("Claim advance" + kCreditMark);
+    ASSERT_TRUE(w->Frame3->isVisible());
+    ASSERT_EQ(w->ListView2->topLevelItemCount(), 1);
+    EXPECT_EQ(w->ListView2->topLevelItem(0)->text(0), QString::number(raised.VoucherNo));
+    w->ListView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->CmdClaimOK->click();
+    Amount("");
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(JournalWindow::ColClaimR),
+              QString::number(raised.VoucherNo));
+
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    const int receipt = ScalarSql(Db(), "SELECT max(Voucher_No) FROM Master").toInt();
+    EXPECT_EQ(Rows("SELECT DISTINCT ClaimR FROM Master WHERE Voucher_No = " +
+                   QString::number(raised.VoucherNo)),
+              (std::vector<QStringList>{{QString::number(receipt)}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM Master WHERE ClaimR <> 0"), 2);
+}
+
+TEST_F(JournalRoad, ABillRangeEnteredInTheFrameWritesItsBillRecord)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-A");
+    Account("Bill fees");
+    w->txtBill->setFocus();
+    ASSERT_TRUE(w->FrmBill->isVisible());
+    Type(w->TxtFrom, "101");
+    Type(w->TxtTo, "110");
+    w->TxtCancel->setFocus();
+    Key(Qt::Key_Return);
+    w->CmdBillOK->click();
+    EXPECT_EQ(w->txtBill->text(), "101M110");
+    Amount("100");
+    Account("Cash");
+    Amount("");
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows("SELECT Vno, Accode, bFrom, bTo, bCancel, Fyear FROM BillRecord"),
+              (std::vector<QStringList>{{"2", "9101", "101", "110", "0", "1"}}));
+    EXPECT_EQ(w->txtBill->text(), ""); // the bill boxes are emptied after a save
+}
+
+TEST(JournalCommand, TheProgramOffersTheJournalOnItsMainPanel)
+{
+    OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterProgram);
+    windows.LoadFrame();
+    QAction* journal = windows.frame.Panel()->Action("Voucher Entry > Journal Voucher");
+    ASSERT_TRUE(journal);
+    EXPECT_TRUE(journal->isEnabled());
+    journal->trigger();
+    EXPECT_TRUE(qobject_cast<JournalWindow*>(windows.FindWindow(kJournalWindowName)));
+}
