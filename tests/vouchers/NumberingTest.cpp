@@ -2,10 +2,15 @@
 // branch and merged, and the two date questions.
 #include "vouchers/Numbering.h"
 
+#include "admin/windows/OptionsWindow.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +124,25 @@ TEST(Numbering, VoucherYearAndDateRange)
     s.WorkingDate = "x";
     EXPECT_EQ(GetMasterDateRange(s).First, kBookDate);
     EXPECT_EQ(GetMasterDateRange(s).Last, later);
+}
+
+TEST(Numbering, TheMergeOptionAppliedInTheOptionsWindowCountsAtOnce)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    BookBuilder book(office);
+    book.Voucher({.VoucherNo = 2, .Vno = "0003", .Branch = 1}, {{1, 5, 0}, {2, 0, 5}});
+    book.Voucher({.VoucherNo = 3, .Vno = "0007", .Branch = 2}, {{1, 5, 0}, {2, 0, 5}});
+    ASSERT_EQ(s.CurrentBranchId, 1);
+    EXPECT_EQ(GetNextVno(s, 'A'), 4);
+
+    OptionsWindow options(s);
+    options.LoadWindow();
+    options.Check6->click(); // merge all branches
+    options.cmdApply->click();
+    EXPECT_EQ(GetNextVno(s, 'A'), 8);
+    options.Check6->click();
+    options.cmdApply->click();
+    EXPECT_EQ(GetNextVno(s, 'A'), 4);
 }
