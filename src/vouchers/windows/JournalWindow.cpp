@@ -337,8 +337,11 @@ void JournalWindow::BuildControls()
         {"Code", txtCode},         {"Account Head", txtParticulars}, {"Particulars", TxtRemarks},
         {"CareOf", TxtCareOf},     {"Bill Used", txtBill},           {"Cancel Bill", TxtCBill},
         {"Dr (Amount)", txtDebit}, {"Cr(Amount)", txtCredit}};
+    // Each box as wide as the grid column it fills, so that the entry row reads as the grid.
+    const int widths[] = {820, 3600, 2160, 2280, 1200, 1081, 1440, 1440};
     int column = 0;
     for (const auto& [caption, box] : entryBoxes) {
+        box->setMinimumWidth(Pixels(widths[column]) - entry->spacing());
         entry->addWidget(NamedLabel(this, caption), 0, column);
         entry->addWidget(box, 1, column++);
     }
