@@ -128,14 +128,7 @@ TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     constexpr int workers = 4;
     constexpr int each = 12;
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (int i = 0; i < workers; ++i)
-        running.push_back(
-            StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000, .Count = each}));
-    for (auto& p : running) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
-    }
+    RunPostingWorkers(office, workers, each);
     ExpectGapFree(office.Db(), workers * each, 2);
 }
 

@@ -10,6 +10,8 @@
 
 #include <signal.h>
 
+#include <vector>
+
 std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const QString& holder,
                                              const PostingWorkerOptions& options)
 {
@@ -59,4 +61,16 @@ void KillWorker(QProcess& worker)
     ThawWorker(worker); // a stopped process takes SIGKILL too, but let it go cleanly
     worker.kill();
     worker.waitForFinished(10000);
+}
+
+void RunPostingWorkers(const OfficeFixture& office, int workers, int each)
+{
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < workers; ++i)
+        running.push_back(
+            StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000, .Count = each}));
+    for (auto& p : running) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+    }
 }

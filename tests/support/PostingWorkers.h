@@ -20,6 +20,9 @@ struct PostingWorkerOptions {
 // Starts a worker whose postings (and server connection) carry the name holder.
 std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const QString& holder,
                                              const PostingWorkerOptions& options);
+// Starts `workers` workers ("ws0", "ws1", ...) that each post `each` vouchers at once, waiting
+// up to 30 s for the lock, and waits for all of them; a worker that fails is a test failure.
+void RunPostingWorkers(const OfficeFixture& office, int workers, int each);
 // Waits (up to 20 s) until the worker has printed the line; a test failure otherwise.
 void WaitForWorkerLine(QProcess& worker, const QByteArray& line);
 // Freezes (SIGSTOP) or thaws (SIGCONT) the worker, as a hung program would be.

@@ -384,14 +384,7 @@ TEST_F(JournalPosting, WorkstationsPostingAtOnceTakeDistinctGapFreeNumbers)
 {
     constexpr int workers = 3;
     constexpr int each = 8;
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (int i = 0; i < workers; ++i)
-        running.push_back(
-            StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000, .Count = each}));
-    for (auto& p : running) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
-    }
+    RunPostingWorkers(office, workers, each);
     std::set<int> numbers;
     std::set<QString> serials;
     std::set<int> rows;
