@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
@@ -26,6 +27,8 @@ JournalWindow* ShowJournal(WindowHost& frame)
 void RegisterVouchersCommands()
 {
     RegisterWindow<JournalWindow>(kShowJournalWindow, kJournalWindowName, Place::FixedAt(0, 0));
+    RegisterWindow<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName,
+                                      Place::FixedAt(1200, 600));
     RegisterCommand(Command::JournalVoucher, [](WindowHost& frame, const CommandArgs&) {
         frame.session().VoucherOpenMode.clear();
         ShowJournal(frame);
