@@ -21,6 +21,7 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
+#include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
@@ -248,7 +249,6 @@ void JournalWindow::BuildControls()
         c->setEnabled(false);
 
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
-    CmdSlip->setEnabled(false); // the order slip comes with the voucher checking windows
     cmdvPrint = NamedButton(this, "&Print", "cmdvPrint");
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
@@ -425,6 +425,14 @@ void JournalWindow::ConnectHandlers()
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
+    connect(CmdSlip, &QPushButton::clicked, this, [this] {
+        Run([this] {
+            PrintOrder(session_,
+                       {int(SerialValue(cmbSN->currentText().trimmed())), TxtDate->Date(),
+                        TxtAccountOf->text(), LblAcOf->text().toInt()},
+                       PrintParent());
+        });
+    });
     connect(CmdBilPrint, &QPushButton::clicked, this, [this] { PrintBillReports(); });
     connect(CmdClear, &QPushButton::clicked, this, &JournalWindow::ClearBillList);
     connect(CmdBillOK, &QPushButton::clicked, this, &JournalWindow::BillDone);
