@@ -3,6 +3,8 @@
 
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CheckListWindow.h"
+#include "vouchers/windows/ChequePrintWindow.h"
 #include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "widgets/Commands.h"
@@ -40,6 +42,10 @@ void RegisterVouchersCommands()
                               if (JournalWindow* journal = ShowJournal(frame))
                                   Trap([&] { journal->OpenPostedVoucher(request); });
                           });
+
+    // The voucher check list and the cheques open maximised.
+    RegisterWindow<CheckListWindow>(Command::VoucherBalanceCheck, "CheckList", Place::At(0, 0));
+    RegisterWindow<ChequePrintWindow>(Command::ChequePrint, "ChequePrint", Place::At(0, 0));
 
     // The accounts editor, opened from the journal with Ctrl+A, gives it back: the journal
     // shows again, takes its voucher type's step and waits in the account box. It still

@@ -1,0 +1,223 @@
+// The voucher check list: its lines read in one statement and closed voucher by voucher.
+#include "vouchers/CheckList.h"
+
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString kListRule10 = QString(10, '=');
+const QString kRule20 = QString(20, '=');
+const QString kDetailsRule = QString(69, '=');
+const QString kRecordVoucherRule = QString(16, '.');
+const QString kRecordAmountRule = QString(25, '=');
+
+const QString kTotalLabel = QStringLiteral("           hDdf /sdM ");
+// The last voucher's label has one blank more, as the list has always shown it.
+const QString kLastTotalLabel = QStringLiteral("            hDdf /sdM ");
+const QString kChequeNoMark = QStringLiteral(", r]s g+M ");
+const QString kPaidToMark = QStringLiteral(u"e\u00DAQmfgL lbPsf]M ");
+const QString kRateMark = QStringLiteral(" sf b/n] _");
+
+// A quantity or rate as the old list wrote a number: its shortest decimal text.
+QString NumberText(double value)
+{
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The details text of a voucher line: the account and its narration, with the cheque number
+// for payments and the quantity, unit and rate for lines of the other windows.
+QString LineDetails(const QString& vtype, const QString& account, const QString& particular,
+                    const QString& chequeNo, double sqty, double pqty, const QString& unit,
+                    double rate)
+{
+    if (vtype == kPaymentType)
+        return account + " -" + particular + kChequeNoMark + chequeNo + "_";
+    if (vtype != kReceiptType && (sqty > 0 || pqty > 0)) {
+        const double qty = sqty > 0 ? sqty : pqty;
+        return account + " -" + NumberText(qty) + ", " + unit + ", " + NumberText(rate) + kRateMark;
+    }
+    return account + " -" + particular + "_";
+}
+
+QString AmountText(Money amount)
+{
+    return amount.ToText("0.00");
+}
+
+} // namespace
+
+QStringList MasterVoucherTypes(const QSqlDatabase& db)
+{
+    QStringList types;
+    QSqlQuery q = RunSql(db, "SELECT Vtype FROM Master GROUP BY Vtype ORDER BY Vtype");
+    while (NextRow(q))
+        types << q.value(0).toString();
+    return types;
+}
+
+std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
+                                         const CheckListFilter& filter)
+{
+    QString sql = "SELECT Master.Voucher_No, Master.VC, Master.Vno, Master.Date, Master.Vtype, "
+                  "Acc.Name, Master.Particular, Master.ChequeNo, Master.SQty, Master.PQty, "
+                  "Master.Unit, Master.Rate, Master.Remarks, Master.PaidTo, Master.Debit, "
+                  "Master.Credit "
+                  "FROM Ledger JOIN SubLedger ON SubLedger.LCode = Ledger.LCode "
+                  "JOIN Acc ON Acc.SubCode = SubLedger.SubCode "
+                  "JOIN Master ON Master.Code = Acc.Accode "
+                  "WHERE Master.Voucher_No <> 0 AND Master.Date >= ? AND Master.Date <= ?";
+    SqlParams params{filter.From, filter.To};
+    if (!filter.Vtype.isEmpty() && filter.Vtype != kAllTypes) {
+        sql += " AND Master.Vtype = ?";
+        params << filter.Vtype;
+    }
+    sql += " AND Master.Fyear = ?";
+    params << fyear;
+    if (!filter.PaidToPrefix.isEmpty()) {
+        const SqlCondition paidTo = BeginsWith("Master.PaidTo", filter.PaidToPrefix);
+        sql += " AND " + paidTo.Sql;
+        params << paidTo.Value;
+    }
+    sql += " ORDER BY Master.Voucher_No, Master.Index_Rec";
+
+    std::vector<CheckListRow> rows;
+    QString remarks, paidTo;
+    Money debitTotal, creditTotal;
+    int current = 0;
+    bool open = false;
+    auto closeVoucher = [&](bool last) {
+        rows.push_back({.Kind = CheckLineKind::Narration, .Details = "-" + remarks + "_"});
+        rows.push_back({.Kind = CheckLineKind::PaidTo, .Details = kPaidToMark + paidTo});
+        rows.push_back({.Kind = CheckLineKind::Rule});
+        rows.push_back({.Kind = CheckLineKind::Total,
+                        .Unbalanced = AmountText(debitTotal) != AmountText(creditTotal),
+                        .Details = last ? kLastTotalLabel : kTotalLabel,
+                        .Debit = debitTotal,
+                        .Credit = creditTotal});
+        rows.push_back({.Kind = CheckLineKind::Rule});
+        debitTotal = creditTotal = Money();
+    };
+
+    QSqlQuery q = RunSql(db, sql, params);
+    while (NextRow(q)) {
+        const int voucherNo = q.value(0).toInt();
+        if (open && voucherNo != current)
+            closeVoucher(false);
+        current = voucherNo;
+        open = true;
+        const QString vc = q.value(1).toString();
+        const Money debit = AmountOf(q.value(14));
+        const Money credit = AmountOf(q.value(15));
+        rows.push_back({.Kind = CheckLineKind::VoucherLine,
+                        .Class = vc.isEmpty() ? QChar('A') : vc.front(),
+                        .VoucherNo = voucherNo,
+                        .Vno = q.value(2).toString(),
+                        .Date = q.value(3).toString(),
+                        .Details = LineDetails(q.value(4).toString(), q.value(5).toString(),
+                                               q.value(6).toString(), q.value(7).toString(),
+                                               q.value(8).toDouble(), q.value(9).toDouble(),
+                                               q.value(10).toString(), q.value(11).toDouble()),
+                        .Debit = debit,
+                        .Credit = credit});
+        debitTotal = debitTotal + debit;
+        creditTotal = creditTotal + credit;
+        remarks = q.value(12).toString();
+        paidTo = q.value(13).toString();
+    }
+    if (open)
+        closeVoucher(true);
+    return rows;
+}
+
+const QStringList& CheckListCaptions()
+{
+    static const QStringList captions = {"ef}=g+=", "ef}=g+=",   "ldlt",
+                                         "ljj/)f",  "*]lj^ /sd", "qm]l*^ /sd"};
+    return captions;
+}
+
+QString LegacyClassLetter(QChar classLetter)
+{
+    switch (classLetter.unicode()) {
+    case 'A':
+        return QStringLiteral("P");
+    case 'B':
+        return QStringLiteral("jL");
+    case 'C':
+        return QStringLiteral(";L");
+    default:
+        return QString(classLetter);
+    }
+}
+
+QString CheckListCell(const CheckListRow& row, int column)
+{
+    if (row.Kind == CheckLineKind::Rule) {
+        switch (column) {
+        case 0:
+        case 1:
+            return kListRule10;
+        case 3:
+            return kDetailsRule;
+        default:
+            return kRule20;
+        }
+    }
+    const bool line = row.Kind == CheckLineKind::VoucherLine;
+    const bool amounts = line || row.Kind == CheckLineKind::Total;
+    switch (column) {
+    case 0:
+        return line ? QString::number(row.VoucherNo) : QString();
+    case 1:
+        return line ? LegacyClassLetter(row.Class) + row.Vno : QString();
+    case 2:
+        return row.Date;
+    case 3:
+        return row.Details;
+    case 4:
+        return amounts ? AmountText(row.Debit) : QString();
+    case 5:
+        return amounts ? AmountText(row.Credit) : QString();
+    default:
+        return {};
+    }
+}
+
+QStringList CheckListCells(const CheckListRow& row)
+{
+    QStringList cells;
+    cells.reserve(kCheckListColumns);
+    for (int c = 0; c < kCheckListColumns; ++c)
+        cells << CheckListCell(row, c);
+    return cells;
+}
+
+ReportRecordSet CheckListRecords(const std::vector<CheckListRow>& rows)
+{
+    ReportRecordSet records(kCheckListFields);
+    for (const CheckListRow& row : rows) {
+        switch (row.Kind) {
+        case CheckLineKind::VoucherLine:
+            records.AddRow({QString::number(row.VoucherNo), row.Class + row.Vno, row.Date,
+                            row.Details, AmountText(row.Debit), AmountText(row.Credit)});
+            break;
+        case CheckLineKind::Rule:
+            records.AddRow({kListRule10, kRecordVoucherRule, kRule20, kDetailsRule,
+                            kRecordAmountRule, kRecordAmountRule});
+            break;
+        case CheckLineKind::Total:
+            records.AddRow(
+                {{}, {}, {}, row.Details, AmountText(row.Debit), AmountText(row.Credit)});
+            break;
+        case CheckLineKind::Narration:
+        case CheckLineKind::PaidTo:
+            records.AddRow({{}, {}, {}, row.Details});
+            break;
+        }
+    }
+    return records;
+}

@@ -1,0 +1,66 @@
+// The voucher check list: every posted voucher of a date range line by line, each closed by its
+// narration, paid-to, rule and total lines, the total line marked when the voucher does not
+// balance; and the texts that its list, export and preview show.
+#pragma once
+
+#include "layout/ReportRecordSet.h"
+#include "money/Money.h"
+
+#include <QChar>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// What the list shows: the dates (both included), the type ("<All>" or empty for every type)
+// and the beginning of the paid-to name (taken literally, letter case included).
+struct CheckListFilter {
+    QString From;
+    QString To;
+    QString Vtype;
+    QString PaidToPrefix;
+};
+
+inline const QString kAllTypes = QStringLiteral("<All>");
+
+// Every voucher type found in Master, in alphabetical order, for the type filters.
+QStringList MasterVoucherTypes(const QSqlDatabase& db);
+
+enum class CheckLineKind : std::uint8_t { VoucherLine, Narration, PaidTo, Rule, Total };
+
+// One line of the list, kept small: a year can hold a million of them. The texts shown are
+// made from it when asked (CheckListCells, CheckListRecord).
+struct CheckListRow {
+    CheckLineKind Kind = CheckLineKind::VoucherLine;
+    bool Unbalanced = false; // a total line whose "0.00" totals differ
+    QChar Class = {};        // the stored class letter (VC, "A" when Null)
+    int VoucherNo = 0;       // 0 on the closing lines: they open nothing
+    QString Vno = {};
+    QString Date = {};
+    QString Details = {}; // the details column; the label on a total line
+    Money Debit = {};
+    Money Credit = {};
+};
+
+// Reads the lines of CurrentFyear (fyear) in the filter, of every branch, in voucher number and
+// line order, the opening voucher (number 0) left out, and closes every voucher with its five
+// lines. Throws DbError.
+std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
+                                         const CheckListFilter& filter);
+
+// The six columns: the hidden voucher number, the class reference in the legacy font, date,
+// details, debit and credit.
+constexpr int kCheckListColumns = 6;
+const QStringList& CheckListCaptions();
+// The list's text of one cell; column 0 is the hidden voucher number.
+QString CheckListCell(const CheckListRow& row, int column);
+QStringList CheckListCells(const CheckListRow& row);
+
+// The class letter as the legacy font writes it: "A" as "P", "B" as "jL", "C" as ";L".
+QString LegacyClassLetter(QChar classLetter);
+
+// The preview's record set (VNO, Voucher, Date, AcName, Debit, Credit), built in one pass.
+inline const QStringList kCheckListFields = {"VNO", "Voucher", "Date", "AcName", "Debit", "Credit"};
+ReportRecordSet CheckListRecords(const std::vector<CheckListRow>& rows);

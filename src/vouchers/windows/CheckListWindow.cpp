@@ -1,0 +1,244 @@
+// The voucher check list window.
+#include "vouchers/windows/CheckListWindow.h"
+
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "layout/Twips.h"
+#include "text/LegacyText.h"
+#include "vouchers/CheckList.h"
+#include "vouchers/CheckListLayout.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/Numbering.h"
+#include "vouchers/windows/CheckListModel.h"
+#include "widgets/DateBox.h"
+#include "widgets/ExcelPasteExport.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+// The list's column widths in twips; the first column is hidden.
+constexpr int kColumnTwips[kCheckListColumns] = {0, 1200, 1600, 7400, 2000, 2000};
+// How often the caption counts the rows of an export.
+constexpr int kExportCountStep = 4096;
+} // namespace
+
+CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
+{
+    setObjectName("CheckList");
+    setWindowTitle("Check List");
+    const QFont legacy(LegacyFontName, 12);
+
+    txtdate = new DateBox;
+    txtdate->setObjectName("txtdate");
+    txtdate1 = new DateBox;
+    txtdate1->setObjectName("txtdate1");
+    TxtVType = new QComboBox;
+    TxtVType->setObjectName("TxtVType");
+    TxtSearch = new QLineEdit;
+    TxtSearch->setObjectName("TxtSearch");
+    TxtSearch->setFont(legacy);
+    CmdPreview = new QPushButton("Preview");
+    CmdPreview->setObjectName("CmdPreview");
+    CmdExport = new QPushButton("Export");
+    CmdExport->setObjectName("CmdExport");
+    CmdStart = new QPushButton("Show");
+    CmdStart->setObjectName("CmdStart");
+    CmdPreview->setEnabled(false);
+    CmdExport->setEnabled(false);
+
+    model_ = new CheckListModel(this);
+    model_->SetFont(legacy);
+    ListView1 = new QTableView;
+    ListView1->setObjectName("ListView1");
+    ListView1->setFont(legacy);
+    ListView1->setModel(model_);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
+    ListView1->horizontalHeader()->setFont(legacy);
+    for (int c = 0; c < kCheckListColumns; ++c)
+        ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
+    ListView1->setColumnHidden(0, true);
+    // Every row has one height, so the view never measures a million rows.
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    EnterAsTab::KeepEnter(ListView1);
+    ListView1->installEventFilter(this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel("Date From"));
+    bar->addWidget(txtdate);
+    bar->addWidget(new QLabel("To:"));
+    bar->addWidget(txtdate1);
+    bar->addWidget(new QLabel("Tran Type"));
+    bar->addWidget(TxtVType);
+    bar->addWidget(new QLabel("Search Text (Paid to)"));
+    bar->addWidget(TxtSearch, 1);
+    bar->addWidget(CmdPreview);
+    bar->addWidget(CmdExport);
+    bar->addWidget(CmdStart);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(bar);
+    outer->addWidget(ListView1, 1);
+
+    for (QWidget* box : {static_cast<QWidget*>(txtdate), static_cast<QWidget*>(txtdate1),
+                         static_cast<QWidget*>(TxtSearch)})
+        SelectOnFocus::Install(box);
+    QuoteKeyMapping::Install(TxtSearch);
+    InstallKeys();
+
+    for (DateBox* box : {txtdate, txtdate1})
+        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
+    connect(TxtVType, &QComboBox::activated, this, [this] { Run([this] { TxtVType_Click(); }); });
+    connect(CmdStart, &QPushButton::clicked, this, [this] { Run([this] { CmdStart_Click(); }); });
+    connect(CmdPreview, &QPushButton::clicked, this,
+            [this] { Run([this] { CmdPreview_Click(); }); });
+    connect(CmdExport, &QPushButton::clicked, this, [this] { Run([this] { CmdExport_Click(); }); });
+    connect(ListView1, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { ListView1_Click(index.row()); });
+    connect(ListView1, &QTableView::doubleClicked, this,
+            [this] { Run([this] { ListView1_DblClick(); }); });
+}
+
+void CheckListWindow::LoadWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMaximized();
+    Run([this] {
+        const MasterDateRange range = GetMasterDateRange(session_);
+        txtdate->SetDate(range.First);
+        txtdate1->SetDate(range.Last);
+        LoadVoucherType();
+    });
+}
+
+void CheckListWindow::LoadVoucherType()
+{
+    TxtVType->clear();
+    TxtVType->addItem(kAllTypes);
+    TxtVType->addItems(MasterVoucherTypes(session_.MainConnection()));
+    TxtVType->setCurrentIndex(0);
+}
+
+void CheckListWindow::TxtVType_Click()
+{
+    // The list empties; the preview keeps the last "Show".
+    model_->SetRows(nullptr);
+    rememberedVoucherNo_ = 0;
+}
+
+void CheckListWindow::CmdStart_Click()
+{
+    {
+        WaitCursor wait;
+        LoadTChecking();
+    }
+    CmdExport->setEnabled(true);
+    CmdPreview->setEnabled(true);
+}
+
+void CheckListWindow::LoadTChecking()
+{
+    model_->SetRows(nullptr);
+    lastShown_ = nullptr;
+    rememberedVoucherNo_ = 0;
+    if (!CheckDateBox(*txtdate)) {
+        ShowMessage("Enter initial date.", PromptIcon::Information);
+        return;
+    }
+    if (!CheckDateBox(*txtdate1)) {
+        ShowMessage("Enter ending date.", PromptIcon::Information);
+        return;
+    }
+    const CheckListFilter filter{txtdate->Date(), txtdate1->Date(), TxtVType->currentText(),
+                                 TxtSearch->text()};
+    lastShown_ = std::make_shared<const std::vector<CheckListRow>>(
+        BuildCheckList(session_.MainConnection(), session_.CurrentFyear, filter));
+    model_->SetRows(lastShown_);
+}
+
+void CheckListWindow::ListView1_Click(int row)
+{
+    rememberedVoucherNo_ = model_->VoucherNoAt(row);
+}
+
+void CheckListWindow::ListView1_DblClick()
+{
+    if (rememberedVoucherNo_ == 0 || !frame_)
+        return;
+    if (!AskYesNo(kOpenVoucherQuestion, true, PromptIcon::Question))
+        return;
+    Refused(FinalTransOpen(session_, *frame_, rememberedVoucherNo_, session_.CurrentFyear));
+}
+
+ReportPreviewWindow* CheckListWindow::CmdPreview_Click()
+{
+    // A change of type empties the list; the preview still shows the last "Show".
+    if (!lastShown_ || lastShown_->empty()) {
+        ShowMessage("Record not found.", PromptIcon::Information);
+        return nullptr;
+    }
+    const CheckListFilter filter{txtdate->Date(), txtdate1->Date(), TxtVType->currentText(),
+                                 TxtSearch->text()};
+    ReportLayout layout = CheckListLayout(filter, session_.CurrentFyearText);
+    return ReportPreviewWindow::Show(layout, CheckListRecords(*lastShown_), session_,
+                                     frame_ ? frame_->HostWidget() : nullptr);
+}
+
+QList<QStringList> CheckListWindow::ExportRows()
+{
+    QList<QStringList> rows;
+    const CheckListModel::Rows& shown = model_->RowsShown();
+    if (!shown)
+        return rows;
+    const QString caption = windowTitle();
+    rows.reserve(qsizetype(shown->size()));
+    for (const CheckListRow& row : *shown) {
+        rows << CheckListCells(row);
+        if (rows.size() % kExportCountStep == 0) {
+            setWindowTitle(QString::number(rows.size()) + " Record(s).");
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    setWindowTitle(caption);
+    return rows;
+}
+
+QString CheckListWindow::ExportText()
+{
+    return BuildExportText(CheckListCaptions(), ExportRows());
+}
+
+void CheckListWindow::CmdExport_Click()
+{
+    ExcelPasteExport(CheckListCaptions(), ExportRows());
+}
+
+bool CheckListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ListView1_Click(ListView1->currentIndex().row());
+            Run([this] { ListView1_DblClick(); });
+            return true;
+        }
+    }
+    return WorkingWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,67 @@
+// The voucher check list window ("Check List"): the vouchers of a date range line by line with
+// their totals, the unbalanced ones in bold red; preview, export, and a double click that opens
+// the voucher behind a line.
+#pragma once
+
+#include "vouchers/CheckList.h"
+#include "widgets/WorkingWindow.h"
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+class CheckListModel;
+class DateBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class ReportPreviewWindow;
+
+inline const QString kOpenVoucherQuestion = QStringLiteral("Do you want to open voucher ?");
+
+// "CheckList": its object name and registry key.
+class CheckListWindow : public WorkingWindow {
+    Q_OBJECT
+public:
+    CheckListWindow(Session& session, WindowHost* frame = nullptr);
+
+    void LoadWindow() override;
+
+    void LoadVoucherType();
+    void TxtVType_Click();
+    void CmdStart_Click();
+    void LoadTChecking();
+    // The line clicked: remembers its voucher number (0 for the closing lines).
+    void ListView1_Click(int row);
+    // Double click or Enter in the list: asks, then opens the remembered voucher.
+    void ListView1_DblClick();
+    ReportPreviewWindow* CmdPreview_Click();
+    // The export's text (captions, then every line with the hidden column first), as the
+    // spreadsheet receives it.
+    QString ExportText();
+    void CmdExport_Click();
+
+    CheckListModel* Model() const { return model_; }
+
+    DateBox* txtdate;
+    DateBox* txtdate1;
+    QComboBox* TxtVType;
+    QLineEdit* TxtSearch;
+    QPushButton* CmdPreview;
+    QPushButton* CmdExport;
+    QPushButton* CmdStart;
+    QTableView* ListView1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QStringList> ExportRows();
+
+    CheckListModel* model_;
+    // The lines of the last "Show", which the preview prints (the list may have been emptied).
+    std::shared_ptr<const std::vector<CheckListRow>> lastShown_;
+    int rememberedVoucherNo_ = 0;
+};
