@@ -4,6 +4,8 @@
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/SerialGapCheckWindow.h"
+#include "vouchers/windows/VoucherSearchWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
@@ -51,4 +53,8 @@ void RegisterVouchersCommands()
         Trap([journal] { journal->txtvtype1_CLICK(); });
         journal->txtParticulars->setFocus();
     });
+
+    RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::At(0, 0));
+    RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
+                                         Place::Centred());
 }
