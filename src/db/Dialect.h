@@ -97,6 +97,11 @@ public:
     // give the same value ("0012" 12, "12abc" 12, " 12" 0, "abc" 0, "" 0), and an index on it
     // serves a query that spells it the same way.
     virtual QString SerialValueSql(const QString& column) const = 0;
+    // An expression giving the decimal text of a number, written alike by both engines so
+    // that typed text can be matched against it: at most 15 significant digits, without
+    // trailing zeros or point ("2400" for 2400, "1234.5", "0.3" for 0.1 + 0.2, "12" for an
+    // integer). Null stays Null.
+    virtual QString NumberTextSql(const QString& expression) const = 0;
 };
 
 // The dialect of an open connection.

@@ -261,3 +261,10 @@ QString PostgresDialect::SerialValueSql(const QString& column) const
 {
     return "coalesce(CAST(substring(" + column + " from '^[0-9]{1,18}') AS bigint), 0)";
 }
+
+QString PostgresDialect::NumberTextSql(const QString& expression) const
+{
+    // A double becomes numeric through its 15 significant digits ("%.15g"), and numeric is
+    // written without an exponent and with only the digits it holds: SQLite's printf form.
+    return "CAST(CAST(" + expression + " AS numeric) AS text)";
+}

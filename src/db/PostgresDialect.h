@@ -46,4 +46,5 @@ public:
                                int width) const override;
     QString TextNumericMaxSql(const QString& table, const QString& column) const override;
     QString SerialValueSql(const QString& column) const override;
+    QString NumberTextSql(const QString& expression) const override;
 };

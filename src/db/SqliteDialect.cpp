@@ -159,3 +159,11 @@ QString SqliteDialect::SerialValueSql(const QString& column) const
     return "(CASE WHEN " + column + " GLOB '[0-9]*' THEN CAST(substr(" + column +
            ", 1, 18) AS INTEGER) ELSE 0 END)";
 }
+
+QString SqliteDialect::NumberTextSql(const QString& expression) const
+{
+    // CAST would write a real 2400 as "2400.0"; printf's %g drops the zeros, as C's does,
+    // but writes Null as "0".
+    return "(CASE WHEN " + expression + " IS NOT NULL THEN printf('%.15g', " + expression +
+           ") END)";
+}

@@ -44,4 +44,5 @@ public:
                                int width) const override;
     QString TextNumericMaxSql(const QString& table, const QString& column) const override;
     QString SerialValueSql(const QString& column) const override;
+    QString NumberTextSql(const QString& expression) const override;
 };

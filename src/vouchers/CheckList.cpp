@@ -140,7 +140,7 @@ const QStringList& CheckListCaptions()
     return captions;
 }
 
-QString LegacyClassLetter(QChar classLetter)
+QString CheckListClassLetter(QChar classLetter)
 {
     switch (classLetter.unicode()) {
     case 'A':
@@ -173,7 +173,7 @@ QString CheckListCell(const CheckListRow& row, int column)
     case 0:
         return line ? QString::number(row.VoucherNo) : QString();
     case 1:
-        return line ? LegacyClassLetter(row.Class) + row.Vno : QString();
+        return line ? CheckListClassLetter(row.Class) + row.Vno : QString();
     case 2:
         return row.Date;
     case 3:

@@ -58,8 +58,9 @@ const QStringList& CheckListCaptions();
 QString CheckListCell(const CheckListRow& row, int column);
 QStringList CheckListCells(const CheckListRow& row);
 
-// The class letter as the legacy font writes it: "A" as "P", "B" as "jL", "C" as ";L".
-QString LegacyClassLetter(QChar classLetter);
+// The class letter as the check list writes it in the legacy font: "A" as "P", "B" as "jL",
+// "C" as ";L" (the voucher search writes them otherwise: SearchClassLetter).
+QString CheckListClassLetter(QChar classLetter);
 
 // The preview's record set (VNO, Voucher, Date, AcName, Debit, Credit), built in one pass.
 inline const QStringList kCheckListFields = {"VNO", "Voucher", "Date", "AcName", "Debit", "Credit"};

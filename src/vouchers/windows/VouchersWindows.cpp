@@ -7,6 +7,8 @@
 #include "vouchers/windows/ChequePrintWindow.h"
 #include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/SerialGapCheckWindow.h"
+#include "vouchers/windows/VoucherSearchWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
@@ -60,4 +62,8 @@ void RegisterVouchersCommands()
         Trap([journal] { journal->txtvtype1_CLICK(); });
         journal->txtParticulars->setFocus();
     });
+
+    RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::At(0, 0));
+    RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
+                                         Place::Centred());
 }

@@ -1,0 +1,115 @@
+// The voucher search over the lines of a year.
+#include "vouchers/VoucherTextSearch.h"
+
+#include "db/Dialect.h"
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "text/TextMatch.h"
+
+InputCheck CheckVoucherSearch(bool careOfScope, int careOfCode, const QString& text)
+{
+    if (careOfScope && careOfCode == 0)
+        return InputCheck::Fail("Select CareOf from the list.", "TxtCareOf", PromptIcon::Critical);
+    if (!careOfScope && text.isEmpty())
+        return InputCheck::Fail("Type Text for search", "TxtSearch", PromptIcon::Critical);
+    return InputCheck::Pass();
+}
+
+std::vector<FoundVoucherLine> SearchVoucherLines(const QSqlDatabase& db, int fyear,
+                                                 const QString& text, std::optional<int> careOf)
+{
+    const Dialect& dialect = DialectOf(db);
+    // The ten columns the text may occur in; numbers through the one text form both engines
+    // write alike.
+    const QStringList searched = {"a.Name",
+                                  "m.Date",
+                                  "m.Particular",
+                                  "m.Remarks",
+                                  "m.Vno",
+                                  "m.ChequeNo",
+                                  "m.PaidTo",
+                                  dialect.NumberTextSql("m.Debit"),
+                                  dialect.NumberTextSql("m.Credit"),
+                                  dialect.NumberTextSql("m.Voucher_No")};
+    const QString pattern = '%' + EscapeLike(text) + '%';
+
+    SqlParams params{fyear};
+    QString sql = "SELECT a.Accode, a.Name, m.Vno, m.VC, m.Date, m.Particular, m.ChequeNo, "
+                  "m.PaidTo, m.Debit, m.Credit, m.Voucher_No, c.Accode, c.Name "
+                  "FROM Master m INNER JOIN Acc a ON a.Accode = m.Code "
+                  "LEFT JOIN Acc c ON c.Accode = coalesce(m.CareOf, 0) "
+                  "WHERE m.Fyear = ?";
+    if (careOf) {
+        sql += " AND m.CareOf = ?";
+        params << *careOf;
+    }
+    QStringList matches;
+    for (const QString& column : searched) {
+        matches << column + " LIKE ? ESCAPE '\\'";
+        params << pattern;
+    }
+    sql += " AND (" + matches.join(" OR ") + ") ORDER BY m.Vno, m.Voucher_No, m.Index_Rec";
+
+    std::vector<FoundVoucherLine> found;
+    QSqlQuery q = RunSql(db, sql, params);
+    while (NextRow(q)) {
+        FoundVoucherLine line;
+        line.Accode = q.value(0).toInt();
+        line.AccountName = q.value(1).toString();
+        line.Vno = q.value(2).toString();
+        const QString letter = q.value(3).toString();
+        line.ClassLetter = q.value(3).isNull() ? QStringLiteral("A") : AsciiUpper(letter);
+        line.Date = q.value(4).toString();
+        line.Particular = q.value(5).toString();
+        line.ChequeNo = q.value(6).toString();
+        line.PaidTo = q.value(7).toString();
+        line.Debit = AmountOf(q.value(8));
+        line.Credit = AmountOf(q.value(9));
+        line.VoucherNo = q.value(10).toInt();
+        if (!q.value(11).isNull())
+            line.CareOfName = q.value(12).isNull() ? QStringLiteral(" ") : q.value(12).toString();
+        found.push_back(std::move(line));
+    }
+    return found;
+}
+
+QString SearchClassLetter(const QString& classLetter)
+{
+    if (classLetter == "A")
+        return QStringLiteral("s");
+    if (classLetter == "B")
+        return QStringLiteral("v");
+    if (classLetter == "C")
+        return QStringLiteral("u");
+    return classLetter;
+}
+
+QStringList VoucherSearchColumns(const FoundVoucherLine& line)
+{
+    return {QString::number(line.Accode),
+            QString::number(line.VoucherNo),
+            SearchClassLetter(line.ClassLetter) + line.Vno,
+            line.AccountName,
+            line.Date,
+            line.Particular,
+            line.ChequeNo,
+            line.Debit.ToText("0.00"),
+            line.Credit.ToText("0.00"),
+            line.PaidTo,
+            line.CareOfName};
+}
+
+const QStringList& VoucherSearchCaptions()
+{
+    static const QStringList captions = {
+        QStringLiteral("sf]*"),    QStringLiteral("l;=g+="), QStringLiteral("ef}=g+="),
+        QStringLiteral("gfd"),     QStringLiteral("ldlt"),   QStringLiteral("ljj/)f"),
+        QStringLiteral("r]s g+="), QStringLiteral("*]lj^"),  QStringLiteral("qm]l*^"),
+        QStringLiteral("eÚQmfgL"), QStringLiteral("s]o/ckm")};
+    return captions;
+}
+
+bool MayExportSearch(const QString& userName)
+{
+    return AsciiUpper(userName) != "USER";
+}
