@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
@@ -50,5 +51,12 @@ void RegisterVouchersCommands()
         journal->show();
         Trap([journal] { journal->txtvtype1_CLICK(); });
         journal->txtParticulars->setFocus();
+    });
+
+    // The cancel window of Ctrl+D takes its audit row's date and serial from the journal
+    // window and has it load the cancelled voucher again.
+    RegisterCancelCaller(kJournalWindowName, [](WindowHost* frame) -> CancelCaller* {
+        return frame ? qobject_cast<JournalWindow*>(frame->FindChildWindow(kJournalWindowName))
+                     : nullptr;
     });
 }
