@@ -21,6 +21,7 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/CalculatorWindow.h"
@@ -286,7 +287,7 @@ void JournalWindow::BuildControls()
     FrmBill->hide();
     MakeColumnB();
 
-    // The claim list and the search frame: their contents come with claims and search.
+    // The claim list and the search frame.
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName("Frame3");
     ListView2 = new QTreeWidget(Frame3);
@@ -299,6 +300,34 @@ void JournalWindow::BuildControls()
     Frame3->hide();
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
+    TxtOption = new QComboBox(Frame1);
+    TxtOption->setObjectName("TxtOption");
+    TxtOption->addItems(kSearchFieldCaptions);
+    TxtOption->setCurrentIndex(-1);
+    TxtSearch = NamedBox(Frame1, "TxtSearch", 100);
+    TxtSearch->setFont(legacy);
+    EnterAsTab::KeepEnter(TxtSearch);
+    LstText = new QListWidget(Frame1);
+    LstText->setObjectName("LstText");
+    LstText->setFont(legacy);
+    LstText->setFocusPolicy(Qt::NoFocus);
+    LstText->hide();
+    lblResult = NamedLabel(Frame1, "Search...", "lblResult");
+    lblResult->setWordWrap(true);
+    TxtSvNo = new QListWidget(Frame1);
+    TxtSvNo->setObjectName("TxtSvNo");
+    CmdOK = NamedButton(Frame1, "OK", "CmdOK");
+    auto* search = new QVBoxLayout(Frame1);
+    search->addWidget(NamedLabel(Frame1, "Search In"));
+    search->addWidget(TxtOption);
+    search->addWidget(NamedLabel(Frame1, "Search Text"));
+    search->addWidget(TxtSearch);
+    search->addWidget(LstText);
+    search->addWidget(NamedLabel(Frame1, "Results:"));
+    search->addWidget(lblResult);
+    search->addWidget(NamedLabel(Frame1, "Vch No"));
+    search->addWidget(TxtSvNo, 1);
+    search->addWidget(CmdOK);
     Frame1->hide();
 
     LblCon = NamedLabel(this, {}, "LblCon");
@@ -408,7 +437,7 @@ void JournalWindow::ConnectHandlers()
                                                       TxtRemarks, TxtAccountOf, txtParticulars})
         SelectOnFocus::Install(b);
     for (QWidget* b : std::initializer_list<QWidget*>{txtremarks1, TxtPaid, TxtCareOf,
-                                                      txtParticulars, TxtRemarks})
+                                                      txtParticulars, TxtRemarks, TxtSearch})
         QuoteKeyMapping::Install(b);
     NumericKeyFilter::Install(txtDebit, true);
     NumericKeyFilter::Install(txtCredit, true);
@@ -422,6 +451,11 @@ void JournalWindow::ConnectHandlers()
     connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
+    connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);
+    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { LoadList(); }); });
+    connect(TxtSvNo, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseFoundVoucher(item); });
+    connect(CmdOK, &QPushButton::clicked, this, &JournalWindow::CmdOK_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
@@ -491,7 +525,7 @@ void JournalWindow::LoadWindow()
             FindListEntry(session_.MainConnection(), kBranchTable, session_.CurrentBranchId);
         txtbid->setText(branch ? branch->Name : QString());
         lstbid->hide();
-        mnuSearch->setEnabled(false); // the search frame comes with voucher checking
+        mnuSearch->setEnabled(false);
         MakeColumn();
         ShowNumberPreview();
         if (!txtvtype1->currentText().isEmpty()) {
@@ -589,7 +623,7 @@ void JournalWindow::Option2_Click()
     LstAc->hide();
     txtbid->setEnabled(true);
     ClearGrid();
-    // "Advance Search" stays disabled until the search frame is built.
+    mnuSearch->setEnabled(true);
     editingLine_ = false;
     SetPickersEnabled(true);
     mode_ = VoucherMode::Edit;
@@ -1082,7 +1116,7 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
             (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_M)) {
+             key->key() == Qt::Key_F || key->key() == Qt::Key_M)) {
             event->accept();
             return true;
         }
@@ -1129,6 +1163,10 @@ bool JournalWindow::WindowKey(QKeyEvent* key)
     case Qt::Key_M:
         Minimise();
         return true;
+    case Qt::Key_F:
+        if (mnuSearch->isEnabled())
+            ShowSearchFrame();
+        return true;
     default:
         return false;
     }
@@ -1151,6 +1189,19 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstAc->count() > 0) {
             const int step = key->key() == Qt::Key_Up ? -1 : 1;
             LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
+            return true;
+        }
+        return false;
+    }
+    if (control == TxtSearch) {
+        if (enter) {
+            Run([this] { SearchEnter(); });
+            return true;
+        }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstText->count() > 0) {
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            LstText->setCurrentRow(
+                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
             return true;
         }
         return false;
@@ -1237,6 +1288,10 @@ void JournalWindow::ControlEntered(QWidget* control)
         control == txtCredit || control == ListView1) {
         HideBillFrame();
     }
+    if (control == TxtSearch) {
+        LstText->hide();
+        QMetaObject::invokeMethod(TxtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
     if (control == TxtAccountOf)
         AccountOfTyped(TxtAccountOf->text());
     else if (control == TxtCID)
@@ -1273,6 +1328,9 @@ void JournalWindow::ControlLeft(QWidget* control)
         if (row >= 0)
             LstCareOf->TakeName(row);
         LstCareOf->hide();
+    } else if (control == TxtSearch) {
+        if (!TxtSearch->text().isEmpty())
+            LstText->hide();
     } else if (control == TxtCheckno) {
         if (TxtCheckno->text().trimmed().isEmpty())
             TxtCheckno->setText(EmptyFieldMark);
@@ -1366,6 +1424,32 @@ void JournalWindow::CtrlD()
     OpenCancelWindow();
 }
 
+void JournalWindow::OpenCancelWindow()
+{
+    if (loadedVoucherNo_ == 0)
+        return; // no voucher to cancel
+    session_.DialogCaller = kJournalWindowName;
+    session_.SelectedVoucherNo = " " + QString::number(loadedVoucherNo_);
+    OpenCancelVoucherWindow(session_, frame_, true);
+}
+
+QString JournalWindow::CancelAuditDate() const
+{
+    return TxtDate->Date();
+}
+
+QString JournalWindow::CancelAuditVno() const
+{
+    return TxtVno->text();
+}
+
+void JournalWindow::ReloadCancelledVoucher()
+{
+    // The voucher shown is the one cancelled; a voucher found by the search may stand in
+    // neither picker's list, so it is loaded by its number.
+    LoadVoucher(loadedVoucherNo_);
+}
+
 void JournalWindow::Minimise()
 {
     setWindowTitle(kCaption);
@@ -1383,6 +1467,84 @@ void JournalWindow::Closing()
         frame_->SetPanelEnabled(true);
     session_.DialogCaller.clear();
     session_.VoucherOpenMode.clear();
+}
+
+// ---- The search frame ----
+
+void JournalWindow::ShowSearchFrame()
+{
+    HideBillFrame();
+    Frame3->hide();
+    Frame1->show();
+    TxtOption->setFocus();
+}
+
+void JournalWindow::LoadList()
+{
+    LstText->clear();
+    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
+    if (!field) {
+        LstText->hide();
+        return;
+    }
+    const QString typed = TxtSearch->text();
+    const SearchValues found = ::LoadList(session_.MainConnection(), session_, *field, typed);
+    LstText->addItems(found.Values);
+    if (found.More) {
+        auto* more = new QListWidgetItem(kMoreValuesLine, LstText);
+        more->setFlags(Qt::ItemIsEnabled); // not a value: it cannot be selected
+    }
+    LstText->show();
+    // Every value begins with the text as the search compares; the first is selected.
+    if (found.Values.isEmpty())
+        LstText->clearSelection();
+    else
+        LstText->setCurrentRow(0);
+}
+
+void JournalWindow::SearchEnter()
+{
+    const QListWidgetItem* chosen = LstText->currentItem();
+    if (LstText->isHidden() || !chosen || !chosen->isSelected()) {
+        TxtSearch->selectAll();
+        return;
+    }
+    TxtSearch->setText(chosen->text());
+    LstText->hide();
+    LoadVno();
+    TxtSvNo->setFocus();
+}
+
+void JournalWindow::LoadVno()
+{
+    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
+    if (!field)
+        return;
+    const std::vector<FoundVoucher> found =
+        ::LoadVno(session_.MainConnection(), session_, *field, TxtSearch->text());
+    for (const FoundVoucher& v : found) {
+        auto* item = new QListWidgetItem(v.Text, TxtSvNo);
+        item->setData(Qt::UserRole, v.VoucherNo);
+    }
+    lblResult->setText(SearchResultLine(int(found.size())));
+}
+
+void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
+{
+    if (!item || item->text().isEmpty())
+        return;
+    const int voucherNo = item->data(Qt::UserRole).toInt();
+    try {
+        LoadVoucher(voucherNo);
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+}
+
+void JournalWindow::CmdOK_Click()
+{
+    cmbVoucher->setFocus();
+    Frame1->hide();
 }
 
 // ---- The bill frame ----

@@ -1,6 +1,6 @@
 // The journal voucher window ("Voucher Entry"): the voucher head and foot, the entry row and
-// the line grid with its totals and words, the two modes New and Edit, the window's keys and
-// the "Bill Records" frame of a receipt line.
+// the line grid with its totals and words, the two modes New and Edit, the window's keys, the
+// "Bill Records" frame of a receipt line and the search frame.
 #pragma once
 
 #include "vouchers/AccountPicker.h"
@@ -9,6 +9,8 @@
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/VoucherLoading.h"
+#include "vouchers/VoucherSearch.h"
+#include "vouchers/windows/CancelCaller.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -21,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
@@ -35,7 +38,7 @@ struct PostedJournal;
 struct VoucherOpenRequest;
 
 // "Journal": its object name and registry key.
-class JournalWindow : public WorkingWindow {
+class JournalWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
@@ -171,6 +174,12 @@ public:
     QTreeWidget* ListView2;
     QPushButton* CmdClaimOK;
     QGroupBox* Frame1;
+    QComboBox* TxtOption;
+    QLineEdit* TxtSearch;
+    QListWidget* LstText; // the values; a capped list ends with a line that is no value
+    QLabel* lblResult;
+    QListWidget* TxtSvNo; // the found vouchers, each with its Voucher_No in Qt::UserRole
+    QPushButton* CmdOK;
     // Menus and status.
     QMenuBar* menuBar;
     QAction* mnuoption;
@@ -187,6 +196,20 @@ public:
     void ClearBillList();
     void BillDone();
     std::vector<BillRange> BillRanges() const;
+
+    // The search frame: shown by "Advance Search" in Edit mode; the values of the chosen field
+    // that begin with the typed text; the vouchers holding the chosen value, added below those
+    // of earlier searches; a found voucher loaded as a pick loads it.
+    void ShowSearchFrame();
+    void LoadList();
+    void LoadVno();
+    void ChooseFoundVoucher(const QListWidgetItem* item);
+    void CmdOK_Click();
+
+    // The cancel window's caller: the audit row's date and serial, and the reload.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
+    void ReloadCancelledVoucher() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,8 +277,10 @@ private:
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();
-    // Voucher checking: the cancel window of Ctrl+D for a super user.
-    void OpenCancelWindow() {}
+    // The cancel window of Ctrl+D for a super user, on the loaded voucher.
+    void OpenCancelWindow();
+    // Enter in the search box: the selected value is searched for, or the text is selected.
+    void SearchEnter();
 
     VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none

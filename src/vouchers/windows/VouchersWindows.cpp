@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/CheckListWindow.h"
 #include "vouchers/windows/ChequePrintWindow.h"
 #include "vouchers/windows/EditVoucherWindow.h"
@@ -66,4 +67,10 @@ void RegisterVouchersCommands()
     RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::At(0, 0));
     RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
                                          Place::Centred());
+    // The cancel window of Ctrl+D takes its audit row's date and serial from the journal
+    // window and has it load the cancelled voucher again.
+    RegisterCancelCaller(kJournalWindowName, [](WindowHost* frame) -> CancelCaller* {
+        return frame ? qobject_cast<JournalWindow*>(frame->FindChildWindow(kJournalWindowName))
+                     : nullptr;
+    });
 }

@@ -1,0 +1,32 @@
+// Cancelling a posted voucher.
+#include "vouchers/VoucherCancel.h"
+
+#include "db/PostingLock.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherLoading.h"
+
+void CancelVoucher(Session& session, const VoucherCancellation& c)
+{
+    // The callers open the window only for a super user; the cancellation does not rely on it.
+    if (!session.IsSuperUser)
+        throw PostingRefused(kNoEditAuthorityMessage);
+    PostingLock lock(session);
+    const QSqlDatabase& db = lock.Db();
+    // The audit row is numbered inside the lock, as the edit save's is.
+    RunSql(db,
+           "INSERT INTO CurVoucher (SN, tDate, Vno, Debit, Credit, UID, Fyear) "
+           "VALUES (?, ?, ?, 0, 0, ?, ?)",
+           {GetNextId(db, "CurVoucher", "SN"), c.Date, c.Vno, session.CurrentUserId,
+            session.CurrentFyear});
+    const QSqlQuery zeroed = RunSql(db,
+                                    "UPDATE Master SET PQty = 0, SQty = 0, Debit = 0, Credit = 0, "
+                                    "Rate = 0 WHERE Voucher_No = ? AND Fyear = ?",
+                                    {c.VoucherNo, session.CurrentFyear});
+    if (zeroed.numRowsAffected() <= 0)
+        throw PostingRefused(kVoucherNotFoundMessage); // the lock's transaction rolls back
+    lock.Commit();
+}
