@@ -30,3 +30,16 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
         throw PostingRefused(kVoucherNotFoundMessage); // the lock's transaction rolls back
     lock.Commit();
 }
+
+void CancelPurchaseOrder(Session& session, int orderNo)
+{
+    if (!session.IsSuperUser)
+        throw PostingRefused(kNoEditAuthorityMessage);
+    PostingLock lock(session);
+    const QSqlQuery zeroed =
+        RunSql(lock.Db(), "UPDATE PO SET Qty = 0, Rate = 0, Amount = 0 WHERE PNo = ? AND Fyear = ?",
+               {orderNo, session.CurrentFyear});
+    if (zeroed.numRowsAffected() <= 0)
+        throw PostingRefused(kVoucherNotFoundMessage);
+    lock.Commit();
+}

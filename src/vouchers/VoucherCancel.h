@@ -24,3 +24,12 @@ struct VoucherCancellation {
 // record.") for a user who is not a super user and for a number without lines in the year,
 // PostingBusyError when another workstation holds the lock past the wait, DbError otherwise.
 void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
+
+// The purchase-order window's caller tag: its orders are zeroed in PO, with no question, no
+// message and no audit row.
+inline const QString kPurchaseOrderCaller = QStringLiteral("PO");
+
+// Zeroes the quantity, rate and amount of the order's lines of the current fiscal year, under
+// the posting lock. Throws as CancelVoucher (PostingRefused for a user who is not a super user
+// and for an order without lines in the year).
+void CancelPurchaseOrder(Session& session, int orderNo);

@@ -49,6 +49,14 @@ void CancelVoucherWindow::cmdApply_Click()
     CancelCaller* caller = FindCancelCaller(session_.DialogCaller, frame_);
     if (!caller) // the caller closed meanwhile: nothing to take the date from or reload
         return CloseWindow();
+    if (session_.DialogCaller == kPurchaseOrderCaller) {
+        // An order is zeroed at the first click, without a question or a message.
+        if (Trap([&] { CancelPurchaseOrder(session_, lblVno->text().trimmed().toInt()); })) {
+            Run([caller] { caller->ReloadCancelledVoucher(); });
+            CloseWindow();
+        }
+        return;
+    }
     if (!AskYesNo(kCancelQuestion))
         return;
     try {
