@@ -1,5 +1,6 @@
 // The journal voucher window.
 #include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/CareOfList.h"
 
 #include "accounts/AccountLookups.h"
 #include "admin/Branches.h"
@@ -838,14 +839,7 @@ std::vector<JournalLine> JournalWindow::Lines() const
 
 void JournalWindow::LoadCareOf(const QString& text)
 {
-    QStringList names{QStringLiteral("===")};
-    QStringList codes{QStringLiteral("0")};
-    for (const CodedName& n : CareOfNames(session_.MainConnection(), text)) {
-        names << n.Name;
-        codes << QString::number(n.Code);
-    }
-    LstCareOf->SetNames(names, codes);
-    LstCareOf->ShowLookupList(text);
+    ShowCareOfList(*LstCareOf, session_.MainConnection(), text);
 }
 
 // ---- The entry row ----

@@ -110,16 +110,5 @@ void SerialGapCheckWindow::CmdShowAll_Click()
 
 void SerialGapCheckWindow::CmdExport_Click()
 {
-    Run([this] {
-        QList<QStringList> rows;
-        rows.reserve(ListView1->topLevelItemCount());
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-            QStringList cells;
-            for (int c = 0; c < ListView1->columnCount(); ++c)
-                cells << item->text(c);
-            rows << cells;
-        }
-        ExcelPasteExport(kSerialCheckCaptions, rows);
-    });
+    Run([this] { ExcelPasteExport(kSerialCheckCaptions, ListRows(*ListView1)); });
 }

@@ -1,5 +1,6 @@
 // The voucher search window.
 #include "vouchers/windows/VoucherSearchWindow.h"
+#include "vouchers/windows/CareOfList.h"
 
 #include "db/Session.h"
 #include "layout/Twips.h"
@@ -127,14 +128,7 @@ void VoucherSearchWindow::CmbCareOf_Click()
 
 void VoucherSearchWindow::LoadCareOf(const QString& text)
 {
-    QStringList names{QStringLiteral("===")};
-    QStringList codes{QStringLiteral("0")};
-    for (const CodedName& n : CareOfNames(session_.MainConnection(), text)) {
-        names << n.Name;
-        codes << QString::number(n.Code);
-    }
-    LstCareOf->SetNames(names, codes);
-    LstCareOf->ShowLookupList(text);
+    ShowCareOfList(*LstCareOf, session_.MainConnection(), text);
 }
 
 void VoucherSearchWindow::CareOfLeft()
@@ -202,17 +196,9 @@ void VoucherSearchWindow::CmdExport_Click()
         return;
     Run([this] {
         const QString caption = windowTitle();
-        QList<QStringList> rows;
-        rows.reserve(ListView1->topLevelItemCount());
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-            QStringList cells;
-            for (int c = 0; c < ListView1->columnCount(); ++c)
-                cells << item->text(c);
-            rows << cells;
-            if ((i + 1) % 1000 == 0)
-                setWindowTitle(QString::number(i + 1) + " Record(s).");
-        }
+        const QList<QStringList> rows = ListRows(*ListView1, 1000, [this](int done) {
+            setWindowTitle(QString::number(done) + " Record(s).");
+        });
         setWindowTitle(caption);
         ExcelPasteExport(VoucherSearchCaptions(), rows);
     });
