@@ -3,6 +3,7 @@
 
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/windows/AdminWindows.h"
+#include "inventory/windows/InventoryWindows.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "shell/FiscalYearsWindow.h"
@@ -66,6 +67,7 @@ void RegisterProgram()
     RegisterAccountsCommands();
     RegisterAdminCommands();
     RegisterVouchersCommands();
+    RegisterInventoryCommands();
     RegisterShellWindows();
 }
 

@@ -1,0 +1,4 @@
+// Registers the commands of the inventory windows.
+#pragma once
+
+void RegisterInventoryCommands();
