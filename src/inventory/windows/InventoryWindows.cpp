@@ -1,7 +1,13 @@
 // Registration of the inventory windows' commands.
 #include "inventory/windows/InventoryWindows.h"
 
+#include "inventory/windows/UnitsAndStoresWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
-void RegisterInventoryCommands() {}
+void RegisterInventoryCommands()
+{
+    // Also Ctrl+U in the accounts editor's unit box, which runs this command.
+    RegisterWindow<UnitsAndStoresWindow>(Command::GeneralSettings, "frmSetting",
+                                         Place::At(4600, 1800));
+}

@@ -1,0 +1,111 @@
+// Units and stores: the two name lists and their rename and delete rules.
+#include "inventory/UnitsAndStores.h"
+
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
+
+#include <optional>
+
+namespace {
+// The row's stored name; none when the serial is not in the list.
+std::optional<QString> StoredName(const QSqlDatabase& db, const QString& table, int sn)
+{
+    const auto rows = RowsSql(db, "SELECT Name FROM " + table + " WHERE sn = ?", {sn});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front().at(0).toString();
+}
+
+// The refusal of a name for the row of that serial (0 when adding), or "".
+QString RefuseName(const QSqlDatabase& db, const QString& table, const QString& name, int sn,
+                   const QString& emptyMessage)
+{
+    if (name.isEmpty())
+        return emptyMessage;
+    const auto others =
+        RowsSql(db, "SELECT sn FROM " + table + " WHERE Name = ? AND sn <> ? LIMIT 1", {name, sn});
+    return others.empty() ? QString() : kNameInListMessage;
+}
+
+bool IsUnitUsed(const QSqlDatabase& db, const QString& name)
+{
+    return IsValueUsed(db, "Master", "Unit", name, true) ||
+           IsValueUsed(db, "TranStores", "Unit", name, true);
+}
+} // namespace
+
+QString StockListTable(StockList list)
+{
+    return list == StockList::Units ? kUnitTable : kStoreTable;
+}
+
+std::vector<StockListEntry> LoadStockList(const QSqlDatabase& db, StockList list)
+{
+    std::vector<StockListEntry> entries;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT sn, Name FROM " + StockListTable(list) + " ORDER BY sn"))
+        entries.push_back({r.at(0).toInt(), r.at(1).toString()});
+    return entries;
+}
+
+QString StockListLineText(const StockListEntry& entry)
+{
+    return QString("%1\t%2").arg(entry.Sn, 3, 10, QChar('0')).arg(entry.Name);
+}
+
+QString AddStockListName(const QSqlDatabase& db, StockList list, const QString& name, int* newSn)
+{
+    const QString table = StockListTable(list);
+    const QString trimmed = name.trimmed();
+    Transaction tx(db);
+    const QString refused = RefuseName(db, table, trimmed, 0, kEnterNameMessage);
+    if (!refused.isEmpty())
+        return refused;
+    const int sn = GetNextId(db, table, "sn");
+    RunSql(db, "INSERT INTO " + table + " (sn, Name) VALUES (?, ?)", {sn, trimmed});
+    tx.Commit();
+    if (newSn)
+        *newSn = sn;
+    return {};
+}
+
+QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, const QString& name)
+{
+    const QString table = StockListTable(list);
+    const QString trimmed = name.trimmed();
+    Transaction tx(db);
+    const auto old = StoredName(db, table, sn);
+    if (!old)
+        return kSelectNameMessage;
+    const QString refused = RefuseName(db, table, trimmed, sn, kSelectNameMessage);
+    if (!refused.isEmpty())
+        return refused;
+    RunSql(db, "UPDATE " + table + " SET Name = ? WHERE sn = ?", {trimmed, sn});
+    if (list == StockList::Units && *old != trimmed) {
+        RunSql(db, "UPDATE Master SET Unit = ? WHERE Unit = ?", {trimmed, *old});
+        RunSql(db, "UPDATE TranStores SET Unit = ? WHERE Unit = ?", {trimmed, *old});
+    }
+    tx.Commit();
+    return {};
+}
+
+bool IsStockListNameUsed(const QSqlDatabase& db, StockList list, int sn)
+{
+    const auto name = StoredName(db, StockListTable(list), sn);
+    if (!name)
+        return false;
+    // A name stored with blanks around it is tested as typed lines may hold it, and without.
+    return IsUnitUsed(db, *name) || (name->trimmed() != *name && IsUnitUsed(db, name->trimmed()));
+}
+
+QString DeleteStockListName(const QSqlDatabase& db, StockList list, int sn)
+{
+    const QString table = StockListTable(list);
+    Transaction tx(db);
+    if (IsStockListNameUsed(db, list, sn))
+        return kNameInUseMessage;
+    RunSql(db, "DELETE FROM " + table + " WHERE sn = ?", {sn});
+    tx.Commit();
+    return {};
+}

@@ -1,0 +1,147 @@
+// Units and stores: serials, the refusals of empty and listed names, a unit's rename reaching
+// the voucher lines and store transfers in one transaction, and the delete guard.
+#include "inventory/UnitsAndStores.h"
+#include "db/Sql.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Names(const QSqlDatabase& db, StockList list)
+{
+    QStringList names;
+    for (const StockListEntry& e : LoadStockList(db, list))
+        names << StockListLineText(e);
+    return names;
+}
+
+void Add(const QSqlDatabase& db, StockList list, const QStringList& names)
+{
+    for (const QString& name : names)
+        ASSERT_EQ(AddStockListName(db, list, name), "") << name.toStdString();
+}
+
+void Transfer(const QSqlDatabase& db, const QString& unit)
+{
+    RunSql(db, "INSERT INTO TranStores (Code, Sqty, Rqty, Unit) VALUES (?, ?, ?, ?)",
+           {5, 2.0, 0.0, unit});
+}
+
+int Count(const QSqlDatabase& db, const QString& table, const QString& unit)
+{
+    return ScalarSql(db, "SELECT count(*) FROM " + table + " WHERE Unit = ?", {unit}).toInt();
+}
+} // namespace
+
+TEST(UnitsAndStores, SerialsFollowTheHighestAndDeletedOnesAreNotTakenAgain)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    int sn = 0;
+    EXPECT_EQ(AddStockListName(db, StockList::Units, "kg", &sn), "");
+    EXPECT_EQ(sn, 1);
+    Add(db, StockList::Units, {"ltr", "pcs"});
+    EXPECT_EQ(DeleteStockListName(db, StockList::Units, 2), "");
+    Add(db, StockList::Units, {" box "});
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "003\tpcs", "004\tbox"}));
+    // The stores are a list of their own.
+    Add(db, StockList::Stores, {"kg"});
+    EXPECT_EQ(Names(db, StockList::Stores), QStringList({"001\tkg"}));
+}
+
+TEST(UnitsAndStores, EmptyAndListedNamesAreRefused)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    Add(db, StockList::Units, {"kg", "ltr"});
+    struct Case {
+        int sn; // 0 adds
+        QString name;
+        QString refusal;
+    };
+    for (const Case& c : std::vector<Case>{{0, "", kEnterNameMessage},
+                                           {0, "   ", kEnterNameMessage},
+                                           {0, "kg", kNameInListMessage},
+                                           {0, " ltr ", kNameInListMessage},
+                                           {1, "", kSelectNameMessage},
+                                           {1, "ltr", kNameInListMessage},
+                                           {9, "new", kSelectNameMessage}}) {
+        const QString refused = c.sn == 0 ? AddStockListName(db, StockList::Units, c.name)
+                                          : RenameStockListName(db, StockList::Units, c.sn, c.name);
+        EXPECT_EQ(refused, c.refusal) << c.sn << " '" << c.name.toStdString() << "'";
+    }
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
+
+    // Letter case counts, and a row keeps its own name.
+    EXPECT_EQ(AddStockListName(db, StockList::Units, "Kg"), "");
+    EXPECT_EQ(RenameStockListName(db, StockList::Units, 2, "ltr"), "");
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "003\tKg"}));
+}
+
+TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    Add(db, StockList::Units, {"Kg", "ltr"});
+    Add(db, StockList::Stores, {"ltr"});
+    BookBuilder book(office);
+    book.Line({.Unit = "Kg"});
+    book.Line({.VoucherNo = 2, .Unit = "Kg", .Fyear = 2});
+    book.Line({.VoucherNo = 3, .Unit = "ltr"});
+    Transfer(db, "Kg");
+    Transfer(db, "ltr");
+
+    EXPECT_EQ(RenameStockListName(db, StockList::Units, 1, "kg"), "");
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
+    EXPECT_EQ(Count(db, "Master", "Kg"), 0);
+    EXPECT_EQ(Count(db, "Master", "kg"), 2);
+    EXPECT_EQ(Count(db, "TranStores", "Kg"), 0);
+    EXPECT_EQ(Count(db, "TranStores", "kg"), 1);
+
+    // A store's new name stays in its own list.
+    EXPECT_EQ(RenameStockListName(db, StockList::Stores, 1, "Godam"), "");
+    EXPECT_EQ(Count(db, "Master", "ltr"), 1);
+    EXPECT_EQ(Count(db, "TranStores", "ltr"), 1);
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
+
+    // A failure at the last table leaves the list and the voucher lines as they were.
+    ExecSql(db, "DROP TABLE TranStores");
+    EXPECT_ANY_THROW(RenameStockListName(db, StockList::Units, 2, "litre"));
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
+    EXPECT_EQ(Count(db, "Master", "ltr"), 1);
+    EXPECT_EQ(Count(db, "Master", "litre"), 0);
+}
+
+TEST(UnitsAndStores, ANameInUseCannotBeDeleted)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    Add(db, StockList::Units, {"kg", "ltr", "pcs"});
+    // A name stored with a blank, as an older book may hold it.
+    RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (?, ?)", {4, "box "});
+    Add(db, StockList::Stores, {"kg", "Godam"});
+    BookBuilder(office).Line({.Unit = "kg"});
+    Transfer(db, "ltr");
+    Transfer(db, "box");
+
+    struct Case {
+        StockList list;
+        int sn;
+        bool used;
+    };
+    for (const Case& c : std::vector<Case>{{StockList::Units, 1, true},  // a voucher line
+                                           {StockList::Units, 2, true},  // a store transfer
+                                           {StockList::Units, 3, false}, // nowhere
+                                           {StockList::Units, 4, true},  // without its blank
+                                           {StockList::Units, 9, false}, // no such row
+                                           {StockList::Stores, 1, true}, // named as a used unit
+                                           {StockList::Stores, 2, false}}) {
+        const bool units = c.list == StockList::Units;
+        EXPECT_EQ(IsStockListNameUsed(db, c.list, c.sn), c.used) << units << ' ' << c.sn;
+        EXPECT_EQ(DeleteStockListName(db, c.list, c.sn), c.used ? kNameInUseMessage : "")
+            << units << ' ' << c.sn;
+    }
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "004\tbox "}));
+    EXPECT_EQ(Names(db, StockList::Stores), QStringList({"001\tkg"}));
+}
