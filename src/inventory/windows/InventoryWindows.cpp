@@ -1,6 +1,7 @@
 // Registration of the inventory windows' commands.
 #include "inventory/windows/InventoryWindows.h"
 
+#include "inventory/windows/StockOutWindow.h"
 #include "inventory/windows/UnitsAndStoresWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
@@ -10,4 +11,5 @@ void RegisterInventoryCommands()
     // Also Ctrl+U in the accounts editor's unit box, which runs this command.
     RegisterWindow<UnitsAndStoresWindow>(Command::GeneralSettings, "frmSetting",
                                          Place::At(4600, 1800));
+    RegisterWindow<StockOutWindow>(Command::StockOutReports, "StockOut", Place::At(0, 0));
 }

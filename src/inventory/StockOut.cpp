@@ -1,0 +1,277 @@
+// The stock-out report: three statements read the accounts, the items and (Details) the
+// vouchers of every counter account at once; the rows are walked together in memory.
+#include "inventory/StockOut.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "inventory/InventoryKinds.h"
+#include "money/Decimal.h"
+#include "money/Money.h"
+#include "text/BsCalendar.h"
+
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+const QString kNoUnit = QStringLiteral("j^f");
+const QString kSubtotalLabel = QStringLiteral("        hDdf /sdM ");
+const QString kGrandTotalLabel = QStringLiteral(u"s\u00D2n ;Dklt lgsf;f hDdfM ");
+const QString kCashSalesLabel = QStringLiteral("ljlqm -gub_");
+const QString kBankSalesLabel = QStringLiteral("ljlqm -a}+s_");
+
+// The SQL that picks the counter accounts of a class, with its values.
+struct SqlPart {
+    QString Sql;
+    SqlParams Params;
+};
+
+// Accounts that are no stock item, of the class. A Null flag counts as not set.
+SqlPart CounterAccounts(const QString& accountClass)
+{
+    const QString chart = "SELECT Acc.Accode FROM Acc "
+                          "JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                          "JOIN Ledger ON Ledger.LCode = SubLedger.LCode "
+                          "JOIN " +
+                          QuoteName("Default") + " g ON g.DID = Ledger.DID " +
+                          "WHERE coalesce(Acc.Stock, 0) = 0 AND ";
+    if (accountClass == kStockOutSalesClass)
+        return {chart + "Ledger.Name = ?", {CurrentAssetsLedgerName}};
+    if (accountClass == kStockOutJournalClass)
+        return {chart + "g.Name IN (?, ?) AND Ledger.Name NOT IN (?, ?)",
+                {AssetsGroupName, CapitalLiabilitiesGroupName, CurrentAssetsLedgerName,
+                 FixedAssetsLedgerName}};
+    if (accountClass == kStockOutExpensesClass)
+        return {chart + "g.Name = ?", {ExpenseGroupName}};
+    return {"SELECT Acc.Accode FROM Acc WHERE coalesce(Acc.Stock, 0) = 0", {}};
+}
+
+// The lines that put a voucher on a counter account's list: the account's own lines of the
+// range in the sales, sales-return and stock-journal vouchers of the year.
+SqlPart CounterLines(int fyear, const StockOutFilter& filter)
+{
+    const SqlPart accounts = CounterAccounts(filter.Class);
+    SqlParams params{fyear,      filter.From,      filter.To,
+                     kSalesType, kSalesReturnType, kStockJournalType};
+    params += accounts.Params;
+    return {"Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? "
+            "AND Master.Vtype IN (?, ?, ?) AND Master.Code IN (" +
+                accounts.Sql + ")",
+            params};
+}
+
+// Every (account, Fyear, Voucher_No) once, so that a voucher with two lines on one account
+// is counted once; its Master lines are found again by (Fyear, Voucher_No).
+QString CounterVouchers(const SqlPart& lines)
+{
+    return "(SELECT DISTINCT Master.Code, Master.Fyear, Master.Voucher_No FROM Master WHERE " +
+           lines.Sql +
+           ") cv JOIN Master ON Master.Fyear = cv.Fyear AND "
+           "Master.Voucher_No = cv.Voucher_No "
+           "JOIN Acc ON Acc.Accode = Master.Code";
+}
+
+// The sums of an item, or of an item in one voucher.
+struct Movement {
+    QString Unit;
+    double Rate = 0;
+    double QtyIn = 0;
+    double QtyOut = 0;
+    Money Debit;
+    Money Credit;
+
+    QString QtyText() const { return Decimal::FromDouble(QtyOut - QtyIn).ToFixed(2); }
+    QString RateText() const { return Decimal::FromDouble(Rate).ToFixed(2); }
+    Money Net() const { return Credit - Debit; }
+};
+
+// Reads the unit, average rate and the four sums from the query's columns from `first` on.
+Movement ReadMovement(const SqlRow& row, int first)
+{
+    const QVariant& unit = row[first];
+    return {unit.isNull() ? kNoUnit : unit.toString(),
+            row[first + 1].toDouble(),
+            row[first + 2].toDouble(),
+            row[first + 3].toDouble(),
+            AmountOf(row[first + 4]),
+            AmountOf(row[first + 5])};
+}
+
+struct ItemLine {
+    QString Code;
+    QString Name;
+    Movement Sums;
+};
+
+struct VoucherSums {
+    QString VoucherNo;
+    QString Date;
+    Movement Sums;
+};
+
+using AccountItem = std::pair<qlonglong, qlonglong>;
+
+QStringList Row(std::initializer_list<QString> cells)
+{
+    return QStringList(cells);
+}
+
+QStringList AmountRow(const QString& label, Money amount)
+{
+    return Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, amount.ToText("0.00")});
+}
+
+void AddEndRows(std::vector<StockOutRow>& rows, Money total)
+{
+    const QString rule = QString(21, '=');
+    const QStringList rules =
+        Row({QString(8, '='), QString(50, '='), rule, rule, rule, rule, rule});
+    rows.push_back({rules});
+    rows.push_back({AmountRow(kGrandTotalLabel, total), StockOutStyle::BoldMagenta});
+    rows.push_back({rules});
+}
+
+} // namespace
+
+QStringList StockOutCaptions(StockOutForm form)
+{
+    const bool details = form == StockOutForm::Details;
+    return {details ? QStringLiteral(u"l;=g+=\u00F7ef}=g+=") : QStringLiteral("l;=g+="),
+            details ? QStringLiteral(u"ljj/)f\u00F7ldlt") : QStringLiteral("ljj/)f"),
+            QStringLiteral("kl/df)f"),
+            QStringLiteral("PsfO{"),
+            QStringLiteral("k|lt PsfO{"),
+            QStringLiteral("/sd ?="),
+            QStringLiteral(u"s\u00D2n hDdf")};
+}
+
+StockOutDates WorkingMonthDates(const QString& workingDate)
+{
+    const QString month = workingDate.left(8);
+    const int length = BsMonthLength(workingDate.left(4).toInt(), workingDate.mid(5, 2).toInt());
+    return {month + "01", month + QString::number(length)};
+}
+
+QString StockOutAccountLabel(const QString& accountName)
+{
+    if (accountName == CashSubLedgerName)
+        return kCashSalesLabel;
+    if (accountName == BankSubLedgerName)
+        return kBankSalesLabel;
+    return accountName;
+}
+
+std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
+                                       const StockOutFilter& filter)
+{
+    const SqlPart lines = CounterLines(fyear, filter);
+    const QString vouchers = CounterVouchers(lines);
+    const bool details = filter.Form == StockOutForm::Details;
+
+    const std::vector<SqlRow> accounts =
+        RowsSql(db,
+                "SELECT Acc.Accode, Acc.Name FROM Acc WHERE Acc.Accode IN "
+                "(SELECT Master.Code FROM Master WHERE " +
+                    lines.Sql + ") ORDER BY Acc.Accode",
+                lines.Params);
+
+    // The items of each account's vouchers, in account and item order.
+    std::map<qlonglong, std::vector<ItemLine>> items;
+    for (const SqlRow& row :
+         RowsSql(db,
+                 "SELECT cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit, avg(Master.Rate), "
+                 "sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), sum(Master.Credit) "
+                 "FROM " +
+                     vouchers +
+                     " WHERE Acc.Stock <> 0 GROUP BY cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit "
+                     "ORDER BY cv.Code, Acc.Accode",
+                 lines.Params))
+        items[row[0].toLongLong()].push_back(
+            {row[1].toString(), row[2].toString(), ReadMovement(row, 3)});
+
+    // Details: each item's vouchers, in date and number order.
+    std::map<AccountItem, std::vector<VoucherSums>> itemVouchers;
+    if (details) {
+        for (const SqlRow& row :
+             RowsSql(db,
+                     "SELECT cv.Code, Acc.Accode, Master.Voucher_No, Master.Date, Acc.BigUnit, "
+                     "avg(Master.Rate), sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
+                     "sum(Master.Credit) FROM " +
+                         vouchers +
+                         " WHERE Acc.Stock <> 0 GROUP BY cv.Code, Acc.Accode, Master.Date, "
+                         "Master.Voucher_No, Acc.BigUnit "
+                         "ORDER BY cv.Code, Acc.Accode, Master.Date, Master.Voucher_No",
+                     lines.Params))
+            itemVouchers[{row[0].toLongLong(), row[1].toLongLong()}].push_back(
+                {QStringLiteral("%1").arg(row[2].toInt(), 4, 10, QChar('0')), row[3].toString(),
+                 ReadMovement(row, 4)});
+    }
+
+    std::vector<StockOutRow> rows;
+    const QStringList blankRow = QStringList(kStockOutColumns, kBlank);
+    Money grandTotal;
+    for (const SqlRow& account : accounts) {
+        const qlonglong code = account[0].toLongLong();
+        const QString label = StockOutAccountLabel(account[1].toString());
+        const auto found = items.find(code);
+        const std::vector<ItemLine> none;
+        const std::vector<ItemLine>& accountItems = found != items.end() ? found->second : none;
+
+        Money total;
+        for (const ItemLine& item : accountItems)
+            total += item.Sums.Net();
+        if (filter.Form == StockOutForm::Summary) {
+            if (!total.IsZero()) {
+                rows.push_back({AmountRow(label, total), StockOutStyle::BoldMagenta});
+                grandTotal += total;
+            }
+            continue;
+        }
+
+        rows.push_back({Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, kBlank}),
+                        StockOutStyle::BoldMagenta});
+        for (const ItemLine& item : accountItems) {
+            const Movement& s = item.Sums;
+            const QString net = s.Net().ToText("0.00");
+            if (!details) {
+                rows.push_back(
+                    {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), net, kBlank})});
+                continue;
+            }
+            rows.push_back(
+                {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), kBlank, net})});
+            for (const VoucherSums& v : itemVouchers[{code, item.Code.toLongLong()}]) {
+                const Movement& m = v.Sums;
+                rows.push_back({Row({v.VoucherNo, v.Date, m.QtyText(), m.Unit, m.RateText(), kBlank,
+                                     m.Net().ToText("0.00")})});
+            }
+            rows.push_back({blankRow});
+        }
+        if (!total.IsZero()) {
+            rows.push_back({AmountRow(kSubtotalLabel, total), StockOutStyle::BoldMagenta});
+            rows.push_back({blankRow});
+            grandTotal += total;
+        }
+    }
+    AddEndRows(rows, grandTotal);
+    return rows;
+}
+
+ReportRecordSet StockOutRecords(const std::vector<StockOutRow>& rows)
+{
+    ReportRecordSet records(kStockOutFields);
+    for (const StockOutRow& row : rows) {
+        const QStringList& c = row.Cells;
+        records.AddRow({c[0], c[1], c[2] + " " + c[3], c[4], c[5], c[6]});
+    }
+    return records;
+}
+
+QString StockOutMonth(const QString& from, const QString& to)
+{
+    const QString month = from.mid(5, 2);
+    return month == to.mid(5, 2) ? month : QString();
+}

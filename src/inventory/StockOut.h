@@ -1,0 +1,74 @@
+// The stock-out report: what left the stock in a date range of the year, grouped by the counter
+// account of the sales, sales-return and stock-journal vouchers that moved it, in three forms;
+// its rows as cell texts with their styles, and the record set that its print pages through.
+#pragma once
+
+#include "layout/ReportRecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The three forms of the list: item lines per account, the same with the vouchers under each
+// item, and one total line per account.
+enum class StockOutForm : std::uint8_t { Items, Details, Summary };
+
+// The counter-account classes of the type box, in its order.
+inline const QString kStockOutAllClass = QStringLiteral("<All>");
+inline const QString kStockOutSalesClass = QStringLiteral("Sales");
+inline const QString kStockOutJournalClass = QStringLiteral("Journal");
+inline const QString kStockOutExpensesClass = QStringLiteral("Expenses");
+inline const QStringList kStockOutClasses = {kStockOutAllClass, kStockOutSalesClass,
+                                             kStockOutJournalClass, kStockOutExpensesClass};
+
+// What the list shows: the dates (both included, as typed: a blank box matches no line), the
+// class (any text but the last three counts as "<All>") and the form.
+struct StockOutFilter {
+    QString From;
+    QString To;
+    QString Class = kStockOutAllClass;
+    StockOutForm Form = StockOutForm::Items;
+};
+
+// Heading, subtotal and total rows stand out in bold magenta.
+enum class StockOutStyle : std::uint8_t { Plain, BoldMagenta };
+
+// One row of the list: its seven cell texts and its style.
+struct StockOutRow {
+    QStringList Cells;
+    StockOutStyle Style = StockOutStyle::Plain;
+};
+
+constexpr int kStockOutColumns = 7;
+
+// The seven column headings; the Details form names two of them otherwise.
+QStringList StockOutCaptions(StockOutForm form);
+
+// The first and the last day of the working date's month.
+struct StockOutDates {
+    QString From;
+    QString To;
+};
+StockOutDates WorkingMonthDates(const QString& workingDate);
+
+// How a counter account is shown: the cash and bank accounts as sales in cash and by bank,
+// any other by its name.
+QString StockOutAccountLabel(const QString& accountName);
+
+// Builds the list for the fiscal year fyear: per counter account of the class with lines in
+// the range, its heading and the stock items of its vouchers (a voucher counts once however
+// many lines it has on the account), net quantity out, average rate and net amount, its
+// subtotal when not zero; then the end rows with the grand total. Throws DbError.
+std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
+                                       const StockOutFilter& filter);
+
+// The print's record set: fields Fld1 to Fld6, one record per row, the quantity and the unit
+// joined in Fld3.
+inline const QStringList kStockOutFields = {"Fld1", "Fld2", "Fld3", "Fld4", "Fld5", "Fld6"};
+ReportRecordSet StockOutRecords(const std::vector<StockOutRow>& rows);
+
+// The month the print names: the month of the two dates when they agree ("04"), else empty.
+QString StockOutMonth(const QString& from, const QString& to);

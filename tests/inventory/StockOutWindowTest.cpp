@@ -1,0 +1,80 @@
+// The stock-out window opened by its command: maximised with the working month, the two form
+// ticks that exclude each other, Show with its bold magenta rows, Print and Export.
+#include "inventory/windows/StockOutWindow.h"
+#include "inventory/StockOutBook.h"
+#include "inventory/windows/InventoryWindows.h"
+
+#include "layout/LayoutPager.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "text/BsCalendar.h"
+#include "widgets/DateBox.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace stockout_book;
+
+TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    WriteStockOutBook(office);
+    office.session().WorkingDate = Day("04\u00F717");
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterInventoryCommands);
+    auto* w = windows.Open<StockOutWindow>(Command::StockOutReports, "StockOut");
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(w->windowTitle(), "Stock Out Reports");
+    EXPECT_EQ(w->txtdate->Date(), Day("04\u00F701"));
+    EXPECT_EQ(w->txtdate1->Date(), Day("04\u00F7") + QString::number(BsMonthLength(2081, 4)));
+    EXPECT_EQ(w->TxtType->currentText(), "<All>");
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+
+    // An empty list has nothing to print.
+    EXPECT_EQ(w->CmdPrint_Click(), nullptr);
+    EXPECT_EQ(prompt.Shown, QStringList{"Record not found."});
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+
+    w->ChDetails->click();
+    w->ChSummary->click();
+    EXPECT_FALSE(w->ChDetails->isChecked());
+    EXPECT_EQ(w->Form(), StockOutForm::Summary);
+    w->ChDetails->click();
+    EXPECT_FALSE(w->ChSummary->isChecked());
+    w->ChDetails->click();
+    EXPECT_EQ(w->Form(), StockOutForm::Items);
+
+    w->ChSummary->click();
+    w->CmdShow->click();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 6); // three accounts, three end rows
+    const QTreeWidgetItem* cash = w->ListView1->topLevelItem(0);
+    EXPECT_EQ(cash->text(1), StockOutAccountLabel(CashSubLedgerName));
+    EXPECT_EQ(cash->text(6), "900.00");
+    EXPECT_TRUE(cash->font(6).bold());
+    EXPECT_EQ(cash->foreground(6).color(), QColor(Qt::magenta));
+    EXPECT_EQ(w->ListView1->headerItem()->text(0), "l;=g+=");
+
+    ReportPreviewWindow* preview = w->CmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    const PlacedPage& page = preview->Report().Pages.at(0);
+    EXPECT_EQ(page.Texts("lblMonth"), QStringList{GetMonthName("04")});
+    EXPECT_EQ(page.Texts("Text6").at(4), "1602.50");
+    preview->close();
+
+    // Details names its first two columns otherwise; the export starts with the headings.
+    w->ChDetails->click();
+    w->CmdShow->click();
+    const QStringList lines = w->ExportText().split("\r\n");
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("l;=g+=\u00F7ef}=g+=\tljj/)f\u00F7ldlt\t")));
+    EXPECT_EQ(lines.size(), w->ListView1->topLevelItemCount() + 1);
+    EXPECT_EQ(lines[2].split('\t')[0], "9301");
+}
