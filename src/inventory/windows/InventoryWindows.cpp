@@ -3,6 +3,7 @@
 
 #include "inventory/windows/StockOutWindow.h"
 #include "inventory/windows/UnitsAndStoresWindow.h"
+#include "inventory/windows/ValuationSettingWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
@@ -12,4 +13,6 @@ void RegisterInventoryCommands()
     RegisterWindow<UnitsAndStoresWindow>(Command::GeneralSettings, "frmSetting",
                                          Place::At(4600, 1800));
     RegisterWindow<StockOutWindow>(Command::StockOutReports, "StockOut", Place::At(0, 0));
+    RegisterWindow<ValuationSettingWindow>(Command::ValuationMethod, "ValuationSetting",
+                                           Place::FixedAt(4500, 2500));
 }
