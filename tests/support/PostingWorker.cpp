@@ -1,19 +1,21 @@
 // A separate workstation for the posting and start-up tests: posts vouchers, takes the lock
 // and hangs, or starts as the program does and upgrades the books.
 // Arguments: app-folder server login password database holder wait-ms count
-// [hang|post|upgrade] [idle-bound-ms]. The holder is also the workstation its connection names
-// to the server. In post mode it posts two-line journal vouchers through the program's posting
-// code, as super user 1 of branch 1 in fiscal year 1, on the chart's first two accounts (the
-// office needs them: OfficeFixture::Contents::WorkingOffice), and prints one line "posted N"
-// per voucher; in hang mode "locked" once it holds the lock. In upgrade mode it opens the office
-// connection (with the program's own steps), prints "ready", waits for a line on its input, runs
-// both upgrade groups and prints "upgraded".
+// [hang|post|orders|upgrade] [idle-bound-ms]. The holder is also the workstation its connection
+// names to the server. In post mode it posts two-line journal vouchers through the program's
+// posting code, as super user 1 of branch 1 in fiscal year 1, on the chart's first two accounts
+// (the office needs them: OfficeFixture::Contents::WorkingOffice), and prints one line "posted N"
+// per voucher; in orders mode it saves two-line purchase orders the same way on the same two
+// accounts (supplier and item) and prints "saved N" per order; in hang mode "locked" once it holds
+// the lock. In upgrade mode it opens the office connection (with the program's own steps), prints
+// "ready", waits for a line on its input, runs both upgrade groups and prints "upgraded".
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/SchemaUpgrade.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "inventory/PurchaseOrders.h"
 #include "shell/SchemaRegistration.h"
 #include "support/MinimalPosting.h"
 #include "vouchers/JournalPosting.h"
@@ -48,8 +50,9 @@ void StartAndUpgrade(const ConnectionSettings& settings)
     std::fflush(stdout);
 }
 
-// Posts `count` two-line journal vouchers as a workstation named holder would.
-void PostVouchers(const ConnectionSettings& settings, int waitMs, int count)
+// Posts `count` two-line journal vouchers (or purchase orders) as a workstation named holder
+// would.
+void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, bool orders)
 {
     Session session;
     session.WorkstationId = settings.Workstation;
@@ -68,6 +71,17 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count)
         RowsSql(session.MainConnection(), "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
     if (codes.size() < 2)
         throw DbError("0", "The office has no two accounts to post on.");
+    if (orders) {
+        PurchaseOrder order;
+        order.Date = QString::fromUtf8("2081\u00F704\u00F701");
+        order.SupplierCode = codes.at(0).at(0).toInt();
+        const PurchaseOrderLine line{
+            .Code = codes.at(1).at(0).toInt(), .Qty = 2, .Rate = 5, .Amount = 10};
+        order.Lines = {line, line};
+        for (int i = 0; i < count; ++i)
+            std::printf("saved %d\n", SavePurchaseOrder(session, order));
+        return;
+    }
     JournalVoucher voucher;
     voucher.Vtype = kReceiptType;
     voucher.Date = QString::fromUtf8("2081\u00F704\u00F701");
@@ -116,7 +130,7 @@ int main(int argc, char* argv[])
             });
             return 0;
         }
-        PostVouchers(settings, waitMs, count);
+        PostVouchers(settings, waitMs, count, mode == "orders");
         std::fflush(stdout);
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", e.Text().toLocal8Bit().constData());

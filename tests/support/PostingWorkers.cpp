@@ -25,7 +25,9 @@ std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const 
                         holder,
                         QString::number(options.WaitMs),
                         QString::number(options.Count),
-                        options.Hang ? "hang" : "post"};
+                        options.Hang                                        ? "hang"
+                        : options.Task == PostingWorkerTask::PurchaseOrders ? "orders"
+                                                                            : "post"};
     if (options.IdleBoundMs >= 0)
         args << QString::number(options.IdleBoundMs);
     p->start(POSTING_WORKER, args);
@@ -63,12 +65,12 @@ void KillWorker(QProcess& worker)
     worker.waitForFinished(10000);
 }
 
-void RunPostingWorkers(const OfficeFixture& office, int workers, int each)
+void RunPostingWorkers(const OfficeFixture& office, int workers, int each, PostingWorkerTask task)
 {
     std::vector<std::unique_ptr<QProcess>> running;
     for (int i = 0; i < workers; ++i)
-        running.push_back(
-            StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000, .Count = each}));
+        running.push_back(StartPostingWorker(office, QString("ws%1").arg(i),
+                                             {.WaitMs = 30000, .Count = each, .Task = task}));
     for (auto& p : running) {
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();

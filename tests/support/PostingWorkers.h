@@ -10,19 +10,25 @@
 
 class OfficeFixture;
 
+// What a worker posts: two-line journal vouchers, or two-line purchase orders.
+enum class PostingWorkerTask { JournalVouchers, PurchaseOrders };
+
 struct PostingWorkerOptions {
     int WaitMs = 5000;    // how long a posting waits for the lock
     int Count = 1;        // vouchers to post
     bool Hang = false;    // take the lock and hang inside the posting instead
     int IdleBoundMs = -1; // the server's idle-in-transaction bound; -1: the program's
+    PostingWorkerTask Task = PostingWorkerTask::JournalVouchers;
 };
 
 // Starts a worker whose postings (and server connection) carry the name holder.
 std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const QString& holder,
                                              const PostingWorkerOptions& options);
-// Starts `workers` workers ("ws0", "ws1", ...) that each post `each` vouchers at once, waiting
-// up to 30 s for the lock, and waits for all of them; a worker that fails is a test failure.
-void RunPostingWorkers(const OfficeFixture& office, int workers, int each);
+// Starts `workers` workers ("ws0", "ws1", ...) that each post `each` vouchers (or orders) at
+// once, waiting up to 30 s for the lock, and waits for all of them; a worker that fails is a
+// test failure.
+void RunPostingWorkers(const OfficeFixture& office, int workers, int each,
+                       PostingWorkerTask task = PostingWorkerTask::JournalVouchers);
 // Waits (up to 20 s) until the worker has printed the line; a test failure otherwise.
 void WaitForWorkerLine(QProcess& worker, const QByteArray& line);
 // Freezes (SIGSTOP) or thaws (SIGCONT) the worker, as a hung program would be.

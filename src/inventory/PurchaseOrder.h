@@ -1,0 +1,30 @@
+// A purchase order as the window collects it and the save writes it: the order-level values
+// and its lines. Orders post nothing to the books; they are kept in table PO, one row per line.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+struct PurchaseOrderLine {
+    int Sn = 0;               // the stored row id when loaded; the save numbers rows afresh
+    int Code = 0;             // the item, Acc.Accode
+    QString Item = {};        // the item's name, for the grid
+    QString Description = {}; // the specification; "===" when none
+    QString Unit = {};        // "===" when the item has none
+    double Qty = 0;
+    double Rate = 0;   // two decimals
+    double Amount = 0; // two decimals
+};
+
+enum class PurchaseOrderMode { New, Edit };
+
+struct PurchaseOrder {
+    PurchaseOrderMode Mode = PurchaseOrderMode::New;
+    int OrderNo = 0;           // Edit: the order loaded, 0 when none is
+    QString Date = {};         // the date box's text
+    int SupplierCode = 0;      // SID
+    QString SupplierName = {}; // the supplier box's text, as loaded
+    QString Remarks = {};      // the same on every line; "===" when none
+    std::vector<PurchaseOrderLine> Lines = {};
+};

@@ -1,0 +1,87 @@
+// Purchase orders in table PO: the checks before a save, the save and update under the posting
+// lock, loading an order, the order-number lists of the window, and the supplier and item
+// look-ups with an item's units. No widgets; database errors go to the caller.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "inventory/PurchaseOrder.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct Session;
+
+inline const QString kPurchaseOrderWindowName = QStringLiteral("PO");
+// The window's boxes that a failed check focuses.
+inline const QString kOrderDateBox = QStringLiteral("TxtDate");
+inline const QString kOrderSupplierBox = QStringLiteral("Text1");
+inline const QString kOrderItemBox = QStringLiteral("txtParticulars");
+inline const QString kOrderPickBox = QStringLiteral("cmbVoucher");
+
+inline const QString kSelectSupplierMessage = QStringLiteral("Select Customer for Purchase Order.");
+inline const QString kInsertItemsMessage = QStringLiteral("Insert Purchase item(s).");
+inline const QString kNoOrderLoadedMessage = QStringLiteral(
+    "No purchase order is loaded for editing: choose the order first. Nothing was saved.");
+inline const QString kOrderGoneMessage =
+    QStringLiteral("Purchase order %1 is no longer in this fiscal year. Nothing was saved.");
+inline const QString kPostOrderQuestion = QStringLiteral("Are sure to post records.");
+inline const QString kUpdateOrderQuestion = QStringLiteral("Are sure to update records.");
+
+// The widths of PO's text columns, which the window's boxes keep to.
+constexpr int kOrderRemarksWidth = 100;
+constexpr int kOrderDescriptionWidth = 30;
+constexpr int kOrderUnitWidth = 15;
+
+// The checks before the save question, in the window's order: New mode the supplier, then the
+// lines; Edit mode the lines, then the supplier, then an order loaded; both then the date (a
+// blank box "Enter valid date.", any other wrong date the date check's message).
+InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order);
+
+// Saves the order for CurrentFyear and CurrentUserId in one transaction under the posting
+// lock: a new order takes the year's next PNo and rows ids SN above the table's highest; an
+// update (Edit mode, super users only, an order loaded that the year still holds) replaces the
+// order's rows under its number. Rates and amounts are kept to two decimals, an empty remark or
+// specification is "===". Gives the order number. All or nothing: throws PostingRefused (with
+// its message), PostingBusyError (the lock held past Session::PostingLockWaitMs) or DbError.
+int SavePurchaseOrder(Session& session, const PurchaseOrder& order);
+
+// The order of that number in the year, its lines in SN order with the items' names, the
+// supplier's name and the first line's date and remark; none when the year has no such order.
+std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo);
+
+// The year's order numbers, in order (LoadPNO); those with lines dated `date` (LoadPONo).
+std::vector<int> PurchaseOrderNumbers(const QSqlDatabase& db, int fyear);
+std::vector<int> PurchaseOrderNumbersOn(const QSqlDatabase& db, int fyear, const QString& date);
+
+struct OrderAccount {
+    int Code = 0;
+    QString Name;
+};
+
+// The suppliers offered (LoadDebtorCreditor): accounts under the ledgers named DebtorsAltName
+// or CreditorsLedgerName whose name or telephone begins with the typed text (ASCII letters
+// without case), by name.
+std::vector<OrderAccount> OrderSuppliers(const QSqlDatabase& db, const QString& typed);
+
+// The items offered (AccountSearch): enabled accounts under the stock and fixed-assets ledgers
+// whose name without blanks begins with the typed text without blanks, compared exactly, by
+// name.
+std::vector<OrderAccount> OrderItems(const QSqlDatabase& db, const QString& typed);
+
+// What the entry row needs of an item: whether it is a stock item, and its units (big, then
+// small, each when set and not "===").
+struct OrderItemAttributes {
+    bool Stock = false;
+    QStringList Units;
+};
+OrderItemAttributes ReadOrderItemAttributes(const QSqlDatabase& db, int code);
+
+// The rate box's text when it is left: "=" and a number r gives r plus 13 % of r; any other
+// text its number, 0 when it is none.
+double TypedOrderRate(const QString& text);
+// A line's amount: quantity times rate, rounded half away from zero to two decimals.
+double OrderLineAmount(double qty, double rate);

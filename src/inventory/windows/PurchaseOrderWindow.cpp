@@ -1,0 +1,964 @@
+// The purchase-order window.
+#include "inventory/windows/PurchaseOrderWindow.h"
+
+#include "core/NumberedError.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "inventory/ItemRates.h"
+#include "inventory/PurchaseOrderPrint.h"
+#include "inventory/PurchaseOrders.h"
+#include "layout/FormatMask.h"
+#include "money/DecimalRounding.h"
+#include "text/LegacyText.h"
+#include "vouchers/Numbering.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherCancel.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
+#include "vouchers/windows/JournalWindow.h"
+#include "widgets/CalculatorWindow.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormControls.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kNoneMark = QStringLiteral("===");
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QString Fixed(double value, const char* mask)
+{
+    return FormatNumber(value, QString::fromLatin1(mask));
+}
+
+// Moves the selection of a pick list by one.
+void MoveInList(QListWidget* list, int key)
+{
+    if (list->count() == 0)
+        return;
+    const int row = list->currentRow();
+    if (key == Qt::Key_Up && row > 0)
+        list->setCurrentRow(row - 1);
+    else if (key == Qt::Key_Down && row < list->count() - 1)
+        list->setCurrentRow(row + 1);
+}
+
+int FirstBeginning(const QListWidget* list, const QString& text)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return PopupLookupList::FindListPrefix(text, names);
+}
+
+} // namespace
+
+PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
+{
+    setObjectName(kPurchaseOrderWindowName);
+    setWindowTitle("Purchase Order");
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    ConnectHandlers();
+}
+
+PurchaseOrderWindow::~PurchaseOrderWindow()
+{
+    qApp->removeEventFilter(this);
+    if (calculator_)
+        calculator_->deleteLater();
+}
+
+void PurchaseOrderWindow::BuildControls()
+{
+    const QFont legacy(LegacyFontName);
+    Option1 = new QRadioButton("&New", this);
+    Option1->setObjectName("Option1");
+    Option1->setChecked(true);
+    Option2 = new QRadioButton("&Edit", this);
+    Option2->setObjectName("Option2");
+    TxtPONo = NamedBox(this, "TxtPONo");
+    TxtPONo->setEnabled(false);
+    TxtDate = new DateBox(this);
+    TxtDate->setObjectName(kOrderDateBox);
+    Text1 = NamedBox(this, "Text1");
+    Text1->setFont(legacy);
+    List1 = new PopupLookupList(Text1);
+    List1->setObjectName("List1");
+    List1->setFont(legacy);
+    LblCID = NamedLabel(this, "0", "LblCID");
+    LblCID->hide();
+    txtParticulars = NamedBox(this, "txtParticulars");
+    txtParticulars->setFont(legacy);
+    LstAc = new QListWidget(this);
+    LstAc->setObjectName("LstAc");
+    LstAc->setFont(legacy);
+    LstAc->setFocusPolicy(Qt::NoFocus);
+    LstAc->hide();
+    txtCode = NamedBox(this, "txtCode");
+    txtCode->hide();
+    TxtSn = NamedBox(this, "TxtSn");
+    TxtSn->hide();
+    TxtLhead = NamedBox(this, "TxtLhead", kOrderDescriptionWidth - 1);
+    TxtLhead->setFont(legacy);
+    txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
+    Lstitem = new QListWidget(this);
+    Lstitem->setObjectName("Lstitem");
+    Lstitem->setFocusPolicy(Qt::NoFocus);
+    Lstitem->hide();
+    TxtQty = NamedBox(this, "TxtQty", 10);
+    TxtRate = NamedBox(this, "TxtRate", 12);
+    txtDebit = NamedBox(this, "txtDebit", 12);
+    for (QLineEdit* box : {TxtQty, TxtRate, txtDebit})
+        box->setAlignment(Qt::AlignRight);
+    DataGrid1 = new QTreeWidget(this);
+    DataGrid1->setObjectName("DataGrid1");
+    DataGrid1->setRootIsDecorated(false);
+    DataGrid1->setFont(legacy);
+    DataGrid1->setHeaderLabels(
+        {"SN", "CODE", "PARTICULARS", "Description", "Unit", "Qty", "Rate", "Amount"});
+    const int widths[] = {0, 0, 4800, 3000, 866, 834, 1560, 1570}; // twips
+    for (int c = 0; c < ColumnCount; ++c) {
+        DataGrid1->setColumnWidth(c, widths[c] / 15);
+        DataGrid1->setColumnHidden(c, widths[c] == 0);
+    }
+    LblTDr = NamedLabel(this, "0.00", "LblTDr");
+    TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
+    TxtRemarks->setFont(legacy);
+    VDate = new DateBox(this);
+    VDate->setObjectName("VDate");
+    cmbVoucher = new QComboBox(this);
+    cmbVoucher->setObjectName(kOrderPickBox);
+    CmdPrint = NamedButton(this, "&Print", "CmdPrint");
+    CmdCancel = NamedButton(this, "&Close", "CmdCancel");
+    CmdSave = NamedButton(this, "&Save", "CmdSave");
+
+    auto* grid = new QGridLayout(this);
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(Option1);
+    modes->addWidget(Option2);
+    modes->addWidget(NamedLabel(this, "PO No", "LblPONo"));
+    modes->addWidget(TxtPONo);
+    modes->addWidget(NamedLabel(this, "Entry Date:", "Label11"));
+    modes->addWidget(TxtDate);
+    modes->addWidget(NamedLabel(this, "Invoice of ", "Label3"));
+    modes->addWidget(Text1, 1);
+    grid->addLayout(modes, 0, 0, 1, 6);
+    const QString captions[] = {"Item Details", " Specifications (if any)", "Unit", "Qty", "Rate ",
+                                "Amount Rs "};
+    QLineEdit* row[] = {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit};
+    for (int i = 0; i < 6; ++i) {
+        grid->addWidget(NamedLabel(this, captions[i]), 1, i);
+        grid->addWidget(row[i], 2, i);
+    }
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->addWidget(DataGrid1, 3, 0, 1, 6);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(NamedLabel(this, "Remarks:", "Label2"));
+    foot->addWidget(TxtRemarks, 1);
+    foot->addWidget(NamedLabel(this, "Total Amt", "Label6"));
+    foot->addWidget(LblTDr);
+    grid->addLayout(foot, 4, 0, 1, 6);
+    auto* pick = new QHBoxLayout;
+    pick->addWidget(NamedLabel(this, "Entry Date:", "Label1"));
+    pick->addWidget(VDate);
+    pick->addWidget(NamedLabel(this, "PO No", "Label14"));
+    pick->addWidget(cmbVoucher);
+    pick->addStretch(1);
+    pick->addWidget(CmdPrint);
+    pick->addWidget(CmdCancel);
+    pick->addWidget(CmdSave);
+    grid->addLayout(pick, 5, 0, 1, 6);
+    resize(1000, 560);
+
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, TxtDate);
+    setTabOrder(TxtDate, Text1);
+    setTabOrder(Text1, txtParticulars);
+    setTabOrder(txtParticulars, TxtLhead);
+    setTabOrder(TxtLhead, txtUnit);
+    setTabOrder(txtUnit, TxtQty);
+    setTabOrder(TxtQty, TxtRate);
+    setTabOrder(TxtRate, txtDebit);
+    setTabOrder(txtDebit, DataGrid1);
+    setTabOrder(DataGrid1, TxtRemarks);
+    setTabOrder(TxtRemarks, VDate);
+    setTabOrder(VDate, cmbVoucher);
+    setTabOrder(cmbVoucher, CmdSave);
+}
+
+void PurchaseOrderWindow::ConnectHandlers()
+{
+    QuoteKeyMapping::Install(TxtRemarks);
+    NumericKeyFilter::Install(TxtQty, true);
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{VDate, TxtLhead, TxtRate, TxtQty, TxtRemarks, Text1})
+        SelectOnFocus::Install(box);
+    // The item, unit, rate and amount boxes and the grid handle Enter here.
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
+        EnterAsTab::KeepEnter(box);
+    InstallKeys();
+    // Seen before the controls' own filters and the frame's menu shortcuts.
+    qApp->installEventFilter(this);
+
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Run([this] { Option1_Click(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Run([this] { Option2_Click(); });
+    });
+    connect(cmbVoucher, &QComboBox::activated, this,
+            [this] { Run([this] { cmbVoucher_Click(); }); });
+    connect(List1, &PopupLookupList::Typed, this, &PurchaseOrderWindow::SupplierTyped);
+    // A name taken from the list (Enter, a click, or leaving the box) brings its code.
+    connect(List1, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
+        LblCID->setText(code.isEmpty() ? "0" : code);
+    });
+    connect(txtParticulars, &QLineEdit::textEdited, this,
+            [this] { Run([this] { AccountSearch(); }); });
+    connect(txtUnit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int found = FirstBeginning(Lstitem, text);
+        if (found >= 0)
+            Lstitem->setCurrentRow(found);
+    });
+    connect(DataGrid1, &QTreeWidget::itemClicked, this,
+            [this] { Run([this] { EditSelectedLine(); }); });
+    connect(CmdSave, &QPushButton::clicked, this, &PurchaseOrderWindow::SaveOrder);
+    connect(CmdPrint, &QPushButton::clicked, this, &PurchaseOrderWindow::CmdPrint_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, [this] {
+        if (CmdCancel->text() == "&Close")
+            CloseWindow();
+    });
+}
+
+void PurchaseOrderWindow::LoadWindow()
+{
+    if (frame_)
+        ExclusiveVoucherWindow(*frame_);
+    WaitCursor wait;
+    Run([this] {
+        MakeColumn();
+        TxtPONo->setText(QString::number(GetNextPONo(session_)));
+        TxtDate->SetDate(session_.WorkingDate);
+        VDate->SetDate(session_.WorkingDate);
+        VDate->setEnabled(false);
+        cmbVoucher->setEnabled(false);
+        disableD();
+        SetPrintEnabled(false);
+        session_.VoucherOpenMode.clear();
+    });
+}
+
+// ---- Modes and loading ----
+
+void PurchaseOrderWindow::Option1_Click()
+{
+    mode_ = Mode::New;
+    TxtPONo->setText(QString::number(GetNextPONo(session_)));
+    LstAc->hide();
+    VDate->setEnabled(false);
+    cmbVoucher->setEnabled(false);
+    CmdSave->setEnabled(true);
+    cmbVoucher->clear();
+    SetPrintEnabled(false);
+    LblTDr->setText("0.00");
+    TxtRemarks->setText(kNoneMark);
+    txtParticulars->clear();
+    TxtRate->setText("0.00");
+    TxtQty->setText("0");
+    TxtDate->SetDate(session_.WorkingDate);
+    TxtDate->setFocus();
+    MakeColumn();
+}
+
+void PurchaseOrderWindow::Option2_Click()
+{
+    mode_ = Mode::Edit;
+    LstAc->hide();
+    VDate->setEnabled(true);
+    cmbVoucher->setEnabled(true);
+    LoadPNO();
+    LblTDr->setText("0.00");
+    TxtPONo->setText("0");
+    TxtRemarks->clear();
+    txtParticulars->clear();
+    TxtRate->setText("0.000");
+    TxtQty->setText("0");
+    cmbVoucher->setFocus();
+    MakeColumn();
+}
+
+void PurchaseOrderWindow::LoadPNO()
+{
+    cmbVoucher->clear();
+    for (int n : PurchaseOrderNumbers(session_.MainConnection(), session_.CurrentFyear))
+        cmbVoucher->addItem(QString::number(n));
+    cmbVoucher->setCurrentIndex(-1);
+}
+
+void PurchaseOrderWindow::LoadPONo()
+{
+    cmbVoucher->clear();
+    for (int n :
+         PurchaseOrderNumbersOn(session_.MainConnection(), session_.CurrentFyear, VDate->Date()))
+        cmbVoucher->addItem(QString::number(n));
+    cmbVoucher->setCurrentIndex(-1);
+}
+
+int PurchaseOrderWindow::ChosenOrderNo() const
+{
+    return cmbVoucher->currentText().trimmed().toInt();
+}
+
+void PurchaseOrderWindow::cmbVoucher_Click()
+{
+    const QString text = cmbVoucher->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    bool number = false;
+    const int orderNo = text.toInt(&number);
+    if (number && orderNo != 0) {
+        MakeColumn();
+        LoadVoucher(orderNo);
+        List1->hide();
+        SetPrintEnabled(true);
+        CmdSave->setEnabled(session_.IsSuperUser);
+        return;
+    }
+    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    SetPrintEnabled(false);
+    MakeColumn();
+    LblTDr->setText("0.00");
+    TxtRemarks->clear();
+    TxtDate->SetDate(session_.WorkingDate);
+}
+
+bool PurchaseOrderWindow::LoadVoucher(int orderNo)
+{
+    MakeColumn();
+    const std::optional<PurchaseOrder> order =
+        LoadPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, orderNo);
+    if (!order) {
+        EmptyOrder();
+        return false;
+    }
+    TxtRemarks->setText(order->Remarks);
+    Text1->setText(order->SupplierName);
+    LblCID->setText(QString::number(order->SupplierCode));
+    TxtDate->SetDate(order->Date);
+    TxtPONo->setText(QString::number(orderNo));
+    for (const PurchaseOrderLine& line : order->Lines) {
+        auto* item = new QTreeWidgetItem(DataGrid1);
+        item->setText(ColSn, Fixed(line.Sn, "000"));
+        item->setText(ColCode, Fixed(line.Code, "0000"));
+        item->setText(ColParticulars, line.Item);
+        item->setText(ColDescription, line.Description);
+        item->setText(ColUnit, line.Unit);
+        item->setText(ColQty, Fixed(line.Qty, "0.00"));
+        item->setText(ColRate, Fixed(line.Rate, "0.00"));
+        item->setText(ColAmount, Fixed(line.Amount, "0.00"));
+        for (int c : {ColQty, ColRate, ColAmount})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    GetTotal();
+    CmdSave->setDefault(false);
+    CmdSave->setEnabled(session_.IsSuperUser);
+    return true;
+}
+
+void PurchaseOrderWindow::EmptyOrder()
+{
+    SetPrintEnabled(false);
+    MakeColumn();
+    LblTDr->setText("0.00");
+    TxtRemarks->clear();
+    Text1->clear();
+    TxtPONo->setText("0");
+    TxtDate->SetDate(session_.WorkingDate);
+}
+
+void PurchaseOrderWindow::MakeColumn()
+{
+    DataGrid1->clear();
+    editItem_ = nullptr;
+}
+
+void PurchaseOrderWindow::disableD()
+{
+    for (QLineEdit* box : {TxtRate, TxtQty, txtDebit})
+        box->setEnabled(false);
+}
+
+void PurchaseOrderWindow::SetPrintEnabled(bool enabled)
+{
+    CmdPrint->setEnabled(enabled);
+}
+
+// ---- The supplier ----
+
+void PurchaseOrderWindow::SupplierTyped(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Run([this, text] {
+        QStringList names;
+        QStringList codes;
+        for (const OrderAccount& a : OrderSuppliers(session_.MainConnection(), text)) {
+            names << a.Name;
+            codes << QString::number(a.Code);
+        }
+        List1->SetNames(names, codes);
+        if (names.isEmpty())
+            List1->hide();
+    });
+}
+
+// ---- The entry row ----
+
+void PurchaseOrderWindow::AccountSearch()
+{
+    LstAc->clear();
+    for (const OrderAccount& a : OrderItems(session_.MainConnection(), txtParticulars->text())) {
+        auto* entry = new QListWidgetItem(a.Name, LstAc);
+        entry->setData(Qt::UserRole, a.Code);
+    }
+    const QPoint corner = txtParticulars->mapTo(this, QPoint(0, txtParticulars->height()));
+    LstAc->setGeometry(corner.x(), corner.y(), std::max(txtParticulars->width(), 300), 160);
+    LstAc->raise();
+    LstAc->show();
+    LstAc->setCurrentRow(FirstBeginning(LstAc, txtParticulars->text()));
+}
+
+void PurchaseOrderWindow::ItemEnter()
+{
+    const QListWidgetItem* chosen = LstAc->currentItem();
+    if (!chosen || !LstAc->isVisible())
+        return;
+    txtParticulars->setText(chosen->text());
+    itemCode_ = chosen->data(Qt::UserRole).toInt();
+    txtCode->setText(Fixed(itemCode_, "0000"));
+    LstAc->hide();
+    if (itemCode_ > 0) {
+        itemResolved_ = true;
+        AttributeOfAll();
+        for (QLineEdit* box : {txtUnit, TxtRate, TxtQty, TxtLhead})
+            box->setEnabled(true);
+        EnterAsTab::FocusNextField(txtParticulars);
+    }
+}
+
+void PurchaseOrderWindow::ItemLeft()
+{
+    if (txtParticulars->text().isEmpty()) {
+        LstAc->hide();
+        return;
+    }
+    if (itemResolved_ && !LstAc->isVisible())
+        return;
+    const int found = FirstBeginning(LstAc, txtParticulars->text());
+    LstAc->hide();
+    if (found < 0) {
+        txtParticulars->clear();
+        txtDebit->setEnabled(false);
+        itemResolved_ = false;
+        return;
+    }
+    const QListWidgetItem* entry = LstAc->item(found);
+    txtParticulars->setText(entry->text());
+    itemCode_ = entry->data(Qt::UserRole).toInt();
+    txtCode->setText(Fixed(itemCode_, "0000"));
+    itemResolved_ = true;
+    AttributeOfAll();
+}
+
+void PurchaseOrderWindow::AttributeOfAll()
+{
+    const OrderItemAttributes attributes =
+        ReadOrderItemAttributes(session_.MainConnection(), itemCode_);
+    stockItem_ = attributes.Stock;
+    TxtRate->setEnabled(stockItem_);
+    TxtQty->setEnabled(stockItem_);
+    txtUnit->setEnabled(true);
+    if (!stockItem_) {
+        TxtRate->setText("0.000");
+        TxtQty->setText("0");
+    }
+    txtDebit->setEnabled(true);
+    Lstitem->clear();
+    Lstitem->addItems(attributes.Units);
+    if (attributes.Units.isEmpty())
+        txtUnit->setText(kNoneMark);
+}
+
+void PurchaseOrderWindow::UnitEnter()
+{
+    if (stockItem_ && Lstitem->count() > 0) {
+        const int row = Lstitem->currentRow() >= 0 ? Lstitem->currentRow() : 0;
+        txtUnit->setText(Lstitem->item(row)->text());
+        const double rate = GetDefaultUnitRate(session_.MainConnection(), itemCode_,
+                                               txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
+        TxtRate->setText(Fixed(rate, "0.000"));
+        txtDebit->setText("0.00");
+    }
+    Lstitem->hide();
+    EnterAsTab::FocusNextField(txtUnit);
+}
+
+void PurchaseOrderWindow::UnitLeft()
+{
+    Lstitem->hide();
+    const QString unit = txtUnit->text().trimmed();
+    if (unit.isEmpty()) {
+        txtUnit->setText(kNoneMark);
+        return;
+    }
+    for (int i = 0; i < Lstitem->count(); ++i)
+        if (Lstitem->item(i)->text() == unit)
+            return;
+    txtUnit->setText(Lstitem->count() > 0 ? Lstitem->item(0)->text() : kNoneMark);
+}
+
+void PurchaseOrderWindow::RateLeft()
+{
+    TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
+    if (itemResolved_) {
+        CalcAmount();
+        txtDebit->setEnabled(true);
+    }
+}
+
+void PurchaseOrderWindow::CalcAmount()
+{
+    txtDebit->setText(Fixed(
+        OrderLineAmount(NumberOrZero(TxtQty->text()), NumberOrZero(TxtRate->text())), "0.00"));
+}
+
+void PurchaseOrderWindow::AmountEnter()
+{
+    if (!itemResolved_)
+        return;
+    MakeBuffer();
+    disableD();
+    StartAsNew();
+}
+
+void PurchaseOrderWindow::MakeBuffer()
+{
+    QTreeWidgetItem* item = editItem_ ? editItem_ : new QTreeWidgetItem(DataGrid1);
+    const QString description = TxtLhead->text().trimmed();
+    item->setText(ColSn, TxtSn->text());
+    item->setText(ColCode, txtCode->text());
+    item->setText(ColParticulars, txtParticulars->text());
+    item->setText(ColDescription, description.isEmpty() ? kNoneMark : TxtLhead->text());
+    item->setText(ColUnit, txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text());
+    item->setText(ColQty, TxtQty->text());
+    item->setText(ColRate, Fixed(RoundHalfAway(NumberOrZero(TxtRate->text()), 2), "0.00"));
+    item->setText(ColAmount, Fixed(NumberOrZero(txtDebit->text()), "0.00"));
+    for (int c : {ColQty, ColRate, ColAmount})
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    GetTotal();
+    CmdCancel->setText("&Cancel");
+    editItem_ = nullptr;
+    StartAsNew();
+}
+
+void PurchaseOrderWindow::StartAsNew()
+{
+    LstAc->hide();
+    Lstitem->hide();
+    for (QLineEdit* box : {txtParticulars, txtCode, txtDebit, TxtQty, TxtRate})
+        box->clear();
+    itemCode_ = 0;
+    itemResolved_ = false;
+    stockItem_ = false;
+    txtDebit->setEnabled(false);
+    txtParticulars->setFocus();
+}
+
+void PurchaseOrderWindow::GetTotal()
+{
+    double total = 0;
+    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
+        total += NumberOrZero(DataGrid1->topLevelItem(i)->text(ColAmount));
+    LblTDr->setText(Fixed(total, "#,##0.00"));
+}
+
+void PurchaseOrderWindow::EditSelectedLine()
+{
+    QTreeWidgetItem* item = DataGrid1->currentItem();
+    if (!item)
+        return;
+    editItem_ = item;
+    TxtSn->setText(item->text(ColSn));
+    txtCode->setText(item->text(ColCode));
+    itemCode_ = item->text(ColCode).toInt();
+    txtParticulars->setText(item->text(ColParticulars));
+    TxtLhead->setText(item->text(ColDescription));
+    txtDebit->setText(item->text(ColAmount));
+    TxtRate->setText(item->text(ColRate));
+    // The quantity keeps its decimals, so that the line is accepted again unchanged.
+    const QString qty = item->text(ColQty);
+    const QString unit = item->text(ColUnit);
+    itemResolved_ = true;
+    AttributeOfAll();
+    TxtQty->setText(qty);
+    TxtRate->setText(item->text(ColRate));
+    txtUnit->setText(unit);
+    txtParticulars->setFocus();
+}
+
+void PurchaseOrderWindow::DeleteSelectedLine()
+{
+    QTreeWidgetItem* item = DataGrid1->currentItem();
+    if (!item)
+        return;
+    if (editItem_ == item)
+        editItem_ = nullptr;
+    delete item;
+    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
+        DataGrid1->topLevelItem(i)->setText(ColSn, Fixed(i + 1, "000"));
+    GetTotal();
+}
+
+PurchaseOrder PurchaseOrderWindow::Order() const
+{
+    PurchaseOrder order;
+    order.Mode = mode_ == Mode::Edit ? PurchaseOrderMode::Edit : PurchaseOrderMode::New;
+    order.OrderNo = mode_ == Mode::Edit ? TxtPONo->text().toInt() : 0;
+    order.Date = TxtDate->Date();
+    order.SupplierCode = LblCID->text().toInt();
+    order.SupplierName = Text1->text();
+    order.Remarks = TxtRemarks->text();
+    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = DataGrid1->topLevelItem(i);
+        order.Lines.push_back(
+            {item->text(ColSn).toInt(), item->text(ColCode).toInt(), item->text(ColParticulars),
+             item->text(ColDescription), item->text(ColUnit), NumberOrZero(item->text(ColQty)),
+             NumberOrZero(item->text(ColRate)), NumberOrZero(item->text(ColAmount))});
+    }
+    return order;
+}
+
+// ---- Save and print ----
+
+void PurchaseOrderWindow::SaveOrder()
+{
+    const PurchaseOrder order = Order();
+    if (Refused(CheckPurchaseOrderSave(order)))
+        return;
+    if (TxtRemarks->text().trimmed().isEmpty())
+        TxtRemarks->setText(kNoneMark);
+    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
+        return;
+    int orderNo = 0;
+    try {
+        orderNo = SavePurchaseOrder(session_, order);
+    } catch (const PostingRefused& refused) {
+        ShowMessage(refused.Message(), PromptIcon::Critical);
+        return;
+    } catch (const NumberedError& error) {
+        ShowError(error);
+        return;
+    } catch (const std::exception& error) {
+        ShowError(error);
+        return;
+    }
+    Run([&] {
+        MakeColumn();
+        GetTotal();
+        SaveNPrint(orderNo);
+        if (!edit)
+            TxtPONo->setText(QString::number(GetNextPONo(session_)));
+    });
+}
+
+ReportPreviewWindow* PurchaseOrderWindow::SaveNPrint(int orderNo)
+{
+    std::optional<PurchaseOrderPrintout> print =
+        BuildPurchaseOrderPrintout(session_, orderNo, Text1->text());
+    if (!print) {
+        ShowMessage(kOrderNotFoundMessage, PromptIcon::Information);
+        return nullptr;
+    }
+    VDate->SetDate(print->Date);
+    QWidget* parent = frame_ ? frame_->HostWidget() : this;
+    return ReportPreviewWindow::Show(print->Layout, print->Records, session_, parent);
+}
+
+void PurchaseOrderWindow::CmdPrint_Click()
+{
+    const int orderNo = ChosenOrderNo();
+    if (orderNo == 0) {
+        ShowMessage(kOrderNotMatchedMessage.arg(orderNo), PromptIcon::Critical);
+        return;
+    }
+    Run([this, orderNo] { SaveNPrint(orderNo); });
+}
+
+// ---- Keys ----
+
+bool PurchaseOrderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || (control != this && !isAncestorOf(control)))
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The window's own Ctrl keys come as key presses, before any menu shortcut.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
+             key->key() == Qt::Key_N)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        if (control != QApplication::focusWidget())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool handled = false;
+        Run([&] { handled = WindowKey(key) || ControlKey(control, key); });
+        return handled;
+    }
+    case QEvent::FocusIn:
+        Run([&] { ControlEntered(control); });
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Run([&] { ControlLeft(control); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool PurchaseOrderWindow::WindowKey(QKeyEvent* key)
+{
+    if (key->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_E:
+        ShowCalculator();
+        return true;
+    case Qt::Key_D:
+        CtrlD();
+        return true;
+    case Qt::Key_A:
+    case Qt::Key_N:
+        OpenAccountsEditor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PurchaseOrderWindow::ControlKey(QWidget* control, QKeyEvent* key)
+{
+    const bool upDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    if (control == txtParticulars) {
+        if (upDown) {
+            MoveInList(LstAc, key->key());
+            return true;
+        }
+        if (IsEnter(key)) {
+            ItemEnter();
+            return true;
+        }
+        return false;
+    }
+    if (control == txtUnit && stockItem_) {
+        if (upDown) {
+            MoveInList(Lstitem, key->key());
+            return true;
+        }
+        if (IsEnter(key)) {
+            UnitEnter();
+            return true;
+        }
+        return false;
+    }
+    if (control == txtUnit && IsEnter(key)) {
+        EnterAsTab::FocusNextField(txtUnit);
+        return true;
+    }
+    if (control == TxtRate) {
+        if (IsEnter(key)) {
+            EnterAsTab::FocusNextField(TxtRate);
+            return true;
+        }
+        if (key->text().isEmpty() || !key->text().front().isPrint())
+            return false;
+        // "=" opens a rate with the tax added, once and only at the start.
+        if (key->text() == "=")
+            return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
+        const NumericKey filtered =
+            FilterNumericKey(key->text().front().unicode(), TxtRate->text(), true);
+        if (filtered == NumericKey::DropWithBeep)
+            QApplication::beep();
+        return filtered != NumericKey::Keep;
+    }
+    if (control == txtDebit && IsEnter(key)) {
+        AmountEnter();
+        return true;
+    }
+    if (control == DataGrid1 || DataGrid1->isAncestorOf(control)) {
+        if (IsEnter(key)) {
+            EditSelectedLine();
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            DeleteSelectedLine();
+            return true;
+        }
+    }
+    return false;
+}
+
+void PurchaseOrderWindow::ControlEntered(QWidget* control)
+{
+    if (control == txtParticulars) {
+        CmdSave->setDefault(false);
+        if (!editItem_)
+            TxtSn->setText(Fixed(DataGrid1->topLevelItemCount() + 1, "000"));
+        if (!itemResolved_)
+            AccountSearch();
+        txtParticulars->selectAll();
+    } else if (control == Text1) {
+        SupplierTyped(Text1->text());
+        List1->ShowLookupList(Text1->text());
+    } else if (control == txtUnit && stockItem_) {
+        const QPoint corner = txtUnit->mapTo(this, QPoint(0, txtUnit->height()));
+        Lstitem->setGeometry(corner.x(), corner.y(), std::max(txtUnit->width(), 120), 60);
+        Lstitem->raise();
+        Lstitem->show();
+    }
+}
+
+void PurchaseOrderWindow::ControlLeft(QWidget* control)
+{
+    if (control == txtParticulars)
+        ItemLeft();
+    else if (control == Text1) {
+        LblCID->setText(QString::number(
+            GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
+        List1->hide();
+    } else if (control == txtUnit)
+        UnitLeft();
+    else if (control == TxtRate)
+        RateLeft();
+    else if (control == TxtQty)
+        TxtQty->setText(Fixed(NumberOrZero(TxtQty->text()), "0.00"));
+    else if (control == TxtLhead && TxtLhead->text().isEmpty())
+        TxtLhead->setText("...");
+    else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
+        TxtRemarks->setText("...");
+    else if (control == VDate && mode_ == Mode::Edit) {
+        NormalizeDateBox(*VDate);
+        LoadPONo();
+    }
+}
+
+void PurchaseOrderWindow::EscapePressed()
+{
+    if (!txtParticulars->text().isEmpty()) {
+        txtParticulars->clear();
+        return;
+    }
+    editItem_ = nullptr;
+    if (DataGrid1->topLevelItemCount() == 0 ||
+        AskYesNo("Exit without Saving Record(s) ?", false, PromptIcon::Question))
+        CloseWindow();
+}
+
+void PurchaseOrderWindow::ShowCalculator()
+{
+    if (!calculator_) {
+        QWidget* host = frame_ ? frame_->HostWidget() : this;
+        calculator_ = new CalculatorWindow(host);
+        calculator_->PlaceInFrame();
+    }
+    calculator_->show();
+    calculator_->raise();
+    calculator_->setFocus();
+}
+
+void PurchaseOrderWindow::OpenAccountsEditor()
+{
+    txtParticulars->clear();
+    session_.DialogCaller = kPurchaseOrderCaller;
+    if (!frame_)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+    CommandArgs args;
+    args.Caller = kPurchaseOrderCaller;
+    RunCommand(Command::LedgerAccounts, *frame_, args);
+}
+
+void PurchaseOrderWindow::CtrlD()
+{
+    if (mode_ != Mode::Edit)
+        return;
+    const int orderNo = ChosenOrderNo();
+    if (orderNo == 0) {
+        ShowMessage("Select PO Number from the list.", PromptIcon::Information);
+        cmbVoucher->setFocus();
+        return;
+    }
+    if (!session_.IsSuperUser) {
+        ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
+        return;
+    }
+    session_.DialogCaller = kPurchaseOrderCaller;
+    session_.SelectedVoucherNo = QString::number(orderNo);
+    OpenCancelVoucherWindow(session_, frame_, true);
+}
+
+QString PurchaseOrderWindow::CancelAuditDate() const
+{
+    return TxtDate->Date();
+}
+
+QString PurchaseOrderWindow::CancelAuditVno() const
+{
+    return TxtPONo->text();
+}
+
+void PurchaseOrderWindow::ReloadCancelledVoucher()
+{
+    cmbVoucher_Click();
+}

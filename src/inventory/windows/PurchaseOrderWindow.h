@@ -1,0 +1,141 @@
+// The purchase-order window ("Purchase Order"): the order's head, the entry row with the item
+// search, units, rate, quantity and amount, the line grid with its total, the modes New and
+// Edit with the order pickers, the save, the print and the window's keys.
+#pragma once
+
+#include "inventory/PurchaseOrder.h"
+#include "vouchers/windows/CancelCaller.h"
+#include "widgets/WorkingWindow.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CalculatorWindow;
+class DateBox;
+class PopupLookupList;
+class ReportPreviewWindow;
+
+// "PO": its object name and registry key.
+class PurchaseOrderWindow : public WorkingWindow, public CancelCaller {
+    Q_OBJECT
+public:
+    PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
+    ~PurchaseOrderWindow() override;
+
+    enum class Mode { New, Edit };
+    // The grid's columns, in order.
+    enum Column {
+        ColSn,
+        ColCode,
+        ColParticulars,
+        ColDescription,
+        ColUnit,
+        ColQty,
+        ColRate,
+        ColAmount,
+        ColumnCount
+    };
+
+    void LoadWindow() override;
+
+    void Option1_Click();
+    void Option2_Click();
+    void LoadPNO();
+    void LoadPONo();
+    void cmbVoucher_Click();
+    // Loads the order of the current year into the boxes and the grid; false when there is none.
+    bool LoadVoucher(int orderNo);
+    void MakeBuffer();
+    void StartAsNew();
+    void GetTotal();
+    void EditSelectedLine();
+    void DeleteSelectedLine();
+    // CmdSave: the checks, the question, the save and the print.
+    void SaveOrder();
+    // Prints the order of the current year; the preview (none when the order has no lines).
+    ReportPreviewWindow* SaveNPrint(int orderNo);
+    void CmdPrint_Click();
+
+    Mode CurrentMode() const { return mode_; }
+    bool EditingLine() const { return editItem_ != nullptr; }
+    // The order as the boxes and the grid hold it.
+    PurchaseOrder Order() const;
+
+    // The cancel window's caller: the order is loaded again.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
+    void ReloadCancelledVoucher() override;
+
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QLineEdit* TxtPONo;
+    DateBox* TxtDate;
+    QLineEdit* Text1;
+    PopupLookupList* List1;
+    QLabel* LblCID;
+    QLineEdit* txtParticulars;
+    QListWidget* LstAc; // the items; each entry's code in Qt::UserRole
+    QLineEdit* txtCode;
+    QLineEdit* TxtSn;
+    QLineEdit* TxtLhead;
+    QLineEdit* txtUnit;
+    QListWidget* Lstitem;
+    QLineEdit* TxtQty;
+    QLineEdit* TxtRate;
+    QLineEdit* txtDebit;
+    QTreeWidget* DataGrid1;
+    QLabel* LblTDr;
+    QLineEdit* TxtRemarks;
+    DateBox* VDate;
+    QComboBox* cmbVoucher;
+    QPushButton* CmdPrint;
+    QPushButton* CmdCancel;
+    QPushButton* CmdSave;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void EscapePressed() override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void MakeColumn();
+    void disableD();
+    void SetPrintEnabled(bool enabled);
+    void EmptyOrder();
+
+    bool WindowKey(QKeyEvent* key);
+    bool ControlKey(QWidget* control, QKeyEvent* key);
+    void ControlEntered(QWidget* control);
+    void ControlLeft(QWidget* control);
+
+    void SupplierTyped(const QString& text);
+    void AccountSearch();
+    void ItemEnter();
+    void ItemLeft();
+    void AttributeOfAll();
+    void UnitEnter();
+    void UnitLeft();
+    void RateLeft();
+    void CalcAmount();
+    void AmountEnter();
+    void ShowCalculator();
+    void OpenAccountsEditor();
+    void CtrlD();
+    int ChosenOrderNo() const;
+
+    Mode mode_ = Mode::New;
+    int itemCode_ = 0;
+    bool itemResolved_ = false;
+    bool stockItem_ = false;
+    QTreeWidgetItem* editItem_ = nullptr;
+    QPointer<CalculatorWindow> calculator_;
+};

@@ -1,0 +1,247 @@
+// The purchase-order window in the frame: it closes the journal window when it opens, its own
+// Ctrl keys come before the frame's menu shortcuts, an order entered, saved, printed, loaded
+// and left unchanged, and the accounts editor of Ctrl+A giving the window back.
+#include "inventory/windows/PurchaseOrderWindow.h"
+
+#include "accounts/ChartNames.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "inventory/PurchaseOrderPrint.h"
+#include "inventory/PurchaseOrders.h"
+#include "inventory/windows/InventoryWindows.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "vouchers/windows/VouchersWindows.h"
+#include "widgets/DateBox.h"
+#include "widgets/MainMenuLock.h"
+#include "widgets/ReportPageSetup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDate = QString::fromUtf8("2081\u00F704\u00F710");
+
+void SmallBook(OfficeFixture& office)
+{
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.Group(1, AssetsGroupName);
+    book.Group(2, CapitalLiabilitiesGroupName);
+    book.Ledger(10, 1, StockLedgerName);
+    book.Ledger(20, 2, CreditorsLedgerName);
+    book.SubLedger(100, 10, "Grains", "BS", true);
+    book.SubLedger(200, 20, "Suppliers");
+    book.Account(1501, 100, "Rice bag");
+    book.Account(2001, 200, "Shree Traders");
+    RunSql(office.Db(),
+           "UPDATE Acc SET Stock = 1, BigUnit = 'Bag', Prate = 40 WHERE Accode = 1501");
+    Session& s = office.session();
+    s.CurrentFyear = 1;
+    s.CurrentUserId = 1;
+    s.IsSuperUser = true;
+    s.WorkingDate = kDate;
+}
+
+void RegisterForTests()
+{
+    RegisterAccountsCommands();
+    RegisterVouchersCommands();
+    RegisterInventoryCommands();
+}
+
+bool PreviewShown()
+{
+    for (const QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == kPurchaseOrderLayout && widget->isVisible())
+            return true;
+    return false;
+}
+
+struct Frame {
+    explicit Frame(OfficeFixture& office) : windows(office.session(), RegisterForTests)
+    {
+        SetPrinterProbe([] { return true; });
+        windows.LoadFrame();
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    }
+    ~Frame()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetPrinterProbe({});
+    }
+    PurchaseOrderWindow* Open()
+    {
+        return windows.Open<PurchaseOrderWindow>(Command::PurchaseOrder, kPurchaseOrderWindowName);
+    }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    WindowHarness windows;
+};
+
+} // namespace
+
+TEST(PurchaseOrderWindow, OpensInPlaceOfTheJournalAndItsCtrlKeysComeFirst)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Frame f(office);
+    ASSERT_TRUE(f.windows.Open<QWidget>(Command::JournalVoucher, "Journal"));
+    bool menuShortcut = false;
+    RegisterCommand(Command::MonthlyComparison,
+                    [&](WindowHost&, const CommandArgs&) { menuShortcut = true; });
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f.windows.FindWindow("Journal"));
+    EXPECT_EQ(w->TxtPONo->text(), "1");
+    EXPECT_EQ(w->TxtDate->Date(), office.session().WorkingDate);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the window does not hold the menus
+
+    // New mode: Ctrl+D does nothing; Print has no order.
+    w->txtParticulars->setFocus();
+    Frame::Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    w->CmdPrint_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{kOrderNotMatchedMessage.arg(0)});
+
+    w->Option2->setChecked(true);
+    EXPECT_EQ(w->TxtPONo->text(), "0");
+    w->cmbVoucher->setFocus();
+    Frame::Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Shown.last(), "Select PO Number from the list.");
+    EXPECT_FALSE(menuShortcut);
+    UnregisterCommand(Command::MonthlyComparison);
+
+    // Saving in Edit mode with no order chosen says so and writes nothing.
+    w->LblCID->setText("2001");
+    w->txtParticulars->setText("Rice bag");
+    w->txtCode->setText("1501");
+    w->MakeBuffer();
+    w->SaveOrder();
+    EXPECT_EQ(prompt.Shown.last(), kNoOrderLoadedMessage);
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM PO").toInt(), 0);
+}
+
+TEST(PurchaseOrderWindow, AnOrderSavedPrintedLoadedAndLeftUnchanged)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+
+    // Nothing to save yet: the supplier first, then the lines.
+    w->SaveOrder();
+    EXPECT_EQ(prompt.Shown.last(), kSelectSupplierMessage);
+    w->Text1->setText("Shree Traders");
+    w->LblCID->setText("2001");
+    w->SaveOrder();
+    EXPECT_EQ(prompt.Shown.last(), kInsertItemsMessage);
+
+    // A line: the item, its unit, a rate with the tax added and a quantity.
+    w->txtParticulars->setFocus();
+    QTest::keyClicks(w->txtParticulars, "Rice");
+    Frame::Key(Qt::Key_Return);
+    EXPECT_EQ(w->txtParticulars->text(), "Rice bag");
+    EXPECT_EQ(w->txtCode->text(), "1501");
+    w->txtUnit->setFocus();
+    Frame::Key(Qt::Key_Return); // the unit and its default rate
+    EXPECT_EQ(w->txtUnit->text(), "Bag");
+    EXPECT_EQ(w->TxtRate->text(), "40.000");
+    w->TxtQty->setFocus();
+    QTest::keyClicks(w->TxtQty, "2.5");
+    w->TxtRate->setFocus();
+    w->TxtRate->clear();
+    QTest::keyClicks(w->TxtRate, "=100");
+    w->txtDebit->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->TxtQty->text(), "2.50");
+    EXPECT_EQ(w->TxtRate->text(), "113.000");
+    EXPECT_EQ(w->txtDebit->text(), "282.50");
+    Frame::Key(Qt::Key_Return);
+    ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->LblTDr->text(), "282.50");
+    EXPECT_EQ(w->CmdCancel->text(), "&Cancel");
+
+    // Taken back, the line keeps its quantity's decimals.
+    w->DataGrid1->setCurrentItem(w->DataGrid1->topLevelItem(0));
+    w->EditSelectedLine();
+    EXPECT_TRUE(w->EditingLine());
+    EXPECT_EQ(w->TxtQty->text(), "2.50");
+    w->MakeBuffer();
+    EXPECT_EQ(w->DataGrid1->topLevelItem(0)->text(PurchaseOrderWindow::ColQty), "2.50");
+
+    prompt.Answers = {true};
+    const int shown = prompt.Shown.size();
+    w->SaveOrder();
+    EXPECT_EQ(prompt.Shown.size(), shown + 1); // the question only
+    EXPECT_EQ(prompt.Shown.last(), kPostOrderQuestion);
+    EXPECT_EQ(w->DataGrid1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->TxtPONo->text(), "2");
+    const auto rows = RowsSql(office.Db(), "SELECT PNo, Qty, Rate, Amount FROM PO");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (SqlRow{1, 2.5, 113.0, 282.5}));
+    EXPECT_TRUE(PreviewShown()); // the print after the save
+
+    // Loaded in Edit mode; answering No to the update leaves the order as it was.
+    w->Option2->setChecked(true);
+    ASSERT_EQ(w->cmbVoucher->count(), 1);
+    w->cmbVoucher->setCurrentIndex(0);
+    w->cmbVoucher_Click();
+    EXPECT_EQ(w->DataGrid1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Text1->text(), "Shree Traders");
+    EXPECT_TRUE(w->CmdPrint->isEnabled());
+    delete w->DataGrid1->topLevelItem(0);
+    w->txtParticulars->setText("Rice bag");
+    w->txtCode->setText("1501");
+    w->TxtQty->setText("1.00");
+    w->MakeBuffer();
+    prompt.Answers = {false};
+    w->SaveOrder();
+    EXPECT_EQ(prompt.Shown.last(), kUpdateOrderQuestion);
+    EXPECT_EQ(RowsSql(office.Db(), "SELECT PNo, Qty, Rate, Amount FROM PO"), rows);
+}
+
+TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    w->txtParticulars->setFocus();
+    w->txtParticulars->setText("Ric");
+    Frame::Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w->txtParticulars->text(), "");
+    EXPECT_EQ(office.session().DialogCaller, "PO");
+    EXPECT_FALSE(w->isVisible());
+    QWidget* editor = f.windows.FindWindow("LedgerAc");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 1);
+
+    EnterAsTab::CloseWindow(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtParticulars);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the six items enabled again
+}
