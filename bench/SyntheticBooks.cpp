@@ -1,6 +1,7 @@
 // Synthetic books for benchmarks.
 #include "SyntheticBooks.h"
 
+#include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
@@ -55,6 +56,70 @@ QString BsDate(int year, int month, int day)
         .arg(year)
         .arg(month, 2, 10, QChar('0'))
         .arg(day, 2, 10, QChar('0'));
+}
+
+// Stock items in 10 sub-ledgers of a stock ledger, each with an opening row, then inventory
+// lines over the three years: about half purchases, four in ten sales, the rest returns.
+void AddStock(const QSqlDatabase& db, const BooksSize& size, long long& index, std::mt19937& random)
+{
+    constexpr int kLedger = 41, kFirstSub = 1001, kSubs = 10, kFirstItem = 100001;
+    RunSql(
+        db,
+        "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock, SortNo) VALUES (?, 1, ?, 'BS', 1, 0)",
+        {kLedger, StockLedgerName});
+    for (int s = 0; s < kSubs; ++s)
+        RunSql(db,
+               "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock, SortNo) "
+               "VALUES (?, ?, ?, 'BS', 1, 0)",
+               {kFirstSub + s, kLedger, QString("Stock group %1").arg(s + 1)});
+    {
+        BatchInsert acc(
+            db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, BigUnit, Prate, Disable)",
+            8);
+        for (int i = 0; i < size.StockItems; ++i)
+            acc.Add({kFirstItem + i, kFirstSub + i % kSubs, QString("Item %1").arg(i + 1), "BS", 1,
+                     "pcs", 10.0 + i % 90, 0});
+        acc.Flush();
+    }
+
+    BatchInsert lines(db,
+                      "INSERT INTO Master (Index_Rec, Rec_No, Voucher_No, Vno, VC, Vtype, Status, "
+                      "Date, Code, Debit, Credit, PQty, SQty, Rate, Fyear, Bid, UID, Particular)",
+                      18);
+    auto add = [&](int voucherNo, const QString& type, const QString& date, int code, double in,
+                   double out, double rate, int fyear) {
+        ++index;
+        lines.Add({index, 1, voucherNo, QString("%1").arg(voucherNo, 4, 10, QChar('0')), "C", type,
+                   fyear == 0 ? "OP" : "SP", date, code, in * rate, out * rate, in, out, rate,
+                   fyear, 1, 1, "synthetic stock"});
+    };
+    for (int i = 0; i < size.StockItems; ++i)
+        add(0, "Opening Balance", BsDate(2079, 4, 1), kFirstItem + i, 50, 0, 10.0 + i % 90, 0);
+
+    std::uniform_int_distribution<int> item(0, size.StockItems - 1);
+    std::uniform_int_distribution<int> quantity(1, 20);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> paisa(500, 15000);
+    const long long perYear = (size.InventoryLines + 2) / 3;
+    for (int year = 1; year <= 3; ++year) {
+        for (long long v = 0; v < perYear; ++v) {
+            const int month = int(v * 12 / perYear);
+            const QString date =
+                BsDate(2078 + year + (month >= 9 ? 1 : 0), (month + 3) % 12 + 1, int(v % 29) + 1);
+            const int k = kind(random);
+            const double q = quantity(random);
+            const double rate = paisa(random) / 100.0;
+            const int code = kFirstItem + item(random);
+            const int voucherNo = 1000000 + int(v);
+            if (k < 5)
+                add(voucherNo, "Purchase", date, code, q, 0, rate, year);
+            else if (k < 9)
+                add(voucherNo, "Sales", date, code, 0, q, rate, year);
+            else
+                add(voucherNo, "Sales Return", date, code, q, 0, rate, year);
+        }
+    }
+    lines.Flush();
 }
 
 } // namespace
@@ -126,6 +191,8 @@ void GenerateBooks(const QSqlDatabase& db, const BooksSize& size, unsigned seed)
         }
     }
     lines.Flush();
+    if (size.StockItems > 0)
+        AddStock(db, size, index, random);
     tx.Commit();
     ExecSql(db, "ANALYZE");
 }

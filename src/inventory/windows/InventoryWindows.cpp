@@ -4,6 +4,7 @@
 #include "inventory/PurchaseOrders.h"
 #include "inventory/windows/PurchaseOrderWindow.h"
 #include "inventory/windows/StockOutWindow.h"
+#include "inventory/windows/StockReportsWindow.h"
 #include "inventory/windows/UnitsAndStoresWindow.h"
 #include "inventory/windows/ValuationSettingWindow.h"
 #include "vouchers/windows/CancelCaller.h"
@@ -55,3 +56,5 @@ void RegisterInventoryCommands()
             return FindPurchaseOrderWindow(frame);
         });
     }
+    RegisterWindow<StockReportsWindow>(Command::StockReports, "StockReports", Place::At(0, 0));
+}

@@ -1,0 +1,186 @@
+// The stock position, walked in memory over the set-based reads and the items' batches.
+#include "inventory/StockPosition.h"
+
+#include "inventory/FifoWalk.h"
+#include "inventory/StockTexts.h"
+#include "inventory/StockValuation.h"
+#include "money/DecimalRounding.h"
+#include "money/Money.h"
+
+#include <optional>
+#include <span>
+
+namespace {
+
+const QString kCostAtLatestRate = QStringLiteral("CMV");
+constexpr QChar kDateSeparator = QChar(0x00F7);
+
+// Each item's inflow batches, as the slices of one list ordered by item.
+class ItemBatches {
+public:
+    explicit ItemBatches(std::vector<StockBatch> batches) : batches_(std::move(batches))
+    {
+        std::span<const StockBatch> rest(batches_);
+        while (!rest.empty()) {
+            const std::span<const StockBatch> item = FirstItemBatches(rest);
+            slices_.insert(item.front().Code, item);
+            rest = rest.subspan(item.size());
+        }
+    }
+
+    std::span<const StockBatch> Of(int code) const { return slices_.value(code); }
+
+private:
+    std::vector<StockBatch> batches_;
+    QHash<int, std::span<const StockBatch>> slices_;
+};
+
+struct GroupTotals {
+    Money Opening, In, Out, Closing;
+};
+
+QStringList BlankRow()
+{
+    return QStringList(kStockReportColumns, QString());
+}
+
+StockReportRow HeadingRow(const StockItem& item)
+{
+    QStringList cells = BlankRow();
+    cells[0] = QString::number(item.SubCode);
+    cells[1] = item.SubName;
+    return {cells};
+}
+
+StockReportRow TotalsRow(const QString& label, const GroupTotals& t)
+{
+    QStringList cells = BlankRow();
+    cells[0] = " ";
+    cells[1] = label;
+    cells[5] = TwoDecimals(t.Opening.ToRupees());
+    cells[8] = TwoDecimals(t.In.ToRupees());
+    cells[11] = TwoDecimals(t.Out.ToRupees());
+    cells[14] = TwoDecimals(t.Closing.ToRupees());
+    return {cells};
+}
+
+Money Paisa(double rupees)
+{
+    return Money::FromRupeesChecked(rupees);
+}
+
+} // namespace
+
+QString StockClosingDate(const StockPositionRequest& request)
+{
+    if (request.Period.Month.isEmpty())
+        return request.FyearTo;
+    return request.Period.Month + kDateSeparator + "32";
+}
+
+QString StockMonthStart(const QString& month)
+{
+    return month + kDateSeparator + "01";
+}
+
+QStringList StockRuleRow()
+{
+    QStringList cells(kStockReportColumns, QStringLiteral("=============="));
+    cells[0] = QStringLiteral("===========");
+    cells[1] = QString(45, '=');
+    return cells;
+}
+
+std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
+                                               const StockPositionRequest& request)
+{
+    const StockPeriod& period = request.Period;
+    const std::vector<StockItem> items = ReadStockItems(
+        db, {request.Class, request.NamePrefix, request.SubCode, /*WithLinesOnly=*/true});
+    std::vector<StockReportRow> rows;
+    if (items.empty())
+        return rows;
+
+    const bool atLatestRate = request.Method == kCostAtLatestRate;
+    const QHash<int, double> opening = ReadOpeningQuantities(db, period);
+    const QHash<int, StockMovement> moves = ReadStockMovements(db, request.Class, period);
+    const QHash<int, double> sent = ReadSentToFieldStores(db);
+    QHash<int, double> openingRates, closingRates;
+    std::optional<ItemBatches> openingBatches, closingBatches;
+    if (atLatestRate) {
+        openingRates = ReadLatestPurchaseRates(db, period, RateCut::BeforePeriod);
+        closingRates = ReadLatestPurchaseRates(db, period, RateCut::UpToPeriodEnd);
+    } else {
+        openingBatches.emplace(ReadInflowBatches(
+            db, period.Month.isEmpty() ? BatchWindow::EarlierYears(period.Fyear)
+                                       : BatchWindow::Before(StockMonthStart(period.Month))));
+        closingBatches.emplace(ReadInflowBatches(db, BatchWindow::UpTo(StockClosingDate(request))));
+    }
+
+    GroupTotals group, grand;
+    // The group's opening, in and out amounts go to the grand totals when the group ends;
+    // closing values go there item by item.
+    auto endGroup = [&](bool always) {
+        if (always || !(group.Opening + group.In + group.Out).IsZero())
+            rows.push_back(TotalsRow(kStockSubtotalLabel, group));
+        grand.Opening += group.Opening;
+        grand.In += group.In;
+        grand.Out += group.Out;
+        group = {};
+    };
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        const StockItem& item = items[i];
+        const bool hasOpening = opening.contains(item.Code);
+        const double c = opening.value(item.Code);
+        double v0 = 0;
+        if (hasOpening && c != 0)
+            v0 = atLatestRate ? RoundHalfAway(openingRates.value(item.Code) * c, 2)
+                              : FifoHeldValue(openingBatches->Of(item.Code), c);
+
+        const double d = sent.value(item.Code);
+        const auto move = moves.constFind(item.Code);
+        const bool moved = move != moves.cend();
+        const StockMovement m = moved ? *move : StockMovement{};
+        const double in = m.In;
+        const double out = m.Out + d;
+        const double c1 = c + in - out;
+        double v1;
+        if (atLatestRate) {
+            // Without a line in the period the closing rate is the opening rate.
+            const double r0 = hasOpening ? openingRates.value(item.Code) : 0.0;
+            const double r1 = moved ? closingRates.value(item.Code) : r0;
+            v1 = RoundHalfAway(r1 * c1, 2);
+        } else {
+            v1 = FifoHeldValue(closingBatches->Of(item.Code), c1);
+        }
+
+        if (i == 0 || item.SubCode != items[i - 1].SubCode) {
+            if (i != 0)
+                endGroup(false);
+            rows.push_back({BlankRow()});
+            rows.push_back(HeadingRow(item));
+        }
+
+        StockReportRow row{{QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
+                            TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
+                            TwoDecimals(RateOf(m.Dr, in)), TwoDecimals(m.Dr), TwoDecimals(out),
+                            TwoDecimals(RateOf(m.Cr, out)), TwoDecimals(m.Cr), TwoDecimals(c1),
+                            TwoDecimals(RateOf(v1, c1)), TwoDecimals(v1)},
+                           item.Code};
+        row.Alarm = RoundHalfEven(v0 + m.Dr - m.Cr, 0) != RoundHalfEven(v1, 0);
+        rows.push_back(row);
+
+        group.Opening += Paisa(v0);
+        group.In += Paisa(m.Dr);
+        group.Out += Paisa(m.Cr);
+        group.Closing += Paisa(v1);
+        grand.Closing += Paisa(v1);
+    }
+    endGroup(true);
+    rows.push_back({StockRuleRow()});
+    rows.push_back(TotalsRow(kStockTotalLabel, grand));
+    rows.back().Cells[0] = QString();
+    rows.push_back({StockRuleRow()});
+    return rows;
+}

@@ -1,0 +1,80 @@
+// The printed stock list. Positions and sizes in twips; texts in the Nepali display font.
+#include "inventory/StockPrint.h"
+
+#include "layout/LayoutBand.h"
+#include "layout/LayoutItem.h"
+
+namespace {
+
+constexpr int kWidth = 10800;
+// Left edges and widths of the eight columns.
+constexpr std::array<int, 8> kLeft = {0, 800, 4300, 5300, 6400, 7500, 8600, 9500};
+constexpr std::array<int, 8> kColumnWidth = {800, 3500, 1000, 1100, 1100, 1100, 900, 1300};
+
+LayoutItem Label(const QString& name, const QString& text, int left, int top, int width,
+                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
+{
+    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, 300, align);
+    item.Font.PointSize = points;
+    item.Font.Bold = bold;
+    return item;
+}
+
+} // namespace
+
+std::array<int, 8> StockPrintCells(StockReportKind kind)
+{
+    if (kind == StockReportKind::Position)
+        return {0, 1, 2, 6, 9, 12, 13, 14};
+    return {0, 1, 2, 4, 5, 6, 7, 8};
+}
+
+ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, StockReportKind kind)
+{
+    ReportRecordSet records(kStockPrintFields);
+    const std::array<int, 8> cells = StockPrintCells(kind);
+    for (const StockReportRow& row : rows) {
+        QStringList values;
+        for (const int c : cells)
+            values << row.Cells.value(c);
+        records.AddRow(values);
+    }
+    return records;
+}
+
+ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
+{
+    ReportLayout layout(kStockPrintLayoutName, QStringLiteral("Stock Report"));
+    layout.MarginLeft = 550;
+    layout.MarginRight = 550;
+    layout.MarginTop = 500;
+    layout.MarginBottom = 500;
+    layout.Recipe.Header = HeaderLabels::NameAddress;
+    layout.Recipe.Page = PageKind::PortraitA4;
+
+    auto& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 1900).Items;
+    head.push_back(Label("lblcomname", {}, 0, 0, kWidth, LayoutAlign::Centre, 14, true));
+    head.push_back(Label("lblcomm", {}, 0, 400, kWidth, LayoutAlign::Centre, 11));
+    head.push_back(Label("lblfund", title, 0, 760, kWidth, LayoutAlign::Centre, 12, true));
+    head.push_back(Label("lbldate", "ldltM " + workingDate, 0, 1120, kWidth / 2));
+    head.push_back(LayoutItem::MakeLine("Line1", 0, 1480, kWidth, 0));
+    const QStringList headings = {"l;=g+=", "ljj/)F", "PsfO{", "cfPsf]",
+                                  "uPsf]",  "af+sL ", "b/",    "/sd ?="};
+    for (int i = 0; i < 8; ++i)
+        head.push_back(Label(QString("Label%1").arg(i + 1), headings[i], kLeft[i], 1520,
+                             kColumnWidth[i], i < 3 ? LayoutAlign::Left : LayoutAlign::Right, 9.75,
+                             true));
+    head.push_back(LayoutItem::MakeLine("Line2", 0, 1860, kWidth, 0));
+
+    auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 270).Items;
+    for (int i = 0; i < 8; ++i) {
+        const QString box = QString("Text%1").arg(i + 1);
+        detail.push_back(LayoutItem::MakeField(box, {}, kLeft[i], 0, kColumnWidth[i], 270, {},
+                                               i < 3 ? LayoutAlign::Left : LayoutAlign::Right));
+        layout.BindField(box, kStockPrintFields[i]);
+    }
+
+    auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
+    foot.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    return layout;
+}

@@ -1,0 +1,31 @@
+// The printed stock list "StockRPT": eight columns of a list row (code, name, unit, in, out,
+// balance, rate, amount), portrait A4, titled by report.
+#pragma once
+
+#include "inventory/StockReportChoices.h"
+#include "inventory/StockReportRow.h"
+#include "layout/ReportLayout.h"
+#include "layout/ReportRecordSet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+inline const QString kStockPrintLayoutName = QStringLiteral("StockRPT");
+// The record set's eight fields, bound in order to Text1 to Text8.
+inline const QStringList kStockPrintFields = {"SN1", "SN2", "SN3", "SN4",
+                                              "SN5", "SN6", "SN7", "SN8"};
+
+// Which of a list row's fifteen cells (0-based) fill the eight columns: from the stock
+// position code, name, unit, in and out quantity, closing quantity, closing rate and closing
+// value; from the summary code, name, unit, purchases, sales, closing quantity, rate and amount.
+std::array<int, 8> StockPrintCells(StockReportKind kind);
+
+// One record per list row.
+ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, StockReportKind kind);
+
+// The layout with the office heading (from the recipe), the date "ldltM " + working date, the
+// title, the eight column headings over Text1 to Text8 and the page number.
+ReportLayout StockPrintLayout(const QString& title, const QString& workingDate);

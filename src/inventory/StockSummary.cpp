@@ -1,0 +1,91 @@
+// The all-items summary, walked in memory over the set-based reads.
+#include "inventory/StockSummary.h"
+
+#include "inventory/StockPosition.h"
+#include "inventory/StockTexts.h"
+#include "money/DecimalRounding.h"
+#include "money/Money.h"
+
+namespace {
+
+StockReportRow AmountRow(const QString& label, Money amount)
+{
+    QStringList cells(kStockReportColumns, QString());
+    cells[1] = label;
+    cells[8] = TwoDecimals(amount.ToRupees());
+    return {cells};
+}
+
+// Whether the period's lines of the item count, by class.
+bool Counts(StockItemClass itemClass, const StockMovement& m)
+{
+    switch (itemClass) {
+    case StockItemClass::Stock:
+        return m.In - m.Out != 0;
+    case StockItemClass::FixedAssets:
+        return m.Dr - m.Cr != 0;
+    case StockItemClass::All:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
+                                              const StockPeriod& period)
+{
+    const std::vector<StockItem> items = ReadStockItems(db, StockItemFilter{});
+    std::vector<StockReportRow> rows;
+    if (items.empty())
+        return rows;
+    const QHash<int, double> opening = ReadOpeningQuantities(db, period);
+    const QHash<int, StockMovement> moves = ReadStockMovements(db, itemClass, period);
+    const QHash<int, double> rates = ReadLastNonZeroPurchaseRates(db, period.Fyear);
+
+    Money group, grand;
+    auto endGroup = [&] {
+        if (!group.IsZero()) {
+            StockReportRow subtotal = AmountRow(kStockSubtotalLabel, group);
+            subtotal.Cells[0] = " ";
+            rows.push_back(subtotal);
+        }
+        grand += group;
+        group = {};
+    };
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        const StockItem& item = items[i];
+        const double op = opening.value(item.Code);
+        StockMovement m;
+        if (const auto move = moves.constFind(item.Code); move != moves.cend())
+            if (Counts(itemClass, *move))
+                m = *move;
+        const double rate = rates.value(item.Code, item.Prate);
+        const double closing = op + m.In - m.Out;
+        const Money amount = Money::FromRupeesChecked(RoundHalfAway(rate * closing, 2));
+
+        if (i == 0 || item.SubCode != items[i - 1].SubCode) {
+            if (i != 0)
+                endGroup();
+            QStringList heading(kStockReportColumns, QString());
+            heading[0] = QString::number(item.SubCode);
+            heading[1] = item.SubName;
+            rows.push_back({QStringList(kStockReportColumns, QString())});
+            rows.push_back({heading});
+        }
+        QStringList cells{
+            QString::number(item.Code), item.Name,           item.BigUnit,
+            GeneralNumber(op),          GeneralNumber(m.In), GeneralNumber(m.Out),
+            GeneralNumber(closing),     TwoDecimals(rate),   TwoDecimals(amount.ToRupees())};
+        while (cells.size() < kStockReportColumns)
+            cells << QString();
+        rows.push_back({cells, item.Code});
+        group += amount;
+    }
+    endGroup();
+    rows.push_back({StockRuleRow()});
+    rows.push_back(AmountRow(kStockTotalLabel, grand));
+    rows.push_back({StockRuleRow()});
+    return rows;
+}

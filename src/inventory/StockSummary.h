@@ -1,0 +1,20 @@
+// The all-items summary: every item of the fixed-asset and stock ledgers with its opening,
+// in, out and closing quantity, its last purchase rate and the amount, grouped by sub-ledger.
+// The item class picks which ledgers' lines count as in and out.
+#pragma once
+
+#include "inventory/StockFigures.h"
+#include "inventory/StockReportRow.h"
+
+#include <QSqlDatabase>
+
+#include <vector>
+
+// Rows as the stock position's, in the first nine columns: code, name, unit, opening,
+// purchases, sales, closing (as plain numbers), rate and amount ("0.00"). The opening is what
+// the earlier years and, for a month, the earlier months of this year left. In and out count
+// only an item whose period's lines do not cancel: for stock items the quantities, for fixed
+// assets the amounts. The rate is the latest non-zero purchase or opening rate up to the year,
+// else the item's purchase rate. A group's subtotal row is written when it is not 0.
+std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
+                                              const StockPeriod& period);

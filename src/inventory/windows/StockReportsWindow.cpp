@@ -1,0 +1,317 @@
+// The stock reports window.
+#include "inventory/windows/StockReportsWindow.h"
+
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "inventory/ItemStatement.h"
+#include "inventory/ItemStatementLayouts.h"
+#include "inventory/StockPosition.h"
+#include "inventory/StockPrint.h"
+#include "inventory/StockSummary.h"
+#include "layout/Twips.h"
+#include "text/LegacyText.h"
+#include "widgets/CaptionProgress.h"
+#include "widgets/DateBox.h"
+#include "widgets/ExcelPasteExport.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* DropDown(const char* name, const QFont& font)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setFont(font);
+    return box;
+}
+
+QPushButton* Button(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
+{
+    setObjectName("StockReports");
+    setWindowTitle("Stock Reports");
+    const QFont legacy(LegacyFontName, 12);
+
+    TxtType = DropDown("TxtType", legacy);
+    TxtType->addItems(StockItemClassChoices());
+    TxtMonth = DropDown("TxtMonth", legacy);
+    TxtLedger = DropDown("TxtLedger", legacy);
+    LblLedger = new QLabel("0");
+    LblLedger->setObjectName("LblLedger");
+    TxtStores = DropDown("TxtStores", legacy);
+    TxtStores->addItems(StockReportChoices());
+    LblGodam = new QLabel("Select Field(s)");
+    LblGodam->setObjectName("LblGodam");
+    TxtGodam = DropDown("TxtGodam", legacy);
+    LblGodam->hide();
+    TxtGodam->hide();
+    TxtSearch = new QLineEdit;
+    TxtSearch->setObjectName("TxtSearch");
+    TxtSearch->setFont(legacy);
+    CmdShow = Button("CmdShow", "&Show");
+    CmdStatement = Button("CmdStatement", "S&tatement");
+    CmdPrint = Button("CmdPrint", "&Print");
+    CmdExport = Button("CmdExport", "Export");
+    CmdPrint->setEnabled(false);
+    CmdExport->setEnabled(false);
+
+    ListView1 = new QTreeWidget;
+    ListView1->setObjectName("ListView1");
+    ListView1->setFont(legacy);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->header()->setFont(legacy);
+    ListView1->header()->setStretchLastSection(false);
+
+    Frame1 = new QGroupBox;
+    Frame1->setObjectName("Frame1");
+    txtinidate = new DateBox;
+    txtinidate->setObjectName("txtinidate");
+    txtenddate = new DateBox;
+    txtenddate->setObjectName("txtenddate");
+    Chqty = new QCheckBox("Quantity Only");
+    Chqty->setObjectName("Chqty");
+    CmdShowStatement = Button("CmdShowStatement", "Show");
+    Cmdexit = Button("Cmdexit", "Cancel");
+    auto* frameRows = new QVBoxLayout(Frame1);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new QLabel("Begining Date"));
+    dates->addWidget(txtinidate);
+    dates->addWidget(new QLabel("Ending Date"));
+    dates->addWidget(txtenddate);
+    auto* frameButtons = new QHBoxLayout;
+    frameButtons->addWidget(Chqty);
+    frameButtons->addStretch(1);
+    frameButtons->addWidget(CmdShowStatement);
+    frameButtons->addWidget(Cmdexit);
+    frameRows->addLayout(dates);
+    frameRows->addLayout(frameButtons);
+    Frame1->hide();
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel("Type"));
+    bar->addWidget(TxtType);
+    bar->addWidget(new QLabel("Month"));
+    bar->addWidget(TxtMonth);
+    bar->addWidget(new QLabel("Ledger Group"));
+    bar->addWidget(TxtLedger);
+    bar->addWidget(LblLedger);
+    bar->addWidget(new QLabel("Store(s)"));
+    bar->addWidget(TxtStores);
+    bar->addWidget(LblGodam);
+    bar->addWidget(TxtGodam);
+    bar->addWidget(TxtSearch, 1);
+    bar->addWidget(CmdShow);
+    bar->addWidget(CmdStatement);
+    bar->addWidget(CmdPrint);
+    bar->addWidget(CmdExport);
+    auto* statementRow = new QHBoxLayout;
+    statementRow->addStretch(1);
+    statementRow->addWidget(Frame1);
+    statementRow->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(bar);
+    outer->addLayout(statementRow);
+    outer->addWidget(ListView1, 1);
+
+    for (QWidget* box : {static_cast<QWidget*>(TxtSearch), static_cast<QWidget*>(txtinidate),
+                         static_cast<QWidget*>(txtenddate)})
+        SelectOnFocus::Install(box);
+    QuoteKeyMapping::Install(TxtSearch);
+    InstallKeys();
+
+    for (DateBox* box : {txtinidate, txtenddate})
+        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
+    connect(TxtLedger, &QComboBox::activated, this, [this] { Run([this] { TxtLedger_Click(); }); });
+    connect(TxtStores, &QComboBox::activated, this, [this] { TxtStores_Click(); });
+    connect(CmdShow, &QPushButton::clicked, this, [this] { Run([this] { CmdShow_Click(); }); });
+    connect(CmdStatement, &QPushButton::clicked, this, [this] { CmdStatement_Click(); });
+    connect(Cmdexit, &QPushButton::clicked, this, [this] { Cmdexit_Click(); });
+    connect(CmdShowStatement, &QPushButton::clicked, this,
+            [this] { Run([this] { CmdShowStatement_Click(); }); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { Run([this] { CmdPrint_Click(); }); });
+    connect(CmdExport, &QPushButton::clicked, this, [this] { Run([this] { CmdExport_Click(); }); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        ListView1_ItemClick(ListView1->indexOfTopLevelItem(item));
+    });
+}
+
+void StockReportsWindow::LoadWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMaximized();
+    Run([this] {
+        const QSqlDatabase db = session_.MainConnection();
+        TxtGodam->clear();
+        TxtGodam->addItems(LoadStores(db));
+        TxtMonth->clear();
+        TxtMonth->addItems(LoadMonths(db, session_.CurrentFyear));
+        MakeColumn();
+        TxtLedger->clear();
+        TxtLedger->addItems(LoadLedger(db));
+    });
+}
+
+void StockReportsWindow::MakeColumn()
+{
+    ListView1->clear();
+    ListView1->setColumnCount(kStockReportColumns);
+    ListView1->setHeaderLabels(StockReportHeadings());
+    const auto& columns = StockReportColumns();
+    for (int c = 0; c < kStockReportColumns; ++c) {
+        ListView1->setColumnWidth(c, TwipsToPixels(columns[c].WidthTwips));
+        ListView1->headerItem()->setTextAlignment(c, columns[c].RightAligned ? Qt::AlignRight
+                                                                             : Qt::AlignLeft);
+    }
+}
+
+void StockReportsWindow::TxtLedger_Click()
+{
+    LblLedger->setText(
+        QString::number(SubLedgerCodeOf(session_.MainConnection(), TxtLedger->currentText())));
+}
+
+void StockReportsWindow::TxtStores_Click()
+{
+    const bool fieldStores = TxtStores->currentText() == kFieldStoresChoice;
+    LblGodam->setVisible(fieldStores);
+    TxtGodam->setVisible(fieldStores);
+}
+
+void StockReportsWindow::CmdShow_Click()
+{
+    const StockReportKind kind = StockReportKindOf(TxtStores->currentText());
+    if (kind != StockReportKind::FieldStores) {
+        WaitCursor wait;
+        const StockPeriod period{session_.CurrentFyear, StockMonthOf(TxtMonth->currentText())};
+        const StockItemClass itemClass = StockItemClassOf(TxtType->currentText());
+        const QSqlDatabase db = session_.MainConnection();
+        if (kind == StockReportKind::Summary)
+            ShowRows(BuildStockSummary(db, itemClass, period), kind);
+        else
+            ShowRows(BuildStockPosition(db, {itemClass, period, session_.CurrentFyearTo,
+                                             LblLedger->text().toInt(), TxtSearch->text(),
+                                             session_.ValuationMethod}),
+                     kind);
+    }
+    const bool any = ListView1->topLevelItemCount() > 0;
+    CmdExport->setEnabled(any);
+    CmdPrint->setEnabled(any);
+}
+
+void StockReportsWindow::ShowRows(std::vector<StockReportRow> rows, StockReportKind kind)
+{
+    MakeColumn();
+    rows_ = std::move(rows);
+    shownKind_ = kind;
+    const auto& columns = StockReportColumns();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows_.size()));
+    for (const StockReportRow& row : rows_) {
+        auto* item = new QTreeWidgetItem(row.Cells);
+        for (int c = 0; c < kStockReportColumns; ++c) {
+            if (columns[c].RightAligned)
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            if (row.Alarm) {
+                item->setForeground(c, Qt::red);
+                QFont bold = ListView1->font();
+                bold.setBold(true);
+                item->setFont(c, bold);
+            }
+        }
+        items << item;
+    }
+    ListView1->addTopLevelItems(items);
+}
+
+void StockReportsWindow::ListView1_ItemClick(int row)
+{
+    rememberedItem_ = row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].ItemCode : 0;
+}
+
+void StockReportsWindow::CmdStatement_Click()
+{
+    if (rememberedItem_ == 0) {
+        ShowMessage(kSelectItemMessage, PromptIcon::Critical);
+        return;
+    }
+    Frame1->show();
+    txtinidate->setFocus();
+}
+
+void StockReportsWindow::Cmdexit_Click()
+{
+    CmdStatement->setFocus();
+    Frame1->hide();
+}
+
+ReportPreviewWindow* StockReportsWindow::CmdShowStatement_Click()
+{
+    const ItemStatementRequest request{rememberedItem_, txtinidate->Date(), txtenddate->Date(),
+                                       session_.ValuationMethod};
+    if (Refused(CheckItemStatement(request)))
+        return nullptr;
+    if (!CheckDateBox(*txtinidate) || !CheckDateBox(*txtenddate))
+        return nullptr;
+    WaitCursor wait;
+    const QSqlDatabase db = session_.MainConnection();
+    QWidget* host = frame_ ? frame_->HostWidget() : nullptr;
+    ReportPreviewWindow* preview;
+    {
+        CaptionProgress progress(host, CaptionProgress::Ending::FixedCaption);
+        if (Chqty->isChecked()) {
+            const ItemStatement s = BuildQuantityStatement(db, request, progress.Reporter());
+            ReportLayout layout = QuantityStatementLayout(s, request.Begin, request.End);
+            progress.End();
+            preview = ReportPreviewWindow::Show(layout, s.Records, session_, host);
+        } else {
+            const ItemStatement s = BuildAmountStatement(db, request, progress.Reporter());
+            ReportLayout layout = AmountStatementLayout(s, request.Begin, request.End);
+            progress.End();
+            preview = ReportPreviewWindow::Show(layout, s.Records, session_, host);
+        }
+    }
+    Frame1->hide();
+    return preview;
+}
+
+ReportPreviewWindow* StockReportsWindow::CmdPrint_Click()
+{
+    if (rows_.empty())
+        return nullptr;
+    const QString title =
+        StockPrintTitle(StockReportKindOf(TxtStores->currentText()), TxtGodam->currentText());
+    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate);
+    return ReportPreviewWindow::Show(layout, StockPrintRecords(rows_, shownKind_), session_,
+                                     frame_ ? frame_->HostWidget() : nullptr);
+}
+
+void StockReportsWindow::CmdExport_Click()
+{
+    ExcelPasteExport(StockReportHeadings(), ListRows(*ListView1));
+}

@@ -1,0 +1,52 @@
+// Progress of a long report builder in the frame's caption.
+#include "widgets/CaptionProgress.h"
+
+#include <QCoreApplication>
+
+CaptionProgress::CaptionProgress(QWidget* frame, Ending ending, int intervalMs)
+    : frame_(frame), ending_(ending), intervalMs_(intervalMs)
+{
+}
+
+CaptionProgress::~CaptionProgress()
+{
+    End();
+}
+
+void CaptionProgress::Show(const QString& what)
+{
+    if (ended_ || !frame_)
+        return;
+    if (!started_) {
+        saved_ = frame_->windowTitle();
+        started_ = true;
+    } else if (sinceLast_.isValid() && sinceLast_.elapsed() < intervalMs_) {
+        return;
+    }
+    sinceLast_.start();
+    frame_->setWindowTitle(kRunningQueryPrefix + what);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CaptionProgress::ShowShare(long long done, long long count)
+{
+    Show(QString::number(count > 0 ? done * 100 / count : 0) + " % Completed.");
+}
+
+void CaptionProgress::End()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (!frame_)
+        return;
+    if (ending_ == Ending::FixedCaption)
+        frame_->setWindowTitle(kFrameCaption);
+    else if (started_)
+        frame_->setWindowTitle(saved_);
+}
+
+std::function<void(const QString&)> CaptionProgress::Reporter()
+{
+    return [this](const QString& what) { Show(what); };
+}

@@ -1,0 +1,281 @@
+// The stock reports on a small book of two years: the stock position for the year and for a
+// month under both valuation methods, the all-items summary, both item statements (each as
+// its reference file), the set-based position agreeing with the item-by-item valuation, and
+// the window: rows that name no item, the statement's refusals and the print's columns.
+#include "inventory/ItemStatement.h"
+#include "inventory/ItemStatementLayouts.h"
+#include "inventory/StockPosition.h"
+#include "inventory/StockPrint.h"
+#include "inventory/StockSummary.h"
+#include "inventory/StockTexts.h"
+#include "inventory/StockValuation.h"
+#include "inventory/windows/InventoryWindows.h"
+#include "inventory/windows/StockReportsWindow.h"
+
+#include "accounts/ChartNames.h"
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
+#include "support/BookBuilder.h"
+#include "support/RecordingPrompt.h"
+#include "support/ReferenceFile.h"
+#include "support/WindowHarness.h"
+#include "widgets/DateBox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString D(const char* date)
+{
+    return QString::fromUtf8(date).replace('/', QChar(0x00F7));
+}
+
+constexpr int kRice = 9001, kWheat = 9002, kOil = 9003, kTable = 9004;
+constexpr int kLastYear = 1, kThisYear = 2;
+const QString kMonth = D("2081/05");
+const QString kYearEnd = D("2082/03/32");
+
+// Grains (rice, wheat) and oils under the stock ledger, furniture (a table) under the fixed
+// assets. Rice: opening 10 at 45, bought 20 at 50 and sold 15 last year; this year two
+// purchases on one date (10 at 55, then 5 at 56), 12 sold at 70 above cost, 2 returned, 1
+// net sent to a field store. Wheat: 30 bought last year, this year 30 bought and 30 sold in
+// Shrawan. Oil: bought and partly sold in Bhadra. The table: two bought last year, nothing
+// this year.
+class StockBook : public ::testing::Test {
+protected:
+    StockBook() : office_(OfficeFixture::Contents::SeededChart), book_(office_)
+    {
+        book_.FiscalYear(2080, false);
+        book_.FiscalYear(2081, true);
+        const int stockLedger = GetCodeByName(Db(), "Ledger", "Lcode", StockLedgerName);
+        const int fixedLedger = GetCodeByName(Db(), "Ledger", "Lcode", FixedAssetsLedgerName);
+        book_.SubLedger(901, stockLedger, "Grains", "BS", true);
+        book_.SubLedger(902, stockLedger, "Oils", "BS", true);
+        book_.SubLedger(903, fixedLedger, "Furniture");
+        Item(kRice, 901, "Rice", "kg", 48, 1);
+        Item(kWheat, 901, "Wheat", "kg", 40, 1);
+        Item(kOil, 902, "Mustard oil", "ltr", 210, 1);
+        Item(kTable, 903, "Table", "pcs", 3000, 0);
+
+        Move("Opening Balance", 0, "2080/04/01", kRice, 10, 0, 45);
+        Move("Purchase", kLastYear, "2080/05/10", kRice, 20, 0, 50);
+        Move("Sales", kLastYear, "2080/08/01", kRice, 0, 15, 60);
+        Move("Purchase", kLastYear, "2080/06/01", kWheat, 30, 0, 40);
+        Move("Purchase", kLastYear, "2080/07/01", kTable, 2, 0, 3000);
+
+        Move("Purchase", kThisYear, "2081/04/05", kRice, 10, 0, 55);
+        Move("Purchase", kThisYear, "2081/04/05", kRice, 5, 0, 56);
+        Move("Purchase", kThisYear, "2081/04/10", kWheat, 30, 0, 42);
+        Move("Sales", kThisYear, "2081/04/15", kWheat, 0, 30, 50);
+        Move("Purchase", kThisYear, "2081/05/02", kOil, 8, 0, 200);
+        Move("Sales", kThisYear, "2081/05/10", kRice, 0, 12, 70);
+        Move("Sales Return", kThisYear, "2081/05/20", kRice, 2, 0, 70);
+        Move("Sales", kThisYear, "2081/06/01", kOil, 0, 3, 250);
+        RunSql(Db(), "INSERT INTO TranStores (Code, Sqty, Rqty) VALUES (?, ?, ?)", {kRice, 2, 1});
+    }
+
+    QSqlDatabase Db() const { return office_.Db(); }
+
+    void Item(int code, int sub, const QString& name, const QString& unit, double prate, int stock)
+    {
+        RunSql(Db(),
+               "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, BigUnit, Prate) "
+               "VALUES (?, ?, ?, 'BS', ?, ?, ?)",
+               {code, sub, name, stock, unit, prate});
+    }
+
+    // One inventory line: quantity in on a debit, out on a credit, at the rate.
+    void Move(const QString& type, int fyear, const char* date, int code, double in, double out,
+              double rate)
+    {
+        ++voucher_;
+        book_.Line({.VoucherNo = voucher_,
+                    .Class = "C",
+                    .Type = type,
+                    .Status = "SP",
+                    .Date = D(date),
+                    .Code = code,
+                    .Debit = in * rate,
+                    .Credit = out * rate,
+                    .QtyIn = in,
+                    .QtyOut = out,
+                    .Rate = rate,
+                    .Unit = "kg",
+                    .Remarks = type,
+                    .Fyear = fyear});
+    }
+
+    std::vector<StockReportRow> Position(const QString& month, const QString& method)
+    {
+        return BuildStockPosition(
+            Db(), {StockItemClass::Stock, {kThisYear, month}, kYearEnd, 0, {}, method});
+    }
+
+    OfficeFixture office_;
+    BookBuilder book_;
+    int voucher_ = 0;
+};
+
+QString RowsCsv(const std::vector<StockReportRow>& rows)
+{
+    std::vector<QStringList> lines;
+    for (const StockReportRow& row : rows)
+        lines.push_back(row.Cells +
+                        QStringList{QString::number(row.ItemCode), row.Alarm ? "red" : ""});
+    return ToCsv(StockReportHeadings() + QStringList{"Item", "Style"}, lines);
+}
+
+} // namespace
+
+TEST_F(StockBook, StockPositionForTheYearAndAMonthUnderBothMethods)
+{
+    const struct {
+        QString Month;
+        QString Method;
+        const char* File;
+    } cases[] = {
+        {{}, "CMV", "fixtures/reports/stock-position-year-cmv.csv"},
+        {{}, "CV", "fixtures/reports/stock-position-year-fifo.csv"},
+        {kMonth, "CMV", "fixtures/reports/stock-position-month-cmv.csv"},
+        {kMonth, "CV", "fixtures/reports/stock-position-month-fifo.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(MatchesReferenceFile(RowsCsv(Position(c.Month, c.Method)), c.File)) << c.File;
+}
+
+TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutItems)
+{
+    const auto oils =
+        BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 902, {}, "CV"});
+    ASSERT_GE(oils.size(), 3u);
+    EXPECT_EQ(oils[1].Cells[1], "Oils");
+    EXPECT_EQ(oils[2].ItemCode, kOil);
+    const auto wheat = BuildStockPosition(
+        Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "Whe", "CV"});
+    EXPECT_EQ(std::count_if(wheat.begin(), wheat.end(), [](auto& r) { return r.ItemCode; }), 1);
+    EXPECT_TRUE(
+        BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "%", "CV"})
+            .empty());
+}
+
+TEST_F(StockBook, SummaryForAMonthAndForTheYear)
+{
+    EXPECT_TRUE(MatchesReferenceFile(
+        RowsCsv(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth})),
+        "fixtures/reports/stock-summary-month.csv"));
+    // Wheat's purchases and sales of the year cancel: for stock items it shows 0 in, 0 out.
+    EXPECT_TRUE(MatchesReferenceFile(
+        RowsCsv(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}})),
+        "fixtures/reports/stock-summary-year-stock.csv"));
+}
+
+TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
+{
+    const ItemStatementRequest rice{kRice, D("2081/04/01"), D("2081/06/32"), "CV"};
+    QStringList progress;
+    const ItemStatement amounts =
+        BuildAmountStatement(Db(), rice, [&](const QString& v) { progress << v; });
+    EXPECT_TRUE(MatchesReferenceFile(amounts.Records, "fixtures/reports/item-statement.csv"));
+    EXPECT_EQ(progress, (QStringList{"6", "7", "11", "12"}));
+    EXPECT_DOUBLE_EQ(amounts.InTotal, 15 + 10 + 5 + 2);
+    EXPECT_DOUBLE_EQ(amounts.OutTotal, 12);
+    EXPECT_DOUBLE_EQ(amounts.Closing, 20);
+    EXPECT_DOUBLE_EQ(amounts.ClosingValue, GetFIFOClosingValue(Db(), rice.End, kRice, 20));
+
+    const ItemStatement quantities = BuildQuantityStatement(Db(), rice);
+    EXPECT_TRUE(
+        MatchesReferenceFile(quantities.Records, "fixtures/reports/item-statement-qty.csv"));
+    EXPECT_DOUBLE_EQ(quantities.InTotal, amounts.InTotal);
+
+    // "CMV" values the closing quantity at the item's purchase rate.
+    EXPECT_DOUBLE_EQ(BuildAmountStatement(Db(), {kRice, rice.Begin, rice.End, "CMV"}).ClosingValue,
+                     20 * 48);
+    // A fixed asset has no statement rows and no opening row; no line in the range leaves the
+    // opening row alone.
+    EXPECT_EQ(BuildAmountStatement(Db(), {kTable, rice.Begin, rice.End, "CV"}).Records.RowCount(),
+              0);
+    const ItemStatement none =
+        BuildQuantityStatement(Db(), {kWheat, D("2081/07/01"), D("2081/07/32"), "CV"});
+    EXPECT_EQ(none.Records.RowCount(), 1);
+    EXPECT_DOUBLE_EQ(none.InTotal, 30 + 30 - 30);
+
+    const ReportLayout layout = AmountStatementLayout(amounts, rice.Begin, rice.End);
+    EXPECT_EQ(layout.Recipe.Page, PageKind::LandscapeLegal);
+    EXPECT_EQ(layout.FindItem("lblsqty")->Text, "32.00");
+    EXPECT_EQ(layout.FindItem("lblQty")->Text, "20.00");
+    EXPECT_EQ(layout.FindItem("lblacname")->Text, ";fdfgsf] gfdM Rice");
+}
+
+TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
+{
+    for (const QString& month : {QString(), kMonth}) {
+        const auto rows = Position(month, "CV");
+        StockPositionRequest request;
+        request.Period = {kThisYear, month};
+        request.FyearTo = kYearEnd;
+        for (const StockReportRow& row : rows) {
+            if (row.ItemCode == 0)
+                continue;
+            const double opening = row.Cells[3].toDouble();
+            const double closing = row.Cells[12].toDouble();
+            const double v0 = opening == 0
+                                  ? 0.0
+                                  : GetFIFOOpeningValue(Db(), StockMonthStart(month), row.ItemCode,
+                                                        opening, !month.isEmpty(), kThisYear);
+            EXPECT_EQ(row.Cells[5], TwoDecimals(v0)) << row.ItemCode << " " << month.toStdString();
+            EXPECT_EQ(row.Cells[14], TwoDecimals(GetFIFOClosingValue(
+                                         Db(), StockClosingDate(request), row.ItemCode, closing)))
+                << row.ItemCode << " " << month.toStdString();
+        }
+    }
+    for (const StockReportRow& row :
+         BuildStockSummary(Db(), StockItemClass::All, {kThisYear, {}})) {
+        if (row.ItemCode == 0)
+            continue;
+        EXPECT_EQ(row.Cells[7], TwoDecimals(GetLastPurchaseRate(Db(), row.ItemCode, kThisYear)));
+    }
+}
+
+TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
+{
+    Session& s = office_.session();
+    s.CurrentFyear = kThisYear;
+    s.CurrentFyearTo = kYearEnd;
+    s.ValuationMethod = "CV";
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterInventoryCommands);
+    auto* w = windows.Open<StockReportsWindow>(Command::StockReports, "StockReports");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
+    EXPECT_FALSE(w->CmdPrint->isEnabled());
+
+    w->TxtStores->setCurrentText(kStockPositionChoice);
+    w->CmdShow_Click();
+    EXPECT_TRUE(w->CmdPrint->isEnabled());
+    ASSERT_EQ(size_t(w->ListView1->topLevelItemCount()), w->Rows().size());
+
+    w->ListView1_ItemClick(1); // the sub-ledger's heading
+    EXPECT_EQ(w->RememberedItem(), 0);
+    w->CmdStatement_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{kSelectItemMessage});
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w));
+
+    w->ListView1_ItemClick(2);
+    EXPECT_EQ(w->RememberedItem(), kRice);
+    w->CmdStatement_Click();
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w));
+    EXPECT_EQ(w->CmdShowStatement_Click(), nullptr);
+    EXPECT_EQ(prompt.Shown.back(), "Enter Initial Date.");
+
+    const ReportRecordSet printed = StockPrintRecords(w->Rows(), StockReportKind::Position);
+    EXPECT_EQ(printed.Value(2, "SN1"), QString::number(kRice));
+    EXPECT_EQ(printed.Value(2, "SN4"), w->Rows()[2].Cells[6]);
+    EXPECT_EQ(printed.Value(2, "SN8"), w->Rows()[2].Cells[14]);
+}
