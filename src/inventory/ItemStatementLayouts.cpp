@@ -5,6 +5,7 @@
 #include "inventory/StockTexts.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
+#include "layout/ListReport.h"
 
 #include <vector>
 
@@ -15,15 +16,6 @@ struct Column {
     int Width;
     LayoutAlign Align;
 };
-
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, 300, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
 
 QString DateRange(const QString& begin, const QString& end)
 {
@@ -36,11 +28,6 @@ std::vector<int> StatementBody(ReportLayout& layout, const std::vector<Column>& 
                                const QStringList& fields, int width, const QString& begin,
                                const QString& end, const QString& itemName)
 {
-    layout.MarginLeft = 550;
-    layout.MarginRight = 550;
-    layout.MarginTop = 500;
-    layout.MarginBottom = 500;
-    layout.Recipe.Header = HeaderLabels::NameAddress;
 
     std::vector<int> left;
     int x = 0;
@@ -50,15 +37,14 @@ std::vector<int> StatementBody(ReportLayout& layout, const std::vector<Column>& 
     }
 
     auto& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 1900).Items;
-    head.push_back(Label("lblcomname", {}, 0, 0, width, LayoutAlign::Centre, 14, true));
-    head.push_back(Label("lblcomm", {}, 0, 400, width, LayoutAlign::Centre, 11));
-    head.push_back(Label("lblacname", ";fdfgsf] gfdM " + itemName, 0, 760, width / 2));
+    AddOfficeLines(head, width);
+    head.push_back(ListLabel("lblacname", ";fdfgsf] gfdM " + itemName, 0, 760, width / 2));
     head.push_back(
-        Label("lbldate", DateRange(begin, end), width / 2, 760, width / 2, LayoutAlign::Right));
+        ListLabel("lbldate", DateRange(begin, end), width / 2, 760, width / 2, LayoutAlign::Right));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1480, width, 0));
     for (size_t i = 0; i < columns.size(); ++i)
-        head.push_back(Label(QString("Label%1").arg(i + 1), columns[i].Heading, left[i], 1520,
-                             columns[i].Width, columns[i].Align, 9.75, true));
+        head.push_back(ListLabel(QString("Label%1").arg(i + 1), columns[i].Heading, left[i], 1520,
+                                 columns[i].Width, columns[i].Align, 9.75, true));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1860, width, 0));
 
     auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 270).Items;
@@ -82,29 +68,33 @@ ReportLayout AmountStatementLayout(const ItemStatement& statement, const QString
         {"ldlt", 1300, L},   {"ef}=g+=", 1000, L}, {"ljj/)f", 4200, L},  {"kl/df)f", 1300, R},
         {"b/", 1200, R},     {"/sd ?=", 1500, R},  {"kl/df)f", 1300, R}, {"b/", 1200, R},
         {"/sd ?=", 1500, R}, {"OsfO", 1000, L},    {"kl/df)f", 1300, R}, {"/sd ?=", 1500, R}};
-    ReportLayout layout(kAmountStatementLayoutName, QStringLiteral("Item Statement"));
-    layout.Recipe.Page = PageKind::LandscapeLegal;
+    ReportLayout layout = ListReportLayout(
+        kAmountStatementLayoutName, QStringLiteral("Item Statement"), PageKind::LandscapeLegal);
     const std::vector<int> left = StatementBody(layout, columns, kAmountStatementFields, kWidth,
                                                 begin, end, statement.ItemName);
     // The groups over the columns: goods in, goods out, stock.
     auto& head = layout.BandNamed("PageHeader").Items;
-    head.push_back(Label("LblIn", "cfPsf]", left[3], 1120, 4000, LayoutAlign::Centre, 9.75, true));
-    head.push_back(Label("LblOut", "uPsf]", left[6], 1120, 4000, LayoutAlign::Centre, 9.75, true));
     head.push_back(
-        Label("LblStock", "df}Hbft", left[10], 1120, 2800, LayoutAlign::Centre, 9.75, true));
+        ListLabel("LblIn", "cfPsf]", left[3], 1120, 4000, LayoutAlign::Centre, 9.75, true));
+    head.push_back(
+        ListLabel("LblOut", "uPsf]", left[6], 1120, 4000, LayoutAlign::Centre, 9.75, true));
+    head.push_back(
+        ListLabel("LblStock", "df}Hbft", left[10], 1120, 2800, LayoutAlign::Centre, 9.75, true));
 
     auto& foot = layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 450).Items;
     foot.push_back(LayoutItem::MakeLine("Line3", 0, 20, kWidth, 0));
-    foot.push_back(Label("LblTotal", "hDdf", left[2], 80, 4200, LayoutAlign::Right, 9.75, true));
-    foot.push_back(Label("lblsqty", TwoDecimals(statement.InTotal), left[3], 80, 1300, R));
+    foot.push_back(
+        ListLabel("LblTotal", "hDdf", left[2], 80, 4200, LayoutAlign::Right, 9.75, true));
+    foot.push_back(ListLabel("lblsqty", TwoDecimals(statement.InTotal), left[3], 80, 1300, R));
     foot.push_back(LayoutItem::MakeSum("Function2", "PAmt", left[5], 80, 1500, 300, "0.00"));
-    foot.push_back(Label("lblpqty", TwoDecimals(statement.OutTotal), left[6], 80, 1300, R));
+    foot.push_back(ListLabel("lblpqty", TwoDecimals(statement.OutTotal), left[6], 80, 1300, R));
     foot.push_back(LayoutItem::MakeSum("Function4", "SAmt", left[8], 80, 1500, 300, "0.00"));
-    foot.push_back(Label("lblQty", TwoDecimals(statement.Closing), left[10], 80, 1300, R));
-    foot.push_back(Label("lblAmount", TwoDecimals(statement.ClosingValue), left[11], 80, 1500, R));
+    foot.push_back(ListLabel("lblQty", TwoDecimals(statement.Closing), left[10], 80, 1300, R));
+    foot.push_back(
+        ListLabel("lblAmount", TwoDecimals(statement.ClosingValue), left[11], 80, 1500, R));
 
     auto& page = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    page.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, R));
+    page.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, R));
     return layout;
 }
 
@@ -116,20 +106,20 @@ ReportLayout QuantityStatementLayout(const ItemStatement& statement, const QStri
     const std::vector<Column> columns = {{"ldlt", 1300, L},   {"ef}=g+=", 1000, L},
                                          {"ljj/)f", 4300, L}, {"cfPsf]", 1400, R},
                                          {"uPsf]", 1400, R},  {"df}Hbft", 1400, R}};
-    ReportLayout layout(kQuantityStatementLayoutName, QStringLiteral("Item Statement"));
-    layout.Recipe.Page = PageKind::PortraitA4;
+    ReportLayout layout = ListReportLayout(kQuantityStatementLayoutName,
+                                           QStringLiteral("Item Statement"), PageKind::PortraitA4);
     const std::vector<int> left = StatementBody(layout, columns, kQuantityStatementFields, kWidth,
                                                 begin, end, statement.ItemName);
     layout.BandNamed("PageHeader")
-        .Items.push_back(Label("LblUnit", "OsfO{M " + statement.BigUnit, 0, 1120, kWidth / 2));
+        .Items.push_back(ListLabel("LblUnit", "OsfO{M " + statement.BigUnit, 0, 1120, kWidth / 2));
 
     auto& foot = layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 450).Items;
     foot.push_back(LayoutItem::MakeLine("Line3", 0, 20, kWidth, 0));
-    foot.push_back(Label("LblTotal", "hDdf ", left[2], 80, 4300, R, 9.75, true));
-    foot.push_back(Label("lblInTotal", TwoDecimals(statement.InTotal), left[3], 80, 1400, R));
-    foot.push_back(Label("lblOutTotal", TwoDecimals(statement.OutTotal), left[4], 80, 1400, R));
+    foot.push_back(ListLabel("LblTotal", "hDdf ", left[2], 80, 4300, R, 9.75, true));
+    foot.push_back(ListLabel("lblInTotal", TwoDecimals(statement.InTotal), left[3], 80, 1400, R));
+    foot.push_back(ListLabel("lblOutTotal", TwoDecimals(statement.OutTotal), left[4], 80, 1400, R));
 
     auto& page = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    page.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, R));
+    page.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, R));
     return layout;
 }

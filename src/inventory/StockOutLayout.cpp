@@ -5,6 +5,7 @@
 #include "inventory/StockOut.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
+#include "layout/ListReport.h"
 #include "text/BsCalendar.h"
 
 namespace {
@@ -16,15 +17,6 @@ constexpr int kRowHeight = 270;
 constexpr int kColumnLeft[] = {0, 1000, 5400, 7000, 8000, 9300};
 constexpr int kColumnWidth[] = {1000, 4400, 1600, 1000, 1300, 1500};
 
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, 300, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
-
 LayoutAlign ColumnAlign(int column)
 {
     return column < 2 ? LayoutAlign::Left : LayoutAlign::Right;
@@ -34,25 +26,20 @@ LayoutAlign ColumnAlign(int column)
 
 ReportLayout StockOutLayout(const QString& from, const QString& to)
 {
-    ReportLayout layout(kStockOutLayoutName, QStringLiteral("Stock Out Reports"));
-    layout.MarginLeft = 550;
-    layout.MarginRight = 550;
-    layout.MarginTop = 500;
-    layout.MarginBottom = 500;
-    layout.Recipe.Header = HeaderLabels::NameAddress;
+    ReportLayout layout = ListReportLayout(kStockOutLayoutName, QStringLiteral("Stock Out Reports"),
+                                           PageKind::PortraitA4);
     layout.Recipe.Logo = LogoTest::ExactCase;
-    layout.Recipe.Page = PageKind::PortraitA4;
 
     const QString month = StockOutMonth(from, to);
     auto& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 2260).Items;
     head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1200, 900));
-    head.push_back(Label("lblcomname", {}, 0, 0, kWidth, LayoutAlign::Centre, 14, true));
-    head.push_back(Label("lblcomm", {}, 0, 400, kWidth, LayoutAlign::Centre, 11));
-    head.push_back(Label("lblTitle", QStringLiteral("df}Hbft lgsf;f ljj/)f"), 0, 760, kWidth,
-                         LayoutAlign::Centre, 12, true));
-    head.push_back(Label("lblMonth", month.isEmpty() ? QStringLiteral(" ") : GetMonthName(month), 0,
-                         1120, kWidth, LayoutAlign::Centre, 11, true));
-    head.push_back(Label("lbldate", "ldltM " + from + " b]lv " + to, 0, 1480, kWidth));
+    AddOfficeLines(head, kWidth);
+    head.push_back(ListLabel("lblTitle", QStringLiteral("df}Hbft lgsf;f ljj/)f"), 0, 760, kWidth,
+                             LayoutAlign::Centre, 12, true));
+    head.push_back(ListLabel("lblMonth",
+                             month.isEmpty() ? QStringLiteral(" ") : GetMonthName(month), 0, 1120,
+                             kWidth, LayoutAlign::Centre, 11, true));
+    head.push_back(ListLabel("lbldate", "ldltM " + from + " b]lv " + to, 0, 1480, kWidth));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1840, kWidth, 0));
     const QStringList headings = {QStringLiteral(u"l;=g+=\u00F7ef}=g+="),
                                   QStringLiteral(u"ljj/)f\u00F7ldlt"),
@@ -61,8 +48,8 @@ ReportLayout StockOutLayout(const QString& from, const QString& to)
                                   QStringLiteral("/sd ?="),
                                   QStringLiteral(u"s\u00D2n hDdf")};
     for (int c = 0; c < 6; ++c)
-        head.push_back(Label(QString("Label%1").arg(c + 1), headings[c], kColumnLeft[c], 1880,
-                             kColumnWidth[c], ColumnAlign(c), 9.75, true));
+        head.push_back(ListLabel(QString("Label%1").arg(c + 1), headings[c], kColumnLeft[c], 1880,
+                                 kColumnWidth[c], ColumnAlign(c), 9.75, true));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 2220, kWidth, 0));
 
     auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
@@ -82,11 +69,11 @@ ReportLayout StockOutLayout(const QString& from, const QString& to)
     for (int i = 0; i < 3; ++i) {
         const QString number = QString::number(i + 1);
         end.push_back(LayoutItem::MakeLine("SignRule" + number, i * step, 800, kSignatureWidth, 0));
-        end.push_back(Label("Sign" + number, captions[i], i * step, 840, kSignatureWidth,
-                            LayoutAlign::Centre));
+        end.push_back(ListLabel("Sign" + number, captions[i], i * step, 840, kSignatureWidth,
+                                LayoutAlign::Centre));
     }
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
     return layout;
 }

@@ -3,6 +3,7 @@
 
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
+#include "layout/ListReport.h"
 
 namespace {
 
@@ -10,15 +11,6 @@ constexpr int kWidth = 10800;
 // Left edges and widths of the eight columns.
 constexpr std::array<int, 8> kLeft = {0, 800, 4300, 5300, 6400, 7500, 8600, 9500};
 constexpr std::array<int, 8> kColumnWidth = {800, 3500, 1000, 1100, 1100, 1100, 900, 1300};
-
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, 300, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
 
 } // namespace
 
@@ -44,26 +36,20 @@ ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, Stock
 
 ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
 {
-    ReportLayout layout(kStockPrintLayoutName, QStringLiteral("Stock Report"));
-    layout.MarginLeft = 550;
-    layout.MarginRight = 550;
-    layout.MarginTop = 500;
-    layout.MarginBottom = 500;
-    layout.Recipe.Header = HeaderLabels::NameAddress;
-    layout.Recipe.Page = PageKind::PortraitA4;
+    ReportLayout layout = ListReportLayout(kStockPrintLayoutName, QStringLiteral("Stock Report"),
+                                           PageKind::PortraitA4);
 
     auto& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 1900).Items;
-    head.push_back(Label("lblcomname", {}, 0, 0, kWidth, LayoutAlign::Centre, 14, true));
-    head.push_back(Label("lblcomm", {}, 0, 400, kWidth, LayoutAlign::Centre, 11));
-    head.push_back(Label("lblfund", title, 0, 760, kWidth, LayoutAlign::Centre, 12, true));
-    head.push_back(Label("lbldate", "ldltM " + workingDate, 0, 1120, kWidth / 2));
+    AddOfficeLines(head, kWidth);
+    head.push_back(ListLabel("lblfund", title, 0, 760, kWidth, LayoutAlign::Centre, 12, true));
+    head.push_back(ListLabel("lbldate", "ldltM " + workingDate, 0, 1120, kWidth / 2));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1480, kWidth, 0));
     const QStringList headings = {"l;=g+=", "ljj/)F", "PsfO{", "cfPsf]",
                                   "uPsf]",  "af+sL ", "b/",    "/sd ?="};
     for (int i = 0; i < 8; ++i)
-        head.push_back(Label(QString("Label%1").arg(i + 1), headings[i], kLeft[i], 1520,
-                             kColumnWidth[i], i < 3 ? LayoutAlign::Left : LayoutAlign::Right, 9.75,
-                             true));
+        head.push_back(ListLabel(QString("Label%1").arg(i + 1), headings[i], kLeft[i], 1520,
+                                 kColumnWidth[i], i < 3 ? LayoutAlign::Left : LayoutAlign::Right,
+                                 9.75, true));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1860, kWidth, 0));
 
     auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 270).Items;
@@ -75,6 +61,6 @@ ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
     }
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
     return layout;
 }

@@ -4,6 +4,7 @@
 
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
+#include "layout/ListReport.h"
 
 namespace {
 
@@ -12,47 +13,33 @@ constexpr int kWidth = 10800;
 constexpr int kVoucherLeft = 0, kDateLeft = 1100, kDetailsLeft = 2400, kDebitLeft = 7400,
               kCreditLeft = 9100;
 
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, 300, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
-
 } // namespace
 
 ReportLayout CheckListLayout(const CheckListFilter& filter, const QString& fyearText)
 {
-    ReportLayout layout(kCheckListLayoutName, QStringLiteral("Check List"));
-    layout.MarginLeft = 550;
-    layout.MarginRight = 550;
-    layout.MarginTop = 500;
-    layout.MarginBottom = 500;
-    layout.Recipe.Header = HeaderLabels::NameAddress;
-    layout.Recipe.Page = PageKind::PortraitA4;
+    ReportLayout layout =
+        ListReportLayout(kCheckListLayoutName, QStringLiteral("Check List"), PageKind::PortraitA4);
 
     auto& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 1900).Items;
-    head.push_back(Label("lblcomname", {}, 0, 0, kWidth, LayoutAlign::Centre, 14, true));
-    head.push_back(Label("lblcomm", {}, 0, 400, kWidth, LayoutAlign::Centre, 11));
-    head.push_back(Label("Label1", QStringLiteral(u"ef}r/ kf]li^\u00E9 ljj/)F"), 0, 760, kWidth,
-                         LayoutAlign::Centre, 12, true));
+    AddOfficeLines(head, kWidth);
+    head.push_back(ListLabel("Label1", QStringLiteral(u"ef}r/ kf]li^\u00E9 ljj/)F"), 0, 760, kWidth,
+                             LayoutAlign::Centre, 12, true));
     head.push_back(
-        Label("LblDate", "ldltM " + filter.From + " b]lv " + filter.To, 0, 1120, kWidth / 2));
-    head.push_back(Label("LblFilter",
-                         "lkmN^/M " + filter.PaidToPrefix + " -cf=a=" + fyearText + "_", kWidth / 2,
-                         1120, kWidth / 2, LayoutAlign::Right));
+        ListLabel("LblDate", "ldltM " + filter.From + " b]lv " + filter.To, 0, 1120, kWidth / 2));
+    head.push_back(ListLabel("LblFilter",
+                             "lkmN^/M " + filter.PaidToPrefix + " -cf=a=" + fyearText + "_",
+                             kWidth / 2, 1120, kWidth / 2, LayoutAlign::Right));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1480, kWidth, 0));
     head.push_back(
-        Label("Label2", "ef}=g+=", kVoucherLeft, 1520, 1100, LayoutAlign::Left, 9.75, true));
-    head.push_back(Label("Label3", "ldlt", kDateLeft, 1520, 1300, LayoutAlign::Left, 9.75, true));
+        ListLabel("Label2", "ef}=g+=", kVoucherLeft, 1520, 1100, LayoutAlign::Left, 9.75, true));
     head.push_back(
-        Label("Label4", "ljj/)F", kDetailsLeft, 1520, 5000, LayoutAlign::Left, 9.75, true));
+        ListLabel("Label3", "ldlt", kDateLeft, 1520, 1300, LayoutAlign::Left, 9.75, true));
     head.push_back(
-        Label("Label5", "*]lj^ /sd", kDebitLeft, 1520, 1700, LayoutAlign::Right, 9.75, true));
+        ListLabel("Label4", "ljj/)F", kDetailsLeft, 1520, 5000, LayoutAlign::Left, 9.75, true));
     head.push_back(
-        Label("Label6", "qm]l*^ /sd", kCreditLeft, 1520, 1700, LayoutAlign::Right, 9.75, true));
+        ListLabel("Label5", "*]lj^ /sd", kDebitLeft, 1520, 1700, LayoutAlign::Right, 9.75, true));
+    head.push_back(
+        ListLabel("Label6", "qm]l*^ /sd", kCreditLeft, 1520, 1700, LayoutAlign::Right, 9.75, true));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1860, kWidth, 0));
 
     auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 270).Items;
@@ -70,6 +57,6 @@ ReportLayout CheckListLayout(const CheckListFilter& filter, const QString& fyear
         layout.BindField(QString("Text%1").arg(i + 1), kCheckListFields[i]);
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(Label("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
     return layout;
 }
