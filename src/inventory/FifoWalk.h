@@ -1,0 +1,26 @@
+// The first-in-first-out walks over one item's inflow batches, as plain functions: the
+// single-item valuation calls and the reports that value every item from one ordered query
+// share them. Batches come in date order and, of one date, in line order (Index_Rec).
+#pragma once
+
+#include "inventory/StockBatch.h"
+
+#include <span>
+
+// The value of `held` units left over from the batches: of their total inflow, all but `held`
+// count as consumed from the oldest on; the batch where the consumed quantity ends gives its
+// remainder, every later batch its whole quantity, each at its rate. A held quantity beyond
+// the inflow is valued at the first batch's rate; 0 or less gives 0. Not rounded. Batches of
+// rate 0 count towards the quantities and add nothing.
+double FifoHeldValue(std::span<const StockBatch> batches, double held);
+
+// The cost of issuing `quantity` units when `issuedSoFar` units have already gone out of the
+// batches: the issue takes, from the oldest batch that still holds stock on, what each batch
+// has left, at its rate, until the quantity is covered. Batches of rate 0 are passed over
+// entirely (they hold no stock for an issue). A quantity the batches cannot cover costs only
+// what they hold; a quantity of 0 or less costs 0. Not rounded.
+double FifoIssueCost(std::span<const StockBatch> batches, double issuedSoFar, double quantity);
+
+// The leading batches of `batches` (ordered by item first) that belong to the item of the
+// first one; empty for no batches. A report steps through every item's batches with it.
+std::span<const StockBatch> FirstItemBatches(std::span<const StockBatch> batches);

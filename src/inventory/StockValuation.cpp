@@ -1,0 +1,181 @@
+// Stock valuation on the office books.
+#include "inventory/StockValuation.h"
+
+#include "db/Sql.h"
+#include "inventory/FifoWalk.h"
+#include "inventory/InventoryKinds.h"
+#include "money/DecimalRounding.h"
+#include "money/Money.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <map>
+
+namespace {
+
+// Rows without a date sort first on both engines (PostgreSQL puts Nulls last), and rows of one
+// date in line order: the last row is the latest.
+const QString kLatestLast = QStringLiteral("coalesce(Date, ''), Index_Rec");
+
+std::vector<StockBatch> ReadBatches(QSqlQuery& q)
+{
+    std::vector<StockBatch> batches;
+    while (NextRow(q))
+        batches.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                           q.value(3).toDouble()});
+    return batches;
+}
+
+// The item's stock in the years before the year, with its Acc.Prate, for every stock item that
+// has rows there.
+struct EarlierStock {
+    int Code = 0;
+    double Qty = 0;
+    double Prate = 0;
+};
+
+std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
+                              "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
+                              "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Prate "
+                              "ORDER BY a.Accode",
+                              {currentFyear});
+    std::vector<EarlierStock> items;
+    items.reserve(rows.size());
+    for (const SqlRow& r : rows)
+        items.push_back({r[0].toInt(), r[1].toDouble(), r[2].toDouble()});
+    return items;
+}
+
+// GetPriorPurchaseRate of every item that has a purchase or opening row before the year.
+std::map<int, double> PriorPurchaseRates(const QSqlDatabase& db, int currentFyear)
+{
+    QSqlQuery q = RunSql(db,
+                         "SELECT Code, Rate FROM Master WHERE Vtype IN (?, ?) AND Fyear < ? "
+                         "ORDER BY Code, " +
+                             kLatestLast,
+                         {kPurchaseType, kOpeningBalanceType, currentFyear});
+    std::map<int, double> rates;
+    while (NextRow(q))
+        rates[q.value(0).toInt()] = q.value(1).toDouble();
+    return rates;
+}
+
+} // namespace
+
+std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
+                                          std::optional<int> code)
+{
+    QString sql = "SELECT Code, Date, PQty, Rate FROM Master WHERE Vtype IN (?, ?, ?)";
+    SqlParams params{kPurchaseType, kOpeningBalanceType, kSalesReturnType};
+    if (code) {
+        sql += " AND Code = ?";
+        params << *code;
+    }
+    switch (window.kind) {
+    case BatchWindow::Kind::UpToDate:
+        sql += " AND Date <= ?";
+        params << window.Date;
+        break;
+    case BatchWindow::Kind::BeforeDate:
+        sql += " AND Date < ?";
+        params << window.Date;
+        break;
+    case BatchWindow::Kind::EarlierYears:
+        sql += " AND Fyear < ?";
+        params << window.Fyear;
+        break;
+    }
+    sql += " ORDER BY Code, " + kLatestLast;
+    QSqlQuery q = RunSql(db, sql, params);
+    return ReadBatches(q);
+}
+
+double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
+{
+    return ScalarSql(db, "SELECT coalesce(Sum(SQty), 0) FROM Master WHERE Code = ? AND Date <= ?",
+                     {code, date})
+        .toDouble();
+}
+
+double GetFIFOClosingValue(const QSqlDatabase& db, const QString& date, int code, double closingQty)
+{
+    return FifoHeldValue(ReadInflowBatches(db, BatchWindow::UpTo(date), code), closingQty);
+}
+
+double GetFIFOOpeningValue(const QSqlDatabase& db, const QString& date, int code, double openingQty,
+                           bool beforeDate, int currentFyear)
+{
+    const BatchWindow window =
+        beforeDate ? BatchWindow::Before(date) : BatchWindow::EarlierYears(currentFyear);
+    return FifoHeldValue(ReadInflowBatches(db, window, code), openingQty);
+}
+
+double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, double quantity)
+{
+    if (quantity <= 0)
+        return 0;
+    const double issued = IssuedUpTo(db, code, date);
+    return FifoIssueCost(ReadInflowBatches(db, BatchWindow::UpTo(date), code), issued, quantity);
+}
+
+double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method)
+{
+    const std::vector<EarlierStock> items = ReadEarlierStock(db, currentFyear);
+    if (method == "CV") {
+        const std::map<int, double> prior = PriorPurchaseRates(db, currentFyear);
+        Money total;
+        for (const EarlierStock& item : items) {
+            const auto found = prior.find(item.Code);
+            double rate = found == prior.end() ? 0 : found->second;
+            if (rate == 0)
+                rate = item.Prate;
+            total += Money::FromRupeesChecked(RoundHalfAway(item.Qty * rate, 2));
+        }
+        return total.ToRupees();
+    }
+
+    // First in, first out over every item's batches of the earlier years, read at once.
+    const std::vector<StockBatch> batches =
+        ReadInflowBatches(db, BatchWindow::EarlierYears(currentFyear));
+    std::map<int, std::span<const StockBatch>> byItem;
+    for (std::span<const StockBatch> rest(batches); !rest.empty();) {
+        const auto one = FirstItemBatches(rest);
+        byItem[one.front().Code] = one;
+        rest = rest.subspan(one.size());
+    }
+    double total = 0;
+    for (const EarlierStock& item : items) {
+        const auto found = byItem.find(item.Code);
+        if (found != byItem.end())
+            total += FifoHeldValue(found->second, item.Qty);
+    }
+    return total;
+}
+
+double GetOpeningStockValue(const QSqlDatabase& db, int currentFyear, const QString& method)
+{
+    return CalcOpeningStock(db, currentFyear, method);
+}
+
+double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
+{
+    return ScalarSql(db,
+                     "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear < ? "
+                     "ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
+                     {code, kPurchaseType, kOpeningBalanceType, currentFyear})
+        .toDouble();
+}
+
+double GetLastPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
+{
+    const QVariant last =
+        ScalarSql(db,
+                  "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear <= ? "
+                  "AND Rate <> 0 ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
+                  {code, kPurchaseType, kOpeningBalanceType, currentFyear});
+    if (last.isValid() && !last.isNull())
+        return last.toDouble();
+    return ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = ?", {code}).toDouble();
+}
