@@ -1,0 +1,54 @@
+// Posting an inventory voucher: under the posting lock and in one transaction, the numbers of
+// a new voucher (or, in Edit mode, the removal of the voucher's stored rows), one Master row
+// per line with its quantity in PQty or SQty, and the items' default rates of a sale or a
+// purchase; then the voucher date becomes the working date.
+#pragma once
+
+#include "inventory/InventoryVoucher.h"
+
+#include <QChar>
+#include <QString>
+
+struct Session;
+
+inline const QString kNoSaveAuthorityMessage =
+    QStringLiteral("No Authority to save the voucher. Nothing was saved.");
+inline const QString kNotInventoryTypeMessage =
+    QStringLiteral("\"%1\" is not an inventory voucher type. Nothing was saved.");
+
+struct PostedInventory {
+    int VoucherNo = 0;
+    QString Vno;             // the class serial written
+    QChar ClassLetter = 'C'; // VC
+    // Edit mode only: false when the loaded voucher was gone and the voucher was saved as a
+    // new one under a new number.
+    bool Replaced = false;
+    // "number: description" when the voucher was saved but the working date could not be
+    // stored; empty otherwise.
+    QString WorkingDateFailure;
+};
+
+// Where a line's quantity goes: PQty adds to stock, SQty takes from it.
+struct StockQuantities {
+    double PQty = 0;
+    double SQty = 0;
+    friend bool operator==(const StockQuantities&, const StockQuantities&) = default;
+};
+// A quantity of 0 or less goes nowhere; a debit line's goes to PQty when it carries the debit
+// mark or the type is "Purchase" or "Sales Return", else to SQty; any other line's goes to
+// SQty when it carries the credit mark or the type is "Sales" or "Purchase Return", else to
+// PQty.
+StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
+
+// Posts the voucher under the session's posting lock, for CurrentFyear, CurrentBranchId and
+// CurrentUserId; only a super user may save. New mode numbers the voucher under the lock
+// (Voucher_No and the serial of class "C", or "S" for a stock journal, counted per branch
+// unless OptionMergeAllBranches). Edit mode replaces the voucher loaded (VoucherNo): while the
+// year still holds rows of it that loading would show, every stored row of that number is
+// deleted and the lines are written under it again, keeping its serial (the next serial of the
+// new class when its class letter changed); without such rows it is saved as a new voucher.
+// The sale or purchase of a stock item or fixed asset at a rate other than 0 sets the item's
+// Srate or Prate to the line's rate (the last such line of an item decides). All or nothing:
+// throws PostingRefused (with its message), PostingBusyError (the lock was held past
+// Session::PostingLockWaitMs) or DbError, and then nothing was written.
+PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);

@@ -1,0 +1,19 @@
+// The checks before an inventory voucher is posted.
+#include "inventory/InventorySaveCheck.h"
+
+InputCheck CheckInventorySave(const InventorySaveInput& in)
+{
+    if (in.LineCount < 1)
+        return InputCheck::Fail(kAddTransactionFirstMessage, kInventoryAccountBox);
+    // Dates are "yyyy÷mm÷dd" texts, so text order is date order.
+    if (in.Date < in.FyearFrom || in.Date > in.FyearTo)
+        return InputCheck::Fail(kInvalidYearDateMessage, kInventoryDateBox, PromptIcon::Critical);
+    if (in.Remarks.trimmed().isEmpty())
+        return InputCheck::Fail(kTypeNarrationMessage, kInventoryNarrationBox);
+    if (in.Vtype.isEmpty())
+        return InputCheck::Fail(kSelectVoucherTypeMessage, kInventoryTypeBox);
+    // The totals are paisa, so "equal when formatted 0.00" is plain equality.
+    if (in.TotalDebit != in.TotalCredit)
+        return InputCheck::Fail(kVoucherNotCompletedMessage, kInventoryAccountBox);
+    return InputCheck::Pass();
+}

@@ -1,0 +1,37 @@
+// The checks an inventory voucher passes before it is posted, in the order the window runs
+// them; the first that fails gives its message, icon and the box to focus.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Money.h"
+
+#include <QString>
+
+// The boxes the checks send the focus to (the inventory window's object names).
+inline const QString kInventoryAccountBox = QStringLiteral("txtParticulars");
+inline const QString kInventoryDateBox = QStringLiteral("txtdate");
+inline const QString kInventoryNarrationBox = QStringLiteral("TxtRemarks1");
+inline const QString kInventoryTypeBox = QStringLiteral("txtvtype1");
+
+inline const QString kAddTransactionFirstMessage = QStringLiteral("Please, Add transaction first.");
+inline const QString kInvalidYearDateMessage = QStringLiteral("Invalid Date of the year entered.");
+inline const QString kTypeNarrationMessage =
+    QStringLiteral("Please,Type the appropriate narration.");
+inline const QString kSelectVoucherTypeMessage = QStringLiteral("Select/Enter Voucher type.");
+inline const QString kVoucherNotCompletedMessage =
+    QStringLiteral("Voucher is not completed.Please, Complete the transaction in voucher.");
+
+// What the window holds at Save.
+struct InventorySaveInput {
+    int LineCount = 0;
+    QString Date;      // the date box's text after NormalizeDateBox
+    QString FyearFrom; // CurrentFyearFrom
+    QString FyearTo;   // CurrentFyearTo
+    QString Remarks;   // the narration box
+    QString Vtype;     // the type box
+    Money TotalDebit;
+    Money TotalCredit;
+};
+
+// Lines, date inside the year (compared as text), narration, type and balance, in that order.
+InputCheck CheckInventorySave(const InventorySaveInput& input);
