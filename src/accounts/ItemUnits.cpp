@@ -3,8 +3,8 @@
 
 #include "db/Sql.h"
 #include "layout/FormatMask.h"
-
-#include <cmath>
+#include "money/Decimal.h"
+#include "money/DecimalRounding.h"
 
 double GetSmallUnitNo(const QSqlDatabase& db, int accode)
 {
@@ -17,7 +17,10 @@ double GetSmallUnitNo(const QSqlDatabase& db, int accode)
 
 QString FormatUnitQty(const QSqlDatabase& db, int accode, const QString& quantity)
 {
-    const QString q = QString::number(ReadNumber(quantity).value_or(0), 'f', 2);
+    // Both steps round a half to the even neighbour on the decimal value: "1.015" is 1.02 and
+    // 45 x .70 is 31.5 small units, 32, though the doubles lie below the halves.
+    const double rounded = RoundHalfEven(ReadNumber(quantity).value_or(0), 2);
+    const QString q = Decimal::FromDouble(rounded).ToFixed(2);
     const QString whole = q.left(q.size() - 3);
     const QString fraction = q.right(3);
     const auto rows =
@@ -32,9 +35,8 @@ QString FormatUnitQty(const QSqlDatabase& db, int accode, const QString& quantit
         return whole + " " + big;
     QString smallCount;
     if (!row[3].isNull()) {
-        // The default rounding mode rounds a half to the even neighbour.
         smallCount =
-            QString::number(static_cast<long long>(std::nearbyint(row[3].toDouble() * part)));
+            QString::number(static_cast<long long>(RoundHalfEven(row[3].toDouble() * part, 0)));
     }
     return whole + " " + big + " / " + smallCount + " " + row[1].toString();
 }

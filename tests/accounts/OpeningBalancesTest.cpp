@@ -99,10 +99,17 @@ TEST(ItemUnits, QuantityInBothUnits)
         QVariant SmallUnitNo;
         QString Expected;
     } cases[] = {
-        {"12.00", 12.0, "12 Box"},        {"12.5", 12.0, "12 Box / 6 Pcs"},
+        {"12.00", 12.0, "12 Box"},
+        {"12.5", 12.0, "12 Box / 6 Pcs"},
         {"0.25", 10.0, "0 Box / 2 Pcs"}, // 2.5 rounds to the even 2
         {"0.35", 10.0, "0 Box / 4 Pcs"}, // 3.5 rounds to the even 4
-        {"-2.5", 12.0, "-2 Box / 6 Pcs"}, {"1.5", Null(), "1 Box /  Pcs"},
+        {"-2.5", 12.0, "-2 Box / 6 Pcs"},
+        {"1.5", Null(), "1 Box /  Pcs"},
+        // Decimal halves whose doubles lie below them: 1.015 is 1.02 and 2.675 is 2.68 in
+        // the "0.00" step; 45 x .70 is 31.5 small units, which the even rounding makes 32.
+        {"1.015", 100.0, "1 Box / 2 Pcs"},
+        {"2.675", 100.0, "2 Box / 68 Pcs"},
+        {"3.70", 45.0, "3 Box / 32 Pcs"},
     };
     for (const Case& c : cases) {
         RunSql(db, "UPDATE Acc SET SmallUnitNo = ? WHERE Accode = 21", {c.SmallUnitNo});

@@ -24,7 +24,7 @@ TEST(FifoWalk, HeldValue)
         {23, 98, "everything held"},
         {8, 48, "the newest batch only"},
         {10, 48, "the zero-rate batch holds two of them and adds nothing"},
-        {13, 58, "two from the first batch"},
+        {16, 63, "three from the first batch"},
         {30, 133, "beyond the inflow: the excess at the first batch's rate"},
         {0, 0, "nothing held"},
         {-3, 0, "a negative quantity"},

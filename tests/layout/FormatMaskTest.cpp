@@ -1,5 +1,6 @@
 // Number masks of the layouts: numbers go through the mask, other texts pass unchanged.
 #include "layout/FormatMask.h"
+#include "money/RupeesAndPaise.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,17 @@ TEST(FormatMask, MasksAndTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplyFormatMask(c.text, c.mask), c.shown) << c.text << " with " << c.mask;
+}
+
+TEST(FormatMask, AComputedRateShowsAsItIsStored)
+{
+    // A rate typed "=7.5" at 1.13 is 8.475, held by a double just below the half: the texts
+    // round the decimal value, as the stored amount does.
+    const double rate = 7.5 * 1.13;
+    EXPECT_EQ(TwoDecimals(rate), "8.48");
+    EXPECT_EQ(FormatNumber(rate, "#,##0.00"), "8.48");
+    EXPECT_EQ(FormatNumber(-rate, "0.00"), "-8.48");
+    const auto split = SplitAmount(rate);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->Paise, 48);
 }
