@@ -4,6 +4,8 @@
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
 
+#include <stdexcept>
+
 Money CalcAmount(double qty, double rate)
 {
     return Money::FromRupeesChecked(qty * rate);
@@ -70,4 +72,26 @@ LineCorrection IsChanged(double qty, double rate, Money amount)
 QString TakenBackQtyText(double qty)
 {
     return FormatNumber(qty, "0.##########");
+}
+
+InventoryLine BuildLine(const EntryRow& row)
+{
+    const auto amount = [](const QString& text) {
+        const std::optional<Money> value = AmountOfText(text, false, Money());
+        if (!value)
+            throw std::invalid_argument("not an amount: " + text.toStdString());
+        return *value;
+    };
+    InventoryLine line;
+    line.SN = row.Sn.toInt();
+    line.Code = row.Code.toInt();
+    line.Particulars = row.Particulars;
+    line.Remarks = row.Remarks.trimmed().isEmpty() ? QStringLiteral("===") : row.Remarks;
+    line.BillNo = row.BillNo.trimmed().isEmpty() ? QStringLiteral("0") : row.BillNo;
+    line.Unit = row.Unit.trimmed().isEmpty() ? QStringLiteral("===") : row.Unit;
+    line.Qty = NumberOrZero(row.Qty);
+    line.Rate = RoundHalfAway(RateOfText(row.Rate), 2);
+    line.Debit = amount(row.Debit);
+    line.Credit = amount(row.Credit);
+    return line;
 }

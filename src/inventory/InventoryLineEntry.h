@@ -4,6 +4,7 @@
 // taken back from the grid.
 #pragma once
 
+#include "inventory/InventoryVoucher.h"
 #include "money/Money.h"
 
 #include <QString>
@@ -49,3 +50,22 @@ LineCorrection IsChanged(double qty, double rate, Money amount);
 // The quantity box's text for a line taken back from the grid: the quantity with its decimals,
 // without trailing zeros ("2.5", "3"), so that taking the line again keeps its quantity.
 QString TakenBackQtyText(double qty);
+
+// The entry row's boxes as MakeBuffer reads them.
+struct EntryRow {
+    QString Sn;          // TxtSn, "000"
+    QString Code;        // txtCode, "0000"
+    QString Particulars; // the account name with its mark
+    QString Remarks;     // TxtLhead
+    QString BillNo;      // txtBill
+    QString Unit;        // txtUnit
+    QString Qty;
+    QString Rate;
+    QString Debit;
+    QString Credit;
+};
+// The line MakeBuffer writes: a remark "===" when none, a bill "0" when none, a unit "==="
+// when none, the rate kept with two decimals, the amounts to the paisa; a quantity or a rate
+// that is not a number counts 0. The amounts were checked before: one that is not a number
+// is never written as 0 (std::invalid_argument).
+InventoryLine BuildLine(const EntryRow& row);

@@ -98,3 +98,29 @@ TEST(InventoryLineEntry, TakenBackQuantityKeepsItsDecimals)
     EXPECT_EQ(TakenBackQtyText(0.125), "0.125");
     EXPECT_EQ(TakenBackQtyText(0), "0");
 }
+
+TEST(InventoryLineEntry, MakeBufferBuildsTheLine)
+{
+    const InventoryLine line =
+        BuildLine({"002", "0123", "Rice *]=", "", "", " ", "2.5", "=7.5", "21.19", "0.00"});
+    EXPECT_EQ(line.SN, 2);
+    EXPECT_EQ(line.Code, 123);
+    EXPECT_EQ(line.Particulars, "Rice *]=");
+    EXPECT_EQ(line.Remarks, "===");
+    EXPECT_EQ(line.BillNo, "0");
+    EXPECT_EQ(line.Unit, "===");
+    EXPECT_EQ(line.Qty, 2.5);
+    EXPECT_EQ(line.Rate, 8.48); // 8.475 kept with two decimals
+    EXPECT_EQ(line.Debit, Rs("21.19"));
+    EXPECT_EQ(line.Credit, Money());
+    const InventoryLine kept =
+        BuildLine({"1", "7", "Cash qm]=", "paid", "B-7", "Bag", "x", "abc", "", "5"});
+    EXPECT_EQ(kept.Remarks, "paid");
+    EXPECT_EQ(kept.BillNo, "B-7");
+    EXPECT_EQ(kept.Unit, "Bag");
+    EXPECT_EQ(kept.Qty, 0);
+    EXPECT_EQ(kept.Rate, 0);
+    EXPECT_EQ(kept.Credit, Rs("5.00"));
+    EXPECT_THROW(BuildLine({"1", "7", "Cash qm]=", "", "", "", "0", "0", "=10", "0"}),
+                 std::invalid_argument);
+}
