@@ -1,13 +1,63 @@
 // The accounts an inventory line may name, by voucher type.
 #include "inventory/AccountSearch.h"
 
-#include <stdexcept>
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "inventory/InventoryKinds.h"
+
+#include <QStringList>
 
 namespace {
 
 QString WithoutBlanks(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+// The ledgers that every type offers besides its own.
+const QStringList kCommonLedgers = {StockLedgerName,     FixedAssetsLedgerName,
+                                    DebtorsLedgerName,   CurrentAssetsLedgerName,
+                                    CreditorsLedgerName, CurrentLiabilitiesLedgerName};
+
+// The ledgers whose accounts a trade voucher puts on the side of its stock lines: the stock
+// and fixed-assets ledgers, the provisions, and the type's own income or expense ledger.
+// (Sales offer the ledger that bears the income group's name.)
+QStringList StockSideLedgers(bool sales)
+{
+    return {StockLedgerName, FixedAssetsLedgerName, ProvisionsLedgerName,
+            sales ? IncomeGroupName : AdminExpenseLedgerName};
+}
+
+struct TypeRule {
+    QStringList Ledgers;
+    // A stock journal offers every account of its ledgers, and every "PL" account, on both
+    // sides; a trade voucher offers the stock-side ledgers' accounts on StockSide and the
+    // others on the other side.
+    bool StockJournal = false;
+    QStringList StockSideLedgers;
+    LineSide StockSide = LineSide::Debit;
+};
+
+std::optional<TypeRule> RuleOf(const QString& vtype)
+{
+    const QString type = vtype.trimmed().toUpper();
+    if (type == kStockJournalType.toUpper())
+        return TypeRule{kCommonLedgers + QStringList{SavingsFundLedgerName}, true, {}, {}};
+    const bool sales = type == kSalesType.toUpper() || type == kSalesReturnType.toUpper();
+    const bool purchase = type == kPurchaseType.toUpper() || type == kPurchaseReturnType.toUpper();
+    if (!sales && !purchase)
+        return std::nullopt;
+    // A sale and a purchase return take stock out (credit); the other two bring it in.
+    const bool out = type == kSalesType.toUpper() || type == kPurchaseReturnType.toUpper();
+    const QStringList stockSide = StockSideLedgers(sales);
+    return TypeRule{kCommonLedgers + QStringList{LoansAdvancesLedgerName, ProvisionsLedgerName,
+                                                 stockSide.back()},
+                    false, stockSide, out ? LineSide::Credit : LineSide::Debit};
+}
+
+LineSide Other(LineSide side)
+{
+    return side == LineSide::Debit ? LineSide::Credit : LineSide::Debit;
 }
 
 } // namespace
@@ -17,16 +67,49 @@ QString AccountCountLine(int count)
     return QString::number(count) + " Record(s)...";
 }
 
-std::vector<TypeAccount> ReadTypeAccounts(const QSqlDatabase&, const QString&)
+std::vector<TypeAccount> ReadTypeAccounts(const QSqlDatabase& db, const QString& vtype)
 {
-    throw std::logic_error("not built yet");
+    const std::optional<TypeRule> rule = RuleOf(vtype);
+    if (!rule)
+        return {};
+    SqlParams params;
+    QStringList marks;
+    for (const QString& ledger : rule->Ledgers) {
+        params << ledger;
+        marks << "?";
+    }
+    QString where = "l.Name IN (" + marks.join(", ") + ")";
+    if (rule->StockJournal) {
+        where = '(' + where + " OR a.ACTYPE = ?)";
+        params << QStringLiteral("PL");
+    }
+    // A flag is set when it is not 0 (the editor writes 1, older copies -1); Null is not set.
+    std::vector<TypeAccount> accounts;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT a.Accode, a.Name, l.Name FROM Ledger l "
+                                   "INNER JOIN SubLedger s ON l.Lcode = s.LCode "
+                                   "INNER JOIN Acc a ON s.SubCode = a.SubCode WHERE " +
+                                       where +
+                                       " AND coalesce(a.Disable, 0) = 0 "
+                                       "ORDER BY a.Name, a.Accode",
+                                   params)) {
+        TypeAccount account{
+            r.at(0).toInt(), r.at(1).toString(), WithoutBlanks(r.at(1).toString()), {}};
+        if (rule->StockJournal)
+            account.Sides = {LineSide::Debit, LineSide::Credit};
+        else if (rule->StockSideLedgers.contains(r.at(2).toString()))
+            account.Sides = {rule->StockSide};
+        else
+            account.Sides = {Other(rule->StockSide)};
+        accounts.push_back(std::move(account));
+    }
+    return accounts;
 }
 
 AccountSearchResult MatchTypeAccounts(const std::vector<TypeAccount>& accounts, const QString& text)
 {
     const QString typed = WithoutBlanks(text);
     AccountSearchResult result;
-    result.Count = 0;
     for (const TypeAccount& account : accounts) {
         if (!account.Squeezed.startsWith(typed, Qt::CaseSensitive))
             continue;
@@ -55,7 +138,11 @@ AccountSearchResult AccountSearchCache::Search(const QString& vtype, const QStri
     return MatchTypeAccounts(it->second, text);
 }
 
-std::vector<AccountHead> LoadAcHead(const QSqlDatabase&)
+std::vector<AccountHead> LoadAcHead(const QSqlDatabase& db)
 {
-    throw std::logic_error("not built yet");
+    std::vector<AccountHead> heads;
+    for (const SqlRow& r : RowsSql(db, "SELECT Name, Accode FROM Acc WHERE coalesce(Stock, 0) <> 0 "
+                                       "ORDER BY Name, Accode"))
+        heads.push_back({r.at(0).toString(), r.at(1).toInt()});
+    return heads;
 }

@@ -2,9 +2,6 @@
 #include "vouchers/JournalPosting.h"
 
 #include "accounts/ChartNames.h"
-#include "app/LocalFiles.h"
-#include "core/NumberedError.h"
-#include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
@@ -16,6 +13,7 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherRows.h"
 
 #include <QStringList>
 
@@ -166,9 +164,8 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
             RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?", {v.VoucherNo, fyear});
         }
 
-        // The lines go in one statement that also numbers them: the row numbers count up from
-        // the table's highest and, for a new voucher, the voucher number and the class serial
-        // are the year's highest plus one, all read inside the lock.
+        // The lines go in one statement that also numbers them: for a new voucher the voucher
+        // number and the class serial are the year's highest plus one, read inside the lock.
         const QString chequeNo =
             v.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : v.ChequeNo.left(kChequeNoWidth);
         std::vector<SqlRow> rows;
@@ -191,43 +188,21 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                             line.Credit.ToRupees(), line.Code, account.AcType, texts.Bills,
                             texts.Cancelled, line.CareOf, edit ? line.StoredClaimR : 0});
         }
-        SqlParams params{v.Date,     v.Vtype,         v.Remarks,      FieldTextOrMark(v.PaidTo),
-                         v.BranchId, v.CounterId,     kJournalStatus, session.CurrentUserId,
-                         fyear,      QString(letter), NoDate,         NoDate,
-                         chequeNo,   v.AccountOf};
-        QString numbers;
-        if (edit) {
-            numbers = "SELECT CAST(? AS integer) AS VoucherNo, CAST(? AS text) AS Vno";
-            params << posted.VoucherNo << posted.Vno;
-        } else {
-            numbers = "SELECT VoucherNo, " + FormatSerialSql("Serial") +
-                      " AS Vno FROM (SELECT (SELECT coalesce(max(Voucher_No), 1) + 1 FROM "
-                      "Master WHERE Fyear = ?) AS VoucherNo, coalesce(";
-            params << fyear;
-            numbers += HighestClassSerialSql(db, fyear, letter, serialBranch, params) +
-                       ", 0) + 1 AS Serial) AS m";
-        }
-        const QString lines = ValuesTableSql(rows, params);
-        const std::vector<SqlRow> written = RowsSql(
-            db,
-            "INSERT INTO Master (Index_Rec, Rec_No, Particular, Debit, Credit, Code, AcType, "
-            "Date, Voucher_No, Vno, Vtype, Remarks, PaidTo, BillNo, CBillNo, Bid, CID, Status, "
-            "UID, Fyear, VC, CareOf, ClaimR, PaidUpto, PONo, PurBillNo, BillDate, ChequeNo, "
-            "DartaNo, aCode) "
-            "SELECT i.LastIndex + l.column1, l.column1, l.column2, l.column3, l.column4, "
-            "l.column5, l.column6, CAST(? AS text), n.VoucherNo, n.Vno, CAST(? AS text), "
-            "CAST(? AS text), CAST(? AS text), l.column7, l.column8, CAST(? AS integer), "
-            "CAST(? AS integer), CAST(? AS text), CAST(? AS integer), CAST(? AS integer), "
-            "CAST(? AS text), l.column9, l.column10, CAST(? AS text), 0, '0', CAST(? AS text), "
-            "CAST(? AS text), 0, CAST(? AS integer) "
-            "FROM (SELECT coalesce(max(Index_Rec), 0) AS LastIndex FROM Master) AS i "
-            "CROSS JOIN (" +
-                numbers + ") AS n CROSS JOIN " + lines + " AS l RETURNING Voucher_No, Vno",
-            params);
-        if (written.size() != v.Lines.size())
-            throw DbError("0", "The voucher's lines were not all written.");
-        posted.VoucherNo = written.front().at(0).toInt();
-        posted.Vno = written.front().at(1).toString();
+        VoucherRowValues values{
+            {"Date", "Vtype", "Remarks", "PaidTo", "Bid", "CID", "Status", "UID", "Fyear", "VC",
+             "PaidUpto", "PONo", "PurBillNo", "BillDate", "ChequeNo", "DartaNo", "aCode"},
+            {v.Date, v.Vtype, v.Remarks, FieldTextOrMark(v.PaidTo), v.BranchId, v.CounterId,
+             kJournalStatus, session.CurrentUserId, fyear, QString(letter), NoDate, 0,
+             QStringLiteral("0"), NoDate, chequeNo, 0, v.AccountOf},
+            {"Rec_No", "Particular", "Debit", "Credit", "Code", "AcType", "BillNo", "CBillNo",
+             "CareOf", "ClaimR"},
+            std::move(rows)};
+        const VoucherNumbers written = InsertVoucherRows(
+            db, fyear, letter, serialBranch,
+            edit ? std::optional<VoucherNumbers>({posted.VoucherNo, posted.Vno}) : std::nullopt,
+            values);
+        posted.VoucherNo = written.VoucherNo;
+        posted.Vno = written.Vno;
 
         for (size_t i = 0; i < v.Lines.size(); ++i) {
             const JournalLine& line = v.Lines[i];
@@ -248,13 +223,6 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
         }
         lock.Commit();
     }
-    // The voucher's date becomes the working date; the local file is written only when the
-    // date changes (a durable write of its own, on every save of a day's vouchers otherwise).
-    try {
-        if (session.WorkingDate != v.Date || !session.LocalDatabase().isOpen())
-            SaveWorkingDate(session, v.Date);
-    } catch (const NumberedError& e) {
-        posted.WorkingDateFailure = e.Text();
-    }
+    posted.WorkingDateFailure = KeepWorkingDate(session, v.Date);
     return posted;
 }
