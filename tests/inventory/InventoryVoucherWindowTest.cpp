@@ -12,7 +12,10 @@
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/VoucherCancel.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -402,4 +406,45 @@ TEST(InventoryVoucherWindow, AUserWhoIsNotASuperUserOnlyLooksAtVouchers)
     EXPECT_EQ(w.LoadedVoucherType(), "Purchase");
     EXPECT_FALSE(w.CmdSave->isEnabled());
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+TEST(InventoryVoucherWindow, AReportOpensAVoucherAndCtrlDOffersItsCancellation)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session(), true);
+    // A report line of voucher 3 opens it in the window, in Edit mode with the modes locked.
+    ASSERT_TRUE(FinalTransOpen(office.session(), inv.windows.frame, 3, 1).Passed());
+    auto* w = qobject_cast<InventoryVoucherWindow*>(inv.windows.FindWindow(kInventoryWindowName));
+    ASSERT_TRUE(w);
+    inv.windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&inv.windows.frame));
+    EXPECT_EQ(w->Mode(), InventoryVoucherWindow::VoucherMode::Edit);
+    EXPECT_EQ(w->LoadedVoucherNo(), 3);
+    ASSERT_EQ(w->Lines().size(), 1u);
+    EXPECT_FALSE(w->Option1->isEnabled());
+    EXPECT_TRUE(office.session().VoucherOpenMode.isEmpty());
+
+    // Ctrl+D: the cancel window for this voucher, with the window as its caller.
+    w->TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    QPointer<CancelVoucherWindow> cancel;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "AmtEdit" && top->isVisible())
+            cancel = qobject_cast<CancelVoucherWindow*>(top);
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->lblVno->text().trimmed(), "3");
+    EXPECT_EQ(office.session().DialogCaller, kInventoryCaller);
+    // Cancelled: the window loads the voucher again, its amounts now 0.
+    prompt.Answers = {true};
+    cancel->cmdApply->click();
+    EXPECT_EQ(prompt.Shown.last(), kCancelDoneMessage);
+    EXPECT_EQ(w->LoadedVoucherNo(), 3);
+    ASSERT_EQ(w->Lines().size(), 1u);
+    EXPECT_EQ(w->Lines()[0].Debit, Money());
+    EXPECT_EQ(w->LblTDr->text(), "0.00");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete cancel.data();
 }
