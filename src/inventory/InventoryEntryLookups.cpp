@@ -1,0 +1,75 @@
+// The look-ups behind the inventory voucher's header and entry boxes.
+#include "inventory/InventoryEntryLookups.h"
+
+#include "accounts/ChartNames.h"
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "inventory/InventoryKinds.h"
+
+InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, int poNo, int exceptVoucherNo)
+{
+    if (poNo == 0)
+        return InputCheck::Pass();
+    if (!ScalarSql(db, "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1", {poNo, fyear})
+             .isValid())
+        return InputCheck::Fail(kPurchaseOrderNotFound, "TxtPONo", PromptIcon::Critical);
+    const QVariant used = ScalarSql(db,
+                                    "SELECT Voucher_No FROM Master WHERE PONo = ? AND Fyear = ? "
+                                    "AND Voucher_No <> ? ORDER BY Voucher_No LIMIT 1",
+                                    {poNo, fyear, exceptVoucherNo});
+    if (used.isValid())
+        return InputCheck::Fail(kPurchaseOrderUsed + QString::number(used.toInt()), "TxtPONo",
+                                PromptIcon::Critical);
+    return InputCheck::Pass();
+}
+
+QStringList LoadReference(const QSqlDatabase& db, const QString& text)
+{
+    const SqlCondition begins = BeginsWith("Acc.Name", text);
+    const std::vector<SqlRow> rows = RowsSql(
+        db,
+        "SELECT Acc.Name FROM Ledger INNER JOIN SubLedger ON Ledger.LCode = SubLedger.LCode "
+        "INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+        "WHERE Ledger.Name IN (?, ?, ?) AND " +
+            begins.Sql + " ORDER BY Acc.Name",
+        {DebtorsLedgerName, CreditorsLedgerName, LoansAdvancesLedgerName, begins.Value});
+    QStringList names;
+    for (const SqlRow& row : rows)
+        names << row[0].toString();
+    return names;
+}
+
+std::optional<int> IsBillExist(const QSqlDatabase& db, const QString& bill)
+{
+    const QString trimmed = bill.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("0"))
+        return std::nullopt;
+    const QVariant voucher =
+        ScalarSql(db,
+                  "SELECT Voucher_No FROM Master WHERE Vtype = ? AND BillNo = ? "
+                  "ORDER BY Fyear, Voucher_No LIMIT 1",
+                  {kSalesType, trimmed});
+    if (!voucher.isValid())
+        return std::nullopt;
+    return voucher.toInt();
+}
+
+ItemUnits ReadItemUnits(const QSqlDatabase& db, int code)
+{
+    ItemUnits units;
+    if (code == 0)
+        return units;
+    const std::vector<SqlRow> rows =
+        RowsSql(db, "SELECT BigUnit, SmallUnit FROM Acc WHERE Accode = ?", {code});
+    if (rows.empty())
+        return units;
+    for (const QVariant& unit : rows[0]) {
+        if (unit.isNull())
+            continue;
+        if (unit.toString() == QLatin1String("==="))
+            units.NoUnit = true;
+        else
+            units.Units << unit.toString();
+    }
+    return units;
+}

@@ -1,0 +1,39 @@
+// The look-ups behind the inventory voucher's header and entry boxes: the purchase order named
+// in the header, the reference accounts offered for "Related Account (Reference)", a sales
+// bill number already used and an item's units. They write nothing.
+#pragma once
+
+#include "core/InputCheck.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A purchase-order number left in TxtPONo: 0 passes; otherwise the order must exist in the
+// year (table PO) and stand on no voucher of the year but the one being edited
+// (exceptVoucherNo, 0 in New mode). A failure names TxtPONo, which the window sets to "0".
+inline const QString kPurchaseOrderNotFound = QStringLiteral("Purchase Order (PO) not found.");
+inline const QString kPurchaseOrderUsed =
+    QStringLiteral("Purchase Order (PO) already used in VoucherNo: ");
+InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, int poNo, int exceptVoucherNo);
+
+// The reference accounts (LoadReference): the accounts of the debtors, creditors and
+// loans-and-advances ledgers whose names begin with the text (case counts), disabled ones
+// included, by name.
+QStringList LoadReference(const QSqlDatabase& db, const QString& text);
+
+// IsBillExist: the number of a "Sales" voucher whose line carries the bill number (any year);
+// none for "0", an empty bill or a bill on no sales line.
+inline const QString kBillExists = QStringLiteral("The Bill No already exists in Voucher No: ");
+std::optional<int> IsBillExist(const QSqlDatabase& db, const QString& bill);
+
+// loadUnit: the item's big and small units that are set, in that order; "===" (no unit) is
+// left out and noted. Nothing for code 0 or no row.
+struct ItemUnits {
+    QStringList Units;
+    bool NoUnit = false; // one of them is "==="
+    friend bool operator==(const ItemUnits&, const ItemUnits&) = default;
+};
+ItemUnits ReadItemUnits(const QSqlDatabase& db, int code);

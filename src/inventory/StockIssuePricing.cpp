@@ -1,0 +1,31 @@
+// The price of a stock-journal issue and an item's average stock rate.
+#include "inventory/StockIssuePricing.h"
+
+#include "inventory/AccountBalances.h"
+#include "inventory/FifoWalk.h"
+#include "inventory/StockValuation.h"
+#include "money/DecimalRounding.h"
+
+double AverageStockRate(const QSqlDatabase& db, const QString& date, int code, double onHand)
+{
+    const double value = GetFIFOClosingValue(db, date, code, onHand);
+    return RoundHalfAway(value / (onHand == 0 ? 1 : onHand), 2);
+}
+
+StockIssuePrice PriceStockJournalIssue(const QSqlDatabase& db, const QString& date, int code,
+                                       double qty, double returnedQty)
+{
+    const double onHand = GetCurrentStock(db, date, code) + returnedQty;
+    if (onHand < qty)
+        return {};
+    double cost = 0;
+    if (returnedQty == 0) {
+        cost = GetFIFOIssueCost(db, date, code, qty);
+    } else {
+        const std::vector<StockBatch> batches =
+            ReadInflowBatches(db, BatchWindow::UpTo(date), code);
+        cost = FifoIssueCost(batches, IssuedUpTo(db, code, date) - returnedQty, qty);
+    }
+    const double rate = cost / (qty == 0 ? 1 : qty);
+    return {true, RoundHalfAway(rate, 3), RoundHalfAway(rate, 2)};
+}

@@ -1,0 +1,258 @@
+// The inventory voucher window ("Inventory Voucher"): the header with the purchase fields, the
+// entry row of accounts, units, quantities and rates, the line grid with its totals and
+// words, the modes New and Edit with their pickers, the search frame and the window's keys.
+#pragma once
+
+#include "inventory/AccountSearch.h"
+#include "inventory/InventoryLoading.h"
+#include "inventory/InventoryVoucher.h"
+#include "vouchers/AccountPicker.h"
+#include "vouchers/windows/CancelCaller.h"
+#include "widgets/WorkingWindow.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+class CalculatorWindow;
+class DateBox;
+class PopupLookupList;
+class WindowHost;
+struct Session;
+struct VoucherOpenRequest;
+
+inline const QString kInventoryWindowName = QStringLiteral("Journal1");
+// DialogCaller and the accounts editor's return tag of this window.
+inline const QString kInventoryCaller = QStringLiteral("Item");
+
+// "Journal1": its object name and registry key.
+class InventoryVoucherWindow : public WorkingWindow, public CancelCaller {
+    Q_OBJECT
+public:
+    InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
+    ~InventoryVoucherWindow() override;
+
+    enum class VoucherMode { New, Edit };
+    // The grid's columns, in the order of the line table.
+    enum Column {
+        ColSn,
+        ColCode,
+        ColParticulars,
+        ColRemarks,
+        ColBillNo,
+        ColUnit,
+        ColQty,
+        ColRate,
+        ColDebit,
+        ColCredit,
+        ColumnCount
+    };
+
+    void LoadWindow() override;
+
+    // Modes and the voucher type.
+    void Option1_Click();
+    void Option2_Click();
+    void txtvtype1_Click();
+    // Loading: the numbers of the pickers, the voucher in cmbVoucher, one voucher by number.
+    void LoadVoucherNo();
+    void cmbVoucher_Click();
+    bool LoadVoucher(int voucherNo);
+    // A report opens one posted voucher: Edit mode, the pickers kept, then the voucher.
+    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    // CmdSave: the checks, the posting and the reset.
+    void SaveVoucher();
+    // "S&tatement": the account statement for a super user.
+    void CmdStatement_Click();
+    // The balance tip of the account selected in the list; it runs once the typing pauses.
+    void ShowInTips();
+    // The accounts editor gave the window back (Ctrl+A, Ctrl+N).
+    void ReturnFromAccountsEditor();
+
+    VoucherMode Mode() const { return mode_; }
+    int LoadedVoucherNo() const { return loadedVoucherNo_; }
+    const QString& LoadedVoucherType() const { return loadedVoucherType_; }
+    const std::vector<InventoryLine>& Lines() const { return lines_; }
+    bool EditingLine() const { return editingLine_ >= 0; }
+    double AverageStockRate() const { return averageRate_; }
+
+    // The cancel window's caller: the audit row's date and number, and the reload.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
+    void ReloadCancelledVoucher() override;
+
+    // Mode.
+    QPushButton* Option1;
+    QPushButton* Option2;
+    // Header.
+    QComboBox* txtvtype1;
+    DateBox* txtdate;
+    QLabel* LblVoucherNo;
+    QLabel* LblVno;
+    QLabel* LblStatus;
+    QLineEdit* TxtPONo;
+    QLineEdit* TxtBillNo;
+    DateBox* TxtBillDate;
+    QLineEdit* TxtCustomer;
+    PopupLookupList* LstCustomer;
+    QLabel* LblCustomer;
+    // Edit-mode pickers.
+    QComboBox* TxtVType;
+    DateBox* VDate;
+    QComboBox* cmbVoucher;
+    // Entry row; each entry of LstAc keeps its account code (Qt::UserRole) in place of LStCode.
+    QLineEdit* txtParticulars;
+    QListWidget* LstAc;
+    QFrame* Picture1;
+    QLabel* lblcount;
+    QLineEdit* TxtLhead;
+    QLabel* lblmes2;
+    QLineEdit* txtBill;
+    QLineEdit* txtUnit;
+    QListWidget* Lstitem;
+    QLineEdit* TxtQty;
+    QLineEdit* TxtRate;
+    QLineEdit* txtDebit;
+    QLineEdit* txtCredit;
+    QLineEdit* TxtSn;
+    QLineEdit* txtCode;
+    // Hints.
+    QFrame* Frame3;
+    QLabel* lblCap1;
+    QLabel* TxtDName;
+    QLabel* lblCap;
+    QLabel* lblbudget;
+    QLabel* LblRate;
+    // Lines and foot.
+    QTreeWidget* DataGrid1;
+    QLabel* LblTDr;
+    QLabel* LblTcr;
+    QLineEdit* txtinwords;
+    QLineEdit* TxtRemarks1;
+    QLineEdit* TxtCheckno;
+    QLineEdit* TxtDarta;
+    // Buttons and status.
+    QPushButton* CmdSave;
+    QPushButton* CmdCancel;
+    QPushButton* CmdPrint;
+    QPushButton* CmdBill;
+    QPushButton* CmdStatement;
+    QLabel* LblCon;
+    QLabel* LblVInfo;
+    // Search frame.
+    QGroupBox* Frame2;
+    QComboBox* TxtOption;
+    QLineEdit* TxtSearch;
+    QListWidget* LstText;
+    QLabel* lblResult;
+    QPushButton* CmdOK;
+    // Menus.
+    QMenuBar* menuBar;
+    QAction* mnuadvsearch;
+    QAction* mnujournal;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void EscapePressed() override;
+    void Closing() override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    // The line table emptied (MakeColumn) and shown again in the grid.
+    void MakeColumn();
+    void ShowLines();
+    void GetTotal();
+    void PrintStatus();
+    void SetLinesAdded(bool added);
+    void SetTypeLocked();
+    void DisableD();
+    void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
+
+    bool WindowKey(QKeyEvent* key);
+    bool ControlKey(QWidget* control, QKeyEvent* key);
+    void ControlEntered(QWidget* control);
+    void ControlLeft(QWidget* control);
+
+    // Header boxes.
+    void PurchaseOrderLeft();
+    void CustomerTyped(const QString& text);
+    // Account box.
+    void AccountTyped();
+    void AccountEnter();
+    void AccountLeft();
+    void MoveAccountSelection(int step);
+    void BudgetCheck(int code);
+    void AttributeOfAll(int code);
+    void LoadUnit(int code);
+    bool AccountIsStockOrFixed() const;
+    int CurrentCode() const;
+    // Units, quantity, rate, amounts.
+    void UnitTyped();
+    void UnitEnter();
+    void UnitLeft();
+    void QtyLeft();
+    void RateLeft();
+    void CalcAmount();
+    void ProposeBalancingAmount(QLineEdit* box);
+    bool ReadDiscountFormula();
+    void DebitEnter();
+    void CreditEnter();
+    bool BillRefused();
+    void MakeBuffer();
+    void StartAsNew();
+    void TakeLineBack();
+    void DeleteLine();
+    bool IsStockJournal() const;
+    bool IsDiscountLine() const;
+    // Loading.
+    void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
+    void EmptyLoadedVoucher();
+    void ContinueFinalTransOpen();
+    void SetPickersEnabled(bool enabled);
+    // Search frame.
+    void ShowSearchFrame();
+    void SearchTyped();
+    void SearchEnter();
+    void CmdOK_Click();
+    // Keys.
+    void OpenAccountsEditor();
+    void CtrlD();
+    void ShowCalculator();
+    void ShowJournalWindow();
+    void CloseOrCancel();
+    void ResetAfterSave(int voucherNo);
+    InventoryVoucher VoucherOnScreen() const;
+
+    VoucherMode mode_ = VoucherMode::New;
+    int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
+    QString loadedVno_;
+    QString loadedVoucherType_;
+    std::vector<InventoryLine> lines_;
+    AccountSearchCache accounts_;
+    int editingLine_ = -1;     // the grid line being edited
+    InventoryLine takenBack_;  // that line as it was taken
+    bool loadingLine_ = false; // a grid line is being copied into the entry row
+    bool typing_ = false;      // the user types in the account box
+    bool noSearch_ = false;    // Enter put an entry into the account box
+    bool stockFlag_ = false;   // the line's account is a stock item or a fixed asset
+    bool accepted_ = false;    // the account box was left with a valid account
+    std::optional<LineSide> side_;
+    double rememberedQty_ = 0; // the quantity of the line taken back
+    double averageRate_ = 0;   // the item's average stock rate
+    QTimer* tipTimer_;
+    QPointer<CalculatorWindow> calculator_;
+};

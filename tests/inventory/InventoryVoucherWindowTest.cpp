@@ -1,0 +1,450 @@
+// The inventory voucher window: a purchase typed, saved, loaded in Edit mode and saved again;
+// a stock-journal issue priced or refused in New and Edit mode; the window's keys ahead of the
+// frame's shortcuts; the accounts editor opened with Ctrl+A and given back.
+#include "inventory/windows/InventoryVoucherWindow.h"
+
+#include "accounts/ChartNames.h"
+#include "accounts/windows/AccountsWindows.h"
+#include "db/Sql.h"
+#include "inventory/windows/InventoryWindows.h"
+#include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/VoucherCancel.h"
+#include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
+#include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/VouchersWindows.h"
+#include "widgets/DateBox.h"
+#include "widgets/MainMenuLock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDay2 = QString::fromUtf8("2081\u00F704\u00F702");
+const QString kDay3 = QString::fromUtf8("2081\u00F704\u00F703");
+
+// Rice (a stock item in bags) bought twice, a supplier and a debtor; the session of a super
+// user in the year 2081/82.
+void TradeBook(OfficeFixture& office)
+{
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.Branch("Head", true);
+    book.Group(1, AssetsGroupName);
+    book.Group(2, CapitalLiabilitiesGroupName);
+    book.Ledger(10, 1, DebtorsLedgerName);
+    book.Ledger(11, 1, StockLedgerName);
+    book.Ledger(20, 2, CreditorsLedgerName);
+    book.SubLedger(100, 10, "Debtors");
+    book.SubLedger(110, 11, "Goods", "BS", true);
+    book.SubLedger(200, 20, "Suppliers");
+    book.Account(1001, 100, "Ram");
+    book.Account(1101, 110, "Rice");
+    book.Account(2001, 200, "Raj Traders");
+    RunSql(office.Db(), "UPDATE Acc SET Stock = 1, BigUnit = 'Bag', SmallUnit = 'Kg', "
+                        "BigUnitNo = 1, SmallUnitNo = 50 WHERE Accode = 1101");
+    // 5 bags at 10 and 5 at 12.
+    book.Line({.VoucherNo = 2,
+               .Vno = "0001",
+               .Class = "C",
+               .Type = "Purchase",
+               .Status = "SP",
+               .Code = 1101,
+               .Debit = 50,
+               .QtyIn = 5,
+               .Rate = 10,
+               .Unit = "Bag"});
+    book.Line({.VoucherNo = 3,
+               .Vno = "0002",
+               .Class = "C",
+               .Type = "Purchase",
+               .Status = "SP",
+               .Date = kDay2,
+               .Code = 1101,
+               .Debit = 60,
+               .QtyIn = 5,
+               .Rate = 12,
+               .Unit = "Bag"});
+    Session& s = office.session();
+    s.CurrentFyear = 1;
+    s.CurrentFyearFrom = kBookDate;
+    s.CurrentFyearTo = QString::fromUtf8("2082\u00F703\u00F732");
+    s.CurrentBranchId = 1;
+    s.CurrentUserId = 1;
+    s.IsSuperUser = true;
+    s.WorkingDate = kDay3;
+}
+
+void RegisterForTests()
+{
+    RegisterAccountsCommands();
+    RegisterVouchersCommands();
+    RegisterInventoryCommands();
+}
+
+// The window opened with Ctrl+I's command in an active frame, loaded first when asked.
+struct Window {
+    explicit Window(Session& session, bool loadFrame = false) : windows(session, RegisterForTests)
+    {
+        if (loadFrame)
+            windows.LoadFrame();
+    }
+    void Open()
+    {
+        w = windows.Open<InventoryVoucherWindow>(Command::InventoryVoucher, kInventoryWindowName);
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    void Type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QCoreApplication::processEvents();
+    }
+    // Takes the account with Enter and leaves its box.
+    void Account(const QString& typed)
+    {
+        Type(w->txtParticulars, typed);
+        Key(Qt::Key_Return);
+        w->TxtLhead->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void SetType(const QString& type)
+    {
+        w->txtvtype1->setCurrentText(type);
+        w->txtvtype1_Click();
+    }
+    WindowHarness windows;
+    InventoryVoucherWindow* w = nullptr;
+};
+
+const QString kDr = kDebitMark;
+const QString kCr = kCreditMark;
+
+} // namespace
+
+TEST(InventoryVoucherWindow, PurchaseSavedLoadedInEditModeAndSavedAgain)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    EXPECT_EQ(w.Mode(), InventoryVoucherWindow::VoucherMode::New);
+    EXPECT_EQ(w.LblVoucherNo->text(), "0004");
+
+    inv.SetType("Sales");
+    EXPECT_EQ(w.LblStatus->text(), "C");
+    EXPECT_EQ(w.LblVno->text(), "0003");
+    EXPECT_FALSE(w.TxtPONo->isEnabled());
+    EXPECT_EQ(w.TxtBillDate->Date(), QString::fromUtf8("0000\u00F700\u00F700"));
+    inv.SetType("Stock Journal");
+    EXPECT_EQ(w.LblStatus->text(), "S");
+    EXPECT_EQ(w.LblVno->text(), "0001");
+    inv.SetType("Purchase");
+    EXPECT_TRUE(w.TxtPONo->isEnabled());
+    w.TxtCustomer->setText("Raj Traders");
+
+    // The stock line: 4 bags at 2.5 give 10.00 when the rate box is left.
+    inv.Account("Ric");
+    EXPECT_EQ(w.txtParticulars->text(), "Rice" + kDr);
+    EXPECT_TRUE(w.TxtQty->isEnabled());
+    inv.Type(w.TxtQty, "4");
+    inv.Type(w.TxtRate, "2.5");
+    w.txtDebit->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.TxtRate->text(), "2.500");
+    EXPECT_EQ(w.txtDebit->text(), "10.00");
+    inv.Key(Qt::Key_Return);
+    ASSERT_EQ(w.Lines().size(), 1u);
+    EXPECT_EQ(w.Lines()[0].Qty, 4);
+    EXPECT_EQ(w.Lines()[0].Rate, 2.5);
+    EXPECT_EQ(w.Lines()[0].Debit, *Money::FromText("10.00"));
+    EXPECT_FALSE(w.txtvtype1->isEnabled()); // the type is locked while lines exist
+    EXPECT_EQ(w.CmdCancel->text(), "&Cancel");
+
+    // The supplier: the credit box proposes the balance.
+    inv.Account("Raj");
+    EXPECT_EQ(w.txtParticulars->text(), "Raj Traders" + kCr);
+    w.txtCredit->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtCredit->text(), "10.00");
+    inv.Key(Qt::Key_Return);
+    ASSERT_EQ(w.Lines().size(), 2u);
+    EXPECT_EQ(w.LblTDr->text(), "10.00");
+    EXPECT_FALSE(w.txtinwords->text().isEmpty());
+    w.TxtRemarks1->setText("Rice bought");
+    w.CmdSave->click();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(w.LblVInfo->text(), " Voucher No: 0004");
+    EXPECT_TRUE(w.Lines().empty());
+    EXPECT_EQ(w.Mode(), InventoryVoucherWindow::VoucherMode::New);
+    const QSqlDatabase db = office.Db();
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Voucher_No = 4").toInt(), 2);
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT PQty FROM Master WHERE Voucher_No = 4 AND Code = 1101").toDouble(),
+        4);
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT aCode FROM Master WHERE Voucher_No = 4 AND Code = 2001").toInt(),
+        2001);
+
+    // Edit mode: the voucher loads with its lines and its reference account, and is saved again
+    // in place.
+    w.Option2->click();
+    w.cmbVoucher->setEditText("4");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.Lines().size(), 2u);
+    EXPECT_EQ(w.LoadedVoucherNo(), 4);
+    EXPECT_EQ(w.LoadedVoucherType(), "Purchase");
+    EXPECT_EQ(w.TxtCustomer->text(), "Raj Traders");
+    EXPECT_EQ(w.TxtRemarks1->text(), "Rice bought");
+    EXPECT_EQ(w.DataGrid1->topLevelItem(0)->text(InventoryVoucherWindow::ColRate), "2.500");
+    w.TxtRemarks1->setText("Rice bought again");
+    w.CmdSave->click();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Voucher_No = 4").toInt(), 2);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Remarks = ?", {"Rice bought again"})
+                  .toInt(),
+              2);
+    EXPECT_EQ(ScalarSql(db, "SELECT max(Voucher_No) FROM Master").toInt(), 4);
+}
+
+TEST(InventoryVoucherWindow, StockJournalIssuesArePricedFirstInFirstOut)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    const QSqlDatabase db = office.Db();
+
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    inv.SetType("Stock Journal");
+    inv.Account("Rice");
+    ASSERT_EQ(w.txtParticulars->text(), "Rice" + kDr); // the debit entry comes first
+    inv.Type(w.txtParticulars, "Rice");
+    inv.Key(Qt::Key_Down);
+    inv.Key(Qt::Key_Return);
+    w.TxtLhead->setFocus();
+    ASSERT_EQ(w.txtParticulars->text(), "Rice" + kCr);
+
+    // Too much: refused, the quantity emptied.
+    inv.Type(w.TxtQty, "11");
+    w.TxtRate->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.Shown, QStringList{"Not sufficient stock."});
+    EXPECT_EQ(w.TxtQty->text(), "0");
+    // Eight: 5 at 10 and 3 at 12, the rate of their cost, locked.
+    inv.Type(w.TxtQty, "8");
+    w.TxtRate->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.TxtRate->text(), "10.75");
+    EXPECT_TRUE(w.TxtRate->isReadOnly());
+    EXPECT_EQ(w.txtCredit->text(), "86.00");
+
+    // In Edit mode a stored issue of 8, taken back, still finds its 8 bags at the same cost.
+    BookBuilder(office).Voucher({.VoucherNo = 5,
+                                 .Vno = "0001",
+                                 .Class = "S",
+                                 .Type = "Stock Journal",
+                                 .Status = "SP",
+                                 .Date = kDay3},
+                                {{1001, 86, 0}, {1101, 0, 86}});
+    RunSql(db, "UPDATE Master SET SQty = 8, Rate = 10.75 WHERE Voucher_No = 5 AND Code = 1101");
+    w.Option2->click();
+    w.cmbVoucher->setEditText("5");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.Lines().size(), 2u);
+    w.DataGrid1->setCurrentItem(w.DataGrid1->topLevelItem(1));
+    w.DataGrid1->setFocus();
+    inv.Key(Qt::Key_Return);
+    EXPECT_TRUE(w.EditingLine());
+    EXPECT_EQ(w.TxtQty->text(), "8");
+    inv.Key(Qt::Key_Return); // the account again, with its side
+    w.TxtLhead->setFocus();
+    w.TxtQty->setFocus();
+    w.TxtRate->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(w.TxtRate->text(), "10.75");
+    // A new issue line in Edit mode finds only the 2 bags left.
+    inv.Type(w.txtParticulars, "x");
+    inv.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.EditingLine());
+    inv.Type(w.txtParticulars, "Rice");
+    inv.Key(Qt::Key_Down);
+    inv.Key(Qt::Key_Return);
+    w.TxtLhead->setFocus();
+    inv.Type(w.TxtQty, "8");
+    w.TxtRate->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown.last(), "Not sufficient stock.");
+}
+
+TEST(InventoryVoucherWindow, ItsKeysComeBeforeTheFramesShortcuts)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session(), true);
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    int comparisons = 0;
+    RegisterCommand(Command::MonthlyComparison,
+                    [&](WindowHost&, const CommandArgs&) { ++comparisons; });
+    QAction* comparison = inv.windows.frame.Panel()->Action("Reports > Monthly Comparison Reports");
+    ASSERT_TRUE(comparison);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the window holds no menu lock
+    inv.windows.frame.Panel()->UpdateMenus();         // the command registered above
+    EXPECT_TRUE(comparison->isEnabled());
+
+    // Ctrl+D in Edit mode without a voucher asks for one; the frame's Ctrl+D does not run.
+    w.Option2->click();
+    w.TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Shown, QStringList{"Select Voucher No from the list."});
+    EXPECT_EQ(comparisons, 0);
+    // Ctrl+F opens the search frame in Edit mode.
+    w.TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(w.Frame2->isVisible());
+    // F2 shows the journal window and minimises this one.
+    w.TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_F2);
+    EXPECT_TRUE(inv.windows.FindWindow(kJournalWindowName));
+    EXPECT_EQ(comparisons, 0);
+    UnregisterCommand(Command::MonthlyComparison);
+
+    // "S&tatement" refuses a user who is not a super user.
+    office.session().IsSuperUser = false;
+    w.CmdStatement_Click();
+    EXPECT_EQ(prompt.Shown.last(), "No Authority Asigned.");
+}
+
+TEST(InventoryVoucherWindow, CtrlAOpensTheAccountsEditorAndComesBack)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session(), true);
+    // Opening it closes the journal window.
+    RunCommand(Command::JournalVoucher, inv.windows.frame);
+    ASSERT_TRUE(inv.windows.FindWindow(kJournalWindowName));
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(inv.windows.FindWindow(kJournalWindowName));
+
+    w.txtParticulars->setFocus();
+    w.txtParticulars->setText("Ric");
+    inv.Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.txtParticulars->text(), "");
+    EXPECT_EQ(office.session().DialogCaller, "Item");
+    EXPECT_FALSE(w.isVisible());
+    QWidget* editor = inv.windows.FindWindow("LedgerAc");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 1);
+    QAction* ledgers = inv.windows.frame.Panel()->Action("Windows > Ledgers/Accounts");
+    ASSERT_TRUE(ledgers);
+    EXPECT_FALSE(ledgers->isEnabled());
+
+    EnterAsTab::CloseWindow(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtParticulars);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);
+    EXPECT_TRUE(ledgers->isEnabled());
+    EXPECT_TRUE(inv.windows.frame.Panel()->isEnabled());
+}
+
+TEST(InventoryVoucherWindow, AUserWhoIsNotASuperUserOnlyLooksAtVouchers)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    office.session().IsSuperUser = false;
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    EXPECT_EQ(w.Mode(), InventoryVoucherWindow::VoucherMode::Edit);
+    EXPECT_FALSE(w.Option1->isEnabled());
+    w.cmbVoucher->setEditText("3");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.Lines().size(), 1u);
+    EXPECT_EQ(w.LoadedVoucherType(), "Purchase");
+    EXPECT_FALSE(w.CmdSave->isEnabled());
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+TEST(InventoryVoucherWindow, AReportOpensAVoucherAndCtrlDOffersItsCancellation)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session(), true);
+    // A report line of voucher 3 opens it in the window, in Edit mode with the modes locked.
+    ASSERT_TRUE(FinalTransOpen(office.session(), inv.windows.frame, 3, 1).Passed());
+    auto* w = qobject_cast<InventoryVoucherWindow*>(inv.windows.FindWindow(kInventoryWindowName));
+    ASSERT_TRUE(w);
+    inv.windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&inv.windows.frame));
+    EXPECT_EQ(w->Mode(), InventoryVoucherWindow::VoucherMode::Edit);
+    EXPECT_EQ(w->LoadedVoucherNo(), 3);
+    ASSERT_EQ(w->Lines().size(), 1u);
+    EXPECT_FALSE(w->Option1->isEnabled());
+    EXPECT_TRUE(office.session().VoucherOpenMode.isEmpty());
+
+    // Ctrl+D: the cancel window for this voucher, with the window as its caller.
+    w->TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    QPointer<CancelVoucherWindow> cancel;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "AmtEdit" && top->isVisible())
+            cancel = qobject_cast<CancelVoucherWindow*>(top);
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->lblVno->text().trimmed(), "3");
+    EXPECT_EQ(office.session().DialogCaller, kInventoryCaller);
+    // Cancelled: the window loads the voucher again, its amounts now 0.
+    prompt.Answers = {true};
+    cancel->cmdApply->click();
+    EXPECT_EQ(prompt.Shown.last(), kCancelDoneMessage);
+    EXPECT_EQ(w->LoadedVoucherNo(), 3);
+    ASSERT_EQ(w->Lines().size(), 1u);
+    EXPECT_EQ(w->Lines()[0].Debit, Money());
+    EXPECT_EQ(w->LblTDr->text(), "0.00");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete cancel.data();
+}
