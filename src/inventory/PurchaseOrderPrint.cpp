@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "inventory/PurchaseOrders.h"
+#include "layout/FormItems.h"
 #include "layout/FormatMask.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
@@ -16,53 +17,31 @@ constexpr int kPageWidth = 10560;
 // The column borders: serial, goods, specification, quantity, unit, remarks.
 constexpr int kBorders[] = {0, 700, 5000, 7600, 8600, 9500, kPageWidth};
 
-const QString kDottedLine = QStringLiteral("===========================");
 const QString kSeparator = QStringLiteral("================");
-
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width, int height,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, height, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
-
-LayoutItem Rule(const QString& name, int left, int top, int width)
-{
-    return LayoutItem::MakeLine(name, left, top, width, 0);
-}
 
 void AddPageHeader(ReportLayout& layout)
 {
     auto& items = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 3006).Items;
     items.push_back(LayoutItem::MakePicture("Image1", 135, 135, 1785, 1440));
     items.push_back(
-        Label("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
-    items.push_back(Label("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
+        FormLabel("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
+    items.push_back(FormLabel("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
+    items.push_back(FormLabel("lblrp", "v/Lb cfb]z", 0, 950, kPageWidth, 420, LayoutAlign::Centre,
+                              15.75, true));
+
+    items.push_back(FormLabel("Label1", "kmd{sf] gfdM", 0, 1550, 1300, 300));
     items.push_back(
-        Label("lblrp", "v/Lb cfb]z", 0, 950, kPageWidth, 420, LayoutAlign::Centre, 15.75, true));
+        FormLabel("LblAcName", {}, 1300, 1550, 5500, 300, LayoutAlign::Left, 9.75, true));
+    items.push_back(FormLabel("Label2", "&]ufgf", 0, 1900, 1300, 300));
+    items.push_back(FormLabel("LblAddress", {}, 1300, 1900, 5500, 300));
+    items.push_back(FormLabel("Label3", "v/Lb cfb]z g+=M", 7000, 1550, 1700, 300));
+    items.push_back(FormLabel("LblPONo", {}, 8700, 1550, 1860, 300, LayoutAlign::Left, 9.75, true));
+    items.push_back(FormLabel("Label4", " ldltM", 7000, 1900, 1700, 300));
+    items.push_back(FormLabel("LblDate", {}, 8700, 1900, 1860, 300));
 
-    items.push_back(Label("Label1", "kmd{sf] gfdM", 0, 1550, 1300, 300));
-    items.push_back(Label("LblAcName", {}, 1300, 1550, 5500, 300, LayoutAlign::Left, 9.75, true));
-    items.push_back(Label("Label2", "&]ufgf", 0, 1900, 1300, 300));
-    items.push_back(Label("LblAddress", {}, 1300, 1900, 5500, 300));
-    items.push_back(Label("Label3", "v/Lb cfb]z g+=M", 7000, 1550, 1700, 300));
-    items.push_back(Label("LblPONo", {}, 8700, 1550, 1860, 300, LayoutAlign::Left, 9.75, true));
-    items.push_back(Label("Label4", " ldltM", 7000, 1900, 1700, 300));
-    items.push_back(Label("LblDate", {}, 8700, 1900, 1860, 300));
-
-    // The column headings, framed by rules.
-    items.push_back(Rule("Line1", 0, 2350, kPageWidth));
-    const QString headings[] = {"l;=g+=",  ";fdfgsf] ljj/)f", "ljj/)f -s]xL eP_",
-                                "kl/df)f", "OsfO{",           "s}lkmot"};
-    for (int i = 0; i < 6; ++i)
-        items.push_back(Label(QString("Heading%1").arg(i + 1), headings[i], kBorders[i], 2450,
-                              kBorders[i + 1] - kBorders[i], 400, LayoutAlign::Centre));
-    items.push_back(Rule("Line2", 0, 2950, kPageWidth));
-    int n = 0;
-    for (int x : kBorders)
-        items.push_back(LayoutItem::MakeLine(QString("HeadRule%1").arg(++n), x, 2350, 0, 600));
+    const QStringList headings = {"l;=g+=",  ";fdfgsf] ljj/)f", "ljj/)f -s]xL eP_",
+                                  "kl/df)f", "OsfO{",           "s}lkmot"};
+    AddColumnHeadings(items, kBorders, headings, 2350, 600);
 }
 
 void AddDetail(ReportLayout& layout)
@@ -80,16 +59,17 @@ void AddDetail(ReportLayout& layout)
 void AddFooters(ReportLayout& layout)
 {
     layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 60)
-        .Items.push_back(Rule("Line3", 0, 0, kPageWidth));
+        .Items.push_back(FormRule("Line3", 0, 0, kPageWidth));
 
     auto& items = layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 3462).Items;
-    items.push_back(Label("Label5", "s}lkmot", 0, 120, 1000, 300, LayoutAlign::Left, 9.75, true));
-    items.push_back(Label("lblremarks", {}, 1000, 120, kPageWidth - 1000, 600));
+    items.push_back(
+        FormLabel("Label5", "s}lkmot", 0, 120, 1000, 300, LayoutAlign::Left, 9.75, true));
+    items.push_back(FormLabel("lblremarks", {}, 1000, 120, kPageWidth - 1000, 600));
 
     // The purchase committee at the left, the office's own signatures at the right; each
     // signature a caption and a dotted line.
     items.push_back(
-        Label("Label6", "v/Lb OsfO{ ;ldlt", 0, 1000, 4500, 300, LayoutAlign::Left, 9.75, true));
+        FormLabel("Label6", "v/Lb OsfO{ ;ldlt", 0, 1000, 4500, 300, LayoutAlign::Left, 9.75, true));
     struct Signature {
         const char* Caption;
         int Left;
@@ -99,13 +79,8 @@ void AddFooters(ReportLayout& layout)
                                     {";b:oM", 0, 2500},        {"k]z ug{]M", 5800, 1500},
                                     {";b/ ug{]M", 5800, 2000}, {"sfof{no k|d\"vM", 5800, 2500}};
     int n = 0;
-    for (const Signature& s : signatures) {
-        ++n;
-        items.push_back(Label(QString("Sign%1").arg(n), QString::fromUtf8(s.Caption), s.Left, s.Top,
-                              1300, 300));
-        items.push_back(
-            Label(QString("Dots%1").arg(n), kDottedLine, s.Left + 1300, s.Top, 3200, 300));
-    }
+    for (const Signature& s : signatures)
+        AddSignature(items, ++n, QString::fromUtf8(s.Caption), s.Left, s.Top, 1300);
 }
 
 } // namespace

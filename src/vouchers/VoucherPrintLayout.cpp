@@ -2,6 +2,7 @@
 // unless an item sets another.
 #include "vouchers/VoucherPrintLayout.h"
 
+#include "layout/FormItems.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
 
@@ -12,24 +13,10 @@ constexpr int kPageWidth = 10695;
 // The column borders of the line table: serial, particulars, ledger folio, debit, credit.
 constexpr int kBorders[] = {0, 630, 5880, 7050, 8925, kPageWidth};
 
-LayoutItem Label(const QString& name, const QString& text, int left, int top, int width, int height,
-                 LayoutAlign align = LayoutAlign::Left, double points = 9.75, bool bold = false)
-{
-    LayoutItem item = LayoutItem::MakeLabel(name, text, left, top, width, height, align);
-    item.Font.PointSize = points;
-    item.Font.Bold = bold;
-    return item;
-}
-
 LayoutItem Arial(LayoutItem item)
 {
     item.Font.Family = QStringLiteral("Arial");
     return item;
-}
-
-LayoutItem Rule(const QString& name, int left, int top, int width)
-{
-    return LayoutItem::MakeLine(name, left, top, width, 0);
 }
 
 void AddPageHeader(ReportLayout& layout, VoucherLayoutKind kind)
@@ -41,29 +28,30 @@ void AddPageHeader(ReportLayout& layout, VoucherLayoutKind kind)
     else
         items.push_back(LayoutItem::MakePicture("Image1", 135, 135, 1785, 1440));
     items.push_back(
-        Label("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
-    items.push_back(Label("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
-    items.push_back(Label("lblfund", {}, 0, 900, kPageWidth, 320, LayoutAlign::Centre, 12));
+        FormLabel("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
+    items.push_back(FormLabel("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
+    items.push_back(FormLabel("lblfund", {}, 0, 900, kPageWidth, 320, LayoutAlign::Centre, 12));
     items.push_back(
-        Label("lblrp", "hg{n ef}r/", 0, 1240, kPageWidth, 450, LayoutAlign::Centre, 18, true));
+        FormLabel("lblrp", "hg{n ef}r/", 0, 1240, kPageWidth, 450, LayoutAlign::Centre, 18, true));
     // Two title pictures at one place: one is hidden, the other shown.
     items.push_back(LayoutItem::MakePicture("ImgBank", 3848, 1720, 3000, 480));
     items.push_back(LayoutItem::MakePicture("ImgVoucher", 3848, 1720, 3000, 480));
 
-    items.push_back(Label("Label1", "ef}r/ g+=", 7700, 1760, 1100, 300));
-    items.push_back(Arial(Label("lblvno", {}, 8800, 1730, 1895, 330, LayoutAlign::Left, 12, true)));
-    items.push_back(Label("Label2", "ldltM", 7700, 2110, 1100, 300));
-    items.push_back(Label("lbldate", {}, 8800, 2110, 1895, 300));
-    items.push_back(Label("LblPaidTo", ">L ", 0, 2110, 7500, 300));
+    items.push_back(FormLabel("Label1", "ef}r/ g+=", 7700, 1760, 1100, 300));
+    items.push_back(
+        Arial(FormLabel("lblvno", {}, 8800, 1730, 1895, 330, LayoutAlign::Left, 12, true)));
+    items.push_back(FormLabel("Label2", "ldltM", 7700, 2110, 1100, 300));
+    items.push_back(FormLabel("lbldate", {}, 8800, 2110, 1895, 300));
+    items.push_back(FormLabel("LblPaidTo", ">L ", 0, 2110, 7500, 300));
 
     // The column headings, framed by rules.
-    items.push_back(Rule("Line1", 0, 2520, kPageWidth));
-    items.push_back(Label("Label3", "qm=;+=", 0, 2620, 630, 380, LayoutAlign::Centre));
-    items.push_back(Label("Label4", "ljj/)f", 630, 2620, 5250, 380, LayoutAlign::Centre));
-    items.push_back(Label("Label5", "vf=kf=g+=", 5880, 2620, 1170, 380, LayoutAlign::Centre));
-    items.push_back(Label("Label6", "*]lj^ ?=", 7050, 2620, 1875, 380, LayoutAlign::Centre));
-    items.push_back(Label("Label7", "qm]l*^ ?=", 8925, 2620, 1770, 380, LayoutAlign::Centre));
-    items.push_back(Rule("Line2", 0, 3090, kPageWidth));
+    items.push_back(FormRule("Line1", 0, 2520, kPageWidth));
+    items.push_back(FormLabel("Label3", "qm=;+=", 0, 2620, 630, 380, LayoutAlign::Centre));
+    items.push_back(FormLabel("Label4", "ljj/)f", 630, 2620, 5250, 380, LayoutAlign::Centre));
+    items.push_back(FormLabel("Label5", "vf=kf=g+=", 5880, 2620, 1170, 380, LayoutAlign::Centre));
+    items.push_back(FormLabel("Label6", "*]lj^ ?=", 7050, 2620, 1875, 380, LayoutAlign::Centre));
+    items.push_back(FormLabel("Label7", "qm]l*^ ?=", 8925, 2620, 1770, 380, LayoutAlign::Centre));
+    items.push_back(FormRule("Line2", 0, 3090, kPageWidth));
     int n = 0;
     for (int x : kBorders)
         items.push_back(LayoutItem::MakeLine(QString("HeadRule%1").arg(++n), x, 2520, 0, 570));
@@ -91,41 +79,37 @@ void AddReportFooter(ReportLayout& layout, VoucherLayoutKind kind)
 {
     LayoutBand& band = layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 5604);
     auto& items = band.Items;
-    items.push_back(Rule("Line3", 0, 0, kPageWidth));
-    items.push_back(Label("Label8", "r]s g+=M", 0, 60, 900, 300));
-    items.push_back(Label("LblCheque", {}, 900, 60, 4900, 300));
-    items.push_back(Label("Label9", "hDdf", 5880, 60, 1170, 300, LayoutAlign::Centre, 9.75, true));
-    items.push_back(Label("lbldebit", {}, 7110, 60, 1770, 300, LayoutAlign::Right, 9.75, true));
-    items.push_back(Label("lblcredit", {}, 8970, 60, 1650, 300, LayoutAlign::Right, 9.75, true));
-    items.push_back(Rule("Line4", 0, 420, kPageWidth));
+    items.push_back(FormRule("Line3", 0, 0, kPageWidth));
+    items.push_back(FormLabel("Label8", "r]s g+=M", 0, 60, 900, 300));
+    items.push_back(FormLabel("LblCheque", {}, 900, 60, 4900, 300));
+    items.push_back(
+        FormLabel("Label9", "hDdf", 5880, 60, 1170, 300, LayoutAlign::Centre, 9.75, true));
+    items.push_back(FormLabel("lbldebit", {}, 7110, 60, 1770, 300, LayoutAlign::Right, 9.75, true));
+    items.push_back(
+        FormLabel("lblcredit", {}, 8970, 60, 1650, 300, LayoutAlign::Right, 9.75, true));
+    items.push_back(FormRule("Line4", 0, 420, kPageWidth));
 
     // Narration at the left, the credit total in words at the right, each a box of lines.
-    items.push_back(Label("Label10", "ljj/)FM", 0, 520, 1400, 300));
-    LayoutItem remarks = Label("lblremarks", {}, 0, 840, 5200, 900);
+    items.push_back(FormLabel("Label10", "ljj/)FM", 0, 520, 1400, 300));
+    LayoutItem remarks = FormLabel("lblremarks", {}, 0, 840, 5200, 900);
     remarks.CanGrow = true;
     items.push_back(remarks);
-    items.push_back(Label("Label11", "cIf]/]kLM", 5500, 520, 1600, 300));
-    LayoutItem words = Label("lblinwords", {}, 5500, 840, 5195, 900);
+    items.push_back(FormLabel("Label11", "cIf]/]kLM", 5500, 520, 1600, 300));
+    LayoutItem words = FormLabel("lblinwords", {}, 5500, 840, 5195, 900);
     words.CanGrow = true;
     items.push_back(words);
 
-    items.push_back(Arial(Label("LblUser", "User", 0, 1900, 6000, 280)));
+    items.push_back(Arial(FormLabel("LblUser", "User", 0, 1900, 6000, 280)));
 
     // Four signatures, each caption under its rule.
     const QString accounts = kind == VoucherLayoutKind::Olvenor ? "n]vfkfn" : "n]vf clws[t";
     const QString captions[] = {"tof/ ug]{", "r]s ug]{", accounts, ":jLs[t ug]{"};
-    constexpr int kSignatureWidth = 2200;
-    const int step = (kPageWidth - kSignatureWidth) / 3;
-    for (int i = 0; i < 4; ++i) {
-        const int left = i * step;
-        items.push_back(Rule(QString("SignRule%1").arg(i + 1), left, 3300, kSignatureWidth));
-        items.push_back(Label(QString("Sign%1").arg(i + 1), captions[i], left, 3360,
-                              kSignatureWidth, 300, LayoutAlign::Centre));
-    }
+    AddRuledSignatures(items, {captions[0], captions[1], captions[2], captions[3]}, 3300,
+                       kPageWidth, 2200);
 
-    items.push_back(Rule("Line5", 0, 4950, 4200));
-    items.push_back(Label("Label12", QString::fromUtf8("a\"lemlng]sf] gfd\u00F7;xL\u00F7%fk"), 0,
-                          5010, 4200, 300));
+    items.push_back(FormRule("Line5", 0, 4950, 4200));
+    items.push_back(FormLabel("Label12", QString::fromUtf8("a\"lemlng]sf] gfd\u00F7;xL\u00F7%fk"),
+                              0, 5010, 4200, 300));
 }
 
 } // namespace

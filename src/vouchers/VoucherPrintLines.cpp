@@ -3,6 +3,17 @@
 
 #include "db/Sql.h"
 
+namespace {
+
+std::optional<QString> NullableText(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
 std::vector<VoucherPrintLine> ReadVoucherPrintLines(const QSqlDatabase& db, int voucherNo,
                                                     int fyear)
 {
@@ -10,7 +21,9 @@ std::vector<VoucherPrintLine> ReadVoucherPrintLines(const QSqlDatabase& db, int 
         db,
         "SELECT Master.Index_Rec, Master.BillNo, Acc.SubCode, Master.Rec_No, Master.VC, "
         "Master.Voucher_No, Master.Vno, Master.Date, Master.Debit, Master.Credit, Master.Vtype, "
-        "Master.Remarks, Master.Particular, Master.ChequeNo, Master.PaidTo, Acc.Name, Master.UID "
+        "Master.Remarks, Master.Particular, Master.ChequeNo, Master.PaidTo, Acc.Name, Master.UID, "
+        "Master.Code, Master.Unit, Master.PQty, Master.SQty, Master.Rate, Master.PONo, "
+        "Master.PurBillNo, Master.BillDate "
         "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
         "WHERE Master.Voucher_No = ? AND Master.Fyear = ? ORDER BY Master.Index_Rec",
         {voucherNo, fyear});
@@ -32,10 +45,18 @@ std::vector<VoucherPrintLine> ReadVoucherPrintLines(const QSqlDatabase& db, int 
         line.Remarks = r[11].toString();
         line.Particular = r[12].toString();
         line.ChequeNo = r[13].toString();
-        if (!r[14].isNull())
-            line.PaidTo = r[14].toString();
+        line.PaidTo = NullableText(r[14]);
         line.Name = r[15].toString();
+        line.NameIsNull = r[15].isNull();
         line.Uid = r[16].toInt();
+        line.Code = r[17].toInt();
+        line.Unit = r[18].toString();
+        line.QtyIn = r[19].toDouble();
+        line.QtyOut = r[20].toDouble();
+        line.Rate = r[21].toDouble();
+        line.PONo = NullableText(r[22]);
+        line.PurBillNo = NullableText(r[23]);
+        line.BillDate = NullableText(r[24]);
         lines.push_back(line);
     }
     return lines;

@@ -11,7 +11,8 @@
 #include <vector>
 
 // One Master row of the voucher with its account's sub-ledger code and name. Null texts read
-// as empty, except PaidTo, whose Null the print shows as "===".
+// as empty, except PaidTo, whose Null the print shows as "===", and the purchase references,
+// which the inventory prints show as " ".
 struct VoucherPrintLine {
     int IndexRec = 0;
     QString BillNo;
@@ -29,7 +30,17 @@ struct VoucherPrintLine {
     QString ChequeNo;
     std::optional<QString> PaidTo;
     QString Name; // Acc.Name
+    bool NameIsNull = false;
     int Uid = 0;
+    // The stock columns, which the inventory prints read.
+    int Code = 0;
+    QString Unit;
+    double QtyIn = 0;  // PQty
+    double QtyOut = 0; // SQty
+    double Rate = 0;
+    std::optional<QString> PONo;
+    std::optional<QString> PurBillNo;
+    std::optional<QString> BillDate;
 };
 
 // The lines of voucher voucherNo in fiscal year fyear, in Index_Rec order; lines whose account

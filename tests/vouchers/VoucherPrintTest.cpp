@@ -9,6 +9,7 @@
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
+#include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "text/AmountInWords.h"
 #include "widgets/ReportMenuHide.h"
@@ -16,7 +17,6 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -69,13 +69,7 @@ protected:
     }
 
     // Closes a preview as the user would, and lets it go.
-    static void Close(ReportPreviewWindow* preview)
-    {
-        QPointer<ReportPreviewWindow> p = preview;
-        if (p)
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void Close(ReportPreviewWindow* preview) { ClosePreview(preview); }
 
     OfficeFixture office;
     BookBuilder book{office};

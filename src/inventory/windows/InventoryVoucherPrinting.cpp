@@ -1,0 +1,35 @@
+// Printing a posted inventory voucher through the layout preview.
+#include "inventory/windows/InventoryVoucherPrinting.h"
+
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "layout/FormatMask.h"
+#include "widgets/ReportPreviewWindow.h"
+
+InventoryPrintShown ShowInventoryPrint(const Session& session, InventoryPrintKind kind,
+                                       const InventoryWindowTexts& window, QWidget* parent)
+{
+    const bool receipt = kind == InventoryPrintKind::GoodsReceipt;
+    const QString& numberText = receipt ? window.VoucherNo : window.VoucherChoice;
+    const int voucherNo = int(NumberOrZero(numberText));
+    if (!receipt && numberText.isEmpty()) {
+        ShowMessage(kNoVoucherMessage, PromptIcon::Information);
+        return {};
+    }
+    if (receipt && voucherNo == 0) {
+        ShowMessage(kVoucherNotMatchedMessage.arg(numberText), PromptIcon::Critical);
+        return {};
+    }
+    std::optional<InventoryPrintout> print =
+        receipt ? BuildGoodsReceiptPrintout(session, voucherNo, window.Party)
+                : BuildInventoryVoucherPrintout(session, voucherNo, window);
+    if (!print) {
+        ShowMessage(kVoucherLinesNotFoundMessage, PromptIcon::Information);
+        return {};
+    }
+    InventoryPrintShown shown;
+    shown.Preview = ReportPreviewWindow::Show(print->Layout, print->Records, session, parent);
+    if (receipt)
+        shown.VoucherDate = print->Date;
+    return shown;
+}
