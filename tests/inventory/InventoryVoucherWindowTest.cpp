@@ -10,6 +10,7 @@
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
+#include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
@@ -20,6 +21,7 @@
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
+#include "widgets/ReportPageSetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -406,6 +408,64 @@ TEST(InventoryVoucherWindow, AUserWhoIsNotASuperUserOnlyLooksAtVouchers)
     EXPECT_EQ(w.LoadedVoucherType(), "Purchase");
     EXPECT_FALSE(w.CmdSave->isEnabled());
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+TEST(InventoryVoucherWindow, PrintButtonsFollowTheVoucherChosen)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    SetPrinterProbe([] { return true; });
+    const auto previews = [] {
+        int n = 0;
+        for (QWidget* t : QApplication::allWidgets())
+            n += qobject_cast<ReportPreviewWindow*>(t) != nullptr;
+        return n;
+    };
+    const auto closePreviews = [] {
+        QList<QPointer<ReportPreviewWindow>> open;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* p = qobject_cast<ReportPreviewWindow*>(t))
+                open << p;
+        for (const QPointer<ReportPreviewWindow>& p : open)
+            ClosePreview(p);
+    };
+
+    // New mode: the voucher print waits for a chosen number, the goods receipt is disabled.
+    EXPECT_TRUE(w.CmdPrint->isEnabled());
+    EXPECT_FALSE(w.CmdBill->isEnabled());
+    w.CmdPrint->click();
+    EXPECT_EQ(prompt.Shown, QStringList{"No voucher found."});
+    EXPECT_EQ(previews(), 0);
+
+    // A voucher chosen in Edit mode: both prints preview it; the goods receipt's date goes
+    // into the date filter.
+    w.Option2->click();
+    w.cmbVoucher->setEditText("3");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.Lines().size(), 1u);
+    EXPECT_TRUE(w.CmdPrint->isEnabled());
+    EXPECT_TRUE(w.CmdBill->isEnabled());
+    w.CmdPrint->click();
+    EXPECT_EQ(previews(), 1);
+    closePreviews();
+    w.VDate->SetDate(kDay3);
+    w.CmdBill->click();
+    EXPECT_EQ(previews(), 1);
+    EXPECT_EQ(w.VDate->Date(), kDay2);
+    closePreviews();
+    EXPECT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('|').toStdString();
+
+    // A number that is no number: the voucher print is disabled again.
+    w.cmbVoucher->setEditText("x");
+    w.cmbVoucher_Click();
+    EXPECT_EQ(prompt.Shown.last(), "Not a valid voucher no.");
+    EXPECT_FALSE(w.CmdPrint->isEnabled());
+    SetPrinterProbe({});
 }
 
 TEST(InventoryVoucherWindow, AReportOpensAVoucherAndCtrlDOffersItsCancellation)

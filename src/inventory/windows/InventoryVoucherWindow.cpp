@@ -1,6 +1,8 @@
 // The inventory voucher window.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
+#include "inventory/windows/InventoryVoucherPrinting.h"
+
 #include "accounts/AccountLookups.h"
 #include "core/NumberedError.h"
 #include "db/RecordHelpers.h"
@@ -13,6 +15,7 @@
 #include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
+#include "inventory/windows/InventoryVoucherPrinting.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
 #include "text/AmountInWords.h"
@@ -233,9 +236,10 @@ void InventoryVoucherWindow::BuildControls()
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
-    // The prints and the account statement come with their own windows.
-    for (QPushButton* b : {CmdPrint, CmdBill, CmdStatement})
-        b->setEnabled(false);
+    // The goods receipt waits for a voucher chosen in the number combo; the account statement
+    // comes with its own window.
+    CmdBill->setEnabled(false);
+    CmdStatement->setEnabled(false);
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
@@ -392,6 +396,8 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
+    connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
     connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
     connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
     connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
@@ -1509,10 +1515,13 @@ void InventoryVoucherWindow::cmbVoucher_Click()
         MakeColumn();
         LoadVoucher(number);
         LstCustomer->hide();
+        CmdPrint->setEnabled(true);
+        CmdBill->setEnabled(true);
         CmdSave->setEnabled(session_.IsSuperUser);
         return;
     }
     ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    CmdPrint->setEnabled(false);
     EmptyLoadedVoucher();
 }
 
@@ -1524,6 +1533,8 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
         Inventory::LoadVoucher(session_.MainConnection(), session_, voucherNo);
     loadedVoucherType_ = Inventory::LoadedVoucherType(loaded);
     if (!loaded) {
+        CmdPrint->setEnabled(false);
+        CmdBill->setEnabled(false);
         EmptyLoadedVoucher();
         TxtCustomer->clear();
         TxtPONo->setText("0");
@@ -1532,6 +1543,8 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
         return false;
     }
     ShowLoadedVoucher(*loaded);
+    // Choosing the voucher in the number combo enables the goods receipt again.
+    CmdBill->setEnabled(false);
     return true;
 }
 
@@ -1598,10 +1611,51 @@ void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request
 {
     ContinueFinalTransOpen();
     cmbVoucher->setEditText(QString::number(request.VoucherNo));
-    if (!LoadVoucher(request.VoucherNo))
+    if (LoadVoucher(request.VoucherNo)) {
+        CmdPrint->setEnabled(true);
+        CmdBill->setEnabled(true);
+    } else {
         ShowMessage(kOnlyCurrentYearMessage);
+    }
     if (request.ReadOnly)
         CmdSave->setEnabled(false);
+}
+
+// ---- Printing ----
+
+InventoryWindowTexts InventoryVoucherWindow::ShownTexts() const
+{
+    InventoryWindowTexts texts;
+    texts.VoucherChoice = cmbVoucher->currentText().trimmed();
+    texts.Narration = TxtRemarks1->text();
+    texts.ChequeNo = TxtCheckno->text();
+    texts.CreditTotal = LblTcr->text();
+    texts.Date = txtdate->displayText();
+    texts.ClassLetter = LblStatus->text();
+    texts.ClassSerial = LblVno->text();
+    texts.VoucherNo = LblVoucherNo->text();
+    texts.Party = TxtCustomer->text();
+    texts.LoadedType = loadedVoucherType_;
+    return texts;
+}
+
+void InventoryVoucherWindow::CmdPrint_Click()
+{
+    Run([this] {
+        ShowInventoryPrint(session_, InventoryPrintKind::Voucher, ShownTexts(),
+                           frame_ ? frame_->HostWidget() : nullptr);
+    });
+}
+
+void InventoryVoucherWindow::CmdBill_Click()
+{
+    Run([this] {
+        const InventoryPrintShown shown =
+            ShowInventoryPrint(session_, InventoryPrintKind::GoodsReceipt, ShownTexts(),
+                               frame_ ? frame_->HostWidget() : nullptr);
+        if (!shown.VoucherDate.isNull())
+            VDate->SetDate(shown.VoucherDate);
+    });
 }
 
 // ---- The search frame ----

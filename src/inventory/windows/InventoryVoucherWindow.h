@@ -6,6 +6,7 @@
 #include "inventory/AccountSearch.h"
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryVoucher.h"
+#include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/WorkingWindow.h"
@@ -77,6 +78,10 @@ public:
     void SaveVoucher();
     // "S&tatement": the account statement for a super user.
     void CmdStatement_Click();
+    // "&Print": the voucher chosen in the number combo; "Print &Dakhila": the goods receipt of
+    // the voucher in the number label, whose date then goes into the date filter.
+    void CmdPrint_Click();
+    void CmdBill_Click();
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
     // The accounts editor gave the window back (Ctrl+A, Ctrl+N).
@@ -170,6 +175,8 @@ protected:
     void Closing() override;
 
 private:
+    // The window's boxes and labels as the prints read them.
+    InventoryWindowTexts ShownTexts() const;
     void BuildControls();
     void ConnectHandlers();
     // The line table emptied (MakeColumn) and shown again in the grid.
