@@ -48,6 +48,43 @@ QHash<int, double> CodeNumbers(const QSqlDatabase& db, const QString& sql, const
     return result;
 }
 
+// The rate of each item's latest row among the purchase and opening rows that the condition
+// keeps: the latest date (a missing date is the earliest), of one date the last line. Picked
+// while reading rather than by a sort on the server, which no index serves and which costs the
+// embedded engine many times the reading.
+QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition, SqlParams params)
+{
+    struct Latest {
+        QString Date;
+        qint64 Line = 0;
+        double Rate = 0;
+    };
+    QHash<int, Latest> latest;
+    params.prepend(kOpeningBalanceType);
+    params.prepend(kPurchaseType);
+    QSqlQuery q = RunSql(db,
+                         "SELECT Code, Date, Index_Rec, Rate FROM Master WHERE Vtype IN (?, ?) "
+                         "AND " +
+                             condition,
+                         params);
+    while (NextRow(q)) {
+        const Latest row{q.value(1).toString(), q.value(2).toLongLong(), Number(q.value(3))};
+        const int code = q.value(0).toInt();
+        const auto it = latest.find(code);
+        if (it == latest.end()) {
+            latest.insert(code, row);
+            continue;
+        }
+        const int c = QString::compare(row.Date, it->Date);
+        if (c > 0 || (c == 0 && row.Line > it->Line))
+            *it = row;
+    }
+    QHash<int, double> rates;
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+        rates.insert(it.key(), it->Rate);
+    return rates;
+}
+
 } // namespace
 
 std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFilter& filter)
@@ -94,7 +131,7 @@ QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeri
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
                                            RateCut cut)
 {
-    SqlParams params{kPurchaseType, kOpeningBalanceType};
+    SqlParams params;
     QString window;
     if (period.Month.isEmpty()) {
         window = cut == RateCut::BeforePeriod ? "Fyear < ?" : "Fyear <= ?";
@@ -104,22 +141,12 @@ QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPe
                                               : "Fyear <= ? AND substr(Date, 1, 7) <= ?";
         params << period.Fyear << period.Month;
     }
-    return CodeNumbers(db,
-                       "SELECT Code, Rate FROM (SELECT Code, Rate, ROW_NUMBER() OVER "
-                       "(PARTITION BY Code ORDER BY Date DESC, Index_Rec DESC) AS Newest "
-                       "FROM Master WHERE Vtype IN (?, ?) AND " +
-                           window + ") AS Rates WHERE Newest = 1",
-                       params);
+    return LatestRates(db, window, params);
 }
 
 QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear)
 {
-    return CodeNumbers(db,
-                       "SELECT Code, Rate FROM (SELECT Code, Rate, ROW_NUMBER() OVER "
-                       "(PARTITION BY Code ORDER BY Date DESC, Index_Rec DESC) AS Newest "
-                       "FROM Master WHERE Vtype IN (?, ?) AND Fyear <= ? AND Rate <> 0) "
-                       "AS Rates WHERE Newest = 1",
-                       {kPurchaseType, kOpeningBalanceType, fyear});
+    return LatestRates(db, "Fyear <= ? AND Rate <> 0", {fyear});
 }
 
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,

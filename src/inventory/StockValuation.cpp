@@ -8,6 +8,7 @@
 #include "money/Money.h"
 #include "vouchers/VoucherKinds.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -15,15 +16,6 @@ namespace {
 // Rows without a date sort first on both engines (PostgreSQL puts Nulls last), and rows of one
 // date in line order: the last row is the latest.
 const QString kLatestLast = QStringLiteral("coalesce(Date, ''), Index_Rec");
-
-std::vector<StockBatch> ReadBatches(QSqlQuery& q)
-{
-    std::vector<StockBatch> batches;
-    while (NextRow(q))
-        batches.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
-                           q.value(3).toDouble()});
-    return batches;
-}
 
 // The item's stock in the years before the year, with its Acc.Prate, for every stock item that
 // has rows there.
@@ -67,29 +59,62 @@ std::map<int, double> PriorPurchaseRates(const QSqlDatabase& db, int currentFyea
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           std::optional<int> code)
 {
-    QString sql = "SELECT Code, Date, PQty, Rate FROM Master WHERE Vtype IN (?, ?, ?)";
+    QString sql = "SELECT Code, Date, PQty, Rate, Index_Rec FROM Master WHERE Vtype IN (?, ?, ?)";
     SqlParams params{kPurchaseType, kOpeningBalanceType, kSalesReturnType};
     if (code) {
         sql += " AND Code = ?";
         params << *code;
     }
+    // Every item's batches up to or before a date are most of the inflow rows: reading them
+    // all and keeping those of the window costs less than the date index's lookups, which the
+    // embedded engine would choose. One item's batches come through the (Code, Date) index.
+    // Dates are BsDate texts of one shape, so comparing them here orders them as the servers do.
+    const bool dateHere = !code && window.kind != BatchWindow::Kind::EarlierYears;
     switch (window.kind) {
     case BatchWindow::Kind::UpToDate:
-        sql += " AND Date <= ?";
-        params << window.Date;
+        if (!dateHere) {
+            sql += " AND Date <= ?";
+            params << window.Date;
+        }
         break;
     case BatchWindow::Kind::BeforeDate:
-        sql += " AND Date < ?";
-        params << window.Date;
+        if (!dateHere) {
+            sql += " AND Date < ?";
+            params << window.Date;
+        }
         break;
     case BatchWindow::Kind::EarlierYears:
         sql += " AND Fyear < ?";
         params << window.Fyear;
         break;
     }
-    sql += " ORDER BY Code, " + kLatestLast;
+    const auto inWindow = [&](const QVariant& date) {
+        if (!dateHere)
+            return true;
+        if (date.isNull())
+            return false;
+        const int c = QString::compare(date.toString(), window.Date);
+        return window.kind == BatchWindow::Kind::UpToDate ? c <= 0 : c < 0;
+    };
+    // Sorted here rather than by the server: with the line order as the last key no index
+    // serves it, and the embedded engine's sort of every item's batches costs many times the
+    // reading. The order is kLatestLast's: a missing date first, then by date and line.
     QSqlQuery q = RunSql(db, sql, params);
-    return ReadBatches(q);
+    std::vector<StockBatch> batches;
+    while (NextRow(q)) {
+        const QVariant date = q.value(1);
+        if (inWindow(date))
+            batches.push_back({q.value(0).toInt(), date.toString(), q.value(2).toDouble(),
+                               q.value(3).toDouble(), q.value(4).toLongLong()});
+    }
+    std::sort(batches.begin(), batches.end(), [](const StockBatch& a, const StockBatch& b) {
+        if (a.Code != b.Code)
+            return a.Code < b.Code;
+        if (const int c = QString::compare(a.Date, b.Date); c != 0)
+            return c < 0;
+        return a.Line < b.Line;
+    });
+    return batches;
 }
 
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
