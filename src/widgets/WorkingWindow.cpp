@@ -1,18 +1,55 @@
 // The base of the program's working windows.
 #include "widgets/WorkingWindow.h"
 
+#include "widgets/CalculatorWindow.h"
 #include "widgets/ShowInputCheck.h"
+#include "widgets/WindowHost.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 
 WorkingWindow::WorkingWindow(Session& session, WindowHost* frame, QWidget* parent)
     : QWidget(parent), session_(session), frame_(frame)
 {
 }
 
+WorkingWindow::~WorkingWindow()
+{
+    // The calculator lives in the frame, not in this window.
+    if (calculator_)
+        calculator_->deleteLater();
+}
+
 void WorkingWindow::CloseWindow()
 {
     EnterAsTab::CloseWindow(this);
+}
+
+void WorkingWindow::HideInFrame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+}
+
+void WorkingWindow::ShowInFrame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->show();
+    show();
+}
+
+void WorkingWindow::ShowCalculator()
+{
+    if (!calculator_) {
+        QWidget* host = frame_ ? frame_->HostWidget() : this;
+        calculator_ = new CalculatorWindow(host);
+        calculator_->PlaceInFrame();
+    }
+    calculator_->show();
+    calculator_->raise();
+    calculator_->setFocus();
 }
 
 EnterAsTab* WorkingWindow::InstallKeys(EnterAsTab::Keys keys)
@@ -34,6 +71,8 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     }
     closed_ = true;
     Run([this] { Closing(); });
+    if (calculator_)
+        calculator_->close();
     ReleaseMainMenu();
     event->accept();
 }

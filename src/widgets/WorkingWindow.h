@@ -10,8 +10,10 @@
 #include "widgets/MainMenuLock.h"
 #include "widgets/WaitCursor.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class CalculatorWindow;
 class WindowHost;
 struct Session;
 
@@ -20,6 +22,7 @@ class WorkingWindow : public QWidget {
 public:
     // frame may be null: the window then runs without a frame (tests of a window alone).
     WorkingWindow(Session& session, WindowHost* frame, QWidget* parent = nullptr);
+    ~WorkingWindow() override;
 
     // What the command that opened the window carried (set before LoadWindow).
     const CommandArgs& Args() const { return args_; }
@@ -30,6 +33,11 @@ public:
 
     // Closes the window, with its sub-window of the frame when it has one.
     void CloseWindow();
+
+    // Hides the window, with its sub-window of the frame, while another window works for it,
+    // and shows it again.
+    void HideInFrame();
+    void ShowInFrame();
 
 protected:
     // Enter moves to the next field and Escape runs EscapePressed, as keys says.
@@ -51,6 +59,10 @@ protected:
     // failed.
     bool Refused(const InputCheck& check);
 
+    // Ctrl+E: the calculator, one for the window, placed in the frame and brought forward; it
+    // closes with the window.
+    void ShowCalculator();
+
     // Closing: MayClose false keeps the window open; Closing runs once when it does close,
     // before the main menu's lock is given back.
     virtual bool MayClose() { return true; }
@@ -63,6 +75,7 @@ protected:
 
 private:
     MainMenuGuard menu_;
+    QPointer<CalculatorWindow> calculator_;
     CommandArgs args_;
     bool closed_ = false;
 };

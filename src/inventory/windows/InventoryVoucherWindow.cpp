@@ -27,7 +27,6 @@
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
-#include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -1808,10 +1807,7 @@ void InventoryVoucherWindow::OpenAccountsEditor()
     session_.DialogCaller = kInventoryCaller;
     if (!frame_)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    HideInFrame();
     CommandArgs args;
     args.Caller = kInventoryCaller;
     RunCommand(Command::LedgerAccounts, *frame_, args);
@@ -1819,9 +1815,7 @@ void InventoryVoucherWindow::OpenAccountsEditor()
 
 void InventoryVoucherWindow::ReturnFromAccountsEditor()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->show();
-    show();
+    ShowInFrame();
     accounts_.Clear(); // the chart may have changed
     txtParticulars->setFocus();
 }
@@ -1860,18 +1854,6 @@ void InventoryVoucherWindow::ReloadCancelledVoucher()
     cmbVoucher_Click();
 }
 
-void InventoryVoucherWindow::ShowCalculator()
-{
-    if (!calculator_) {
-        QWidget* host = frame_ ? frame_->HostWidget() : this;
-        calculator_ = new CalculatorWindow(host);
-        calculator_->PlaceInFrame();
-    }
-    calculator_->show();
-    calculator_->raise();
-    calculator_->setFocus();
-}
-
 void InventoryVoucherWindow::ShowJournalWindow()
 {
     if (!frame_)
@@ -1901,8 +1883,6 @@ void InventoryVoucherWindow::CmdStatement_Click()
 
 void InventoryVoucherWindow::Closing()
 {
-    if (calculator_)
-        calculator_->close();
     session_.DialogCaller.clear();
     session_.VoucherOpenMode.clear();
 }

@@ -28,7 +28,6 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 
-class CalculatorWindow;
 class DateBox;
 class PopupLookupList;
 class WindowHost;
@@ -238,7 +237,6 @@ private:
     // Keys.
     void OpenAccountsEditor();
     void CtrlD();
-    void ShowCalculator();
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
@@ -261,5 +259,4 @@ private:
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
     QTimer* tipTimer_;
-    QPointer<CalculatorWindow> calculator_;
 };

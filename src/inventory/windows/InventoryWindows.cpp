@@ -17,7 +17,6 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QLineEdit>
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -57,9 +56,7 @@ void RegisterPurchaseOrders()
                         PurchaseOrderWindow* order = FindPurchaseOrderWindow(&frame);
                         if (!order)
                             return;
-                        if (auto* sub = qobject_cast<QMdiSubWindow*>(order->parentWidget()))
-                            sub->show();
-                        order->show();
+                        order->ShowInFrame();
                         order->txtParticulars->setFocus();
                     });
     // The cancel window of Ctrl+D has the order loaded again after zeroing it.

@@ -15,7 +15,6 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
-#include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -34,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -88,8 +86,6 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
 PurchaseOrderWindow::~PurchaseOrderWindow()
 {
     qApp->removeEventFilter(this);
-    if (calculator_)
-        calculator_->deleteLater();
 }
 
 void PurchaseOrderWindow::BuildControls()
@@ -902,28 +898,13 @@ void PurchaseOrderWindow::EscapePressed()
         CloseWindow();
 }
 
-void PurchaseOrderWindow::ShowCalculator()
-{
-    if (!calculator_) {
-        QWidget* host = frame_ ? frame_->HostWidget() : this;
-        calculator_ = new CalculatorWindow(host);
-        calculator_->PlaceInFrame();
-    }
-    calculator_->show();
-    calculator_->raise();
-    calculator_->setFocus();
-}
-
 void PurchaseOrderWindow::OpenAccountsEditor()
 {
     txtParticulars->clear();
     session_.DialogCaller = kPurchaseOrderCaller;
     if (!frame_)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    HideInFrame();
     CommandArgs args;
     args.Caller = kPurchaseOrderCaller;
     RunCommand(Command::LedgerAccounts, *frame_, args);

@@ -18,7 +18,6 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CalculatorWindow;
 class DateBox;
 class PopupLookupList;
 class ReportPreviewWindow;
@@ -127,7 +126,6 @@ private:
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
-    void ShowCalculator();
     void OpenAccountsEditor();
     void CtrlD();
     int ChosenOrderNo() const;
@@ -137,5 +135,4 @@ private:
     bool itemResolved_ = false;
     bool stockItem_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
-    QPointer<CalculatorWindow> calculator_;
 };

@@ -25,7 +25,6 @@
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
-#include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -1386,25 +1385,10 @@ void JournalWindow::OpenAccountsEditor()
     session_.DialogCaller = "Journal";
     if (!frame_)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    HideInFrame();
     CommandArgs args;
     args.Caller = "Journal";
     RunCommand(Command::LedgerAccounts, *frame_, args);
-}
-
-void JournalWindow::ShowCalculator()
-{
-    if (!calculator_) {
-        QWidget* host = frame_ ? frame_->HostWidget() : this;
-        calculator_ = new CalculatorWindow(host);
-        calculator_->PlaceInFrame();
-    }
-    calculator_->show();
-    calculator_->raise();
-    calculator_->setFocus();
 }
 
 void JournalWindow::CtrlD()
@@ -1455,8 +1439,6 @@ void JournalWindow::Minimise()
 
 void JournalWindow::Closing()
 {
-    if (calculator_)
-        calculator_->close();
     if (frame_)
         frame_->SetPanelEnabled(true);
     session_.DialogCaller.clear();

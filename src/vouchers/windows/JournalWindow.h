@@ -29,7 +29,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CalculatorWindow;
 class DateBox;
 class PopupLookupList;
 class WindowHost;
@@ -229,7 +228,6 @@ private:
     void ControlEntered(QWidget* control);
     void ControlLeft(QWidget* control);
 
-    void ShowCalculator();
     void OpenAccountsEditor();
     void CtrlD();
     void Minimise();
@@ -300,7 +298,6 @@ private:
     bool billRowEditing_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
     QTreeWidgetItem* editBillItem_ = nullptr;
-    QPointer<CalculatorWindow> calculator_;
 };
 
 // Closes the journal voucher window when it is open: the other voucher windows call it when

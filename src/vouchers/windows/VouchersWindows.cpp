@@ -15,7 +15,6 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QLineEdit>
-#include <QMdiSubWindow>
 
 namespace {
 // The journal window as the registry opens it, without touching the session's opening mode:
@@ -57,9 +56,7 @@ void RegisterVouchersCommands()
         auto* journal = qobject_cast<JournalWindow*>(frame.FindChildWindow("Journal"));
         if (!journal)
             return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(journal->parentWidget()))
-            sub->show();
-        journal->show();
+        journal->ShowInFrame();
         Trap([journal] { journal->txtvtype1_CLICK(); });
         journal->txtParticulars->setFocus();
     });
