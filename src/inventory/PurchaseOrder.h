@@ -10,7 +10,7 @@ struct PurchaseOrderLine {
     int Sn = 0;               // the stored row id when loaded; the save numbers rows afresh
     int Code = 0;             // the item, Acc.Accode
     QString Item = {};        // the item's name, for the grid
-    QString Description = {}; // the specification; "===" when none
+    QString Description = {}; // what the item is to be like; "===" when none
     QString Unit = {};        // "===" when the item has none
     double Qty = 0;
     double Rate = 0;   // two decimals

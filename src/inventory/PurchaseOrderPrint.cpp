@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPageWidth = 10560;
 
-// The column borders: serial, goods, specification, quantity, unit, remarks.
+// The column borders: serial, goods, their description, quantity, unit, remarks.
 constexpr int kBorders[] = {0, 700, 5000, 7600, 8600, 9500, kPageWidth};
 
 const QString kSeparator = QStringLiteral("================");

@@ -31,7 +31,7 @@ constexpr int kPurchaseOrderPrintRows = 24;
 // the print fills are empty.
 ReportLayout PurchaseOrderLayout();
 
-// One row per line, counted 1, 2, 3 ...: the item, its specification, the quantity as a plain
+// One row per line, counted 1, 2, 3 ...: the item, its description, the quantity as a plain
 // number and the unit; then the separator row ("================" under the item) and blank
 // rows (every field " ") up to kPurchaseOrderPrintRows rows.
 ReportRecordSet PurchaseOrderPrintRows(const std::vector<PurchaseOrderLine>& lines);

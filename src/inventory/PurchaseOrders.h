@@ -45,7 +45,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order);
 // lock: a new order takes the year's next PNo and rows ids SN above the table's highest; an
 // update (Edit mode, super users only, an order loaded that the year still holds) replaces the
 // order's rows under its number. Rates and amounts are kept to two decimals, an empty remark or
-// specification is "===". Gives the order number. All or nothing: throws PostingRefused (with
+// item description is "===". Gives the order number. All or nothing: throws PostingRefused (with
 // its message), PostingBusyError (the lock held past Session::PostingLockWaitMs) or DbError.
 int SavePurchaseOrder(Session& session, const PurchaseOrder& order);
 

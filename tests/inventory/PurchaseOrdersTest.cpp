@@ -126,7 +126,7 @@ TEST_F(PurchaseOrders, NumberedPerYearWithRowIdsOverAllYears)
     EXPECT_EQ(first.at(9).toString(), "Urgent");
     EXPECT_EQ(first.at(10).toInt(), kSupplier);
     EXPECT_EQ(first.at(11).toString(), kDate);
-    EXPECT_EQ(rows[1].at(8).toString(), "===");                             // no specification
+    EXPECT_EQ(rows[1].at(8).toString(), "===");                             // no description
     const int expected[][3] = {{1, 1, 1}, {2, 1, 1}, {3, 2, 1}, {4, 1, 2}}; // SN, PNo, Fyear
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].at(0).toInt(), expected[i][0]);
