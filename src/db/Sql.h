@@ -30,6 +30,17 @@ using SqlRow = QVariantList;
 QSqlQuery RunSql(const QSqlDatabase& db, const QString& sql, const SqlParams& params = {},
                  bool forwardOnly = true);
 
+// The values of an IN list, appended to params, and their marks ("?, ?, ?") for the text.
+template <typename Values> QString BindList(SqlParams& params, const Values& values)
+{
+    QString marks;
+    for (const auto& value : values) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        params << QVariant::fromValue(value);
+    }
+    return marks;
+}
+
 // Runs a statement that takes no values and cannot be prepared on every engine (DDL,
 // CREATE DATABASE, settings, BEGIN). The text must be the program's own constant. A schema
 // change (CREATE, ALTER, DROP) frees the connection's prepared statements.

@@ -73,12 +73,7 @@ std::vector<TypeAccount> ReadTypeAccounts(const QSqlDatabase& db, const QString&
     if (!rule)
         return {};
     SqlParams params;
-    QStringList marks;
-    for (const QString& ledger : rule->Ledgers) {
-        params << ledger;
-        marks << "?";
-    }
-    QString where = "l.Name IN (" + marks.join(", ") + ")";
+    QString where = "l.Name IN (" + BindList(params, rule->Ledgers) + ")";
     if (rule->StockJournal) {
         where = '(' + where + " OR a.ACTYPE = ?)";
         params << QStringLiteral("PL");

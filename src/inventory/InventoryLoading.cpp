@@ -14,12 +14,7 @@ namespace {
 // The five types as bound values, with the "?" marks that take them.
 QString TypeMarks(SqlParams& params)
 {
-    QStringList marks;
-    for (const QString& type : kInventoryTypes) {
-        params << type;
-        marks << "?";
-    }
-    return marks.join(", ");
+    return BindList(params, kInventoryTypes);
 }
 
 bool IsBlankDate(const QString& date)

@@ -37,11 +37,10 @@ std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
                                             const std::vector<InventoryLine>& lines)
 {
     SqlParams params{FixedAssetsLedgerName};
-    QStringList marks;
-    for (const InventoryLine& line : lines) {
-        params << line.Code;
-        marks << "?";
-    }
+    QList<int> codes;
+    for (const InventoryLine& line : lines)
+        codes << line.Code;
+    const QString marks = BindList(params, codes);
     std::map<int, LineAccount> accounts;
     for (const SqlRow& r :
          RowsSql(db,
@@ -49,7 +48,7 @@ std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
                  "l.Name = ?) THEN 1 ELSE 0 END FROM Acc a LEFT JOIN SubLedger s "
                  "ON s.SubCode = a.SubCode LEFT JOIN Ledger l ON l.Lcode = s.LCode "
                  "WHERE a.Accode IN (" +
-                     marks.join(", ") + ")",
+                     marks + ")",
                  params))
         accounts[r.at(0).toInt()] = {r.at(1).toString(), r.at(2).toInt() != 0};
     return accounts;
@@ -58,12 +57,7 @@ std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
 // The five types as bound values, with the "?" marks that take them.
 QString InventoryTypeMarks(SqlParams& params)
 {
-    QStringList marks;
-    for (const QString& type : kInventoryTypes) {
-        params << type;
-        marks << "?";
-    }
-    return marks.join(", ");
+    return BindList(params, kInventoryTypes);
 }
 
 // What the year holds of the voucher being edited, as its first row that loading would show

@@ -45,14 +45,9 @@ std::vector<OrderAccount> Accounts(const std::vector<SqlRow>& rows)
 // The accounts under ledgers of those names: the join and its condition, values appended.
 QString UnderLedgers(const QStringList& ledgers, SqlParams& params)
 {
-    QStringList marks;
-    for (const QString& name : ledgers) {
-        marks << "?";
-        params << name;
-    }
     return "FROM Acc a INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON "
            "l.Lcode = s.LCode WHERE l.Name IN (" +
-           marks.join(", ") + ")";
+           BindList(params, ledgers) + ")";
 }
 
 } // namespace

@@ -40,19 +40,17 @@ std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
                                             const std::vector<JournalLine>& lines)
 {
     SqlParams params{IncomeGroupName};
-    QStringList marks;
-    for (const JournalLine& line : lines) {
-        params << line.Code;
-        marks << "?";
-    }
+    QList<int> codes;
+    for (const JournalLine& line : lines)
+        codes << line.Code;
+    const QString marks = BindList(params, codes);
     std::map<int, LineAccount> accounts;
     for (const SqlRow& r :
          RowsSql(db,
                  "SELECT a.Accode, a.ACTYPE, CASE WHEN a.BillRate > 0 AND d.Name = ? THEN 1 "
                  "ELSE 0 END FROM Acc a LEFT JOIN SubLedger s ON s.SubCode = a.SubCode "
                  "LEFT JOIN Ledger l ON l.Lcode = s.LCode LEFT JOIN " +
-                     QuoteName("Default") + " d ON d.DID = l.DID WHERE a.Accode IN (" +
-                     marks.join(", ") + ")",
+                     QuoteName("Default") + " d ON d.DID = l.DID WHERE a.Accode IN (" + marks + ")",
                  params))
         accounts[r.at(0).toInt()] = {r.at(1).toString(), r.at(2).toInt() != 0};
     return accounts;
