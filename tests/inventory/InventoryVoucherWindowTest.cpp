@@ -3,6 +3,8 @@
 // frame's shortcuts; the accounts editor opened with Ctrl+A and given back.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
+#include "inventory/RiceBook.h"
+
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "db/Sql.h"
@@ -40,51 +42,20 @@
 
 namespace {
 
-const QString kDay2 = QString::fromUtf8("2081\u00F704\u00F702");
-const QString kDay3 = QString::fromUtf8("2081\u00F704\u00F703");
+const QString kDay2 = kRiceDay2;
+const QString kDay3 = kRiceDay3;
 
-// Rice (a stock item in bags) bought twice, a supplier and a debtor; the session of a super
-// user in the year 2081/82.
+// Rice bought twice (RiceBook), a supplier and a debtor; the session of a super user in the
+// year 2081/82.
 void TradeBook(OfficeFixture& office)
 {
+    RiceBook(office);
     BookBuilder book(office);
-    book.FiscalYear(2081);
     book.Branch("Head", true);
-    book.Group(1, AssetsGroupName);
     book.Group(2, CapitalLiabilitiesGroupName);
-    book.Ledger(10, 1, DebtorsLedgerName);
-    book.Ledger(11, 1, StockLedgerName);
     book.Ledger(20, 2, CreditorsLedgerName);
-    book.SubLedger(100, 10, "Debtors");
-    book.SubLedger(110, 11, "Goods", "BS", true);
     book.SubLedger(200, 20, "Suppliers");
-    book.Account(1001, 100, "Ram");
-    book.Account(1101, 110, "Rice");
     book.Account(2001, 200, "Raj Traders");
-    RunSql(office.Db(), "UPDATE Acc SET Stock = 1, BigUnit = 'Bag', SmallUnit = 'Kg', "
-                        "BigUnitNo = 1, SmallUnitNo = 50 WHERE Accode = 1101");
-    // 5 bags at 10 and 5 at 12.
-    book.Line({.VoucherNo = 2,
-               .Vno = "0001",
-               .Class = "C",
-               .Type = "Purchase",
-               .Status = "SP",
-               .Code = 1101,
-               .Debit = 50,
-               .QtyIn = 5,
-               .Rate = 10,
-               .Unit = "Bag"});
-    book.Line({.VoucherNo = 3,
-               .Vno = "0002",
-               .Class = "C",
-               .Type = "Purchase",
-               .Status = "SP",
-               .Date = kDay2,
-               .Code = 1101,
-               .Debit = 60,
-               .QtyIn = 5,
-               .Rate = 12,
-               .Unit = "Bag"});
     Session& s = office.session();
     s.CurrentFyear = 1;
     s.CurrentFyearFrom = kBookDate;
