@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
+#include "inventory/ItemRates.h"
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "vouchers/AccountPicker.h"
@@ -19,6 +20,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -29,10 +31,11 @@ constexpr int kChequeNoWidth = 20;
 struct LineAccount {
     QString AcType;
     bool StockOrFixedAsset = false; // IsStockOrFixedAsset
+    ItemRateColumns Units;          // its units and their conversion pair (no rates)
 };
 
-// The type of every account the lines name and whether it is a stock item or fixed asset, in
-// one query.
+// The type of every account the lines name, whether it is a stock item or fixed asset, and its
+// units, in one query.
 std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
                                             const std::vector<InventoryLine>& lines)
 {
@@ -45,12 +48,14 @@ std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
     for (const SqlRow& r :
          RowsSql(db,
                  "SELECT a.Accode, a.ACTYPE, CASE WHEN l.Lcode IS NOT NULL AND (a.Stock <> 0 OR "
-                 "l.Name = ?) THEN 1 ELSE 0 END FROM Acc a LEFT JOIN SubLedger s "
+                 "l.Name = ?) THEN 1 ELSE 0 END, a.BigUnit, a.SmallUnit, a.BigUnitNo, "
+                 "a.SmallUnitNo FROM Acc a LEFT JOIN SubLedger s "
                  "ON s.SubCode = a.SubCode LEFT JOIN Ledger l ON l.Lcode = s.LCode "
                  "WHERE a.Accode IN (" +
                      marks + ")",
                  params))
-        accounts[r.at(0).toInt()] = {r.at(1).toString(), r.at(2).toInt() != 0};
+        accounts[r.at(0).toInt()] = {
+            r.at(1).toString(), r.at(2).toInt() != 0, {r.at(3), r.at(4), {}, {}, r.at(5), r.at(6)}};
     return accounts;
 }
 
@@ -103,7 +108,8 @@ QString TextOrZero(const QString& text)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-// UpdateRate: a sale sets the items' Srate, a purchase their Prate; other types none.
+// UpdateRate: a sale sets the items' Srate, a purchase their Prate (rates per big unit); other
+// types none.
 void UpdateRates(const QSqlDatabase& db, const QString& vtype, const std::map<int, double>& rates)
 {
     QString sql;
@@ -143,6 +149,9 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         throw PostingRefused(kNotInventoryTypeMessage.arg(v.Vtype));
     if (v.Lines.empty())
         throw PostingRefused(kAddTransactionFirstMessage);
+    for (size_t i = 0; i < v.Lines.size(); ++i)
+        if (!std::isfinite(v.Lines[i].Qty) || !std::isfinite(v.Lines[i].Rate))
+            throw PostingRefused(kNotANumberMessage.arg(i + 1));
     Money totalDebit;
     Money totalCredit;
     for (const InventoryLine& line : v.Lines) {
@@ -185,15 +194,17 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         }
 
         std::vector<SqlRow> lines;
-        std::map<int, double> rates; // the last rate of each item, for UpdateRate
+        std::map<int, double> rates; // the last rate of each item per big unit, for UpdateRate
         for (const InventoryLine& line : v.Lines) {
             const LineAccount& account = accounts.at(line.Code);
             const StockQuantities qty = SplitQuantity(v.Vtype, line);
             lines.push_back({line.SN, line.BillNo, qty.PQty, qty.SQty, line.Rate, line.Unit,
                              line.Debit.ToRupees(), line.Credit.ToRupees(), line.Code, line.Remarks,
                              account.AcType});
-            if (v.Vtype != kStockJournalType && account.StockOrFixedAsset && line.Rate != 0)
-                rates[line.Code] = line.Rate;
+            // A rate that is not above 0 (one pasted into the rate box) is no default rate.
+            if (v.Vtype != kStockJournalType && account.StockOrFixedAsset)
+                if (const double rate = BigUnitRate(account.Units, line.Unit, line.Rate); rate > 0)
+                    rates[line.Code] = rate;
         }
         const QString chequeNo =
             v.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : v.ChequeNo.left(kChequeNoWidth);

@@ -15,6 +15,8 @@ inline const QString kNoSaveAuthorityMessage =
     QStringLiteral("No Authority to save the voucher. Nothing was saved.");
 inline const QString kNotInventoryTypeMessage =
     QStringLiteral("\"%1\" is not an inventory voucher type. Nothing was saved.");
+inline const QString kNotANumberMessage =
+    QStringLiteral("The quantity or rate of line %1 is not a number. Nothing was saved.");
 
 struct PostedInventory {
     int VoucherNo = 0;
@@ -47,8 +49,9 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
 // year still holds rows of it that loading would show, every stored row of that number is
 // deleted and the lines are written under it again, keeping its serial (the next serial of the
 // new class when its class letter changed); without such rows it is saved as a new voucher.
-// The sale or purchase of a stock item or fixed asset at a rate other than 0 sets the item's
-// Srate or Prate to the line's rate (the last such line of an item decides). All or nothing:
+// The sale or purchase of a stock item or fixed asset at a rate above 0 sets the item's Srate
+// or Prate to the line's rate per big unit (BigUnitRate; the last such line of an item
+// decides). A line whose quantity or rate is not finite is refused. All or nothing:
 // throws PostingRefused (with its message), PostingBusyError (the lock was held past
 // Session::PostingLockWaitMs) or DbError, and then nothing was written.
 PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);

@@ -13,6 +13,11 @@ bool IsDebitSide(const QString& side)
     return side.toUpper() == "D";
 }
 
+bool IsBigUnit(const ItemRateColumns& item, const QString& unit)
+{
+    return !item.BigUnit.isNull() && item.BigUnit.toString().toUpper() == unit.toUpper();
+}
+
 } // namespace
 
 std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int code)
@@ -30,12 +35,21 @@ std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int c
 double DefaultUnitRate(const ItemRateColumns& item, const QString& side, const QString& unit)
 {
     const double rate = (IsDebitSide(side) ? item.Prate : item.Srate).toDouble();
-    if (!item.BigUnit.isNull() && item.BigUnit.toString().toUpper() == unit.toUpper())
+    if (IsBigUnit(item, unit))
         return rate;
     const double smallNo = item.SmallUnitNo.toDouble();
     if (smallNo > 0)
         return RoundHalfAway(rate * item.BigUnitNo.toDouble() / smallNo, 3);
     return RoundHalfAway(rate, 3);
+}
+
+double BigUnitRate(const ItemRateColumns& item, const QString& unit, double rate)
+{
+    const double bigNo = item.BigUnitNo.toDouble();
+    const double smallNo = item.SmallUnitNo.toDouble();
+    if (IsBigUnit(item, unit) || !(bigNo > 0 && smallNo > 0))
+        return rate;
+    return RoundHalfAway(rate * smallNo / bigNo, 2);
 }
 
 QString RateHint(const ItemRateColumns& item, const QString& side)

@@ -1,5 +1,6 @@
 // The rates an entry line offers for a stock item: the default rate for the unit typed on the
-// line and the rate hint beside the unit box. They read Acc and write nothing.
+// line and the rate hint beside the unit box; and the default rate a posted line leaves. They
+// read Acc and write nothing.
 #pragma once
 
 #include <QSqlDatabase>
@@ -27,6 +28,14 @@ std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int c
 // or the rate itself when SmallUnitNo is not above 0) rounded to three decimals half away from
 // zero. Null counts 0.
 double DefaultUnitRate(const ItemRateColumns& item, const QString& side, const QString& unit);
+
+// What a line's rate in that unit makes of the item's default rate, which stands for the big
+// unit: the rate itself on a line in the big unit (case aside, as DefaultUnitRate compares
+// it); on any other line, when the item has a conversion pair (BigUnitNo and SmallUnitNo above
+// 0), rate x SmallUnitNo / BigUnitNo rounded to two decimals half away from zero, so that
+// DefaultUnitRate proposes the line's rate again for its unit. Without a whole pair the rate
+// stands as it is (DefaultUnitRate then counts the small unit one to one, or proposes 0).
+double BigUnitRate(const ItemRateColumns& item, const QString& unit, double rate);
 
 // "< 12.50 >": the purchase rate on an issuing ("C") line, the sales rate otherwise, with two
 // decimals; "" when the item has no big unit.

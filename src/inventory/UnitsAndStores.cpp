@@ -28,10 +28,16 @@ QString RefuseName(const QSqlDatabase& db, const QString& table, const QString& 
     return others.empty() ? QString() : kNameInListMessage;
 }
 
+// Whether a voucher line, a store transfer or an item (its opening, big or small unit) has the
+// name as its unit; letter case counts, as it does in the lists.
 bool IsUnitUsed(const QSqlDatabase& db, const QString& name)
 {
     return IsValueUsed(db, "Master", "Unit", name, true) ||
-           IsValueUsed(db, "TranStores", "Unit", name, true);
+           IsValueUsed(db, "TranStores", "Unit", name, true) ||
+           !RowsSql(db,
+                    "SELECT Accode FROM Acc WHERE Unit = ? OR BigUnit = ? OR SmallUnit = ? LIMIT 1",
+                    {name, name, name})
+                .empty();
 }
 } // namespace
 
@@ -85,6 +91,8 @@ QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, cons
     if (list == StockList::Units && *old != trimmed) {
         RunSql(db, "UPDATE Master SET Unit = ? WHERE Unit = ?", {trimmed, *old});
         RunSql(db, "UPDATE TranStores SET Unit = ? WHERE Unit = ?", {trimmed, *old});
+        for (const char* column : {"Unit", "BigUnit", "SmallUnit"})
+            RunSql(db, QString("UPDATE Acc SET %1 = ? WHERE %1 = ?").arg(column), {trimmed, *old});
     }
     tx.Commit();
     return {};

@@ -1,6 +1,6 @@
 // Units of measure (tblunit) and stores (Stores): the two short name lists of the stock side,
-// with the next serial, the rename that follows a unit into the voucher lines and store
-// transfers, and the in-use test that guards a delete.
+// with the next serial, the rename that follows a unit into the voucher lines, store transfers
+// and items, and the in-use test that guards a delete.
 #pragma once
 
 #include "admin/Branches.h" // kNameInUseMessage, the refusal the branch lists give too
@@ -41,13 +41,15 @@ QString AddStockListName(const QSqlDatabase& db, StockList list, const QString& 
                          int* newSn = nullptr);
 
 // Renames the row of that serial, refused as adding is (another row's name; its own is fine).
-// A unit's new name also replaces the old one in every voucher line (Master.Unit) and store
-// transfer (TranStores.Unit), in the same transaction, so quantities keep a listed unit. A
-// serial no longer in the list is refused as an empty name is. Throws DbError.
+// A unit's new name also replaces the old one, as stored and in the same letter case, in every
+// voucher line (Master.Unit), store transfer (TranStores.Unit) and item (Acc.Unit, BigUnit,
+// SmallUnit), in the same transaction, so quantities and items keep a listed unit. A serial no
+// longer in the list is refused as an empty name is. Throws DbError.
 QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, const QString& name);
 
-// True when a voucher line or a store transfer has the row's name as its unit. Stores are
-// tested against the units too, as the name lists have always been guarded.
+// True when a voucher line, a store transfer or an item (Acc.Unit, BigUnit, SmallUnit) has the
+// row's name as its unit, in the same letter case. Stores are tested against the units too, as
+// the name lists have always been guarded.
 bool IsStockListNameUsed(const QSqlDatabase& db, StockList list, int sn);
 
 // Deletes the row unless its name is in use; "" when deleted (or already gone), else the

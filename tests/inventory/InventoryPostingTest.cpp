@@ -6,6 +6,7 @@
 #include "db/PostingLock.h"
 #include "db/Sql.h"
 #include "inventory/InventoryChart.h"
+#include "inventory/ItemRates.h"
 #include "support/PostingWorkers.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -52,6 +54,13 @@ protected:
     QVariant Rate(const char* column, int code) const
     {
         return ScalarSql(Db(), QString("SELECT %1 FROM Acc WHERE Accode = ?").arg(column), {code});
+    }
+    // The rate of the voucher's rice line.
+    double LineRate(int voucherNo) const
+    {
+        return ScalarSql(Db(), "SELECT Rate FROM Master WHERE Voucher_No = ? AND Code = ?",
+                         {voucherNo, kRice})
+            .toDouble();
     }
 
     OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
@@ -213,6 +222,87 @@ TEST_F(InventoryPosting, TheLastLineOfAnItemDecidesItsRate)
     v.Lines[1].Credit = Rs(235);
     Post(v);
     EXPECT_DOUBLE_EQ(Rate("Prate", kRice).toDouble(), 11);
+}
+
+TEST_F(InventoryPosting, AnItemsRateIsKeptPerBigUnitAndProposedSoNext)
+{
+    struct Case {
+        const char* Name;
+        QString SmallUnit;
+        int BigUnitNo;
+        int SmallUnitNo;
+        QString Vtype;
+        QString Unit; // of the line
+        double Rate;  // of the line
+        double Kept;  // Prate or Srate
+        double Piece; // proposed next for a line in pieces
+    };
+    const Case cases[] = {
+        {"a purchase of boxes", "Pcs", 1, 12, "Purchase", "Box", 30, 30, 2.5},
+        {"a purchase of pieces", "Pcs", 1, 12, "Purchase", "Pcs", 2.5, 30, 2.5},
+        {"a sale of pieces, 5 to 2 boxes", "Pcs", 2, 5, "Sales", "pcs", 3.1, 7.75, 3.1},
+        {"an item without a small unit", "===", 0, 0, "Purchase", "Box", 30, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RunSql(Db(),
+               "UPDATE Acc SET BigUnit = 'Box', SmallUnit = ?, BigUnitNo = ?, SmallUnitNo = ?, "
+               "Prate = NULL, Srate = NULL WHERE Accode = ?",
+               {c.SmallUnit, c.BigUnitNo, c.SmallUnitNo, kRice});
+        InventoryVoucher v = RicePurchase();
+        v.Vtype = c.Vtype;
+        v.Lines[0].Unit = c.Unit;
+        v.Lines[0].Rate = c.Rate;
+        const int voucherNo = Post(v).VoucherNo;
+        const bool purchase = c.Vtype == "Purchase";
+        EXPECT_DOUBLE_EQ(Rate(purchase ? "Prate" : "Srate", kRice).toDouble(), c.Kept);
+        // The line keeps its own rate; the next line is offered the rate of its unit.
+        EXPECT_DOUBLE_EQ(LineRate(voucherNo), c.Rate);
+        const QString side = purchase ? "D" : "C";
+        EXPECT_DOUBLE_EQ(GetDefaultUnitRate(Db(), kRice, side, "Box"), c.Kept);
+        EXPECT_DOUBLE_EQ(GetDefaultUnitRate(Db(), kRice, side, c.SmallUnit), c.Piece);
+    }
+}
+
+TEST_F(InventoryPosting, ANegativeRateStaysOnItsLineButIsNoDefaultRate)
+{
+    RunSql(Db(), "UPDATE Acc SET Prate = 12, Srate = 15 WHERE Accode = ?", {kRice});
+    for (const QString vtype : {"Purchase", "Sales"}) {
+        SCOPED_TRACE(vtype.toStdString());
+        InventoryVoucher v = RicePurchase();
+        v.Vtype = vtype;
+        v.Lines[0].Rate = -12.5;
+        EXPECT_DOUBLE_EQ(LineRate(Post(v).VoucherNo), -12.5);
+    }
+    EXPECT_DOUBLE_EQ(Rate("Prate", kRice).toDouble(), 12);
+    EXPECT_DOUBLE_EQ(Rate("Srate", kRice).toDouble(), 15);
+}
+
+TEST_F(InventoryPosting, AQuantityOrRateThatIsNotANumberIsRefused)
+{
+    const auto before = Everything();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double Qty;
+        double Rate;
+    };
+    for (const Case& c : {Case{nan, 12.5}, Case{inf, 12.5}, Case{-inf, 12.5}, Case{10, nan},
+                          Case{10, inf}, Case{10, -inf}}) {
+        SCOPED_TRACE(testing::Message() << c.Qty << " at " << c.Rate);
+        InventoryVoucher v = RicePurchase();
+        // On the second line, so that a check of the first alone would not do.
+        std::swap(v.Lines[0], v.Lines[1]);
+        v.Lines[1].Qty = c.Qty;
+        v.Lines[1].Rate = c.Rate;
+        try {
+            Post(v);
+            ADD_FAILURE() << "a quantity or rate that is not a number must not be saved";
+        } catch (const PostingRefused& e) {
+            EXPECT_EQ(e.Message(), kNotANumberMessage.arg(2));
+        }
+        EXPECT_EQ(Everything(), before);
+    }
 }
 
 TEST_F(InventoryPosting, AnEditReplacesEveryRowOfTheVoucherInItsYear)

@@ -1,4 +1,5 @@
-// An item's default unit rate and rate hint from its columns, without a database.
+// An item's default unit rate, the rate a line leaves behind and the rate hint, from its
+// columns, without a database.
 #include "inventory/ItemRates.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,30 @@ TEST(ItemRates, DefaultUnitRate)
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(DefaultUnitRate(c.item, c.side, c.unit), c.rate) << c.why;
+}
+
+TEST(ItemRates, BigUnitRate)
+{
+    struct Case {
+        ItemRateColumns item;
+        const char* unit;
+        double lineRate;
+        double bigUnitRate;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Item(0, 0, 1, 12), "Box", 30, 30, "a line in the big unit"},
+        {Item(0, 0, 1, 12), "bOX", 30.125, 30.125, "in another case, unrounded"},
+        {Item(0, 0, 1, 12), "Pcs", 2.5, 30, "a line in the small unit: 12 to a box"},
+        {Item(0, 0, 2, 5), "Pcs", 0.83, 2.08, "5 make 2 boxes; the decimal half rounds away"},
+        {Item(0, 0, 1, 3), "Pcs", -2.5, -7.5, "the sign stays"},
+        {Item(0, 0, 0, 0), "Pcs", 2.5, 2.5, "no conversion pair: one to one"},
+        {Item(0, 0, 0, 12), "Pcs", 2.5, 2.5, "no big-unit number: as the line holds it"},
+        {Item(0, 0, 1, 12, QVariant()), "Pcs", 2.5, 30, "no big unit: as DefaultUnitRate reads"},
+        {{"Box", "===", 0, 0, 0, 0}, "Box", 30, 30, "an item without a small unit"},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(BigUnitRate(c.item, c.unit, c.lineRate), c.bigUnitRate) << c.why;
 }
 
 TEST(ItemRates, RateHint)

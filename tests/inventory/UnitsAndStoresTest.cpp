@@ -1,5 +1,5 @@
 // Units and stores: serials, the refusals of empty and listed names, a unit's rename reaching
-// the voucher lines and store transfers in one transaction, and the delete guard.
+// the voucher lines, store transfers and items in one transaction, and the delete guard.
 #include "inventory/UnitsAndStores.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
@@ -31,6 +31,29 @@ void Transfer(const QSqlDatabase& db, const QString& unit)
 int Count(const QSqlDatabase& db, const QString& table, const QString& unit)
 {
     return ScalarSql(db, "SELECT count(*) FROM " + table + " WHERE Unit = ?", {unit}).toInt();
+}
+
+// An item with its opening unit (Acc.Unit) and its big and small units.
+void Item(const QSqlDatabase& db, int code, const QString& unit, const QString& big,
+          const QString& small)
+{
+    RunSql(db,
+           "INSERT INTO Acc (Accode, Name, Stock, Unit, BigUnit, SmallUnit) "
+           "VALUES (?, ?, 1, ?, ?, ?)",
+           {code, QString("item %1").arg(code), unit, big, small});
+}
+
+// The item's three unit columns.
+QStringList ItemUnits(const QSqlDatabase& db, int code)
+{
+    const auto rows =
+        RowsSql(db, "SELECT Unit, BigUnit, SmallUnit FROM Acc WHERE Accode = ?", {code});
+    if (rows.empty())
+        return {};
+    QStringList units;
+    for (const QVariant& v : rows.front())
+        units << v.toString();
+    return units;
 }
 } // namespace
 
@@ -91,6 +114,9 @@ TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
     book.Line({.VoucherNo = 3, .Unit = "ltr"});
     Transfer(db, "Kg");
     Transfer(db, "ltr");
+    Item(db, 11, "Kg", "Kg", "===");
+    Item(db, 12, "", "ltr", "Kg");
+    Item(db, 13, "KG", "kg ", "ltr"); // another letter case, a blank: another name
 
     EXPECT_EQ(RenameStockListName(db, StockList::Units, 1, "kg"), "");
     EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
@@ -98,6 +124,9 @@ TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
     EXPECT_EQ(Count(db, "Master", "kg"), 2);
     EXPECT_EQ(Count(db, "TranStores", "Kg"), 0);
     EXPECT_EQ(Count(db, "TranStores", "kg"), 1);
+    EXPECT_EQ(ItemUnits(db, 11), QStringList({"kg", "kg", "==="}));
+    EXPECT_EQ(ItemUnits(db, 12), QStringList({"", "ltr", "kg"}));
+    EXPECT_EQ(ItemUnits(db, 13), QStringList({"KG", "kg ", "ltr"}));
 
     // A store's new name stays in its own list.
     EXPECT_EQ(RenameStockListName(db, StockList::Stores, 1, "Godam"), "");
@@ -111,6 +140,7 @@ TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
     EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
     EXPECT_EQ(Count(db, "Master", "ltr"), 1);
     EXPECT_EQ(Count(db, "Master", "litre"), 0);
+    EXPECT_EQ(ItemUnits(db, 12), QStringList({"", "ltr", "kg"}));
 }
 
 TEST(UnitsAndStores, ANameInUseCannotBeDeleted)
@@ -120,10 +150,15 @@ TEST(UnitsAndStores, ANameInUseCannotBeDeleted)
     Add(db, StockList::Units, {"kg", "ltr", "pcs"});
     // A name stored with a blank, as an older book may hold it.
     RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (?, ?)", {4, "box "});
-    Add(db, StockList::Stores, {"kg", "Godam"});
+    Add(db, StockList::Units, {"dozen", "sack", "bag", "Tin"});
+    Add(db, StockList::Stores, {"kg", "Godam", "sack"});
     BookBuilder(office).Line({.Unit = "kg"});
     Transfer(db, "ltr");
     Transfer(db, "box");
+    // Units that only items use: as big unit, small unit, opening unit; "tin" is not "Tin".
+    Item(db, 11, "", "dozen", "===");
+    Item(db, 12, "", "===", "sack");
+    Item(db, 13, "bag", "tin", "===");
 
     struct Case {
         StockList list;
@@ -134,14 +169,20 @@ TEST(UnitsAndStores, ANameInUseCannotBeDeleted)
                                            {StockList::Units, 2, true},  // a store transfer
                                            {StockList::Units, 3, false}, // nowhere
                                            {StockList::Units, 4, true},  // without its blank
+                                           {StockList::Units, 5, true},  // an item's big unit
+                                           {StockList::Units, 6, true},  // an item's small unit
+                                           {StockList::Units, 7, true},  // an opening unit
+                                           {StockList::Units, 8, false}, // "tin" only
                                            {StockList::Units, 9, false}, // no such row
                                            {StockList::Stores, 1, true}, // named as a used unit
-                                           {StockList::Stores, 2, false}}) {
+                                           {StockList::Stores, 2, false},
+                                           {StockList::Stores, 3, true}}) { // an item's unit
         const bool units = c.list == StockList::Units;
         EXPECT_EQ(IsStockListNameUsed(db, c.list, c.sn), c.used) << units << ' ' << c.sn;
         EXPECT_EQ(DeleteStockListName(db, c.list, c.sn), c.used ? kNameInUseMessage : "")
             << units << ' ' << c.sn;
     }
-    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "004\tbox "}));
-    EXPECT_EQ(Names(db, StockList::Stores), QStringList({"001\tkg"}));
+    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "004\tbox ",
+                                                        "005\tdozen", "006\tsack", "007\tbag"}));
+    EXPECT_EQ(Names(db, StockList::Stores), QStringList({"001\tkg", "003\tsack"}));
 }
