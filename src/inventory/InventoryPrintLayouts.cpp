@@ -13,10 +13,12 @@ namespace {
 constexpr int kVoucherWidth = 10665;
 constexpr int kReceiptWidth = 11088;
 
-// The voucher's columns: serial, code, particulars, unit, quantity, rate, debit, credit.
-constexpr int kVoucherBorders[] = {0, 600, 1300, 5000, 5900, 6900, 7800, 9230, kVoucherWidth};
-// The receipt's columns: serial, particulars, quantity received, unit, rate, amount.
-constexpr int kReceiptBorders[] = {0, 700, 5600, 7300, 8300, 9400, kReceiptWidth};
+// The voucher's columns: serial, code, particulars, unit, quantity, rate, debit, credit. The rate
+// holds five digits before the decimals and the amounts seven.
+constexpr int kVoucherBorders[] = {0, 600, 1300, 4600, 5500, 6500, 7600, 9130, kVoucherWidth};
+// The receipt's columns: serial, particulars, quantity received, unit, rate, amount. The amount
+// column is wide enough for the separator's sixteen signs in a Latin font without narrow faces.
+constexpr int kReceiptBorders[] = {0, 700, 4600, 6200, 7200, 8300, kReceiptWidth};
 
 LayoutItem Narrow(LayoutItem item)
 {
@@ -30,7 +32,8 @@ struct DetailBox {
     const char* Field;
     const char* Format;
     LayoutAlign Align;
-    bool Number; // printed in "Arial Narrow"
+    bool Number;        // printed in "Arial Narrow"
+    bool Wraps = false; // a long name goes on in more lines and the row grows with it
 };
 
 void AddDetail(ReportLayout& layout, int height, std::span<const int> borders,
@@ -42,6 +45,7 @@ void AddDetail(ReportLayout& layout, int height, std::span<const int> borders,
         LayoutItem box =
             LayoutItem::MakeField(b.Name, b.Field, borders[i] + 40, 20,
                                   borders[i + 1] - borders[i] - 80, height - 40, b.Format, b.Align);
+        box.CanGrow = b.Wraps;
         items.push_back(b.Number ? Narrow(box) : box);
     }
     int n = 0;
@@ -222,7 +226,7 @@ ReportLayout InventoryVoucherLayout()
     const DetailBox boxes[] = {
         {"text1", "SN", "000", A::Centre, true},
         {"Text2", "Code", "000", A::Centre, true},
-        {"text3", "AcName", "", A::Left, false},
+        {"text3", "AcName", "", A::Left, false, true},
         {"Text6", "Unit", "", A::Left, false},
         {"Text4", "qty", "", A::Right, true},
         {"Text5", "Rate", "0.00", A::Right, true},
@@ -244,9 +248,12 @@ ReportLayout GoodsReceiptLayout()
     AddReceiptHeader(layout);
     using A = LayoutAlign;
     const DetailBox boxes[] = {
-        {"text1", "SN", "000", A::Centre, true},   {"text2", "Particular", "", A::Left, false},
-        {"Text3", "Qty", "", A::Right, true},      {"Text4", "Unit", "", A::Left, false},
-        {"Text5", "Rate", "0.00", A::Right, true}, {"text6", "Amount", "#,##0.00", A::Right, true},
+        {"text1", "SN", "000", A::Centre, true},
+        {"text2", "Particular", "", A::Left, false, true},
+        {"Text3", "Qty", "", A::Right, true},
+        {"Text4", "Unit", "", A::Left, false},
+        {"Text5", "Rate", "0.00", A::Right, true},
+        {"text6", "Amount", "#,##0.00", A::Right, true},
     };
     AddDetail(layout, 303, kReceiptBorders, boxes);
     AddPageFooter(layout, kReceiptWidth);

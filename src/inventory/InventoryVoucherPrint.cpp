@@ -7,6 +7,7 @@
 #include "inventory/InventoryKinds.h"
 #include "layout/FormatMask.h"
 #include "text/AmountInWords.h"
+#include "text/EmptyFieldMark.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ InventoryPrintRows InventoryVoucherPrintRows(const std::vector<VoucherPrintLine>
         const bool debit = !line.Debit.IsZero();
         const QString name = line.Name + (line.Debit > Money() ? kDebitMark : kCreditMark);
         out.Records.AddRow({QString::number(++sn), QString::number(line.Code), name,
-                            PlainNumber(qty), PlainNumber(line.Rate), line.Unit,
+                            PlainNumber(qty), PlainNumber(line.Rate), FieldTextOrBlank(line.Unit),
                             debit ? PlainAmount(line.Debit) : QString(),
                             debit ? QString() : PlainAmount(line.Credit)});
         out.TotalDr += line.Debit;
@@ -82,8 +83,9 @@ InventoryPrintRows GoodsReceiptPrintRows(const std::vector<VoucherPrintLine>& li
     for (const VoucherPrintLine& line : lines) {
         if (line.Debit <= Money())
             continue;
-        out.Records.AddRow({QString::number(++sn), line.Name, PlainNumber(line.QtyIn), line.Unit,
-                            PlainNumber(line.Rate), PlainAmount(line.Debit)});
+        out.Records.AddRow({QString::number(++sn), line.Name, PlainNumber(line.QtyIn),
+                            FieldTextOrBlank(line.Unit), PlainNumber(line.Rate),
+                            PlainAmount(line.Debit)});
         out.TotalDr += line.Debit;
     }
     const QStringList blank(kGoodsReceiptPrintFields.size(), QStringLiteral(" "));
@@ -105,8 +107,8 @@ std::optional<InventoryPrintout> BuildInventoryVoucherPrintout(const Session& se
     InventoryPrintRows rows = InventoryVoucherPrintRows(lines, window.LoadedType);
     InventoryPrintout out{InventoryVoucherLayout(), std::move(rows.Records), first.Date};
     ReportLayout& layout = out.Layout;
-    layout.SetCaption("lblremarks", window.Narration);
-    layout.SetCaption("lblcheque", window.ChequeNo);
+    layout.SetCaption("lblremarks", FieldTextOrBlank(window.Narration));
+    layout.SetCaption("lblcheque", FieldTextOrBlank(window.ChequeNo));
     layout.SetCaption("lblinwords", GetAmountTextInWords(window.CreditTotal));
     layout.SetCaption("lbldebit", rows.TotalDr.ToText("#,##0.00"));
     layout.SetCaption("lblcredit", rows.TotalCr.ToText("#,##0.00"));
@@ -148,7 +150,7 @@ std::optional<InventoryPrintout> BuildGoodsReceiptPrintout(const Session& sessio
     ReportLayout& layout = out.Layout;
     layout.SetCaption("lblinwords", GetAmountTextInWords(rows.TotalDr.ToText("0.00")));
     layout.SetCaption("lbldebit", rows.TotalDr.ToText("#,##0.00"));
-    layout.SetCaption("lblremarks", first.Remarks);
+    layout.SetCaption("lblremarks", FieldTextOrBlank(first.Remarks));
     layout.SetCaption("lbldate", first.Date);
     layout.SetCaption("lblvno", FormatNumber(voucherNo, "00000"));
     layout.SetCaption("LblPONo", Reference(first.PONo));

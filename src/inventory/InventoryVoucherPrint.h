@@ -26,6 +26,7 @@ constexpr int kInventoryVoucherPrintRows = 20;
 constexpr int kGoodsReceiptPrintRows = 24;
 
 // The lines come from ReadVoucherPrintLines (vouchers/VoucherPrintLines.h), in line order.
+// Units, narrations and cheque numbers left empty (the empty-field mark) print nothing.
 
 // The voucher print's order: debits from the largest down, lines of equal debit in line order.
 std::vector<VoucherPrintLine> InVoucherPrintOrder(std::vector<VoucherPrintLine> lines);

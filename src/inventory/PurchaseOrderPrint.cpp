@@ -9,6 +9,7 @@
 #include "layout/FormatMask.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
+#include "text/EmptyFieldMark.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ const QString kSeparator = QStringLiteral("================");
 void AddPageHeader(ReportLayout& layout)
 {
     auto& items = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 3006).Items;
-    items.push_back(LayoutItem::MakePicture("Image1", 135, 135, 1785, 1440));
+    // The logo ends above the firm's name.
+    items.push_back(LayoutItem::MakePicture("Image1", 135, 135, 1785, 1380));
     items.push_back(
         FormLabel("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
     items.push_back(FormLabel("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
@@ -49,7 +51,10 @@ void AddDetail(ReportLayout& layout)
     auto& items = layout.AddBand(LayoutBandKind::Detail, "Detail", 309).Items;
     items.push_back(
         LayoutItem::MakeField("text1", "SN", 0, 20, 700, 270, "000", LayoutAlign::Centre));
-    items.push_back(LayoutItem::MakeField("text2", "Particular", 760, 20, 4180, 270));
+    // A long item name goes on in more lines and the row grows with it.
+    LayoutItem item = LayoutItem::MakeField("text2", "Particular", 760, 20, 4180, 270);
+    item.CanGrow = true;
+    items.push_back(item);
     items.push_back(LayoutItem::MakeField("Text3", "Remarks", 5060, 20, 2480, 270));
     items.push_back(
         LayoutItem::MakeField("Text4", "Qty", 7600, 20, 940, 270, {}, LayoutAlign::Right));
@@ -106,8 +111,8 @@ ReportRecordSet PurchaseOrderPrintRows(const std::vector<PurchaseOrderLine>& lin
     ReportRecordSet rs(kPurchaseOrderPrintFields);
     int sn = 0;
     for (const PurchaseOrderLine& line : lines)
-        rs.AddRow({QString::number(++sn), line.Item, line.Description,
-                   FormatNumber(line.Qty, "0.##########"), line.Unit});
+        rs.AddRow({QString::number(++sn), line.Item, FieldTextOrBlank(line.Description),
+                   FormatNumber(line.Qty, "0.##########"), FieldTextOrBlank(line.Unit)});
     rs.AddRow({" ", kSeparator, " ", " ", " "});
     while (rs.RowCount() < kPurchaseOrderPrintRows)
         rs.AddRow({" ", " ", " ", " ", " "});
@@ -134,7 +139,7 @@ std::optional<PurchaseOrderPrintout> BuildPurchaseOrderPrintout(const Session& s
     PurchaseOrderPrintout out{PurchaseOrderLayout(), PurchaseOrderPrintRows(order->Lines),
                               order->Date};
     ReportLayout& layout = out.Layout;
-    layout.SetCaption("lblremarks", order->Remarks);
+    layout.SetCaption("lblremarks", FieldTextOrBlank(order->Remarks));
     layout.SetCaption("LblDate", order->Date);
     layout.SetCaption("LblPONo", FormatNumber(orderNo, "00000"));
     if (party.empty()) {

@@ -32,8 +32,9 @@ constexpr int kPurchaseOrderPrintRows = 24;
 ReportLayout PurchaseOrderLayout();
 
 // One row per line, counted 1, 2, 3 ...: the item, its description, the quantity as a plain
-// number and the unit; then the separator row ("================" under the item) and blank
-// rows (every field " ") up to kPurchaseOrderPrintRows rows.
+// number and the unit (the description and unit left blank where none was given); then the
+// separator row ("================" under the item) and blank rows (every field " ") up to
+// kPurchaseOrderPrintRows rows.
 ReportRecordSet PurchaseOrderPrintRows(const std::vector<PurchaseOrderLine>& lines);
 
 struct PurchaseOrderPrintout {
@@ -43,9 +44,9 @@ struct PurchaseOrderPrintout {
 };
 
 // The print of the order of that number in the current fiscal year: the layout's labels
-// (remarks, date, the number as "00000", the party and its address line) and the rows. The
-// party is the order's supplier when it lies under the debtors' other ledger, the current
-// liabilities or the creditors, with "address, kfgM PAN" below it; otherwise the supplier box's
-// text and a blank line. None when the year has no such order. Throws DbError.
+// (remarks, blank when none, date, the number as "00000", the party and its address line) and
+// the rows. The party is the order's supplier when it lies under the debtors' other ledger, the
+// current liabilities or the creditors, with "address, kfgM PAN" below it; otherwise the
+// supplier box's text and a blank line. None when the year has no such order. Throws DbError.
 std::optional<PurchaseOrderPrintout> BuildPurchaseOrderPrintout(const Session& session, int orderNo,
                                                                 const QString& supplierBoxText);

@@ -83,9 +83,9 @@ QString StockMonthStart(const QString& month)
     return month + kDateSeparator + "01";
 }
 
-QStringList StockRuleRow()
+QStringList StockRuleRow(int columns)
 {
-    QStringList cells(kStockReportColumns, QStringLiteral("=============="));
+    QStringList cells(columns, QStringLiteral("=============="));
     cells[0] = QStringLiteral("===========");
     cells[1] = QString(45, '=');
     return cells;
@@ -178,9 +178,9 @@ std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
         grand.Closing += Paisa(v1);
     }
     endGroup(true);
-    rows.push_back({StockRuleRow()});
+    rows.push_back({StockRuleRow(kStockReportColumns)});
     rows.push_back(TotalsRow(kStockTotalLabel, grand));
     rows.back().Cells[0] = QString();
-    rows.push_back({StockRuleRow()});
+    rows.push_back({StockRuleRow(kStockReportColumns)});
     return rows;
 }

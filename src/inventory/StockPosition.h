@@ -35,7 +35,7 @@ QString StockClosingDate(const StockPositionRequest& request);
 // The first day of the month, before which the opening batches of a month lie.
 QString StockMonthStart(const QString& month);
 
-// The "=" rows and the total label that end both stock lists.
-QStringList StockRuleRow();
+// The "=" rows (of that many cells) and the total label that end both stock lists.
+QStringList StockRuleRow(int columns);
 inline const QString kStockTotalLabel = QStringLiteral("  hDdf /sd");
 inline const QString kStockSubtotalLabel = QStringLiteral("hDdf");

@@ -11,6 +11,15 @@ constexpr int kWidth = 10800;
 // Left edges and widths of the eight columns.
 constexpr std::array<int, 8> kLeft = {0, 800, 4300, 5300, 6400, 7500, 8600, 9500};
 constexpr std::array<int, 8> kColumnWidth = {800, 3500, 1000, 1100, 1100, 1100, 900, 1300};
+// The mark of a red row stands at the left of the name column, before the name.
+constexpr int kMarkWidth = 200;
+
+// The mark and the legend are English signs: the ordinary Latin font, not the display font.
+LayoutItem InLatinFont(LayoutItem item)
+{
+    item.Font.Family = QStringLiteral("Arial");
+    return item;
+}
 
 } // namespace
 
@@ -29,12 +38,14 @@ ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, Stock
         QStringList values;
         for (const int c : cells)
             values << row.Cells.value(c);
+        values << (row.Alarm ? kStockAlarmMark : QString());
         records.AddRow(values);
     }
     return records;
 }
 
-ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
+ReportLayout StockPrintLayout(const QString& title, const QString& workingDate,
+                              bool withAlarmLegend)
 {
     ReportLayout layout = ListReportLayout(kStockPrintLayoutName, QStringLiteral("Stock Report"),
                                            PageKind::PortraitA4);
@@ -55,12 +66,24 @@ ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
     auto& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", 270).Items;
     for (int i = 0; i < 8; ++i) {
         const QString box = QString("Text%1").arg(i + 1);
-        detail.push_back(LayoutItem::MakeField(box, {}, kLeft[i], 0, kColumnWidth[i], 270, {},
-                                               i < 3 ? LayoutAlign::Left : LayoutAlign::Right));
+        // The name gives the mark its place, and a long name goes on in more lines.
+        const int mark = i == 1 ? kMarkWidth : 0;
+        LayoutItem field =
+            LayoutItem::MakeField(box, {}, kLeft[i] + mark, 0, kColumnWidth[i] - mark, 270, {},
+                                  i < 3 ? LayoutAlign::Left : LayoutAlign::Right);
+        field.CanGrow = i == 1;
+        detail.push_back(field);
         layout.BindField(box, kStockPrintFields[i]);
     }
+    detail.push_back(InLatinFont(LayoutItem::MakeField("Text9", {}, kLeft[1], 0, kMarkWidth, 270)));
+    layout.BindField("Text9", kStockPrintFields[8]);
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
     foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+
+    if (withAlarmLegend)
+        layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 400)
+            .Items.push_back(InLatinFont(ListLabel(
+                "LblLegend", kStockAlarmMark + ": " + kStockAlarmMeaning, 0, 60, kWidth)));
     return layout;
 }

@@ -10,7 +10,7 @@ namespace {
 
 StockReportRow AmountRow(const QString& label, Money amount)
 {
-    QStringList cells(kStockReportColumns, QString());
+    QStringList cells(kStockSummaryColumns, QString());
     cells[1] = label;
     cells[8] = TwoDecimals(amount.ToRupees());
     return {cells};
@@ -68,24 +68,21 @@ std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemC
         if (i == 0 || item.SubCode != items[i - 1].SubCode) {
             if (i != 0)
                 endGroup();
-            QStringList heading(kStockReportColumns, QString());
+            QStringList heading(kStockSummaryColumns, QString());
             heading[0] = QString::number(item.SubCode);
             heading[1] = item.SubName;
-            rows.push_back({QStringList(kStockReportColumns, QString())});
+            rows.push_back({QStringList(kStockSummaryColumns, QString())});
             rows.push_back({heading});
         }
-        QStringList cells{
-            QString::number(item.Code), item.Name,           item.BigUnit,
-            GeneralNumber(op),          GeneralNumber(m.In), GeneralNumber(m.Out),
-            GeneralNumber(closing),     TwoDecimals(rate),   TwoDecimals(amount.ToRupees())};
-        while (cells.size() < kStockReportColumns)
-            cells << QString();
-        rows.push_back({cells, item.Code});
+        rows.push_back({{QString::number(item.Code), item.Name, item.BigUnit, GeneralNumber(op),
+                         GeneralNumber(m.In), GeneralNumber(m.Out), GeneralNumber(closing),
+                         TwoDecimals(rate), TwoDecimals(amount.ToRupees())},
+                        item.Code});
         group += amount;
     }
     endGroup();
-    rows.push_back({StockRuleRow()});
+    rows.push_back({StockRuleRow(kStockSummaryColumns)});
     rows.push_back(AmountRow(kStockTotalLabel, grand));
-    rows.push_back({StockRuleRow()});
+    rows.push_back({StockRuleRow(kStockSummaryColumns)});
     return rows;
 }

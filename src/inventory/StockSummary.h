@@ -10,7 +10,7 @@
 
 #include <vector>
 
-// Rows as the stock position's, in the first nine columns: code, name, unit, opening,
+// Rows as the stock position's, in the summary's nine columns: code, name, unit, opening,
 // purchases, sales, closing (as plain numbers), rate and amount ("0.00"). The opening is what
 // the earlier years and, for a month, the earlier months of this year left. In and out count
 // only an item whose period's lines do not cancel: for stock items the quantities, for fixed

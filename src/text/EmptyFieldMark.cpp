@@ -10,3 +10,8 @@ bool HasFieldValue(const QString& text)
 {
     return text != EmptyFieldMark;
 }
+
+QString FieldTextOrBlank(const QString& text)
+{
+    return HasFieldValue(text) ? text : QString();
+}

@@ -9,3 +9,6 @@ inline const QString EmptyFieldMark = QStringLiteral("===");
 QString FieldTextOrMark(const QString& text);
 // True when an optional field's text holds a value (is not EmptyFieldMark).
 bool HasFieldValue(const QString& text);
+// The text a print shows for an optional field: nothing for EmptyFieldMark, which the display
+// font would draw as a row of signs.
+QString FieldTextOrBlank(const QString& text);

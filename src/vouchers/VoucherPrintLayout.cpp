@@ -63,9 +63,18 @@ void AddDetail(ReportLayout& layout)
     auto& items = band.Items;
     items.push_back(
         LayoutItem::MakeField("text1", "sn", 0, 30, 570, 270, "000", LayoutAlign::Centre));
-    items.push_back(LayoutItem::MakeField("Text2", "lcode", 0, 30, 75, 270, "000"));
-    items.push_back(LayoutItem::MakeField("text3", "acname", 690, 30, 5145, 270));
-    items.push_back(LayoutItem::MakeField("Text4", "Particular", 6240, 30, 207, 270));
+    // The sub-ledger code stands in the ledger-folio column. The account with its narration
+    // wraps onto more lines and the row grows with it; the narration, already in brackets
+    // behind the account, has no column of its own.
+    items.push_back(LayoutItem::MakeField("Text2", "lcode", kBorders[2] + 60, 30,
+                                          kBorders[3] - kBorders[2] - 120, 270, "000",
+                                          LayoutAlign::Centre));
+    LayoutItem account = LayoutItem::MakeField("text3", "acname", 690, 30, 5145, 270);
+    account.CanGrow = true;
+    items.push_back(account);
+    LayoutItem narration = LayoutItem::MakeField("Text4", "Particular", 6240, 30, 207, 270);
+    narration.Visible = false;
+    items.push_back(narration);
     items.push_back(LayoutItem::MakeField("text5", "Debit", 7110, 30, 1770, 270, "#,##0.00",
                                           LayoutAlign::Right));
     items.push_back(LayoutItem::MakeField("text6", "Credit", 8970, 30, 1650, 270, "#,##0.00",

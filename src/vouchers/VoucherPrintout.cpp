@@ -4,6 +4,7 @@
 #include "app/UserLookups.h"
 #include "db/Session.h"
 #include "text/AmountInWords.h"
+#include "text/EmptyFieldMark.h"
 #include "vouchers/VoucherKinds.h"
 
 #include <stdexcept>
@@ -27,8 +28,9 @@ VoucherPrintRows BuildVoucherPrintRows(const std::vector<VoucherPrintLine>& line
     int sn = 0;
     for (const VoucherPrintLine& line : lines) {
         const bool debit = line.Debit > Money();
-        const QString account =
-            (debit ? kDebitMark : kCreditMark) + line.Name + " -" + line.Particular + "_";
+        QString account = (debit ? kDebitMark : kCreditMark) + line.Name;
+        if (HasFieldValue(line.Particular))
+            account += " -" + line.Particular + "_";
         if (debit) {
             rs.AddRow({QString::number(++sn), QString::number(line.SubCode), account,
                        line.Particular, PlainAmount(line.Debit), QString()});
@@ -65,11 +67,12 @@ VoucherPrintout BuildVoucherPrintout(const Session& session,
     layout.SetCaption("lbldate", voucherDate);
     layout.SetCaption("lblvno",
                       first.VC.isEmpty() ? first.Vno : VoucherRef(first.VC.front(), first.Vno));
-    layout.SetCaption("LblPaidTo", first.PaidTo.value_or(QStringLiteral("===")));
+    // Fields left empty print nothing, not the empty-field mark.
+    layout.SetCaption("LblPaidTo", FieldTextOrBlank(first.PaidTo.value_or(QString())));
     layout.SetCaption("lblrp", "hg{n ef}r/");
-    layout.SetCaption("lblremarks", first.Remarks);
+    layout.SetCaption("lblremarks", FieldTextOrBlank(first.Remarks));
     layout.SetCaption("lblinwords", GetAmountTextInWords(totalCr.ToText("0.00")));
-    layout.SetCaption("LblCheque", first.ChequeNo);
+    layout.SetCaption("LblCheque", FieldTextOrBlank(first.ChequeNo));
     layout.SetCaption("LblUser", "Posted by: " + userName.toUpper());
     // Every voucher prints under the general-voucher title.
     layout.Item("ImgBank").Visible = false;

@@ -24,10 +24,10 @@ struct VoucherPrintRows {
     Money TotalCr;
 };
 
-// One row per line: the running number, the sub-ledger code, the account and line narration
-// behind the debit mark "*]= " or the credit mark "  qm]= " (a line counts as a debit line
-// when its debit is above 0), the narration, and the amount in its own column as a plain
-// number. Then the blank rows.
+// One row per line: the running number, the sub-ledger code, the account and the line
+// narration in brackets (none without a narration) behind the debit mark "*]= " or the credit
+// mark "  qm]= " (a line counts as a debit line when its debit is above 0), the narration, and
+// the amount in its own column as a plain number. Then the blank rows.
 VoucherPrintRows BuildVoucherPrintRows(const std::vector<VoucherPrintLine>& lines);
 
 struct VoucherPrintout {
@@ -38,9 +38,9 @@ struct VoucherPrintout {
 // The print of a voucher whose lines are given (at least one; voucher-level values come from
 // the first): the layout for the session's office, its labels (totals, date, VoucherRef, paid
 // to, narration, the credit total in words, cheque number, "Posted by: " and the poster's name
-// in upper case) and the rows. The heading and logo are left to the layout's recipe, which the
-// preview runs. Reads the poster's name from the session's books; throws DbError, and
-// std::invalid_argument for no lines.
+// in upper case; paid-to, narration and cheque number blank when none) and the rows. The heading
+// and logo are left to the layout's recipe, which the preview runs. Reads the poster's name from
+// the session's books; throws DbError, and std::invalid_argument for no lines.
 VoucherPrintout BuildVoucherPrintout(const Session& session,
                                      const std::vector<VoucherPrintLine>& lines,
                                      const QString& voucherDate);

@@ -166,7 +166,7 @@ TEST_F(InventoryVoucherPrintBook, TheVoucherPrint)
 
     EXPECT_EQ(Caption(*print, "lblrp"), " lhG;L cfDbfgL ef}r/");
     EXPECT_EQ(Caption(*print, "lblremarks"), "changed narration");
-    EXPECT_EQ(Caption(*print, "lblcheque"), "===");
+    EXPECT_EQ(Caption(*print, "lblcheque"), ""); // the empty mark prints nothing
     EXPECT_EQ(Caption(*print, "lblinwords"), GetAmountInWords(1250, 50));
     EXPECT_EQ(Caption(*print, "lbldebit"), "1,100.00");
     EXPECT_EQ(Caption(*print, "lblcredit"), "1,100.00");

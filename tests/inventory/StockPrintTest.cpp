@@ -37,7 +37,7 @@ TEST(StockPrint, EightColumnsOfEachReport)
             EXPECT_EQ(records.Value(1, f), c.Printed[f]) << f;
     }
 
-    const ReportLayout layout = StockPrintLayout("title", "2081\u00F704\u00F701");
+    const ReportLayout layout = StockPrintLayout("title", "2081\u00F704\u00F701", false);
     EXPECT_EQ(layout.Recipe.Page, PageKind::PortraitA4);
     for (int i = 1; i <= 8; ++i) {
         const LayoutItem* box = layout.FindItem(QString("Text%1").arg(i));

@@ -1,7 +1,8 @@
 // The stock reports on a small book of two years: the stock position for the year and for a
 // month under both valuation methods, the all-items summary, both item statements (each as
 // its reference file), the set-based position agreeing with the item-by-item valuation, and
-// the window: rows that name no item, the statement's refusals and the print's columns.
+// the window: rows that name no item, the statement's refusals and the print's columns, each
+// view's headings over its figures and the legend of the red rows in the list and on paper.
 #include "inventory/ItemStatement.h"
 #include "inventory/ItemStatementLayouts.h"
 #include "inventory/StockPosition.h"
@@ -16,13 +17,18 @@
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
+#include "support/LayoutCheck.h"
+#include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
 #include "widgets/DateBox.h"
+#include "widgets/ReportPageSetup.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -82,6 +88,16 @@ protected:
 
     QSqlDatabase Db() const { return office_.Db(); }
 
+    // The session in this year, valuing first in, first out, as the window reads it.
+    Session& ThisYearFirstInFirstOut()
+    {
+        Session& s = office_.session();
+        s.CurrentFyear = kThisYear;
+        s.CurrentFyearTo = kYearEnd;
+        s.ValuationMethod = "CV";
+        return s;
+    }
+
     void Item(int code, int sub, const QString& name, const QString& unit, double prate, int stock)
     {
         RunSql(Db(),
@@ -122,13 +138,22 @@ protected:
     int voucher_ = 0;
 };
 
-QString RowsCsv(const std::vector<StockReportRow>& rows)
+QString RowsCsv(const std::vector<StockReportRow>& rows,
+                StockReportKind kind = StockReportKind::Position)
 {
     std::vector<QStringList> lines;
     for (const StockReportRow& row : rows)
         lines.push_back(row.Cells +
                         QStringList{QString::number(row.ItemCode), row.Alarm ? "red" : ""});
-    return ToCsv(StockReportHeadings() + QStringList{"Item", "Style"}, lines);
+    return ToCsv(StockReportHeadings(kind) + QStringList{"Item", "Style"}, lines);
+}
+
+QStringList ColumnHeadings(const QTreeWidget& list)
+{
+    QStringList labels;
+    for (int c = 0; c < list.columnCount(); ++c)
+        labels << list.headerItem()->text(c);
+    return labels;
 }
 
 } // namespace
@@ -167,11 +192,13 @@ TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutIt
 TEST_F(StockBook, SummaryForAMonthAndForTheYear)
 {
     EXPECT_TRUE(MatchesReferenceFile(
-        RowsCsv(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth})),
+        RowsCsv(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth}),
+                StockReportKind::Summary),
         "fixtures/reports/stock-summary-month.csv"));
     // Wheat's purchases and sales of the year cancel: for stock items it shows 0 in, 0 out.
     EXPECT_TRUE(MatchesReferenceFile(
-        RowsCsv(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}})),
+        RowsCsv(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}}),
+                StockReportKind::Summary),
         "fixtures/reports/stock-summary-year-stock.csv"));
 }
 
@@ -244,10 +271,7 @@ TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
 
 TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
 {
-    Session& s = office_.session();
-    s.CurrentFyear = kThisYear;
-    s.CurrentFyearTo = kYearEnd;
-    s.ValuationMethod = "CV";
+    Session& s = ThisYearFirstInFirstOut();
     RecordingPrompt prompt;
     WindowHarness windows(s, RegisterInventoryCommands);
     auto* w = windows.Open<StockReportsWindow>(Command::StockReports, "StockReports");
@@ -278,4 +302,63 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
     EXPECT_EQ(printed.Value(2, "SN1"), QString::number(kRice));
     EXPECT_EQ(printed.Value(2, "SN4"), w->Rows()[2].Cells[6]);
     EXPECT_EQ(printed.Value(2, "SN8"), w->Rows()[2].Cells[14]);
+}
+
+TEST_F(StockBook, EachViewHasItsOwnHeadingsAndRedRowsTheirLegend)
+{
+    Session& s = ThisYearFirstInFirstOut();
+    RecordingPrompt prompt;
+    SetPrinterProbe([] { return true; });
+    WindowHarness windows(s, RegisterInventoryCommands);
+    auto* w = windows.Open<StockReportsWindow>(Command::StockReports, "StockReports");
+    ASSERT_NE(w, nullptr);
+
+    const QString opening = "c=Nof=", rate = "k|lt ?=", amount = "/sd", in = "cfPsf]",
+                  out = "uPsf]", closing = "df}Hbft", perUnit = "k|lt PsfO{",
+                  closingValue = "df}Hbft /sd";
+    const QStringList start = {"l;=g+=", "ljj/)f", "PsfO{"};
+    const struct {
+        QString Store;
+        QStringList Headings;
+        QString RiceIn; // the rice row's cell under the in heading
+        bool Legend;    // rice sold above cost makes a red row
+    } views[] = {
+        {kStockAllChoice, start + QStringList{opening, in, out, closing, perUnit, closingValue},
+         "17", false},
+        {kStockPositionChoice,
+         start + QStringList{opening, rate, amount, in, rate, amount, out, rate, amount, closing,
+                             perUnit, closingValue},
+         "17.00", true},
+    };
+    // The list opens with the headings of the default view.
+    EXPECT_EQ(ColumnHeadings(*w->ListView1), views[0].Headings);
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.Store.toStdString());
+        w->TxtStores->setCurrentText(v.Store);
+        w->CmdShow_Click();
+        ASSERT_EQ(ColumnHeadings(*w->ListView1), v.Headings);
+        for (const StockReportRow& row : w->Rows())
+            EXPECT_EQ(row.Cells.size(), v.Headings.size());
+        const QTreeWidgetItem* rice = w->ListView1->topLevelItem(2);
+        ASSERT_EQ(rice->text(0), QString::number(kRice));
+        EXPECT_EQ(rice->text(int(v.Headings.indexOf(in))), v.RiceIn);
+        EXPECT_EQ(w->LblLegend->isVisibleTo(w), v.Legend);
+
+        // The print marks the red rows and says what the mark means after the list.
+        ReportPreviewWindow* preview = w->CmdPrint_Click();
+        ASSERT_NE(preview, nullptr);
+        const PagedReport& report = preview->Report();
+        EXPECT_EQ(LayoutFaults(report).join('\n').toStdString(), "");
+        QStringList marks, legend;
+        for (const PlacedPage& page : report.Pages) {
+            marks += page.Texts("Text9");
+            legend += page.Texts("LblLegend");
+        }
+        EXPECT_EQ(marks.count(kStockAlarmMark), v.Legend ? 3 : 0);
+        EXPECT_EQ(legend, v.Legend ? QStringList{kStockAlarmMark + ": " + kStockAlarmMeaning}
+                                   : QStringList());
+        ClosePreview(preview);
+    }
+    EXPECT_TRUE(w->LblLegend->text().contains(kStockAlarmMeaning));
+    SetPrinterProbe({});
 }

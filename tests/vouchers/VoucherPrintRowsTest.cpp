@@ -65,10 +65,10 @@ TEST(VoucherPrintRows, DebitAndCreditLinesAndTheirTotals)
     EXPECT_EQ(rs.Value(0, "lcode"), "5");
     EXPECT_EQ(rs.Value(0, "Debit"), "1234.50");
     EXPECT_EQ(rs.Value(0, "Credit"), "");
-    EXPECT_EQ(rs.Value(1, "acname"), "  qm]= Fees -===_");
+    EXPECT_EQ(rs.Value(1, "acname"), "  qm]= Fees"); // no narration, no brackets
     EXPECT_EQ(rs.Value(1, "Debit"), "");
     EXPECT_EQ(rs.Value(1, "Credit"), "1234.45");
-    EXPECT_EQ(rs.Value(2, "acname"), "  qm]= Round -===_");
+    EXPECT_EQ(rs.Value(2, "acname"), "  qm]= Round");
     EXPECT_EQ(rs.Value(2, "Debit"), "");
     EXPECT_EQ(rs.Value(2, "Credit"), "0.00");
     // A line with both sides counts by its debit only.
@@ -105,17 +105,19 @@ TEST(VoucherPrintLayout, TheTwoLayoutsDifferInTheLogoAndTheThirdSignature)
         EXPECT_EQ(layout->Band(LayoutBandKind::Detail)->Height, 330);
         EXPECT_EQ(layout->Band(LayoutBandKind::ReportFooter)->Height, 5604);
 
-        // The detail boxes: field, left, width, mask.
+        // The detail boxes: field, left, width, mask, shown. The sub-ledger code stands in
+        // the ledger-folio column; the narration prints only in brackets behind the account.
         const struct {
             const char* Box;
             const char* Field;
             int Left, Width;
             const char* Format;
+            bool Visible = true;
         } boxes[] = {
             {"text1", "sn", 0, 570, "000"},
-            {"Text2", "lcode", 0, 75, "000"},
+            {"Text2", "lcode", 5940, 1050, "000"},
             {"text3", "acname", 690, 5145, ""},
-            {"Text4", "Particular", 6240, 207, ""},
+            {"Text4", "Particular", 6240, 207, "", false},
             {"text5", "Debit", 7110, 1770, "#,##0.00"},
             {"text6", "Credit", 8970, 1650, "#,##0.00"},
         };
@@ -127,6 +129,7 @@ TEST(VoucherPrintLayout, TheTwoLayoutsDifferInTheLogoAndTheThirdSignature)
             EXPECT_EQ(item->Left, b.Left);
             EXPECT_EQ(item->Width, b.Width);
             EXPECT_EQ(item->Format, b.Format);
+            EXPECT_EQ(item->Visible, b.Visible) << b.Box;
         }
         const LayoutItem* vno = layout->FindItem("lblvno");
         EXPECT_EQ(vno->Font.Family, "Arial");

@@ -167,7 +167,7 @@ TEST_F(VoucherPrintBook, ShortVoucherFillsTheTableWithBlankRows)
     EXPECT_EQ(page.Texts("lblrp"), QStringList{"hg{n ef}r/"});
     EXPECT_EQ(page.Texts("lblvno"), QStringList{"B0007"});
     EXPECT_EQ(page.Texts("lbldate"), QStringList{kDate});
-    EXPECT_EQ(page.Texts("LblPaidTo"), QStringList{"==="}); // Null
+    EXPECT_EQ(page.Texts("LblPaidTo"), QStringList{""}); // Null: nothing, not the empty mark
     EXPECT_EQ(page.Texts("LblCheque"), QStringList{"CHQ-9"});
     EXPECT_EQ(page.Texts("lblremarks"), QStringList{"Fees received"});
     EXPECT_EQ(page.Texts("lbldebit"), QStringList{"1,234.50"});

@@ -87,6 +87,10 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->header()->setFont(legacy);
     ListView1->header()->setStretchLastSection(false);
+    LblLegend = new QLabel("Red rows: " + kStockAlarmMeaning);
+    LblLegend->setObjectName("LblLegend");
+    LblLegend->setStyleSheet("color: red");
+    LblLegend->hide();
 
     Frame1 = new QGroupBox;
     Frame1->setObjectName("Frame1");
@@ -138,6 +142,7 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     outer->addLayout(bar);
     outer->addLayout(statementRow);
     outer->addWidget(ListView1, 1);
+    outer->addWidget(LblLegend);
 
     for (QWidget* box : {static_cast<QWidget*>(TxtSearch), static_cast<QWidget*>(txtinidate),
                          static_cast<QWidget*>(txtenddate)})
@@ -171,19 +176,20 @@ void StockReportsWindow::LoadWindow()
         TxtGodam->addItems(LoadStores(db));
         TxtMonth->clear();
         TxtMonth->addItems(LoadMonths(db, session_.CurrentFyear));
-        MakeColumn();
+        MakeColumn(StockReportKindOf(TxtStores->currentText()));
         TxtLedger->clear();
         TxtLedger->addItems(LoadLedger(db));
     });
 }
 
-void StockReportsWindow::MakeColumn()
+void StockReportsWindow::MakeColumn(StockReportKind kind)
 {
     ListView1->clear();
-    ListView1->setColumnCount(kStockReportColumns);
-    ListView1->setHeaderLabels(StockReportHeadings());
-    const auto& columns = StockReportColumns();
-    for (int c = 0; c < kStockReportColumns; ++c) {
+    LblLegend->hide();
+    const auto& columns = StockReportColumns(kind);
+    ListView1->setColumnCount(int(columns.size()));
+    ListView1->setHeaderLabels(StockReportHeadings(kind));
+    for (int c = 0; c < int(columns.size()); ++c) {
         ListView1->setColumnWidth(c, TwipsToPixels(columns[c].WidthTwips));
         ListView1->headerItem()->setTextAlignment(c, columns[c].RightAligned ? Qt::AlignRight
                                                                              : Qt::AlignLeft);
@@ -226,15 +232,15 @@ void StockReportsWindow::CmdShow_Click()
 
 void StockReportsWindow::ShowRows(std::vector<StockReportRow> rows, StockReportKind kind)
 {
-    MakeColumn();
+    MakeColumn(kind);
     rows_ = std::move(rows);
     shownKind_ = kind;
-    const auto& columns = StockReportColumns();
+    const auto& columns = StockReportColumns(kind);
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows_.size()));
     for (const StockReportRow& row : rows_) {
         auto* item = new QTreeWidgetItem(row.Cells);
-        for (int c = 0; c < kStockReportColumns; ++c) {
+        for (int c = 0; c < int(columns.size()); ++c) {
             if (columns[c].RightAligned)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             if (row.Alarm) {
@@ -247,6 +253,7 @@ void StockReportsWindow::ShowRows(std::vector<StockReportRow> rows, StockReportK
         items << item;
     }
     ListView1->addTopLevelItems(items);
+    LblLegend->setVisible(HasAlarmRows(rows_));
 }
 
 void StockReportsWindow::ListView1_ItemClick(int row)
@@ -306,12 +313,12 @@ ReportPreviewWindow* StockReportsWindow::CmdPrint_Click()
         return nullptr;
     const QString title =
         StockPrintTitle(StockReportKindOf(TxtStores->currentText()), TxtGodam->currentText());
-    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate);
+    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate, HasAlarmRows(rows_));
     return ReportPreviewWindow::Show(layout, StockPrintRecords(rows_, shownKind_), session_,
                                      frame_ ? frame_->HostWidget() : nullptr);
 }
 
 void StockReportsWindow::CmdExport_Click()
 {
-    ExcelPasteExport(StockReportHeadings(), ListRows(*ListView1));
+    ExcelPasteExport(StockReportHeadings(shownKind_), ListRows(*ListView1));
 }

@@ -55,6 +55,8 @@ public:
     QPushButton* CmdPrint;
     QPushButton* CmdExport;
     QTreeWidget* ListView1;
+    // Says what a red row means; shown while the list has one.
+    QLabel* LblLegend;
     QGroupBox* Frame1;
     DateBox* txtinidate;
     DateBox* txtenddate;
@@ -63,8 +65,8 @@ public:
     QPushButton* Cmdexit;
 
 private:
-    // Empties the list and sets its fifteen columns.
-    void MakeColumn();
+    // Empties the list and sets the columns of the report.
+    void MakeColumn(StockReportKind kind);
     void ShowRows(std::vector<StockReportRow> rows, StockReportKind kind);
 
     std::vector<StockReportRow> rows_;
