@@ -137,6 +137,7 @@ std::optional<PurchaseOrderPrintout> BuildPurchaseOrderPrintout(const Session& s
     layout.SetCaption("lblremarks", order->Remarks);
     layout.SetCaption("LblDate", order->Date);
     layout.SetCaption("LblPONo", FormatNumber(orderNo, "00000"));
+    layout.DocumentName = "Purchase order " + QString::number(orderNo);
     if (party.empty()) {
         layout.SetCaption("LblAcName", supplierBoxText);
         layout.SetCaption("LblAddress", " ");

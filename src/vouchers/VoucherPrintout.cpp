@@ -63,8 +63,9 @@ VoucherPrintout BuildVoucherPrintout(const Session& session,
     layout.SetCaption("lbldebit", out.Rows.TotalDr.ToText("##,##0.00"));
     layout.SetCaption("lblcredit", totalCr.ToText("##,##0.00"));
     layout.SetCaption("lbldate", voucherDate);
-    layout.SetCaption("lblvno",
-                      first.VC.isEmpty() ? first.Vno : VoucherRef(first.VC.front(), first.Vno));
+    const QString ref = first.VC.isEmpty() ? first.Vno : VoucherRef(first.VC.front(), first.Vno);
+    layout.SetCaption("lblvno", ref);
+    layout.DocumentName = ref;
     layout.SetCaption("LblPaidTo", first.PaidTo.value_or(QStringLiteral("===")));
     layout.SetCaption("lblrp", "hg{n ef}r/");
     layout.SetCaption("lblremarks", first.Remarks);
