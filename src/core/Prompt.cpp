@@ -53,6 +53,11 @@ void SetDefaultPromptHandler(PromptHandler* handler)
     Default() = handler;
 }
 
+QString LegacyInMessage(const QString& legacyText)
+{
+    return QChar(kLegacyInMessageStart) + legacyText + QChar(kLegacyInMessageEnd);
+}
+
 void ShowMessage(const QString& text, PromptIcon icon, const QString& title)
 {
     Handler().Message(text, icon, title);

@@ -33,6 +33,13 @@ void ShowMessage(const QString& text, PromptIcon icon = PromptIcon::Information,
 bool AskYesNo(const QString& text, bool defaultYes = false, PromptIcon icon = PromptIcon::Question,
               const QString& title = kProgramTitle);
 
+// A text in the legacy encoding (a ledger's name) inside a message: the message box draws it in
+// the legacy font and the rest of the message in the ordinary one. The text stands between the
+// invisible isolate marks U+2068 and U+2069, which legacy texts never hold.
+QString LegacyInMessage(const QString& legacyText);
+inline constexpr char16_t kLegacyInMessageStart = 0x2068;
+inline constexpr char16_t kLegacyInMessageEnd = 0x2069;
+
 // Shows an error as "number: description" with the critical icon.
 void ShowError(const NumberedError& error);
 // Shows any other failure of an event handler.

@@ -115,6 +115,7 @@ std::optional<InventoryPrintout> BuildInventoryVoucherPrintout(const Session& se
     layout.SetCaption("lbldate", window.Date);
     layout.SetCaption("lblvno",
                       window.ClassLetter + window.ClassSerial + " (" + window.VoucherNo + ")");
+    layout.DocumentName = window.ClassLetter + window.ClassSerial;
     layout.SetCaption("lblrp", InventoryVoucherTitle(window.LoadedType) + kVoucherTitleEnd);
     layout.SetCaption("TxtAdeshNo", Reference(first.PONo));
     layout.SetCaption("TxtBillNo", Reference(first.PurBillNo));
@@ -153,6 +154,7 @@ std::optional<InventoryPrintout> BuildGoodsReceiptPrintout(const Session& sessio
     layout.SetCaption("lblremarks", FieldTextOrBlank(first.Remarks));
     layout.SetCaption("lbldate", first.Date);
     layout.SetCaption("lblvno", FormatNumber(voucherNo, "00000"));
+    layout.DocumentName = first.VC + first.Vno + " goods receipt";
     layout.SetCaption("LblPONo", Reference(first.PONo));
     layout.SetCaption("LblAcName", party.empty() ? partyBoxText : party.front().at(0).toString());
     layout.SetCaption("LblBillNo",

@@ -142,6 +142,7 @@ std::optional<PurchaseOrderPrintout> BuildPurchaseOrderPrintout(const Session& s
     layout.SetCaption("lblremarks", FieldTextOrBlank(order->Remarks));
     layout.SetCaption("LblDate", order->Date);
     layout.SetCaption("LblPONo", FormatNumber(orderNo, "00000"));
+    layout.DocumentName = "Purchase order " + QString::number(orderNo);
     if (party.empty()) {
         layout.SetCaption("LblAcName", supplierBoxText);
         layout.SetCaption("LblAddress", " ");

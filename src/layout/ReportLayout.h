@@ -15,6 +15,9 @@ public:
 
     QString Name;
     QString Caption; // the preview window's title
+    // The print job's name and the name offered for its PDF file ("A0001" for a voucher); when
+    // empty, the caption or else the name serves.
+    QString DocumentName;
     // Designed margins in twips; the recipe may set others.
     int MarginLeft = 1440;
     int MarginRight = 1440;

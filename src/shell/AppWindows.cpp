@@ -3,8 +3,8 @@
 
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/windows/AdminWindows.h"
-#include "inventory/windows/InventoryWindows.h"
 #include "db/Session.h"
+#include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
@@ -14,15 +14,18 @@
 #include "shell/ServerSettingWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/Commands.h"
+#include "widgets/TitleWidth.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
+// Sizes a start-up window to its contents and its whole title, and centres it on the screen.
 void Centre(QWidget* w)
 {
     w->adjustSize();
+    FitWidthToTitle(w);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         w->move(screen->availableGeometry().center() - w->rect().center());
 }

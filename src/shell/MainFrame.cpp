@@ -10,14 +10,39 @@
 #include "shell/OfficeBanner.h"
 #include "text/LegacyText.h"
 #include "widgets/ReportPreviewWindow.h"
+#include "widgets/TitleWidth.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStatusBar>
+
+namespace {
+
+// A sub-window of the frame goes with its window: a window that is deleted on its own (closed
+// by itself rather than through its sub-window) leaves no empty sub-window behind.
+class FrameSubWindow : public QMdiSubWindow {
+public:
+    explicit FrameSubWindow(QWidget* window)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(window);
+    }
+
+protected:
+    void childEvent(QChildEvent* event) override
+    {
+        QMdiSubWindow::childEvent(event);
+        if (event->removed() && !widget())
+            close(); // out of the frame at once; deleted on close
+    }
+};
+
+} // namespace
 
 MainFrame::MainFrame(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), mdi_(new QMdiArea(this))
@@ -26,6 +51,11 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
     setWindowTitle("Vessa Jux: Nepali Version");
     mdi_->setBackground(QColor(58, 95, 140));
     mdi_->viewport()->installEventFilter(this);
+    // A window is maximised only when asked, never because the one active before it was; and
+    // closing a window activates the one used before it (its opener), not the next one created
+    // (the banner). So a preview or helper closes and leaves the frame as it found it.
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi_);
     for (int i = 0; i < 3; ++i) {
         status_[i] = new QLabel(this);
@@ -39,11 +69,20 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
         statusBar()->addWidget(status_[i], i == 0 ? 3 : 1);
     }
     statusBar()->setObjectName("StatusBar1");
-    // Report previews open inside the frame.
+    // Report previews open inside the frame over its whole working area, so that the page
+    // reads at the frame's width (or maximised, as the layout says). A layout's preview opened
+    // again replaces the one open.
     ReportPreviewWindow::SetPlacer([this](QWidget* preview, bool maximised) {
+        if (auto* open = qobject_cast<ReportPreviewWindow*>(FindChildWindow(preview->objectName()));
+            open && open != preview)
+            open->CloseWindow();
         QMdiSubWindow* sub = ShowChild(preview);
-        if (sub && maximised)
+        if (!sub)
+            return;
+        if (maximised)
             sub->showMaximized();
+        else
+            sub->setGeometry(mdi_->viewport()->rect());
     });
 }
 
@@ -87,11 +126,12 @@ QMdiSubWindow* MainFrame::ShowChild(QWidget* window, QPoint topLeftTwips, bool f
             return sub;
         }
     }
-    QMdiSubWindow* sub =
-        mdi_->addSubWindow(window, frameless ? Qt::FramelessWindowHint : Qt::Window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdi_->addSubWindow(new FrameSubWindow(window),
+                                            frameless ? Qt::FramelessWindowHint : Qt::Window);
     sub->move(TwipsToPixels(topLeftTwips.x()), TwipsToPixels(topLeftTwips.y()));
     sub->adjustSize();
+    if (!frameless)
+        FitWidthToTitle(sub);
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return sub;

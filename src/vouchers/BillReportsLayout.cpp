@@ -40,6 +40,7 @@ LayoutItem Label(const QString& name, const QString& text, int top, int height, 
 ReportLayout BillReportsLayout()
 {
     ReportLayout layout(kBillReportsLayout);
+    layout.DocumentName = QStringLiteral("Bill records");
     layout.Recipe.Header = HeaderLabels::None;
     layout.Recipe.Logo = LogoTest::None;
     layout.Recipe.Page = PageKind::PortraitA4;

@@ -1,7 +1,6 @@
 // Look-ups of the journal voucher window's boxes.
 #include "vouchers/JournalLookups.h"
 
-#include "accounts/ChartNames.h"
 #include "admin/Branches.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
@@ -31,15 +30,18 @@ QStringList Names(const QSqlDatabase& db, const QString& sql)
 std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typed)
 {
     const SqlCondition begins = BeginsWith("a.Name", typed, true);
+    SqlParams params;
+    const QString ledgers = BindList(params, kAccountOfLedgers);
+    params << begins.Value;
     return CodedNames(db,
                       "SELECT a.Accode, a.Name FROM " + QuoteName("Default") +
                           " d INNER JOIN Ledger l ON d.DID = l.DID "
                           "INNER JOIN SubLedger s ON l.Lcode = s.LCode "
                           "INNER JOIN Acc a ON s.SubCode = a.SubCode "
                           "WHERE COALESCE(a.Stock, 0) = 0 AND COALESCE(a.Disable, 0) = 0 "
-                          "AND l.Name IN (?, ?) AND " +
-                          begins.Sql + " ORDER BY a.Name",
-                      {DebtorsLedgerName, LoansAdvancesLedgerName, begins.Value});
+                          "AND l.Name IN (" +
+                          ledgers + ") AND " + begins.Sql + " ORDER BY a.Name",
+                      params);
 }
 
 std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed)

@@ -3,6 +3,8 @@
 // Names are matched by their beginning with ASCII letters folded; every value is bound.
 #pragma once
 
+#include "accounts/ChartNames.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,12 @@ struct CodedName {
     QString Name;
 };
 
-// The possible parties of a voucher: accounts under the debtors or the loans-and-advances
-// ledger, neither stock items nor disabled, whose names begin with the typed text, by name.
+// The ledgers whose accounts may be a voucher's party (its "Account Of", the voucher reference):
+// the debtors and the loans and advances, as the chart names them.
+inline const QStringList kAccountOfLedgers = {DebtorsLedgerName, LoansAdvancesLedgerName};
+
+// The possible parties of a voucher: accounts under the kAccountOfLedgers, neither stock items
+// nor disabled, whose names begin with the typed text, by name.
 std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typed);
 
 // The care-of accounts (their sub-ledger is marked care-of) whose names begin with the typed

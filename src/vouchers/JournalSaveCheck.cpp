@@ -3,7 +3,19 @@
 
 #include "text/BsDate.h"
 #include "text/DateText.h"
+#include "vouchers/JournalLookups.h"
 #include "vouchers/VoucherKinds.h"
+
+QString AccountOfMissingMessage()
+{
+    QStringList ledgers;
+    for (const QString& ledger : kAccountOfLedgers)
+        ledgers << LegacyInMessage(ledger);
+    return "Select voucher reference Name.\nThe voucher reference is an account under the "
+           "ledger " +
+           ledgers.join(" or ") +
+           "; when none is listed, add one there in Ledgers/Accounts (Ctrl+L).";
+}
 
 InputCheck CheckJournalSave(const JournalSaveInput& in)
 {
@@ -25,7 +37,7 @@ InputCheck CheckJournalSave(const JournalSaveInput& in)
     if (in.InWords.trimmed().isEmpty())
         return InputCheck::Fail("Enter Voucher Amount in words.");
     if (in.AccountOf == 0)
-        return InputCheck::Fail("Select voucher reference Name.", kJournalAccountOfBox,
+        return InputCheck::Fail(AccountOfMissingMessage(), kJournalAccountOfBox,
                                 PromptIcon::Critical);
     if (in.Vtype == kDepositType && in.CounterId == 0)
         return InputCheck::Fail("Select Counter User.", {}, PromptIcon::Critical);

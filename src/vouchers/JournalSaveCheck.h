@@ -14,6 +14,10 @@ inline const QString kJournalTypeBox = QStringLiteral("txtvtype1");
 inline const QString kJournalNarrationBox = QStringLiteral("txtremarks1");
 inline const QString kJournalAccountOfBox = QStringLiteral("TxtAccountOf");
 
+// The refusal of a voucher without its reference ("Account Of"), with the ledgers under which
+// such an account is made: a fresh chart has none yet.
+QString AccountOfMissingMessage();
+
 // What the window holds at Save.
 struct JournalSaveInput {
     int LineCount = 0;

@@ -113,6 +113,7 @@ std::optional<OrderSlip> BuildOrderSlip(const Session& session, const OrderSlipI
     ReportLayout& layout = slip.Layout;
     layout.SetCaption("lbldate", input.DateText);
     layout.SetCaption("LblVNO", line.at(1).toString() + " -" + session.CurrentFyearText + "_");
+    layout.DocumentName = "Order slip " + line.at(1).toString();
     layout.SetCaption("LblCustomer", input.AccountOfName + " -" + phone + "_");
     layout.SetCaption("LblAcType", line.at(0).toString());
     layout.SetCaption("LblAmount", AmountOf(line.at(2)).ToText("0.00"));

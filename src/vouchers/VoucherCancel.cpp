@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherLoading.h"
 
 void CancelVoucher(Session& session, const VoucherCancellation& c)
@@ -42,4 +43,21 @@ void CancelPurchaseOrder(Session& session, int orderNo)
     if (zeroed.numRowsAffected() <= 0)
         throw PostingRefused(kVoucherNotFoundMessage);
     lock.Commit();
+}
+
+QString CancelledVoucherRef(const Session& session, const QString& dialogCaller, int voucherNo)
+{
+    const QString number = QString::number(voucherNo);
+    if (dialogCaller == kPurchaseOrderCaller)
+        return number; // an order is known by its number
+    const std::vector<SqlRow> first =
+        RowsSql(session.MainConnection(),
+                "SELECT VC, Vno FROM Master WHERE Voucher_No = ? AND Fyear = ? "
+                "ORDER BY Index_Rec LIMIT 1",
+                {voucherNo, session.CurrentFyear});
+    if (first.empty())
+        return number;
+    const QString vc = first[0].at(0).toString().trimmed();
+    const QString vno = first[0].at(1).toString().trimmed();
+    return vc.isEmpty() ? vno : VoucherRef(vc.front(), vno);
 }

@@ -33,3 +33,8 @@ inline const QString kPurchaseOrderCaller = QStringLiteral("PO");
 // the posting lock. Throws as CancelVoucher (PostingRefused for a user who is not a super user
 // and for an order without lines in the year).
 void CancelPurchaseOrder(Session& session, int orderNo);
+
+// What the cancel window shows for the voucher it cancels: the reference the user knows
+// ("A0002": the class letter and serial of the voucher's first line in the current year), or
+// the number itself for an order or a number without lines.
+QString CancelledVoucherRef(const Session& session, const QString& dialogCaller, int voucherNo);

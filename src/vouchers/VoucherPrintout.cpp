@@ -65,8 +65,9 @@ VoucherPrintout BuildVoucherPrintout(const Session& session,
     layout.SetCaption("lbldebit", out.Rows.TotalDr.ToText("##,##0.00"));
     layout.SetCaption("lblcredit", totalCr.ToText("##,##0.00"));
     layout.SetCaption("lbldate", voucherDate);
-    layout.SetCaption("lblvno",
-                      first.VC.isEmpty() ? first.Vno : VoucherRef(first.VC.front(), first.Vno));
+    const QString ref = first.VC.isEmpty() ? first.Vno : VoucherRef(first.VC.front(), first.Vno);
+    layout.SetCaption("lblvno", ref);
+    layout.DocumentName = ref;
     // Fields left empty print nothing, not the empty-field mark.
     layout.SetCaption("LblPaidTo", FieldTextOrBlank(first.PaidTo.value_or(QString())));
     layout.SetCaption("lblrp", "hg{n ef}r/");

@@ -2,6 +2,7 @@
 #include "widgets/MessageBoxPrompt.h"
 
 #include "core/Prompt.h"
+#include "text/LegacyText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,19 +30,47 @@ class MessageBoxPrompt : public PromptHandler {
 public:
     void Message(const QString& text, PromptIcon icon, const QString& title) override
     {
-        QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(BoxIcon(icon), title, MessageBoxText(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
         box.exec();
     }
     bool YesNo(const QString& text, bool defaultYes, PromptIcon icon, const QString& title) override
     {
-        QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
+        QMessageBox box(BoxIcon(icon), title, MessageBoxText(text),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
 };
 
 } // namespace
+
+QString MessageBoxText(const QString& message)
+{
+    if (!message.contains(QChar(kLegacyInMessageStart)))
+        return message;
+    // Rich text: every piece escaped, the legacy pieces in the legacy font.
+    QString html = QStringLiteral("<p>");
+    bool legacy = false;
+    QString piece;
+    const auto flush = [&] {
+        const QString escaped = piece.toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+        html += legacy ? QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+                             .arg(LegacyFontName, escaped)
+                       : escaped;
+        piece.clear();
+    };
+    for (const QChar c : message) {
+        if (c == QChar(kLegacyInMessageStart) || c == QChar(kLegacyInMessageEnd)) {
+            flush();
+            legacy = c == QChar(kLegacyInMessageStart);
+        } else {
+            piece += c;
+        }
+    }
+    flush();
+    return html + QStringLiteral("</p>");
+}
 
 void UseMessageBoxPrompts()
 {

@@ -1,8 +1,6 @@
 // The page of a print job.
 #include "widgets/ReportPageSetup.h"
 
-#include "core/Prompt.h"
-
 #include <QPageSize>
 #include <QPrinterInfo>
 
@@ -41,8 +39,6 @@ void SetLandscapeLegal(QPrinter& printer)
 
 void ReportPageSetup(QPrinter& printer, PageKind page)
 {
-    if (!IsPrinterInstalled())
-        ShowMessage("Printer may not be installed.", PromptIcon::Information);
     if (page == PageKind::LandscapeLegal)
         SetLandscapeLegal(printer);
     else

@@ -16,10 +16,11 @@ void ApplyPrinterDefaults(QPrinter& printer, QPrinter::DuplexMode duplex,
 void SetPortraitA4(QPrinter& printer);
 void SetLandscapeLegal(QPrinter& printer);
 
-// Sets the job's page for the layout. When no printer is installed it says "Printer may not
-// be installed." and the page still applies to the preview and PDF output.
+// Sets the job's page for the layout. The preview and the PDF output need no printer, so nothing
+// is said here when none is installed: printing says so (kNoPrinterMessage).
 void ReportPageSetup(QPrinter& printer, PageKind page);
 
 // Whether a printer is installed. Tests replace the probe (an empty function restores it).
 bool IsPrinterInstalled();
+inline const QString kNoPrinterMessage = QStringLiteral("Printer may not be installed.");
 void SetPrinterProbe(std::function<bool()> probe);

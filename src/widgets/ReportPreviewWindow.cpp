@@ -7,10 +7,12 @@
 #include "layout/LayoutPager.h"
 #include "layout/LayoutPainter.h"
 #include "layout/ReportRecordSet.h"
+#include "widgets/EnterAsTab.h"
 #include "widgets/ReportMenuHide.h"
 #include "widgets/ReportPageSetup.h"
 #include "widgets/ReportPrinting.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -33,17 +35,40 @@ void ApplyPage(QPrinter& printer, PageKind page)
     else
         SetPortraitA4(printer);
 }
+
+QString DocumentNameOf(const ReportLayout& layout)
+{
+    for (const QString& name : {layout.DocumentName, layout.Caption, layout.Name})
+        if (!name.trimmed().isEmpty())
+            return name.trimmed();
+    return QStringLiteral("Report");
+}
+
+// A document name as a file name: letters, digits, blanks, "-", "_" and inner dots stay, any
+// other character (a path separator above all) becomes "_", so the name stays in its folder.
+QString FileNameOf(const QString& name)
+{
+    QString file;
+    for (const QChar c : name)
+        file +=
+            c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '.' ? c : QChar('_');
+    while (file.startsWith('.'))
+        file.remove(0, 1);
+    return file.isEmpty() ? QStringLiteral("Report") : file;
+}
 } // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(const ReportLayout& layout, PagedReport report,
                                          QWidget* parent)
-    : QWidget(parent), report_(std::move(report)), printer_(QPrinter::HighResolution),
-      hidesMenus_(layout.Recipe.HideMainMenus), maximised_(layout.Recipe.OpenMaximised)
+    : QWidget(parent), report_(std::move(report)), documentName_(DocumentNameOf(layout)),
+      printer_(QPrinter::HighResolution), hidesMenus_(layout.Recipe.HideMainMenus),
+      maximised_(layout.Recipe.OpenMaximised)
 {
     setObjectName(layout.Name);
     setWindowTitle(layout.Caption.isEmpty() ? layout.Name : layout.Caption);
     setAttribute(Qt::WA_DeleteOnClose);
     ReportPageSetup(printer_, report_.Page);
+    printer_.setDocName(documentName_);
 
     auto* tools = new QToolBar(this);
     tools->addAction(tr("&Print"), this, &ReportPreviewWindow::Print);
@@ -65,7 +90,10 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportLayout& layout, PagedReport
     tools->addAction(tr("Last"), preview_,
                      [this] { preview_->setCurrentPage(preview_->pageCount()); });
     tools->addSeparator();
-    tools->addAction(tr("&Close"), this, &QWidget::close);
+    closeAction_ = tools->addAction(tr("&Close"), this, &ReportPreviewWindow::CloseWindow);
+    closeAction_->setShortcut(Qt::Key_Escape);
+    closeAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(closeAction_); // Escape anywhere in the preview
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +106,7 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportLayout& layout, PagedReport
             [this](QPrinter* printer) { PaintReport(*printer, report_); });
     connect(preview_, &QPrintPreviewWidget::previewChanged, this,
             &ReportPreviewWindow::ShowPageNumber);
+    preview_->fitToWidth(); // readable at once, not a thumbnail of the page
 
     if (hidesMenus_)
         ReportMenuHide::Instance().PreviewOpened();
@@ -99,6 +128,8 @@ ReportPreviewWindow* ReportPreviewWindow::Open(const ReportLayout& layout,
         preview->showMaximized();
     else
         preview->show();
+    // The keyboard goes to the preview, so that Escape closes it and not the window behind.
+    preview->preview_->setFocus();
     return preview;
 }
 
@@ -125,8 +156,23 @@ bool ReportPreviewWindow::SavePdf(const QString& path) const
     return WriteReportPdf(path, report_);
 }
 
+QString ReportPreviewWindow::PdfFileName() const
+{
+    return FileNameOf(documentName_) + ".pdf";
+}
+
+void ReportPreviewWindow::CloseWindow()
+{
+    EnterAsTab::CloseWindow(this);
+}
+
 void ReportPreviewWindow::Print()
 {
+    // The preview and the PDF need no printer: only printing does.
+    if (!IsPrinterInstalled()) {
+        ShowMessage(kNoPrinterMessage, PromptIcon::Information);
+        return;
+    }
     QPrintDialog dialog(&printer_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -136,9 +182,8 @@ void ReportPreviewWindow::Print()
 
 void ReportPreviewWindow::SaveAsPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
-                                                QDir::home().filePath(objectName() + ".pdf"),
-                                                tr("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save as PDF"), QDir::home().filePath(PdfFileName()), tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))

@@ -1,5 +1,6 @@
 // The preview window of a layout: pages through the placed pages, zooms, prints and saves a
-// PDF. A plain widget, placed by the frame (inside its MDI area) through the placer.
+// PDF. A plain widget, placed by the frame (inside its MDI area) through the placer. It opens
+// with the page at the window's width and takes the keyboard, so that Escape closes it.
 #pragma once
 
 #include "layout/PagedReport.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QPrintPreviewWidget;
 class ReportRecordSet;
@@ -18,13 +20,14 @@ struct Session;
 class ReportPreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    // Sets the job's page (saying so when no printer is installed) and, for layouts that hide
-    // the main menus, hides them until this window closes.
+    // Sets the job's page and name and, for layouts that hide the main menus, hides them until
+    // this window closes.
     ReportPreviewWindow(const ReportLayout& layout, PagedReport report, QWidget* parent = nullptr);
     ~ReportPreviewWindow() override;
 
     // Pages the record set through the layout, opens the preview and places it: maximised
-    // when the layout's recipe says so. The window deletes itself when closed.
+    // when the layout's recipe says so. The window deletes itself when closed. A layout
+    // shows one preview in the frame: opening it again replaces the one open.
     static ReportPreviewWindow* Open(const ReportLayout& layout, const ReportRecordSet& records,
                                      QWidget* parent = nullptr);
     // Runs the layout's recipe (heading, logo, margins) and opens its preview.
@@ -39,21 +42,31 @@ public:
     const PagedReport& Report() const { return report_; }
     QPrintPreviewWidget* PreviewWidget() const { return preview_; }
     bool OpensMaximised() const { return maximised_; }
+    // The print job's name, and the file name that "Save as PDF" offers ("A0001.pdf").
+    const QString& DocumentName() const { return documentName_; }
+    QString PdfFileName() const;
+    // The Close button, also on Escape.
+    QAction* CloseAction() const { return closeAction_; }
 
+    // Closes the preview with its sub-window of the frame.
+    void CloseWindow();
+    // The Print button: the print dialog, or "Printer may not be installed." without a printer.
+    void Print();
     // Prints every page on the printer, with the layout's page.
     bool PrintTo(QPrinter& printer);
     // Writes the pages to a PDF file; gives false when it cannot be written.
     bool SavePdf(const QString& path) const;
 
 private:
-    void Print();
     void SaveAsPdf();
     void ShowPageNumber();
 
     PagedReport report_;
+    QString documentName_;
     QPrinter printer_;
     QPrintPreviewWidget* preview_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QAction* closeAction_ = nullptr;
     bool hidesMenus_ = false;
     bool maximised_ = false;
 };

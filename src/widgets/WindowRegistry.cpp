@@ -4,6 +4,7 @@
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "widgets/Commands.h"
+#include "widgets/TitleWidth.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WorkingWindow.h"
 
@@ -44,6 +45,7 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
             QPoint(TwipsToPixels(entry.Place.Twips.x()), TwipsToPixels(entry.Place.Twips.y()))));
         Load(window, args);
         window->show();
+        FitWidthToTitle(window);
         return;
     case WindowPlace::Kind::CentredInFrame: {
         QMdiSubWindow* sub = frame.ShowChild(window);

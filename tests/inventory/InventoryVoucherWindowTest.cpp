@@ -466,7 +466,7 @@ TEST(InventoryVoucherWindow, AReportOpensAVoucherAndCtrlDOffersItsCancellation)
         if (top->objectName() == "AmtEdit" && top->isVisible())
             cancel = qobject_cast<CancelVoucherWindow*>(top);
     ASSERT_TRUE(cancel);
-    EXPECT_EQ(cancel->lblVno->text().trimmed(), "3");
+    EXPECT_EQ(cancel->lblVno->text(), "C0002"); // voucher 3 by the reference the user knows
     EXPECT_EQ(office.session().DialogCaller, kInventoryCaller);
     // Cancelled: the window loads the voucher again, its amounts now 0.
     prompt.Answers = {true};

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int kA4Height = 16838;
@@ -294,8 +296,8 @@ TEST(LayoutEngine, PreviewReplaysPagesPrintsAndHidesTheMenus)
     QPointer<ReportPreviewWindow> preview =
         ReportPreviewWindow::Show(layout, Members(50, true), session);
     EXPECT_EQ(preview->Report().Pages[0].Texts("lblcomname"), QStringList{session.OfficeName});
-    // No printer: said once, and the preview still opens.
-    EXPECT_EQ(prompt.Shown, QStringList{"Printer may not be installed."});
+    // No printer: nothing said, since the preview and the PDF need none; printing says so.
+    EXPECT_TRUE(prompt.Shown.isEmpty());
     EXPECT_EQ(preview->windowTitle(), "Member List");
     EXPECT_TRUE(preview->isMaximized());
     ASSERT_EQ(menus.count(), 1);
@@ -317,6 +319,11 @@ TEST(LayoutEngine, PreviewReplaysPagesPrintsAndHidesTheMenus)
     ASSERT_EQ(int(printed.size()), pages);
     EXPECT_NEAR(printed[0].width(), 1008, 0.5);
     EXPECT_EQ(printer.duplex(), QPrinter::DuplexNone);
+
+    preview->Print();
+    EXPECT_EQ(prompt.Shown, QStringList{"Printer may not be installed."});
+    EXPECT_EQ(preview->DocumentName(), "Member List"); // the caption, when no name is given
+    EXPECT_EQ(preview->PdfFileName(), "Member List.pdf");
 
     preview->close();
     EXPECT_TRUE(preview.isNull() || !preview->isVisible());
@@ -353,6 +360,34 @@ TEST(LayoutEngine, MenusComeBackWhenTheLastHidingPreviewCloses)
     delete second;
     ASSERT_EQ(menus.count(), 2);
     EXPECT_TRUE(menus.at(1).at(0).toBool());
+    ReportPreviewWindow::SetPlacer({});
+    SetPrinterProbe({});
+}
+
+TEST(LayoutEngine, APreviewOffersItsDocumentNameAsAFileNameThatStaysInItsFolder)
+{
+    RecordingPrompt prompt;
+    SetPrinterProbe([] { return true; });
+    ReportPreviewWindow::SetPlacer([](QWidget*, bool) {});
+    const struct {
+        QString documentName, caption, name, file;
+    } cases[] = {
+        {"A0001", "Voucher_Print", "Voucher_PrintPELQ", "A0001.pdf"},
+        {"", "Stock Report", "StockRPT", "Stock Report.pdf"},
+        {"", "", "BillReports", "BillReports.pdf"},
+        {"../../.config/A0001", "", "x", "_.._.config_A0001.pdf"},
+        {"C:\\tmp\\x:y", "", "x", "C__tmp_x_y.pdf"},
+        {"...", "", "x", "Report.pdf"},
+    };
+    for (const auto& c : cases) {
+        ReportLayout layout = MemberList();
+        layout.DocumentName = c.documentName;
+        layout.Caption = c.caption;
+        layout.Name = c.name;
+        std::unique_ptr<ReportPreviewWindow> preview(
+            ReportPreviewWindow::Open(layout, Members(1, false)));
+        EXPECT_EQ(preview->PdfFileName(), c.file) << c.documentName.toStdString();
+    }
     ReportPreviewWindow::SetPlacer({});
     SetPrinterProbe({});
 }

@@ -1,7 +1,15 @@
 // The account picker on a small chart: the side entries by top group, matching without ASCII
-// case, the accounts never offered, and the chosen account's balance per branch and merged.
+// case, the accounts never offered, and the chosen account's balance per branch and merged; the
+// voucher reference's picker on a fresh chart and its refusal.
 #include "vouchers/AccountPicker.h"
 #include "vouchers/JournalBook.h"
+
+#include "accounts/ChartNames.h"
+#include "db/RecordHelpers.h"
+#include "text/LegacyText.h"
+#include "vouchers/JournalLookups.h"
+#include "vouchers/JournalSaveCheck.h"
+#include "widgets/MessageBoxPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +104,31 @@ TEST(AccountPicker, TheBalanceCountsEveryYearInTheBranchOrInAllBranchesWhenMerge
     b.Voucher({.VoucherNo = 6, .Branch = B::kOtherBranch}, {{B::kFuel, 3000}, {B::kBank, 0, 3000}});
     EXPECT_EQ(BudgetCheck(db, session, B::kBank),
               (AccountBalance{kDebitBalanceCaption, "?= 0.00"}));
+}
+
+TEST(AccountOfPicker, AFreshChartOffersNoVoucherReferenceAndTheRefusalSaysWhereOneIsMade)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    EXPECT_TRUE(AccountOfNames(db, "").empty());
+
+    // The refusal names the chart's own ledgers of the picker, drawn in the legacy font.
+    const QString message = AccountOfMissingMessage();
+    EXPECT_TRUE(message.startsWith("Select voucher reference Name.\n"));
+    EXPECT_EQ(kAccountOfLedgers, QStringList({DebtorsLedgerName, LoansAdvancesLedgerName}));
+    BookBuilder book(office);
+    int code = 9900;
+    for (const QString& ledger : kAccountOfLedgers) {
+        EXPECT_TRUE(message.contains(LegacyInMessage(ledger))) << ledger.toStdString();
+        EXPECT_TRUE(MessageBoxText(message).contains("<span style=\"font-family:'" +
+                                                     LegacyFontName + "'\">" +
+                                                     ledger.toHtmlEscaped() + "</span>"));
+        // An account made under that ledger is offered.
+        const int lcode = GetCodeByName(db, "Ledger", "Lcode", ledger);
+        ASSERT_GT(lcode, 0) << ledger.toStdString();
+        ++code;
+        book.SubLedger(code, lcode, "Members");
+        book.Account(code * 10, code, "Member " + QString::number(code));
+    }
+    EXPECT_EQ(AccountOfNames(db, "Member").size(), size_t(kAccountOfLedgers.size()));
 }

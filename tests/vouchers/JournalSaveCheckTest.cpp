@@ -66,7 +66,7 @@ TEST(JournalSaveCheck, RefusesInTheOrderOfTheChecks)
         {"no narration", [](auto& in) { in.Remarks = " "; }, "Enter some words as Narration.",
          kJournalNarrationBox, info},
         {"no words", [](auto& in) { in.InWords = ""; }, "Enter Voucher Amount in words.", "", info},
-        {"no party", [](auto& in) { in.AccountOf = 0; }, "Select voucher reference Name.",
+        {"no party", [](auto& in) { in.AccountOf = 0; }, AccountOfMissingMessage(),
          kJournalAccountOfBox, error},
     };
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
+#include "widgets/TitleWidth.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -184,7 +185,8 @@ TEST(VoucherCancel, CtrlDInTheJournalCancelsTheLoadedVoucherAndReloadsIt)
     ASSERT_TRUE(cancel);
     EXPECT_TRUE(cancel->isModal());
     EXPECT_EQ(cancel->windowTitle(), "Cancelling Transaction");
-    EXPECT_EQ(cancel->lblVno->text(), " 1");
+    EXPECT_GE(cancel->width(), TitleWidth(cancel)); // the whole title shows
+    EXPECT_EQ(cancel->lblVno->text(), "A0007");     // the reference; voucher number 1 is cancelled
     EXPECT_EQ(office.session().DialogCaller, "Journal");
 
     prompt.Answers = {false}; // No: nothing changes, the window stays

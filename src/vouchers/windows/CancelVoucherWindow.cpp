@@ -6,6 +6,7 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/FormControls.h"
+#include "widgets/TitleWidth.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -33,13 +34,19 @@ CancelVoucherWindow::CancelVoucherWindow(Session& session, WindowHost* frame)
     layout->addWidget(OptSelected, 1, 0, 1, 2);
     layout->addWidget(cmdApply, 2, 1);
     setFixedSize(sizeHint());
+    FitWidthToTitle(this);
     InstallKeys(EnterAsTab::EscapeKey);
     connect(cmdApply, &QPushButton::clicked, this, &CancelVoucherWindow::cmdApply_Click);
 }
 
 void CancelVoucherWindow::LoadWindow()
 {
-    lblVno->setText(session_.SelectedVoucherNo);
+    // The voucher is cancelled by its number and shown by the reference the user knows.
+    voucherNo_ = session_.SelectedVoucherNo.trimmed().toInt();
+    lblVno->setText(QString::number(voucherNo_));
+    Run([this] {
+        lblVno->setText(CancelledVoucherRef(session_, session_.DialogCaller, voucherNo_));
+    });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -51,7 +58,7 @@ void CancelVoucherWindow::cmdApply_Click()
         return CloseWindow();
     if (session_.DialogCaller == kPurchaseOrderCaller) {
         // An order is zeroed at the first click, without a question or a message.
-        if (Trap([&] { CancelPurchaseOrder(session_, lblVno->text().trimmed().toInt()); })) {
+        if (Trap([&] { CancelPurchaseOrder(session_, voucherNo_); })) {
             Run([caller] { caller->ReloadCancelledVoucher(); });
             CloseWindow();
         }
@@ -60,8 +67,7 @@ void CancelVoucherWindow::cmdApply_Click()
     if (!AskYesNo(kCancelQuestion))
         return;
     try {
-        CancelVoucher(session_, {lblVno->text().trimmed().toInt(), caller->CancelAuditDate(),
-                                 caller->CancelAuditVno()});
+        CancelVoucher(session_, {voucherNo_, caller->CancelAuditDate(), caller->CancelAuditVno()});
     } catch (const PostingRefused& refused) {
         ShowMessage(refused.Message());
         return;

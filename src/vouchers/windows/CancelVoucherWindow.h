@@ -1,5 +1,6 @@
-// The cancel window "Cancelling Transaction": the voucher of SelectedVoucherNo has its amounts,
-// quantities and rates set to 0, and the window that opened it (DialogCaller) loads it again.
+// The cancel window "Cancelling Transaction": the voucher of SelectedVoucherNo (shown by its
+// reference) has its amounts, quantities and rates set to 0, and the window that opened it
+// (DialogCaller) loads it again.
 #pragma once
 
 #include "widgets/WorkingWindow.h"
@@ -20,9 +21,12 @@ public:
     // Apply: the question, the cancellation, the message, the caller's reload and closing.
     void cmdApply_Click();
 
-    QLabel* lblVno;
+    QLabel* lblVno; // the voucher's reference ("A0002")
     QRadioButton* OptSelected;
     QPushButton* cmdApply;
+
+private:
+    int voucherNo_ = 0; // SelectedVoucherNo: the number cancelled
 };
 
 // Opens the cancel window for the session's DialogCaller and SelectedVoucherNo; modal for the
