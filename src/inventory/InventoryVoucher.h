@@ -45,4 +45,5 @@ struct InventoryVoucher {
     QString BillDate = QStringLiteral("0000÷00÷00");
     QString Darta = QStringLiteral("0"); // the registration (darta) number box
     std::vector<InventoryLine> Lines;
+    friend bool operator==(const InventoryVoucher&, const InventoryVoucher&) = default;
 };

@@ -15,6 +15,7 @@ struct PurchaseOrderLine {
     double Qty = 0;
     double Rate = 0;   // two decimals
     double Amount = 0; // two decimals
+    friend bool operator==(const PurchaseOrderLine&, const PurchaseOrderLine&) = default;
 };
 
 enum class PurchaseOrderMode { New, Edit };
@@ -27,4 +28,5 @@ struct PurchaseOrder {
     QString SupplierName = {}; // the supplier box's text, as loaded
     QString Remarks = {};      // the same on every line; "===" when none
     std::vector<PurchaseOrderLine> Lines = {};
+    friend bool operator==(const PurchaseOrder&, const PurchaseOrder&) = default;
 };

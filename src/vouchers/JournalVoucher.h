@@ -28,6 +28,7 @@ struct JournalLine {
     std::vector<ClaimRef> SettledClaims{};
     // A reloaded line's own stored ClaimR (the receipt that settled it), written back as it was.
     int StoredClaimR = 0;
+    friend bool operator==(const JournalLine&, const JournalLine&) = default;
 };
 
 // New: numbered at save. Edit: replaces the voucher the window loaded.
@@ -49,4 +50,5 @@ struct JournalVoucher {
     int CounterId = 0; // tblCounter.SN, 0 when none
     int BranchId = 0;  // tblBranch.SN
     std::vector<JournalLine> Lines;
+    friend bool operator==(const JournalVoucher&, const JournalVoucher&) = default;
 };

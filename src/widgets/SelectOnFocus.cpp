@@ -1,29 +1,68 @@
-// Selecting the whole text on entry. The selection is made once the focus event is over, so
-// that neither the line edit's own mask handling nor a mouse click undoes it.
+// Selecting the whole text on entry. A box entered by the keyboard (or by the program) selects
+// once the focus event is over, so that the line edit's own mask handling does not undo it. A
+// box entered by a mouse click selects on the release of that click: a selection made on the
+// press would be undone by the press placing the cursor, or by the least move of the mouse.
+// A drag that selects part of the text keeps that part; later clicks place the cursor.
 #include "widgets/SelectOnFocus.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
+#include <QMouseEvent>
 #include <QTimer>
+
+SelectOnFocus::SelectOnFocus(QWidget* box) : QObject(box), box_(box) {}
 
 void SelectOnFocus::Install(QWidget* box)
 {
-    box->installEventFilter(new SelectOnFocus(box));
+    auto* filter = new SelectOnFocus(box);
+    box->installEventFilter(filter);
+    // An editable combo box or a spin box takes the focus, its line edit the clicks.
+    if (!qobject_cast<QLineEdit*>(box)) {
+        if (auto* edit = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            edit->installEventFilter(filter);
+    }
 }
 
-bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event)
+bool SelectOnFocus::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
-        QTimer::singleShot(0, this, [box] {
-            if (box && box->hasFocus())
-                SelectControlText(box);
-        });
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            selectOnRelease_ = true;
+        else
+            SelectSoon();
+        break;
+    case QEvent::FocusOut:
+        selectOnRelease_ = false;
+        break;
+    case QEvent::MouseButtonPress:
+        if (selectOnRelease_)
+            pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (selectOnRelease_) {
+            selectOnRelease_ = false;
+            const QPoint moved =
+                static_cast<QMouseEvent*>(event)->position().toPoint() - pressedAt_;
+            if (moved.manhattanLength() < QApplication::startDragDistance())
+                SelectSoon();
+        }
+        break;
+    default:
+        break;
     }
     return false;
+}
+
+void SelectOnFocus::SelectSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (box_->hasFocus())
+            SelectControlText(box_);
+    });
 }
 
 void SelectControlText(QWidget* box)

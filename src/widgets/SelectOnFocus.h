@@ -1,8 +1,9 @@
 // A text or date box selects its whole text when it gets the focus, so typing replaces the old
-// value.
+// value: entered by the keyboard or by a mouse click alike.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 
@@ -16,7 +17,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    explicit SelectOnFocus(QWidget* box);
+    // Selects once the current event is over, so that the box's own handling of it (the mask,
+    // the mouse) comes first.
+    void SelectSoon();
+
+    QWidget* box_;
+    // A mouse press gave the box the focus: the press places the cursor and a move with the
+    // button down selects from it, so the whole text is selected on that press's release.
+    bool selectOnRelease_ = false;
+    QPoint pressedAt_;
 };
 
 // Selects the whole text of a line edit, spin box or editable combo box.

@@ -14,8 +14,10 @@
 #include "support/OfficeFixture.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
@@ -478,4 +480,58 @@ TEST(InventoryVoucherWindow, AReportOpensAVoucherAndCtrlDOffersItsCancellation)
     EXPECT_EQ(w->LblTDr->text(), "0.00");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete cancel.data();
+}
+
+// Escape and the close box close the window at once over nothing unsaved (nothing typed, a
+// purchase loaded and left as it was); a line in New mode, or a loaded purchase whose
+// narration or lines changed, make it ask, and No keeps the window with its lines.
+TEST(InventoryVoucherWindow, ClosingAsksOnlyOverUnsavedWork)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    const auto line = [&] {
+        inv.SetType("Purchase");
+        inv.Account("Ric");
+        inv.Type(inv.w->TxtQty, "4");
+        inv.Type(inv.w->TxtRate, "2.5");
+        inv.w->txtDebit->setFocus();
+        QCoreApplication::processEvents();
+        inv.Key(Qt::Key_Return);
+        ASSERT_EQ(inv.w->Lines().size(), 1u);
+    };
+    const auto load = [&] {
+        inv.w->Option2->click();
+        inv.w->cmbVoucher->setEditText("2");
+        inv.w->cmbVoucher_Click();
+        ASSERT_EQ(inv.w->LoadedVoucherNo(), 2);
+    };
+    CheckClosing(
+        {
+            {"New, nothing typed", [] {}, false},
+            {"New, a line", line, true},
+            {"New, a line, close box", line, true, CloseWay::CloseBox},
+            {"Edit, loaded as saved", load, false},
+            {"Edit, narration changed",
+             [&] {
+                 load();
+                 inv.Type(inv.w->TxtRemarks1, "Rice bought again");
+             },
+             true},
+            {"Edit, a line deleted",
+             [&] {
+                 load();
+                 inv.w->DataGrid1->setCurrentItem(inv.w->DataGrid1->topLevelItem(0));
+                 inv.w->DataGrid1->setFocus();
+                 inv.Key(Qt::Key_Delete);
+             },
+             true, CloseWay::CloseBox},
+        },
+        {[&] {
+             inv.Open();
+             return inv.w;
+         },
+         [&] { return inv.w->TxtRemarks1; }, [&] { return int(inv.w->Lines().size()); }},
+        kExitWithoutSavingQuestion, prompt);
 }

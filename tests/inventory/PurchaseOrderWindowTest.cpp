@@ -13,7 +13,9 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -244,4 +246,60 @@ TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->focusWidget(), w->txtParticulars);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the six items enabled again
+}
+
+// Escape and the close box close the window at once over nothing unsaved (nothing typed, an
+// order loaded and left as it was); a line in New mode, or a loaded order whose remarks or lines
+// changed, make it ask, and No keeps the window with its lines.
+TEST(PurchaseOrderWindow, ClosingAsksOnlyOverUnsavedWork)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    PurchaseOrder order;
+    order.Date = kDate;
+    order.SupplierCode = 2001;
+    order.SupplierName = "Shree Traders";
+    order.Remarks = "For the shop";
+    order.Lines = {
+        {.Code = 1501, .Item = "Rice bag", .Unit = "Bag", .Qty = 2, .Rate = 40, .Amount = 80}};
+    SavePurchaseOrder(office.session(), order);
+    Frame f(office);
+    PurchaseOrderWindow* w = nullptr;
+    const auto line = [&] {
+        w->txtParticulars->setText("Rice bag");
+        w->txtCode->setText("1501");
+        w->TxtQty->setText("1.00");
+        w->MakeBuffer();
+    };
+    const auto load = [&] {
+        w->Option2->setChecked(true);
+        w->cmbVoucher->setCurrentIndex(0);
+        w->cmbVoucher_Click();
+        ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 1);
+    };
+    CheckClosing(
+        {
+            {"New, nothing typed", [] {}, false},
+            {"New, a line", line, true},
+            {"New, a line, close box", line, true, CloseWay::CloseBox},
+            {"Edit, loaded as saved", load, false},
+            {"Edit, remarks changed",
+             [&] {
+                 load();
+                 w->TxtRemarks->setText("For the store");
+             },
+             true},
+            {"Edit, a line deleted",
+             [&] {
+                 load();
+                 w->DataGrid1->setCurrentItem(w->DataGrid1->topLevelItem(0));
+                 w->DataGrid1->setFocus();
+                 Frame::Key(Qt::Key_Delete);
+             },
+             true, CloseWay::CloseBox},
+        },
+        {[&] { return w = f.Open(); }, [&] { return w->TxtRemarks; },
+         [&] { return w->DataGrid1->topLevelItemCount(); }},
+        kExitWithoutSavingQuestion, prompt);
 }

@@ -8,11 +8,13 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
 #include "vouchers/TestChart.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VoucherPrinting.h"
@@ -312,6 +314,60 @@ TEST_F(JournalRoad, ABillRangeEnteredInTheFrameWritesItsBillRecord)
     EXPECT_EQ(Rows("SELECT Vno, Accode, bFrom, bTo, bCancel, Fyear FROM BillRecord"),
               (std::vector<QStringList>{{"2", "9101", "101", "110", "0", "1"}}));
     EXPECT_EQ(w->txtBill->text(), ""); // the bill boxes are emptied after a save
+}
+
+// Escape and the close box close the window at once when it holds no unsaved work: nothing
+// typed, only a head typed, lines given up with Cancel, Edit mode before a load, a voucher
+// loaded and left as it was. Lines in New mode, or a loaded voucher whose boxes or lines were
+// changed, make it ask; No keeps the window with its work, Yes closes it.
+TEST_F(JournalRoad, ClosingAsksOnlyOverUnsavedWork)
+{
+    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
+    const auto load = [&] { LoadBySerial("Journal-A", posted.Vno); };
+    const auto line = [&] {
+        Head("Journal-B");
+        Account("Cash");
+        Amount("500");
+    };
+    const auto narration = [&] {
+        load();
+        Type(w->txtremarks1, "Fees returned");
+    };
+    CheckClosing(
+        {
+            {"New, nothing typed", [] {}, false},
+            {"New, the head typed", [&] { Head("Journal-B"); }, false},
+            {"New, a line", line, true},
+            {"New, a line, close box", line, true, CloseWay::CloseBox},
+            {"New, the lines given up",
+             [&] {
+                 line();
+                 w->CmdCancel->click();
+             },
+             false},
+            {"Edit, nothing loaded", [&] { w->Option2->click(); }, false},
+            {"Edit, loaded as saved", load, false},
+            {"Edit, loaded as saved, close box", load, false, CloseWay::CloseBox},
+            {"Edit, narration changed", narration, true},
+            {"Edit, narration changed, close box", narration, true, CloseWay::CloseBox},
+            {"Edit, a line changed",
+             [&] {
+                 load();
+                 ChangeLine(0, "650");
+             },
+             true},
+            {"Edit, a line deleted",
+             [&] {
+                 load();
+                 w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+                 w->ListView1->setFocus();
+                 Key(Qt::Key_Delete);
+             },
+             true},
+        },
+        {[&] { return Open(); }, [&] { return w->TxtPaid; },
+         [&] { return w->ListView1->topLevelItemCount(); }},
+        kExitWithoutSavingQuestion, prompt);
 }
 
 TEST(JournalCommand, TheProgramOffersTheJournalOnItsMainPanel)

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Cash, two debtors (one disabled), a stock item under the debtors, a billable fee and a
@@ -89,13 +91,23 @@ struct Journal {
         QTest::keyClicks(box, text);
         QCoreApplication::processEvents();
     }
-    // Chooses the account in the account box (the first Enter lists, the second chooses), then
-    // types the amount and Enter.
-    void AddLine(const QString& account, const QString& amount)
+    // The voucher type, as when the type box is left.
+    void SetType(const QString& type)
+    {
+        w->txtvtype1->setCurrentText(type);
+        w->txtvtype1_CLICK();
+    }
+    // Chooses the account in the account box: the first Enter lists, the second chooses.
+    void ChooseAccount(const QString& account)
     {
         Type(w->txtParticulars, account);
         Key(Qt::Key_Return);
         Key(Qt::Key_Return);
+    }
+    // Chooses the account, then types the amount and Enter.
+    void AddLine(const QString& account, const QString& amount)
+    {
+        ChooseAccount(account);
         QLineEdit* box = w->txtDebit->isEnabled() ? w->txtDebit : w->txtCredit;
         Type(box, amount);
         box->setFocus();
@@ -124,8 +136,7 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     RecordingPrompt prompt;
     Journal j(office.session());
     JournalWindow& w = *j.w;
-    w.txtvtype1->setCurrentText("Journal-B");
-    w.txtvtype1_CLICK();
+    j.SetType("Journal-B");
     EXPECT_EQ(w.TxtRemarks->text(), QString("eÚQmfgL"));
 
     // Nothing is added for an amount of 0 without bills.
@@ -171,9 +182,8 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     j.Key(Qt::Key_Return); // the account again: listed, then chosen, and the side opens
     j.Key(Qt::Key_Return);
     j.Type(w.txtDebit, "900");
-    // The voucher was balanced: after each key the focus went on to the cheque box.
-    EXPECT_EQ(QApplication::focusWidget(), w.TxtCheckno);
-    w.txtDebit->setFocus();
+    // The voucher was balanced, yet the amount being typed keeps the focus.
+    EXPECT_EQ(QApplication::focusWidget(), w.txtDebit);
     j.Key(Qt::Key_Return);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(j.Row(0)[JournalWindow::ColDebit], "900.00");
@@ -215,6 +225,86 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     EXPECT_EQ(w.LblTDr->text(), "0.00");
     EXPECT_EQ(w.CmdCancel->text(), "Cl&ose");
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join("|").toStdString();
+}
+
+// Every key typed into an amount box stays there, however the box was entered (a click or Tab),
+// whether it holds a balancing proposal, the user's own amount, or the amount of a line taken
+// back from a balanced voucher (where the focus once went on to the cheque box after the first
+// key).
+TEST(JournalWindow, TypedAmountsStayInTheirBox)
+{
+    enum class Held { Proposal, OwnAmount, TakenBackFromBalanced };
+    struct Case {
+        const char* name;
+        Held held;
+        bool byClick;
+        const char* shown; // the box's text on entering
+    } cases[] = {
+        {"proposal, click", Held::Proposal, true, "1500.50"},
+        {"proposal, Tab", Held::Proposal, false, "1500.50"},
+        {"own amount, click", Held::OwnAmount, true, "250"},
+        {"own amount, Tab", Held::OwnAmount, false, "250"},
+        {"taken back, click", Held::TakenBackFromBalanced, true, "1,000.50"},
+        {"taken back, Tab", Held::TakenBackFromBalanced, false, "1,000.50"},
+    };
+    for (const Case& c : cases) {
+        OfficeFixture office;
+        SmallBook(office);
+        RecordingPrompt prompt;
+        Journal j(office.session());
+        JournalWindow& w = *j.w;
+        j.SetType("Journal-B");
+        QLineEdit* box = w.txtCredit;
+        switch (c.held) {
+        case Held::Proposal:
+            j.AddLine("Cash in hand", "1500.50");
+            j.ChooseAccount("Rita" + kCr);
+            break;
+        case Held::OwnAmount:
+            box = w.txtDebit;
+            j.ChooseAccount("Cash in hand");
+            j.Type(box, "250");
+            w.TxtRemarks->setFocus();
+            break;
+        case Held::TakenBackFromBalanced:
+            j.AddLine("Cash in hand", "1000.50");
+            j.AddLine("Rita" + kCr, "1000.50");
+            ASSERT_EQ(QApplication::focusWidget(), w.TxtCheckno) << c.name;
+            w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+            w.ListView1->setFocus();
+            j.Key(Qt::Key_Return);
+            j.Key(Qt::Key_Return); // the account again: listed, then chosen
+            j.Key(Qt::Key_Return);
+            break;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->isEnabled()) << c.name;
+        if (c.byClick) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else {
+            w.TxtCareOf->setFocus(); // the bill boxes of a payment are disabled
+            j.Key(Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.name;
+        EXPECT_EQ(box->text(), c.shown) << c.name;
+        const QString cheque = w.TxtCheckno->text();
+        // Typed key by key as a hand types, each to the box that has the focus then.
+        for (const char key : std::string("600.50")) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(box->text(), "600.50") << c.name;
+        EXPECT_EQ(w.TxtCheckno->text(), cheque) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), box) << c.name;
+        if (c.held == Held::TakenBackFromBalanced) {
+            // Enter puts the line back in its place; the voucher no longer balances.
+            j.Key(Qt::Key_Return);
+            EXPECT_EQ(j.Row(1)[JournalWindow::ColCredit], "600.50") << c.name;
+            EXPECT_EQ(QApplication::focusWidget(), w.txtParticulars) << c.name;
+        }
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << c.name;
+    }
 }
 
 TEST(JournalWindow, ModesAndTheirBoxes)

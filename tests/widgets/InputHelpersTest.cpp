@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QString D(const char* text)
@@ -129,6 +131,86 @@ TEST(DateBox, TypedDigitsFillTheMaskAndTheBoxSelectsOnEntry)
     EXPECT_EQ(box->selectedText(), box->text()) << "the whole date is selected on entry";
     QTest::keyClicks(box, "2070");
     EXPECT_EQ(box->Date(), D("2070/==/=="));
+}
+
+// However the box is entered, its whole text is selected and typing replaces it: by Tab, by a
+// click whose press and release come at once or with the event queue run between them (as a
+// hand clicks), by a click during which the mouse trembles, and by the program.
+TEST(SelectOnFocus, TheWholeTextIsSelectedHoweverTheBoxIsEntered)
+{
+    enum class Way { Tab, Click, SlowClick, TremblingClick, Program };
+    const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
+                                                {"click", Way::Click},
+                                                {"slow click", Way::SlowClick},
+                                                {"trembling click", Way::TremblingClick},
+                                                {"program", Way::Program}};
+    for (const auto& [name, way] : ways) {
+        Form form(2);
+        QLineEdit* box = form.Boxes[1];
+        box->setAlignment(Qt::AlignRight); // a click in the middle lands before the text
+        box->setText("1500.50");
+        SelectOnFocus::Install(box);
+        form.Show();
+        form.Boxes[0]->setFocus();
+        const QPoint middle = box->rect().center();
+        switch (way) {
+        case Way::Tab:
+            form.Key(Qt::Key_Tab);
+            break;
+        case Way::Click:
+            QTest::mouseClick(box, Qt::LeftButton, {}, middle);
+            break;
+        case Way::SlowClick:
+        case Way::TremblingClick: {
+            const QPoint release = way == Way::TremblingClick ? middle + QPoint(1, 1) : middle;
+            QTest::mousePress(box, Qt::LeftButton, {}, middle);
+            QCoreApplication::processEvents();
+            if (way == Way::TremblingClick)
+                QTest::mouseMove(box, release);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, release);
+            break;
+        }
+        case Way::Program:
+            box->setFocus();
+            break;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        EXPECT_EQ(box->selectedText(), "1500.50") << name;
+        QTest::keyClicks(box, "1000");
+        EXPECT_EQ(box->text(), "1000") << name;
+    }
+}
+
+TEST(SelectOnFocus, LaterClicksPlaceTheCursorAndADragSelectsWhatItCovers)
+{
+    Form form(2);
+    QLineEdit* box = form.Boxes[1];
+    box->setText("1500.50");
+    SelectOnFocus::Install(box);
+    form.Show();
+    const QPoint start(box->contentsRect().left() + 1, box->height() / 2);
+    const QPoint end = start + QPoint(box->fontMetrics().horizontalAdvance("1500"), 0);
+
+    // A drag that enters the box keeps the part it selected.
+    form.Boxes[0]->setFocus();
+    QTest::mousePress(box, Qt::LeftButton, {}, start);
+    QTest::mouseMove(box, end);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, end);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->hasSelectedText());
+    EXPECT_NE(box->selectedText(), box->text());
+
+    // Once the box has the focus, a click places the cursor.
+    form.Boxes[0]->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->selectedText(), "1500.50");
+    QTest::mouseClick(box, Qt::LeftButton, {}, start);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 TEST(DateBox, EnterMovesOnWithoutTheWindowsFilter)

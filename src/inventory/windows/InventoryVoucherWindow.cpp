@@ -89,12 +89,12 @@ Money AmountIn(const QString& text)
     return Money::FromText(text).value_or(Money());
 }
 
-// A box that shows a value the user types over: "0" and "0.00" are emptied on entering.
-void SelectAllOf(QLineEdit* box)
+// A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
+// box selects its text as well).
+void EmptyZeroOf(QLineEdit* box)
 {
     if (box->text() == QLatin1String("0") || box->text() == QLatin1String("0.00"))
         box->clear();
-    QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -376,6 +376,11 @@ void InventoryVoucherWindow::ConnectHandlers()
     for (QWidget* b : std::initializer_list<QWidget*>{
              TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
         QuoteKeyMapping::Install(b);
+    // The date boxes select on entry by themselves.
+    for (QWidget* b : std::initializer_list<QWidget*>{
+             txtParticulars, TxtLhead, txtUnit, txtDebit, txtCredit, TxtSearch, TxtCustomer,
+             TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtBill, TxtQty, TxtRate})
+        SelectOnFocus::Install(b);
     NumericKeyFilter::Install(TxtQty, true);
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
@@ -556,6 +561,7 @@ void InventoryVoucherWindow::Option1_Click()
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     MakeColumn();
     GetTotal();
     SetPickersEnabled(false);
@@ -582,6 +588,7 @@ void InventoryVoucherWindow::Option2_Click()
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     MakeColumn();
     SetPickersEnabled(true);
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
@@ -825,36 +832,36 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         if (editingLine_ < 0)
             TxtSn->setText(Digits(int(lines_.size()) + 1, 3));
         Run([this] { AccountTyped(); });
-        SelectAllOf(txtParticulars);
+        EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
         SetTypeLocked();
     } else if (control == TxtLhead) {
         if (TxtLhead->text() == EmptyFieldMark)
             TxtLhead->clear();
-        SelectAllOf(TxtLhead);
+        EmptyZeroOf(TxtLhead);
     } else if (control == txtUnit) {
-        SelectAllOf(txtUnit);
+        EmptyZeroOf(txtUnit);
         if (stockFlag_)
             Run([this] { LoadUnit(CurrentCode()); });
         Lstitem->setVisible(Lstitem->count() > 0);
         UnitTyped();
     } else if (control == txtDebit || control == txtCredit) {
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
-        SelectAllOf(static_cast<QLineEdit*>(control));
+        EmptyZeroOf(static_cast<QLineEdit*>(control));
     } else if (control == TxtSearch) {
         Run([this] { SearchTyped(); });
         LstText->hide();
-        SelectAllOf(TxtSearch);
+        EmptyZeroOf(TxtSearch);
     } else if (control == cmbVoucher || control == TxtRemarks1) {
         CmdSave->setDefault(false);
     } else if (control == TxtCustomer) {
-        SelectAllOf(TxtCustomer);
+        EmptyZeroOf(TxtCustomer);
     }
     for (QLineEdit* b : {TxtBillNo, static_cast<QLineEdit*>(txtdate),
                          static_cast<QLineEdit*>(TxtBillDate), TxtCheckno, TxtPONo, TxtRemarks1,
                          static_cast<QLineEdit*>(VDate), txtBill, TxtQty, TxtRate})
         if (control == b)
-            SelectAllOf(b);
+            EmptyZeroOf(b);
 }
 
 void InventoryVoucherWindow::ControlLeft(QWidget* control)
@@ -929,8 +936,14 @@ void InventoryVoucherWindow::EscapePressed()
         Frame2->hide();
         return;
     }
-    if (lines_.empty() || AskYesNo("Exit without Saving Record(s) ?", false))
-        CloseWindow();
+    CloseWindow();
+}
+
+bool InventoryVoucherWindow::MayClose()
+{
+    const bool unsaved =
+        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.empty(), VoucherOnScreen());
+    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
 // ---- Header boxes ----
@@ -1552,6 +1565,7 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
     // The window shows an empty voucher with the next free number; a save makes it a new one.
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     const std::vector<AccountHead> heads = LoadAcHead(session_.MainConnection());
     LstAc->clear();
     for (const AccountHead& head : heads) {
@@ -1595,6 +1609,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
     SetLinesAdded(false);
+    unsaved_.Loaded(VoucherOnScreen());
 }
 
 void InventoryVoucherWindow::ContinueFinalTransOpen()
@@ -1776,6 +1791,7 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
     MakeColumn();
     GetTotal();
     SetLinesAdded(false);
+    unsaved_.Forget();
     txtvtype1->setCurrentIndex(-1);
     txtvtype1->setFocus();
 }
@@ -1791,6 +1807,8 @@ void InventoryVoucherWindow::CloseOrCancel()
     if (mode_ == VoucherMode::Edit) {
         MakeColumn();
         GetTotal();
+        // The changes are given up: what the window shows now is nothing to lose.
+        unsaved_.Loaded(VoucherOnScreen());
     } else {
         MakeColumn();
         StartAsNew();

@@ -8,6 +8,7 @@
 #include "inventory/InventoryVoucher.h"
 #include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/WorkingWindow.h"
 
@@ -171,6 +172,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void EscapePressed() override;
+    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
+    // close box).
+    bool MayClose() override;
     void Closing() override;
 
 private:
@@ -247,6 +251,7 @@ private:
     QString loadedVno_;
     QString loadedVoucherType_;
     std::vector<InventoryLine> lines_;
+    UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
     int editingLine_ = -1;     // the grid line being edited
     InventoryLine takenBack_;  // that line as it was taken

@@ -211,8 +211,8 @@ void PurchaseOrderWindow::ConnectHandlers()
 {
     QuoteKeyMapping::Install(TxtRemarks);
     NumericKeyFilter::Install(TxtQty, true);
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{VDate, TxtLhead, TxtRate, TxtQty, TxtRemarks, Text1})
+    for (QWidget* box : std::initializer_list<QWidget*>{txtParticulars, TxtLhead, TxtRate, TxtQty,
+                                                        txtDebit, TxtRemarks, Text1})
         SelectOnFocus::Install(box);
     // The item, unit, rate and amount boxes and the grid handle Enter here.
     for (QWidget* box :
@@ -277,6 +277,7 @@ void PurchaseOrderWindow::LoadWindow()
 void PurchaseOrderWindow::Option1_Click()
 {
     mode_ = Mode::New;
+    unsaved_.Forget();
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
     LstAc->hide();
     VDate->setEnabled(false);
@@ -297,6 +298,7 @@ void PurchaseOrderWindow::Option1_Click()
 void PurchaseOrderWindow::Option2_Click()
 {
     mode_ = Mode::Edit;
+    unsaved_.Forget();
     LstAc->hide();
     VDate->setEnabled(true);
     cmbVoucher->setEnabled(true);
@@ -350,6 +352,7 @@ void PurchaseOrderWindow::cmbVoucher_Click()
     }
     ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
     SetPrintEnabled(false);
+    unsaved_.Forget();
     MakeColumn();
     LblTDr->setText("0.00");
     TxtRemarks->clear();
@@ -386,12 +389,14 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
+    unsaved_.Loaded(Order());
     return true;
 }
 
 void PurchaseOrderWindow::EmptyOrder()
 {
     SetPrintEnabled(false);
+    unsaved_.Forget();
     MakeColumn();
     LblTDr->setText("0.00");
     TxtRemarks->clear();
@@ -687,6 +692,7 @@ void PurchaseOrderWindow::SaveOrder()
         ShowError(error);
         return;
     }
+    unsaved_.Forget();
     Run([&] {
         MakeColumn();
         GetTotal();
@@ -850,7 +856,6 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
             TxtSn->setText(Fixed(DataGrid1->topLevelItemCount() + 1, "000"));
         if (!itemResolved_)
             AccountSearch();
-        txtParticulars->selectAll();
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
@@ -893,9 +898,14 @@ void PurchaseOrderWindow::EscapePressed()
         return;
     }
     editItem_ = nullptr;
-    if (DataGrid1->topLevelItemCount() == 0 ||
-        AskYesNo("Exit without Saving Record(s) ?", false, PromptIcon::Question))
-        CloseWindow();
+    CloseWindow();
+}
+
+bool PurchaseOrderWindow::MayClose()
+{
+    const bool unsaved =
+        unsaved_.HeldBy(mode_ == Mode::Edit, DataGrid1->topLevelItemCount() > 0, Order());
+    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
 void PurchaseOrderWindow::OpenAccountsEditor()

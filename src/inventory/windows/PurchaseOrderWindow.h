@@ -4,6 +4,7 @@
 #pragma once
 
 #include "inventory/PurchaseOrder.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/WorkingWindow.h"
 
@@ -102,6 +103,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void EscapePressed() override;
+    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
+    // close box).
+    bool MayClose() override;
 
 private:
     void BuildControls();
@@ -135,4 +139,5 @@ private:
     bool itemResolved_ = false;
     bool stockItem_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
+    UnsavedWork<PurchaseOrder> unsaved_;
 };

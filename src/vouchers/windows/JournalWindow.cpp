@@ -432,9 +432,9 @@ void JournalWindow::BuildControls()
 
 void JournalWindow::ConnectHandlers()
 {
-    for (QWidget* b : std::initializer_list<QWidget*>{TxtCheckno, TxtVno, TxtCBill, TxtFrom, TxtTo,
-                                                      TxtCancel, txtbid, TxtCID, TxtDate,
-                                                      TxtRemarks, TxtAccountOf, txtParticulars})
+    for (QWidget* b : std::initializer_list<QWidget*>{
+             TxtCheckno, TxtVno, TxtCBill, TxtFrom, TxtTo, TxtCancel, txtbid, TxtCID, TxtRemarks,
+             TxtAccountOf, txtParticulars, txtDebit, txtCredit, TxtSearch})
         SelectOnFocus::Install(b);
     for (QWidget* b : std::initializer_list<QWidget*>{txtremarks1, TxtPaid, TxtCareOf,
                                                       txtParticulars, TxtRemarks, TxtSearch})
@@ -607,6 +607,7 @@ void JournalWindow::Option1_Click()
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     openedReadOnly_ = false;
     ListView1->setEnabled(true);
     LblCon->setText("New Voucher...!");
@@ -629,6 +630,7 @@ void JournalWindow::Option2_Click()
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     ListView1->setEnabled(true);
     LblVoucherNo->clear();
     TxtVno->clear();
@@ -1012,14 +1014,17 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
         box->setText(proposal->ToText("0.00"));
 }
 
-void JournalWindow::AmountKey(QLineEdit* box, QKeyEvent* key)
+void JournalWindow::AmountEnter(QLineEdit* box)
 {
-    if (IsEnter(key) && accountOk_) {
-        // Bills let a billable line in with a zero amount; other lines carry no bills.
-        if (!AmountIn(box->text()).IsZero() ||
-            (lineBillable_ && LeadingNumber(txtBill->text()) != 0))
-            MakeBuffer();
-    }
+    // Bills let a billable line in with a zero amount; other lines carry no bills.
+    if (accountOk_ &&
+        (!AmountIn(box->text()).IsZero() || (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
+        MakeBuffer();
+    MoveOnWhenBalanced();
+}
+
+void JournalWindow::MoveOnWhenBalanced()
+{
     const Money debit = AmountIn(LblTDr->text());
     const Money credit = AmountIn(LblTcr->text());
     if (!(debit.IsZero() && credit.IsZero()) && debit == credit)
@@ -1214,17 +1219,14 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
     if (control == txtDebit || control == txtCredit) {
         auto* box = static_cast<QLineEdit*>(control);
         if (enter) {
-            Run([this, box, key] { AmountKey(box, key); });
+            Run([this, box] { AmountEnter(box); });
             return true;
         }
-        // The key reaches the box first; then the totals are looked at.
-        QMetaObject::invokeMethod(
-            this,
-            [this, box, key = key->key()] {
-                QKeyEvent after(QEvent::KeyPress, key, Qt::NoModifier);
-                AmountKey(box, &after);
-            },
-            Qt::QueuedConnection);
+        // Escape empties the entry row first (EscapePressed); then the totals are looked at.
+        // The keys of the amount being typed stay in its box.
+        if (key->key() == Qt::Key_Escape)
+            QMetaObject::invokeMethod(
+                this, [this] { MoveOnWhenBalanced(); }, Qt::QueuedConnection);
         return false;
     }
     if (control == TxtDate && enter) {
@@ -1281,10 +1283,8 @@ void JournalWindow::ControlEntered(QWidget* control)
         control == txtCredit || control == ListView1) {
         HideBillFrame();
     }
-    if (control == TxtSearch) {
+    if (control == TxtSearch)
         LstText->hide();
-        QMetaObject::invokeMethod(TxtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
     if (control == TxtAccountOf)
         AccountOfTyped(TxtAccountOf->text());
     else if (control == TxtCID)
@@ -1435,6 +1435,13 @@ void JournalWindow::Minimise()
         sub->showMinimized();
     else
         showMinimized();
+}
+
+bool JournalWindow::MayClose()
+{
+    const bool unsaved =
+        unsaved_.HeldBy(mode_ == VoucherMode::Edit, ListView1->topLevelItemCount() > 0, Shown());
+    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
 void JournalWindow::Closing()
@@ -1713,6 +1720,7 @@ void JournalWindow::EmptyLoadedVoucher()
 {
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    unsaved_.Forget();
     LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
@@ -1779,6 +1787,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     GetTotal();
     SetLinesChanged(false);
     ApplyEditRights(loaded.ReadOnly);
+    unsaved_.Loaded(Shown());
 }
 
 void JournalWindow::ApplyEditRights(bool readOnly)
@@ -1821,37 +1830,47 @@ void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 
 // ---- Saving ----
 
+JournalVoucher JournalWindow::VoucherOnScreen() const
+{
+    JournalVoucher voucher;
+    voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
+    voucher.VoucherNo = loadedVoucherNo_;
+    voucher.LoadedVno = loadedVno_;
+    voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
+    voucher.Vtype = txtvtype1->currentText();
+    voucher.Date = TxtDate->Date();
+    voucher.Remarks = txtremarks1->text();
+    voucher.PaidTo = TxtPaid->text();
+    voucher.ChequeNo = TxtCheckno->text();
+    voucher.AccountOf = LblAcOf->text().toInt();
+    voucher.BranchId = lblbid->text().toInt();
+    voucher.Lines = Lines();
+    return voucher;
+}
+
+JournalWindow::ShownVoucher JournalWindow::Shown() const
+{
+    return {VoucherOnScreen(), {TxtAccountOf->text(), TxtCID->text(), txtbid->text()}};
+}
+
 void JournalWindow::SaveVoucher()
 {
     JournalSaveInput input;
-    JournalVoucher voucher;
+    JournalVoucher voucher = VoucherOnScreen();
     const bool built = Run([&] {
-        const QSqlDatabase db = session_.MainConnection();
-        input.LineCount = ListView1->topLevelItemCount();
-        input.Date = TxtDate->Date();
+        voucher.CounterId =
+            GetCodeByNameOrAlias(session_.MainConnection(), TxtCID->text(), kCounterTable, "SN");
+        input.LineCount = int(voucher.Lines.size());
+        input.Date = voucher.Date;
         input.FyearFrom = session_.CurrentFyearFrom;
         input.FyearTo = session_.CurrentFyearTo;
         input.TotalDebit = AmountIn(LblTDr->text());
         input.TotalCredit = AmountIn(LblTcr->text());
-        input.Vtype = txtvtype1->currentText();
-        input.Remarks = txtremarks1->text();
+        input.Vtype = voucher.Vtype;
+        input.Remarks = voucher.Remarks;
         input.InWords = txtinwords->text();
-        input.AccountOf = LblAcOf->text().toInt();
-        input.CounterId = GetCodeByNameOrAlias(db, TxtCID->text(), kCounterTable, "SN");
-
-        voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
-        voucher.VoucherNo = loadedVoucherNo_;
-        voucher.LoadedVno = loadedVno_;
-        voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
-        voucher.Vtype = input.Vtype;
-        voucher.Date = input.Date;
-        voucher.Remarks = input.Remarks;
-        voucher.PaidTo = TxtPaid->text();
-        voucher.ChequeNo = TxtCheckno->text();
-        voucher.AccountOf = input.AccountOf;
-        voucher.CounterId = input.CounterId;
-        voucher.BranchId = lblbid->text().toInt();
-        voucher.Lines = Lines();
+        input.AccountOf = voucher.AccountOf;
+        input.CounterId = voucher.CounterId;
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;

@@ -8,12 +8,14 @@
 #include "vouchers/ClaimSettlement.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <vector>
 
@@ -214,9 +216,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void EscapePressed() override;
+    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
+    // close box, another voucher window opening).
+    bool MayClose() override;
     void Closing() override;
 
 private:
+    // The voucher as the window shows it, to tell whether it changed since it was loaded:
+    // what a save writes, and the boxes that the save looks up by name as they were typed.
+    struct ShownVoucher {
+        JournalVoucher Voucher;
+        QStringList Names; // "Account Of", the counter and the branch
+        friend bool operator==(const ShownVoucher&, const ShownVoucher&) = default;
+    };
+    ShownVoucher Shown() const;
+    // What a save writes, but the counter, which it looks up by the counter box's name.
+    JournalVoucher VoucherOnScreen() const;
+
     void BuildControls();
     void ConnectHandlers();
     void MakeColumn();
@@ -249,7 +265,10 @@ private:
     void ApplyEditRights(bool readOnly);
     void ResetAfterSave(const PostedJournal& posted);
     QWidget* PrintParent();
-    void AmountKey(QLineEdit* box, QKeyEvent* key);
+    // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
+    // when the voucher balances. Other keys stay in the box.
+    void AmountEnter(QLineEdit* box);
+    void MoveOnWhenBalanced();
     void LineNarrationLeft();
     void ShowBillAmount();
     void SetBillBoxes(JournalTypeRule::BillBoxes rule);
@@ -295,6 +314,7 @@ private:
     bool lineBillable_ = false;
     double billRate_ = 0;
     bool linesChanged_ = false;
+    UnsavedWork<ShownVoucher> unsaved_;
     bool billRowEditing_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
     QTreeWidgetItem* editBillItem_ = nullptr;
