@@ -2,6 +2,8 @@
 // and its lines. Orders post nothing to the books; they are kept in table PO, one row per line.
 #pragma once
 
+#include "vouchers/RowsFingerprint.h"
+
 #include <QString>
 
 #include <vector>
@@ -27,4 +29,6 @@ struct PurchaseOrder {
     QString SupplierName = {}; // the supplier box's text, as loaded
     QString Remarks = {};      // the same on every line; "===" when none
     std::vector<PurchaseOrderLine> Lines = {};
+    // Edit: the fingerprint of the order's stored rows as loaded.
+    RowsFingerprint LoadedRows = {};
 };

@@ -556,6 +556,7 @@ void InventoryVoucherWindow::Option1_Click()
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     MakeColumn();
     GetTotal();
     SetPickersEnabled(false);
@@ -582,6 +583,7 @@ void InventoryVoucherWindow::Option2_Click()
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     MakeColumn();
     SetPickersEnabled(true);
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
@@ -1552,6 +1554,7 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
     // The window shows an empty voucher with the next free number; a save makes it a new one.
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     const std::vector<AccountHead> heads = LoadAcHead(session_.MainConnection());
     LstAc->clear();
     for (const AccountHead& head : heads) {
@@ -1572,6 +1575,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     const InventoryVoucher& v = loaded.Voucher;
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.Vno;
+    loadedRows_ = v.LoadedRows;
     TxtRemarks1->setText(v.Remarks.isEmpty() ? EmptyFieldMark : v.Remarks);
     LblCon->setText("Editing Voucher...!");
     txtdate->SetDate(v.Date);
@@ -1721,6 +1725,7 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
     v.Mode = mode_ == VoucherMode::Edit ? InventoryMode::Edit : InventoryMode::New;
     v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
     v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
+    v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
     v.Vtype = txtvtype1->currentText();
     v.Date = txtdate->Date();
     v.Remarks = TxtRemarks1->text();
@@ -1758,6 +1763,9 @@ void InventoryVoucherWindow::SaveVoucher()
     }
     if (!posted)
         return; // the lines stay on screen
+    // A save with the search frame open keeps the voucher loaded, as its save wrote it.
+    if (posted->Replaced)
+        loadedRows_ = posted->Rows;
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
     Run([&] { ResetAfterSave(posted->VoucherNo); });

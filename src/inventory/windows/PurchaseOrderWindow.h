@@ -71,6 +71,7 @@ public:
     // The cancel window's caller: the order is loaded again.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
+    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
     void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
@@ -135,4 +136,5 @@ private:
     bool itemResolved_ = false;
     bool stockItem_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
+    RowsFingerprint loadedRows_; // the order's stored rows as loaded (or as its update wrote them)
 };

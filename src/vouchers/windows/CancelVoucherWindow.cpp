@@ -51,7 +51,10 @@ void CancelVoucherWindow::cmdApply_Click()
         return CloseWindow();
     if (session_.DialogCaller == kPurchaseOrderCaller) {
         // An order is zeroed at the first click, without a question or a message.
-        if (Trap([&] { CancelPurchaseOrder(session_, lblVno->text().trimmed().toInt()); })) {
+        if (Trap([&] {
+                CancelPurchaseOrder(session_, lblVno->text().trimmed().toInt(),
+                                    caller->CancelLoadedRows());
+            })) {
             Run([caller] { caller->ReloadCancelledVoucher(); });
             CloseWindow();
         }
@@ -61,7 +64,7 @@ void CancelVoucherWindow::cmdApply_Click()
         return;
     try {
         CancelVoucher(session_, {lblVno->text().trimmed().toInt(), caller->CancelAuditDate(),
-                                 caller->CancelAuditVno()});
+                                 caller->CancelAuditVno(), caller->CancelLoadedRows()});
     } catch (const PostingRefused& refused) {
         ShowMessage(refused.Message());
         return;

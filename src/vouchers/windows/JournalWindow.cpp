@@ -607,6 +607,7 @@ void JournalWindow::Option1_Click()
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     openedReadOnly_ = false;
     ListView1->setEnabled(true);
     LblCon->setText("New Voucher...!");
@@ -629,6 +630,7 @@ void JournalWindow::Option2_Click()
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     ListView1->setEnabled(true);
     LblVoucherNo->clear();
     TxtVno->clear();
@@ -1713,6 +1715,7 @@ void JournalWindow::EmptyLoadedVoucher()
 {
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
+    loadedRows_.clear();
     LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
@@ -1774,6 +1777,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     LstAccountOf->hide();
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.LoadedVno;
+    loadedRows_ = v.LoadedRows;
     editingLine_ = false;
     editItem_ = nullptr;
     GetTotal();
@@ -1842,6 +1846,7 @@ void JournalWindow::SaveVoucher()
         voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
         voucher.VoucherNo = loadedVoucherNo_;
         voucher.LoadedVno = loadedVno_;
+        voucher.LoadedRows = loadedRows_;
         voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
         voucher.Vtype = input.Vtype;
         voucher.Date = input.Date;
