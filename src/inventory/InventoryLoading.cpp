@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "text/BsDate.h"
 #include "vouchers/AccountPicker.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
 
 namespace {
@@ -134,6 +135,9 @@ QList<int> LoadVoucherNo(const QSqlDatabase& db, const Session& session, const Q
 std::optional<LoadedInventoryVoucher> LoadVoucher(const QSqlDatabase& db, const Session& session,
                                                   int voucherNo)
 {
+    // The fingerprint first: a change committed before the rows are read refuses the save.
+    const RowsFingerprint fingerprint =
+        ReadRowsFingerprint(db, StoredRows::VoucherLines, session.CurrentFyear, voucherNo);
     SqlParams params{voucherNo};
     const QString types = TypeMarks(params);
     params << kInventoryStatus << kLoanStatus << session.CurrentFyear;
@@ -155,6 +159,7 @@ std::optional<LoadedInventoryVoucher> LoadVoucher(const QSqlDatabase& db, const 
     v.Remarks = TextOr(first.at(15), QStringLiteral("==="));
     v.Date = first.at(8).toString();
     v.Vno = first.at(17).toString();
+    v.LoadedRows = fingerprint;
     const QString vc = first.at(16).toString();
     loaded.VC = vc.isEmpty() ? QChar() : vc.front();
     v.VoucherNo = first.at(9).toInt();

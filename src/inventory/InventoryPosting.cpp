@@ -15,6 +15,7 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherRows.h"
 
@@ -182,6 +183,7 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         std::optional<VoucherNumbers> numbers;
         if (v.Mode == InventoryMode::Edit && v.VoucherNo != 0) {
             if (const auto stored = ReadStoredVoucher(db, fyear, v.VoucherNo)) {
+                RefuseChangedRows(db, StoredRows::VoucherLines, fyear, v.VoucherNo, v.LoadedRows);
                 const bool moved =
                     stored->ClassLetter != letter || (serialBranch && stored->Branch != branch);
                 numbers = VoucherNumbers{v.VoucherNo, moved ? FormatSerial(NextClassSerial(
@@ -224,6 +226,9 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         posted.VoucherNo = written.VoucherNo;
         posted.Vno = written.Vno;
         UpdateRates(db, v.Vtype, rates);
+        if (posted.Replaced)
+            posted.Rows =
+                ReadRowsFingerprint(db, StoredRows::VoucherLines, fyear, posted.VoucherNo);
         lock.Commit();
     }
     posted.WorkingDateFailure = KeepWorkingDate(session, v.Date);

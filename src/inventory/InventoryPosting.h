@@ -25,6 +25,9 @@ struct PostedInventory {
     // Edit mode only: false when the loaded voucher was gone and the voucher was saved as a
     // new one under a new number.
     bool Replaced = false;
+    // When replaced: the fingerprint of the rows written, for a window that keeps the voucher
+    // loaded after the save.
+    RowsFingerprint Rows;
     // "number: description" when the voucher was saved but the working date could not be
     // stored; empty otherwise.
     QString WorkingDateFailure;
@@ -46,7 +49,8 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
 // CurrentUserId; only a super user may save. New mode numbers the voucher under the lock
 // (Voucher_No and the serial of class "C", or "S" for a stock journal, counted per branch
 // unless OptionMergeAllBranches). Edit mode replaces the voucher loaded (VoucherNo): while the
-// year still holds rows of it that loading would show, every stored row of that number is
+// year still holds rows of it that loading would show, and they are still those loaded
+// (LoadedRows; kChangedElsewhereMessage otherwise), every stored row of that number is
 // deleted and the lines are written under it again, keeping its serial (the next serial of the
 // new class when its class letter changed); without such rows it is saved as a new voucher.
 // The sale or purchase of a stock item or fixed asset at a rate above 0 sets the item's Srate

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "vouchers/RowsFingerprint.h"
 
 #include <QString>
 
@@ -32,6 +33,9 @@ struct InventoryVoucher {
     // load failed (the window then shows the next free number, and the save numbers anew).
     int VoucherNo = 0;
     QString Vno;
+    // Edit: the fingerprint of the voucher's stored rows as loading read them; replacing them
+    // is refused when they changed since.
+    RowsFingerprint LoadedRows;
     QString Vtype;
     QString Date;                            // Bikram Sambat date text
     QString Remarks = QStringLiteral("==="); // the voucher narration

@@ -2,6 +2,8 @@
 // and its lines. Orders post nothing to the books; they are kept in table PO, one row per line.
 #pragma once
 
+#include "vouchers/RowsFingerprint.h"
+
 #include <QString>
 
 #include <vector>
@@ -29,4 +31,6 @@ struct PurchaseOrder {
     QString Remarks = {};      // the same on every line; "===" when none
     std::vector<PurchaseOrderLine> Lines = {};
     friend bool operator==(const PurchaseOrder&, const PurchaseOrder&) = default;
+    // Edit: the fingerprint of the order's stored rows as loaded.
+    RowsFingerprint LoadedRows = {};
 };

@@ -13,6 +13,7 @@
 #include "text/DateText.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
+#include "vouchers/RowsFingerprint.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
     return InputCheck::Pass();
 }
 
-int SavePurchaseOrder(Session& session, const PurchaseOrder& order)
+SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& order)
 {
     const bool edit = order.Mode == PurchaseOrderMode::Edit;
     if (edit && !session.IsSuperUser)
@@ -98,6 +99,7 @@ int SavePurchaseOrder(Session& session, const PurchaseOrder& order)
                        {order.OrderNo, fyear})
                  .isValid())
             throw PostingRefused(kOrderGoneMessage.arg(order.OrderNo));
+        RefuseChangedRows(db, StoredRows::OrderLines, fyear, order.OrderNo, order.LoadedRows);
         RunSql(db, "DELETE FROM PO WHERE PNo = ? AND Fyear = ?", {order.OrderNo, fyear});
     }
 
@@ -134,13 +136,18 @@ int SavePurchaseOrder(Session& session, const PurchaseOrder& order)
         params);
     if (written.size() != order.Lines.size())
         throw DbError("0", "The order's lines were not all written.");
-    const int orderNo = written.front().at(0).toInt();
+    SavedPurchaseOrder saved{written.front().at(0).toInt(), {}};
+    if (edit)
+        saved.Rows = ReadRowsFingerprint(db, StoredRows::OrderLines, fyear, saved.OrderNo);
     lock.Commit();
-    return orderNo;
+    return saved;
 }
 
 std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo)
 {
+    // The fingerprint first: a change committed before the rows are read refuses the save.
+    const RowsFingerprint fingerprint =
+        ReadRowsFingerprint(db, StoredRows::OrderLines, fyear, orderNo);
     const auto rows = RowsSql(db,
                               "SELECT p.SN, p.Code, a.Name, p.Description, p.Unit, p.Qty, "
                               "p.Rate, p.Amount, p.Date, p.Remarks, p.SID, s.Name "
@@ -154,6 +161,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
     PurchaseOrder order;
     order.Mode = PurchaseOrderMode::Edit;
     order.OrderNo = orderNo;
+    order.LoadedRows = fingerprint;
     order.Date = first.at(8).toString();
     order.Remarks = first.at(9).isNull() ? kNoneMark : first.at(9).toString();
     order.SupplierCode = first.at(10).toInt();

@@ -41,13 +41,20 @@ constexpr int kOrderUnitWidth = 15;
 // blank box "Enter valid date.", any other wrong date the date check's message).
 InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order);
 
+struct SavedPurchaseOrder {
+    int OrderNo = 0;
+    // An update: the fingerprint of the rows written, for the window that keeps the order.
+    RowsFingerprint Rows;
+};
+
 // Saves the order for CurrentFyear and CurrentUserId in one transaction under the posting
 // lock: a new order takes the year's next PNo and rows ids SN above the table's highest; an
-// update (Edit mode, super users only, an order loaded that the year still holds) replaces the
-// order's rows under its number. Rates and amounts are kept to two decimals, an empty remark or
-// item description is "===". Gives the order number. All or nothing: throws PostingRefused (with
-// its message), PostingBusyError (the lock held past Session::PostingLockWaitMs) or DbError.
-int SavePurchaseOrder(Session& session, const PurchaseOrder& order);
+// update (Edit mode, super users only, an order loaded that the year still holds, its rows
+// still those loaded: kChangedElsewhereMessage otherwise) replaces the order's rows under its
+// number. Rates and amounts are kept to two decimals, an empty remark or item description is
+// "===". All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock
+// held past Session::PostingLockWaitMs) or DbError.
+SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& order);
 
 // The order of that number in the year, its lines in SN order with the items' names, the
 // supplier's name and the first line's date and remark; none when the year has no such order.

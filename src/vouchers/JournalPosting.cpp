@@ -12,6 +12,7 @@
 #include "vouchers/BillTexts.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherRows.h"
 
@@ -150,6 +151,7 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                 throw PostingRefused(kVoucherGoneMessage.arg(v.VoucherNo));
             if (!stored->Journal)
                 throw PostingRefused(kNotJournalMessage);
+            RefuseChangedRows(db, StoredRows::VoucherLines, fyear, v.VoucherNo, v.LoadedRows);
             posted.VoucherNo = v.VoucherNo;
             posted.Vno = EditedSerial(db, session, v, *stored, letter, serialBranch);
             RunSql(db,

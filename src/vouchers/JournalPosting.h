@@ -42,11 +42,12 @@ struct PostedJournal {
 // Posts the voucher under the session's posting lock, for CurrentFyear and CurrentUserId.
 // New mode numbers the voucher under the lock (Voucher_No and the class serial, per branch
 // unless OptionMergeAllBranches). Edit mode replaces the voucher loaded (VoucherNo): only a
-// super user may, and only while the year still holds that voucher and its rows are a journal
-// voucher's (a journal type, and no inventory, loan or opening status). An edit keeps its
-// serial; a serial typed in TypedVno is taken when no other voucher of its class and year (and
-// branch, while counted per branch) has it; without one, a new class letter or, while counted
-// per branch, a new branch takes the next serial of the class. Every row is written as "JV".
+// super user may, and only while the year still holds that voucher, its rows are a journal
+// voucher's (a journal type, and no inventory, loan or opening status) and they are still those
+// loaded (LoadedRows; kChangedElsewhereMessage otherwise). An edit keeps its serial; a serial
+// typed in TypedVno is taken when no other voucher of its class and year (and branch, while
+// counted per branch) has it; without one, a new class letter or, while counted per branch, a
+// new branch takes the next serial of the class. Every row is written as "JV".
 // All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock was
 // held past Session::PostingLockWaitMs) or DbError, and then nothing was written.
 PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& voucher);

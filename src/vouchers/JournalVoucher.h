@@ -3,6 +3,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "vouchers/RowsFingerprint.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ struct JournalVoucher {
     int VoucherNo = 0;
     QString LoadedVno;
     QString TypedVno;
+    // Edit: the fingerprint of the voucher's stored rows as loading read them; the save is
+    // refused when they changed since.
+    RowsFingerprint LoadedRows;
     QString Vtype;
     QString Date;      // Bikram Sambat date text
     QString Remarks;   // the voucher narration, the same on every line

@@ -17,6 +17,8 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
         throw PostingRefused(kNoEditAuthorityMessage);
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
+    RefuseChangedRows(db, StoredRows::VoucherLines, session.CurrentFyear, c.VoucherNo,
+                      c.LoadedRows);
     // The audit row is numbered inside the lock, as the edit save's is.
     RunSql(db,
            "INSERT INTO CurVoucher (SN, tDate, Vno, Debit, Credit, UID, Fyear) "
@@ -32,11 +34,12 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
     lock.Commit();
 }
 
-void CancelPurchaseOrder(Session& session, int orderNo)
+void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows)
 {
     if (!session.IsSuperUser)
         throw PostingRefused(kNoEditAuthorityMessage);
     PostingLock lock(session);
+    RefuseChangedRows(lock.Db(), StoredRows::OrderLines, session.CurrentFyear, orderNo, loadedRows);
     const QSqlQuery zeroed =
         RunSql(lock.Db(), "UPDATE PO SET Qty = 0, Rate = 0, Amount = 0 WHERE PNo = ? AND Fyear = ?",
                {orderNo, session.CurrentFyear});

@@ -3,6 +3,8 @@
 // CurVoucher. No widgets.
 #pragma once
 
+#include "vouchers/RowsFingerprint.h"
+
 #include <QString>
 
 struct Session;
@@ -14,14 +16,16 @@ inline const QString kCancelDoneMessage =
 
 // What the cancel window takes from its caller.
 struct VoucherCancellation {
-    int VoucherNo = 0; // the voucher whose lines are zeroed
-    QString Date;      // the audit row's tDate: the caller's date box
-    QString Vno;       // the audit row's Vno: the serial the caller shows
+    int VoucherNo = 0;          // the voucher whose lines are zeroed
+    QString Date;               // the audit row's tDate: the caller's date box
+    QString Vno;                // the audit row's Vno: the serial the caller shows
+    RowsFingerprint LoadedRows; // the voucher's rows as the caller loaded them
 };
 
 // Writes the audit row and zeroes the voucher's lines in one transaction under the posting
 // lock, so that a failure leaves neither. Throws PostingRefused ("No Authority to edit
-// record.") for a user who is not a super user and for a number without lines in the year,
+// record.") for a user who is not a super user, for lines that changed since the caller loaded
+// them (kChangedElsewhereMessage) and for a number without lines in the year,
 // PostingBusyError when another workstation holds the lock past the wait, DbError otherwise.
 void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
 
@@ -30,9 +34,10 @@ void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
 inline const QString kPurchaseOrderCaller = QStringLiteral("PO");
 
 // Zeroes the quantity, rate and amount of the order's lines of the current fiscal year, under
-// the posting lock. Throws as CancelVoucher (PostingRefused for a user who is not a super user
-// and for an order without lines in the year).
-void CancelPurchaseOrder(Session& session, int orderNo);
+// the posting lock, while they are those the caller loaded. Throws as CancelVoucher
+// (PostingRefused for a user who is not a super user and for an order without lines in the
+// year).
+void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows);
 
 // What the cancel window shows for the voucher it cancels: the reference the user knows
 // ("A0002": the class letter and serial of the voucher's first line in the current year), or

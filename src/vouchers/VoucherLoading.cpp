@@ -10,6 +10,7 @@
 #include "text/TextMatch.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/JournalEditRules.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
 
 namespace {
@@ -106,6 +107,9 @@ std::optional<LoadedVoucher> LoadVoucher(const QSqlDatabase& db, const Session& 
         ACode,
         Status
     };
+    // The fingerprint first: a change committed before the rows are read refuses the save.
+    const RowsFingerprint fingerprint =
+        ReadRowsFingerprint(db, StoredRows::VoucherLines, session.CurrentFyear, voucherNo);
     const std::vector<SqlRow> rows =
         RowsSql(db,
                 "SELECT a.Accode, a.Name, m.Rec_No, m.Vno, m.Debit, m.Credit, m.Particular, "
@@ -124,6 +128,7 @@ std::optional<LoadedVoucher> LoadVoucher(const QSqlDatabase& db, const Session& 
     v.VoucherNo = voucherNo;
     v.LoadedVno = first.at(Vno).toString();
     v.TypedVno = v.LoadedVno;
+    v.LoadedRows = fingerprint;
     v.Vtype = first.at(Vtype).toString();
     v.Date = first.at(Date).toString();
     v.Remarks = first.at(Remarks).toString();

@@ -57,6 +57,7 @@ std::vector<VoucherOfDate> VouchersOfDate(const QSqlDatabase& db, int fyear, con
 VoucherTextData LoadVoucherTexts(const QSqlDatabase& db, int fyear, int voucherNo)
 {
     VoucherTextData data;
+    data.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, fyear, voucherNo);
     const auto rows =
         RowsSql(db,
                 "SELECT Acc.Name, Master.Vno, Master.ChequeNo, Master.Remarks, "
@@ -102,7 +103,8 @@ QString EditedSerialText(const QString& typed)
     return FormatSerial(SerialValue(typed.trimmed()));
 }
 
-void UpdateVoucherTexts(const Session& session, int voucherNo, const VoucherTexts& texts)
+void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
+                        const VoucherTexts& texts)
 {
     const int fyear = session.CurrentFyear;
     const QString serial = EditedSerialText(texts.Vno);
@@ -110,6 +112,7 @@ void UpdateVoucherTexts(const Session& session, int voucherNo, const VoucherText
 
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
+    RefuseChangedRows(db, StoredRows::VoucherLines, fyear, voucherNo, loadedRows);
     // The classes and branches the voucher's lines stand in, and whether the serial changes.
     std::set<std::pair<QString, int>> places;
     bool changed = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "vouchers/RowsFingerprint.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -40,6 +41,7 @@ struct VoucherTextData {
     VoucherTexts Texts; // from the first line
     QString CounterName;
     std::vector<VoucherTextLine> Lines;
+    RowsFingerprint LoadedRows; // of every row of the voucher, read before the texts
 };
 
 // The dates that carry vouchers in the year, newest first; the opening balance is left out.
@@ -62,10 +64,12 @@ std::vector<QStringList> VoucherTextListRows(const std::vector<VoucherTextLine>&
 QString EditedSerialText(const QString& typed);
 
 // Writes the texts on every line of the voucher in the session's current year, under the
-// posting lock. A serial whose value changed must be free in the voucher's class and year and,
-// unless every branch is numbered together, in the branch of each of its lines: a serial of
-// that value on another voucher throws PostingRefused and nothing changes. Also throws
-// PostingBusyError and DbError, with nothing changed.
-void UpdateVoucherTexts(const Session& session, int voucherNo, const VoucherTexts& texts);
+// posting lock, while the lines are still those loaded (loadedRows; PostingRefused with
+// kChangedElsewhereMessage otherwise). A serial whose value changed must be free in the
+// voucher's class and year and, unless every branch is numbered together, in the branch of each
+// of its lines: a serial of that value on another voucher throws PostingRefused and nothing
+// changes. Also throws PostingBusyError and DbError, with nothing changed.
+void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
+                        const VoucherTexts& texts);
 
 inline const QString kUpdateVoucherQuestion = QStringLiteral("Are you sure to update record?");

@@ -44,11 +44,14 @@ protected:
     {
         return PostInventoryVoucher(office.session(), v);
     }
-    static InventoryVoucher Loaded(InventoryVoucher v, const PostedInventory& posted)
+    // The voucher as the window holds it after loading it for editing now.
+    InventoryVoucher Loaded(InventoryVoucher v, const PostedInventory& posted)
     {
         v.Mode = InventoryMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.Vno = posted.Vno;
+        v.LoadedRows = ReadRowsFingerprint(Db(), StoredRows::VoucherLines,
+                                           office.session().CurrentFyear, posted.VoucherNo);
         return v;
     }
     QVariant Rate(const char* column, int code) const

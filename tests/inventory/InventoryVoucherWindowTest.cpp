@@ -1,6 +1,8 @@
 // The inventory voucher window: a purchase typed, saved, loaded in Edit mode and saved again;
-// a stock-journal issue priced or refused in New and Edit mode; the window's keys ahead of the
-// frame's shortcuts; the accounts editor opened with Ctrl+A and given back.
+// a voucher kept loaded by a save with the search frame open, saved again until another
+// workstation cancels it; a stock-journal issue priced or refused in New and Edit mode; the
+// window's keys ahead of the frame's shortcuts; the accounts editor opened with Ctrl+A and given
+// back.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
 #include "inventory/RiceBook.h"
@@ -8,6 +10,8 @@
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "db/Sql.h"
+#include "inventory/InventoryLoading.h"
+#include "inventory/InventoryPosting.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
@@ -18,6 +22,7 @@
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
@@ -208,6 +213,68 @@ TEST(InventoryVoucherWindow, PurchaseSavedLoadedInEditModeAndSavedAgain)
                   .toInt(),
               2);
     EXPECT_EQ(ScalarSql(db, "SELECT max(Voucher_No) FROM Master").toInt(), 4);
+}
+
+TEST(InventoryVoucherWindow, SavedWithTheSearchFrameOpenItStaysLoadedTillChangedElsewhere)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    InventoryVoucher bought;
+    bought.Vtype = "Purchase";
+    bought.Date = kDay3;
+    bought.Remarks = "Rice bought";
+    const Money ten = Money::FromRupeesChecked(10);
+    bought.Lines = {
+        {.SN = 1, .Code = 1101, .Particulars = "Rice" + kDr, .Qty = 4, .Rate = 2.5, .Debit = ten},
+        {.SN = 2, .Code = 2001, .Particulars = "Raj Traders" + kCr, .Credit = ten}};
+    ASSERT_EQ(PostInventoryVoucher(office.session(), bought).VoucherNo, 4);
+    Window inv(office.session(), true);
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    w.Option2->click();
+    w.cmbVoucher->setEditText("4");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.Lines().size(), 2u);
+    w.TxtRemarks1->setFocus();
+    inv.Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(w.Frame2->isVisible());
+    const auto saveWith = [&](const QString& qty) {
+        if (w.Lines().empty()) {
+            inv.SetType("Purchase");
+            inv.Account("Ric");
+            inv.Type(w.TxtQty, qty);
+            inv.Type(w.TxtRate, "2.5");
+            w.txtDebit->setFocus();
+            QCoreApplication::processEvents();
+            inv.Key(Qt::Key_Return);
+            inv.Account("Raj");
+            w.txtCredit->setFocus();
+            QCoreApplication::processEvents();
+            inv.Key(Qt::Key_Return);
+        }
+        w.CmdSave->click();
+    };
+    const QString quantities = "SELECT Code, PQty FROM Master WHERE Voucher_No = 4 ORDER BY Code";
+
+    // The voucher stays loaded, its lines emptied: lines entered again replace it again.
+    saveWith("4");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(w.Mode(), InventoryVoucherWindow::VoucherMode::Edit);
+    EXPECT_EQ(w.LoadedVoucherNo(), 4);
+    saveWith("6");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(RowsSql(office.Db(), quantities), (std::vector<SqlRow>{{1101, 6.0}, {2001, 0.0}}));
+
+    // Cancelled on another workstation: the next save here is refused and writes nothing.
+    Session& other = office.OtherWorkstation("ws-b");
+    const auto there = Inventory::LoadVoucher(other.MainConnection(), other, 4);
+    CancelVoucher(other, {4, kDay3, "4", there->Voucher.LoadedRows});
+    const auto cancelled = RowsSql(office.Db(), "SELECT * FROM Master ORDER BY Index_Rec");
+    saveWith("8");
+    EXPECT_EQ(prompt.Shown, QStringList{kChangedElsewhereMessage});
+    EXPECT_EQ(RowsSql(office.Db(), "SELECT * FROM Master ORDER BY Index_Rec"), cancelled);
 }
 
 TEST(InventoryVoucherWindow, StockJournalIssuesArePricedFirstInFirstOut)

@@ -1,6 +1,7 @@
 // The purchase-order window in the frame: it closes the journal window when it opens, its own
 // Ctrl keys come before the frame's menu shortcuts, an order entered, saved, printed, loaded
-// and left unchanged, and the accounts editor of Ctrl+A giving the window back.
+// and left unchanged, an order updated twice but refused once another workstation changed it,
+// and the accounts editor of Ctrl+A giving the window back.
 #include "inventory/windows/PurchaseOrderWindow.h"
 
 #include "accounts/ChartNames.h"
@@ -16,6 +17,8 @@
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/RowsFingerprint.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -221,6 +224,61 @@ TEST(PurchaseOrderWindow, AnOrderSavedPrintedLoadedAndLeftUnchanged)
     w->SaveOrder();
     EXPECT_EQ(prompt.Shown.last(), kUpdateOrderQuestion);
     EXPECT_EQ(RowsSql(office.Db(), "SELECT PNo, Qty, Rate, Amount FROM PO"), rows);
+}
+
+TEST(PurchaseOrderWindow, AnOrderUpdatedTwiceHereButChangedElsewhereSinceIsRefused)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    PurchaseOrder order;
+    order.Date = kDate;
+    order.SupplierCode = 2001;
+    order.Lines = {{.Code = 1501, .Unit = "Bag", .Qty = 2, .Rate = 40, .Amount = 80}};
+    SavePurchaseOrder(office.session(), order);
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    w->Option2->setChecked(true);
+    w->cmbVoucher->setCurrentIndex(0);
+    w->cmbVoucher_Click();
+    const auto updateWith = [&](const QString& qty) {
+        w->txtParticulars->setText("Rice bag");
+        w->txtCode->setText("1501");
+        w->TxtQty->setText(qty);
+        w->MakeBuffer();
+        prompt.Answers = {true};
+        w->SaveOrder();
+    };
+    const QString lines = "SELECT Qty, Remarks FROM PO ORDER BY SN";
+
+    // The order stays chosen after its update, with an empty grid: saved again, the lines
+    // added replace it again.
+    updateWith("3.00");
+    EXPECT_EQ(prompt.Shown.last(), kUpdateOrderQuestion);
+    updateWith("4.00");
+    EXPECT_EQ(prompt.Shown.last(), kUpdateOrderQuestion);
+    EXPECT_EQ(RowsSql(office.Db(), lines), (std::vector<SqlRow>{{4.0, "==="}}));
+
+    // Another workstation updates it: neither a save nor a cancellation from here goes through.
+    Session& other = office.OtherWorkstation("ws-b");
+    PurchaseOrder there = *LoadPurchaseOrder(other.MainConnection(), 1, 1);
+    there.Remarks = "Changed there";
+    SavePurchaseOrder(other, there);
+    const auto stored = RowsSql(office.Db(), lines);
+    updateWith("5.00");
+    EXPECT_EQ(prompt.Shown.last(), kChangedElsewhereMessage);
+    w->cmbVoucher->setFocus();
+    Frame::Key(Qt::Key_D, Qt::ControlModifier);
+    CancelVoucherWindow* cancel = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "AmtEdit" && top->isVisible())
+            cancel = qobject_cast<CancelVoucherWindow*>(top);
+    ASSERT_TRUE(cancel);
+    cancel->cmdApply->click();
+    EXPECT_EQ(prompt.Shown.last(), kChangedElsewhereMessage);
+    EXPECT_EQ(RowsSql(office.Db(), lines), stored);
+    cancel->close();
 }
 
 TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)

@@ -96,7 +96,10 @@ protected:
                 .Rate = rate,
                 .Amount = OrderLineAmount(qty, rate)};
     }
-    int Save(const PurchaseOrder& order) { return SavePurchaseOrder(office.session(), order); }
+    int Save(const PurchaseOrder& order)
+    {
+        return SavePurchaseOrder(office.session(), order).OrderNo;
+    }
 
     OfficeFixture office;
 };
@@ -156,7 +159,8 @@ TEST_F(PurchaseOrders, AnUpdateReplacesTheOrderWholeOrNotAtAll)
     PurchaseOrder edit = *LoadPurchaseOrder(Db(), 1, 1);
     edit.Lines = {Line(kDesk, 5, 20, "Teak"), Line(kRice, 1, 9), Line(kRice, 1, 8)};
     edit.Remarks = "Changed";
-    EXPECT_EQ(Save(edit), 1);
+    const SavedPurchaseOrder saved = SavePurchaseOrder(office.session(), edit);
+    EXPECT_EQ(saved.OrderNo, 1);
     EXPECT_EQ(Count("SELECT count(*) FROM PO WHERE PNo = 1"), 3);
     EXPECT_EQ(Count("SELECT count(*) FROM PO WHERE PNo = 1 AND Remarks = 'Changed'"), 3);
     EXPECT_EQ(Count("SELECT min(SN) FROM PO WHERE PNo = 1"), 4); // new row ids
@@ -166,6 +170,7 @@ TEST_F(PurchaseOrders, AnUpdateReplacesTheOrderWholeOrNotAtAll)
     const auto before = Rows();
     ExecSql(Db(), "CREATE UNIQUE INDEX IX_Test_OrderLine ON PO (Code, Rate)");
     edit.Lines = {Line(kRice, 1, 7), Line(kRice, 2, 7)};
+    edit.LoadedRows = saved.Rows; // saved again from the same window
     EXPECT_THROW(Save(edit), DbError);
     EXPECT_EQ(Rows(), before);
     EXPECT_TRUE(IsPostingFree(Db()));

@@ -99,6 +99,8 @@ OfficeFixture::~OfficeFixture()
 {
     for (const QString& c : connections_)
         CloseConnection(c);
+    for (const Session& other : workstations_)
+        CloseConnection(other.MainConnectionName());
     CloseConnection(session_.MainConnectionName());
     CloseConnection(session_.SecondaryConnectionName());
     CloseConnection(session_.SystemConnectionName());
@@ -116,4 +118,13 @@ QSqlDatabase OfficeFixture::OpenConnection(const QString& name)
     const QString full = session_.ConnectionPrefix + name;
     connections_ << full;
     return OpenOfficeConnection(full, settings_);
+}
+
+Session& OfficeFixture::OtherWorkstation(const QString& name)
+{
+    Session& other = workstations_.emplace_back(session_);
+    other.ConnectionPrefix = session_.ConnectionPrefix + name + "/";
+    other.WorkstationId = name;
+    other.OpenMainConnection();
+    return other;
 }

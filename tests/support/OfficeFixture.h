@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <deque>
+
 class OfficeFixture {
 public:
     // SeededChart: the starting schema and the whole built-in chart of accounts (seeded until a
@@ -32,6 +34,9 @@ public:
 
     // Another connection on the same database, as a second workstation would have.
     QSqlDatabase OpenConnection(const QString& name);
+    // Another workstation named `name` on the same database, its session as this one's (year,
+    // user, branch, options) with a main connection of its own, closed with the fixture.
+    Session& OtherWorkstation(const QString& name);
 
     // The engine of this test run, and its server without a database.
     static QString RunEngine();
@@ -43,4 +48,5 @@ private:
     Session session_;
     ConnectionSettings settings_;
     QStringList connections_;
+    std::deque<Session> workstations_;
 };

@@ -79,7 +79,7 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, boo
             .Code = codes.at(1).at(0).toInt(), .Qty = 2, .Rate = 5, .Amount = 10};
         order.Lines = {line, line};
         for (int i = 0; i < count; ++i)
-            std::printf("saved %d\n", SavePurchaseOrder(session, order));
+            std::printf("saved %d\n", SavePurchaseOrder(session, order).OrderNo);
         return;
     }
     JournalVoucher voucher;

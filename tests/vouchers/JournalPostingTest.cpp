@@ -41,14 +41,20 @@ protected:
         return rows;
     }
     PostedJournal Post(const JournalVoucher& v) { return PostJournalVoucher(office.session(), v); }
-    // The voucher as the window holds it after loading it for editing.
-    static JournalVoucher Loaded(JournalVoucher v, const PostedJournal& posted)
+    // The voucher as the window holds it after loading it for editing now.
+    JournalVoucher Loaded(JournalVoucher v, const PostedJournal& posted)
     {
         v.Mode = JournalMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.LoadedVno = posted.Vno;
         v.TypedVno = posted.Vno;
+        v.LoadedRows = LoadedRows(posted.VoucherNo);
         return v;
+    }
+    RowsFingerprint LoadedRows(int voucherNo)
+    {
+        return ReadRowsFingerprint(Db(), StoredRows::VoucherLines, office.session().CurrentFyear,
+                                   voucherNo);
     }
 
     OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
@@ -237,6 +243,7 @@ TEST_F(JournalPosting, EditsAreRefusedUnlessTheyReplaceAJournalVoucherOfTheYear)
     older.Mode = JournalMode::Edit;
     older.VoucherNo = 14;
     older.LoadedVno = older.TypedVno = "0014";
+    older.LoadedRows = LoadedRows(14);
     EXPECT_EQ(Post(older).Vno, "0014");
     EXPECT_EQ(RowsSql(Db(), "SELECT DISTINCT Status FROM Master WHERE Voucher_No = 14"),
               (std::vector<SqlRow>{{"JV"}}));

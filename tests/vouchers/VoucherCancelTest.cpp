@@ -1,6 +1,7 @@
 // Cancelling a posted voucher: amounts, quantities and rates zeroed in the year with texts and
 // numbers kept, one audit row each time, nothing left after a refusal, and the cancel window
-// opened by the journal window with Ctrl+D, which then shows the zeros.
+// opened by the journal window with Ctrl+D, which then shows the zeros; a voucher cancelled on
+// another workstation since the journal loaded it is neither saved nor cancelled from there.
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/JournalBook.h"
 
@@ -76,8 +77,40 @@ struct CancelBook {
     {
         return ScalarSql(db, "SELECT count(*) FROM CurVoucher").toLongLong();
     }
+    // The rows of a voucher (or an order) of this year as a window loads them now.
+    RowsFingerprint Loaded(int number, StoredRows rows = StoredRows::VoucherLines) const
+    {
+        return ReadRowsFingerprint(db, rows, B::kThisYear, number);
+    }
     JournalBook book;
     QSqlDatabase db;
+};
+
+// The journal window in an active frame, in Edit mode with the voucher loaded.
+struct JournalEditing {
+    JournalEditing(Session& session, int voucherNo) : windows(session, RegisterVouchersCommands)
+    {
+        w = windows.Open<JournalWindow>(Command::JournalVoucher, kJournalWindowName);
+        if (!w)
+            return; // not loaded
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        w->Option2->click();
+        loaded = w->LoadVoucher(voucherNo);
+    }
+    // Ctrl+D in the window: the cancel window it opens, null when none.
+    CancelVoucherWindow* CtrlD()
+    {
+        w->TxtPaid->setFocus();
+        QTest::keyClick(w->TxtPaid, Qt::Key_D, Qt::ControlModifier);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "AmtEdit" && top->isVisible())
+                return qobject_cast<CancelVoucherWindow*>(top);
+        return nullptr;
+    }
+    WindowHarness windows;
+    JournalWindow* w = nullptr;
+    bool loaded = false;
 };
 
 } // namespace
@@ -88,7 +121,7 @@ TEST(VoucherCancel, ZeroesTheYearsLinesKeepingTextsAndWritesOneAuditRowEachTime)
     CancelBook f(office);
     Session& s = office.session();
 
-    CancelVoucher(s, {1, kBookDate, "0007"});
+    CancelVoucher(s, {1, kBookDate, "0007", f.Loaded(1)});
     const std::vector<QStringList> lines = f.Lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], (QStringList{"1", "1", "0007", QString::number(B::kStockItem), "three bags",
@@ -101,7 +134,8 @@ TEST(VoucherCancel, ZeroesTheYearsLinesKeepingTextsAndWritesOneAuditRowEachTime)
                   {"1", kBookDate, "0007", "0", "0", "4", QString::number(B::kThisYear)}}));
     EXPECT_EQ(ScalarSql(f.db, "SELECT UID + 1 FROM CurVoucher").toInt(), 5); // a number
 
-    CancelVoucher(s, {1, kBookDate, "0007"}); // again: a second audit row, still zeros
+    // Again: a second audit row, still zeros.
+    CancelVoucher(s, {1, kBookDate, "0007", f.Loaded(1)});
     EXPECT_EQ(f.AuditRows(), 2);
     EXPECT_EQ(f.Lines()[0].mid(5), (QStringList{"0", "0", "0", "0", "0"}));
 }
@@ -125,7 +159,7 @@ TEST(VoucherCancel, RefusalsLeaveNothingBehind)
     for (const Case& c : cases) {
         s.IsSuperUser = c.super;
         try {
-            CancelVoucher(s, {c.voucherNo, kBookDate, "0007"});
+            CancelVoucher(s, {c.voucherNo, kBookDate, "0007", f.Loaded(c.voucherNo)});
             ADD_FAILURE() << c.voucherNo;
         } catch (const PostingRefused& refused) {
             EXPECT_EQ(refused.Message(), c.message);
@@ -151,10 +185,11 @@ TEST(VoucherCancel, APurchaseOrderIsZeroedInItsYearOnly)
     const QString orders = "SELECT SN, Qty, Rate, Amount, Description FROM PO ORDER BY SN";
 
     s.IsSuperUser = false;
-    EXPECT_THROW(CancelPurchaseOrder(s, 7), PostingRefused);
+    EXPECT_THROW(CancelPurchaseOrder(s, 7, f.Loaded(7, StoredRows::OrderLines)), PostingRefused);
     s.IsSuperUser = true;
-    EXPECT_THROW(CancelPurchaseOrder(s, 9), PostingRefused); // no such order this year
-    CancelPurchaseOrder(s, 7);
+    // No such order this year.
+    EXPECT_THROW(CancelPurchaseOrder(s, 9, f.Loaded(9, StoredRows::OrderLines)), PostingRefused);
+    CancelPurchaseOrder(s, 7, f.Loaded(7, StoredRows::OrderLines));
     EXPECT_EQ(f.Rows(orders), (std::vector<QStringList>{{"1", "0", "0", "0", "rice"},
                                                         {"2", "0", "0", "0", "rice"},
                                                         {"3", "4", "5", "20", "rice"},
@@ -167,21 +202,12 @@ TEST(VoucherCancel, CtrlDInTheJournalCancelsTheLoadedVoucherAndReloadsIt)
     OfficeFixture office;
     CancelBook f(office);
     RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterVouchersCommands);
-    auto* w = windows.Open<JournalWindow>(Command::JournalVoucher, kJournalWindowName);
-    ASSERT_TRUE(w);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
-    w->Option2->click();
-    ASSERT_TRUE(w->LoadVoucher(1));
+    JournalEditing journal(office.session(), 1);
+    ASSERT_TRUE(journal.loaded);
+    JournalWindow* w = journal.w;
     w->TxtDate->SetDate(QString::fromUtf8("2081\u00F705\u00F705"));
-    w->TxtPaid->setFocus();
-    QTest::keyClick(w->TxtPaid, Qt::Key_D, Qt::ControlModifier);
 
-    QPointer<CancelVoucherWindow> cancel;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "AmtEdit" && top->isVisible())
-            cancel = qobject_cast<CancelVoucherWindow*>(top);
+    QPointer<CancelVoucherWindow> cancel = journal.CtrlD();
     ASSERT_TRUE(cancel);
     EXPECT_TRUE(cancel->isModal());
     EXPECT_EQ(cancel->windowTitle(), "Cancelling Transaction");
@@ -207,4 +233,35 @@ TEST(VoucherCancel, CtrlDInTheJournalCancelsTheLoadedVoucherAndReloadsIt)
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(JournalWindow::ColDebit), "0.00");
     EXPECT_EQ(w->LblTDr->text(), "0.00");
     EXPECT_EQ(w->LoadedVoucherNo(), 1);
+}
+
+TEST(VoucherCancel, TheJournalNeitherSavesNorCancelsAVoucherCancelledElsewhereSince)
+{
+    OfficeFixture office;
+    CancelBook f(office);
+    office.session().CurrentFyearFrom = kBookDate;
+    office.session().CurrentFyearTo = QString::fromUtf8("2082\u00F703\u00F732");
+    RecordingPrompt prompt;
+    JournalEditing journal(office.session(), 2);
+    ASSERT_TRUE(journal.loaded);
+    JournalWindow* w = journal.w;
+    w->txtremarks1->setText("Fees received");
+    w->LblAcOf->setText(QString::number(B::kCash));
+
+    Session& other = office.OtherWorkstation("ws-b");
+    const auto there = LoadVoucher(other.MainConnection(), other, 2);
+    CancelVoucher(other, {2, kBookDate, "0001", there->Voucher.LoadedRows});
+    const std::vector<QStringList> cancelled = f.Lines();
+
+    w->SaveVoucher();
+    EXPECT_EQ(prompt.Shown, QStringList{kChangedElsewhereMessage});
+    QPointer<CancelVoucherWindow> cancel = journal.CtrlD();
+    ASSERT_TRUE(cancel);
+    prompt.Answers = {true};
+    cancel->cmdApply->click();
+    EXPECT_EQ(prompt.Shown,
+              (QStringList{kChangedElsewhereMessage, kCancelQuestion, kChangedElsewhereMessage}));
+    EXPECT_EQ(f.Lines(), cancelled);
+    EXPECT_EQ(f.AuditRows(), 1); // the other workstation's cancellation only
+    delete cancel.data();
 }

@@ -1,6 +1,7 @@
 // The voucher-text editor: the dates and vouchers it offers, a voucher's texts and list, the
 // update of every line, the refused serial (also one of equal value), and the window's pick by
-// class reference when two branches carry the same one.
+// class reference when two branches carry the same one, its refusal of a voucher changed on
+// another workstation since it was loaded and its updates of a voucher loaded again.
 #include "vouchers/VoucherTextEditing.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
@@ -52,6 +53,12 @@ protected:
                        "SELECT Vno, ChequeNo, PaidTo, Remarks, CID FROM Master WHERE "
                        "Voucher_No = ? AND Fyear = ? ORDER BY Index_Rec",
                        {no, fyear});
+    }
+    // The update of the texts of the voucher as the editor loads it now.
+    void Update(int no, const VoucherTexts& texts)
+    {
+        UpdateVoucherTexts(office.session(), no,
+                           LoadVoucherTexts(office.Db(), B::kThisYear, no).LoadedRows, texts);
     }
 
     OfficeFixture office;
@@ -109,7 +116,7 @@ TEST_F(VoucherTextBook, UpdateWritesEveryLineOfTheVoucherAndNoOther)
     Voucher(6, "0004");
     Voucher(5, "0003", B::kMainBranch, "A", B::kNextYear);
 
-    UpdateVoucherTexts(office.session(), 5, {"12", "chq 9", "Hari", QString(), 3});
+    Update(5, {"12", "chq 9", "Hari", QString(), 3});
     const std::vector<SqlRow> lines = Texts(5);
     ASSERT_EQ(lines.size(), 4u);
     for (const SqlRow& line : lines) {
@@ -125,7 +132,7 @@ TEST_F(VoucherTextBook, UpdateWritesEveryLineOfTheVoucherAndNoOther)
     for (const SqlRow& line : Texts(5, B::kNextYear))
         EXPECT_EQ(line.at(0).toString(), "0003");
     // A box without a number gives "0000".
-    UpdateVoucherTexts(office.session(), 5, {"x", "", "", "", 0});
+    Update(5, {"x", "", "", "", 0});
     EXPECT_EQ(Texts(5).front().at(0).toString(), "0000");
 }
 
@@ -159,7 +166,7 @@ TEST_F(VoucherTextBook, ASerialAnotherVoucherCarriesIsRefused)
         Voucher(5, "0003");
         Voucher(6, c.OtherSerial, c.OtherBranch, c.OtherClass, c.OtherYear);
         try {
-            UpdateVoucherTexts(office.session(), 5, {c.Typed, "new cheque", "", "", 0});
+            Update(5, {c.Typed, "new cheque", "", "", 0});
             EXPECT_FALSE(c.Refused);
             EXPECT_EQ(Texts(5).front().at(1).toString(), "new cheque");
         } catch (const PostingRefused& refused) {
@@ -206,5 +213,28 @@ TEST_F(VoucherTextBook, WindowPicksByReferenceAtTheSamePlaceAndShowsARefusal)
     EXPECT_EQ(prompt.Shown,
               (QStringList{kUpdateVoucherQuestion, kSerialTakenMessage.arg("A0001").arg(5)}));
     EXPECT_EQ(Texts(7).front().at(0).toString(), "0002");
+
+    // Changed on another workstation since it was loaded: refused, nothing written.
+    Session& other = office.OtherWorkstation("ws-b");
+    UpdateVoucherTexts(other, 7,
+                       LoadVoucherTexts(other.MainConnection(), B::kThisYear, 7).LoadedRows,
+                       {"0002", "chq there", "", "", 0});
+    const std::vector<SqlRow> there = Texts(7);
+    w->TxtVno->setText("2");
+    w->TxtChqNo->setText("chq here");
+    prompt.Answers = {true};
+    w->CmdUpdate_Click();
+    EXPECT_EQ(prompt.Shown.last(), kChangedElsewhereMessage);
+    EXPECT_EQ(Texts(7), there);
+    // Loaded again it is updated, and updated again after its own update.
+    w->LstVno_Click();
+    EXPECT_EQ(w->TxtChqNo->text(), "chq there");
+    for (const char* cheque : {"chq here", "chq here again"}) {
+        w->TxtChqNo->setText(cheque);
+        prompt.Answers = {true};
+        w->CmdUpdate_Click();
+        EXPECT_EQ(prompt.Shown.last(), kUpdateVoucherQuestion);
+        EXPECT_EQ(Texts(7).front().at(1).toString(), cheque);
+    }
     w->CloseWindow();
 }

@@ -562,6 +562,7 @@ void InventoryVoucherWindow::Option1_Click()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     MakeColumn();
     GetTotal();
     SetPickersEnabled(false);
@@ -589,6 +590,7 @@ void InventoryVoucherWindow::Option2_Click()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     MakeColumn();
     SetPickersEnabled(true);
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
@@ -1566,6 +1568,7 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     const std::vector<AccountHead> heads = LoadAcHead(session_.MainConnection());
     LstAc->clear();
     for (const AccountHead& head : heads) {
@@ -1586,6 +1589,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     const InventoryVoucher& v = loaded.Voucher;
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.Vno;
+    loadedRows_ = v.LoadedRows;
     TxtRemarks1->setText(v.Remarks.isEmpty() ? EmptyFieldMark : v.Remarks);
     LblCon->setText("Editing Voucher...!");
     txtdate->SetDate(v.Date);
@@ -1736,6 +1740,7 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
     v.Mode = mode_ == VoucherMode::Edit ? InventoryMode::Edit : InventoryMode::New;
     v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
     v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
+    v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
     v.Vtype = txtvtype1->currentText();
     v.Date = txtdate->Date();
     v.Remarks = TxtRemarks1->text();
@@ -1773,6 +1778,9 @@ void InventoryVoucherWindow::SaveVoucher()
     }
     if (!posted)
         return; // the lines stay on screen
+    // A save with the search frame open keeps the voucher loaded, as its save wrote it.
+    if (posted->Replaced)
+        loadedRows_ = posted->Rows;
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
     Run([&] { ResetAfterSave(posted->VoucherNo); });

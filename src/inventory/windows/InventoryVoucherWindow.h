@@ -97,6 +97,7 @@ public:
     // The cancel window's caller: the audit row's date and number, and the reload.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
+    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
     void ReloadCancelledVoucher() override;
 
     // Mode.
@@ -249,6 +250,7 @@ private:
     VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;
+    RowsFingerprint loadedRows_; // its stored rows as loaded (or as its last save wrote them)
     QString loadedVoucherType_;
     std::vector<InventoryLine> lines_;
     UnsavedWork<InventoryVoucher> unsaved_;

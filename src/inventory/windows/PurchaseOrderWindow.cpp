@@ -278,6 +278,7 @@ void PurchaseOrderWindow::Option1_Click()
 {
     mode_ = Mode::New;
     unsaved_.Forget();
+    loadedRows_.clear();
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
     LstAc->hide();
     VDate->setEnabled(false);
@@ -299,6 +300,7 @@ void PurchaseOrderWindow::Option2_Click()
 {
     mode_ = Mode::Edit;
     unsaved_.Forget();
+    loadedRows_.clear();
     LstAc->hide();
     VDate->setEnabled(true);
     cmbVoucher->setEnabled(true);
@@ -373,6 +375,7 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     LblCID->setText(QString::number(order->SupplierCode));
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
+    loadedRows_ = order->LoadedRows;
     for (const PurchaseOrderLine& line : order->Lines) {
         auto* item = new QTreeWidgetItem(DataGrid1);
         item->setText(ColSn, Fixed(line.Sn, "000"));
@@ -395,6 +398,7 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
 
 void PurchaseOrderWindow::EmptyOrder()
 {
+    loadedRows_.clear();
     SetPrintEnabled(false);
     unsaved_.Forget();
     MakeColumn();
@@ -653,6 +657,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
     PurchaseOrder order;
     order.Mode = mode_ == Mode::Edit ? PurchaseOrderMode::Edit : PurchaseOrderMode::New;
     order.OrderNo = mode_ == Mode::Edit ? TxtPONo->text().toInt() : 0;
+    order.LoadedRows = mode_ == Mode::Edit ? loadedRows_ : RowsFingerprint();
     order.Date = TxtDate->Date();
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
@@ -681,7 +686,9 @@ void PurchaseOrderWindow::SaveOrder()
         return;
     int orderNo = 0;
     try {
-        orderNo = SavePurchaseOrder(session_, order);
+        const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
+        orderNo = saved.OrderNo;
+        loadedRows_ = saved.Rows; // an update stays the order loaded
     } catch (const PostingRefused& refused) {
         ShowMessage(refused.Message(), PromptIcon::Critical);
         return;

@@ -72,6 +72,7 @@ public:
     // The cancel window's caller: the order is loaded again.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
+    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
     void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
@@ -140,4 +141,5 @@ private:
     bool stockItem_ = false;
     QTreeWidgetItem* editItem_ = nullptr;
     UnsavedWork<PurchaseOrder> unsaved_;
+    RowsFingerprint loadedRows_; // the order's stored rows as loaded (or as its update wrote them)
 };

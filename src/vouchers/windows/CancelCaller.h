@@ -3,6 +3,8 @@
 // purchase-order windows register theirs).
 #pragma once
 
+#include "vouchers/RowsFingerprint.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,6 +17,9 @@ public:
     // The audit row's date and voucher number: the caller's date box and the serial it shows.
     virtual QString CancelAuditDate() const = 0;
     virtual QString CancelAuditVno() const = 0;
+    // The fingerprint of the voucher's rows as the caller loaded them: the cancellation is
+    // refused when they changed since.
+    virtual RowsFingerprint CancelLoadedRows() const = 0;
     // Loads the cancelled voucher again, so that its zeros show at once.
     virtual void ReloadCancelledVoucher() = 0;
 };

@@ -58,7 +58,7 @@ void CancelVoucherWindow::cmdApply_Click()
         return CloseWindow();
     if (session_.DialogCaller == kPurchaseOrderCaller) {
         // An order is zeroed at the first click, without a question or a message.
-        if (Trap([&] { CancelPurchaseOrder(session_, voucherNo_); })) {
+        if (Trap([&] { CancelPurchaseOrder(session_, voucherNo_, caller->CancelLoadedRows()); })) {
             Run([caller] { caller->ReloadCancelledVoucher(); });
             CloseWindow();
         }
@@ -67,7 +67,8 @@ void CancelVoucherWindow::cmdApply_Click()
     if (!AskYesNo(kCancelQuestion))
         return;
     try {
-        CancelVoucher(session_, {voucherNo_, caller->CancelAuditDate(), caller->CancelAuditVno()});
+        CancelVoucher(session_, {voucherNo_, caller->CancelAuditDate(), caller->CancelAuditVno(),
+                                 caller->CancelLoadedRows()});
     } catch (const PostingRefused& refused) {
         ShowMessage(refused.Message());
         return;

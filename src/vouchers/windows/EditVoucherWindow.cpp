@@ -207,6 +207,7 @@ void EditVoucherWindow::LoadData(int voucherNo)
     const VoucherTextData data =
         LoadVoucherTexts(session_.MainConnection(), session_.CurrentFyear, voucherNo);
     shownVoucherNo_ = voucherNo;
+    shownRows_ = data.LoadedRows;
     TxtVno->setText(data.Texts.Vno);
     TxtChqNo->setText(data.Texts.ChequeNo);
     Txtapaidto->setText(data.Texts.PaidTo);
@@ -236,7 +237,7 @@ void EditVoucherWindow::CmdUpdate_Click()
     const VoucherTexts texts{TxtVno->text(), TxtChqNo->text(), Txtapaidto->text(),
                              TxtNarration->text(), LblCID->text().toInt()};
     try {
-        UpdateVoucherTexts(session_, voucherNo, texts);
+        UpdateVoucherTexts(session_, voucherNo, shownRows_, texts);
     } catch (const PostingRefused& refused) {
         ShowMessage(refused.Message(), PromptIcon::Critical);
         TxtVno->setFocus();

@@ -2,6 +2,7 @@
 // cheque number, paid-to name, narration, counter) on every line, and prints the voucher.
 #pragma once
 
+#include "vouchers/RowsFingerprint.h"
 #include "widgets/WorkingWindow.h"
 
 class PopupLookupList;
@@ -54,4 +55,5 @@ private:
     void CounterLeft();
 
     int shownVoucherNo_ = 0;
+    RowsFingerprint shownRows_; // the shown voucher's rows as loaded
 };

@@ -608,6 +608,7 @@ void JournalWindow::Option1_Click()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     openedReadOnly_ = false;
     ListView1->setEnabled(true);
     LblCon->setText("New Voucher...!");
@@ -631,6 +632,7 @@ void JournalWindow::Option2_Click()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     ListView1->setEnabled(true);
     LblVoucherNo->clear();
     TxtVno->clear();
@@ -1721,6 +1723,7 @@ void JournalWindow::EmptyLoadedVoucher()
     loadedVoucherNo_ = 0;
     loadedVno_.clear();
     unsaved_.Forget();
+    loadedRows_.clear();
     LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
@@ -1782,6 +1785,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     LstAccountOf->hide();
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.LoadedVno;
+    loadedRows_ = v.LoadedRows;
     editingLine_ = false;
     editItem_ = nullptr;
     GetTotal();
@@ -1871,6 +1875,7 @@ void JournalWindow::SaveVoucher()
         input.InWords = txtinwords->text();
         input.AccountOf = voucher.AccountOf;
         input.CounterId = voucher.CounterId;
+        voucher.LoadedRows = loadedRows_;
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;

@@ -210,6 +210,7 @@ public:
     // The cancel window's caller: the audit row's date and serial, and the reload.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
+    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
     void ReloadCancelledVoucher() override;
 
 protected:
@@ -302,6 +303,7 @@ private:
     VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;           // its class serial as loaded
+    RowsFingerprint loadedRows_;  // its stored rows as loaded
     bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
     std::vector<PickerEntry> pickEntries_; // the entries of LstAc
