@@ -157,7 +157,7 @@ protected:
             {.Code = kSugar, .Description = {}, .Unit = "s]hL", .Qty = 1250.5},
             {.Code = kOil, .Description = "tf]/Lsf] t]n, ;Ln aGbL", .Unit = "lng", .Qty = 480},
         };
-        return SavePurchaseOrder(office.session(), order);
+        return SavePurchaseOrder(office.session(), order).OrderNo;
     }
 
     PagedReport Paged(ReportLayout layout, const ReportRecordSet& records)
