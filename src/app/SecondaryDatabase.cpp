@@ -116,7 +116,11 @@ QString SaveSecondary(Session& session, const SecondarySettings& s)
         ForgetWorkstationPassword(profile, *before);
     if (!DialectOfServer(s.Server).NeedsLogin())
         return {};
-    const KeptPassword kept = KeepPassword(KeyOf(s), s.Password, s.WithoutKeyStore);
+    // A server's connection needs a password: saved without one (the window's box stays empty
+    // after a start that asked for it), it is asked for at each start, as chosen.
+    const KeptPassword kept = s.Password.isEmpty() && s.WithoutKeyStore == PasswordPlace::AskAtStart
+                                  ? KeptPassword{PasswordPlace::AskAtStart, {}, {}}
+                                  : KeepPassword(KeyOf(s), s.Password, s.WithoutKeyStore);
     Transaction local(profile);
     SetInstallSetting(profile, PasswordSetting(s), kept.FileForm);
     SetInstallSetting(profile, PlaceSetting(s), PlaceText(kept.Place));

@@ -269,6 +269,12 @@ TEST(ConnectionPasswords, ASecondaryPasswordNotKeptIsAskedForAtStart)
     EXPECT_TRUE(asked.front().contains('"' + members.Login + '"'));
     EXPECT_EQ(keys.Calls, 0);
 
+    // Saved again from the window, whose password box such a start leaves empty: still asked.
+    SecondarySettings unchanged = members;
+    unchanged.Password.clear();
+    EXPECT_EQ(SaveSecondary(s, unchanged), "");
+    EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), place), "ask");
+
     // Cancelled: not loaded, and why.
     EXPECT_EQ(LoadSecondaryReports(s, answer(std::nullopt)),
               QStringList{"Secondary Database not loaded.\nIts password is not kept on this "
