@@ -10,6 +10,7 @@
 namespace {
 
 const QString kKeyStorePlace = QStringLiteral("keystore");
+const QString kAskPlace = QStringLiteral("ask");
 
 // The store's own words, after the program's sentence.
 QString WithReason(const QString& sentence, const QString& reason)
@@ -30,34 +31,64 @@ QString KeyOf(const QStringList& parts)
 
 QString PlaceText(PasswordPlace place)
 {
-    return place == PasswordPlace::KeyStore ? kKeyStorePlace : QString();
+    switch (place) {
+    case PasswordPlace::KeyStore:
+        return kKeyStorePlace;
+    case PasswordPlace::AskAtStart:
+        return kAskPlace;
+    case PasswordPlace::ProfileFile:
+        break;
+    }
+    return {};
 }
 
 PasswordPlace PlaceFromText(const QString& text)
 {
-    return text == kKeyStorePlace ? PasswordPlace::KeyStore : PasswordPlace::ProfileFile;
+    if (text == kKeyStorePlace)
+        return PasswordPlace::KeyStore;
+    return text == kAskPlace ? PasswordPlace::AskAtStart : PasswordPlace::ProfileFile;
 }
 
-KeptPassword KeepPassword(const QString& key, const QString& password)
+QString PlaceDescription(PasswordPlace place)
+{
+    switch (place) {
+    case PasswordPlace::KeyStore:
+        return "The password is kept in the desktop's key store.";
+    case PasswordPlace::AskAtStart:
+        return "The password is not kept: the program asks for it at each start.";
+    case PasswordPlace::ProfileFile:
+        break;
+    }
+    return "The password is kept in the profile file of this computer, which only your user "
+           "account may read. It is not encrypted there: anyone who can read that file (an "
+           "administrator of this computer, a copy of your home folder) can read the password.";
+}
+
+KeptPassword KeepPassword(const QString& key, const QString& password, PasswordPlace withoutStore)
 {
     if (password.isEmpty())
         return {};
     const KeyStoreResult r = Keys().Write(key, password);
     if (r.Answer == KeyStoreAnswer::Done)
         return {PasswordPlace::KeyStore, {}, {}};
-    const QString sentence =
-        r.Answer == KeyStoreAnswer::Refused
-            ? "The desktop's key store refused the password, so it is kept in the profile file "
-              "of this computer instead."
-            : "No key store of the desktop answered, so the password is kept in the profile "
-              "file of this computer instead.";
-    return {PasswordPlace::ProfileFile, ScrambleText(password), WithReason(sentence, r.Reason)};
+    const QString cause = r.Answer == KeyStoreAnswer::Refused
+                              ? "The desktop's key store refused the password. "
+                              : "No key store of the desktop answered. ";
+    const PasswordPlace place = withoutStore == PasswordPlace::ProfileFile
+                                    ? PasswordPlace::ProfileFile
+                                    : PasswordPlace::AskAtStart;
+    const QString notice = WithReason(cause + PlaceDescription(place), r.Reason);
+    if (place == PasswordPlace::AskAtStart)
+        return {place, {}, notice};
+    return {place, ScrambleText(password), notice};
 }
 
 FetchedPassword FetchPassword(PasswordPlace place, const QString& key, const QString& fileForm)
 {
     if (place == PasswordPlace::ProfileFile)
         return {UnscrambleText(fileForm), {}};
+    if (place == PasswordPlace::AskAtStart)
+        return {};
     const KeyStoreResult r = Keys().Read(key);
     switch (r.Answer) {
     case KeyStoreAnswer::Done:
@@ -95,4 +126,11 @@ QString ServerPasswordKey(int profile, const QString& server, const QString& log
 QString SecondaryPasswordKey(const QString& server, const QString& database, const QString& login)
 {
     return KeyOf({"secondary", server, database, login});
+}
+
+QString PasswordQuestionText(const QString& server, const QString& database, const QString& login)
+{
+    return QString("The password of the login \"%1\" on the server %2 (database %3) is not kept "
+                   "on this computer. Enter it:")
+        .arg(login, server, database);
 }

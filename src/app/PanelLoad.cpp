@@ -78,9 +78,20 @@ QString DailyBackupFileName(const Session& session)
 void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks)
 {
     try {
-        const std::optional<SecondarySettings> stored = StoredSecondary(session);
+        std::optional<SecondarySettings> stored = StoredSecondary(session);
         if (!stored)
             return;
+        if (stored->Place == PasswordPlace::AskAtStart) {
+            const std::optional<QString> typed =
+                hooks.AskPassword ? hooks.AskPassword(PasswordQuestionText(
+                                        stored->Server, stored->Database, stored->Login))
+                                  : std::nullopt;
+            if (!typed)
+                stored->PasswordProblem = "Its password is not kept on this computer, and none "
+                                          "was entered.";
+            else
+                stored->Password = *typed;
+        }
         if (!stored->PasswordProblem.isEmpty()) {
             session.HasSecondaryDatabase = false;
             if (hooks.Report)

@@ -3,6 +3,8 @@
 // basis, penalty rates, valuation method and the secondary database.
 #pragma once
 
+#include "app/ConnectionPasswords.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,9 @@ struct PanelLoadHooks {
     std::function<void(Session&, const QString& backupFile)> OfferBackup;
     // Shows "Secondary Database not loaded." (the window layer sets it; tests record it).
     std::function<void(const QString& message)> Report;
+    // Asks for the secondary database's password when this workstation keeps none (the window
+    // layer sets it; without it the database is not loaded).
+    ConnectionPasswordQuestion AskPassword;
 };
 
 // Seams through which libraries above this one take part in the load (plain functions, so

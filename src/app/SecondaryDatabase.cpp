@@ -1,7 +1,6 @@
 // The secondary (member) database.
 #include "app/SecondaryDatabase.h"
 
-#include "app/ConnectionPasswords.h"
 #include "app/LocalFiles.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
@@ -69,6 +68,7 @@ std::optional<SecondarySettings> StoredSecondary(const Session& session)
     const FetchedPassword password = FetchPassword(place, KeyOf(*s), fileForm);
     s->Password = password.Password;
     s->PasswordProblem = password.Problem;
+    s->Place = place;
     return s;
 }
 
@@ -116,7 +116,11 @@ QString SaveSecondary(Session& session, const SecondarySettings& s)
         ForgetWorkstationPassword(profile, *before);
     if (!DialectOfServer(s.Server).NeedsLogin())
         return {};
-    const KeptPassword kept = KeepPassword(KeyOf(s), s.Password);
+    // A server's connection needs a password: saved without one (the window's box stays empty
+    // after a start that asked for it), it is asked for at each start, as chosen.
+    const KeptPassword kept = s.Password.isEmpty() && s.WithoutKeyStore == PasswordPlace::AskAtStart
+                                  ? KeptPassword{PasswordPlace::AskAtStart, {}, {}}
+                                  : KeepPassword(KeyOf(s), s.Password, s.WithoutKeyStore);
     Transaction local(profile);
     SetInstallSetting(profile, PasswordSetting(s), kept.FileForm);
     SetInstallSetting(profile, PlaceSetting(s), PlaceText(kept.Place));

@@ -1,9 +1,12 @@
 // The secondary (member) database: where its connection is kept and how it is opened. The
 // shared table SecondaryDatabase holds server, database and login (scrambled); the password
-// stays on each workstation: in the desktop's key store, or, when none answered on save, in
-// the profile file (app/ConnectionPasswords.h). The server "." is a SQLite file of the
-// embedded store and needs no login or password.
+// stays on each workstation: in the desktop's key store, or, when none answered on save, as the
+// user chose: nowhere (asked for at each start) or in the profile file
+// (app/ConnectionPasswords.h). The server "." is a SQLite file of the embedded store and needs
+// no login or password.
 #pragma once
+
+#include "app/ConnectionPasswords.h"
 
 #include <QString>
 
@@ -18,6 +21,10 @@ struct SecondarySettings {
     QString Password;
     // Why this workstation's password could not be read ("" when it could).
     QString PasswordProblem = {};
+    // Where this workstation keeps the password: AskAtStart leaves Password empty.
+    PasswordPlace Place = PasswordPlace::ProfileFile;
+    // Where Save puts the password when no key store answers: AskAtStart or ProfileFile.
+    PasswordPlace WithoutKeyStore = PasswordPlace::AskAtStart;
 };
 
 // The stored connection, with this workstation's password (or the problem that kept it from
@@ -33,8 +40,8 @@ QString CheckSecondaryInput(const SecondarySettings& settings);
 // breaks the rule (the stored row is shared and may have been written by anyone).
 void OpenSecondary(Session& session, const SecondarySettings& settings);
 
-// Keeps exactly one stored row, and the password on this workstation; gives the notice that
-// the password went into the profile file because no key store answered ("" otherwise).
+// Keeps exactly one stored row, and the password on this workstation; gives the notice of
+// where the password went because no key store answered ("" otherwise).
 // Throws DbError for a database name that breaks the rule.
 QString SaveSecondary(Session& session, const SecondarySettings& settings);
 

@@ -3,6 +3,7 @@
 
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Probes.h"
 #include "db/Server.h"
@@ -233,8 +234,8 @@ QString SaveProfile(Session& session, Profile& p)
     session.OfficePhone = p.PhoneNo;
 
     // The password, into the key store when one answers; the key it was kept under before.
-    const KeptPassword kept =
-        KeepPassword(ServerPasswordKey(p.CID, session.SqlServer, p.Login), p.Password);
+    const KeptPassword kept = KeepPassword(ServerPasswordKey(p.CID, session.SqlServer, p.Login),
+                                           p.Password, p.WithoutKeyStore);
     const std::optional<QString> before = KeyStoreKeyOf(profileDb, p.CID);
 
     // The workstation's profile, with its logo.
@@ -279,6 +280,11 @@ QString SaveProfile(Session& session, Profile& p)
     if (before && !storeFailed && !rewritten)
         ForgetPassword(*before);
     return kept.Notice;
+}
+
+bool AsksForPassword(const Profile& p)
+{
+    return p.Place == PasswordPlace::AskAtStart && DialectOfServer(p.Server).NeedsLogin();
 }
 
 void ApplyProfile(Session& session, const Profile& p)

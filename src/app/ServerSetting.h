@@ -28,10 +28,17 @@ struct Profile {
     QString Database; // plain
     QByteArray Logo;  // empty: no logo
     // Where the password is kept (app/ConnectionPasswords.h), and why it could not be read
-    // from there ("" when it could; the password is then empty).
+    // from there ("" when it could; the password is then empty). A password asked for at each
+    // start is empty here until the start asks.
     PasswordPlace Place = PasswordPlace::ProfileFile;
     QString PasswordProblem;
+    // Where Save puts the password when no key store answers: AskAtStart or ProfileFile.
+    PasswordPlace WithoutKeyStore = PasswordPlace::AskAtStart;
 };
+
+// The start must ask for the profile's password: it is not kept, and the server needs a login
+// (the embedded store needs none).
+bool AsksForPassword(const Profile& p);
 
 inline const QString kDefaultDatabaseName = QStringLiteral("JuxDataEng");
 inline const QString kNewProfileDatabaseName = QStringLiteral("JuxData2068");
@@ -66,7 +73,8 @@ void TestConnection(Session& session, const Profile& p);
 // session's office details. The profile number is kept when this profile stores this
 // database, else a new one is taken; it is written back into p.CID, and where the password
 // is now kept into p.Place. The password goes into the desktop's key store; when no store
-// answers, into the profile file, and the notice saying so is returned ("" otherwise).
+// answers, where p.WithoutKeyStore says (nowhere, or the profile file), and the notice saying
+// so is returned ("" otherwise).
 // Throws DbError.
 QString SaveProfile(Session& session, Profile& p);
 

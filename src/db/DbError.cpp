@@ -1,36 +1,65 @@
 // The error raised by the database layer.
 #include "db/DbError.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStringList>
 
 DbError::DbError(QString number, QString description)
     : NumberedError(std::move(number), std::move(description))
 {
 }
 
-DbError DbError::FromSql(const QSqlError& error, const QString& context)
+namespace {
+
+// The engine's message as the user should read it. PostgreSQL's, as QPSQL hands it on, starts
+// with its severity ("ERROR:  "), may quote the statement around the error's position (a
+// "LINE n:" line and one that points into it; "QUERY:" and "CONTEXT:" for a statement run on
+// the server's side) and ends with the SQLSTATE in parentheses, which is the error's number.
+// SQLite's message is one line without any of these.
+QString EngineMessage(const QSqlError& error, const QString& number)
+{
+    static const QRegularExpression severity("^(ERROR|FATAL|PANIC):\\s+");
+    static const QRegularExpression statementLine("^(LINE \\d+:|QUERY:|CONTEXT:|\\s*\\^\\s*$)");
+    QString text = error.databaseText().trimmed();
+    if (text.endsWith('(' + number + ')'))
+        text.chop(number.size() + 2);
+    QStringList kept;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+        if (!statementLine.match(line).hasMatch())
+            kept << line.trimmed();
+    if (!kept.isEmpty())
+        kept.front().remove(severity);
+    text = kept.join('\n');
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    if (text.isEmpty())
+        text = "The database connection is not usable";
+    return text;
+}
+
+} // namespace
+
+DbError DbError::FromSql(const QSqlError& error, const QString& statement)
 {
     QString number = error.nativeErrorCode();
     if (number.isEmpty())
         number = QString::number(static_cast<int>(error.type()));
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.text();
-    if (text.isEmpty())
-        text = "The database connection is not usable";
-    if (!context.isEmpty())
-        text += " [" + context + "]";
-    return DbError(number, text.trimmed());
+    // The statement goes to the log, never into the message: a posting's is kilobytes long.
+    if (!statement.isEmpty())
+        qWarning("Statement failed with %s: %s\n%s", qPrintable(number),
+                 qPrintable(error.text().trimmed()), qPrintable(statement));
+    return DbError(number, EngineMessage(error, number));
 }
 
-DbError DbError::FromFailedQuery(QSqlQuery&& query, const QString& context)
+DbError DbError::FromFailedQuery(QSqlQuery&& query, const QString& statement)
 {
-    return FromFailedQuery(std::make_shared<const QSqlQuery>(std::move(query)), context);
+    return FromFailedQuery(std::make_shared<const QSqlQuery>(std::move(query)), statement);
 }
 
-DbError DbError::FromFailedQuery(std::shared_ptr<const QSqlQuery> query, const QString& context)
+DbError DbError::FromFailedQuery(std::shared_ptr<const QSqlQuery> query, const QString& statement)
 {
-    DbError error = FromSql(query->lastError(), context);
+    DbError error = FromSql(query->lastError(), statement);
     error.failedQuery_ = std::move(query);
     return error;
 }

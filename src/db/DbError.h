@@ -15,19 +15,22 @@ class DbError : public NumberedError {
 public:
     DbError(QString number, QString description);
 
-    // Builds the error from what the driver reported; the engine's own code is the number
-    // (SQLite's result code, PostgreSQL's SQLSTATE).
-    static DbError FromSql(const QSqlError& error, const QString& context = {});
+    // Builds the error from what the driver reported: the engine's own code is the number
+    // (SQLite's result code, PostgreSQL's SQLSTATE), the engine's message the description.
+    // The statement that failed, if given, goes to the log (qWarning) with the driver's whole
+    // text, never into the description that the user sees.
+    static DbError FromSql(const QSqlError& error, const QString& statement = {});
 
     // The error of a statement that failed, which the error keeps until it is handled.
     // PostgreSQL frees a prepared statement only when its query is destroyed, and inside a
     // failed transaction it refuses to, which would leave the statement behind for the rest
     // of the session; the transaction rolls back while the error unwinds, so the statement
     // is freed afterwards, with the error. Catch the error outside the transaction's scope.
-    static DbError FromFailedQuery(QSqlQuery&& query, const QString& context);
+    static DbError FromFailedQuery(QSqlQuery&& query, const QString& statement);
     // The same for a failed query that others may share (a connection's kept statement,
     // taken out of its statements).
-    static DbError FromFailedQuery(std::shared_ptr<const QSqlQuery> query, const QString& context);
+    static DbError FromFailedQuery(std::shared_ptr<const QSqlQuery> query,
+                                   const QString& statement);
 
 private:
     std::shared_ptr<const QSqlQuery> failedQuery_;

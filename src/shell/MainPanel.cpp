@@ -6,6 +6,7 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
+#include "shell/ConnectionPasswordDialog.h"
 #include "shell/MainFrame.h"
 #include "text/LegacyText.h"
 #include "widgets/Commands.h"
@@ -424,6 +425,7 @@ void MainPanel::ResumeLoad()
     try {
         PanelLoadHooks hooks = RegisteredPanelHooks();
         hooks.Report = [](const QString& m) { ShowMessage(m, PromptIcon::Critical); };
+        hooks.AskPassword = AskConnectionPassword;
         if (const auto branch = RunPanelLoadSecondPart(session_, hooks))
             lblbranch->setText(*branch);
         ShowStatus();

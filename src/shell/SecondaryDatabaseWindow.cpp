@@ -4,6 +4,7 @@
 #include "app/SecondaryDatabase.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
+#include "shell/ConnectionPasswordDialog.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 
@@ -30,6 +31,7 @@ SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* f
     TxtDatabase = new QLineEdit;
     TxtDatabase->setObjectName("TxtDatabase");
     TxtDatabase->setMaxLength(20);
+    CboWithoutKeyStore = NewWithoutKeyStoreBox();
     CmdTest = new QPushButton("Test Connection");
     CmdTest->setObjectName("CmdTest");
     CmdRemove = new QPushButton("Remove connection");
@@ -45,11 +47,14 @@ SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* f
     g->addWidget(TxtLogin, 1, 1);
     g->addWidget(new QLabel("Password"), 2, 0);
     g->addWidget(TxtPassword, 2, 1);
-    g->addWidget(new QLabel("Database Name"), 3, 0);
-    g->addWidget(TxtDatabase, 3, 1);
-    auto* note = new QLabel("The password is kept on this computer only, in the desktop's key "
-                            "store: enter it once on each workstation. \".\" is a database of "
-                            "this computer and needs no login.");
+    g->addWidget(new QLabel("Without a key store"), 3, 0);
+    g->addWidget(CboWithoutKeyStore, 3, 1);
+    g->addWidget(new QLabel("Database Name"), 4, 0);
+    g->addWidget(TxtDatabase, 4, 1);
+    auto* note = new QLabel("The password stays on this computer: in the desktop's key store, "
+                            "or, where none answers, as chosen above. Enter it once on each "
+                            "workstation. \".\" is a database of this computer and needs no "
+                            "login.");
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
@@ -67,7 +72,10 @@ SecondaryDatabaseWindow::SecondaryDatabaseWindow(Session& session, WindowHost* f
 
 SecondarySettings SecondaryDatabaseWindow::Boxes() const
 {
-    return {TxtServer->currentText(), TxtDatabase->text(), TxtLogin->text(), TxtPassword->text()};
+    SecondarySettings s{TxtServer->currentText(), TxtDatabase->text(), TxtLogin->text(),
+                        TxtPassword->text()};
+    s.WithoutKeyStore = WithoutKeyStoreChoice(CboWithoutKeyStore);
+    return s;
 }
 
 void SecondaryDatabaseWindow::LoadWindow()
@@ -78,6 +86,9 @@ void SecondaryDatabaseWindow::LoadWindow()
             TxtLogin->setText(stored->Login);
             TxtPassword->setText(stored->Password);
             TxtServer->setEditText(stored->Server);
+            ShowWithoutKeyStoreChoice(CboWithoutKeyStore,
+                                      stored->Place == PasswordPlace::ProfileFile &&
+                                          !stored->Password.isEmpty());
             if (!stored->PasswordProblem.isEmpty())
                 ShowMessage(stored->PasswordProblem, PromptIcon::Warning);
         }

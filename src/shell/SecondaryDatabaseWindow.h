@@ -26,6 +26,7 @@ public:
     QLineEdit* TxtLogin;
     QLineEdit* TxtPassword;
     QLineEdit* TxtDatabase;
+    QComboBox* CboWithoutKeyStore; // where Save puts the password when no key store answers
     QPushButton* CmdTest;
     QPushButton* CmdRemove;
     QPushButton* CmdSave;

@@ -13,6 +13,7 @@
 #include "db/Session.h"
 #include "shell/AdministratorPasswordDialog.h"
 #include "shell/AppWindows.h"
+#include "shell/ConnectionPasswordDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "shell/OfficeBanner.h"
@@ -64,7 +65,7 @@ void AcceptScramblable(QLineEdit* box)
 } // namespace
 
 ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
-    : session_(session), frame_(frame)
+    : AskPassword(AskConnectionPassword), session_(session), frame_(frame)
 {
     setObjectName("ServerSetting");
     setWindowTitle("Connect to SQL Server");
@@ -107,6 +108,7 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     TxtPassword = box("TxtPassword", 100);
     TxtPassword->setEchoMode(QLineEdit::Password);
     TxtDatabase = box("TxtDatabase", 50);
+    CboWithoutKeyStore = NewWithoutKeyStoreBox();
     LblPasswordPlace = new QLabel;
     LblPasswordPlace->setObjectName("LblPasswordPlace");
     LblPasswordPlace->setWordWrap(true);
@@ -163,12 +165,14 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     sg->addWidget(TxtLogin, 1, 1);
     sg->addWidget(Caption("Password", TxtPassword), 2, 0);
     sg->addWidget(TxtPassword, 2, 1);
-    sg->addWidget(Caption("Database Name", TxtDatabase), 3, 0);
-    sg->addWidget(TxtDatabase, 3, 1);
-    sg->addWidget(Check1, 4, 1);
+    sg->addWidget(Caption("Without a key store", CboWithoutKeyStore), 3, 0);
+    sg->addWidget(CboWithoutKeyStore, 3, 1);
+    sg->addWidget(Caption("Database Name", TxtDatabase), 4, 0);
+    sg->addWidget(TxtDatabase, 4, 1);
+    sg->addWidget(Check1, 5, 1);
     sg->addWidget(new QLabel("\".\" keeps the books on this computer; a host name is a "
                              "PostgreSQL server."),
-                  5, 0, 1, 2);
+                  6, 0, 1, 2);
     auto* logo = new QGroupBox("Office logo");
     auto* lg = new QGridLayout(logo);
     lg->addWidget(Image2, 0, 0);
@@ -211,7 +215,7 @@ bool ServerSettingWindow::LoadWindow()
 {
     try {
         const QSqlDatabase profiles = OpenProfileFile(session_);
-        const std::optional<Profile> active = ActiveProfile(profiles);
+        std::optional<Profile> active = ActiveProfile(profiles);
         if (!active) {
             TxtServer->setEditText(".");
             TxtLogin->clear();
@@ -224,6 +228,18 @@ bool ServerSettingWindow::LoadWindow()
             ShowMessage(active->PasswordProblem, PromptIcon::Warning);
             TxtPassword->setFocus();
             return false;
+        }
+        if (AsksForPassword(*active)) {
+            const std::optional<QString> typed = StartPassword(*active);
+            if (!typed) {
+                ShowProfile(*active);
+                ShowPasswordPlace(*active, PlaceDescription(PasswordPlace::AskAtStart) +
+                                               " Enter it, then press \"Test Connection\" "
+                                               "and \"Save\".");
+                TxtPassword->setFocus();
+                return false;
+            }
+            active->Password = *typed;
         }
         ApplyProfile(session_, *active);
         ShowProfile(*active);
@@ -240,6 +256,16 @@ bool ServerSettingWindow::LoadWindow()
         ShowError(e); // the window stays so that the settings can be corrected
         return false;
     }
+}
+
+std::optional<QString> ServerSettingWindow::StartPassword(const Profile& p)
+{
+    if (InMenuMode() && p.Server == session_.SqlServer && p.Login == session_.SqlLogin &&
+        p.Database == session_.SqlDatabase)
+        return session_.SqlPassword;
+    if (!AskPassword)
+        return std::nullopt;
+    return AskPassword(PasswordQuestionText(p.Server, p.Database, p.Login));
 }
 
 void ServerSettingWindow::LoadData(int cid)
@@ -274,6 +300,8 @@ void ServerSettingWindow::ShowProfile(const Profile& p)
     TxtDatabase->setText(p.Database);
     TxtLogin->setText(p.Login);
     TxtPassword->setText(p.Password);
+    ShowWithoutKeyStoreChoice(CboWithoutKeyStore,
+                              p.Place == PasswordPlace::ProfileFile && !p.Password.isEmpty());
     SetLogo(p.Logo);
     ShowPasswordPlace(p, p.PasswordProblem);
 }
@@ -283,10 +311,10 @@ void ServerSettingWindow::ShowPasswordPlace(const Profile& p, const QString& not
     if (!notice.isEmpty())
         LblPasswordPlace->setText(notice);
     else if (p.Place == PasswordPlace::KeyStore)
-        LblPasswordPlace->setText("The password is kept in the desktop's key store.");
-    else if (!p.Password.isEmpty())
-        LblPasswordPlace->setText("The password is kept in the profile file of this computer; "
-                                  "Save moves it into the desktop's key store.");
+        LblPasswordPlace->setText(PlaceDescription(p.Place));
+    else if (p.Place == PasswordPlace::AskAtStart || !p.Password.isEmpty())
+        LblPasswordPlace->setText(PlaceDescription(p.Place) +
+                                  " Once a key store answers, Save keeps the password there.");
     else
         LblPasswordPlace->clear();
     if (isVisible())
@@ -307,6 +335,7 @@ Profile ServerSettingWindow::BoxesToProfile() const
     p.Password = TxtPassword->text();
     p.Database = TxtDatabase->text();
     p.Logo = logo_;
+    p.WithoutKeyStore = WithoutKeyStoreChoice(CboWithoutKeyStore);
     return p;
 }
 

@@ -5,6 +5,8 @@
 // settings and reconnects the running session when it closes.
 #pragma once
 
+#include "app/ConnectionPasswords.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -48,6 +50,7 @@ public:
     QLineEdit* TxtLogin;
     QLineEdit* TxtPassword;
     QLineEdit* TxtDatabase;
+    QComboBox* CboWithoutKeyStore; // where Save puts the password when no key store answers
     QLabel* LblPasswordPlace; // where the password is kept, or why it is not where it should be
     QCheckBox* Check1;
     QLineEdit* txtcompcode;
@@ -59,7 +62,8 @@ public:
     QMenu* LogoMenu;
     bool ConnectionTested = false; // Test Connection succeeded (Save may run)
 
-    // Opens the login window (start-up); tests replace it.
+    // Asks for a password that is not kept, before the start connects; tests replace it.
+    ConnectionPasswordQuestion AskPassword;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +73,9 @@ private:
     struct Profile BoxesToProfile() const;
     void SetLogo(const QByteArray& bytes);
     void ShowPasswordPlace(const struct Profile& p, const QString& notice);
+    // The password of a profile that keeps none: the running session's in menu mode, else
+    // asked for; nothing when the user cancelled.
+    std::optional<QString> StartPassword(const struct Profile& p);
     void FillProfileList();
     bool InMenuMode() const;
 

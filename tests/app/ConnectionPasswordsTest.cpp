@@ -90,37 +90,64 @@ TEST(ConnectionPasswords, AProfileWrittenBeforeIsReadAndMovesToTheKeyStoreOnSave
     EXPECT_EQ(ActiveProfile(profiles)->Password, "old pw");
 }
 
-TEST(ConnectionPasswords, WithoutAnAnsweringStoreThePasswordStaysInTheProfileFile)
+TEST(ConnectionPasswords, WithoutAnAnsweringStoreThePasswordGoesWhereTheUserChose)
 {
     OfficeFixture office;
     Session& s = office.session();
     OpenProfileFile(s);
     ScriptedKeyStore keys;
+    const bool needsLogin = office.engine() == "pg";
     const struct {
         KeyStoreAnswer answer;
+        PasswordPlace choice;
         const char* said;
-    } cases[] = {{KeyStoreAnswer::NoStore, "No key store of the desktop answered"},
-                 {KeyStoreAnswer::Refused, "The desktop's key store refused the password"}};
+        SqlRow stored;
+    } cases[] = {
+        {KeyStoreAnswer::NoStore,
+         PasswordPlace::AskAtStart,
+         "No key store of the desktop answered. The password is not kept: the program asks for "
+         "it at each start.",
+         {"", "ask"}},
+        {KeyStoreAnswer::Refused,
+         PasswordPlace::AskAtStart,
+         "The desktop's key store refused the password. The password is not kept",
+         {"", "ask"}},
+        {KeyStoreAnswer::NoStore,
+         PasswordPlace::ProfileFile,
+         "No key store of the desktop answered. The password is kept in the profile file",
+         {ScrambleText("secret"), ""}},
+        {KeyStoreAnswer::Refused,
+         PasswordPlace::ProfileFile,
+         "The desktop's key store refused the password. The password is kept in the profile "
+         "file",
+         {ScrambleText("secret"), ""}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
         keys.Answer = c.answer;
         keys.Reason = "Cannot autolaunch D-Bus without X11 $DISPLAY";
         Profile p = OfficeProfile(office, "secret");
+        p.WithoutKeyStore = c.choice;
         TestConnection(s, p);
         const QString notice = SaveProfile(s, p);
         EXPECT_TRUE(notice.startsWith(c.said)) << notice.toStdString();
-        EXPECT_TRUE(notice.contains("kept in the profile file"));
         EXPECT_TRUE(notice.contains(keys.Reason));
-        EXPECT_EQ(p.Place, PasswordPlace::ProfileFile);
-        EXPECT_EQ(StoredColumns(s, 1), (SqlRow{ScrambleText("secret"), ""}));
+        EXPECT_EQ(p.Place, c.choice);
+        EXPECT_EQ(StoredColumns(s, 1), c.stored);
 
-        // Read back from the file, without asking the store.
+        // Read back without asking the store: from the file, or left for the start to ask.
         keys.Calls = 0;
         const auto active = ActiveProfile(s.ProfileConnection());
-        EXPECT_EQ(active->Password, "secret");
+        ASSERT_TRUE(active.has_value());
+        EXPECT_EQ(active->Place, c.choice);
+        EXPECT_EQ(active->Password, c.choice == PasswordPlace::ProfileFile ? "secret" : "");
         EXPECT_EQ(active->PasswordProblem, "");
+        EXPECT_EQ(AsksForPassword(*active), c.choice == PasswordPlace::AskAtStart && needsLogin);
         EXPECT_EQ(keys.Calls, 0);
     }
+    // The file promises no more than its permissions.
+    EXPECT_TRUE(PlaceDescription(PasswordPlace::ProfileFile).contains("only your user account"));
+    EXPECT_TRUE(PlaceDescription(PasswordPlace::ProfileFile).contains("not encrypted"));
 }
 
 TEST(ConnectionPasswords, APasswordTheStoreDoesNotGiveIsNamedAndLeftEmpty)
@@ -165,7 +192,9 @@ TEST(ConnectionPasswords, TheSecondaryPasswordFollowsTheSameRules)
     const QString key = SecondaryPasswordKey("pghost", "Members", "u");
 
     keys.Answer = KeyStoreAnswer::NoStore;
-    EXPECT_TRUE(SaveSecondary(s, members).contains("kept in the profile file"));
+    SecondarySettings inFile = members;
+    inFile.WithoutKeyStore = PasswordPlace::ProfileFile;
+    EXPECT_TRUE(SaveSecondary(s, inFile).contains("kept in the profile file"));
     EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), "SecondaryPassword:pghost/Members/u"),
               ScrambleText("secret"));
     keys.Calls = 0;
@@ -201,4 +230,54 @@ TEST(ConnectionPasswords, TheSecondaryPasswordFollowsTheSameRules)
                         "SELECT count(*) FROM InstallSettings WHERE Name LIKE 'Secondary%'")
                   .toInt(),
               0);
+}
+
+TEST(ConnectionPasswords, ASecondaryPasswordNotKeptIsAskedForAtStart)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    OpenProfileFile(s);
+    ScriptedKeyStore keys;
+    keys.Answer = KeyStoreAnswer::NoStore;
+    const ConnectionSettings server = office.Settings();
+    const SecondarySettings members{server.Server, server.Database, server.Login, "secret"};
+    const bool needsLogin = office.engine() == "pg";
+    const QString notice = SaveSecondary(s, members);
+    const QString place =
+        "SecondaryPasswordPlace:" + members.Server + '/' + members.Database + '/' + members.Login;
+    const QString file =
+        "SecondaryPassword:" + members.Server + '/' + members.Database + '/' + members.Login;
+    EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), file), "");
+    EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), place), needsLogin ? "ask" : "");
+    EXPECT_EQ(notice.contains("asks for it at each start"), needsLogin) << notice.toStdString();
+    keys.Calls = 0;
+
+    // The start asks (a server only: the embedded store needs no password) and opens it.
+    QStringList asked;
+    const auto answer = [&](std::optional<QString> typed) {
+        return [&asked, typed](const QString& question) {
+            asked << question;
+            return typed;
+        };
+    };
+    s.HasSecondaryDatabase = false;
+    EXPECT_EQ(LoadSecondaryReports(s, answer(QString("secret"))), QStringList());
+    EXPECT_TRUE(s.HasSecondaryDatabase);
+    ASSERT_EQ(asked.size(), needsLogin ? 1 : 0);
+    if (!needsLogin)
+        return;
+    EXPECT_TRUE(asked.front().contains('"' + members.Login + '"'));
+    EXPECT_EQ(keys.Calls, 0);
+
+    // Saved again from the window, whose password box such a start leaves empty: still asked.
+    SecondarySettings unchanged = members;
+    unchanged.Password.clear();
+    EXPECT_EQ(SaveSecondary(s, unchanged), "");
+    EXPECT_EQ(GetInstallSetting(s.ProfileConnection(), place), "ask");
+
+    // Cancelled: not loaded, and why.
+    EXPECT_EQ(LoadSecondaryReports(s, answer(std::nullopt)),
+              QStringList{"Secondary Database not loaded.\nIts password is not kept on this "
+                          "computer, and none was entered."});
+    EXPECT_FALSE(s.HasSecondaryDatabase);
 }

@@ -1,8 +1,13 @@
 // Running statements: a list is read whole or fails, never cut short at a row that cannot be
-// read; a text holding a NUL character never reaches the engine.
+// read; a text holding a NUL character never reaches the engine; a failed statement is shown by
+// the engine's number and message, and logged with its text.
 #include "db/Sql.h"
+#include "core/Prompt.h"
 #include "db/DbError.h"
 #include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,29 @@ namespace {
 const QString kRowsFailingAt =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8) "
     "SELECT i, abs(-9223372036854775807 - CASE WHEN i = ? THEN 1 ELSE 0 END) FROM n";
+
+// Collects what the program logs while it lives.
+class LogCapture {
+public:
+    LogCapture() { before_ = qInstallMessageHandler(&LogCapture::Keep); }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(before_);
+        Logged().clear();
+    }
+    static QStringList& Logged()
+    {
+        static QStringList logged;
+        return logged;
+    }
+
+private:
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        Logged() << message;
+    }
+    QtMessageHandler before_;
+};
 
 } // namespace
 
@@ -61,4 +89,54 @@ TEST(Sql, TextHoldingANulCharacterIsRefusedBeforeItIsBound)
     }
     EXPECT_EQ(StatementCount(), before); // nothing ran
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM tblunit").toInt(), 0);
+}
+
+TEST(Sql, AFailedStatementShowsTheEnginesNumberAndMessageAndLogsTheStatement)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (?, ?)", {1, "kg"});
+    // Statements as long as a posting's: many rows of bound values, or many columns.
+    SqlParams duplicates;
+    const QString values =
+        ValuesTableSql(std::vector<SqlRow>(100, SqlRow{1, QString("kg")}), duplicates);
+    QStringList columns;
+    for (int i = 0; i < 100; ++i)
+        columns << QString("sn AS column_%1").arg(i);
+    const bool pg = office.engine() == "pg";
+    const struct {
+        QString sql;
+        SqlParams params;
+        QString number;
+        QString said;
+    } cases[] = {
+        {"INSERT INTO tblunit (sn, Name) SELECT column1, column2 FROM " + values + " AS v",
+         duplicates, pg ? "23505" : "1555",
+         pg ? "duplicate key value violates unique constraint" : "UNIQUE constraint failed"},
+        // PostgreSQL quotes the statement around the error's position.
+        {"SELECT " + columns.join(", ") + ", Nmae FROM tblunit",
+         {},
+         pg ? "42703" : "1",
+         pg ? "column \"nmae\" does not exist" : "no such column: Nmae"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        RecordingPrompt prompt;
+        LogCapture log;
+        try {
+            RunSql(db, c.sql, c.params);
+            ADD_FAILURE() << "the statement ran";
+        } catch (const std::exception& e) {
+            ShowError(e);
+        }
+        ASSERT_EQ(prompt.Shown.size(), 1);
+        const QString shown = prompt.Shown.front();
+        EXPECT_TRUE(shown.startsWith(c.number + ": " + c.said)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("column_")) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("SELECT")) << shown.toStdString();
+        EXPECT_LT(shown.size(), 200) << shown.toStdString();
+        ASSERT_FALSE(LogCapture::Logged().isEmpty());
+        EXPECT_TRUE(LogCapture::Logged().last().contains(c.sql));
+        EXPECT_TRUE(LogCapture::Logged().last().contains(c.said));
+    }
 }

@@ -222,6 +222,8 @@ TEST(StartupWindows, AStartWithoutTheKeyStoreAsksForThePasswordAndSaysWhy)
     // The password typed again is saved in the profile file while no store answers, and the
     // window says so; once the store is back, Save moves it there.
     w.TxtPassword->setText("secret");
+    w.CboWithoutKeyStore->setCurrentIndex(
+        w.CboWithoutKeyStore->findData(int(PasswordPlace::ProfileFile)));
     w.TestConnectionClicked();
     ASSERT_EQ(prompt.Shown.last(), "Test Connection Succeeded.");
     w.SaveClicked();
@@ -232,4 +234,92 @@ TEST(StartupWindows, AStartWithoutTheKeyStoreAsksForThePasswordAndSaysWhy)
     w.SaveClicked();
     EXPECT_EQ(w.LblPasswordPlace->text(), "The password is kept in the desktop's key store.");
     EXPECT_EQ(keys.Kept.value(ServerPasswordKey(1, p.Server, p.Login)), "secret");
+}
+
+TEST(StartupWindows, WithoutAKeyStoreTheStartAsksForThePasswordOrReadsTheFile)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    ScriptedKeyStore keys;
+    keys.Answer = KeyStoreAnswer::NoStore;
+    OpenProfileFile(s); // opened again by each start: read it through the session
+    SetInstallSetting(s.ProfileConnection(), kAdministratorHashSetting, HashPassword("Ab"));
+    const bool needsLogin = office.engine() == "pg"; // the embedded store needs no password
+    // Profile 1 with the password "secret", saved with the choice, or as an older copy wrote it.
+    const auto writeProfile = [&](std::optional<PasswordPlace> choice) {
+        Profile p = OfficeProfile(office, "secret");
+        if (choice) {
+            p.WithoutKeyStore = *choice;
+            TestConnection(s, p);
+            SaveProfile(s, p);
+        } else {
+            RunSql(s.ProfileConnection(), "DELETE FROM Settings");
+            RunSql(s.ProfileConnection(),
+                   "INSERT INTO Settings (CID, Name, Address, PhoneNo, Pan, ServerName, UserName, "
+                   "Password, Dbase, \"Using\") VALUES (1, 'x', 'y', '1', '2', ?, ?, ?, ?, 1)",
+                   {ScrambleText(p.Server), ScrambleText(p.Login), ScrambleText("old pw"),
+                    ScrambleText(p.Database)});
+        }
+        CloseConnection(s.MainConnectionName());
+        s.SqlDatabase.clear();
+        s.SqlPassword.clear();
+    };
+    const struct {
+        const char* what;
+        std::optional<PasswordPlace> choice;
+        std::optional<QString> typed; // the answer to the start's question
+        bool asks;
+        bool starts;
+        QString password; // the session's, once started
+    } cases[] = {
+        {"asked, and typed", PasswordPlace::AskAtStart, QString("typed"), needsLogin, true,
+         needsLogin ? "typed" : ""},
+        {"asked, and cancelled", PasswordPlace::AskAtStart, std::nullopt, needsLogin, !needsLogin,
+         ""},
+        {"kept in the file", PasswordPlace::ProfileFile, std::nullopt, false, true, "secret"},
+        {"an older profile's", std::nullopt, std::nullopt, false, true, "old pw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeProfile(c.choice);
+        QStringList asked;
+        ServerSettingWindow w(s);
+        w.AskPassword = [&](const QString& question) {
+            asked << question;
+            return c.typed;
+        };
+        EXPECT_EQ(w.LoadWindow(), c.starts);
+        EXPECT_EQ(TakeShownWindows("Login"), c.starts ? 1 : 0);
+        ASSERT_EQ(asked.size(), c.asks ? 1 : 0);
+        if (c.asks) {
+            EXPECT_TRUE(asked.front().contains('"' + office.Settings().Login + '"'));
+        }
+        if (c.starts) {
+            EXPECT_EQ(s.SqlDatabase, office.Settings().Database);
+            EXPECT_EQ(s.SqlPassword, c.password);
+        } else { // the window stays, with the box empty and the reason
+            EXPECT_EQ(s.SqlDatabase, "");
+            EXPECT_EQ(w.TxtPassword->text(), "");
+            EXPECT_TRUE(w.LblPasswordPlace->text().startsWith("The password is not kept"));
+            EXPECT_TRUE(w.LblPasswordPlace->text().contains("\"Test Connection\""));
+        }
+    }
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+
+    // Opened from the menu, the window takes the running session's password without asking.
+    writeProfile(PasswordPlace::AskAtStart);
+    ServerSettingWindow start(s);
+    start.AskPassword = [](const QString&) { return std::optional<QString>("typed"); };
+    ASSERT_TRUE(start.LoadWindow());
+    TakeShownWindows("Login");
+    s.ServerSettingFromMenu = true;
+    ServerSettingWindow menu(s);
+    menu.AskPassword = [](const QString&) -> std::optional<QString> {
+        ADD_FAILURE() << "asked again";
+        return std::nullopt;
+    };
+    EXPECT_FALSE(menu.LoadWindow());
+    EXPECT_EQ(menu.TxtPassword->text(), needsLogin ? "typed" : "");
+    EXPECT_EQ(menu.CboWithoutKeyStore->currentData().toInt(), int(PasswordPlace::AskAtStart));
 }

@@ -19,11 +19,12 @@ Profile OfficeProfile(const OfficeFixture& office, const QString& password)
     return p;
 }
 
-QStringList LoadSecondaryReports(Session& session)
+QStringList LoadSecondaryReports(Session& session, ConnectionPasswordQuestion ask)
 {
     QStringList reported;
     PanelLoadHooks hooks;
     hooks.Report = [&](const QString& m) { reported << m; };
+    hooks.AskPassword = std::move(ask);
     LoadSecondaryDatabase(session, hooks);
     return reported;
 }

@@ -13,5 +13,6 @@ struct Session;
 // fixture's server, login and database and the given password.
 Profile OfficeProfile(const OfficeFixture& office, const QString& password);
 
-// Loads the stored secondary database as the panel does, and gives what it reported.
-QStringList LoadSecondaryReports(Session& session);
+// Loads the stored secondary database as the panel does, and gives what it reported; ask
+// answers a question for a password that is not kept.
+QStringList LoadSecondaryReports(Session& session, ConnectionPasswordQuestion ask = {});
