@@ -61,6 +61,6 @@ ReportLayout StockPrintLayout(const QString& title, const QString& workingDate)
     }
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(PageNumberLabel(kWidth));
     return layout;
 }
