@@ -9,6 +9,7 @@
 #include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -136,9 +137,9 @@ public:
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
-    QLabel* TxtDName;
+    MarkedLabel* TxtDName;
     QLabel* lblCap;
-    QLabel* lblbudget;
+    MarkedLabel* lblbudget;
     QLabel* LblRate;
     // Lines and foot.
     QTreeWidget* DataGrid1;
