@@ -324,7 +324,8 @@ ReportLayout OpeningBalLayout()
     LayoutBand& ph = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 2100);
     ph.Items.push_back(label("lblcomname", {}, 0, 0, kWidth, 420, LayoutAlign::Centre, 16, true));
     ph.Items.push_back(label("lblcomm", {}, 0, 440, kWidth, 300, LayoutAlign::Centre, 12));
-    ph.Items.push_back(label("lblfund", {}, 0, 760, kWidth, 300, LayoutAlign::Centre, 12));
+    ph.Items.push_back(InScript(label("lblfund", {}, 0, 760, kWidth, 300, LayoutAlign::Centre, 12),
+                                TextScript::Latin)); // the office's telephone
     ph.Items.push_back(label("lblAcName", {}, 0, 1100, kWidth, 330, LayoutAlign::Centre, 14, true));
     ph.Items.push_back(label("Label5", "k]h %p", 9200, 1100, 1500, 300, LayoutAlign::Right));
     ph.Items.push_back(LayoutItem::MakeLine("Line1", 0, 1500, kWidth, 0));

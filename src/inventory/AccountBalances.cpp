@@ -3,6 +3,7 @@
 
 #include "db/Sql.h"
 #include "layout/FormatMask.h"
+#include "text/LegacyText.h"
 #include "vouchers/AccountPicker.h"
 
 #include <cmath>
@@ -76,5 +77,5 @@ BalanceLabel BalanceLabelOf(const AccountSums& sums, const StockKind& kind, bool
     const bool credit = sums.Credit > sums.Debit;
     const Money balance = credit ? sums.Credit - sums.Debit : sums.Debit - sums.Credit;
     return {credit ? QStringLiteral("Balance b/d [Cr]") : QStringLiteral("Balance b/d [Dr]"),
-            superUser ? "?= " + balance.ToText("#,##0.00") : kHiddenBalance};
+            superUser ? LegacyRupeeMark + balance.ToText("#,##0.00") : kHiddenBalance};
 }

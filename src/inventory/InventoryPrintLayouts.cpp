@@ -81,7 +81,7 @@ void AddVoucherHeader(ReportLayout& layout)
     items.push_back(FormLabel("Label1", "ef}r/ g+=", kRight, 1290, 1200, 220));
     LayoutItem vno = FormLabel("lblvno", {}, kRight + 1200, 1270, kVoucherWidth - kRight - 1200,
                                240, LayoutAlign::Left, 11.25, true);
-    vno.Font.Family = QStringLiteral("Arial");
+    vno.Font.Family = PrintFamilyFor(TextScript::Latin);
     items.push_back(vno);
     items.push_back(FormLabel("Label2", "ldlt", kRight, 1510, 1200, 220));
     items.push_back(

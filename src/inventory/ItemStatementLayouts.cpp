@@ -94,7 +94,7 @@ ReportLayout AmountStatementLayout(const ItemStatement& statement, const QString
         ListLabel("lblAmount", TwoDecimals(statement.ClosingValue), left[11], 80, 1500, R));
 
     auto& page = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    page.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, R));
+    page.push_back(PageNumberLabel(kWidth));
     return layout;
 }
 
@@ -120,6 +120,6 @@ ReportLayout QuantityStatementLayout(const ItemStatement& statement, const QStri
     foot.push_back(ListLabel("lblOutTotal", TwoDecimals(statement.OutTotal), left[4], 80, 1400, R));
 
     auto& page = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    page.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, R));
+    page.push_back(PageNumberLabel(kWidth));
     return layout;
 }

@@ -74,6 +74,6 @@ ReportLayout StockOutLayout(const QString& from, const QString& to)
     }
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(PageNumberLabel(kWidth));
     return layout;
 }

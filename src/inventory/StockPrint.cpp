@@ -14,13 +14,6 @@ constexpr std::array<int, 8> kColumnWidth = {800, 3500, 1000, 1100, 1100, 1100, 
 // The mark of a red row stands at the left of the name column, before the name.
 constexpr int kMarkWidth = 200;
 
-// The mark and the legend are English signs: the ordinary Latin font, not the display font.
-LayoutItem InLatinFont(LayoutItem item)
-{
-    item.Font.Family = QStringLiteral("Arial");
-    return item;
-}
-
 } // namespace
 
 std::array<int, 8> StockPrintCells(StockReportKind kind)
@@ -75,15 +68,18 @@ ReportLayout StockPrintLayout(const QString& title, const QString& workingDate,
         detail.push_back(field);
         layout.BindField(box, kStockPrintFields[i]);
     }
-    detail.push_back(InLatinFont(LayoutItem::MakeField("Text9", {}, kLeft[1], 0, kMarkWidth, 270)));
+    // The mark and the legend are English signs.
+    detail.push_back(InScript(LayoutItem::MakeField("Text9", {}, kLeft[1], 0, kMarkWidth, 270),
+                              TextScript::Latin));
     layout.BindField("Text9", kStockPrintFields[8]);
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(PageNumberLabel(kWidth));
 
     if (withAlarmLegend)
         layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 400)
-            .Items.push_back(InLatinFont(ListLabel(
-                "LblLegend", kStockAlarmMark + ": " + kStockAlarmMeaning, 0, 60, kWidth)));
+            .Items.push_back(InScript(
+                ListLabel("LblLegend", kStockAlarmMark + ": " + kStockAlarmMeaning, 0, 60, kWidth),
+                TextScript::Latin));
     return layout;
 }

@@ -58,3 +58,9 @@ LayoutItem LayoutItem::MakePicture(const QString& name, int left, int top, int w
 {
     return Make(LayoutItemKind::Picture, name, left, top, width, height);
 }
+
+LayoutItem InScript(LayoutItem item, TextScript script)
+{
+    item.Font.Family = PrintFamilyFor(script);
+    return item;
+}

@@ -3,7 +3,7 @@
 // from the band's top-left corner.
 #pragma once
 
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 
 #include <QImage>
 #include <QString>
@@ -12,8 +12,9 @@ enum class LayoutItemKind { Label, Field, Sum, Line, Box, Picture };
 
 enum class LayoutAlign { Left, Centre, Right };
 
+// Printed texts are legacy Nepali texts unless an item says otherwise (PrintFamilyFor).
 struct LayoutFont {
-    QString Family = LegacyFontName;
+    QString Family = PrintFamilyFor(TextScript::Legacy);
     double PointSize = 9.75;
     bool Bold = false;
     bool Italic = false;
@@ -53,3 +54,6 @@ struct LayoutItem {
     static LayoutItem MakeBox(const QString& name, int left, int top, int width, int height);
     static LayoutItem MakePicture(const QString& name, int left, int top, int width, int height);
 };
+
+// The item with its text in the script's print font (PrintFamilyFor).
+LayoutItem InScript(LayoutItem item, TextScript script);

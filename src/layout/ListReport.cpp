@@ -10,6 +10,12 @@ LayoutItem ListLabel(const QString& name, const QString& text, int left, int top
     return item;
 }
 
+LayoutItem PageNumberLabel(int width)
+{
+    return InScript(ListLabel("LblPage", "Page %p", 0, 50, width, LayoutAlign::Right),
+                    TextScript::Latin);
+}
+
 ReportLayout ListReportLayout(const QString& name, const QString& caption, PageKind page)
 {
     ReportLayout layout(name, caption);

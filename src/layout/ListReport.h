@@ -14,6 +14,9 @@ LayoutItem ListLabel(const QString& name, const QString& text, int left, int top
                      LayoutAlign align = LayoutAlign::Left, double points = 9.75,
                      bool bold = false);
 
+// The page number ("Page 1") at the right of a page footer, in the Latin print font.
+LayoutItem PageNumberLabel(int width);
+
 // A list report: margins of 550 twips at the sides and 500 at the top and bottom, the office's
 // name and address filled in at print time, on the page given.
 ReportLayout ListReportLayout(const QString& name, const QString& caption, PageKind page);

@@ -10,7 +10,8 @@
 #include "db/SqlName.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
@@ -37,7 +38,7 @@ QString Code(int sn)
 QLabel* Legacy(const QString& text)
 {
     auto* l = new QLabel(text);
-    l->setFont(QFont(LegacyFontName, 12));
+    l->setFont(FontFor(TextScript::Legacy, 12));
     return l;
 }
 } // namespace
@@ -49,7 +50,7 @@ FiscalYearsWindow::FiscalYearsWindow(Session& session, WindowHost* frame)
 
     CmdCurrent = new QPushButton;
     CmdCurrent->setObjectName("CmdCurrent");
-    CmdCurrent->setFont(QFont(LegacyFontName, 14));
+    CmdCurrent->setFont(FontFor(TextScript::Legacy, 14));
     CmdCurrent->setMinimumHeight(40);
     CmdCurrent->setFocusPolicy(Qt::NoFocus);
     ListView1 = new QTreeWidget;
@@ -59,10 +60,13 @@ FiscalYearsWindow::FiscalYearsWindow(Session& session, WindowHost* frame)
     ListView1->setHeaderLabels({"SN", "fyear"});
     ListView1->setColumnWidth(0, 40);
     ListView1->setColumnWidth(1, 93);
-    ListView1->setFont(QFont(LegacyFontName, 12));
+    ListView1->setFont(FontFor(TextScript::Legacy, 12));
+    ListView1->header()->setFont(FontFor(TextScript::Latin));
+    SetColumnScript(ListView1, 0, TextScript::Latin); // the year's number
     TxtFyear = new QLineEdit;
     TxtFyear->setObjectName("TxtFyear");
     TxtFyear->setInputMask(QString("0000") + kDiv + "00;=");
+    TxtFyear->setFont(FontFor(TextScript::Legacy)); // as the date boxes: "÷" drawn as a slash
     TxtFrom = new DateBox;
     TxtFrom->setObjectName("TxtFrom");
     TxtTo = new DateBox;

@@ -8,7 +8,7 @@
 #include "layout/Twips.h"
 #include "shell/MainPanel.h"
 #include "shell/OfficeBanner.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/TitleWidth.h"
 
@@ -61,8 +61,7 @@ MainFrame::MainFrame(Session& session, QWidget* parent)
         status_[i] = new QLabel(this);
         status_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
         // The panels show legacy texts (office, "cf=j=M " year, "ldltM " date).
-        QFont bold = status_[i]->font();
-        bold.setFamily(LegacyFontName);
+        QFont bold = FontFor(TextScript::Legacy);
         bold.setBold(true);
         status_[i]->setFont(bold);
         status_[i]->installEventFilter(this);

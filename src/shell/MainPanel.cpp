@@ -8,7 +8,7 @@
 #include "layout/Twips.h"
 #include "shell/ConnectionPasswordDialog.h"
 #include "shell/MainFrame.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/Commands.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/ReportMenuHide.h"
@@ -90,11 +90,11 @@ MainPanel::MainPanel(MainFrame& frame) : frame_(frame), session_(frame.session()
 
     lblweek = new QLabel(this);
     lblweek->setObjectName("lblweek");
-    lblweek->setFont(QFont(LegacyFontName, 14));
+    lblweek->setFont(FontFor(TextScript::Legacy, 14));
     lblweek->setStyleSheet("color: #ffff80;");
     lblbranch = new QLabel(kBranchDesignCaption, this);
     lblbranch->setObjectName("lblbranch");
-    lblbranch->setFont(QFont(LegacyFontName, 12));
+    lblbranch->setFont(FontFor(TextScript::Legacy, 12));
     lblbranch->setStyleSheet("color: #ffffff;");
 
     BuildMenus();

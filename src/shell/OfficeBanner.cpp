@@ -3,8 +3,8 @@
 
 #include "app/FiscalYears.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
 #include "text/TextMatch.h"
+#include "text/TextScript.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,15 +43,12 @@ OfficeBanner::OfficeBanner(Session& session, QWidget* parent) : QWidget(parent),
 
     LblOffice1 = MakeLabel(this, "LblOffice1");
     LblOffice2 = MakeLabel(this, "LblOffice2");
-    QFont legacy(LegacyFontName);
-    legacy.setPointSizeF(14.25);
+    QFont legacy = FontFor(TextScript::Legacy, 14.25);
     legacy.setBold(true);
     LblOffice1->setFont(legacy);
     LblOffice2->setFont(legacy);
     LBLAddress = MakeLabel(this, "LBLAddress");
-    QFont address(LegacyFontName);
-    address.setPointSizeF(12);
-    LBLAddress->setFont(address);
+    LBLAddress->setFont(FontFor(TextScript::Legacy, 12));
     LblPhone = MakeLabel(this, "LblPhone");
     LblFyear = MakeLabel(this, "LblFyear");
     LblFyear1 = MakeLabel(this, "LblFyear1");

@@ -17,8 +17,8 @@
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "shell/OfficeBanner.h"
-#include "text/LegacyText.h"
 #include "text/Scramble.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -47,7 +47,7 @@ QLabel* Caption(const QString& text, QWidget* buddy, bool legacy = false)
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
     if (legacy)
-        label->setFont(QFont(LegacyFontName, 11));
+        label->setFont(FontFor(TextScript::Legacy, 11));
     return label;
 }
 
@@ -75,7 +75,7 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
 
     TxtNameNep = new QPlainTextEdit;
     TxtNameNep->setObjectName("TxtNameNep");
-    TxtNameNep->setFont(QFont(LegacyFontName, 12));
+    TxtNameNep->setFont(FontFor(TextScript::Legacy, 12));
     TxtNameNep->setFixedHeight(50);
     TxtNameNep->setTabChangesFocus(true);
     connect(TxtNameNep, &QPlainTextEdit::textChanged, this, [this] {
@@ -90,7 +90,7 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
         if (max > 0)
             e->setMaxLength(max);
         if (legacy)
-            e->setFont(QFont(LegacyFontName, 12));
+            e->setFont(FontFor(TextScript::Legacy, 12));
         return e;
     };
     TxtAddressNep = box("TxtAddressNep", 80, true);

@@ -6,6 +6,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "text/LegacyText.h"
 #include "text/TextMatch.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -157,6 +158,6 @@ AccountBalance BudgetCheck(const QSqlDatabase& db, const Session& session, int c
     const Money debit = AmountOf(q.value(1));
     const Money credit = AmountOf(q.value(2));
     if (credit <= debit)
-        return {kDebitBalanceCaption, "?= " + (debit - credit).ToText("#,##0.00")};
-    return {kCreditBalanceCaption, "?= " + (credit - debit).ToText("#,##0.00")};
+        return {kDebitBalanceCaption, LegacyRupeeMark + (debit - credit).ToText("#,##0.00")};
+    return {kCreditBalanceCaption, LegacyRupeeMark + (credit - debit).ToText("#,##0.00")};
 }

@@ -58,7 +58,7 @@ ReportLayout BillReportsLayout()
     for (const Column& c : kColumns) {
         LayoutItem heading = LayoutItem::MakeLabel(QString("Head") + c.Box, c.Heading, c.Left, 1900,
                                                    c.Width, 300, c.Align);
-        heading.Font.Family = QStringLiteral("Arial");
+        heading.Font.Family = PrintFamilyFor(TextScript::Latin);
         heading.Font.Bold = true;
         header.Items.push_back(heading);
     }
@@ -69,7 +69,7 @@ ReportLayout BillReportsLayout()
         const Column& c = kColumns[i];
         LayoutItem box = LayoutItem::MakeField(c.Box, kBillReportsFields[i], c.Left, 20, c.Width,
                                                260, {}, c.Align);
-        box.Font.Family = QStringLiteral("Arial");
+        box.Font.Family = PrintFamilyFor(TextScript::Latin);
         detail.Items.push_back(box);
     }
 

@@ -57,6 +57,6 @@ ReportLayout CheckListLayout(const CheckListFilter& filter, const QString& fyear
         layout.BindField(QString("Text%1").arg(i + 1), kCheckListFields[i]);
 
     auto& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
-    foot.push_back(ListLabel("LblPage", "Page %p", 0, 50, kWidth, LayoutAlign::Right));
+    foot.push_back(PageNumberLabel(kWidth));
     return layout;
 }

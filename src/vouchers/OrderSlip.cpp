@@ -24,8 +24,7 @@ LayoutItem Label(const QString& name, const QString& text, int left, int top, in
 
 LayoutItem Arial(LayoutItem item)
 {
-    item.Font.Family = QStringLiteral("Arial");
-    return item;
+    return InScript(std::move(item), TextScript::Latin);
 }
 
 } // namespace

@@ -15,8 +15,7 @@ constexpr int kBorders[] = {0, 630, 5880, 7050, 8925, kPageWidth};
 
 LayoutItem Arial(LayoutItem item)
 {
-    item.Font.Family = QStringLiteral("Arial");
-    return item;
+    return InScript(std::move(item), TextScript::Latin);
 }
 
 void AddPageHeader(ReportLayout& layout, VoucherLayoutKind kind)
@@ -30,7 +29,10 @@ void AddPageHeader(ReportLayout& layout, VoucherLayoutKind kind)
     items.push_back(
         FormLabel("lblcomname", {}, 0, 100, kPageWidth, 450, LayoutAlign::Centre, 18, true));
     items.push_back(FormLabel("lblcomm", {}, 0, 570, kPageWidth, 320, LayoutAlign::Centre, 12));
-    items.push_back(FormLabel("lblfund", {}, 0, 900, kPageWidth, 320, LayoutAlign::Centre, 12));
+    // The office's telephone, typed in a Latin box.
+    items.push_back(
+        InScript(FormLabel("lblfund", {}, 0, 900, kPageWidth, 320, LayoutAlign::Centre, 12),
+                 TextScript::Latin));
     items.push_back(
         FormLabel("lblrp", "hg{n ef}r/", 0, 1240, kPageWidth, 450, LayoutAlign::Centre, 18, true));
     // Two title pictures at one place: one is hidden, the other shown.

@@ -5,7 +5,7 @@
 
 #include "core/Prompt.h"
 #include "text/BsCalendar.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/SelectOnFocus.h"
 
@@ -36,9 +36,7 @@ QString TwoDigits(int value)
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask(DateBoxMask);
-    QFont legacy = font();
-    legacy.setFamily(LegacyFontName);
-    setFont(legacy);
+    setFont(FontFor(TextScript::Legacy));
     SelectOnFocus::Install(this);
 }
 

@@ -14,6 +14,7 @@ PopupLookupList::PopupLookupList(QLineEdit* box) : QListWidget(EnterAsTab::FormO
 {
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setFont(box->font());
     hide();
     EnterAsTab::KeepEnter(box);
     box->installEventFilter(this);
@@ -143,6 +144,8 @@ bool PopupLookupList::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
+    } else if (event->type() == QEvent::FontChange) {
+        setFont(box_->font()); // the list's names are of the box's script
     } else if (event->type() == QEvent::FocusOut && isVisible()) {
         // Switching to another program or opening a menu is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -11,7 +11,8 @@ class QLineEdit;
 class PopupLookupList : public QListWidget {
     Q_OBJECT
 public:
-    // The list is placed under the box, as a child of the box's window.
+    // The list is placed under the box, as a child of the box's window, and draws its names
+    // in the box's font.
     explicit PopupLookupList(QLineEdit* box);
 
     QLineEdit* Box() const { return box_; }

@@ -64,6 +64,8 @@ QStringList ProgramTexts()
         texts << GetAmountInWords(n, 0);
     texts << GetAmountInWords(987654321, 55) << GetAmountInWords(100100, 1)
           << GetAmountInWords(0, 75) << AmountTooLargeWords;
+    // The bullet before the office in the status bar and before names in reports.
+    texts << QStringLiteral(u"\u20AC gub vftf") << QStringLiteral(u"\u20AC\u20AC\u20AC");
     return texts;
 }
 
@@ -104,7 +106,7 @@ TEST_F(LegacyFontsTest, EveryLayoutCharacterHasAGlyph)
         ASSERT_TRUE(raw.isValid());
         for (int code = 0x20; code <= 0x7E; ++code)
             EXPECT_TRUE(raw.supportsCharacter(LegacyChar(code))) << code;
-        for (int code : {0xA1, 0xA7, 0xB0, 0xB6, 0xD4, 0xDA, 0xE5, 0xE9, 0xF7, 0xFA})
+        for (int code : {0x80, 0xA1, 0xA7, 0xB0, 0xB6, 0xD4, 0xDA, 0xE5, 0xE9, 0xF7, 0xFA})
             EXPECT_TRUE(raw.supportsCharacter(LegacyChar(code))) << code;
     }
 }

@@ -9,7 +9,7 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
@@ -37,11 +37,11 @@ void AccountFrame::Build()
     LblAccode = NamedLabel(this, "", "LblAccode");
     LblLedgercode = NamedLabel(this, "", "LblLedgercode");
     txtNameA = EditorBox(this, "txtNameA", 60);
-    txtNameA->setFont(QFont(LegacyFontName, 12));
+    txtNameA->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(txtNameA);
     txtvehicle = EditorBox(this, "txtvehicle", 80);
     TxtLhead = EditorBox(this, "TxtLhead", 50);
-    TxtLhead->setFont(QFont(LegacyFontName, 12));
+    TxtLhead->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(TxtLhead);
     cmbAt = EditorBox(this, "cmbAt", 2);
     cmbAt->setReadOnly(true);
@@ -54,7 +54,7 @@ void AccountFrame::Build()
     txtOC = EditorNumberBox(this, "txtOC", true);
     txtdc = EditorBox(this, "txtdc", 3);
     for (QLineEdit* b : {txtDC1, txtdc})
-        b->setFont(QFont(LegacyFontName, 12));
+        b->setFont(FontFor(TextScript::Legacy, 12));
     ChWB = NamedTick(this, "Working  Cash/Bank", "ChWB");
     ChBillRate = NamedLabel(this, "Bill Rate", "ChBillRate");
     TxtBillRate = EditorNumberBox(this, "TxtBillRate", true);
@@ -69,6 +69,9 @@ void AccountFrame::Build()
     txtSmallUnit = EditorBox(FrmAst, "txtSmallUnit", ColumnWidth("Acc", "SmallUnit"));
     lblAd1 = NamedLabel(FrmAst, "", "lblAd1");
     lblAd2 = NamedLabel(FrmAst, "", "lblAd2");
+    // Unit names are legacy texts.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtbigunit, txtSmallUnit, lblAd1, lblAd2})
+        w->setFont(FontFor(TextScript::Legacy, 12));
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkUnitMore, txtBigUnitNo, txtSmallUnitNo, txtSmallUnit})
         w->setEnabled(false);

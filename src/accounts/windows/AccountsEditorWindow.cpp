@@ -12,8 +12,8 @@
 #include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
 #include "text/TextMatch.h"
+#include "text/TextScript.h"
 #include "widgets/Commands.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
@@ -99,7 +99,7 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);
-    TreeView1->setFont(QFont(LegacyFontName, 12));
+    TreeView1->setFont(FontFor(TextScript::Legacy, 12));
     TreeView1->installEventFilter(this);
     TreeView1->viewport()->installEventFilter(this);
     TxtOwner = EditorBox(this, "TxtOwner");

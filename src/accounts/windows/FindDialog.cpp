@@ -3,8 +3,8 @@
 
 #include "accounts/windows/EditorLook.h"
 #include "core/Prompt.h"
-#include "text/LegacyText.h"
 #include "text/TextMatch.h"
+#include "text/TextScript.h"
 #include "widgets/Commands.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
@@ -29,7 +29,7 @@ FindDialog::FindDialog(WindowHost& frame, QTreeWidget* tree, const QString& call
     Label1->setObjectName("Label1");
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
-    Text1->setFont(QFont(LegacyFontName, 12));
+    Text1->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(Text1);
     Check1 = new QCheckBox("Find whole word only. ", this);
     Check1->setObjectName("Check1");

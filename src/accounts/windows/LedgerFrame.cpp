@@ -4,7 +4,7 @@
 #include "accounts/windows/EditorBoxes.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -20,7 +20,7 @@ LedgerFrame::LedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Main Led
     lblmainCode = NamedLabel(this, "", "lblmainCode");
     lblLcode = NamedLabel(this, "", "lblLcode");
     TxtName = EditorBox(this, "TxtName", 50);
-    TxtName->setFont(QFont(LegacyFontName, 12));
+    TxtName->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(TxtName);
     TxtLSortNo = EditorNumberBox(this, "TxtLSortNo", true);
     TxtType = EditorBox(this, "TxtType", 2);

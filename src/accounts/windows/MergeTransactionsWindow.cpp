@@ -12,8 +12,8 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "text/LegacyText.h"
 #include "text/TextMatch.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/PopupLookupList.h"
 
@@ -40,7 +40,7 @@ MergeTransactionsWindow::MergeTransactionsWindow(Session& session, WindowHost* f
     setWindowTitle("Merge Transaction");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     TxtSearch = new QLineEdit(this);
     TxtSearch->setObjectName("TxtSearch");

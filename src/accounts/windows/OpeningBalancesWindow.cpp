@@ -11,7 +11,7 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
@@ -47,7 +47,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     : WorkingWindow(session, frame)
 {
     SetFixedWindow(this, "Opening_Balance", "Set Opening Balance");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     menuBar = new QMenuBar(this);
     QMenu* mnuopen = menuBar->addMenu("Setup");

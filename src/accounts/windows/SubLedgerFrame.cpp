@@ -5,7 +5,7 @@
 #include "db/OfficeSchema.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -22,7 +22,7 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
     lblSlCode = NamedLabel(this, "", "lblSlCode");
     lblPcode = NamedLabel(this, "", "lblPcode");
     txtSname = EditorBox(this, "txtSname", 50);
-    txtSname->setFont(QFont(LegacyFontName, 12));
+    txtSname->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(txtSname);
     cmbLtype = EditorBox(this, "cmbLtype", 6);
     TxtSortNo = EditorNumberBox(this, "TxtSortNo", true);
@@ -31,7 +31,7 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
     ChCGS = NamedTick(this, QStringLiteral("ljlqm nfutdf ;dfj]z ug{] ."), "ChCGS");
     ChBudget = NamedTick(this, QStringLiteral("jflif{s ah]^df ;dfj]z ug{] ."), "ChBudget");
     for (QCheckBox* c : {ChCGS, ChBudget})
-        c->setFont(QFont(LegacyFontName, 12));
+        c->setFont(FontFor(TextScript::Legacy, 12));
     chkSubbill = NamedTick(this, "Behaves as general bill pad.", "chkSubbill");
     lbl1 = NamedLabel(this, "Bill per pad", "lbl1");
     txtNBPPs = EditorNumberBox(this, "txtNBPPs", false, true);

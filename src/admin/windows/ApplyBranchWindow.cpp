@@ -5,7 +5,7 @@
 #include "app/PanelLoaders.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/WindowHost.h"
@@ -30,7 +30,7 @@ ApplyBranchWindow::ApplyBranchWindow(Session& session, WindowHost* frame)
     txtexam->setObjectName("txtexam");
     txtexam->setEditable(true);
     txtexam->setInsertPolicy(QComboBox::NoInsert);
-    txtexam->setFont(QFont(LegacyFontName, 12));
+    txtexam->setFont(FontFor(TextScript::Legacy, 12));
     cmdok = new QPushButton("OK");
     cmdok->setObjectName("cmdok");
     cmdok->setDefault(true);

@@ -5,7 +5,7 @@
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -39,7 +39,7 @@ BranchesWindow::BranchesWindow(Session& session, WindowHost* frame) : WorkingWin
 
     lstData = new QListWidget;
     lstData->setObjectName("lstData");
-    lstData->setFont(QFont(LegacyFontName, 12));
+    lstData->setFont(FontFor(TextScript::Legacy, 12));
     Option2 = new QRadioButton("Branch");
     Option2->setObjectName("Option2");
     Option2->setChecked(true);
@@ -47,7 +47,7 @@ BranchesWindow::BranchesWindow(Session& session, WindowHost* frame) : WorkingWin
     Option4->setObjectName("Option4");
     txtName = new QLineEdit;
     txtName->setObjectName("txtName");
-    txtName->setFont(QFont(LegacyFontName, 12));
+    txtName->setFont(FontFor(TextScript::Legacy, 12));
     txtName->setMaxLength(ColumnWidth(kBranchTable, "Name"));
     txtName->setReadOnly(true);
     Chbranch = new QCheckBox("Tick for Head Office");

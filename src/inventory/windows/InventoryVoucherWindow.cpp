@@ -21,14 +21,17 @@
 #include "text/AmountInWords.h"
 #include "text/EmptyFieldMark.h"
 #include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -114,7 +117,7 @@ InventoryVoucherWindow::~InventoryVoucherWindow()
 
 void InventoryVoucherWindow::BuildControls()
 {
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     menuBar = new QMenuBar(this);
     mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
@@ -182,8 +185,10 @@ void InventoryVoucherWindow::BuildControls()
     lblmes2 = NamedLabel(this, " Narration", "lblmes2");
     txtBill = NamedBox(this, "txtBill", 12);
     txtUnit = NamedBox(this, "txtUnit");
+    txtUnit->setFont(legacy); // unit names are legacy texts
     Lstitem = new QListWidget(this);
     Lstitem->setObjectName("Lstitem");
+    Lstitem->setFont(legacy);
     Lstitem->setFocusPolicy(Qt::NoFocus);
     Lstitem->hide();
     TxtQty = NamedBox(this, "TxtQty", 10);
@@ -207,17 +212,15 @@ void InventoryVoucherWindow::BuildControls()
     lblCap1->setFont(legacy);
     (new QHBoxLayout(Frame3))->addWidget(lblCap1);
     Frame3->hide();
-    TxtDName = NamedLabel(this, {}, "TxtDName");
-    TxtDName->setFont(legacy);
+    TxtDName = new MarkedLabel(this, "TxtDName", "A/C: ", TextScript::Latin, TextScript::Legacy);
     lblCap = NamedLabel(this, "Balance", "lblCap");
-    lblbudget = NamedLabel(this, {}, "lblbudget");
-    lblbudget->setFont(legacy);
+    lblbudget =
+        new MarkedLabel(this, "lblbudget", LegacyRupeeMark, TextScript::Legacy, TextScript::Legacy);
     LblRate = NamedLabel(this, "<0.00>", "LblRate");
 
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
-    DataGrid1->setFont(legacy);
     EnterAsTab::KeepEnter(DataGrid1);
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     LblTcr = NamedLabel(this, "0.00", "LblTcr");
@@ -476,6 +479,8 @@ void InventoryVoucherWindow::MakeColumn()
     DataGrid1->setColumnHidden(ColCode, true);
     for (int c : {ColQty, ColRate, ColDebit, ColCredit})
         DataGrid1->headerItem()->setTextAlignment(c, Qt::AlignRight);
+    for (int c : {ColParticulars, ColRemarks, ColUnit})
+        SetColumnScript(DataGrid1, c, TextScript::Legacy, 12);
     SetTypeLocked();
 }
 

@@ -10,6 +10,7 @@
 #include "vouchers/AccountPicker.h"
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -138,9 +139,9 @@ public:
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
-    QLabel* TxtDName;
+    MarkedLabel* TxtDName;
     QLabel* lblCap;
-    QLabel* lblbudget;
+    MarkedLabel* lblbudget;
     QLabel* LblRate;
     // Lines and foot.
     QTreeWidget* DataGrid1;

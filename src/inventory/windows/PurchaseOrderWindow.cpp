@@ -9,12 +9,13 @@
 #include "inventory/PurchaseOrders.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -90,7 +91,7 @@ PurchaseOrderWindow::~PurchaseOrderWindow()
 
 void PurchaseOrderWindow::BuildControls()
 {
-    const QFont legacy(LegacyFontName);
+    const QFont legacy = FontFor(TextScript::Legacy);
     Option1 = new QRadioButton("&New", this);
     Option1->setObjectName("Option1");
     Option1->setChecked(true);
@@ -121,8 +122,10 @@ void PurchaseOrderWindow::BuildControls()
     TxtLhead = NamedBox(this, "TxtLhead", kOrderDescriptionWidth - 1);
     TxtLhead->setFont(legacy);
     txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
+    txtUnit->setFont(legacy); // unit names are legacy texts
     Lstitem = new QListWidget(this);
     Lstitem->setObjectName("Lstitem");
+    Lstitem->setFont(legacy);
     Lstitem->setFocusPolicy(Qt::NoFocus);
     Lstitem->hide();
     TxtQty = NamedBox(this, "TxtQty", 10);
@@ -133,7 +136,6 @@ void PurchaseOrderWindow::BuildControls()
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
-    DataGrid1->setFont(legacy);
     DataGrid1->setHeaderLabels(
         {"SN", "CODE", "PARTICULARS", "Description", "Unit", "Qty", "Rate", "Amount"});
     const int widths[] = {0, 0, 4800, 3000, 866, 834, 1560, 1570}; // twips
@@ -141,6 +143,8 @@ void PurchaseOrderWindow::BuildControls()
         DataGrid1->setColumnWidth(c, widths[c] / 15);
         DataGrid1->setColumnHidden(c, widths[c] == 0);
     }
+    for (int c : {ColParticulars, ColDescription, ColUnit})
+        SetColumnScript(DataGrid1, c, TextScript::Legacy);
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
     TxtRemarks->setFont(legacy);

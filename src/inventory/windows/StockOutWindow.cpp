@@ -4,7 +4,7 @@
 #include "db/Session.h"
 #include "inventory/StockOutLayout.h"
 #include "layout/Twips.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
@@ -31,7 +31,7 @@ StockOutWindow::StockOutWindow(Session& session, WindowHost* frame) : WorkingWin
 {
     setObjectName("StockOut");
     setWindowTitle("Stock Out Reports");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     txtdate = new DateBox(this);
     txtdate->setObjectName("txtdate");

@@ -9,7 +9,7 @@
 #include "inventory/StockPrint.h"
 #include "inventory/StockSummary.h"
 #include "layout/Twips.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
@@ -54,7 +54,7 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
 {
     setObjectName("StockReports");
     setWindowTitle("Stock Reports");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     TxtType = DropDown("TxtType", legacy);
     TxtType->addItems(StockItemClassChoices());

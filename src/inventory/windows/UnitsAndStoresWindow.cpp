@@ -4,7 +4,7 @@
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
@@ -53,12 +53,12 @@ UnitsAndStoresWindow::UnitsAndStoresWindow(Session& session, WindowHost* frame)
     }
     lstData = new QListWidget;
     lstData->setObjectName("lstData");
-    lstData->setFont(QFont(LegacyFontName, 12));
+    lstData->setFont(FontFor(TextScript::Legacy, 12));
     LblCaption = new QLabel;
     LblCaption->setObjectName("LblCaption");
     txtName = new QLineEdit;
     txtName->setObjectName("txtName");
-    txtName->setFont(QFont(LegacyFontName, 12));
+    txtName->setFont(FontFor(TextScript::Legacy, 12));
     txtName->setReadOnly(true);
     cmdAdd = Button(kAdd, "cmdAdd");
     cmdEdit = Button(kEdit, "cmdEdit");

@@ -4,7 +4,7 @@
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/CheckList.h"
 #include "vouchers/CheckListLayout.h"
 #include "vouchers/FinalTransOpen.h"
@@ -41,7 +41,7 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
 {
     setObjectName("CheckList");
     setWindowTitle("Check List");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     txtdate = new DateBox;
     txtdate->setObjectName("txtdate");

@@ -4,7 +4,7 @@
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/CheckList.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
@@ -34,7 +34,7 @@ ChequePrintWindow::ChequePrintWindow(Session& session, WindowHost* frame)
 {
     setObjectName("ChequePrint");
     setWindowTitle("Check List");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     txtdate = new DateBox;
     txtdate->setObjectName("txtdate");

@@ -6,7 +6,7 @@
 #include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/JournalLookups.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherPrintLines.h"
@@ -61,7 +61,7 @@ void EditVoucherWindow::BuildControls()
 
     auto* frame = new QGroupBox("Information for correction:", this);
     frame->setObjectName("Frame1");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
     TxtVno = NamedBox(frame, "TxtVno");
     TxtVno->setReadOnly(true);
     TxtChqNo = NamedBox(frame, "TxtChqNo");

@@ -11,6 +11,7 @@
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/BillTexts.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalEditRules.h"
@@ -25,8 +26,10 @@
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -132,7 +135,7 @@ JournalWindow::~JournalWindow()
 
 void JournalWindow::BuildControls()
 {
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     menuBar = new QMenuBar(this);
     QMenu* option = menuBar->addMenu("Option");
@@ -170,7 +173,9 @@ void JournalWindow::BuildControls()
     TxtVno->setReadOnly(true);
     lblCap = NamedLabel(this, {}, "lblCap");
     lblCap->setFont(legacy);
-    lblbudget = NamedLabel(this, "0.00", "lblbudget");
+    lblbudget =
+        new MarkedLabel(this, "lblbudget", LegacyRupeeMark, TextScript::Legacy, TextScript::Latin);
+    lblbudget->setText("0.00");
     TxtAccountOf = NamedBox(this, "TxtAccountOf");
     TxtAccountOf->setFont(legacy);
     LblAcOf = NamedLabel(this, "0", "LblAcOf");
@@ -209,7 +214,6 @@ void JournalWindow::BuildControls()
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
-    ListView1->setFont(legacy);
     EnterAsTab::KeepEnter(ListView1);
     LblTDr = NamedLabel(this, {}, "LblTDr");
     LblTcr = NamedLabel(this, {}, "LblTcr");
@@ -217,9 +221,11 @@ void JournalWindow::BuildControls()
     TxtCheckno = NamedBox(this, "TxtCheckno", 59);
     LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
     TxtCID = NamedBox(this, "TxtCID", 30);
+    TxtCID->setFont(legacy); // counters and branches have legacy names
     LblCID = NamedLabel(this, "0", "LblCID");
     LblCID->hide();
     txtbid = NamedBox(this, "txtbid", 30);
+    txtbid->setFont(legacy);
     lblbid = NamedLabel(this, {}, "lblbid");
     lblbid->hide();
     txtremarks1 = NamedBox(this, "txtremarks1", 500);
@@ -561,6 +567,8 @@ void JournalWindow::MakeColumn()
     ListView1->setColumnHidden(ColSn, true);
     for (int c : {ColDebit, ColCredit, ColClaimR})
         ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight);
+    for (int c : {ColParticulars, ColNarration})
+        SetColumnScript(ListView1, c, TextScript::Legacy, 12);
 }
 
 void JournalWindow::MakeColumnB()
@@ -968,6 +976,9 @@ void JournalWindow::ShowClaimList(int code)
     ListView2->clear();
     ListView2->setColumnCount(4);
     ListView2->setHeaderLabels({"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
+    ListView2->header()->setFont(FontFor(TextScript::Legacy, 12));
+    for (int c : {1, 3}) // the date and the narration
+        SetColumnScript(ListView2, c, TextScript::Legacy, 12);
     ListView2->headerItem()->setTextAlignment(2, Qt::AlignRight);
     const int widths[] = {1200, 1500, 2000, 1800};
     for (int c = 0; c < 4; ++c)

@@ -12,6 +12,7 @@
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -115,7 +116,7 @@ public:
     QLabel* LblVC;
     QLineEdit* TxtVno;
     QLabel* lblCap;
-    QLabel* lblbudget;
+    MarkedLabel* lblbudget;
     QLineEdit* TxtAccountOf;
     PopupLookupList* LstAccountOf;
     QLabel* LblAcOf;

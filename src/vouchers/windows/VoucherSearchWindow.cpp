@@ -4,7 +4,7 @@
 
 #include "db/Session.h"
 #include "layout/Twips.h"
-#include "text/LegacyText.h"
+#include "text/TextScript.h"
 #include "vouchers/JournalLookups.h"
 #include "vouchers/VoucherTextSearch.h"
 #include "widgets/ExcelPasteExport.h"
@@ -39,7 +39,7 @@ VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
 {
     setObjectName("VnoSearch");
     setWindowTitle("Search Voucher");
-    const QFont legacy(LegacyFontName, 12);
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
 
     CmbCareOf = new QComboBox(this);
     CmbCareOf->setObjectName("CmbCareOf");
@@ -110,7 +110,7 @@ void VoucherSearchWindow::MakeColumn()
     ListView1->clear();
     ListView1->setColumnCount(static_cast<int>(std::size(kColumnTwips)));
     ListView1->setHeaderLabels(VoucherSearchCaptions());
-    ListView1->header()->setFont(QFont(LegacyFontName, 12));
+    ListView1->header()->setFont(FontFor(TextScript::Legacy, 12));
     for (int c = 0; c < ListView1->columnCount(); ++c)
         ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
     ListView1->setColumnHidden(0, true);
