@@ -203,7 +203,7 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         InventoryVoucherLayout(),
         GoodsReceiptLayout(),
         PurchaseOrderLayout(),
-        StockPrintLayout("df}Hbft", session.WorkingDate),
+        StockPrintLayout("df}Hbft", session.WorkingDate, true),
         StockOutLayout(session.CurrentFyearFrom, session.CurrentFyearTo),
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
