@@ -50,3 +50,11 @@ struct JournalVoucher {
     int BranchId = 0;  // tblBranch.SN
     std::vector<JournalLine> Lines;
 };
+
+// Edit: the serial typed in place of the one loaded, without blanks around it; "" when the
+// user typed none.
+inline QString RetypedSerial(const JournalVoucher& v)
+{
+    const QString typed = v.TypedVno.trimmed();
+    return typed != v.LoadedVno.trimmed() ? typed : QString();
+}

@@ -165,7 +165,9 @@ void JournalWindow::BuildControls()
     TxtDate = new DateBox(this);
     TxtDate->setObjectName("TxtDate");
     LblVC = NamedLabel(this, "A", "LblVC");
-    TxtVno = NamedBox(this, "TxtVno", 6);
+    // No length of its own: a box limit would cut a longer loaded serial, which the save then
+    // took as typed; the save refuses a typed serial that does not fit (CheckTypedSerial).
+    TxtVno = NamedBox(this, "TxtVno");
     TxtVno->setText("0");
     TxtVno->setReadOnly(true);
     lblCap = NamedLabel(this, {}, "lblCap");
@@ -1852,6 +1854,7 @@ void JournalWindow::SaveVoucher()
         voucher.CounterId = input.CounterId;
         voucher.BranchId = lblbid->text().toInt();
         voucher.Lines = Lines();
+        input.RetypedVno = RetypedSerial(voucher);
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
