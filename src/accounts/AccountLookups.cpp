@@ -3,6 +3,7 @@
 #include "text/TextMatch.h"
 
 #include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -131,7 +132,7 @@ QStringList AccountNamesBeginningWith(const QSqlDatabase& db, const QString& typ
 {
     QString text = typed;
     text.remove('\'').remove('[').remove('#');
-    const SqlCondition begins = BeginsWith("Name", text, true);
+    const SqlCondition begins = BeginsWith("Name", ColumnWidth("Acc", "Name"), text, true);
     QStringList names;
     for (const SqlRow& row : RowsSql(
              db, "SELECT Name FROM Acc WHERE " + begins.Sql + " ORDER BY Accode", {begins.Value}))

@@ -3,6 +3,7 @@
 
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/PrefixMatch.h"
 #include "db/RecordHelpers.h"
@@ -421,14 +422,14 @@ QStringList ListLedger(const QSqlDatabase& db, const QString& level, const QStri
     else if (level == "S")
         table = "Ledger";
     else if (level == "L")
-        table = QuoteName("Default");
+        table = "Default";
     else
         return {};
-    const SqlCondition begins = BeginsWith("Name", prefix);
+    const SqlCondition begins = BeginsWith("Name", ColumnWidth(table, "Name"), prefix);
     QStringList names;
-    for (const SqlRow& r :
-         RowsSql(db, "SELECT Name FROM " + table + " WHERE " + begins.Sql + " ORDER BY Name",
-                 {begins.Value}))
+    for (const SqlRow& r : RowsSql(
+             db, "SELECT Name FROM " + QuoteName(table) + " WHERE " + begins.Sql + " ORDER BY Name",
+             {begins.Value}))
         names << TextOf(r.at(0));
     return names;
 }
@@ -451,6 +452,10 @@ QStringList LoadUnits(const QSqlDatabase& db)
 }
 
 namespace {
+// The members' table is not in the office catalogue: its texts are taken to be no wider than
+// the widest short text column.
+constexpr int kVehicleNoWidth = 255;
+
 std::optional<Member> FirstMember(const QSqlDatabase& secondary, const QString& where,
                                   const QVariant& value)
 {
@@ -466,7 +471,7 @@ std::optional<Member> FirstMember(const QSqlDatabase& secondary, const QString& 
 
 QStringList MemberVehiclesBeginningWith(const QSqlDatabase& secondary, const QString& prefix)
 {
-    const SqlCondition begins = BeginsWith("Vehicle_No", prefix);
+    const SqlCondition begins = BeginsWith("Vehicle_No", kVehicleNoWidth, prefix);
     QStringList names;
     for (const SqlRow& row : RowsSql(secondary,
                                      "SELECT Vehicle_No FROM Tbl_Vehicle_MemberInfo WHERE " +

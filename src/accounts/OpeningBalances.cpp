@@ -3,6 +3,7 @@
 
 #include "accounts/ItemUnits.h"
 #include "app/LocalFiles.h"
+#include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/PrefixMatch.h"
 #include "db/RecordHelpers.h"
@@ -65,7 +66,7 @@ std::vector<OpeningAccount> LoadOpeningAccounts(const QSqlDatabase& db, const QS
 std::vector<OpeningAccount> SearchOpeningAccounts(const QSqlDatabase& db, const QString& text,
                                                   bool stock, const QString& group)
 {
-    const SqlCondition begins = BeginsWith("Acc.Name", text, true);
+    const SqlCondition begins = BeginsWith("Acc.Name", ColumnWidth("Acc", "Name"), text, true);
     QString sql = "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
                   "SubLedger.SubCode = Acc.SubCode WHERE " +
                   begins.Sql + " AND Acc.ACTYPE = 'BS' AND " +

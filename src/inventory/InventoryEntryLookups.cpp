@@ -2,6 +2,7 @@
 #include "inventory/InventoryEntryLookups.h"
 
 #include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
@@ -25,7 +26,7 @@ InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, int poNo, int e
 
 QStringList LoadReference(const QSqlDatabase& db, const QString& text)
 {
-    const SqlCondition begins = BeginsWith("Acc.Name", text);
+    const SqlCondition begins = BeginsWith("Acc.Name", ColumnWidth("Acc", "Name"), text);
     const std::vector<SqlRow> rows = RowsSql(
         db,
         "SELECT Acc.Name FROM Ledger INNER JOIN SubLedger ON Ledger.LCode = SubLedger.LCode "

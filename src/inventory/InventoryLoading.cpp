@@ -2,6 +2,7 @@
 #include "inventory/InventoryLoading.h"
 
 #include "db/Dialect.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -48,6 +49,26 @@ QString FieldColumn(const QSqlDatabase& db, InventorySearchField field)
     return {};
 }
 
+// The width of the searched column: no value is longer (a darta number is an int).
+int FieldWidth(InventorySearchField field)
+{
+    switch (field) {
+    case InventorySearchField::AcName:
+        return ColumnWidth("Acc", "Name");
+    case InventorySearchField::Remarks:
+        return ColumnWidth("Master", "Remarks");
+    case InventorySearchField::Narration:
+        return ColumnWidth("Master", "Particular");
+    case InventorySearchField::BillNo:
+        return ColumnWidth("Master", "BillNo");
+    case InventorySearchField::ChequeNo:
+        return ColumnWidth("Master", "ChequeNo");
+    case InventorySearchField::DartaNo:
+        return kIntTextWidth;
+    }
+    return 0;
+}
+
 // The text a value is matched by: quotes, "#" and "[" left out, as the search box leaves them
 // out of what is typed.
 QString Cleaned(QString text)
@@ -65,7 +86,8 @@ QString SearchedRows(const QSqlDatabase& db, const Session& session, InventorySe
                      const QString& typed, SqlParams& params)
 {
     const QString column = FieldColumn(db, field);
-    const SqlCondition begins = BeginsWith(CleanedSql(column), Cleaned(typed), true);
+    const SqlCondition begins =
+        BeginsWith(CleanedSql(column), FieldWidth(field), Cleaned(typed), true);
     const QString types = TypeMarks(params);
     params << session.CurrentFyear << begins.Value;
     return " FROM Master m INNER JOIN Acc a ON a.Accode = m.Code WHERE m.Vtype IN (" + types +

@@ -186,9 +186,9 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
                 RefuseChangedRows(db, StoredRows::VoucherLines, fyear, v.VoucherNo, v.LoadedRows);
                 const bool moved =
                     stored->ClassLetter != letter || (serialBranch && stored->Branch != branch);
-                numbers = VoucherNumbers{v.VoucherNo, moved ? FormatSerial(NextClassSerial(
-                                                                  db, fyear, letter, serialBranch))
-                                                            : stored->Vno};
+                numbers = VoucherNumbers{v.VoucherNo,
+                                         moved ? NextSerialToWrite(db, fyear, letter, serialBranch)
+                                               : stored->Vno};
                 RunSql(db, "DELETE FROM Master WHERE Voucher_No = ? AND Fyear = ?",
                        {v.VoucherNo, fyear});
                 posted.Replaced = true;

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/DbError.h"
+#include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
@@ -190,8 +191,8 @@ std::vector<OrderAccount> OrderSuppliers(const QSqlDatabase& db, const QString& 
 {
     SqlParams params;
     const QString from = UnderLedgers({DebtorsAltName, CreditorsLedgerName}, params);
-    const SqlCondition name = BeginsWith("a.Name", typed, true);
-    const SqlCondition phone = BeginsWith("a.Phone", typed, true);
+    const SqlCondition name = BeginsWith("a.Name", ColumnWidth("Acc", "Name"), typed, true);
+    const SqlCondition phone = BeginsWith("a.Phone", ColumnWidth("Acc", "Phone"), typed, true);
     params << name.Value << phone.Value;
     return Accounts(RowsSql(db,
                             "SELECT a.Accode, a.Name " + from + " AND (" + name.Sql + " OR " +
@@ -203,8 +204,8 @@ std::vector<OrderAccount> OrderItems(const QSqlDatabase& db, const QString& type
 {
     SqlParams params;
     const QString from = UnderLedgers({StockLedgerName, FixedAssetsLedgerName}, params);
-    const SqlCondition name =
-        BeginsWith("replace(a.Name, ' ', '')", QString(typed).remove(QChar(' ')));
+    const SqlCondition name = BeginsWith("replace(a.Name, ' ', '')", ColumnWidth("Acc", "Name"),
+                                         QString(typed).remove(QChar(' ')));
     params << name.Value;
     return Accounts(RowsSql(db,
                             "SELECT a.Accode, a.Name " + from +

@@ -3,6 +3,7 @@
 #include "inventory/StockFigures.h"
 
 #include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
@@ -98,7 +99,8 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
     else if (filter.Class == StockItemClass::FixedAssets)
         sql += " AND Acc.Stock = 0";
     if (!filter.NamePrefix.isEmpty()) {
-        const SqlCondition name = BeginsWith("Acc.Name", filter.NamePrefix);
+        const SqlCondition name =
+            BeginsWith("Acc.Name", ColumnWidth("Acc", "Name"), filter.NamePrefix);
         sql += " AND " + name.Sql;
         params << name.Value;
     }

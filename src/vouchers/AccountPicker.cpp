@@ -2,6 +2,7 @@
 #include "vouchers/AccountPicker.h"
 
 #include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -53,7 +54,8 @@ std::vector<PickerEntry> ValidItem(const QSqlDatabase& db, const QString& vtype,
     if (vtype.trimmed().isEmpty())
         return entries;
     // A flag is set when it is not 0 (the editor writes 1, older copies -1); Null is not set.
-    const SqlCondition begins = BeginsWith("a.Name", StripSideMarks(search), true);
+    const SqlCondition begins =
+        BeginsWith("a.Name", ColumnWidth("Acc", "Name"), StripSideMarks(search), true);
     QSqlQuery q = RunSql(db,
                          "SELECT a.Accode, a.Name, d.Name FROM " + QuoteName("Default") +
                              " d INNER JOIN Ledger l ON d.DID = l.DID "

@@ -1,6 +1,7 @@
 // The voucher check list: its lines read in one statement and closed voucher by voucher.
 #include "vouchers/CheckList.h"
 
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "vouchers/VoucherKinds.h"
@@ -78,7 +79,8 @@ std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
     sql += " AND Master.Fyear = ?";
     params << fyear;
     if (!filter.PaidToPrefix.isEmpty()) {
-        const SqlCondition paidTo = BeginsWith("Master.PaidTo", filter.PaidToPrefix);
+        const SqlCondition paidTo =
+            BeginsWith("Master.PaidTo", ColumnWidth("Master", "PaidTo"), filter.PaidToPrefix);
         sql += " AND " + paidTo.Sql;
         params << paidTo.Value;
     }

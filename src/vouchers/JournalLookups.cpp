@@ -2,6 +2,7 @@
 #include "vouchers/JournalLookups.h"
 
 #include "admin/Branches.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -29,7 +30,7 @@ QStringList Names(const QSqlDatabase& db, const QString& sql)
 
 std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typed)
 {
-    const SqlCondition begins = BeginsWith("a.Name", typed, true);
+    const SqlCondition begins = BeginsWith("a.Name", ColumnWidth("Acc", "Name"), typed, true);
     SqlParams params;
     const QString ledgers = BindList(params, kAccountOfLedgers);
     params << begins.Value;
@@ -46,7 +47,7 @@ std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typ
 
 std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed)
 {
-    const SqlCondition begins = BeginsWith("a.Name", typed, true);
+    const SqlCondition begins = BeginsWith("a.Name", ColumnWidth("Acc", "Name"), typed, true);
     return CodedNames(db,
                       "SELECT a.Accode, a.Name FROM SubLedger s INNER JOIN Acc a "
                       "ON s.SubCode = a.SubCode WHERE COALESCE(s.CareOf, 0) <> 0 AND " +

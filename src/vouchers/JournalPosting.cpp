@@ -93,10 +93,12 @@ bool IsDigits(const QString& text)
 QString EditedSerial(const QSqlDatabase& db, const Session& session, const JournalVoucher& v,
                      const StoredVoucher& stored, QChar letter, std::optional<int> branch)
 {
-    const QString typed = v.TypedVno.trimmed();
-    const bool retyped = !typed.isEmpty() && typed != v.LoadedVno.trimmed();
+    const QString typed = RetypedSerial(v);
+    const bool retyped = !typed.isEmpty();
     if (retyped && !IsDigits(typed))
         throw PostingRefused(kBadSerialMessage.arg(typed));
+    if (retyped && !TypedSerialFits(typed))
+        throw PostingRefused(SerialTooLongMessage(typed));
     if (retyped && SerialValue(typed) != SerialValue(v.LoadedVno)) {
         const qint64 value = SerialValue(typed);
         if (const int other =
@@ -107,7 +109,7 @@ QString EditedSerial(const QSqlDatabase& db, const Session& session, const Journ
     }
     const bool moved = stored.ClassLetter != letter || (branch && stored.Branch != *branch);
     if (moved)
-        return FormatSerial(NextClassSerial(db, session.CurrentFyear, letter, branch));
+        return NextSerialToWrite(db, session.CurrentFyear, letter, branch);
     return stored.Vno;
 }
 

@@ -4,6 +4,7 @@
 #include "text/BsDate.h"
 #include "text/DateText.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/Numbering.h"
 #include "vouchers/VoucherKinds.h"
 
 QString AccountOfMissingMessage()
@@ -41,5 +42,7 @@ InputCheck CheckJournalSave(const JournalSaveInput& in)
                                 PromptIcon::Critical);
     if (in.Vtype == kDepositType && in.CounterId == 0)
         return InputCheck::Fail("Select Counter User.", {}, PromptIcon::Critical);
+    if (!in.RetypedVno.isEmpty())
+        return CheckTypedSerial(in.RetypedVno, kJournalSerialBox);
     return InputCheck::Pass();
 }

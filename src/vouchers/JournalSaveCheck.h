@@ -13,6 +13,7 @@ inline const QString kJournalDateBox = QStringLiteral("TxtDate");
 inline const QString kJournalTypeBox = QStringLiteral("txtvtype1");
 inline const QString kJournalNarrationBox = QStringLiteral("txtremarks1");
 inline const QString kJournalAccountOfBox = QStringLiteral("TxtAccountOf");
+inline const QString kJournalSerialBox = QStringLiteral("TxtVno");
 
 // The refusal of a voucher without its reference ("Account Of"), with the ledgers under which
 // such an account is made: a fresh chart has none yet.
@@ -30,11 +31,13 @@ struct JournalSaveInput {
     QString Remarks; // the voucher narration
     QString InWords; // the amount in words
     int AccountOf = 0;
-    int CounterId = 0; // the SN of the counter named in the counter box, 0 when none
+    int CounterId = 0;  // the SN of the counter named in the counter box, 0 when none
+    QString RetypedVno; // Edit: the serial typed in place of the one loaded (RetypedSerial)
 };
 
 // Lines, date, date inside the year, balance, type, narration, words, "Account Of" party and,
-// for a deposit voucher, the counter. A blank paid-to box passes (it is saved as "===").
+// for a deposit voucher, the counter, then a retyped serial, which must fit (TypedSerialFits).
+// A blank paid-to box passes (it is saved as "===").
 // A blank date box is refused with "Enter valid date." and the focus; any other bad date with
 // the date check's own message, the focus left where it is.
 InputCheck CheckJournalSave(const JournalSaveInput& input);

@@ -56,3 +56,11 @@ struct JournalVoucher {
     std::vector<JournalLine> Lines;
     friend bool operator==(const JournalVoucher&, const JournalVoucher&) = default;
 };
+
+// Edit: the serial typed in place of the one loaded, without blanks around it; "" when the
+// user typed none.
+inline QString RetypedSerial(const JournalVoucher& v)
+{
+    const QString typed = v.TypedVno.trimmed();
+    return typed != v.LoadedVno.trimmed() ? typed : QString();
+}

@@ -2,8 +2,13 @@
 #include "vouchers/Numbering.h"
 
 #include "db/Dialect.h"
+#include "db/OfficeSchema.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +53,40 @@ QString FormatSerial(qint64 value)
     return QString("%1").arg(value, 4, 10, QChar('0'));
 }
 
+int SerialWidth()
+{
+    static const int width = ColumnWidth("Master", "Vno");
+    return width;
+}
+
+qint64 HighestSerial()
+{
+    // FormatSerial writes a value of four digits or more as its digits; values are read from
+    // at most kSerialDigits of them.
+    qint64 highest = 1;
+    for (int i = 0; i < std::min(SerialWidth(), kSerialDigits); ++i)
+        highest *= 10;
+    return highest - 1;
+}
+
+bool TypedSerialFits(const QString& typed)
+{
+    const QString serial = typed.trimmed();
+    return serial.size() <= SerialWidth() && SerialValue(serial) < HighestSerial();
+}
+
+QString SerialTooLongMessage(const QString& typed)
+{
+    return kSerialTooLongMessage.arg(typed.trimmed(), QString::number(SerialWidth()));
+}
+
+InputCheck CheckTypedSerial(const QString& typed, const QString& box)
+{
+    if (TypedSerialFits(typed))
+        return InputCheck::Pass();
+    return InputCheck::Fail(SerialTooLongMessage(typed), box, PromptIcon::Critical);
+}
+
 int GetNextVoucherNo(const Session& session, const QString& table, const QString& column)
 {
     return NextInYear(session, table, column, 2);
@@ -73,6 +112,31 @@ qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
     const QVariant max = ScalarSql(
         db, "SELECT " + HighestClassSerialSql(db, fyear, classLetter, branch, params), params);
     return (max.isValid() && !max.isNull() ? max.toLongLong() : 0) + 1;
+}
+
+QString NextSerialToWrite(const QSqlDatabase& db, int fyear, QChar classLetter,
+                          std::optional<int> branch)
+{
+    const qint64 next = NextClassSerial(db, fyear, classLetter, branch);
+    if (next > HighestSerial())
+        RefuseFullClass(db, fyear, classLetter, branch);
+    return FormatSerial(next);
+}
+
+void RefuseFullClass(const QSqlDatabase& db, int fyear, QChar classLetter,
+                     std::optional<int> branch)
+{
+    SqlParams params;
+    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    const auto highest =
+        RowsSql(db,
+                "SELECT Voucher_No, Vno FROM Master WHERE " + where + " ORDER BY " +
+                    DialectOf(db).SerialValueSql("Vno") + " DESC, Voucher_No LIMIT 1",
+                params);
+    const SqlRow row = highest.empty() ? SqlRow{0, QString()} : highest.front();
+    throw PostingRefused(kClassFullMessage.arg(QString(classLetter), row.at(0).toString(),
+                                               VoucherRef(classLetter, row.at(1).toString()),
+                                               QString::number(SerialWidth())));
 }
 
 QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLetter,

@@ -3,6 +3,7 @@
 // the numbers it writes, inside its transaction under the posting lock.
 #pragma once
 
+#include "core/InputCheck.h"
 #include "db/Sql.h"
 
 #include <QChar>
@@ -20,6 +21,26 @@ qint64 SerialValue(const QString& serial);
 // A serial as the journal writes it: at least four digits ("0007", "12345").
 QString FormatSerial(qint64 value);
 
+// The width of a class serial: the characters Master.Vno holds (its width in the catalogue).
+int SerialWidth();
+// The highest serial value whose FormatSerial fits Master.Vno; numbering writes none above it.
+qint64 HighestSerial();
+// Whether a typed serial may be written: its text fits Master.Vno and its value is below
+// HighestSerial, so that the serial numbering gives after it fits too (a serial that does not
+// would stop its class).
+bool TypedSerialFits(const QString& typed);
+inline const QString kSerialTooLongMessage =
+    QStringLiteral("Serial No %1 does not fit: a serial has at most %2 digits, and the serial "
+                   "after it must fit too. Nothing was saved.");
+// The refusal of a typed serial that does not fit, naming it.
+QString SerialTooLongMessage(const QString& typed);
+// The check of a typed serial (TypedSerialFits), with the focus on its box.
+InputCheck CheckTypedSerial(const QString& typed, const QString& box);
+inline const QString kClassFullMessage = QStringLiteral(
+    "Class %1 has no serial left: voucher %2 holds serial %3, and the serial after it would "
+    "have more than %4 digits. Give that voucher a smaller serial in \"Change Text in "
+    "Voucher\". Nothing was saved.");
+
 // One above the highest of table.column in CurrentFyear; 2 when the year has none (0 is the
 // opening voucher and 1 is never given). Table and column are the program's own names.
 int GetNextVoucherNo(const Session& session, const QString& table = QStringLiteral("Master"),
@@ -34,6 +55,14 @@ qint64 GetNextVno(const Session& session, QChar classLetter);
 // The same for a given year, and for one branch or (none) all branches.
 qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
                        std::optional<int> branch);
+// The next serial of the class as it is written (FormatSerial), inside the posting lock; throws
+// PostingRefused (RefuseFullClass) when it would not fit Master.Vno.
+QString NextSerialToWrite(const QSqlDatabase& db, int fyear, QChar classLetter,
+                          std::optional<int> branch);
+// Throws the PostingRefused of a class whose next serial would not fit (kClassFullMessage),
+// naming the voucher that holds the highest serial.
+[[noreturn]] void RefuseFullClass(const QSqlDatabase& db, int fyear, QChar classLetter,
+                                  std::optional<int> branch);
 // The same highest serial value as a scalar subquery, Null when the class has none, for a
 // statement that numbers and writes in one go; appends its values to params.
 QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLetter,

@@ -1,6 +1,7 @@
 // Cancelling a posted voucher.
 #include "vouchers/VoucherCancel.h"
 
+#include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
@@ -23,8 +24,8 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
     RunSql(db,
            "INSERT INTO CurVoucher (SN, tDate, Vno, Debit, Credit, UID, Fyear) "
            "VALUES (?, ?, ?, 0, 0, ?, ?)",
-           {GetNextId(db, "CurVoucher", "SN"), c.Date, c.Vno, session.CurrentUserId,
-            session.CurrentFyear});
+           {GetNextId(db, "CurVoucher", "SN"), c.Date, c.Vno.left(ColumnWidth("CurVoucher", "Vno")),
+            session.CurrentUserId, session.CurrentFyear});
     const QSqlQuery zeroed = RunSql(db,
                                     "UPDATE Master SET PQty = 0, SQty = 0, Debit = 0, Credit = 0, "
                                     "Rate = 0 WHERE Voucher_No = ? AND Fyear = ?",

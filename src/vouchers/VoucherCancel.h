@@ -18,7 +18,7 @@ inline const QString kCancelDoneMessage =
 struct VoucherCancellation {
     int VoucherNo = 0;          // the voucher whose lines are zeroed
     QString Date;               // the audit row's tDate: the caller's date box
-    QString Vno;                // the audit row's Vno: the serial the caller shows
+    QString Vno;                // the audit row's Vno: the serial the caller shows, cut to the column
     RowsFingerprint LoadedRows; // the voucher's rows as the caller loaded them
 };
 

@@ -22,8 +22,10 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
                     " AS Vno FROM (SELECT (SELECT coalesce(max(Voucher_No), 1) + 1 FROM "
                     "Master WHERE Fyear = ?) AS VoucherNo, coalesce(";
         params << fyear;
+        // A serial that would not fit is not written: the statement then writes no row.
         numbering += HighestClassSerialSql(db, fyear, classLetter, serialBranch, params) +
-                     ", 0) + 1 AS Serial) AS m";
+                     ", 0) + 1 AS Serial) AS m WHERE Serial <= ?";
+        params << HighestSerial();
     }
     const QString shared = ValuesTableSql({rows.SharedValues}, params);
     // Each line leads with its position, which numbers its row.
@@ -51,6 +53,8 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
                     numbering + ") AS n CROSS JOIN " + shared + " AS s CROSS JOIN " + lineTable +
                     " AS l RETURNING Voucher_No, Vno",
                 params);
+    if (written.empty() && !numbers && !rows.Lines.empty())
+        RefuseFullClass(db, fyear, classLetter, serialBranch);
     if (written.size() != rows.Lines.size())
         throw DbError("0", "The voucher's lines were not all written.");
     return {written.front().at(0).toInt(), written.front().at(1).toString()};

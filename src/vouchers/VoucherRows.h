@@ -34,7 +34,8 @@ struct VoucherRowValues {
 // numbers (Index_Rec) count up from the table's highest. With numbers the voucher keeps them;
 // without, its Voucher_No is the year's highest plus one (2 in an empty year) and its serial
 // the next of the class in the year (for the branch, when one is given), all read by the same
-// statement. Throws DbError, also when not every line was written.
+// statement; when that serial would not fit Master.Vno nothing is written and PostingRefused
+// names the class (RefuseFullClass). Throws DbError, also when not every line was written.
 VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classLetter,
                                  std::optional<int> serialBranch,
                                  const std::optional<VoucherNumbers>& numbers,

@@ -1,6 +1,7 @@
 // The journal window's search.
 #include "vouchers/VoucherSearch.h"
 
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -25,6 +26,24 @@ QString ColumnOf(SearchField field)
         return "m.ChequeNo";
     }
     return {};
+}
+
+// The width of the searched column: no value is longer.
+int WidthOf(SearchField field)
+{
+    switch (field) {
+    case SearchField::AcName:
+        return ColumnWidth("Acc", "Name");
+    case SearchField::Particulars:
+        return ColumnWidth("Master", "Particular");
+    case SearchField::PaidTo:
+        return ColumnWidth("Master", "PaidTo");
+    case SearchField::BillNo:
+        return ColumnWidth("Master", "BillNo");
+    case SearchField::ChequeNo:
+        return ColumnWidth("Master", "ChequeNo");
+    }
+    return 0;
 }
 
 QString WithoutAll(QString text, const QString& characters)
@@ -63,7 +82,7 @@ SearchValues LoadList(const QSqlDatabase& db, const Session& session, SearchFiel
 {
     const QString column = ColumnOf(field);
     const SqlCondition begins =
-        BeginsWith(CleanedSql(column, "'#"), WithoutAll(typed, "'#["), true);
+        BeginsWith(CleanedSql(column, "'#"), WidthOf(field), WithoutAll(typed, "'#["), true);
     const std::vector<SqlRow> rows =
         RowsSql(db,
                 "SELECT " + column + kFromRows + column + " IS NOT NULL AND " + begins.Sql +
@@ -86,7 +105,7 @@ std::vector<FoundVoucher> LoadVno(const QSqlDatabase& db, const Session& session
 {
     const QString column = ColumnOf(field);
     const SqlCondition begins =
-        BeginsWith(CleanedSql(column, "'#["), WithoutAll(value, "'#["), true);
+        BeginsWith(CleanedSql(column, "'#["), WidthOf(field), WithoutAll(value, "'#["), true);
     // A voucher's serial and class are those of its first line.
     const std::vector<SqlRow> rows =
         RowsSql(db,

@@ -106,6 +106,8 @@ QString EditedSerialText(const QString& typed)
 void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
                         const VoucherTexts& texts)
 {
+    if (!TypedSerialFits(texts.Vno))
+        throw PostingRefused(SerialTooLongMessage(texts.Vno));
     const int fyear = session.CurrentFyear;
     const QString serial = EditedSerialText(texts.Vno);
     const qint64 value = SerialValue(serial);

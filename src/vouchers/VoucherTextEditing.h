@@ -65,10 +65,11 @@ QString EditedSerialText(const QString& typed);
 
 // Writes the texts on every line of the voucher in the session's current year, under the
 // posting lock, while the lines are still those loaded (loadedRows; PostingRefused with
-// kChangedElsewhereMessage otherwise). A serial whose value changed must be free in the
-// voucher's class and year and, unless every branch is numbered together, in the branch of each
-// of its lines: a serial of that value on another voucher throws PostingRefused and nothing
-// changes. Also throws PostingBusyError and DbError, with nothing changed.
+// kChangedElsewhereMessage otherwise). The serial must fit (TypedSerialFits), or PostingRefused
+// says so and nothing changes; a serial whose value changed must be free in the voucher's class
+// and year and, unless every branch is numbered together, in the branch of each of its lines: a
+// serial of that value on another voucher throws PostingRefused and nothing changes. Also throws
+// PostingBusyError and DbError, with nothing changed.
 void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
                         const VoucherTexts& texts);
 

@@ -2,9 +2,48 @@
 #include "vouchers/VoucherTextSearch.h"
 
 #include "db/Dialect.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "text/TextMatch.h"
+
+#include <algorithm>
+
+namespace {
+
+// A column the text may occur in, with its width; numbers are searched through the one text
+// form both engines write alike.
+struct SearchedColumn {
+    QString Column;
+    int Width = 0;
+    bool Number = false;
+};
+
+const std::vector<SearchedColumn>& SearchedColumns()
+{
+    static const std::vector<SearchedColumn> columns = {
+        {"a.Name", ColumnWidth("Acc", "Name")},
+        {"m.Date", ColumnWidth("Master", "Date")},
+        {"m.Particular", ColumnWidth("Master", "Particular")},
+        {"m.Remarks", ColumnWidth("Master", "Remarks")},
+        {"m.Vno", ColumnWidth("Master", "Vno")},
+        {"m.ChequeNo", ColumnWidth("Master", "ChequeNo")},
+        {"m.PaidTo", ColumnWidth("Master", "PaidTo")},
+        {"m.Debit", kAmountTextWidth, true},
+        {"m.Credit", kAmountTextWidth, true},
+        {"m.Voucher_No", kIntTextWidth, true}};
+    return columns;
+}
+
+} // namespace
+
+int LongestVoucherSearchText()
+{
+    int longest = 0;
+    for (const SearchedColumn& c : SearchedColumns())
+        longest = std::max(longest, c.Width);
+    return longest;
+}
 
 InputCheck CheckVoucherSearch(bool careOfScope, int careOfCode, const QString& text)
 {
@@ -19,19 +58,6 @@ std::vector<FoundVoucherLine> SearchVoucherLines(const QSqlDatabase& db, int fye
                                                  const QString& text, std::optional<int> careOf)
 {
     const Dialect& dialect = DialectOf(db);
-    // The ten columns the text may occur in; numbers through the one text form both engines
-    // write alike.
-    const QStringList searched = {"a.Name",
-                                  "m.Date",
-                                  "m.Particular",
-                                  "m.Remarks",
-                                  "m.Vno",
-                                  "m.ChequeNo",
-                                  "m.PaidTo",
-                                  dialect.NumberTextSql("m.Debit"),
-                                  dialect.NumberTextSql("m.Credit"),
-                                  dialect.NumberTextSql("m.Voucher_No")};
-    const QString pattern = '%' + EscapeLike(text) + '%';
 
     SqlParams params{fyear};
     QString sql = "SELECT a.Accode, a.Name, m.Vno, m.VC, m.Date, m.Particular, m.ChequeNo, "
@@ -44,9 +70,11 @@ std::vector<FoundVoucherLine> SearchVoucherLines(const QSqlDatabase& db, int fye
         params << *careOf;
     }
     QStringList matches;
-    for (const QString& column : searched) {
-        matches << column + " LIKE ? ESCAPE '\\'";
-        params << pattern;
+    for (const SearchedColumn& c : SearchedColumns()) {
+        const SqlCondition occurs =
+            Contains(c.Number ? dialect.NumberTextSql(c.Column) : c.Column, c.Width, text);
+        matches << occurs.Sql;
+        params << occurs.Value;
     }
     sql += " AND (" + matches.join(" OR ") + ") ORDER BY m.Vno, m.Voucher_No, m.Index_Rec";
 

@@ -32,6 +32,10 @@ struct FoundVoucherLine {
 // and without it a text must be typed.
 InputCheck CheckVoucherSearch(bool careOfScope, int careOfCode, const QString& text);
 
+// The longest text that can occur in a searched field (the widest of them): the search box's
+// length.
+int LongestVoucherSearchText();
+
 // The lines of year fyear in which text occurs (taken literally: "%" and "_" are letters of
 // the legacy text) in the account name, date, narrations, class serial, cheque number,
 // paid-to name, debit, credit or voucher number, ordered by serial, voucher number and line.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 void SetFixedWindow(QWidget* window, const char* objectName, const QString& caption)
 {
@@ -29,6 +30,16 @@ QLineEdit* NamedBox(QWidget* owner, const char* name, int maxLength)
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;
+}
+
+void LimitSearchBox(QLineEdit* box, int fieldWidth)
+{
+    box->setMaxLength(fieldWidth);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box, fieldWidth] {
+        if (box->text().size() >= fieldWidth) // not a validator's refusal
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                               kSearchTextLimitMessage.arg(fieldWidth), box);
+    });
 }
 
 QCheckBox* NamedTick(QWidget* owner, const QString& text, const char* name)

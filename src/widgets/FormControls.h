@@ -16,5 +16,10 @@ void SetFixedWindow(QWidget* window, const char* objectName, const QString& capt
 QLabel* NamedLabel(QWidget* owner, const QString& text, const char* name = nullptr);
 // maxLength 0 leaves the box's own limit.
 QLineEdit* NamedBox(QWidget* owner, const char* name, int maxLength = 0);
+// A search box takes at most the width of the field it searches (ColumnWidth): a longer text
+// can match no value. Typing or pasting past it is cut there, and the box says so in a tip.
+void LimitSearchBox(QLineEdit* box, int fieldWidth);
+inline const QString kSearchTextLimitMessage = QStringLiteral(
+    "A search text takes at most %1 characters, the width of the field it searches.");
 QCheckBox* NamedTick(QWidget* owner, const QString& text, const char* name);
 QPushButton* NamedButton(QWidget* owner, const QString& text, const char* name);

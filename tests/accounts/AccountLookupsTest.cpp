@@ -1,7 +1,10 @@
 // Account look-ups on the seeded chart: exact built-in names decide, missing rows give the
-// empty results, and codes above 32767 work.
+// empty results, codes above 32767 work, and the account searches take texts of any length.
 #include "accounts/AccountLookups.h"
+#include "accounts/ChartEditing.h"
 #include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
+#include "db/OfficeSchema.h"
 #include "db/Sql.h"
 #include "support/OfficeFixture.h"
 
@@ -92,4 +95,25 @@ TEST(AccountLookups, AnswerFromTheChartAndGiveEmptyResultsForMissingRows)
     EXPECT_EQ(GetLedgerType(db, 777), "");
     EXPECT_EQ(GetSubLedgerName(db, 777), "");
     EXPECT_EQ(GetLedgerNameByCode(db, 777), "");
+}
+
+TEST(AccountLookups, EveryAccountSearchTakesATextLongerThanItsField)
+{
+    // SQLite refuses a LIKE pattern of more than 50,000 bytes as "too complex"; a text longer
+    // than its field finds nothing on either engine, and a name of the field's width is found.
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const QString wide(ColumnWidth("Acc", "Name"), 'g');
+    AddAccount(db, 90001, Code(db, "SubLedger", "SubCode", CashSubLedgerName), wide);
+    const struct {
+        QString Text;
+        size_t Found;
+    } cases[] = {{wide, 1}, {wide + 'g', 0}, {QString(100000, 'g'), 0}, {QString(100000, '%'), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.size());
+        EXPECT_EQ(size_t(AccountNamesBeginningWith(db, c.Text).size()), c.Found);
+        EXPECT_EQ(SearchOpeningAccounts(db, c.Text, false, QString()).size(), c.Found);
+        for (const char* level : {"A", "S", "L"})
+            EXPECT_EQ(ListLedger(db, level, c.Text).size(), 0);
+    }
 }

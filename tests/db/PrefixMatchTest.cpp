@@ -8,15 +8,16 @@
 TEST(PrefixMatch, BeginsWithEscapesTypedWildcards)
 {
     // "%" is a letter of the legacy encoding; typed "%", "_" and "\" match only themselves.
-    const SqlCondition exact = BeginsWith("Name", "a%b_c\\");
+    const SqlCondition exact = BeginsWith("Name", 60, "a%b_c\\");
     EXPECT_EQ(exact.Sql, "Name LIKE ? ESCAPE '\\'");
     EXPECT_EQ(exact.Value.toString(), "a\\%b\\_c\\\\%");
 
-    const SqlCondition folded = BeginsWith("Name", "ab\u00e9");
-    EXPECT_EQ(BeginsWith("Name", "ab", true).Sql, "upper(Name) LIKE ? ESCAPE '\\'");
-    EXPECT_EQ(BeginsWith("Name", QString::fromUtf8("ab\u00e9"), true).Value.toString(),
+    const SqlCondition folded = BeginsWith("Name", 60, "ab\u00e9");
+    EXPECT_EQ(BeginsWith("Name", 60, "ab", true).Sql, "upper(Name) LIKE ? ESCAPE '\\'");
+    EXPECT_EQ(BeginsWith("Name", 60, QString::fromUtf8("ab\u00e9"), true).Value.toString(),
               QString::fromUtf8("AB\u00e9%"));
     EXPECT_EQ(folded.Value.toString(), QString::fromUtf8("ab\u00e9%"));
+    EXPECT_EQ(Contains("Name", 60, "a%").Value.toString(), "%a\\%%");
 }
 
 TEST(SqlName, QuotesOnlyReservedWordsInOneSpelling)

@@ -1,6 +1,7 @@
 // Catalogue probes on both engines: names are found in any ASCII letter case.
 #include "db/Probes.h"
 #include "db/Connections.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "support/OfficeFixture.h"
@@ -82,7 +83,7 @@ TEST(TextConditions, BeginsWithMatchesAlikeOnEveryEngine)
     for (const QString& n : names)
         RunSql(db, "INSERT INTO Acc (Accode, Name) VALUES (?, ?)", {code++, n});
     const auto matches = [&](const QString& prefix, bool ignoreCase) {
-        const SqlCondition c = BeginsWith("Name", prefix, ignoreCase);
+        const SqlCondition c = BeginsWith("Name", ColumnWidth("Acc", "Name"), prefix, ignoreCase);
         QStringList found;
         for (const SqlRow& r :
              RowsSql(db, "SELECT Name FROM Acc WHERE " + c.Sql + " ORDER BY Accode", {c.Value}))
@@ -97,4 +98,28 @@ TEST(TextConditions, BeginsWithMatchesAlikeOnEveryEngine)
     EXPECT_EQ(matches(QString::fromUtf8("G\u00e9"), true),
               QStringList{QString::fromUtf8("g\u00e9b")});
     EXPECT_EQ(matches("", false).size(), names.size());
+}
+
+TEST(TextConditions, ATextLongerThanItsFieldMatchesNothingWithoutReachingTheEngine)
+{
+    // SQLite refuses a LIKE pattern past 50,000 bytes ("pattern too complex").
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const int width = ColumnWidth("Acc", "Name");
+    const QString full(width, 'g');
+    RunSql(db, "INSERT INTO Acc (Accode, Name) VALUES (1, ?)", {full});
+    const struct {
+        QString Text;
+        long long Found;
+    } cases[] = {{full, 1}, {full + 'g', 0}, {QString(100000, 'g'), 0}, {QString(100000, '%'), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.size());
+        for (const SqlCondition& condition :
+             {BeginsWith("Name", width, c.Text), BeginsWith("Name", width, c.Text, true),
+              Contains("Name", width, c.Text)})
+            EXPECT_EQ(
+                ScalarSql(db, "SELECT count(*) FROM Acc WHERE " + condition.Sql, {condition.Value})
+                    .toLongLong(),
+                c.Found);
+    }
 }

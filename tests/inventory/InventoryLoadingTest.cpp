@@ -1,13 +1,19 @@
 // Loading posted inventory vouchers back and finding them: the pickers' numbers, the voucher
-// with its lines, and the search by a field's value, in the current fiscal year only.
+// with its lines, and the search by a field's value, in the current fiscal year only; every
+// inventory search given a text longer than its field.
 #include "inventory/InventoryLoading.h"
 
 #include "db/Sql.h"
 #include "inventory/InventoryChart.h"
+#include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryPosting.h"
+#include "inventory/PurchaseOrders.h"
+#include "inventory/StockFigures.h"
 #include "vouchers/VoucherSearch.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -192,4 +198,35 @@ TEST_F(InventoryLoading, TheSearchFindsTheYearsValuesByTheirBeginning)
     EXPECT_EQ(InventorySearchFieldOf("Cheque No"), F::ChequeNo);
     EXPECT_EQ(InventorySearchFieldOf("DartaNo"), F::DartaNo);
     EXPECT_FALSE(InventorySearchFieldOf("").has_value());
+}
+
+TEST_F(InventoryLoading, EveryInventorySearchTakesATextLongerThanItsField)
+{
+    // SQLite refuses a LIKE pattern of more than 50,000 bytes as "too complex"; a text longer
+    // than its field finds nothing on either engine.
+    Post(RicePurchase());
+    const QSqlDatabase db = Db();
+    const Session& s = office.session();
+    for (const QString& text : {QString(100000, 'z'), QString(100000, '%')}) {
+        std::vector<std::pair<QString, std::function<size_t()>>> searches = {
+            {"suppliers", [&] { return OrderSuppliers(db, text).size(); }},
+            {"order items", [&] { return OrderItems(db, text).size(); }},
+            {"references", [&] { return size_t(LoadReference(db, text).size()); }},
+            {"stock items", [&] { return ReadStockItems(db, {.NamePrefix = text}).size(); }},
+        };
+        for (const QString& caption : kInventorySearchCaptions) {
+            const InventorySearchField field = *InventorySearchFieldOf(caption);
+            searches.push_back({caption + " values", [&, field] {
+                                    return size_t(Inventory::LoadList(db, s, field, text).size());
+                                }});
+            searches.push_back({caption + " vouchers", [&, field] {
+                                    return Inventory::LoadVno(db, s, field, text).size();
+                                }});
+        }
+        for (const auto& [name, search] : searches) {
+            size_t found = 1;
+            EXPECT_NO_THROW(found = search()) << name.toStdString();
+            EXPECT_EQ(found, 0u) << name.toStdString();
+        }
+    }
 }

@@ -372,6 +372,31 @@ TEST_F(InventoryPosting, AnEditThatChangesClassTakesTheNextSerialOfTheNewClass)
     EXPECT_EQ(Count("SELECT count(*) FROM Master WHERE VC = 'S'"), 0);
 }
 
+TEST_F(InventoryPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
+{
+    BookBuilder book(office);
+    book.Voucher({.VoucherNo = 5,
+                  .Vno = "999999999999999",
+                  .Class = "C",
+                  .Type = "Purchase",
+                  .Status = "SP"},
+                 {{kRice, 5, 0}, {kCustomer, 0, 5}});
+    const PostedInventory issue = Post(SugarIssue()); // class S numbers on
+    EXPECT_EQ(issue.Vno, "0001");
+    InventoryVoucher moved = Loaded(RicePurchase(), issue);
+    moved.Vtype = "Sales";
+    const auto before = Everything();
+    for (const InventoryVoucher& v : {RicePurchase(), moved}) {
+        try {
+            Post(v);
+            ADD_FAILURE() << "a serial past the column was written";
+        } catch (const PostingRefused& e) {
+            EXPECT_EQ(e.Message(), kClassFullMessage.arg("C", "5", "C999999999999999", "15"));
+        }
+        EXPECT_EQ(Everything(), before);
+    }
+}
+
 TEST_F(InventoryPosting, AnEditWithoutItsVoucherIsSavedAsNewLeavingOthersUntouched)
 {
     BookBuilder book(office);

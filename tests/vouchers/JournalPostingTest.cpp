@@ -276,6 +276,11 @@ TEST_F(JournalPosting, AnEditedVoucherKeepsOrChangesItsSerialByTheRules)
         {"another branch, merged", "Journal-A", 2, "0003", true, "0003"},
         {"another branch's serial typed", "Journal-A", 1, "0009", false, "0009"},
         {"another branch's serial typed, merged", "Journal-A", 1, "0009", true, ""},
+        {"the highest serial that leaves room", "Journal-A", 1, "999999999999998", false,
+         "999999999999998"},
+        {"a serial with no room after it", "Journal-A", 1, "999999999999999", false, ""},
+        {"a serial longer than its column", "Journal-A", 1, "0000000000000012", false, ""},
+        {"a serial of 22 digits", "Journal-A", 1, "1234567890123456789012", false, ""},
     };
     for (const Case& c : cases) {
         RunSql(Db(), "DELETE FROM Master");
@@ -307,6 +312,55 @@ TEST_F(JournalPosting, AnEditedVoucherKeepsOrChangesItsSerialByTheRules)
                         {edited.VoucherNo, written}),
                   2)
             << c.what;
+    }
+}
+
+TEST_F(JournalPosting, ASerialThatDoesNotFitIsRefusedByName)
+{
+    const PostedJournal posted = Post(Receipt());
+    const auto before = Everything();
+    JournalVoucher edit = Loaded(Receipt(), posted);
+    edit.TypedVno = " 999999999999999 ";
+    try {
+        Post(edit);
+        ADD_FAILURE() << "a serial with no room after it was saved";
+    } catch (const PostingRefused& e) {
+        EXPECT_EQ(e.Message(), kSerialTooLongMessage.arg("999999999999999", "15"));
+    }
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(JournalPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
+{
+    BookBuilder book(office);
+    // The class's highest serial, as the books may hold it; PostgreSQL holds no longer one.
+    QStringList highest = {"999999999999999"};
+    if (office.engine() == "sqlite")
+        highest << "1000000000000000"
+                << "1234567890123456789012";
+    for (const QString& serial : highest) {
+        SCOPED_TRACE(serial.toStdString());
+        RunSql(Db(), "DELETE FROM Master");
+        book.Voucher({.VoucherNo = 7, .Vno = serial}, {{kCash, 5, 0}, {kParty, 0, 5}});
+        JournalVoucher other = Receipt();
+        other.Vtype = "Journal-B";
+        const PostedJournal payment = Post(other);
+        const auto before = Everything();
+        const QString message = kClassFullMessage.arg("A", "7", "A" + serial, "15");
+
+        // A new voucher of the class, and an edit moved into it.
+        JournalVoucher moved = Loaded(Receipt(), payment);
+        for (const JournalVoucher& v : {Receipt(), moved}) {
+            try {
+                Post(v);
+                ADD_FAILURE() << "a serial past the column was written";
+            } catch (const PostingRefused& e) {
+                EXPECT_EQ(e.Message(), message);
+            }
+            EXPECT_EQ(Everything(), before);
+        }
+        // Other classes go on numbering.
+        EXPECT_EQ(Post(other).Vno, "0002");
     }
 }
 

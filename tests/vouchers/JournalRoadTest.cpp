@@ -1,7 +1,7 @@
 // The road of one voucher through the journal window, opened as the program opens it: typed
 // through the account picker, saved under the posting lock, found in Master, loaded again in
 // Edit mode and saved again; the save's refusals, the edit rights, a voucher opened from a
-// report line, a settled claim and a bill range.
+// report line, a settled claim, a bill range, and a serial shown whole or refused in its box.
 #include "db/Sql.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
@@ -13,6 +13,7 @@
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
+#include "vouchers/Numbering.h"
 #include "vouchers/TestChart.h"
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherWindows.h"
@@ -381,4 +382,28 @@ TEST(JournalCommand, TheProgramOffersTheJournalOnItsMainPanel)
     EXPECT_TRUE(journal->isEnabled());
     journal->trigger();
     EXPECT_TRUE(qobject_cast<JournalWindow*>(windows.FindWindow(kJournalWindowName)));
+}
+
+TEST_F(JournalRoad, ALongSerialIsShownWholeAndOneThatDoesNotFitIsRefusedInItsBox)
+{
+    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
+    RunSql(Db(), "UPDATE Master SET Vno = '1234567'");
+    ASSERT_TRUE(Open());
+    LoadBySerial("Journal-A", "1234567");
+    ASSERT_EQ(w->LoadedVoucherNo(), posted.VoucherNo);
+    EXPECT_EQ(w->TxtVno->text(), "1234567"); // a box limit would cut it, and the save take that
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows("SELECT DISTINCT Vno FROM Master"), (std::vector<QStringList>{{"1234567"}}));
+
+    LoadBySerial("Journal-A", "1234567");
+    w->TxtVno->setReadOnly(false);
+    Type(w->TxtVno, "999999999999999");
+    prompt.Shown.clear();
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kSerialTooLongMessage.arg("999999999999999", "15")});
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtVno);
+    EXPECT_EQ(Rows("SELECT DISTINCT Vno FROM Master"), (std::vector<QStringList>{{"1234567"}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM CurVoucher"), 1);
 }

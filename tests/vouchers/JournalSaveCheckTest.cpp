@@ -1,8 +1,10 @@
-// The ten checks before a journal voucher is posted: each refusal in its order, with its
-// message, icon and focus.
+// The checks before a journal voucher is posted: each refusal in its order, with its message,
+// icon and focus, and the serial retyped in Edit mode.
 #include "vouchers/JournalSaveCheck.h"
 
 #include "text/BsDate.h"
+#include "vouchers/JournalVoucher.h"
+#include "vouchers/Numbering.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +95,34 @@ TEST(JournalSaveCheck, OnlyADepositVoucherNeedsACounter)
     EXPECT_TRUE(CheckJournalSave(in).Passed());
     in.Date = in.FyearTo; // the year's last day is inside it
     EXPECT_TRUE(CheckJournalSave(in).Passed());
+}
+
+TEST(JournalSaveCheck, ASerialRetypedInEditModeMustFitItsColumn)
+{
+    JournalVoucher v;
+    v.LoadedVno = "0003";
+    const struct {
+        QString Typed;
+        QString Retyped;
+        bool Passes;
+    } cases[] = {
+        {"", "", true},
+        {" 0003 ", "", true},
+        {"7", "7", true},
+        {"999999999999998", "999999999999998", true},
+        {"999999999999999", "999999999999999", false},
+        {" 1234567890123456789012", "1234567890123456789012", false},
+    };
+    for (const auto& c : cases) {
+        v.TypedVno = c.Typed;
+        JournalSaveInput in = Complete();
+        in.RetypedVno = RetypedSerial(v);
+        EXPECT_EQ(in.RetypedVno, c.Retyped);
+        const InputCheck check = CheckJournalSave(in);
+        EXPECT_EQ(check.Passed(), c.Passes) << c.Typed.toStdString();
+        if (!c.Passes) {
+            EXPECT_EQ(check.Message, kSerialTooLongMessage.arg(c.Retyped, "15"));
+            EXPECT_EQ(check.Box, kJournalSerialBox);
+        }
+    }
 }

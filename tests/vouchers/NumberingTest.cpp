@@ -8,6 +8,10 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/SerialGapCheck.h"
+#include "vouchers/VoucherSearch.h"
+#include "vouchers/VoucherTextSearch.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -107,6 +111,117 @@ TEST(Numbering, TheEnginesReadASerialsValueAsTheProgramDoes)
     }
     RunSql(db, "UPDATE Master SET Vno = ?", {NullText()});
     EXPECT_EQ(ScalarSql(db, "SELECT " + value + " FROM Master").toLongLong(), 0);
+}
+
+TEST(Numbering, ATypedSerialFitsWhenItAndTheSerialAfterItFitTheColumn)
+{
+    ASSERT_EQ(SerialWidth(), 15);
+    EXPECT_EQ(HighestSerial(), 999999999999999);
+    const struct {
+        QString Typed;
+        bool Fits;
+    } cases[] = {
+        {"0007", true},
+        {" 12 ", true},
+        {"abc", true}, // written as "0000"
+        {"999999999999998", true},
+        {"000000000000007", true},
+        {"999999999999999", false},  // the class could number no further
+        {"1000000000000000", false}, // 16 digits
+        {"0000000000000007", false}, // longer than the column, though its value is small
+        {"1234567890123456789012", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedSerialFits(c.Typed), c.Fits) << c.Typed.toStdString();
+        const InputCheck check = CheckTypedSerial(c.Typed, "TxtVno");
+        EXPECT_EQ(check.Passed(), c.Fits);
+        if (!c.Fits) {
+            EXPECT_EQ(check.Message, kSerialTooLongMessage.arg(c.Typed.trimmed(), "15"));
+            EXPECT_EQ(check.Box, "TxtVno");
+        }
+    }
+}
+
+TEST(Numbering, BooksHoldingSerialsAtOrBeyondTheColumnNumberListAndSearchAlike)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    const QString account = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = 1").toString();
+    const qint64 full = -1; // the class has no serial left
+    const struct {
+        const char* Name;
+        QStringList Serials; // vouchers 2, 3, ... of class A in that order
+        bool SqliteOnly;     // PostgreSQL refuses a text longer than the column
+        std::vector<qint64> Values;
+        qint64 Next;
+        QStringList Found; // the journal search's entries, by voucher number
+    } cases[] = {
+        {"the last serial that fits",
+         {"0003", "999999999999999"},
+         false,
+         {3, 999999999999999},
+         full,
+         {"A00003", "A999999999999999"}},
+        {"zeros before a small value",
+         {"000000000000012", "0005"},
+         false,
+         {5, 12},
+         13,
+         {"A00012", "A00005"}},
+        {"beyond the column, by hand",
+         {"0003", "1234567890123456789012"},
+         true,
+         {3, 123456789012345678},
+         full,
+         {"A00003", "A123456789012345678"}},
+        {"zeros beyond eighteen digits",
+         {"0000000000000000000012", "0005"},
+         true,
+         {0, 5},
+         6,
+         {"A00000", "A00005"}},
+    };
+    for (const auto& c : cases) {
+        if (c.SqliteOnly && office.engine() != "sqlite")
+            continue;
+        SCOPED_TRACE(c.Name);
+        RunSql(db, "DELETE FROM Master");
+        int number = 2;
+        for (const QString& serial : c.Serials)
+            book.Line({.VoucherNo = number++, .Vno = serial, .Code = 1, .Particular = "over"});
+
+        EXPECT_EQ(ClassSerialValues(db, SerialScopeOf(s), 'A'), c.Values);
+        QStringList listed;
+        for (const QStringList& line : SerialListLines(db, SerialScopeOf(s), 'A'))
+            listed << line.at(1);
+        for (const QString& serial : c.Serials)
+            EXPECT_TRUE(listed.contains(serial)) << serial.toStdString();
+        QStringList found;
+        for (const FoundVoucher& v : LoadVno(db, s, SearchField::AcName, account))
+            found << v.Text;
+        EXPECT_EQ(found, c.Found);
+        QStringList lines;
+        for (const FoundVoucherLine& line : SearchVoucherLines(db, 1, "over"))
+            lines << line.Vno;
+        EXPECT_EQ(lines.size(), c.Serials.size());
+        for (const QString& serial : c.Serials)
+            EXPECT_TRUE(lines.contains(serial)) << serial.toStdString();
+
+        if (c.Next == full) {
+            try {
+                NextSerialToWrite(db, 1, 'A', 1);
+                ADD_FAILURE() << "a serial that does not fit was given";
+            } catch (const PostingRefused& e) {
+                EXPECT_EQ(e.Message(),
+                          kClassFullMessage.arg("A", "3", "A" + c.Serials.last(), "15"));
+            }
+        } else {
+            EXPECT_EQ(NextSerialToWrite(db, 1, 'A', 1), FormatSerial(c.Next));
+        }
+        EXPECT_EQ(NextSerialToWrite(db, 1, 'B', 1), "0001");
+    }
 }
 
 TEST(Numbering, VoucherYearAndDateRange)

@@ -140,6 +140,18 @@ TEST(VoucherCancel, ZeroesTheYearsLinesKeepingTextsAndWritesOneAuditRowEachTime)
     EXPECT_EQ(f.Lines()[0].mid(5), (QStringList{"0", "0", "0", "0", "0"}));
 }
 
+TEST(VoucherCancel, TheAuditRowKeepsTheShownSerialCutToItsColumn)
+{
+    // The journal's serial box takes a serial of any length; the save refuses it, the audit
+    // row of a cancellation keeps what its column holds.
+    OfficeFixture office;
+    CancelBook f(office);
+    CancelVoucher(office.session(), {1, kBookDate, "1234567890123456789012"});
+    EXPECT_EQ(f.Rows("SELECT Vno FROM CurVoucher"),
+              (std::vector<QStringList>{{"123456789012345"}}));
+    EXPECT_EQ(f.Lines()[0].mid(5), (QStringList{"0", "0", "0", "0", "0"}));
+}
+
 TEST(VoucherCancel, RefusalsLeaveNothingBehind)
 {
     OfficeFixture office;

@@ -4,6 +4,7 @@
 // another workstation since it was loaded and its updates of a voucher loaded again.
 #include "vouchers/VoucherTextEditing.h"
 #include "vouchers/JournalPosting.h"
+#include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
@@ -13,8 +14,10 @@
 #include "support/WindowHarness.h"
 #include "vouchers/JournalBook.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -178,6 +181,62 @@ TEST_F(VoucherTextBook, ASerialAnotherVoucherCarriesIsRefused)
             }
         }
     }
+}
+
+TEST_F(VoucherTextBook, ASerialThatDoesNotFitIsRefusedWithNothingChanged)
+{
+    const struct {
+        QString Typed;
+        QString Written; // empty when refused
+    } cases[] = {
+        {"999999999999998", "999999999999998"},
+        {"999999999999999", ""}, // its class could number no further
+        {"1000000000000000", ""},
+        {"1234567890123456789012", ""}, // was written as its first 18 digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        RunSql(office.Db(), "DELETE FROM Master");
+        Voucher(5, "0003");
+        try {
+            Update(5, {c.Typed, "new cheque", "", "", 0});
+            EXPECT_FALSE(c.Written.isEmpty());
+            // The class still numbers after the highest serial that leaves room.
+            EXPECT_EQ(GetNextVno(office.session(), 'A'), 999999999999999);
+        } catch (const PostingRefused& refused) {
+            EXPECT_TRUE(c.Written.isEmpty());
+            EXPECT_EQ(refused.Message(), kSerialTooLongMessage.arg(c.Typed, "15"));
+        }
+        for (const SqlRow& line : Texts(5)) {
+            EXPECT_EQ(line.at(0).toString(), c.Written.isEmpty() ? "0003" : c.Written);
+            EXPECT_EQ(line.at(1).toString() == "new cheque", !c.Written.isEmpty());
+        }
+    }
+}
+
+TEST_F(VoucherTextBook, WindowRefusesASerialThatDoesNotFitBeforeAsking)
+{
+    Voucher(5, "0003");
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterVouchersCommands);
+    auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+    ASSERT_NE(w, nullptr);
+    windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    w->TxtDate->setCurrentIndex(0);
+    w->TxtDate_Click();
+    w->txtSN->setCurrentIndex(0);
+    w->txtSN_Click();
+    ASSERT_EQ(w->TxtVno->text(), "0003");
+    w->TxtVno->setFocus();
+    w->TxtVno->setReadOnly(false);
+    w->TxtVno->setText("1234567890123456789012"); // the box takes it whole
+    w->TxtChqNo->setFocus();
+    w->CmdUpdate_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{kSerialTooLongMessage.arg("1234567890123456789012", "15")});
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtVno);
+    EXPECT_EQ(Texts(5).front().at(0).toString(), "0003");
+    w->CloseWindow();
 }
 
 TEST_F(VoucherTextBook, WindowPicksByReferenceAtTheSamePlaceAndShowsARefusal)

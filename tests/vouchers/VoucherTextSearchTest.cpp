@@ -1,6 +1,6 @@
 // The voucher search: the ten columns a typed text is found in, taken literally, amounts and
 // numbers in one text form on both engines, the year and care-of scopes, the list's columns,
-// and the window's checks, count and export.
+// texts longer than their fields, and the window's checks, count, export and box length.
 #include "vouchers/VoucherTextSearch.h"
 
 #include "db/Dialect.h"
@@ -9,9 +9,14 @@
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "vouchers/AccountPicker.h"
+#include "vouchers/CheckList.h"
 #include "vouchers/JournalBook.h"
+#include "vouchers/JournalLookups.h"
+#include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/VoucherSearchWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
+#include "widgets/FormControls.h"
 #include "widgets/SpreadsheetLauncher.h"
 
 #include <QApplication>
@@ -20,10 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -170,6 +177,57 @@ TEST(VoucherTextSearch, NumbersReadAsOneTextOnBothEngines)
     EXPECT_TRUE(
         ScalarSql(db, "SELECT " + asText + " FROM (SELECT CAST(? AS integer) AS v) t", {NullInt()})
             .isNull());
+}
+
+TEST(VoucherTextSearch, EverySearchOfTheVouchersTakesATextLongerThanItsField)
+{
+    // SQLite refuses a LIKE pattern of more than 50,000 bytes as "too complex"; a text longer
+    // than its field finds nothing on either engine.
+    OfficeFixture office;
+    SearchBook book(office);
+    const QSqlDatabase db = office.Db();
+    const Session& s = office.session();
+    for (const QString& text : {QString(100000, 'r'), QString(100000, '%')}) {
+        const std::pair<const char*, std::function<size_t()>> searches[] = {
+            {"voucher search", [&] { return SearchVoucherLines(db, 1, text).size(); }},
+            {"voucher search, care-of",
+             [&] { return SearchVoucherLines(db, 1, text, kHari).size(); }},
+            {"journal search values",
+             [&] { return size_t(LoadList(db, s, SearchField::PaidTo, text).Values.size()); }},
+            {"journal search vouchers",
+             [&] { return LoadVno(db, s, SearchField::BillNo, text).size(); }},
+            {"account picker", [&] { return ValidItem(db, "Journal-A", text, true).size(); }},
+            {"account of", [&] { return AccountOfNames(db, text).size(); }},
+            {"care-of", [&] { return CareOfNames(db, text).size(); }},
+            {"check list",
+             [&] {
+                 return BuildCheckList(db, 1, {kMay10, kMay11, kAllTypes, text}).size();
+             }},
+        };
+        for (const auto& [name, search] : searches) {
+            size_t found = 1;
+            EXPECT_NO_THROW(found = search()) << name;
+            EXPECT_EQ(found, 0u) << name;
+        }
+    }
+}
+
+TEST(VoucherSearchWindow, TheSearchBoxTakesTheWidestSearchedFieldAndSaysSo)
+{
+    OfficeFixture office;
+    SearchBook book(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterVouchersCommands);
+    auto* w = windows.Open<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(LongestVoucherSearchText(), 500); // the voucher narration
+    w->TxtSearch->setFocus();
+    w->TxtSearch->insert(QString(100000, 'r')); // as a paste
+    EXPECT_EQ(w->TxtSearch->text().size(), 500);
+    EXPECT_EQ(QToolTip::text(), kSearchTextLimitMessage.arg(500));
+    w->CmdSearch->click();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
 TEST(VoucherSearchWindow, ChecksSearchesCountsAndExportsExceptForUser)

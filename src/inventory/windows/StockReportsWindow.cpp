@@ -2,6 +2,7 @@
 #include "inventory/windows/StockReportsWindow.h"
 
 #include "core/Prompt.h"
+#include "db/OfficeSchema.h"
 #include "db/Session.h"
 #include "inventory/ItemStatement.h"
 #include "inventory/ItemStatementLayouts.h"
@@ -13,6 +14,7 @@
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
+#include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/SelectOnFocus.h"
@@ -71,6 +73,7 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     TxtGodam->hide();
     TxtSearch = new QLineEdit;
     TxtSearch->setObjectName("TxtSearch");
+    LimitSearchBox(TxtSearch, ColumnWidth("Acc", "Name"));
     TxtSearch->setFont(legacy);
     CmdShow = Button("CmdShow", "&Show");
     CmdStatement = Button("CmdStatement", "S&tatement");

@@ -2,6 +2,7 @@
 #include "vouchers/windows/CheckListWindow.h"
 
 #include "core/Prompt.h"
+#include "db/OfficeSchema.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "text/TextScript.h"
@@ -12,6 +13,7 @@
 #include "vouchers/windows/CheckListModel.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
+#include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/SelectOnFocus.h"
@@ -51,6 +53,7 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
     TxtVType->setObjectName("TxtVType");
     TxtSearch = new QLineEdit;
     TxtSearch->setObjectName("TxtSearch");
+    LimitSearchBox(TxtSearch, ColumnWidth("Master", "PaidTo"));
     TxtSearch->setFont(legacy);
     CmdPreview = new QPushButton("Preview");
     CmdPreview->setObjectName("CmdPreview");

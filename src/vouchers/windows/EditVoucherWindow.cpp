@@ -4,10 +4,12 @@
 
 #include "admin/Branches.h"
 #include "core/Prompt.h"
+#include "db/OfficeSchema.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "text/TextScript.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherPrintLines.h"
 #include "vouchers/VoucherTextEditing.h"
@@ -64,9 +66,9 @@ void EditVoucherWindow::BuildControls()
     const QFont legacy = FontFor(TextScript::Legacy, 12);
     TxtVno = NamedBox(frame, "TxtVno");
     TxtVno->setReadOnly(true);
-    TxtChqNo = NamedBox(frame, "TxtChqNo");
-    Txtapaidto = NamedBox(frame, "Txtapaidto");
-    TxtNarration = NamedBox(frame, "TxtNarration");
+    TxtChqNo = NamedBox(frame, "TxtChqNo", ColumnWidth("Master", "ChequeNo"));
+    Txtapaidto = NamedBox(frame, "Txtapaidto", ColumnWidth("Master", "PaidTo"));
+    TxtNarration = NamedBox(frame, "TxtNarration", ColumnWidth("Master", "Remarks"));
     TxtCID = NamedBox(frame, "TxtCID", 30);
     for (QLineEdit* box : {TxtChqNo, Txtapaidto, TxtNarration, TxtCID})
         box->setFont(legacy);
@@ -231,6 +233,8 @@ void EditVoucherWindow::CmdUpdate_Click()
 {
     const int voucherNo = ChosenVoucherNo();
     if (voucherNo == 0)
+        return;
+    if (Refused(CheckTypedSerial(TxtVno->text(), "TxtVno")))
         return;
     if (!AskYesNo(kUpdateVoucherQuestion, true, PromptIcon::Question))
         return;

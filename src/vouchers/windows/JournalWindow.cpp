@@ -168,7 +168,9 @@ void JournalWindow::BuildControls()
     TxtDate = new DateBox(this);
     TxtDate->setObjectName("TxtDate");
     LblVC = NamedLabel(this, "A", "LblVC");
-    TxtVno = NamedBox(this, "TxtVno", 6);
+    // No length of its own: a box limit would cut a longer loaded serial, which the save then
+    // took as typed; the save refuses a typed serial that does not fit (CheckTypedSerial).
+    TxtVno = NamedBox(this, "TxtVno");
     TxtVno->setText("0");
     TxtVno->setReadOnly(true);
     lblCap = NamedLabel(this, {}, "lblCap");
@@ -1887,6 +1889,7 @@ void JournalWindow::SaveVoucher()
         input.AccountOf = voucher.AccountOf;
         input.CounterId = voucher.CounterId;
         voucher.LoadedRows = loadedRows_;
+        input.RetypedVno = RetypedSerial(voucher);
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;

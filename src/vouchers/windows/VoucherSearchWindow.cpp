@@ -50,6 +50,7 @@ VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
     LblCareOf = NamedLabel(this, "0", "LblCareOf");
     LblCareOf->hide();
     TxtSearch = NamedBox(this, "TxtSearch");
+    LimitSearchBox(TxtSearch, LongestVoucherSearchText());
     TxtSearch->setFont(legacy);
     CmdSearch = NamedButton(this, "Show", "CmdSearch");
     CmdExport = NamedButton(this, "Export", "CmdExport");
