@@ -146,7 +146,7 @@ TEST(VoucherCancel, TheAuditRowKeepsTheShownSerialCutToItsColumn)
     // row of a cancellation keeps what its column holds.
     OfficeFixture office;
     CancelBook f(office);
-    CancelVoucher(office.session(), {1, kBookDate, "1234567890123456789012"});
+    CancelVoucher(office.session(), {1, kBookDate, "1234567890123456789012", f.Loaded(1)});
     EXPECT_EQ(f.Rows("SELECT Vno FROM CurVoucher"),
               (std::vector<QStringList>{{"123456789012345"}}));
     EXPECT_EQ(f.Lines()[0].mid(5), (QStringList{"0", "0", "0", "0", "0"}));
