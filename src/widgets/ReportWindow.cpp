@@ -86,15 +86,9 @@ void ReportWindow::ShowReport(const ReportBuilder& builder)
 
 void ReportWindow::ShowBuilt(Report report)
 {
-    std::shared_ptr<const ReportRows> rows = report.Rows;
-    std::vector<ReportDrillDown> drillDowns = std::move(report.DrillDowns);
-    const Money dr = report.TotalDr, cr = report.TotalCr;
-    SetColumns(std::move(report.Columns));
-    shown_.Rows = rows;
-    shown_.TotalDr = dr;
-    shown_.TotalCr = cr;
-    shown_.DrillDowns = std::move(drillDowns);
-    model_->SetRows(std::move(rows));
+    SetColumns(report.Columns);
+    shown_ = std::move(report);
+    model_->SetRows(shown_.Rows);
     RowsShown();
 }
 
