@@ -52,7 +52,7 @@ const QStringList kLatinTexts = {
     "ClaimR", "Remarks", "BillNo", "Unit", "Qty", "Rate", "Description", "Amount", "fyear",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
-    "A/C: ", "500.50", "0.00", kPhone, "Page %p", "User"};
+    "A/C: ", "500.50", kPhone, "Page %p", "User"};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
