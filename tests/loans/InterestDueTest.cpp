@@ -113,7 +113,7 @@ TEST(InterestDue, RowsOfTheLoans)
     }
 }
 
-TEST(InterestDue, PaidUpToTheDateItselfCountsNoDay)
+TEST(InterestDue, UpToDatesNotAfterTheStart)
 {
     OfficeFixture office;
     LoanBook book(office);
@@ -155,5 +155,18 @@ TEST(InterestDue, NoDayBasisIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(e.Message(), kNoDayBasisMessage);
     }
     EXPECT_EQ(state.LoanPaidUpto, "x");
+    EXPECT_EQ(state.LoanInterestDays, 77);
+}
+
+TEST(InterestDue, NoStartAtAllGivesNoRow)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int loan = book.Loan(301);
+    office.session().WorkingDate = NoDate; // no line, and no working date to fall back on
+    LoanState state{"x", Money(), Money(), 77};
+    EXPECT_TRUE(GetInterestDueRows(office.session(), loan, "2079÷01÷31", 12, state).empty());
+    EXPECT_EQ(GetInterestDue(office.session(), loan, "2079÷01÷31", 12, state), 0);
+    EXPECT_EQ(state.LoanPaidUpto, NoDate);
     EXPECT_EQ(state.LoanInterestDays, 77);
 }
