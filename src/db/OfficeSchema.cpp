@@ -384,8 +384,8 @@ QString CreateIndexSql(const Dialect& dialect, const IndexDef& index)
         columns << QuoteName(c);
     if (!index.SerialOf.isEmpty())
         columns << '(' + dialect.SerialValueSql(QuoteName(index.SerialOf)) + ')';
-    return "CREATE INDEX IF NOT EXISTS " + index.Name + " ON " + QuoteName(index.Table) + " (" +
-           columns.join(", ") + ')';
+    return QString(index.Unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
+           index.Name + " ON " + QuoteName(index.Table) + " (" + columns.join(", ") + ')';
 }
 
 void CreateOfficeTable(const QSqlDatabase& db, const TableDef& table)

@@ -42,6 +42,9 @@ struct IndexDef {
     // When set, the index's last key is the serial value of this column
     // (Dialect::SerialValueSql), so that the numeric maximum of a class serial is one step.
     QString SerialOf = {};
+    // A unique index in new books. Older books may repeat the key, so the upgrade gives them
+    // a plain index of the same name.
+    bool Unique = false;
 };
 
 // Shorthands for writing a catalogue: an int primary key (numbered one above the highest),

@@ -135,9 +135,12 @@ void CreateMissingIndexes(const QSqlDatabase& db, const CatalogueSnapshot& befor
     // Read again: tables made since came with their indexes, and another workstation may
     // have made the rest.
     const CatalogueSnapshot now = ReadCatalogue(db);
-    for (const IndexDef& index : indexes)
-        if (!now.HasIndex(index.Name))
-            ExecSql(db, CreateIndexSql(DialectOf(db), index));
+    for (IndexDef index : indexes) {
+        if (now.HasIndex(index.Name))
+            continue;
+        index.Unique = false; // the rows of older books may repeat the key
+        ExecSql(db, CreateIndexSql(DialectOf(db), index));
+    }
     tx.Commit();
 }
 

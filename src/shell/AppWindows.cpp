@@ -6,6 +6,7 @@
 #include "db/Session.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
+#include "loans/windows/LoansWindows.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainFrame.h"
@@ -71,6 +72,7 @@ void RegisterProgram()
     RegisterAdminCommands();
     RegisterVouchersCommands();
     RegisterInventoryCommands();
+    RegisterLoansCommands();
     RegisterShellWindows();
 }
 

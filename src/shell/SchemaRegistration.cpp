@@ -3,9 +3,11 @@
 
 #include "accounts/AccountsSchema.h"
 #include "admin/AdminSchema.h"
+#include "loans/LoansSchema.h"
 
 void RegisterProgramSchema()
 {
     RegisterAccountsSchema();
     RegisterAdminSchema();
+    RegisterLoansSchema();
 }

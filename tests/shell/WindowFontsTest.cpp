@@ -69,7 +69,10 @@ const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   "hDdf",
                                   "l;=g+=",
                                   "ljj/)f",
-                                  "k]h %p"};
+                                  "k]h %p",
+                                  "hl/dfgf ljj/)fM",
+                                  "klxnf] ls:tf",
+                                  "rf}yf]b]lv dfly"};
 // Columns under English headings hold Latin figures, but for these.
 const QStringList kLegacyColumns = {"PARTICULARS", "NARRATION", "Remarks",
                                     "Description", "Unit",      "fyear"};

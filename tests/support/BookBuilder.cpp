@@ -86,6 +86,8 @@ int BookBuilder::Line(const VoucherLine& line)
             line.Credit,     line.QtyIn,   line.QtyOut,    line.Rate,   line.Unit,
             line.Particular, line.Remarks, line.Counter,   line.Branch, line.Uid,
             line.Fyear,      line.AcType});
+    if (line.PaidUpto) // a column that an upgrade step adds: only when the test names it
+        RunSql(db_, "UPDATE Master SET PaidUpto = ? WHERE Index_Rec = ?", {*line.PaidUpto, index});
     return index;
 }
 

@@ -1,7 +1,7 @@
 // Writes the rows a test needs into its office in a few readable calls: fiscal years, users,
 // branches, chart rows, voucher lines, whole vouchers and the opening-balance voucher. Every
 // value is bound; only columns that every book has are written (none that an upgrade step
-// adds), so that older books take the rows too.
+// adds, unless a test names one), so that older books take the rows too.
 #pragma once
 
 #include "support/OfficeFixture.h"
@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The first day of the fiscal year 2081/82: the date of a line that names none.
@@ -40,6 +41,9 @@ struct VoucherLine {
     int Uid = 1;
     int Fyear = 1;
     QString AcType = "BS";
+    // Master.PaidUpto, a column an upgrade step adds: written only when given (a loan
+    // receipt's interest paid-up-to date, or NoDate); otherwise Null.
+    std::optional<QString> PaidUpto = std::nullopt;
 };
 
 // One line of a whole voucher.

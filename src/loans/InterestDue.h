@@ -1,0 +1,53 @@
+// Interest due on a member loan: simple interest on the loan's present balance at the annual
+// rate over the session's DaysInYear, for the days after the interest paid-up-to date up to
+// and including a chosen date. Loan receipts record that date on their lines (Master.PaidUpto);
+// a Null there is no date at all, unlike NoDate, and the rules below tell them apart.
+#pragma once
+
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+struct LoanState;
+struct Session;
+
+// The account whose receipt lines may carry the paid-up-to date of a loan's interest.
+inline const QString kLoanInterestAccountName = QStringLiteral("Interest from Loan A/C");
+
+// Finds the loan's interest paid-up-to date into state.LoanPaidUpto (NoDate when none) and
+// gives the date of the loan line the search settled on (NoDate when none); neither is ever
+// "". The loan's disbursement, receipt and opening lines are read newest first (of one date,
+// the later line first): the newest line's PaidUpto, raised to the account's greatest
+// (GetMaxPaidUpto); when that is NoDate, the newest line that has one. When still none, the
+// greatest PaidUpto of the loan's lines and of the interest account's lines in the same
+// vouchers (with an amount) decides. Changes no other value of the state.
+QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state);
+
+// The interest-due row up to the date T at the annual rate (callers pass GetLoanRate).
+struct InterestDueRow {
+    QString Date;          // the first day of interest
+    Money CurrentBalance;  // credit minus debit over all the loan's lines, whatever their dates
+    double AgeingDays = 0; // the same balance again, in rupees; nobody reads it
+    int Days = 0;          // the interest days
+    double Interest = 0;   // |balance x rate / 100 x days / DaysInYear|, not rounded
+};
+
+// One row, or none when the loan has no start at all. Runs FindLastPaidUpto (so sets
+// state.LoanPaidUpto), then takes the start S: the paid-up-to date, which does not count
+// itself, or, when the line found is the loan's first disbursement and nothing was paid past
+// it, that start date, which counts. The days run from S to T, plus S when it counts; a T not
+// later than a paid-up-to date gives 0 days and 0 interest and leaves state.LoanInterestDays
+// as it was; otherwise state.LoanInterestDays takes the days. Refused (LoanRefused) when the
+// session's DaysInYear is not above 0, before anything is read or changed.
+std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
+                                               const QString& upTo, double rate, LoanState& state);
+
+// The interest of GetInterestDueRows (0 without a row), not rounded.
+double GetInterestDue(const Session& session, int code, const QString& upTo, double rate,
+                      LoanState& state);
+
+inline const QString kNoDayBasisMessage =
+    QStringLiteral("Loan interest cannot be computed: the number of days in a year is not set.");

@@ -1,0 +1,126 @@
+// The small look-ups of a member loan.
+#include "loans/LoanLookups.h"
+
+#include "accounts/ChartNames.h"
+#include "core/NumberedError.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "layout/FormatMask.h"
+#include "loans/LoanState.h"
+#include "text/BsDate.h"
+#include "vouchers/VoucherKinds.h"
+
+namespace {
+
+// The first row of a one-row read; empty when the query gives none.
+std::optional<SqlRow> FirstRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    auto rows = RowsSql(db, sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+} // namespace
+
+bool IsLoanAccount(const QSqlDatabase& db, int code)
+{
+    return FirstRow(db,
+                    "SELECT Acc.Accode FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
+                    "Acc.SubCode WHERE SubLedger.Name = ? AND Acc.Accode = ?",
+                    {LoansGivenSubLedgerName, code})
+        .has_value();
+}
+
+double GetLoanRate(const QSqlDatabase& db, int code)
+{
+    const auto row = FirstRow(db, "SELECT Interest FROM Amortization WHERE Accode = ?", {code});
+    return row ? StoredLoanNumber(row->at(0)) : 0.0;
+}
+
+QString GetLoanExpiry(const QSqlDatabase& db, int code)
+{
+    const auto row = FirstRow(db, "SELECT LDate FROM Amortization WHERE Accode = ?", {code});
+    return row ? row->at(0).toString() : QString();
+}
+
+QString GetScheduledPayment(const QSqlDatabase& db, int code)
+{
+    const auto row =
+        FirstRow(db, "SELECT Interest, Payment FROM Amortization WHERE Accode = ?", {code});
+    if (!row || row->at(0).isNull() || row->at(1).isNull())
+        return {};
+    return FormatNumber(row->at(1).toDouble(), "0.00");
+}
+
+QString GetLoanStartDate(const Session& session, int code)
+{
+    const QVariant first = ScalarSql(session.MainConnection(),
+                                     "SELECT min(Date) FROM Master WHERE Code = ? AND (Status = ? "
+                                     "OR Vtype = ?)",
+                                     {code, kLoanStatus, kOpeningBalanceType});
+    return first.isNull() ? session.WorkingDate : first.toString();
+}
+
+QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
+{
+    // The greatest date of the lines; max() passes over the Nulls, which sort below every date.
+    const auto row =
+        FirstRow(db, "SELECT count(*), max(PaidUpto) FROM Master WHERE Code = ?", {code});
+    if (!row || row->at(0).toLongLong() == 0)
+        return {};
+    return row->at(1).isNull() ? NoDate : row->at(1).toString();
+}
+
+Money GetAccountDebitTotal(const QSqlDatabase& db, int code)
+{
+    return AmountOf(ScalarSql(db, "SELECT sum(Debit) FROM Master WHERE Code = ?", {code}));
+}
+
+Money GetAccountBalance(const QSqlDatabase& db, int code)
+{
+    return AmountOf(
+        ScalarSql(db, "SELECT sum(Credit) - sum(Debit) FROM Master WHERE Code = ?", {code}));
+}
+
+std::optional<Money> GetBalanceBeforeVoucher(const QSqlDatabase& db, int code, const QString& date,
+                                             int voucherNo, int fyear)
+{
+    // Voucher numbers start again every year: only the voucher of that year is left out.
+    const QVariant balance = ScalarSql(db,
+                                       "SELECT sum(Debit) - sum(Credit) FROM Master WHERE Date <= "
+                                       "? AND Code = ? AND (Voucher_No <> ? OR Fyear <> ?)",
+                                       {date, code, voucherNo, fyear});
+    if (balance.isNull())
+        return std::nullopt;
+    return AmountOf(balance);
+}
+
+QString GetBalanceText(const QSqlDatabase& db, int code, const QString& date)
+{
+    const auto row =
+        FirstRow(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ? AND Date <= ?",
+                 {code, date});
+    if (!row || row->at(0).isNull())
+        return "0.00 Dr";
+    const Money debit = AmountOf(row->at(0));
+    const Money credit = AmountOf(row->at(1));
+    return (credit - debit).Abs().ToText("0.00") + (debit > credit ? " Dr" : " Cr");
+}
+
+void LoadLoanTotals(const QSqlDatabase& db, int code, LoanState& state)
+{
+    const auto row = FirstRow(db,
+                              "SELECT sum(Credit), sum(CASE WHEN Status = ? OR Vtype = ? OR "
+                              "Vtype = ? THEN Debit END) FROM Master WHERE Code = ?",
+                              {kLoanStatus, kOpeningBalanceType, kPaymentType, code});
+    state.LoanRepaid = row ? AmountOf(row->at(0)) : Money();
+    state.LoanDisbursed = row ? AmountOf(row->at(1)) : Money();
+}
+
+double StoredLoanNumber(const QVariant& value)
+{
+    if (value.isNull())
+        throw NumberedError("94", "Invalid use of Null");
+    return value.toDouble();
+}

@@ -1,0 +1,4 @@
+// Registers the commands of the loan windows.
+#pragma once
+
+void RegisterLoansCommands();

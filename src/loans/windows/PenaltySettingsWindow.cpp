@@ -1,0 +1,79 @@
+// The penalty settings window.
+#include "loans/windows/PenaltySettingsWindow.h"
+
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "loans/PenaltySettings.h"
+#include "text/TextScript.h"
+#include "widgets/FormControls.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const char* const kBoxNames[] = {"TxtP1", "TxtP2", "TxtP3", "TxtP4"};
+// The boxes' captions: the first, second and third instalment, the fourth and later.
+const QString kBoxCaptions[] = {QStringLiteral("klxnf] ls:tf"), QStringLiteral("bf]>f] ls:tf"),
+                                QStringLiteral("t]>f] ls:tf"), QStringLiteral("rf}yf]b]lv dfly")};
+} // namespace
+
+PenaltySettingsWindow::PenaltySettingsWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame)
+{
+    setObjectName("OtherSetting");
+    setWindowTitle("Penalty Setting");
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
+
+    Label1 = NamedLabel(this, QStringLiteral("hl/dfgf ljj/)fM"), "Label1");
+    Label1->setFont(legacy);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, 1, 4);
+    std::array<QLineEdit*, 4> boxes;
+    for (int i = 0; i < 4; ++i) {
+        QLabel* caption =
+            NamedLabel(this, kBoxCaptions[i], QString("Label%1").arg(i + 2).toLatin1());
+        caption->setFont(legacy);
+        boxes[i] = NamedBox(this, kBoxNames[i]);
+        boxes[i]->setText("0.00");
+        boxes[i]->setAlignment(Qt::AlignRight);
+        NumericKeyFilter::Install(boxes[i], true);
+        SelectOnFocus::Install(boxes[i]);
+        connect(boxes[i], &QLineEdit::editingFinished, this,
+                [box = boxes[i], i] { box->setText(LeftPenaltyBox(i, box->text())); });
+        grid->addWidget(caption, 1, i);
+        grid->addWidget(boxes[i], 2, i);
+    }
+    TxtP1 = boxes[0];
+    TxtP2 = boxes[1];
+    TxtP3 = boxes[2];
+    TxtP4 = boxes[3];
+    CmdSave = NamedButton(this, "&Save", "CmdSave");
+    grid->addWidget(CmdSave, 3, 3);
+
+    InstallKeys();
+    connect(CmdSave, &QPushButton::clicked, this, &PenaltySettingsWindow::SaveClicked);
+}
+
+void PenaltySettingsWindow::LoadWindow()
+{
+    Run([this] {
+        const PenaltyBoxTexts texts = LoadPenaltyBoxes(session_.MainConnection());
+        for (int i = 0; i < 4; ++i)
+            Boxes()[i]->setText(texts[i]);
+    });
+}
+
+void PenaltySettingsWindow::SaveClicked()
+{
+    PenaltyBoxTexts texts;
+    for (int i = 0; i < 4; ++i)
+        texts[i] = Boxes()[i]->text();
+    Run([&] {
+        SavePenaltySettings(session_, texts);
+        ShowMessage(kRecordsSavedMessage, PromptIcon::Information);
+    });
+}

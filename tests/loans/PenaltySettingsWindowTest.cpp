@@ -1,0 +1,100 @@
+// The penalty settings window: what it shows, and Save writing the one row and the session's
+// rates at once (or, when it fails, changing neither).
+#include "loans/windows/PenaltySettingsWindow.h"
+#include "loans/windows/LoansWindows.h"
+
+#include "app/PanelLoaders.h"
+#include "db/Sql.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Rows(const QSqlDatabase& db)
+{
+    QStringList rows;
+    for (const SqlRow& r : RowsSql(db, "SELECT Monthly, P1, p2, p3, p4 FROM OtherSetting")) {
+        QStringList values;
+        for (const QVariant& v : r)
+            values << v.toString();
+        rows << values.join(' ');
+    }
+    return rows.join('|');
+}
+
+QStringList Texts(const PenaltySettingsWindow& w)
+{
+    return {w.TxtP1->text(), w.TxtP2->text(), w.TxtP3->text(), w.TxtP4->text()};
+}
+
+void Leave(QLineEdit* box, const QString& typed)
+{
+    box->setText(typed);
+    emit box->editingFinished();
+}
+
+} // namespace
+
+TEST(PenaltySettings, SaveWritesTheRowAndTheSessionsRatesAtOnce)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterLoansCommands);
+    auto* w = windows.Open<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Penalty Setting");
+    EXPECT_EQ(Texts(*w), QStringList({"0.00", "0.00", "0.00", "0.00"})) << "an empty table";
+
+    w->CmdSave->click();
+    EXPECT_EQ(Rows(office.Db()), "1 0 0 0 0");
+    EXPECT_EQ(prompt.Shown, QStringList{"Record(s) saved."});
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Information);
+
+    Leave(w->TxtP1, "1.5");
+    Leave(w->TxtP2, "");
+    Leave(w->TxtP3, "3");
+    Leave(w->TxtP4, "");
+    EXPECT_EQ(Texts(*w), QStringList({"1.50", "", "3.00", "0.00"}));
+    w->CmdSave->click();
+    EXPECT_EQ(Rows(office.Db()), "1 1.5 0 3 0");
+    EXPECT_EQ(s.PenaltyRate1, 1.5);
+    EXPECT_EQ(s.PenaltyRate2, 0);
+    EXPECT_EQ(s.PenaltyRate3, 3);
+    EXPECT_EQ(s.PenaltyRate4, 0);
+
+    // Opened again, it shows the stored row.
+    RunSql(office.Db(), "UPDATE OtherSetting SET p4 = 7.255");
+    PenaltySettingsWindow again(s);
+    again.LoadWindow();
+    EXPECT_EQ(Texts(again), QStringList({"1.50", "0.00", "3.00", "7.26"}));
+}
+
+TEST(PenaltySettings, AFailedSaveKeepsTheRowAndTheRates)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    // A table whose insert fails after the delete: the delete is undone with it.
+    ExecSql(office.Db(), "DROP TABLE OtherSetting");
+    ExecSql(office.Db(), "CREATE TABLE OtherSetting (Monthly smallint, P1 double precision, p2 "
+                         "double precision, p3 double precision, p4 double precision, X int "
+                         "NOT NULL)");
+    RunSql(office.Db(), "INSERT INTO OtherSetting VALUES (1, 2, 3, 4, 5, 0)");
+    LoadPenaltyRates(s);
+    PenaltySettingsWindow w(s);
+    w.LoadWindow();
+    Leave(w.TxtP1, "9");
+    w.CmdSave->click();
+    EXPECT_EQ(prompt.Shown.size(), 1);
+    EXPECT_NE(prompt.Shown.value(0), "Record(s) saved.");
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+    EXPECT_EQ(Rows(office.Db()), "1 2 3 4 5");
+    EXPECT_EQ(s.PenaltyRate1, 2);
+    EXPECT_EQ(s.PenaltyRate4, 5);
+}
