@@ -90,6 +90,9 @@ struct Session {
     QString VoucherOpenMode;
     int OpenVoucherNo = 0;
     QString SelectedVoucherNo;
+    // The loan account that the loan receipt window hands to the loan set-up window; never
+    // cleared, so it presets that window's account whenever it loads.
+    QString ScheduleAccountName;
     // A voucher opened from a report for reading only. Nothing sets it yet: it stays false.
     bool IsReadOnly = false;
 
