@@ -2,8 +2,9 @@
 #include "inventory/StockPosition.h"
 
 #include "inventory/FifoWalk.h"
-#include "inventory/StockTexts.h"
 #include "inventory/StockValuation.h"
+#include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
 #include "money/Money.h"
 
