@@ -270,6 +270,37 @@ TEST(TrialBalance, ReportsAsReferenceFiles)
     EXPECT_EQ(accounts.TotalDr, Money::FromPaisa(181700));
 }
 
+// The chart as the builders fold it: each account under its sub-ledger, ledger and group.
+TEST(TrialBalance, ChartAccounts)
+{
+    OfficeFixture office;
+    WriteFinalBook(office);
+    BookBuilder(office).SubLedger(81, 80, "Orphan");
+    BookBuilder(office).Account(810, 81, "Orphan account");
+    BookBuilder(office).Account(820, 82, "No sub-ledger");
+    QStringList chart;
+    for (const ChartAccount& a : ReadChartAccounts(office.Db()))
+        chart << QString("%1 %2 %3 %4 %5%6%7%8")
+                     .arg(a.Accode)
+                     .arg(a.SubCode)
+                     .arg(a.Lcode.value_or(-1))
+                     .arg(a.GroupName)
+                     .arg(a.IsStock ? "stock " : "", a.IsCostOfGoodsSold ? "cgs " : "",
+                          a.IsProfitLoss() ? "pl " : "", a.SubType + "/" + a.LedgerType);
+    EXPECT_EQ(chart.join("\n").toStdString(),
+              QStringList({"110 11 10 " + AssetsGroupName + " BS/BS",
+                           "210 21 20 " + CapitalLiabilitiesGroupName + " BS/BS",
+                           "211 21 20 " + CapitalLiabilitiesGroupName + " pl BS/BS",
+                           "310 31 30 " + IncomeGroupName + " PL/PL",
+                           "360 36 35 " + IncomeGroupName + " PL/PL",
+                           "410 41 40 " + ExpenseGroupName + " cgs PL/PL",
+                           "510 51 50 " + AssetsGroupName + " stock TR/TR",
+                           "610 61 60 " + AssetsGroupName + " /",
+                           "710 71 70 " + IncomeGroupName + " PL/PL", "810 81 -1  BS/"})
+                  .join("\n")
+                  .toStdString());
+}
+
 TEST(TrialBalance, SameFiguresAsThePerGroupQueries)
 {
     OfficeFixture office;
