@@ -13,7 +13,6 @@ namespace {
 // A group as its accounts are added: what lists it, its balance and its lines by code.
 struct GroupSums {
     QString Name;
-    QString Type;
     Money Listing;
     Money Balance;
     std::map<int, TrialLine> Lines;
@@ -31,8 +30,8 @@ public:
 
     const std::vector<ChartAccount>& Chart() const { return chart_; }
 
-    // Adds the account's rows to its group and line; `listing` adds them to what lists the
-    // group too.
+    // Adds the account's rows to its group and line, by the year rule of the group's type;
+    // `listing` adds them to what lists the group too.
     void Add(const ChartAccount& a, int groupCode, const QString& groupName,
              const QString& groupType, int lineCode, const QString& lineName, bool listing)
     {
@@ -41,7 +40,6 @@ public:
             return;
         GroupSums& g = groups_[groupCode];
         g.Name = groupName;
-        g.Type = groupType;
         if (listing)
             g.Listing += found->AllYears;
         const Money balance = found->ByYearRule(groupType);
