@@ -29,14 +29,17 @@ QString TextOr(const QVariant& value, const QString& whenNull)
 VoucherPickLists LoadVoucherNo(const QSqlDatabase& db, const Session& session, const QString& date,
                                QChar classLetter)
 {
-    // Lines on accounts only, and none of the opening balance or the inventory windows.
-    QString sql = "SELECT m.Vno, m.Voucher_No FROM Acc a INNER JOIN Master m "
-                  "ON a.Accode = m.Code WHERE m.VC = ? AND m.Vtype NOT IN (?, ?, ?, ?, ?, ?) "
-                  "AND m.Bid = ? AND m.Fyear = ?";
-    SqlParams params{QString(classLetter), kOpeningBalanceType};
+    // The year's lines of the class in the branch through the class-serial index; lines on
+    // accounts only (a condition, so that no engine reads Master account by account from the
+    // chart), none of the opening balance or the inventory windows. Grouped before the order,
+    // so that the serial value is taken once per voucher.
+    QString sql = "SELECT m.Vno, m.Voucher_No FROM Master m WHERE m.Fyear = ? AND m.VC = ? "
+                  "AND m.Bid = ? AND m.Vtype NOT IN (?, ?, ?, ?, ?, ?) "
+                  "AND EXISTS (SELECT 1 FROM Acc a WHERE a.Accode = m.Code)";
+    SqlParams params{session.CurrentFyear, QString(classLetter), session.CurrentBranchId,
+                     kOpeningBalanceType};
     for (const QString& type : kInventoryTypes)
         params << type;
-    params << session.CurrentBranchId << session.CurrentFyear;
     if (date != kBlankDateMask && date != kZeroDate) {
         sql += " AND m.Date = ?";
         params << date;

@@ -1,5 +1,5 @@
 // The input helpers on real widgets (offscreen): Enter as Tab and Escape, the date box's check
-// and repair, the key filters and the pop-up look-up list.
+// and repair, the key filters, the pop-up look-up list and the pickers' lists.
 #include "support/RecordingPrompt.h"
 #include "text/BsCalendar.h"
 #include "text/LegacyText.h"
@@ -7,13 +7,17 @@
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/NumericKeyFilter.h"
+#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -430,4 +434,43 @@ TEST(PopupLookupList, ExpandTreeNodeOpensEveryMatchAndGivesTheLastKey)
     EXPECT_FALSE(other->isExpanded());
     EXPECT_EQ(ExpandTreeNode("  ", &tree), QString());
     EXPECT_EQ(ExpandTreeNode("Nothing", &tree), QString());
+}
+
+TEST(PickerList, TheWholeListComesInOneStepWithNoEntryChosen)
+{
+    QComboBox box;
+    box.setEditable(true);
+    box.addItem("left over");
+    box.setEditText("typed");
+    const auto entries = [&box] {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts << box.itemText(i);
+        return texts;
+    };
+
+    SetPickerList(&box, {"0002", "0006B", "7"});
+    EXPECT_EQ(entries(), (QStringList{"0002", "0006B", "7"}));
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.currentText(), "");
+    // Typing still completes from the list.
+    ASSERT_NE(box.completer(), nullptr);
+    EXPECT_EQ(box.completer()->model(), box.model());
+
+    // Later lists replace the entries in one reset, never row by row.
+    QSignalSpy resets(box.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(box.model(), &QAbstractItemModel::rowsInserted);
+    box.setCurrentIndex(1);
+    SetPickerNumbers(&box, std::vector<int>{12, 3});
+    EXPECT_EQ(entries(), (QStringList{"12", "3"}));
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.currentText(), "");
+    SetPickerNumbers(&box, QList<int>{});
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(inserted.count(), 0);
+
+    SetPickerNumbers(&box, QList<int>{5});
+    box.clear();
+    EXPECT_EQ(box.count(), 0);
 }

@@ -33,6 +33,7 @@
 #include "widgets/FormControls.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
+#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -1517,10 +1518,7 @@ void InventoryVoucherWindow::LoadVoucherNo()
         Inventory::LoadVoucherNo(session_.MainConnection(), session_, type, VDate->Date());
     if (session_.VoucherOpenMode == kFinalTransMode)
         return;
-    cmbVoucher->clear();
-    for (int n : numbers)
-        cmbVoucher->addItem(QString::number(n));
-    cmbVoucher->setCurrentIndex(-1);
+    SetPickerNumbers(cmbVoucher, numbers);
 }
 
 void InventoryVoucherWindow::cmbVoucher_Click()
@@ -1718,10 +1716,10 @@ void InventoryVoucherWindow::SearchEnter()
     if (found.empty()) {
         lblResult->setText(kNoRecordsFound);
     } else {
-        cmbVoucher->clear();
+        QStringList numbers;
         for (const FoundInventoryVoucher& v : found)
-            cmbVoucher->addItem(QString::number(v.VoucherNo));
-        cmbVoucher->setCurrentIndex(-1);
+            numbers << QString::number(v.VoucherNo);
+        SetPickerList(cmbVoucher, numbers);
         lblResult->setText(
             QString::number(found.size()) +
             " Record(s) Found. Select Voucher_No or Serial No from below to view records.");

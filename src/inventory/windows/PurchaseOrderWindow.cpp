@@ -19,6 +19,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
+#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -321,19 +322,14 @@ void PurchaseOrderWindow::Option2_Click()
 
 void PurchaseOrderWindow::LoadPNO()
 {
-    cmbVoucher->clear();
-    for (int n : PurchaseOrderNumbers(session_.MainConnection(), session_.CurrentFyear))
-        cmbVoucher->addItem(QString::number(n));
-    cmbVoucher->setCurrentIndex(-1);
+    SetPickerNumbers(cmbVoucher,
+                     PurchaseOrderNumbers(session_.MainConnection(), session_.CurrentFyear));
 }
 
 void PurchaseOrderWindow::LoadPONo()
 {
-    cmbVoucher->clear();
-    for (int n :
-         PurchaseOrderNumbersOn(session_.MainConnection(), session_.CurrentFyear, VDate->Date()))
-        cmbVoucher->addItem(QString::number(n));
-    cmbVoucher->setCurrentIndex(-1);
+    SetPickerNumbers(cmbVoucher, PurchaseOrderNumbersOn(session_.MainConnection(),
+                                                        session_.CurrentFyear, VDate->Date()));
 }
 
 int PurchaseOrderWindow::ChosenOrderNo() const

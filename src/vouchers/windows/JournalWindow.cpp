@@ -31,6 +31,7 @@
 #include "widgets/FormControls.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
+#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -1665,13 +1666,8 @@ void JournalWindow::LoadVoucherNo()
 {
     pickLists_ = ::LoadVoucherNo(session_.MainConnection(), session_, Fdate->Date(),
                                  ClassLetterOf(TxtVtype->currentText()));
-    for (QComboBox* c : {cmbSN, cmbVoucher})
-        c->clear();
-    for (const int n : pickLists_.Numbers)
-        cmbSN->addItem(QString::number(n));
-    cmbVoucher->addItems(pickLists_.Serials);
-    for (QComboBox* c : {cmbSN, cmbVoucher})
-        c->setCurrentIndex(-1);
+    SetPickerNumbers(cmbSN, pickLists_.Numbers);
+    SetPickerList(cmbVoucher, pickLists_.Serials);
 }
 
 void JournalWindow::cmbVoucher_Click()
