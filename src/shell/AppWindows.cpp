@@ -3,6 +3,7 @@
 
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/windows/AdminWindows.h"
+#include "backup/windows/BackupWindows.h"
 #include "db/Session.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
@@ -71,6 +72,7 @@ void RegisterProgram()
     RegisterAdminCommands();
     RegisterVouchersCommands();
     RegisterInventoryCommands();
+    RegisterBackupCommands();
     RegisterShellWindows();
 }
 
