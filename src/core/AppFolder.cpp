@@ -69,6 +69,13 @@ QString CreatePartFile(const QString& target)
 
 void ReplaceWithPart(const QString& part, const QString& target)
 {
+    // The part reaches the disk before it takes the target's place, so that a power cut
+    // leaves the older file or the whole new one.
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
         0) {
         const std::string reason = std::strerror(errno);
