@@ -59,7 +59,7 @@ std::vector<PickEntry> LoadObjectives(const QSqlDatabase& db)
     return Entries(db, "SELECT SN, Name FROM CustomerOB ORDER BY SN");
 }
 
-std::vector<PickEntry> LoadListing(const QSqlDatabase& db, int fyear, const QString& search)
+std::vector<PickEntry> ListVendors(const QSqlDatabase& db, int fyear, const QString& search)
 {
     const QString pattern = SearchPattern(search);
     return Entries(db,

@@ -41,7 +41,7 @@ std::vector<PickEntry> LoadObjectives(const QSqlDatabase& db);
 
 // The vendors of the fiscal year in whose name, contact person, contact number or PAN the
 // search occurs, by name. "%" and "_" in the search act as wildcards.
-std::vector<PickEntry> LoadListing(const QSqlDatabase& db, int fyear, const QString& search);
+std::vector<PickEntry> ListVendors(const QSqlDatabase& db, int fyear, const QString& search);
 // A vendor list entry: the id as four digits, "M " and the name ("0007M gfd").
 QString VendorEntryText(const PickEntry& vendor);
 

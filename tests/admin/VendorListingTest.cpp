@@ -161,7 +161,7 @@ TEST(VendorListing, TheSearchLooksInFourFieldsAndKeepsItsWildcards)
                  {"\\", {"back\\slash"}}}; // the escape character is only itself
     for (const auto& c : cases) {
         QStringList names;
-        for (const PickEntry& e : LoadListing(db, year, c.Search))
+        for (const PickEntry& e : ListVendors(db, year, c.Search))
             names << e.Name;
         EXPECT_EQ(names, c.Names) << c.Search;
     }

@@ -190,7 +190,7 @@ void VendorListingWindow::LoadListing()
 {
     List1->clear();
     const std::vector<PickEntry> vendors =
-        ::LoadListing(session_.MainConnection(), fyear_, TxtSearch->text());
+        ListVendors(session_.MainConnection(), fyear_, TxtSearch->text());
     for (const PickEntry& vendor : vendors) {
         auto* item = new QListWidgetItem(VendorEntryText(vendor), List1);
         item->setData(Qt::UserRole, vendor.Id);
