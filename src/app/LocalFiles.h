@@ -35,3 +35,7 @@ void RemoveInstallSetting(const QSqlDatabase& profile, const QString& name);
 inline const QString kAdministratorHashSetting = QStringLiteral("AdministratorPasswordHash");
 // The address of the hosted backup server (empty: none); the daily backup is not offered there.
 inline const QString kHostedBackupServerSetting = QStringLiteral("HostedBackupServer");
+// The scheme of the hosted server's backup pages: "http" only when set so, else "https".
+inline const QString kHostedBackupSchemeSetting = QStringLiteral("HostedBackupScheme");
+// The folder on the hosted server that receives the backups it makes (empty: the default).
+inline const QString kHostedBackupFolderSetting = QStringLiteral("HostedBackupFolder");

@@ -1,7 +1,7 @@
 // The main panel's load without its window.
 #include "app/PanelLoad.h"
 
-#include "app/LocalFiles.h"
+#include "app/HostedServer.h"
 #include "app/PanelLoaders.h"
 #include "app/SecondaryDatabase.h"
 #include "core/AppFolder.h"
@@ -27,7 +27,7 @@ void RegisterChartSeeding(std::function<void(Session&)> seed)
     Registered().SeedChart = std::move(seed);
 }
 
-void RegisterBackupOffer(std::function<void(Session&, const QString& backupFile)> offer)
+void RegisterBackupOffer(BackupOffer offer)
 {
     Registered().OfferBackup = std::move(offer);
 }
@@ -53,13 +53,10 @@ std::optional<QString> RunPanelLoadSecondPart(Session& session, const PanelLoadH
     LoadOptions(session);
     session.ChartSeeded = true;
 
-    const QSqlDatabase profile = session.ProfileConnection();
-    const QString hosted =
-        profile.isOpen() ? GetInstallSetting(profile, kHostedBackupServerSetting) : QString();
-    if (hosted.isEmpty() || session.SqlServer != hosted) {
+    if (!IsHostedServer(session)) {
         const QString file = DailyBackupFileName(session);
         if (!QFileInfo::exists(file) && hooks.OfferBackup)
-            hooks.OfferBackup(session, file);
+            hooks.OfferBackup(session, file, hooks.Frame);
     }
     UpgradeSecondGroup(session.MainConnection());
     session.DaysInYear = 365;
@@ -69,10 +66,14 @@ std::optional<QString> RunPanelLoadSecondPart(Session& session, const PanelLoadH
     return branch;
 }
 
+QString BackupFileName(const QString& database, const QString& bsDate)
+{
+    return AppFolder() + "/Data/" + database + QString(bsDate).remove(QChar(0x00F7)) + ".BAK";
+}
+
 QString DailyBackupFileName(const Session& session)
 {
-    return AppFolder() + "/Data/" + session.SqlDatabase + QString(TodayBs()).remove(QChar(0x00F7)) +
-           ".BAK";
+    return BackupFileName(session.SqlDatabase, TodayBs());
 }
 
 void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks)

@@ -11,12 +11,19 @@
 #include <optional>
 
 struct Session;
+class WindowHost; // the frame (widgets/WindowHost.h), handed through the load untouched
+
+// Offers the backup window on today's file in the frame that runs the load.
+using BackupOffer = std::function<void(Session&, const QString& backupFile, WindowHost* frame)>;
 
 struct PanelLoadHooks {
     // Seeds the missing parts of the built-in chart of accounts (the chart library sets it).
     std::function<void(Session&)> SeedChart;
-    // Offers the backup window when today's backup file is missing (the backup library sets it).
-    std::function<void(Session&, const QString& backupFile)> OfferBackup;
+    // Offers the backup window when today's backup file is missing and the server is not the
+    // hosted one (the backup library sets it).
+    BackupOffer OfferBackup;
+    // The frame the load runs in (the main panel sets it), for the offer to open its window in.
+    WindowHost* Frame = nullptr;
     // Shows "Secondary Database not loaded." (the window layer sets it; tests record it).
     std::function<void(const QString& message)> Report;
     // Asks for the secondary database's password when this workstation keeps none (the window
@@ -28,7 +35,7 @@ struct PanelLoadHooks {
 // that tests run the load without a frame): the chart library registers the seeding, the
 // backup library the backup offer.
 void RegisterChartSeeding(std::function<void(Session&)> seed);
-void RegisterBackupOffer(std::function<void(Session&, const QString& backupFile)> offer);
+void RegisterBackupOffer(BackupOffer offer);
 // The registered seams, for a load to run with.
 PanelLoadHooks RegisteredPanelHooks();
 
@@ -39,8 +46,10 @@ bool RunPanelLoadFirstPart(Session& session, const PanelLoadHooks& hooks);
 // The steps after the fiscal-year test; gives the branch label's new text, if any.
 std::optional<QString> RunPanelLoadSecondPart(Session& session, const PanelLoadHooks& hooks);
 
-// Today's backup file: the data folder's "Data" folder, the database name, today's date digits
-// and ".BAK".
+// The backup file of a database on a day: the data folder's "Data" folder, the database name,
+// the date's digits (YYYYMMDD) and ".BAK". DailyBackupFileName: today's, for the session's
+// database.
+QString BackupFileName(const QString& database, const QString& bsDate);
 QString DailyBackupFileName(const Session& session);
 
 // Opens the stored secondary database, if any (see SecondaryDatabase.h).

@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -50,4 +54,32 @@ void CreatePrivateFile(const QString& path)
         throw std::runtime_error("Cannot create the file " + path.toStdString());
     ::fchmod(fd, 0600);
     ::close(fd);
+}
+
+QString CreatePartFile(const QString& target)
+{
+    // QTemporaryFile makes a new name with O_EXCL and mode 0600.
+    QTemporaryFile part(target + ".XXXXXX.part");
+    part.setAutoRemove(false);
+    if (!part.open())
+        throw std::runtime_error("Cannot create a file beside " + target.toStdString() + ": " +
+                                 part.errorString().toStdString());
+    return part.fileName();
+}
+
+void ReplaceWithPart(const QString& part, const QString& target)
+{
+    // The part reaches the disk before it takes the target's place, so that a power cut
+    // leaves the older file or the whole new one.
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        const std::string reason = std::strerror(errno);
+        QFile::remove(part);
+        throw std::runtime_error("Cannot write " + target.toStdString() + ": " + reason);
+    }
 }

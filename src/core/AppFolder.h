@@ -16,3 +16,10 @@ void EnsurePrivateFolder(const QString& path);
 // Creates an empty file with mode 0600 when it is missing, so that a database opened on it
 // afterwards never takes the umask's wider mode. Throws std::runtime_error on failure.
 void CreatePrivateFile(const QString& path);
+
+// A file written whole or not at all: CreatePartFile makes an empty owner-only file (0600) under
+// a new name beside target, and ReplaceWithPart renames it over target (an older target is
+// replaced in one step, so a reader sees the old file or the new one, never half of one).
+// Both throw std::runtime_error.
+QString CreatePartFile(const QString& target);
+void ReplaceWithPart(const QString& part, const QString& target);

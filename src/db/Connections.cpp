@@ -12,12 +12,39 @@
 #include <QSet>
 #include <QSysInfo>
 
+#include <atomic>
+#include <mutex>
+
 namespace {
 
-// Connections whose link was lost and that could not be opened again at once.
-QSet<QString>& LostConnections()
+// Connections whose link was lost and that could not be opened again at once. A worker
+// thread opens and closes a connection of its own too, so the set is guarded.
+class LostConnectionSet {
+public:
+    void insert(const QString& name)
+    {
+        std::lock_guard lock(mutex_);
+        names_.insert(name);
+    }
+    void remove(const QString& name)
+    {
+        std::lock_guard lock(mutex_);
+        names_.remove(name);
+    }
+    bool contains(const QString& name) const
+    {
+        std::lock_guard lock(mutex_);
+        return names_.contains(name);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QSet<QString> names_;
+};
+
+LostConnectionSet& LostConnections()
 {
-    static QSet<QString> names;
+    static LostConnectionSet names;
     return names;
 }
 
@@ -82,6 +109,12 @@ void OpenAddedConnection(QSqlDatabase& db)
     db = QSqlDatabase();
     CloseConnection(connectionName);
     throw error;
+}
+
+QString UniqueConnectionName(const QString& stem)
+{
+    static std::atomic<int> counter{0};
+    return stem + QString::number(++counter);
 }
 
 void CloseConnection(const QString& connectionName)

@@ -35,6 +35,10 @@ QSqlDatabase AddConnection(const QString& driver, const QString& connectionName)
 // throws the driver's error as a DbError.
 void OpenAddedConnection(QSqlDatabase& db);
 
+// A connection name that no other connection of this process has ("Backup7"), for a
+// connection that lives for one job (a worker thread's).
+QString UniqueConnectionName(const QString& stem);
+
 // Closes and forgets a named connection; harmless when there is none.
 void CloseConnection(const QString& connectionName);
 

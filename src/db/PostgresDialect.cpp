@@ -70,6 +70,23 @@ QString ConnectOptions(const ConnectionSettings& settings)
 
 } // namespace
 
+PostgresAddress PostgresAddressOf(const QString& server)
+{
+    PostgresAddress address{server.trimmed()};
+    if (address.Host.startsWith('/'))
+        return address;
+    const int colon = address.Host.lastIndexOf(':');
+    if (colon > 0) {
+        bool ok = false;
+        const int port = address.Host.mid(colon + 1).toInt(&ok);
+        if (ok) {
+            address.Port = port;
+            address.Host = address.Host.left(colon);
+        }
+    }
+    return address;
+}
+
 QSqlDatabase PostgresDialect::OpenOffice(const QString& connectionName,
                                          const ConnectionSettings& settings) const
 {
@@ -81,22 +98,10 @@ QSqlDatabase PostgresDialect::OpenServerDatabase(const QString& connectionName,
                                                  const QString& database) const
 {
     QSqlDatabase db = AddConnection("QPSQL", connectionName);
-    QString host = settings.Server.trimmed();
-    int port = -1;
-    if (!host.startsWith('/')) {
-        const int colon = host.lastIndexOf(':');
-        if (colon > 0) {
-            bool ok = false;
-            const int p = host.mid(colon + 1).toInt(&ok);
-            if (ok) {
-                port = p;
-                host = host.left(colon);
-            }
-        }
-    }
-    db.setHostName(host);
-    if (port > 0)
-        db.setPort(port);
+    const PostgresAddress address = PostgresAddressOf(settings.Server);
+    db.setHostName(address.Host);
+    if (address.Port > 0)
+        db.setPort(address.Port);
     db.setUserName(settings.Login);
     db.setPassword(settings.Password);
     db.setDatabaseName(database);

@@ -10,6 +10,15 @@
 
 #include "db/Dialect.h"
 
+// Where a PostgreSQL server name points: "host", "host:port" or a socket folder starting with
+// "/" (which keeps any colon). Port -1: the default. The connections and the client tools
+// (pg_dump, pg_restore) split the name here, so both reach the same server.
+struct PostgresAddress {
+    QString Host;
+    int Port = -1;
+};
+PostgresAddress PostgresAddressOf(const QString& server);
+
 class PostgresDialect : public Dialect {
 public:
     QString Name() const override { return QStringLiteral("pg"); }

@@ -4,8 +4,59 @@
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
+#include "db/PostgresDialect.h"
 #include "db/Sql.h"
 #include "text/TextMatch.h"
+
+namespace {
+
+// How a client tool reaches the database. Every value is an argument of its own in the
+// "--option=value" form, so no value is ever read as another option; a database name holds
+// no "=", so it is never read as a connection string.
+ClientToolCall ToolCall(const QString& program, const ConnectionSettings& settings,
+                        const QString& database)
+{
+    const PostgresAddress address = PostgresAddressOf(settings.Server);
+    ClientToolCall call{
+        program, {"--host=" + address.Host}, QProcessEnvironment::systemEnvironment()};
+    if (address.Port > 0)
+        call.Arguments << "--port=" + QString::number(address.Port);
+    if (!settings.Login.isEmpty())
+        call.Arguments << "--username=" + settings.Login;
+    call.Arguments << "--no-password"
+                   << "--dbname=" + database;
+    call.Environment.remove("PGPASSWORD");
+    if (!settings.Password.isEmpty())
+        call.Environment.insert("PGPASSWORD", settings.Password);
+    call.Environment.insert("PGCONNECT_TIMEOUT", "10");
+    const QString workstation =
+        settings.Workstation.isEmpty() ? DefaultWorkstationId() : settings.Workstation;
+    call.Environment.insert("PGAPPNAME", workstation);
+    return call;
+}
+
+} // namespace
+
+ClientToolCall PgDumpCall(const ConnectionSettings& settings, const QString& database,
+                          const QString& file)
+{
+    ClientToolCall call = ToolCall("pg_dump", settings, database);
+    call.Arguments << "--format=custom"
+                   << "--file=" + file;
+    return call;
+}
+
+ClientToolCall PgRestoreCall(const ConnectionSettings& settings, const QString& database,
+                             const QString& file)
+{
+    // The restoring login owns what it restores; grants name roles that another server may
+    // not have. The file is an absolute path, so it never begins with "-".
+    ClientToolCall call = ToolCall("pg_restore", settings, database);
+    call.Arguments << "--no-owner"
+                   << "--no-privileges"
+                   << "--exit-on-error" << file;
+    return call;
+}
 
 PostgresServer::PostgresServer(ConnectionSettings settings, QString connectionName)
     : settings_(std::move(settings)), connectionName_(std::move(connectionName))
@@ -47,4 +98,32 @@ void PostgresServer::CreateNew(const QString& name)
 void PostgresServer::DropExisting(const QString& storedName)
 {
     ExecSql(Catalog(), "DROP DATABASE \"" + storedName + "\"");
+}
+
+void PostgresServer::StartBackupInto(const QString& storedName, const QString& file,
+                                     JobFinished finished)
+{
+    StartClientTool(PgDumpCall(settings_, storedName, file), std::move(finished));
+}
+
+void PostgresServer::RestoreNew(const QString& file, const QString& newName)
+{
+    CreateNew(newName);
+    try {
+        RunClientTool(PgRestoreCall(settings_, newName, file));
+    } catch (...) {
+        try {
+            DropExisting(newName);
+        } catch (const std::exception&) {
+            // The restore's own error is the one to tell.
+        }
+        throw;
+    }
+}
+
+std::vector<DatabaseFile> PostgresServer::FilesOf(const QString& storedName)
+{
+    const QVariant oid = ScalarSql(
+        Catalog(), "SELECT CAST(oid AS bigint) FROM pg_database WHERE datname = ?", {storedName});
+    return {{storedName, "base/" + oid.toString()}};
 }

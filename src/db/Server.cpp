@@ -1,10 +1,15 @@
 // What the program asks of the server that holds the office databases.
 #include "db/Server.h"
 
+#include "core/AppFolder.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "text/TextMatch.h"
 
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 
 bool IsValidDatabaseName(const QString& name)
@@ -52,10 +57,74 @@ QString Server::CreateDatabase(const QString& name)
     return name;
 }
 
-void Server::DropDatabase(const QString& name)
+QString Server::RequireDatabase(const QString& name)
 {
     const QString stored = FindDatabase(name);
     if (stored.isEmpty())
         throw DbError("0", "The database \"" + name + "\" does not exist");
-    DropExisting(stored);
+    return stored;
+}
+
+void Server::DropDatabase(const QString& name)
+{
+    DropExisting(RequireDatabase(name));
+}
+
+void Server::StartBackup(const QString& database, const QString& file, QObject* context,
+                         JobFinished finished)
+{
+    const QString stored = RequireDatabase(database);
+    const QString target = QFileInfo(file).absoluteFilePath();
+    QString part;
+    try {
+        part = CreatePartFile(target);
+    } catch (const std::runtime_error& e) {
+        throw DbError("0", QString::fromStdString(e.what()));
+    }
+    const QPointer<QObject> receiver(context);
+    StartBackupInto(stored, part, [part, target, receiver, finished](std::exception_ptr failure) {
+        if (failure) {
+            QFile::remove(part);
+        } else {
+            try {
+                ReplaceWithPart(part, target);
+            } catch (const std::runtime_error& e) {
+                failure = std::make_exception_ptr(DbError("0", QString::fromStdString(e.what())));
+            }
+        }
+        if (receiver)
+            finished(failure);
+    });
+}
+
+void Server::Backup(const QString& database, const QString& file)
+{
+    QEventLoop loop;
+    std::exception_ptr failure;
+    bool done = false;
+    StartBackup(database, file, &loop, [&](std::exception_ptr f) {
+        failure = f;
+        done = true;
+        loop.quit();
+    });
+    if (!done)
+        loop.exec();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void Server::RestoreDatabase(const QString& file, const QString& newDatabase)
+{
+    RequireValidDatabaseName(newDatabase);
+    if (Exists(newDatabase))
+        throw DbError("0", "The database \"" + newDatabase + "\" exists already");
+    const QFileInfo backup(file);
+    if (!backup.isFile())
+        throw DbError("0", "The backup file " + file + " does not exist");
+    RestoreNew(backup.absoluteFilePath(), newDatabase);
+}
+
+std::vector<DatabaseFile> Server::DatabaseFiles(const QString& database)
+{
+    return FilesOf(RequireDatabase(database));
 }

@@ -1,16 +1,20 @@
-// What the program asks of the server that holds the office databases: list, find, create
-// and drop databases. The embedded store answers from its folder, PostgreSQL from its
-// catalogue. Names keep the case they were created with, but are found without regard to
-// the case of the ASCII letters, so that a differently typed name never makes a second
-// database.
+// What the program asks of the server that holds the office databases: list, find, create,
+// drop, back up and restore databases. The embedded store answers from its folder, PostgreSQL
+// from its catalogue and with its client tools. Names keep the case they were created with,
+// but are found without regard to the case of the ASCII letters, so that a differently typed
+// name never makes a second database.
 #pragma once
 
+#include "db/ClientTool.h"
 #include "db/ConnectionSettings.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
+
+class QObject;
 
 // A database name that may reach DDL or a file path: ASCII letters, digits and "_",
 // starting with a letter or "_", at most 63 characters, and nothing else (no line end).
@@ -18,6 +22,13 @@ bool IsValidDatabaseName(const QString& name);
 // Throws DbError unless the name is valid; every name from outside the program (typed, or
 // read from a shared table) passes here before it becomes a path or reaches DDL.
 void RequireValidDatabaseName(const QString& name);
+
+// One file of a database as the engine lists it: its name and where it lies (on a server,
+// relative to the server's data folder).
+struct DatabaseFile {
+    QString Name;
+    QString Path;
+};
 
 inline const QString kDatabaseNameRuleMessage =
     QStringLiteral("Database Name may hold only letters, digits and _ (and begin with a letter).");
@@ -45,7 +56,38 @@ public:
     // Drops the database; every connection on it must be closed first. Throws DbError.
     void DropDatabase(const QString& name);
 
+    // Backs the database up into file while the program goes on: the embedded store copies
+    // its file on a worker thread with a connection of its own, a PostgreSQL database is
+    // dumped by pg_dump. The copy is written beside the file under a new name (mode 0600) and
+    // takes the file's place only when it is whole, so a failed backup leaves an older file as
+    // it was. finished runs once on the calling thread (which needs an event loop), and not at
+    // all once context is gone; the Server may go before it. Throws DbError when the backup
+    // cannot start.
+    void StartBackup(const QString& database, const QString& file, QObject* context,
+                     JobFinished finished);
+    // The same, waiting for the end. Throws DbError.
+    void Backup(const QString& database, const QString& file);
+
+    // Brings a backup back as a new database, which must not exist yet: the embedded store
+    // copies the file into its folder (mode 0600); a PostgreSQL server restores the dump with
+    // pg_restore into a database made as CreateDatabase makes every office database, and drops
+    // it again when the restore fails. Throws DbError.
+    void RestoreDatabase(const QString& file, const QString& newDatabase);
+
+    // The files of the database, as its engine lists them. Throws DbError.
+    std::vector<DatabaseFile> DatabaseFiles(const QString& database);
+
 protected:
     virtual void CreateNew(const QString& name) = 0;
     virtual void DropExisting(const QString& storedName) = 0;
+    // Starts the backup of the stored database into file, which exists, empty and owner-only.
+    // finished runs once on the calling thread; what runs may not use the Server.
+    virtual void StartBackupInto(const QString& storedName, const QString& file,
+                                 JobFinished finished) = 0;
+    // Restores the backup file into the new database newName (valid, not existing).
+    virtual void RestoreNew(const QString& file, const QString& newName) = 0;
+    virtual std::vector<DatabaseFile> FilesOf(const QString& storedName) = 0;
+
+    // The stored spelling of the database; throws DbError when there is none.
+    QString RequireDatabase(const QString& name);
 };

@@ -4,10 +4,36 @@
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
+#include "db/Sql.h"
 #include "text/TextMatch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+namespace {
+
+// Settings that name a database of the embedded store.
+ConnectionSettings StoreDatabase(const QString& storedName)
+{
+    return {QStringLiteral("."), {}, {}, storedName};
+}
+
+// Runs step on a connection of its own on the database, and closes it again.
+template <typename Step> void WithOwnConnection(const QString& storedName, Step&& step)
+{
+    const QString name = UniqueConnectionName("StoreCopy");
+    try {
+        step(DialectOfServer(".").OpenOffice(name, StoreDatabase(storedName)));
+    } catch (...) {
+        CloseConnection(name);
+        throw;
+    }
+    CloseConnection(name);
+}
+
+} // namespace
 
 QStringList SqliteServer::ListDatabases(const QString& prefix)
 {
@@ -37,4 +63,65 @@ void SqliteServer::DropExisting(const QString& storedName)
     QFile::remove(path + "-shm");
     if (!QFile::remove(path))
         throw DbError("0", "Cannot remove the database file " + path);
+}
+
+void SqliteServer::StartBackupInto(const QString& storedName, const QString& file,
+                                   JobFinished finished)
+{
+    auto failure = std::make_shared<std::exception_ptr>();
+    // The thread opens, uses and closes its connection itself: a connection belongs to the
+    // thread that opened it, and the windows' connection never leaves theirs.
+    QThread* worker = QThread::create([storedName, file, failure] {
+        try {
+            WithOwnConnection(storedName,
+                              [&](const QSqlDatabase& db) { RunSql(db, "VACUUM INTO ?", {file}); });
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    // The QThread object lives on the calling thread, so the end is told there.
+    QObject::connect(worker, &QThread::finished, worker, [worker, failure, finished] {
+        worker->deleteLater();
+        finished(*failure);
+    });
+    worker->start();
+}
+
+void SqliteServer::RestoreNew(const QString& file, const QString& newName)
+{
+    const QString target = DatabaseFilePath(newName);
+    QString part;
+    try {
+        part = CreatePartFile(target);
+    } catch (const std::runtime_error& e) {
+        throw DbError("0", QString::fromStdString(e.what()));
+    }
+    QFile from(file);
+    QFile to(part);
+    bool copied = from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly);
+    while (copied && !from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        copied = !chunk.isEmpty() && to.write(chunk) == chunk.size();
+    }
+    copied = copied && to.flush();
+    to.close();
+    try {
+        if (!copied)
+            throw std::runtime_error("Cannot copy the backup " + file.toStdString() + " to " +
+                                     target.toStdString());
+        ReplaceWithPart(part, target);
+    } catch (const std::runtime_error& e) {
+        QFile::remove(part);
+        throw DbError("0", QString::fromStdString(e.what()));
+    }
+}
+
+std::vector<DatabaseFile> SqliteServer::FilesOf(const QString& storedName)
+{
+    std::vector<DatabaseFile> files;
+    WithOwnConnection(storedName, [&](const QSqlDatabase& db) {
+        for (const SqlRow& row : RowsSql(db, "PRAGMA database_list"))
+            files.push_back({row.at(1).toString(), row.at(2).toString()});
+    });
+    return files;
 }

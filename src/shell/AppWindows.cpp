@@ -3,6 +3,7 @@
 
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/windows/AdminWindows.h"
+#include "backup/windows/BackupWindows.h"
 #include "db/Session.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
@@ -73,6 +74,7 @@ void RegisterProgram()
     RegisterVouchersCommands();
     RegisterInventoryCommands();
     RegisterLoansCommands();
+    RegisterBackupCommands();
     RegisterShellWindows();
 }
 

@@ -426,6 +426,7 @@ void MainPanel::ResumeLoad()
         PanelLoadHooks hooks = RegisteredPanelHooks();
         hooks.Report = [](const QString& m) { ShowMessage(m, PromptIcon::Critical); };
         hooks.AskPassword = AskConnectionPassword;
+        hooks.Frame = &frame_;
         if (const auto branch = RunPanelLoadSecondPart(session_, hooks))
             lblbranch->setText(*branch);
         ShowStatus();

@@ -64,6 +64,9 @@ inline const QString CashBankBalance = "CashBankBalance";
 inline const QString DayBooks = "DayBooks";
 inline const QString StockReports = "StockReports";
 inline const QString BillManagement = "BillManagement";
+inline const QString BackupDatabase = "BackupDatabase";
+inline const QString OnlineBackup = "OnlineBackup";
+inline const QString VendorObjectives = "VendorObjectives";
 
 // Returning from a helper window (the accounts editor, Find, the cancel window) to the window
 // that opened it, named by its tag: one command per opener, registered by the library that

@@ -29,14 +29,6 @@ void AddByWindow(BranchesWindow& w, const QString& name)
     w.AddClicked();
 }
 
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 void AddBranches(const QSqlDatabase& db, const QStringList& names)
 {
     for (const QString& name : names)
@@ -55,7 +47,7 @@ TEST(Branches, AtMostThreeBranchesButAnyNumberOfCounters)
     w.Chbranch->setChecked(false);
     AddByWindow(w, "v");
     AddByWindow(w, "u");
-    EXPECT_EQ(Texts(w.lstData), QStringList({"001\tk\"m", "002\tv", "003\tu"}));
+    EXPECT_EQ(ListTexts(w.lstData), QStringList({"001\tk\"m", "002\tv", "003\tu"}));
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM tblBranch WHERE Head = 1").toInt(), 3);
 
     w.AddClicked(); // the fourth is refused before any typing
@@ -99,7 +91,7 @@ TEST(Branches, UpdateKeepsTheIdAndStoresTheTickAsShown)
     w.txtName->setText("v2");
     w.Chbranch->setChecked(false);
     w.EditClicked(); // used by a voucher line, and still renamed under its id
-    EXPECT_EQ(Texts(w.lstData), QStringList({"001\tk", "002\tv2"}));
+    EXPECT_EQ(ListTexts(w.lstData), QStringList({"001\tk", "002\tv2"}));
     EXPECT_FALSE(FindListEntry(office.Db(), kBranchTable, 2)->Head);
 
     w.ShowCounters();
@@ -153,7 +145,7 @@ TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
     EXPECT_EQ(w.lstData->count(), 5);
     w.DeleteClicked();
     EXPECT_EQ(prompt.Shown, QStringList({"Confirm to delete ?", "Confirm to delete ?"}));
-    EXPECT_EQ(Texts(w.lstData), QStringList({"001\ta", "002\tb", "003\tc", "005\te"}));
+    EXPECT_EQ(ListTexts(w.lstData), QStringList({"001\ta", "002\tb", "003\tc", "005\te"}));
     EXPECT_FALSE(w.cmdDelete->isEnabled());
     EXPECT_EQ(w.txtName->text(), "");
     EXPECT_EQ(DeleteListEntry(db, kBranchTable, 1), kNameInUseMessage);

@@ -26,14 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 QStringList Captions(const UnitsAndStoresWindow& w)
 {
     return {w.cmdAdd->text(), w.cmdEdit->text(), w.cmdclose->text()};
@@ -64,7 +56,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     EXPECT_TRUE(w->Option1->isChecked());
     EXPECT_EQ(w->LblCaption->text(), "Unit Name");
     EXPECT_EQ(w->txtName->maxLength(), 15);
-    EXPECT_EQ(Texts(w->lstData), QStringList{"001\tKg"});
+    EXPECT_EQ(ListTexts(w->lstData), QStringList{"001\tKg"});
     EXPECT_FALSE(w->cmdEdit->isEnabled());
 
     // Adding: an empty name is refused and the window stays in its mode.
@@ -80,7 +72,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     EXPECT_EQ(Captions(*w), QStringList({"Add", "Edit", "Close"}));
     EXPECT_TRUE(w->lstData->isEnabled());
     EXPECT_TRUE(w->txtName->isReadOnly());
-    EXPECT_EQ(Texts(w->lstData), QStringList({"001\tKg", "002\tltr"}));
+    EXPECT_EQ(ListTexts(w->lstData), QStringList({"001\tKg", "002\tltr"}));
 
     // Renaming: the name comes from the line, a listed name is refused, and Cancel puts the
     // line's name back.
@@ -102,7 +94,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     w->EditClicked();
     w->txtName->setText("kg");
     w->EditClicked();
-    EXPECT_EQ(Texts(w->lstData), QStringList({"001\tkg", "002\tltr"}));
+    EXPECT_EQ(ListTexts(w->lstData), QStringList({"001\tkg", "002\tltr"}));
     EXPECT_EQ(ScalarSql(db, "SELECT Unit FROM Master").toString(), "kg");
 
     // Deleting: a unit in use is refused; the question is asked, No by default.
@@ -119,7 +111,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     prompt.Answers = {true};
     w->DeleteClicked();
     EXPECT_EQ(prompt.Shown, QStringList(2, "Confirm to delete ?"));
-    EXPECT_EQ(Texts(w->lstData), QStringList{"001\tkg"});
+    EXPECT_EQ(ListTexts(w->lstData), QStringList{"001\tkg"});
     EXPECT_EQ(w->txtName->text(), "");
     EXPECT_FALSE(w->cmdDelete->isEnabled());
 
@@ -131,7 +123,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     w->AddClicked();
     w->txtName->setText("kg");
     w->AddClicked();
-    EXPECT_EQ(Texts(w->lstData), QStringList{"001\tkg"});
+    EXPECT_EQ(ListTexts(w->lstData), QStringList{"001\tkg"});
     EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Stores WHERE sn = 1").toString(), "kg");
 
     w->cmdclose->click();

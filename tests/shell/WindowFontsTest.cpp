@@ -2,6 +2,7 @@
 // font, legacy texts in the legacy font, in every registered window, the frame and every
 // printed layout.
 #include "accounts/OpeningBalances.h"
+#include "admin/VendorListing.h"
 #include "inventory/InventoryPrintLayouts.h"
 #include "inventory/ItemStatementLayouts.h"
 #include "inventory/PurchaseOrderPrint.h"
@@ -235,6 +236,7 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         StockOutLayout(session.CurrentFyearFrom, session.CurrentFyearTo),
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
+        VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

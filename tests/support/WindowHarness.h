@@ -5,6 +5,8 @@
 #include "shell/MainFrame.h"
 #include "widgets/Commands.h"
 
+#include <QListWidget>
+#include <QStringList>
 #include <QWidget>
 
 struct Session;
@@ -34,3 +36,12 @@ public:
 
     MainFrame frame;
 };
+
+// The texts of a list's entries, in their order.
+inline QStringList ListTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}

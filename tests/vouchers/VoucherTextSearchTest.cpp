@@ -6,6 +6,7 @@
 #include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "support/NoSpreadsheet.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -17,7 +18,6 @@
 #include "vouchers/windows/VoucherSearchWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/FormControls.h"
-#include "widgets/SpreadsheetLauncher.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,15 +77,6 @@ public:
     }
 
     JournalBook book;
-};
-
-// No spreadsheet program starts from a test.
-class NoSpreadsheet : public SpreadsheetLauncher {
-public:
-    NoSpreadsheet() { SetSpreadsheetLauncher(this); }
-    ~NoSpreadsheet() override { SetSpreadsheetLauncher(nullptr); }
-    bool IsInstalled() const override { return false; }
-    bool Start() override { return false; }
 };
 
 using Found = std::vector<std::pair<int, int>>; // voucher number, account

@@ -7,6 +7,8 @@
 #include "admin/windows/ChangePasswordWindow.h"
 #include "admin/windows/OptionsWindow.h"
 #include "admin/windows/UsersWindow.h"
+#include "admin/windows/VendorListingWindow.h"
+#include "admin/windows/VendorObjectivesWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
@@ -20,4 +22,8 @@ void RegisterAdminCommands()
     RegisterWindow<OptionsWindow>(Command::Options, "Options", Place::At(5500, 2500));
     RegisterWindow<BranchesWindow>(Command::BranchCounter, "Branches", Place::At(4600, 1800));
     RegisterWindow<ApplyBranchWindow>(Command::ApplyBranch, "Branch", Place::At(5700, 2800));
+    RegisterWindow<VendorListingWindow>(Command::VendorListing, "CustomerListing",
+                                        Place::Centred());
+    RegisterWindow<VendorObjectivesWindow>(Command::VendorObjectives, "CustomerObjectives",
+                                           Place::Centred());
 }

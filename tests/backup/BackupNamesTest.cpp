@@ -1,0 +1,91 @@
+// The naming rules of backups and their side files, the checks of Create Backup, the side
+// file's lines, and the online backup's pages.
+#include "app/PanelLoad.h"
+#include "backup/DatabaseBackup.h"
+#include "backup/OnlineBackup.h"
+#include "core/AppFolder.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(BackupNames, FilesAndFoldersAreNamedByTheirRules)
+{
+    QTemporaryDir data;
+    SetAppFolder(data.path());
+    EXPECT_EQ(BackupFileName("Office1", QString::fromUtf8("2070\u00F705\u00F709")),
+              data.path() + "/Data/Office120700509.BAK");
+    SetAppFolder({});
+
+    const struct {
+        const char* Path;
+        const char* SideFile;
+        const char* Folder;
+    } cases[] = {
+        {"/home/x/Data/Office120700509.BAK", "/home/x/Data/Office120700509.LMD", "/home/x/Data/"},
+        {"/home/x/backup1", "/home/x/bac.LMD", "/home/x/"}, // no extension: four characters go
+        {"/Jux.BAK", "/Jux.LMD", "/"},
+        {"Jux.BAK", "Jux.LMD", ""}, // no folder at all
+        {"ab", ".LMD", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SideFilePath(c.Path), c.SideFile) << c.Path;
+        EXPECT_EQ(FolderOfPath(c.Path), c.Folder) << c.Path;
+    }
+}
+
+TEST(BackupNames, CreateBackupChecksThePathAndTheDatabaseInTheirOrder)
+{
+    QTemporaryDir folder;
+    const QString gone = folder.path() + "/removed";
+    QDir().mkpath(gone);
+    const QString inGone = gone + "/Jux.BAK";
+    QDir(gone).removeRecursively();
+    const QString fine = folder.path() + "/Jux.BAK";
+
+    EXPECT_EQ(CheckBackupFile("  ").Message, kNoBackupFileMessage);
+    EXPECT_EQ(CheckBackupFile("  ").Box, "cmdBB");
+    EXPECT_TRUE(CheckBackupFile(fine).Passed());
+    const struct {
+        QString Path;
+        QString Database;
+        QString Message;
+        QString Box;
+    } cases[] = {{fine, " ", kNoBackupDatabaseMessage, "Combo1"},
+                 {inGone, " ", kNoBackupDatabaseMessage, "Combo1"},
+                 {inGone, "JuxData", kBackupFolderGoneMessage, "cmdBB"},
+                 {"Jux.BAK", "JuxData", kBackupFolderGoneMessage, "cmdBB"},
+                 {folder.path() + "/Jux.LMD", "JuxData", kBackupIsSideFileMessage, "cmdBB"},
+                 {fine, "JuxData", {}, {}}};
+    for (const auto& c : cases) {
+        const InputCheck check = CheckBackupPlace(c.Path, c.Database);
+        EXPECT_EQ(check.Message, c.Message) << c.Path.toStdString();
+        EXPECT_EQ(check.Box, c.Box) << c.Path.toStdString();
+    }
+}
+
+TEST(BackupNames, TheSideFileQuotesEveryFieldAndEndsLinesWithCrLf)
+{
+    const QDateTime at(QDate(2024, 2, 29), QTime(16, 5, 9));
+    const QString when = QLocale().toString(at.date(), QLocale::ShortFormat) + ' ' +
+                         QLocale().toString(at.time(), QLocale::LongFormat);
+    EXPECT_EQ(SideFileText("JuxData", at, {{" main ", "/data/Books/JuxData.db "}}),
+              "\"JuxData\",\"" + when + "\"\r\n\"main\",\"/data/Books/JuxData.db\"\r\n");
+    EXPECT_EQ(SideFileText("Jux", at, {{"Jux", "a\"b"}, {"log", "c"}}).split("\r\n"),
+              QStringList({"\"Jux\",\"" + when + '"', "\"Jux\",\"a\"\"b\"", "\"log\",\"c\"", ""}));
+}
+
+TEST(BackupNames, OnlineBackupPagesNameTheDownloadWithoutUnderscores)
+{
+    EXPECT_EQ(DownloadName("My_Data_2070"), "mydata2070");
+    const OnlineBackupPages pages =
+        BackupPages("https://", "backup.office.np:5432", "My_Data_2070");
+    EXPECT_EQ(pages.Start, "https://backup.office.np/imageupload/welcome.html");
+    EXPECT_EQ(pages.Wait, "https://backup.office.np/imageupload/wait.html");
+    EXPECT_EQ(pages.Download,
+              "https://backup.office.np/imageupload/backup.php/?filename=mydata2070");
+    EXPECT_EQ(BackupPages("http://", "10.0.0.7", "Jux").Start,
+              "http://10.0.0.7/imageupload/welcome.html");
+}
