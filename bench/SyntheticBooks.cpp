@@ -3,8 +3,10 @@
 
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
+#include "db/CatalogueSnapshot.h"
 #include "db/Connections.h"
 #include "db/OfficeSchema.h"
+#include "db/SchemaUpgrade.h"
 #include "db/Server.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -304,8 +306,17 @@ ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& 
     srv.reset();
     CloseConnection(catalog);
     const QSqlDatabase db = OpenOfficeConnection(connection, server);
-    if (existed && whole(db))
+    if (existed && whole(db)) {
+        // Books made before the program gained an index get it as the program's books would.
+        const CatalogueSnapshot catalog = ReadCatalogue(db);
+        const auto& indexes = OfficeIndexes();
+        if (!std::all_of(indexes.begin(), indexes.end(),
+                         [&](const IndexDef& index) { return catalog.HasIndex(index.Name); })) {
+            UpgradeSecondGroup(db);
+            ExecSql(db, "ANALYZE");
+        }
         return server;
+    }
     std::fprintf(stderr, "generating %lld lines in %s on %s ...\n",
                  size.Lines + size.InventoryLines, qPrintable(server.Database),
                  qPrintable(server.Server));
