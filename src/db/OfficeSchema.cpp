@@ -244,6 +244,8 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_Code_Date", "Master", {"Code", "Date"}},
         {"IX_Master_Date", "Master", {"Date"}},
         {"IX_Master_Code_Sums", "Master", {"Code", "Fyear", "Debit", "Credit"}},
+        // The final reports' sums of a period: per account and year, up to an end date.
+        {"IX_Master_Code_Fyear_Date_Sums", "Master", {"Code", "Fyear", "Date", "Debit", "Credit"}},
         // An account's money and stock up to a date (the inventory voucher's balance tip).
         {"IX_Master_Code_Date_Sums", "Master", {"Code", "Date", "Debit", "Credit", "PQty", "SQty"}},
         // The next class serial: per branch, and over all branches.

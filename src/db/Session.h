@@ -90,6 +90,8 @@ struct Session {
     QString VoucherOpenMode;
     int OpenVoucherNo = 0;
     QString SelectedVoucherNo;
+    // A voucher opened from a report for reading only. Nothing sets it yet: it stays false.
+    bool IsReadOnly = false;
 
     // How long a posting waits for another workstation's posting before it gives up.
     int PostingLockWaitMs = 10000;

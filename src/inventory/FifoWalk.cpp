@@ -50,3 +50,13 @@ std::span<const StockBatch> FirstItemBatches(std::span<const StockBatch> batches
         ++n;
     return batches.first(n);
 }
+
+ItemBatches::ItemBatches(std::vector<StockBatch> batches) : batches_(std::move(batches))
+{
+    std::span<const StockBatch> rest(batches_);
+    while (!rest.empty()) {
+        const std::span<const StockBatch> item = FirstItemBatches(rest);
+        slices_.insert(item.front().Code, item);
+        rest = rest.subspan(item.size());
+    }
+}

@@ -5,7 +5,10 @@
 
 #include "inventory/StockBatch.h"
 
+#include <QHash>
+
 #include <span>
+#include <vector>
 
 // The value of `held` units left over from the batches: of their total inflow, all but `held`
 // count as consumed from the oldest on; the batch where the consumed quantity ends gives its
@@ -24,3 +27,22 @@ double FifoIssueCost(std::span<const StockBatch> batches, double issuedSoFar, do
 // The leading batches of `batches` (ordered by item first) that belong to the item of the
 // first one; empty for no batches. A report steps through every item's batches with it.
 std::span<const StockBatch> FirstItemBatches(std::span<const StockBatch> batches);
+
+// Each item's inflow batches, as the slices of one list ordered by item (ReadInflowBatches
+// without an item): a report values every item from one query.
+class ItemBatches {
+public:
+    explicit ItemBatches(std::vector<StockBatch> batches);
+    // The slices point into the list: a copy would point into the original's.
+    ItemBatches(const ItemBatches&) = delete;
+    ItemBatches& operator=(const ItemBatches&) = delete;
+    ItemBatches(ItemBatches&&) = default;
+    ItemBatches& operator=(ItemBatches&&) = default;
+
+    // The item's batches; none when it has no batch.
+    std::span<const StockBatch> Of(int code) const { return slices_.value(code); }
+
+private:
+    std::vector<StockBatch> batches_;
+    QHash<int, std::span<const StockBatch>> slices_;
+};

@@ -2,8 +2,9 @@
 #include "inventory/ItemStatement.h"
 
 #include "db/Sql.h"
-#include "inventory/StockTexts.h"
 #include "inventory/StockValuation.h"
+#include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 

@@ -2,10 +2,11 @@
 // display font.
 #include "inventory/ItemStatementLayouts.h"
 
-#include "inventory/StockTexts.h"
+#include "layout/FormatMask.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
 #include "layout/ListReport.h"
+#include "layout/ReportTexts.h"
 
 #include <vector>
 

@@ -146,6 +146,12 @@ QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPe
     return LatestRates(db, window, params);
 }
 
+QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
+                                               int fyear)
+{
+    return LatestRates(db, "Date <= ? AND Fyear <= ?", {date, fyear});
+}
+
 QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear)
 {
     return LatestRates(db, "Fyear <= ? AND Rate <> 0", {fyear});

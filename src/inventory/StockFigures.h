@@ -57,6 +57,11 @@ enum class RateCut { BeforePeriod, UpToPeriodEnd };
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
                                            RateCut cut);
 
+// The same over the lines of the fiscal years up to fyear dated up to and including the date
+// (a line without a date is left out): the final reports' closing stock.
+QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
+                                               int fyear);
+
 // The rate of each item's latest "Purchase" or "Opening Balance" line with a rate other than 0
 // up to the fiscal year; items without one are missing (their Acc.Prate stands instead).
 QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear);

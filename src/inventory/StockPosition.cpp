@@ -2,8 +2,9 @@
 #include "inventory/StockPosition.h"
 
 #include "inventory/FifoWalk.h"
-#include "inventory/StockTexts.h"
 #include "inventory/StockValuation.h"
+#include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
 #include "money/Money.h"
 
@@ -14,26 +15,6 @@ namespace {
 
 const QString kCostAtLatestRate = QStringLiteral("CMV");
 constexpr QChar kDateSeparator = QChar(0x00F7);
-
-// Each item's inflow batches, as the slices of one list ordered by item.
-class ItemBatches {
-public:
-    explicit ItemBatches(std::vector<StockBatch> batches) : batches_(std::move(batches))
-    {
-        std::span<const StockBatch> rest(batches_);
-        while (!rest.empty()) {
-            const std::span<const StockBatch> item = FirstItemBatches(rest);
-            slices_.insert(item.front().Code, item);
-            rest = rest.subspan(item.size());
-        }
-    }
-
-    std::span<const StockBatch> Of(int code) const { return slices_.value(code); }
-
-private:
-    std::vector<StockBatch> batches_;
-    QHash<int, std::span<const StockBatch>> slices_;
-};
 
 struct GroupTotals {
     Money Opening, In, Out, Closing;

@@ -2,7 +2,8 @@
 #include "inventory/StockSummary.h"
 
 #include "inventory/StockPosition.h"
-#include "inventory/StockTexts.h"
+#include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
 #include "money/Money.h"
 

@@ -17,29 +17,6 @@ namespace {
 // date in line order: the last row is the latest.
 const QString kLatestLast = QStringLiteral("coalesce(Date, ''), Index_Rec");
 
-// The item's stock in the years before the year, with its Acc.Prate, for every stock item that
-// has rows there.
-struct EarlierStock {
-    int Code = 0;
-    double Qty = 0;
-    double Prate = 0;
-};
-
-std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
-{
-    const auto rows = RowsSql(db,
-                              "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
-                              "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
-                              "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Prate "
-                              "ORDER BY a.Accode",
-                              {currentFyear});
-    std::vector<EarlierStock> items;
-    items.reserve(rows.size());
-    for (const SqlRow& r : rows)
-        items.push_back({r[0].toInt(), r[1].toDouble(), r[2].toDouble()});
-    return items;
-}
-
 // GetPriorPurchaseRate of every item that has a purchase or opening row before the year.
 std::map<int, double> PriorPurchaseRates(const QSqlDatabase& db, int currentFyear)
 {
@@ -55,6 +32,21 @@ std::map<int, double> PriorPurchaseRates(const QSqlDatabase& db, int currentFyea
 }
 
 } // namespace
+
+std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
+                              "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
+                              "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Prate "
+                              "ORDER BY a.Accode",
+                              {currentFyear});
+    std::vector<EarlierStock> items;
+    items.reserve(rows.size());
+    for (const SqlRow& r : rows)
+        items.push_back({r[0].toInt(), r[1].toDouble(), r[2].toDouble()});
+    return items;
+}
 
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           std::optional<int> code)
@@ -162,20 +154,10 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
     }
 
     // First in, first out over every item's batches of the earlier years, read at once.
-    const std::vector<StockBatch> batches =
-        ReadInflowBatches(db, BatchWindow::EarlierYears(currentFyear));
-    std::map<int, std::span<const StockBatch>> byItem;
-    for (std::span<const StockBatch> rest(batches); !rest.empty();) {
-        const auto one = FirstItemBatches(rest);
-        byItem[one.front().Code] = one;
-        rest = rest.subspan(one.size());
-    }
+    const ItemBatches batches(ReadInflowBatches(db, BatchWindow::EarlierYears(currentFyear)));
     double total = 0;
-    for (const EarlierStock& item : items) {
-        const auto found = byItem.find(item.Code);
-        if (found != byItem.end())
-            total += FifoHeldValue(found->second, item.Qty);
-    }
+    for (const EarlierStock& item : items)
+        total += FifoHeldValue(batches.Of(item.Code), item.Qty);
     return total;
 }
 

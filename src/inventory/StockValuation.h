@@ -31,6 +31,16 @@ struct BatchWindow {
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           std::optional<int> code = std::nullopt);
 
+// A stock item's quantity over the fiscal years before a year (opening rows, year 0, among
+// them), with its Acc.Prate (Null 0).
+struct EarlierStock {
+    int Code = 0;
+    double Qty = 0;
+    double Prate = 0;
+};
+// Every stock item that has rows in the years before currentFyear, by code.
+std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear);
+
 // Sum(SQty) of all the item's Master rows (any type) dated up to and including the date.
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date);
 

@@ -56,6 +56,11 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
         }
         return;
     }
+    case WindowPlace::Kind::Maximised:
+        if (QMdiSubWindow* sub = frame.ShowChild(window))
+            sub->showMaximized();
+        Load(window, args);
+        return;
     case WindowPlace::Kind::InFrame:
         break;
     }

@@ -22,6 +22,7 @@ struct WindowPlace {
         InFrame,        // inside the frame at a position in twips
         CentredInFrame, // inside the frame, centred in its working area
         ModalOverFrame, // a modal dialog at a position in twips from the frame's corner
+        Maximised,      // inside the frame, filling its working area
     };
     Kind Where = Kind::InFrame;
     QPoint Twips;
@@ -44,6 +45,10 @@ inline WindowPlace Centred()
 inline WindowPlace ModalAt(int x, int y)
 {
     return {WindowPlace::Kind::ModalOverFrame, {x, y}, false};
+}
+inline WindowPlace Maximised()
+{
+    return {WindowPlace::Kind::Maximised, {}, false};
 }
 } // namespace Place
 

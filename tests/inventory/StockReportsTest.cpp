@@ -8,10 +8,11 @@
 #include "inventory/StockPosition.h"
 #include "inventory/StockPrint.h"
 #include "inventory/StockSummary.h"
-#include "inventory/StockTexts.h"
 #include "inventory/StockValuation.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "inventory/windows/StockReportsWindow.h"
+#include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 
 #include "accounts/ChartNames.h"
 #include "db/RecordHelpers.h"

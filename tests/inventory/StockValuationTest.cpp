@@ -25,22 +25,6 @@ void Item(const QSqlDatabase& db, int code, bool stock = true, QVariant prate = 
            {code, "Item " + QString::number(code), stock ? 1 : 0, prate});
 }
 
-// One stock line of Master; the Index_Rec is the next unless given.
-void Stock(BookBuilder& book, int code, const QString& type, const QString& date, int fyear,
-           double in, double rate, double out = 0, int indexRec = 0)
-{
-    book.Line({.IndexRec = indexRec,
-               .Class = "C",
-               .Type = type,
-               .Status = "SP",
-               .Date = date,
-               .Code = code,
-               .QtyIn = in,
-               .QtyOut = out,
-               .Rate = rate,
-               .Fyear = fyear});
-}
-
 } // namespace
 
 TEST(StockValuation, HeldValuesInTheirWindows)
@@ -50,12 +34,12 @@ TEST(StockValuation, HeldValuesInTheirWindows)
     BookBuilder book(office);
     Item(db, 21);
     Item(db, 22);
-    Stock(book, 21, "Opening Balance", Day("04÷01", 2080), 0, 10, 4);
-    Stock(book, 21, "Purchase", Day("05÷01", 2080), 1, 5, 6);
-    Stock(book, 21, "Sales Return", Day("04÷05"), 2, 3, 7);
-    Stock(book, 21, "Sales", Day("04÷06"), 2, 0, 100, 6); // no batch
-    Stock(book, 21, "Purchase", Day("04÷10"), 2, 4, 9);
-    Stock(book, 22, "Purchase", Day("04÷01", 2080), 1, 50, 1000); // another item
+    book.StockLine(21, "Opening Balance", Day("04÷01", 2080), 0, 10, 4);
+    book.StockLine(21, "Purchase", Day("05÷01", 2080), 1, 5, 6);
+    book.StockLine(21, "Sales Return", Day("04÷05"), 2, 3, 7);
+    book.StockLine(21, "Sales", Day("04÷06"), 2, 0, 100, 6); // no batch
+    book.StockLine(21, "Purchase", Day("04÷10"), 2, 4, 9);
+    book.StockLine(22, "Purchase", Day("04÷01", 2080), 1, 50, 1000); // another item
 
     struct Case {
         double value;
@@ -87,8 +71,8 @@ TEST(StockValuation, LinesOfOneDateInLineOrder)
     BookBuilder book(office);
     Item(db, 21, true, 1.0);
     // Written out of line order: line 40 (rate 2) comes before line 50 (rate 3).
-    Stock(book, 21, "Purchase", Day("04÷01"), 1, 4, 3, 0, 50);
-    Stock(book, 21, "Purchase", Day("04÷01"), 1, 4, 2, 0, 40);
+    book.StockLine(21, "Purchase", Day("04÷01"), 1, 4, 3, 0, 50);
+    book.StockLine(21, "Purchase", Day("04÷01"), 1, 4, 2, 0, 40);
     EXPECT_DOUBLE_EQ(GetFIFOClosingValue(db, Day("04÷01"), 21, 5), 1 * 2 + 4 * 3);
     EXPECT_DOUBLE_EQ(GetFIFOIssueCost(db, Day("04÷01"), 21, 5), 4 * 2 + 1 * 3);
     EXPECT_EQ(GetPriorPurchaseRate(db, 21, 2), 3);
@@ -105,11 +89,11 @@ TEST(StockValuation, IssueCostAfterWhatWasIssued)
     const QSqlDatabase db = office.Db();
     BookBuilder book(office);
     Item(db, 21);
-    Stock(book, 21, "Purchase", Day("04÷01"), 1, 10, 5);
-    Stock(book, 21, "Purchase", Day("04÷02"), 1, 5, 0); // rate 0: passed over
-    Stock(book, 21, "Stock Journal", Day("04÷02"), 1, 0, 5, 8);
-    Stock(book, 21, "Purchase", Day("04÷03"), 1, 8, 6);
-    Stock(book, 21, "Sales", Day("04÷04"), 1, 0, 9, 4); // after the issue date
+    book.StockLine(21, "Purchase", Day("04÷01"), 1, 10, 5);
+    book.StockLine(21, "Purchase", Day("04÷02"), 1, 5, 0); // rate 0: passed over
+    book.StockLine(21, "Stock Journal", Day("04÷02"), 1, 0, 5, 8);
+    book.StockLine(21, "Purchase", Day("04÷03"), 1, 8, 6);
+    book.StockLine(21, "Sales", Day("04÷04"), 1, 0, 9, 4); // after the issue date
 
     struct Case {
         QString date;
@@ -137,21 +121,21 @@ TEST(StockValuation, OpeningStockUnderBothMethods)
     BookBuilder book(office);
     // 21: 15 in before year 3, 3 out: 12 carried in.
     Item(db, 21, true, 5.0);
-    Stock(book, 21, "Opening Balance", Day("04÷01", 2079), 0, 10, 4);
-    Stock(book, 21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
-    Stock(book, 21, "Sales", Day("05÷01", 2080), 2, 0, 9, 3);
-    Stock(book, 21, "Purchase", Day("04÷01"), 3, 100, 50); // this year: not counted
+    book.StockLine(21, "Opening Balance", Day("04÷01", 2079), 0, 10, 4);
+    book.StockLine(21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
+    book.StockLine(21, "Sales", Day("05÷01", 2080), 2, 0, 9, 3);
+    book.StockLine(21, "Purchase", Day("04÷01"), 3, 100, 50); // this year: not counted
     // 22: no purchase or opening row before the year: its Acc.Prate, a decimal half.
     Item(db, 22, true, 1.005);
-    Stock(book, 22, "Sales Return", Day("04÷01", 2080), 1, 1, 2.5);
+    book.StockLine(22, "Sales Return", Day("04÷01", 2080), 1, 1, 2.5);
     // 25: its last purchase before the year has rate 0: its Acc.Prate.
     Item(db, 25, true, 7.0);
-    Stock(book, 25, "Purchase", Day("04÷01", 2080), 1, 2, 0);
+    book.StockLine(25, "Purchase", Day("04÷01", 2080), 1, 2, 0);
     // Not counted: an account that is no stock item, an item of this year only.
     Item(db, 23, false, 3.0);
-    Stock(book, 23, "Purchase", Day("04÷01", 2080), 1, 9, 3);
+    book.StockLine(23, "Purchase", Day("04÷01", 2080), 1, 9, 3);
     Item(db, 24, true, 3.0);
-    Stock(book, 24, "Purchase", Day("04÷01"), 3, 9, 3);
+    book.StockLine(24, "Purchase", Day("04÷01"), 3, 9, 3);
 
     EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CV"), 12 * 6 + 1.01 + 2 * 7);
     EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CMV"), (7 * 4 + 5 * 6) + 2.5 + 0);
@@ -165,12 +149,12 @@ TEST(StockValuation, LastPurchaseRates)
     const QSqlDatabase db = office.Db();
     BookBuilder book(office);
     Item(db, 21, true, 5.0);
-    Stock(book, 21, "Opening Balance", Day("04÷01", 2079), 0, 10, 4);
-    Stock(book, 21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
-    Stock(book, 21, "Sales Return", Day("05÷01", 2080), 1, 5, 8); // not a purchase
-    Stock(book, 21, "Purchase", Day("04÷01"), 2, 1, 0);           // rate 0
-    Stock(book, 21, "Purchase", Day("04÷01", 2082), 3, 1, 99);    // a later year
-    Item(db, 22, true, QVariant());                               // Null Prate
+    book.StockLine(21, "Opening Balance", Day("04÷01", 2079), 0, 10, 4);
+    book.StockLine(21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
+    book.StockLine(21, "Sales Return", Day("05÷01", 2080), 1, 5, 8); // not a purchase
+    book.StockLine(21, "Purchase", Day("04÷01"), 2, 1, 0);           // rate 0
+    book.StockLine(21, "Purchase", Day("04÷01", 2082), 3, 1, 99);    // a later year
+    Item(db, 22, true, QVariant());                                  // Null Prate
     Item(db, 25, true, 7.0);
 
     struct Case {

@@ -89,6 +89,21 @@ int BookBuilder::Line(const VoucherLine& line)
     return index;
 }
 
+int BookBuilder::StockLine(int code, const QString& type, const QString& date, int fyear, double in,
+                           double rate, double out, int indexRec)
+{
+    return Line({.IndexRec = indexRec,
+                 .Class = "C",
+                 .Type = type,
+                 .Status = "SP",
+                 .Date = date,
+                 .Code = code,
+                 .QtyIn = in,
+                 .QtyOut = out,
+                 .Rate = rate,
+                 .Fyear = fyear});
+}
+
 std::vector<int> BookBuilder::Voucher(const VoucherLine& voucher,
                                       const std::vector<Posting>& postings)
 {

@@ -75,6 +75,11 @@ public:
     // Writes one line as given. Gives its Index_Rec.
     int Line(const VoucherLine& line);
 
+    // A line of an inventory voucher (class "C", status "SP") moving an item's stock: `in`
+    // units in and `out` out at the rate. Index_Rec as Line takes it; gives it.
+    int StockLine(int code, const QString& type, const QString& date, int fyear, double in,
+                  double rate, double out = 0, int indexRec = 0);
+
     // A whole voucher: one line per posting, in Rec_No 1, 2, ... and the next Index_Rec, each
     // with the voucher's fields from `voucher` (its Index_Rec, Rec_No, Code, Debit and Credit
     // are not used). Throws std::invalid_argument, writing nothing, when the debits and

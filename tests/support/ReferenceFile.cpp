@@ -2,28 +2,13 @@
 #include "support/ReferenceFile.h"
 
 #include "layout/ReportRecordSet.h"
+#include "layout/ReportTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QString CsvField(const QString& value)
-{
-    if (!value.contains(',') && !value.contains('"') && !value.contains('\n') &&
-        !value.contains('\r'))
-        return value;
-    return '"' + QString(value).replace('"', "\"\"") + '"';
-}
-
-QString CsvLine(const QStringList& values)
-{
-    QStringList fields;
-    for (const QString& v : values)
-        fields << CsvField(v);
-    return fields.join(',') + '\n';
-}
 
 // The lines of a text, each with its "\n" (the last one may have none).
 QStringList Lines(const QString& text)
@@ -118,4 +103,10 @@ QString ReferenceFilePath(const QString& path)
 ::testing::AssertionResult MatchesReferenceFile(const ReportRecordSet& records, const QString& path)
 {
     return MatchesReferenceFile(ToCsv(records), path);
+}
+
+::testing::AssertionResult MatchesReferenceFile(const QStringList& headings, const ReportRows& rows,
+                                                const QString& path)
+{
+    return MatchesReferenceFile(ReportCsv(headings, rows), path);
 }

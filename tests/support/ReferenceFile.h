@@ -10,10 +10,12 @@
 #include <vector>
 
 class ReportRecordSet;
+class ReportRows;
 
 // The header row, then one line per row, every line ending in "\n", in UTF-8 when written. A
 // field holding a comma, a double quote or a line break is quoted and its quotes doubled
-// (RFC 4180); other fields, blanks included, are written as they are.
+// (RFC 4180, CsvLine of layout/ReportTable.h); other fields, blanks included, are written as
+// they are.
 QString ToCsv(const QStringList& header, const std::vector<QStringList>& rows);
 QString ToCsv(const ReportRecordSet& records); // the fields are the header
 
@@ -25,4 +27,7 @@ QString ReferenceFilePath(const QString& path);
 // Use as EXPECT_TRUE(MatchesReferenceFile(records, "fixtures/reports/x.csv")).
 ::testing::AssertionResult MatchesReferenceFile(const QString& csv, const QString& path);
 ::testing::AssertionResult MatchesReferenceFile(const ReportRecordSet& records,
+                                                const QString& path);
+// A report's rows as the production CSV writes them (ReportCsv: cells, kind, code, style).
+::testing::AssertionResult MatchesReferenceFile(const QStringList& headings, const ReportRows& rows,
                                                 const QString& path);

@@ -104,6 +104,6 @@ void RegisterInventoryCommands()
             w->ReturnFromAccountsEditor();
     });
     RegisterPurchaseOrders();
-    RegisterWindow<StockReportsWindow>(Command::StockReports, "StockReports", Place::At(0, 0));
-    RegisterWindow<StockOutWindow>(Command::StockOutReports, "StockOut", Place::At(0, 0));
+    RegisterWindow<StockReportsWindow>(Command::StockReports, "StockReports", Place::Maximised());
+    RegisterWindow<StockOutWindow>(Command::StockOutReports, "StockOut", Place::Maximised());
 }

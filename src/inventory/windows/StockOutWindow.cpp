@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -78,8 +77,6 @@ StockOutWindow::StockOutWindow(Session& session, WindowHost* frame) : WorkingWin
 
 void StockOutWindow::LoadWindow()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
     Run([this] {
         const StockOutDates month = WorkingMonthDates(session_.WorkingDate);
         txtdate->SetDate(month.From);

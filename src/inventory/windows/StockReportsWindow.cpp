@@ -27,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -171,8 +170,6 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
 
 void StockReportsWindow::LoadWindow()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
     Run([this] {
         const QSqlDatabase db = session_.MainConnection();
         TxtGodam->clear();

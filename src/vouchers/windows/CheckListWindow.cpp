@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,8 +120,6 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
 
 void CheckListWindow::LoadWindow()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
     Run([this] {
         const MasterDateRange range = GetMasterDateRange(session_);
         txtdate->SetDate(range.First);

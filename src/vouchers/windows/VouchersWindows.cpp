@@ -46,7 +46,7 @@ void RegisterVouchersCommands()
                           });
 
     // The voucher check list and the cheques open maximised.
-    RegisterWindow<CheckListWindow>(Command::VoucherBalanceCheck, "CheckList", Place::At(0, 0));
+    RegisterWindow<CheckListWindow>(Command::VoucherBalanceCheck, "CheckList", Place::Maximised());
     RegisterWindow<ChequePrintWindow>(Command::ChequePrint, "ChequePrint", Place::At(0, 0));
 
     // The accounts editor, opened from the journal with Ctrl+A, gives it back: the journal

@@ -1,0 +1,73 @@
+// How report cells write their figures and marks.
+#include "layout/ReportTexts.h"
+
+#include "layout/FormatMask.h"
+#include "money/Decimal.h"
+
+#include <cmath>
+
+QString AmountText(Money amount)
+{
+    return amount.ToText(kPlainAmountMask);
+}
+
+QString AmountText(double rupees)
+{
+    return FormatNumber(rupees, kPlainAmountMask);
+}
+
+QString AmountText(Money amount, const QString& mask)
+{
+    return amount.ToText(mask);
+}
+
+QString AmountText(double rupees, const QString& mask)
+{
+    return FormatNumber(rupees, mask);
+}
+
+QString CodeText(qint64 code, int digits)
+{
+    return FormatNumber(double(code), QString(digits, '0'));
+}
+
+QString SignedAmountText(Money amount)
+{
+    const QString text = AmountText(amount.Abs());
+    return amount < Money() ? '-' + text + '_' : text;
+}
+
+QString CountMark(int count)
+{
+    return " -" + QString::number(count) + '_';
+}
+
+QString MarkedBalance(Money balance, const QString& positiveMark, const QString& negativeMark)
+{
+    const QString text = AmountText(balance.Abs());
+    if (balance.IsZero())
+        return text + kNilMark;
+    return text + (balance > Money() ? positiveMark : negativeMark);
+}
+
+QString RuleText(int length)
+{
+    return QString(length, '=');
+}
+
+bool IsRuleCell(const QString& firstCell)
+{
+    return firstCell.startsWith(QStringLiteral("==="));
+}
+
+QString GeneralNumber(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    return QString::number(Decimal::FromDouble(value).ToDouble(), 'g', 15);
+}
+
+double RateOf(double value, double divisor)
+{
+    return value / (divisor == 0 ? 1.0 : divisor);
+}

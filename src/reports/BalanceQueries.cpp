@@ -1,0 +1,269 @@
+// The balance queries of the final reports.
+#include "reports/BalanceQueries.h"
+
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartNames.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "inventory/FifoWalk.h"
+#include "inventory/InventoryKinds.h"
+#include "inventory/StockFigures.h"
+#include "inventory/StockValuation.h"
+#include "money/DecimalRounding.h"
+
+namespace {
+
+const QString kCurrentValueMethod = QStringLiteral("CMV");
+const QString kCurrentYearType = QStringLiteral("PL");
+const QString kBalanceSheetType = QStringLiteral("BS");
+
+enum class YearRule { CurrentYear, UpToCurrentYear };
+
+YearRule RuleOfType(const QString& groupType)
+{
+    return TakesCurrentYear(groupType) ? YearRule::CurrentYear : YearRule::UpToCurrentYear;
+}
+
+// The period's conditions on Master: up to the end date when periodic, and the fiscal years of
+// the rule.
+QString PeriodCondition(const FinalPeriod& period, YearRule rule, SqlParams& params)
+{
+    QString sql;
+    if (period.Periodic) {
+        sql += " AND Master.Date <= ?";
+        params << period.EndDate;
+    }
+    sql += rule == YearRule::CurrentYear ? " AND Master.Fyear = ?" : " AND Master.Fyear <= ?";
+    params << period.Fyear;
+    return sql;
+}
+
+// Only the profit-and-loss account is left out: an account without a name is another account.
+const QString kNotProfitLoss = QStringLiteral(" AND coalesce(Acc.Name, '') <> ?");
+
+// The debit and credit sums of the rows that `fromWhere` keeps, and whether any row matched.
+struct Sums {
+    bool Found = false;
+    Money Dr;
+    Money Cr;
+};
+
+Sums ReadSums(const QSqlDatabase& db, const QString& fromWhere, const SqlParams& params)
+{
+    const std::vector<SqlRow> rows =
+        RowsSql(db, "SELECT count(*), sum(Master.Debit), sum(Master.Credit) " + fromWhere, params);
+    if (rows.empty() || rows.front().at(0).toLongLong() == 0)
+        return {};
+    return {true, AmountOf(rows.front().at(1)), AmountOf(rows.front().at(2))};
+}
+
+std::optional<Money> CreditBalance(const Sums& sums)
+{
+    if (!sums.Found)
+        return std::nullopt;
+    return sums.Cr - sums.Dr;
+}
+
+const QString kLedgerAccounts =
+    QStringLiteral("FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                   "INNER JOIN Master ON Acc.Accode = Master.Code WHERE SubLedger.LCode = ?");
+
+Sums LedgerSums(const QSqlDatabase& db, const FinalPeriod& period, int lcode, YearRule rule)
+{
+    SqlParams params{lcode, ProfitLossName};
+    const QString where = kLedgerAccounts + kNotProfitLoss + PeriodCondition(period, rule, params);
+    return ReadSums(db, where, params);
+}
+
+// Cr - Dr of the income and expense groups' rows of the current year, up to the end date when
+// periodic and then from the From date when one is given.
+Money ProfitOfYear(const QSqlDatabase& db, const FinalPeriod& period,
+                   const std::optional<QString>& fromDate)
+{
+    SqlParams params{IncomeGroupName, ExpenseGroupName};
+    QString sql = "FROM " + QuoteName("Default") +
+                  " g INNER JOIN Ledger ON g.DID = Ledger.DID "
+                  "INNER JOIN SubLedger ON Ledger.Lcode = SubLedger.LCode "
+                  "INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                  "INNER JOIN Master ON Acc.Accode = Master.Code WHERE g.Name IN (?, ?)";
+    if (period.Periodic && fromDate) {
+        sql += " AND Master.Date >= ?";
+        params << *fromDate;
+    }
+    sql += PeriodCondition(period, YearRule::CurrentYear, params);
+    const Sums sums = ReadSums(db, sql, params);
+    return sums.Cr - sums.Dr;
+}
+
+Sums StockLedgerSums(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    SqlParams params{StockLedgerName};
+    const QString sql = "FROM Ledger INNER JOIN SubLedger ON Ledger.Lcode = SubLedger.LCode "
+                        "INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                        "INNER JOIN Master ON Acc.Accode = Master.Code WHERE Ledger.Name = ?" +
+                        PeriodCondition(period, YearRule::CurrentYear, params);
+    return ReadSums(db, sql, params);
+}
+
+// Values each item's quantity first in, first out over its inflow batches up to the date, all
+// read in one query.
+class FifoValues {
+public:
+    FifoValues(const QSqlDatabase& db, const QString& date)
+        : batches_(ReadInflowBatches(db, BatchWindow::UpTo(date)))
+    {
+    }
+    double Of(int code, double qty) const { return FifoHeldValue(batches_.Of(code), qty); }
+
+private:
+    ItemBatches batches_;
+};
+
+} // namespace
+
+FinalPeriod FinalPeriodOf(const Session& session, bool periodic, const QString& toDate)
+{
+    return {session.CurrentFyear, periodic, periodic ? toDate : session.CurrentFyearTo};
+}
+
+bool TakesCurrentYear(const QString& groupType)
+{
+    return groupType == kCurrentYearType;
+}
+
+std::optional<Money> GetlBal(const QSqlDatabase& db, const FinalPeriod& period, int lcode)
+{
+    const YearRule rule = RuleOfType(GetLedgerType(db, lcode));
+    return CreditBalance(LedgerSums(db, period, lcode, rule));
+}
+
+std::optional<Money> GetlBalAst(const QSqlDatabase& db, const FinalPeriod& period, int lcode)
+{
+    const std::optional<Money> credit =
+        CreditBalance(LedgerSums(db, period, lcode, YearRule::UpToCurrentYear));
+    if (!credit)
+        return std::nullopt;
+    return -*credit;
+}
+
+std::optional<Money> GetSubBal(const QSqlDatabase& db, const FinalPeriod& period, int subCode)
+{
+    SqlParams params{subCode};
+    const QString sql =
+        "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code WHERE Acc.SubCode = ?" +
+        PeriodCondition(period, RuleOfType(GetSubLedgerType(db, subCode)), params);
+    return CreditBalance(ReadSums(db, sql, params));
+}
+
+int CountSubLedgerAccounts(const QSqlDatabase& db, int subCode)
+{
+    const std::vector<SqlRow> accounts =
+        RowsSql(db,
+                "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc INNER JOIN Master ON "
+                "Acc.Accode = Master.Code WHERE Acc.SubCode = ?" +
+                    kNotProfitLoss + " GROUP BY Acc.Accode",
+                {subCode, ProfitLossName});
+    int count = 0;
+    for (const SqlRow& sums : accounts)
+        if (AmountOf(sums.at(0)) != AmountOf(sums.at(1)))
+            ++count;
+    return count;
+}
+
+Money GetProfitBS(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    return ProfitOfYear(db, period, std::nullopt);
+}
+
+Money GetProfitPL(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate)
+{
+    return ProfitOfYear(db, period, fromDate);
+}
+
+Money SalesAC(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    return StockLedgerSums(db, period).Cr;
+}
+
+Money PurchaseAC(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    return StockLedgerSums(db, period).Dr;
+}
+
+Money STKJrn(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    SqlParams params{kStockJournalType};
+    const QString sql = "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
+                        "WHERE Acc.Stock <> 0 AND Master.Vtype = ?" +
+                        PeriodCondition(period, YearRule::CurrentYear, params);
+    const Sums sums = ReadSums(db, sql, params);
+    return sums.Dr - sums.Cr;
+}
+
+CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    SqlParams params;
+    const QString sql = "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                        "INNER JOIN Master ON Acc.Accode = Master.Code WHERE SubLedger.CGS <> 0" +
+                        PeriodCondition(period, YearRule::CurrentYear, params);
+    const Sums sums = ReadSums(db, sql, params);
+    return {sums.Dr, sums.Cr};
+}
+
+double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
+{
+    const QString& date = period.EndDate;
+    const std::vector<SqlRow> items =
+        RowsSql(db,
+                "SELECT Acc.Accode, coalesce(sum(Master.PQty), 0) - coalesce(sum(Master.SQty), 0) "
+                "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
+                "WHERE Master.Date <= ? AND Master.Fyear <= ? AND Acc.Stock <> 0 "
+                "GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
+                {date, period.Fyear});
+    if (method == kCurrentValueMethod) {
+        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
+        Money total;
+        for (const SqlRow& item : items)
+            total += Money::FromRupeesChecked(
+                RoundHalfAway(rates.value(item.at(0).toInt()) * item.at(1).toDouble(), 2));
+        return total.ToRupees();
+    }
+    const FifoValues fifo(db, date);
+    double total = 0;
+    for (const SqlRow& item : items)
+        total += fifo.Of(item.at(0).toInt(), item.at(1).toDouble());
+    return total;
+}
+
+double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QString& date,
+                    const QString& method)
+{
+    const std::vector<EarlierStock> items = ReadEarlierStock(db, period.Fyear);
+    double total = 0;
+    if (method == kCurrentValueMethod) {
+        const QHash<int, double> prior =
+            ReadLatestPurchaseRates(db, {period.Fyear, {}}, RateCut::BeforePeriod);
+        for (const EarlierStock& item : items) {
+            double rate = prior.value(item.Code);
+            if (rate == 0)
+                rate = item.Prate;
+            total += rate * RoundHalfAway(item.Qty, 2);
+        }
+        return total;
+    }
+    const FifoValues fifo(db, date);
+    for (const EarlierStock& item : items)
+        total += fifo.Of(item.Code, item.Qty);
+    return total;
+}
+
+Money GetPL(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    SqlParams params{kBalanceSheetType, ProfitLossName};
+    const QString sql = "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                        "INNER JOIN Master ON Acc.Accode = Master.Code WHERE Acc.ACTYPE = ?" +
+                        kNotProfitLoss + PeriodCondition(period, YearRule::UpToCurrentYear, params);
+    const Sums sums = ReadSums(db, sql, params);
+    return sums.Cr - sums.Dr;
+}

@@ -1,0 +1,88 @@
+// The set-based reads behind the final reports.
+#include "reports/ChartSums.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+
+bool ChartAccount::IsProfitLoss() const
+{
+    return Name == ProfitLossName;
+}
+
+std::vector<ChartAccount> ReadChartAccounts(const QSqlDatabase& db)
+{
+    QSqlQuery q = RunSql(db, "SELECT Acc.Accode, Acc.Name, Acc.SubCode, SubLedger.Name, "
+                             "SubLedger.Type, Ledger.Lcode, Ledger.Name, Ledger.Type FROM Acc "
+                             "INNER JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                             "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode "
+                             "ORDER BY Acc.SubCode, Acc.Accode");
+    std::vector<ChartAccount> chart;
+    while (NextRow(q)) {
+        ChartAccount a{.Accode = q.value(0).toInt(),
+                       .Name = q.value(1).toString(),
+                       .SubCode = q.value(2).toInt(),
+                       .SubName = q.value(3).toString(),
+                       .SubType = q.value(4).toString()};
+        if (!q.value(5).isNull()) {
+            a.Lcode = q.value(5).toInt();
+            a.LedgerName = q.value(6).toString();
+            a.LedgerType = q.value(7).toString();
+        }
+        chart.push_back(std::move(a));
+    }
+    return chart;
+}
+
+Money AccountSums::ByYearRule(const QString& groupType) const
+{
+    return TakesCurrentYear(groupType) ? CurrentYear : UpToYear;
+}
+
+AccountSumsQuery AccountSumsSql(const FinalPeriod& period)
+{
+    // One pass over a covering index in (Code, Fyear) order, which needs no sort: the year
+    // rules are folded afterwards over a few rows per account.
+    AccountSumsQuery q{.Sql = "SELECT Code, Fyear, sum(Debit), sum(Credit)"};
+    if (period.Periodic) {
+        q.Sql += ", sum(CASE WHEN Date <= ? THEN Debit END), "
+                 "sum(CASE WHEN Date <= ? THEN Credit END)";
+        q.Params << period.EndDate << period.EndDate;
+    }
+    q.Sql += " FROM Master WHERE Code IS NOT NULL GROUP BY Code, Fyear";
+    return q;
+}
+
+QHash<int, AccountSums> ReadAccountSums(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    const AccountSumsQuery query = AccountSumsSql(period);
+    QHash<int, AccountSums> sums;
+    QSqlQuery q = RunSql(db, query.Sql, query.Params);
+    while (NextRow(q)) {
+        AccountSums& s = sums[q.value(0).toInt()];
+        const Money ever = AmountOf(q.value(3)) - AmountOf(q.value(2));
+        const Money inPeriod = period.Periodic ? AmountOf(q.value(5)) - AmountOf(q.value(4)) : ever;
+        s.Ever += ever;
+        s.AllYears += inPeriod;
+        const QVariant fyear = q.value(1);
+        if (fyear.isNull() || fyear.toInt() > period.Fyear)
+            continue;
+        s.UpToYear += inPeriod;
+        if (fyear.toInt() == period.Fyear)
+            s.CurrentYear += inPeriod;
+    }
+    return sums;
+}
+
+QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
+                                       const QHash<int, AccountSums>& sums)
+{
+    QHash<int, int> counts;
+    for (const ChartAccount& a : chart) {
+        const auto found = sums.constFind(a.Accode);
+        if (!a.IsProfitLoss() && found != sums.cend() && !found->Ever.IsZero())
+            ++counts[a.SubCode];
+    }
+    return counts;
+}

@@ -1,0 +1,62 @@
+// The set-based reads behind the final reports: the chart's accounts with their sub-ledgers and
+// ledgers, and every account's balances under each rule of the balance queries
+// (reports/BalanceQueries.h), each in one query whatever the size of the chart. A report folds
+// them into its groups in memory and gives the same figures as the per-group queries.
+#pragma once
+
+#include "db/Sql.h"
+#include "money/Money.h"
+#include "reports/BalanceQueries.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// An account with its sub-ledger and, when the sub-ledger's ledger exists, its ledger.
+struct ChartAccount {
+    int Accode = 0;
+    QString Name;
+    int SubCode = 0;
+    QString SubName;
+    QString SubType;
+    std::optional<int> Lcode = {};
+    QString LedgerName = {};
+    QString LedgerType = {};
+
+    // The account the reports leave out of the ledger sums.
+    bool IsProfitLoss() const;
+};
+
+// Every account whose sub-ledger exists, by sub-ledger code and account code.
+std::vector<ChartAccount> ReadChartAccounts(const QSqlDatabase& db);
+
+// Cr - Dr of one account's rows, under each rule.
+struct AccountSums {
+    Money CurrentYear; // the current fiscal year, up to the end date when periodic
+    Money UpToYear;    // every year up to the current one, up to the end date when periodic
+    Money AllYears;    // every fiscal year, up to the end date when periodic
+    Money Ever;        // every row, whatever the period (CountSubLedgerAccounts)
+
+    // The year rule of a group of the type (TakesCurrentYear).
+    Money ByYearRule(const QString& groupType) const;
+};
+
+// The sums of every account that has rows, by account code, in one grouped query.
+QHash<int, AccountSums> ReadAccountSums(const QSqlDatabase& db, const FinalPeriod& period);
+
+// The query that ReadAccountSums runs, with its values, for a look at its plan: each
+// account's debits and credits per fiscal year, beside those up to the end date when periodic.
+struct AccountSumsQuery {
+    QString Sql;
+    SqlParams Params = {};
+};
+AccountSumsQuery AccountSumsSql(const FinalPeriod& period);
+
+// CountSubLedgerAccounts of every sub-ledger from the sums: the number of its accounts, the
+// profit-and-loss account left out, whose rows do not net to zero. Sub-ledgers without such
+// accounts are missing.
+QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
+                                       const QHash<int, AccountSums>& sums);

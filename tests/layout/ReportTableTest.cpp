@@ -1,0 +1,75 @@
+// A report's rows: the export text (extra cells included, an empty table) and the CSV of the
+// reference files (cells, kind, code, style).
+#include "layout/ReportTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A group, an account with an extra cell, a rule and a total with one cell styled apart.
+ReportRowList SomeRows()
+{
+    ReportRowList rows;
+    rows.Add({{"11", "Assets", " "}, ReportRowKind::Group, 11, {true, kGroupColour}});
+    rows.Add({{"1101", "Cash, in hand", "100.00", "extra"}, ReportRowKind::Account, 1101});
+    rows.Add({{"===", "===", "==="}, ReportRowKind::Rule});
+    rows.Add(
+        {{" ", "Total", "100.00"}, ReportRowKind::Total, 0, {true, {}}, {{2, {true, kRedColour}}}});
+    return rows;
+}
+
+const QStringList kHeadings{"SN", "Name", "Amount"};
+
+} // namespace
+
+TEST(ReportTable, ExportHasEveryCellOfEveryRowAndTheHeadingsOfAnEmptyTable)
+{
+    const ReportRowList rows = SomeRows();
+    EXPECT_EQ(ReportExportText(kHeadings, rows), "SN\tName\tAmount\r\n"
+                                                 "11\tAssets\t \r\n"
+                                                 "1101\tCash, in hand\t100.00\textra\r\n"
+                                                 "===\t===\t===\r\n"
+                                                 " \tTotal\t100.00");
+    EXPECT_EQ(ReportExportText(kHeadings, ReportRowList()), "SN\tName\tAmount\r\n");
+
+    QList<int> counted;
+    ReportExportText(
+        kHeadings, rows, [&](int n) { counted << n; }, 2);
+    EXPECT_EQ(counted, (QList<int>{2, 4}));
+}
+
+TEST(ReportTable, CsvWritesCellsThenKindCodeAndStyle)
+{
+    EXPECT_EQ(ReportCsv(kHeadings, SomeRows()),
+              "SN,Name,Amount,,Kind,Code,Style\n"
+              "11,Assets, ,,group,11,bold #ff8080\n"
+              "1101,\"Cash, in hand\",100.00,extra,account,1101,\n"
+              "===,===,===,,rule,0,\n"
+              " ,Total,100.00,,total,0,bold 2:bold #ff0000\n");
+    EXPECT_EQ(ReportCsv(kHeadings, ReportRowList()), "SN,Name,Amount,Kind,Code,Style\n");
+}
+
+TEST(ReportTable, RowsAnswerForTheirCellsKindCodeAndStyles)
+{
+    const ReportRowList rows = SomeRows();
+    EXPECT_EQ(rows.RowCount(), 4);
+    EXPECT_EQ(rows.CellCount(1), 4);
+    EXPECT_EQ(rows.Cell(1, 3), "extra");
+    EXPECT_EQ(rows.Cell(1, 9), "");
+    EXPECT_EQ(rows.Cell(9, 0), ""); // beyond the rows
+    EXPECT_EQ(rows.Kind(0), ReportRowKind::Group);
+    EXPECT_EQ(rows.Code(1), 1101);
+    EXPECT_EQ(rows.Style(0, 1), (CellStyle{true, kGroupColour}));
+    EXPECT_EQ(rows.Style(3, 1), (CellStyle{true, {}}));
+    EXPECT_EQ(rows.Style(3, 2), (CellStyle{true, kRedColour}));
+
+    Report report;
+    EXPECT_EQ(report.RowCount(), 0);
+    EXPECT_TRUE(report.RowsOrNone().IsEmpty());
+    report.Columns = {{"SN", 800}, {"Name", 6400}};
+    EXPECT_EQ(report.Headings(), (QStringList{"SN", "Name"}));
+
+    const ReportDrillDown statement{"Statement", "AccountStatements", {ReportRowKind::Account}};
+    EXPECT_TRUE(statement.OffersFor(ReportRowKind::Account));
+    EXPECT_FALSE(statement.OffersFor(ReportRowKind::SubLedger));
+}

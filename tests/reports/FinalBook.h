@@ -1,0 +1,47 @@
+// A small book of two fiscal years for the final reports' tests: an opening voucher, income
+// and expenses of the earlier year, the current year's vouchers on an early and a late date,
+// and a voucher of the year after. Every group type is there ("BS", "PL", "TR" and none), the
+// profit-and-loss account, a cost-of-goods-sold sub-ledger and a stock item. The figures that
+// the tests expect are worked out by hand in FinalBook.cpp.
+#pragma once
+
+#include "reports/BalanceQueries.h"
+#include "support/OfficeFixture.h"
+
+#include <QString>
+
+// A BsDate text.
+QString BsDay(int year, int month, int day);
+
+// The chart's codes.
+namespace FinalBook {
+inline constexpr int kCash = 10, kCapital = 20, kIncome = 30, kOldIncome = 35, kExpense = 40,
+                     kStock = 50, kUntyped = 60, kSwing = 70;
+// Each ledger L has one sub-ledger L + 1 and in it the account (L + 1) x 10; the capital
+// sub-ledger also holds the profit-and-loss account.
+constexpr int SubOf(int lcode)
+{
+    return lcode + 1;
+}
+constexpr int AccountOf(int lcode)
+{
+    return (lcode + 1) * 10;
+}
+inline constexpr int kProfitLossAccount = 211;
+inline constexpr int kMissing = 999;
+} // namespace FinalBook
+
+// The end date of the periodic cases: after the current year's early vouchers (and the one of
+// 2081÷06÷10), before its late ones.
+inline const QString kPeriodEnd = BsDay(2081, 6, 30);
+// A From date between the early vouchers and the one of 2081÷06÷10.
+inline const QString kPeriodFrom = BsDay(2081, 5, 15);
+
+// Writes the book and makes 2081/82 (Sn 2) the session's current year.
+void WriteFinalBook(OfficeFixture& office);
+
+// The three periods of the tests: the whole current year, the year up to kPeriodEnd, and no
+// current year (CurrentFyear 0).
+FinalPeriod WholeYear(const Session& session);
+FinalPeriod UpToPeriodEnd(const Session& session);
+FinalPeriod NoCurrentYear(const Session& session);
