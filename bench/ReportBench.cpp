@@ -16,6 +16,8 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "reports/BalanceQueries.h"
+#include "reports/TrialBalance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,19 +45,21 @@ struct ReportBooks {
 };
 
 // The one place where the benchmark builds the trial balance: ledger level, the whole
-// current year. Gives the number of rows.
-size_t BuildTrialBalance(Session&)
+// current year. Gives the number of groups.
+size_t BuildTrialBalance(const Session& session)
 {
-    throw std::runtime_error("the trial balance builder is not in this build");
+    const TrialFigures figures =
+        TrialLedgerFigures(session.MainConnection(), FinalPeriodOf(session, false, {}));
+    return figures.Groups.size();
 }
 
 void TrialBalance(benchmark::State& state, ReportBooks books)
 {
     try {
-        size_t rows = 0;
+        size_t groups = 0;
         for (auto _ : state)
-            rows = BuildTrialBalance(*books.Workstation);
-        state.counters["rows"] = double(rows);
+            groups = BuildTrialBalance(*books.Workstation);
+        state.counters["groups"] = double(groups);
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
