@@ -312,6 +312,8 @@ ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& 
         const auto& indexes = OfficeIndexes();
         if (!std::all_of(indexes.begin(), indexes.end(),
                          [&](const IndexDef& index) { return catalog.HasIndex(index.Name); })) {
+            std::fprintf(stderr, "adding the missing indexes to %s on %s ...\n",
+                         qPrintable(server.Database), qPrintable(server.Server));
             UpgradeSecondGroup(db);
             ExecSql(db, "ANALYZE");
         }
