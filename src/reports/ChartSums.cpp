@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "db/SqlName.h"
 
 #include <QSqlQuery>
 
@@ -14,21 +15,26 @@ bool ChartAccount::IsProfitLoss() const
 std::vector<ChartAccount> ReadChartAccounts(const QSqlDatabase& db)
 {
     QSqlQuery q = RunSql(db, "SELECT Acc.Accode, Acc.Name, Acc.SubCode, SubLedger.Name, "
-                             "SubLedger.Type, Ledger.Lcode, Ledger.Name, Ledger.Type FROM Acc "
+                             "SubLedger.Type, Acc.Stock, SubLedger.CGS, Ledger.Lcode, Ledger.Name, "
+                             "Ledger.Type, g.Name FROM Acc "
                              "INNER JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
-                             "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode "
-                             "ORDER BY Acc.SubCode, Acc.Accode");
+                             "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode LEFT JOIN " +
+                                 QuoteName("Default") +
+                                 " g ON g.DID = Ledger.DID ORDER BY Acc.SubCode, Acc.Accode");
     std::vector<ChartAccount> chart;
     while (NextRow(q)) {
         ChartAccount a{.Accode = q.value(0).toInt(),
                        .Name = q.value(1).toString(),
                        .SubCode = q.value(2).toInt(),
                        .SubName = q.value(3).toString(),
-                       .SubType = q.value(4).toString()};
-        if (!q.value(5).isNull()) {
-            a.Lcode = q.value(5).toInt();
-            a.LedgerName = q.value(6).toString();
-            a.LedgerType = q.value(7).toString();
+                       .SubType = q.value(4).toString(),
+                       .IsStock = IsSet(q.value(5)),
+                       .IsCostOfGoodsSold = IsSet(q.value(6))};
+        if (!q.value(7).isNull()) {
+            a.Lcode = q.value(7).toInt();
+            a.LedgerName = q.value(8).toString();
+            a.LedgerType = q.value(9).toString();
+            a.GroupName = q.value(10).toString();
         }
         chart.push_back(std::move(a));
     }

@@ -15,16 +15,20 @@
 #include <optional>
 #include <vector>
 
-// An account with its sub-ledger and, when the sub-ledger's ledger exists, its ledger.
+// An account with its sub-ledger and, when the sub-ledger's ledger exists, its ledger and the
+// ledger's top group.
 struct ChartAccount {
     int Accode = 0;
     QString Name;
     int SubCode = 0;
     QString SubName;
     QString SubType;
+    bool IsStock = false;           // Acc.Stock: a stock item
+    bool IsCostOfGoodsSold = false; // SubLedger.CGS
     std::optional<int> Lcode = {};
     QString LedgerName = {};
     QString LedgerType = {};
+    QString GroupName = {}; // the name in Default
 
     // The account the reports leave out of the ledger sums.
     bool IsProfitLoss() const;

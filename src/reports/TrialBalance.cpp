@@ -1,16 +1,18 @@
 // The trial balance, folded in memory from the chart and the accounts' sums.
 #include "reports/TrialBalance.h"
 
+#include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
 // A group as its accounts are added: what lists it, its balance and its lines by code.
 struct GroupSums {
     QString Name;
-    QString Type;
     Money Listing;
     Money Balance;
     std::map<int, TrialLine> Lines;
@@ -28,8 +30,8 @@ public:
 
     const std::vector<ChartAccount>& Chart() const { return chart_; }
 
-    // Adds the account's rows to its group and line; `listing` adds them to what lists the
-    // group too.
+    // Adds the account's rows to its group and line, by the year rule of the group's type;
+    // `listing` adds them to what lists the group too.
     void Add(const ChartAccount& a, int groupCode, const QString& groupName,
              const QString& groupType, int lineCode, const QString& lineName, bool listing)
     {
@@ -38,7 +40,6 @@ public:
             return;
         GroupSums& g = groups_[groupCode];
         g.Name = groupName;
-        g.Type = groupType;
         if (listing)
             g.Listing += found->AllYears;
         const Money balance = found->ByYearRule(groupType);
@@ -109,4 +110,98 @@ TrialFigures TrialAcFigures(const QSqlDatabase& db, const FinalPeriod& period)
     for (const ChartAccount& a : folder.Chart())
         folder.Add(a, a.SubCode, a.SubName, a.SubType, a.Accode, a.Name, !a.IsProfitLoss());
     return folder.Figures(CountOn::Group);
+}
+
+namespace {
+
+const CellStyle kGroupStyle{true, kGroupColour};
+const CellStyle kBold{true, std::nullopt};
+const QString kTotalsCaption = QStringLiteral("           hDdf /sd ?=");
+constexpr int kCodeDigits = 4;
+
+// The amount on a side, or a blank.
+QString SideText(const Money& amount)
+{
+    return amount.IsZero() ? kBlankCell : AmountText(amount);
+}
+
+ReportRow Row(QStringList cells, ReportRowKind kind, qint64 code = 0, CellStyle style = {})
+{
+    return {.Cells = std::move(cells), .Kind = kind, .Code = code, .Style = style};
+}
+
+QString WithCount(const QString& name, const std::optional<int>& count)
+{
+    return count ? name + CountMark(*count) : name;
+}
+
+void BuildTrial(Report& report, const ReportProgress& progress, TrialLevel level,
+                const std::function<TrialFigures()>& figures)
+{
+    report = Report{};
+    report.Columns = MakeColumnTRIAL();
+    const auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const TrialFigures f = figures();
+    AddTrialRows(*rows, f, level, progress);
+    report.TotalDr = f.TotalDr();
+    report.TotalCr = f.TotalCr();
+}
+
+} // namespace
+
+std::vector<ReportColumn> MakeColumnTRIAL()
+{
+    return {{.Heading = ";=g+=", .WidthTwips = 800},
+            {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
+            {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
+            {.Heading = "*]lj^ ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
+            {.Heading = "qm]l*^ ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right}};
+}
+
+void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel level,
+                  const ReportProgress& progress)
+{
+    const ReportRowKind lineKind =
+        level == TrialLevel::Ledger ? ReportRowKind::SubLedger : ReportRowKind::Account;
+    const QStringList blank(5, kBlankCell);
+    for (const TrialGroup& g : figures.Groups) {
+        if (progress)
+            progress(g.Name);
+        const Money dr = g.Balance < Money() ? -g.Balance : Money();
+        const Money cr = g.Balance > Money() ? g.Balance : Money();
+        rows.Add(
+            Row({kBlankCell, WithCount(g.Name, g.Count), kBlankCell, SideText(dr), SideText(cr)},
+                ReportRowKind::Group, g.Code, kGroupStyle));
+        for (const TrialLine& l : g.Lines)
+            rows.Add(Row({CodeText(l.Code, kCodeDigits), "  " + WithCount(l.Name, l.Count),
+                          SignedAmountText(l.Balance), kBlankCell, kBlankCell},
+                         lineKind, l.Code));
+        rows.Add(Row(blank, ReportRowKind::Blank));
+    }
+    if (figures.SumDr != figures.SumCr)
+        rows.Add(Row({kBlankCell, kTrialBalancingCaption, kBlankCell,
+                      SideText(figures.BalancingDr()), SideText(figures.BalancingCr())},
+                     ReportRowKind::Plain, 0, kBold));
+    const ReportRow rule =
+        Row({RuleText(11), RuleText(52), RuleText(22), RuleText(22), RuleText(22)},
+            ReportRowKind::Rule);
+    rows.Add(rule);
+    rows.Add(Row({kBlankCell, kTotalsCaption, kBlankCell, AmountText(figures.TotalDr()),
+                  AmountText(figures.TotalCr())},
+                 ReportRowKind::Total, 0, kBold));
+    rows.Add(rule);
+}
+
+void BuildTrialLedger(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+                      const ReportProgress& progress)
+{
+    BuildTrial(report, progress, TrialLevel::Ledger,
+               [&] { return TrialLedgerFigures(db, period); });
+}
+
+void BuildTrialAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+                  const ReportProgress& progress)
+{
+    BuildTrial(report, progress, TrialLevel::SubLedger, [&] { return TrialAcFigures(db, period); });
 }

@@ -13,6 +13,7 @@
 // database error throws DbError.
 #pragma once
 
+#include "layout/ReportTable.h"
 #include "money/Money.h"
 #include "reports/BalanceQueries.h"
 
@@ -40,9 +41,9 @@ struct TrialGroup {
 };
 
 struct TrialFigures {
-    std::vector<TrialGroup> Groups;
-    Money SumDr; // the debit balances
-    Money SumCr; // the credit balances
+    std::vector<TrialGroup> Groups = {};
+    Money SumDr = {}; // the debit balances
+    Money SumCr = {}; // the credit balances
 
     // The balancing amount on each side: the larger side less the smaller, on the smaller
     // side; 0 on both when the sides agree.
@@ -55,3 +56,29 @@ struct TrialFigures {
 // The figures of the two levels.
 TrialFigures TrialLedgerFigures(const QSqlDatabase& db, const FinalPeriod& period);
 TrialFigures TrialAcFigures(const QSqlDatabase& db, const FinalPeriod& period);
+
+// The report's columns: code, name, the amount of a line, debit and credit.
+std::vector<ReportColumn> MakeColumnTRIAL();
+
+// The caption of the balancing line: the result of earlier years to be adjusted.
+inline const QString kTrialBalancingCaption =
+    QStringLiteral("ut jif{sf] gfkmf÷gf]S;fg ;dfof]hg ug{ af+sL");
+
+enum class TrialLevel { Ledger, SubLedger };
+
+// The rows of the figures: per group its row (the ledger's bare name, or the sub-ledger's name
+// with its count mark; its balance on its side, bold in the group colour), its lines (code
+// "0000", two blanks and the name, with the sub-ledger's count mark at ledger level; the signed
+// balance in the amount column) and a blank row; then, when the sides differ, the bold
+// balancing line on the smaller side; a rule, the bold totals and a rule. Group rows carry the
+// group's code, sub-ledger and account lines their own. progress is told each group's name.
+void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel level,
+                  const ReportProgress& progress = {});
+
+// ShowTrialLedger and ShowTrialAc: the report of either level rebuilt from its columns, its
+// rows and its totals (the sides with the balancing amounts). A failing query leaves the
+// columns and no rows.
+void BuildTrialLedger(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+                      const ReportProgress& progress = {});
+void BuildTrialAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+                  const ReportProgress& progress = {});

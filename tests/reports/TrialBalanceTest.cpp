@@ -10,6 +10,7 @@
 #include "reports/ChartSums.h"
 #include "reports/FinalBook.h"
 #include "support/BookBuilder.h"
+#include "support/ReferenceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,103 @@ void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers
 
 } // namespace
 
+// Both levels, for the year and up to the end date, as the report shows them; beside each file
+// a few cells worked out by hand (see FiguresByHand).
+TEST(TrialBalance, ReportsAsReferenceFiles)
+{
+    OfficeFixture office;
+    WriteFinalBook(office);
+    const QSqlDatabase db = office.Db();
+    const Session& session = office.session();
+    const auto build = [&](TrialLevel level, const FinalPeriod& period,
+                           QStringList* told = nullptr) {
+        Report report;
+        const ReportProgress progress = [told](const QString& what) {
+            if (told)
+                *told << what;
+        };
+        if (level == TrialLevel::Ledger)
+            BuildTrialLedger(db, period, report, progress);
+        else
+            BuildTrialAc(db, period, report, progress);
+        return report;
+    };
+    const struct {
+        TrialLevel level;
+        FinalPeriod period;
+        const char* file;
+    } cases[] = {
+        {TrialLevel::Ledger, WholeYear(session), "fixtures/reports/trial-ledger-year.csv"},
+        {TrialLevel::Ledger, UpToPeriodEnd(session), "fixtures/reports/trial-ledger-period.csv"},
+        {TrialLevel::SubLedger, WholeYear(session), "fixtures/reports/trial-subledger-year.csv"},
+        {TrialLevel::SubLedger, UpToPeriodEnd(session),
+         "fixtures/reports/trial-subledger-period.csv"},
+    };
+    for (const auto& c : cases) {
+        const Report report = build(c.level, c.period);
+        EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(), c.file)) << c.file;
+    }
+
+    QStringList told;
+    const Report ledgers = build(TrialLevel::Ledger, WholeYear(session), &told);
+    const auto& rows = dynamic_cast<const ReportRowList&>(*ledgers.Rows).Rows();
+    ASSERT_EQ(rows.size(), 7 * 3 + 4u); // 7 groups of one line, the balancing line, the totals
+    EXPECT_EQ(rows[0].Cells, QStringList({" ", CashLedgerName, " ", "1645.00", " "}));
+    EXPECT_EQ(rows[0].Kind, ReportRowKind::Group);
+    EXPECT_EQ(rows[0].Code, kCash);
+    EXPECT_EQ(rows[0].Style, CellStyle({true, kGroupColour}));
+    EXPECT_EQ(rows[1].Cells,
+              QStringList({"0011", "  " + CashLedgerName + " sub -1_", "-1645.00_", " ", " "}));
+    EXPECT_EQ(rows[1].Kind, ReportRowKind::SubLedger);
+    EXPECT_EQ(rows[1].Code, SubOf(kCash));
+    EXPECT_EQ(rows[21].Cells, QStringList({" ", kTrialBalancingCaption, " ", " ", "527.00"}));
+    EXPECT_EQ(rows[23].Cells,
+              QStringList({" ", "           hDdf /sd ?=", " ", "1885.00", "1885.00"}));
+    EXPECT_EQ(ledgers.TotalDr, Money::FromPaisa(188500));
+    EXPECT_EQ(ledgers.TotalCr, Money::FromPaisa(188500));
+    EXPECT_EQ(told.size(), 7);
+
+    const Report accounts = build(TrialLevel::SubLedger, UpToPeriodEnd(session));
+    const auto& lines = dynamic_cast<const ReportRowList&>(*accounts.Rows).Rows();
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[3].Cells.at(1), CapitalAccountLedgerName + " sub -1_");
+    EXPECT_EQ(lines[3].Cells.at(4), "1000.00");
+    EXPECT_EQ(lines[5].Cells, QStringList({"0211", "  " + ProfitLossName, "250.00", " ", " "}));
+    EXPECT_EQ(lines[5].Kind, ReportRowKind::Account);
+    EXPECT_EQ(accounts.TotalDr, Money::FromPaisa(181700));
+}
+
+// The chart as the builders fold it: each account under its sub-ledger, ledger and group.
+TEST(TrialBalance, ChartAccounts)
+{
+    OfficeFixture office;
+    WriteFinalBook(office);
+    BookBuilder(office).SubLedger(81, 80, "Orphan");
+    BookBuilder(office).Account(810, 81, "Orphan account");
+    BookBuilder(office).Account(820, 82, "No sub-ledger");
+    QStringList chart;
+    for (const ChartAccount& a : ReadChartAccounts(office.Db()))
+        chart << QString("%1 %2 %3 %4 %5%6%7%8")
+                     .arg(a.Accode)
+                     .arg(a.SubCode)
+                     .arg(a.Lcode.value_or(-1))
+                     .arg(a.GroupName)
+                     .arg(a.IsStock ? "stock " : "", a.IsCostOfGoodsSold ? "cgs " : "",
+                          a.IsProfitLoss() ? "pl " : "", a.SubType + "/" + a.LedgerType);
+    EXPECT_EQ(chart.join("\n").toStdString(),
+              QStringList({"110 11 10 " + AssetsGroupName + " BS/BS",
+                           "210 21 20 " + CapitalLiabilitiesGroupName + " BS/BS",
+                           "211 21 20 " + CapitalLiabilitiesGroupName + " pl BS/BS",
+                           "310 31 30 " + IncomeGroupName + " PL/PL",
+                           "360 36 35 " + IncomeGroupName + " PL/PL",
+                           "410 41 40 " + ExpenseGroupName + " cgs PL/PL",
+                           "510 51 50 " + AssetsGroupName + " stock TR/TR",
+                           "610 61 60 " + AssetsGroupName + " /",
+                           "710 71 70 " + IncomeGroupName + " PL/PL", "810 81 -1  BS/"})
+                  .join("\n")
+                  .toStdString());
+}
+
 TEST(TrialBalance, SameFiguresAsThePerGroupQueries)
 {
     OfficeFixture office;
@@ -230,7 +328,7 @@ TEST(TrialBalance, SameFiguresAsThePerGroupQueries)
     }
 }
 
-// The figures come from the same two statements however large the chart.
+// Each build reads its figures with the same two statements however large the chart.
 TEST(TrialBalance, StatementsDoNotGrowWithTheChart)
 {
     OfficeFixture office;
@@ -240,8 +338,9 @@ TEST(TrialBalance, StatementsDoNotGrowWithTheChart)
     const auto statements = [&] {
         const long long before = StatementCount();
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
-            TrialLedgerFigures(db, period);
-            TrialAcFigures(db, period);
+            Report report;
+            BuildTrialLedger(db, period, report);
+            BuildTrialAc(db, period, report);
         }
         return StatementCount() - before;
     };
