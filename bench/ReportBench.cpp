@@ -16,6 +16,7 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "layout/ReportTable.h"
 #include "reports/BalanceQueries.h"
 #include "reports/TrialBalance.h"
 
@@ -45,21 +46,21 @@ struct ReportBooks {
 };
 
 // The one place where the benchmark builds the trial balance: ledger level, the whole
-// current year. Gives the number of groups.
-size_t BuildTrialBalance(const Session& session)
+// current year, as Show builds it (columns, rows and totals). Gives the number of rows.
+int BuildTrialBalance(const Session& session)
 {
-    const TrialFigures figures =
-        TrialLedgerFigures(session.MainConnection(), FinalPeriodOf(session, false, {}));
-    return figures.Groups.size();
+    Report report;
+    BuildTrialLedger(session.MainConnection(), FinalPeriodOf(session, false, {}), report);
+    return report.RowCount();
 }
 
 void TrialBalance(benchmark::State& state, ReportBooks books)
 {
     try {
-        size_t groups = 0;
+        int rows = 0;
         for (auto _ : state)
-            groups = BuildTrialBalance(*books.Workstation);
-        state.counters["groups"] = double(groups);
+            rows = BuildTrialBalance(*books.Workstation);
+        state.counters["rows"] = rows;
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
