@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "inventory/InventoryKinds.h"
+#include "layout/ReportTexts.h"
 #include "money/Decimal.h"
 #include "money/Money.h"
 #include "text/BsCalendar.h"
@@ -107,7 +108,7 @@ struct ItemLine {
 };
 
 struct VoucherSums {
-    QString VoucherNo;
+    int VoucherNo;
     QString Date;
     Movement Sums;
 };
@@ -121,17 +122,16 @@ QStringList Row(std::initializer_list<QString> cells)
 
 QStringList AmountRow(const QString& label, Money amount)
 {
-    return Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, amount.ToText("0.00")});
+    return Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, AmountText(amount)});
 }
 
-void AddEndRows(std::vector<StockOutRow>& rows, Money total)
+void AddEndRows(std::vector<ReportRow>& rows, Money total)
 {
-    const QString rule = QString(21, '=');
-    const QStringList rules =
-        Row({QString(8, '='), QString(50, '='), rule, rule, rule, rule, rule});
-    rows.push_back({rules});
-    rows.push_back({AmountRow(kGrandTotalLabel, total), StockOutStyle::BoldMagenta});
-    rows.push_back({rules});
+    const QString rule = RuleText(21);
+    const QStringList rules = Row({RuleText(8), RuleText(50), rule, rule, rule, rule, rule});
+    rows.push_back({rules, ReportRowKind::Rule});
+    rows.push_back({AmountRow(kGrandTotalLabel, total), ReportRowKind::Total, 0, kStockOutStyle});
+    rows.push_back({rules, ReportRowKind::Rule});
 }
 
 } // namespace
@@ -146,6 +146,17 @@ QStringList StockOutCaptions(StockOutForm form)
             QStringLiteral("k|lt PsfO{"),
             QStringLiteral("/sd ?="),
             QStringLiteral(u"s\u00D2n hDdf")};
+}
+
+std::vector<ReportColumn> StockOutColumns(StockOutForm form)
+{
+    constexpr int kWidths[kStockOutColumns] = {1000, 4600, 1600, 1600, 1600, 2000, 2000};
+    const QStringList captions = StockOutCaptions(form);
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < kStockOutColumns; ++c)
+        columns.push_back(
+            {captions[c], kWidths[c], c < 2 || c == 3 ? LayoutAlign::Left : LayoutAlign::Right});
+    return columns;
 }
 
 StockOutDates WorkingMonthDates(const QString& workingDate)
@@ -164,8 +175,8 @@ QString StockOutAccountLabel(const QString& accountName)
     return accountName;
 }
 
-std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
-                                       const StockOutFilter& filter)
+std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
+                                     const StockOutFilter& filter)
 {
     const SqlPart lines = CounterLines(fyear, filter);
     const QString vouchers = CounterVouchers(lines);
@@ -206,12 +217,11 @@ std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
                          "ORDER BY cv.Code, Acc.Accode, Master.Date, Master.Voucher_No",
                      lines.Params))
             itemVouchers[{row[0].toLongLong(), row[1].toLongLong()}].push_back(
-                {QStringLiteral("%1").arg(row[2].toInt(), 4, 10, QChar('0')), row[3].toString(),
-                 ReadMovement(row, 4)});
+                {row[2].toInt(), row[3].toString(), ReadMovement(row, 4)});
     }
 
-    std::vector<StockOutRow> rows;
-    const QStringList blankRow = QStringList(kStockOutColumns, kBlank);
+    std::vector<ReportRow> rows;
+    const ReportRow blankRow{QStringList(kStockOutColumns, kBlank), ReportRowKind::Blank};
     Money grandTotal;
     for (const SqlRow& account : accounts) {
         const qlonglong code = account[0].toLongLong();
@@ -225,34 +235,40 @@ std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
             total += item.Sums.Net();
         if (filter.Form == StockOutForm::Summary) {
             if (!total.IsZero()) {
-                rows.push_back({AmountRow(label, total), StockOutStyle::BoldMagenta});
+                rows.push_back(
+                    {AmountRow(label, total), ReportRowKind::Account, code, kStockOutStyle});
                 grandTotal += total;
             }
             continue;
         }
 
         rows.push_back({Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, kBlank}),
-                        StockOutStyle::BoldMagenta});
+                        ReportRowKind::Account, code, kStockOutStyle});
         for (const ItemLine& item : accountItems) {
             const Movement& s = item.Sums;
-            const QString net = s.Net().ToText("0.00");
+            const QString net = AmountText(s.Net());
+            const qint64 itemCode = item.Code.toLongLong();
             if (!details) {
                 rows.push_back(
-                    {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), net, kBlank})});
+                    {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), net, kBlank}),
+                     ReportRowKind::Item, itemCode});
                 continue;
             }
             rows.push_back(
-                {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), kBlank, net})});
-            for (const VoucherSums& v : itemVouchers[{code, item.Code.toLongLong()}]) {
+                {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), kBlank, net}),
+                 ReportRowKind::Item, itemCode});
+            for (const VoucherSums& v : itemVouchers[{code, itemCode}]) {
                 const Movement& m = v.Sums;
-                rows.push_back({Row({v.VoucherNo, v.Date, m.QtyText(), m.Unit, m.RateText(), kBlank,
-                                     m.Net().ToText("0.00")})});
+                rows.push_back({Row({CodeText(v.VoucherNo, 4), v.Date, m.QtyText(), m.Unit,
+                                     m.RateText(), kBlank, AmountText(m.Net())}),
+                                ReportRowKind::VoucherLine, v.VoucherNo});
             }
-            rows.push_back({blankRow});
+            rows.push_back(blankRow);
         }
         if (!total.IsZero()) {
-            rows.push_back({AmountRow(kSubtotalLabel, total), StockOutStyle::BoldMagenta});
-            rows.push_back({blankRow});
+            rows.push_back(
+                {AmountRow(kSubtotalLabel, total), ReportRowKind::Total, 0, kStockOutStyle});
+            rows.push_back(blankRow);
             grandTotal += total;
         }
     }
@@ -260,14 +276,11 @@ std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
     return rows;
 }
 
-ReportRecordSet StockOutRecords(const std::vector<StockOutRow>& rows)
+ReportPrintRecipe StockOutPrintRecipe()
 {
-    ReportRecordSet records(kStockOutFields);
-    for (const StockOutRow& row : rows) {
-        const QStringList& c = row.Cells;
-        records.AddRow({c[0], c[1], c[2] + " " + c[3], c[4], c[5], c[6]});
-    }
-    return records;
+    return {.Fields = kStockOutFields,
+            .Cells = {{0}, {1}, {2, 3}, {4}, {5}, {6}},
+            .EmptyIcon = PromptIcon::Critical};
 }
 
 QString StockOutMonth(const QString& from, const QString& to)

@@ -3,7 +3,8 @@
 // its rows as cell texts with their styles, and the record set that its print pages through.
 #pragma once
 
-#include "layout/ReportRecordSet.h"
+#include "layout/ReportPrint.h"
+#include "layout/ReportTable.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -34,18 +35,14 @@ struct StockOutFilter {
 };
 
 // Heading, subtotal and total rows stand out in bold magenta.
-enum class StockOutStyle : std::uint8_t { Plain, BoldMagenta };
-
-// One row of the list: its seven cell texts and its style.
-struct StockOutRow {
-    QStringList Cells;
-    StockOutStyle Style = StockOutStyle::Plain;
-};
+inline constexpr CellStyle kStockOutStyle{true, kMagentaColour};
 
 constexpr int kStockOutColumns = 7;
 
 // The seven column headings; the Details form names two of them otherwise.
 QStringList StockOutCaptions(StockOutForm form);
+// The list's columns: the headings, their widths, the figures aligned right.
+std::vector<ReportColumn> StockOutColumns(StockOutForm form);
 
 // The first and the last day of the working date's month.
 struct StockOutDates {
@@ -61,14 +58,15 @@ QString StockOutAccountLabel(const QString& accountName);
 // Builds the list for the fiscal year fyear: per counter account of the class with lines in
 // the range, its heading and the stock items of its vouchers (a voucher counts once however
 // many lines it has on the account), net quantity out, average rate and net amount, its
-// subtotal when not zero; then the end rows with the grand total. Throws DbError.
-std::vector<StockOutRow> BuildStockOut(const QSqlDatabase& db, int fyear,
-                                       const StockOutFilter& filter);
+// subtotal when not zero; then the end rows with the grand total. Account rows carry the
+// account's code, item rows the item's and voucher rows the voucher's number. Throws DbError.
+std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
+                                     const StockOutFilter& filter);
 
-// The print's record set: fields Fld1 to Fld6, one record per row, the quantity and the unit
-// joined in Fld3.
+// The print: fields Fld1 to Fld6, one record per row, the quantity and the unit joined in
+// Fld3; an empty list says "Record not found." (critical icon).
 inline const QStringList kStockOutFields = {"Fld1", "Fld2", "Fld3", "Fld4", "Fld5", "Fld6"};
-ReportRecordSet StockOutRecords(const std::vector<StockOutRow>& rows);
+ReportPrintRecipe StockOutPrintRecipe();
 
 // The month the print names: the month of the two dates when they agree ("04"), else empty.
 QString StockOutMonth(const QString& from, const QString& to);

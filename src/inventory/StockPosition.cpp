@@ -25,15 +25,15 @@ QStringList BlankRow()
     return QStringList(kStockReportColumns, QString());
 }
 
-StockReportRow HeadingRow(const StockItem& item)
+ReportRow HeadingRow(const StockItem& item)
 {
     QStringList cells = BlankRow();
     cells[0] = QString::number(item.SubCode);
     cells[1] = item.SubName;
-    return {cells};
+    return {cells, ReportRowKind::SubLedger, item.SubCode};
 }
 
-StockReportRow TotalsRow(const QString& label, const GroupTotals& t)
+ReportRow TotalsRow(const QString& label, const GroupTotals& t)
 {
     QStringList cells = BlankRow();
     cells[0] = " ";
@@ -42,7 +42,7 @@ StockReportRow TotalsRow(const QString& label, const GroupTotals& t)
     cells[8] = TwoDecimals(t.In.ToRupees());
     cells[11] = TwoDecimals(t.Out.ToRupees());
     cells[14] = TwoDecimals(t.Closing.ToRupees());
-    return {cells};
+    return {cells, ReportRowKind::Total};
 }
 
 Money Paisa(double rupees)
@@ -72,13 +72,13 @@ QStringList StockRuleRow(int columns)
     return cells;
 }
 
-std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
-                                               const StockPositionRequest& request)
+std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
+                                          const StockPositionRequest& request)
 {
     const StockPeriod& period = request.Period;
     const std::vector<StockItem> items = ReadStockItems(
         db, {request.Class, request.NamePrefix, request.SubCode, /*WithLinesOnly=*/true});
-    std::vector<StockReportRow> rows;
+    std::vector<ReportRow> rows;
     if (items.empty())
         return rows;
 
@@ -139,17 +139,19 @@ std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
         if (i == 0 || item.SubCode != items[i - 1].SubCode) {
             if (i != 0)
                 endGroup(false);
-            rows.push_back({BlankRow()});
+            rows.push_back({BlankRow(), ReportRowKind::Blank});
             rows.push_back(HeadingRow(item));
         }
 
-        StockReportRow row{{QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
-                            TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
-                            TwoDecimals(RateOf(m.Dr, in)), TwoDecimals(m.Dr), TwoDecimals(out),
-                            TwoDecimals(RateOf(m.Cr, out)), TwoDecimals(m.Cr), TwoDecimals(c1),
-                            TwoDecimals(RateOf(v1, c1)), TwoDecimals(v1)},
-                           item.Code};
-        row.Alarm = RoundHalfEven(v0 + m.Dr - m.Cr, 0) != RoundHalfEven(v1, 0);
+        ReportRow row{{QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
+                       TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
+                       TwoDecimals(RateOf(m.Dr, in)), TwoDecimals(m.Dr), TwoDecimals(out),
+                       TwoDecimals(RateOf(m.Cr, out)), TwoDecimals(m.Cr), TwoDecimals(c1),
+                       TwoDecimals(RateOf(v1, c1)), TwoDecimals(v1)},
+                      ReportRowKind::Item,
+                      item.Code};
+        if (RoundHalfEven(v0 + m.Dr - m.Cr, 0) != RoundHalfEven(v1, 0))
+            row.Style = kStockAlarmStyle;
         rows.push_back(row);
 
         group.Opening += Paisa(v0);
@@ -159,9 +161,9 @@ std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
         grand.Closing += Paisa(v1);
     }
     endGroup(true);
-    rows.push_back({StockRuleRow(kStockReportColumns)});
+    rows.push_back({StockRuleRow(kStockReportColumns), ReportRowKind::Rule});
     rows.push_back(TotalsRow(kStockTotalLabel, grand));
     rows.back().Cells[0] = QString();
-    rows.push_back({StockRuleRow(kStockReportColumns)});
+    rows.push_back({StockRuleRow(kStockReportColumns), ReportRowKind::Rule});
     return rows;
 }

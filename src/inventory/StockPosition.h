@@ -27,8 +27,8 @@ struct StockPositionRequest {
 // the last group its subtotal row, and the grand totals between rows of "=" signs. An item
 // whose opening value + in amount - out amount and closing value differ in whole rupees
 // (half to even) is an alarm row. No items give no rows.
-std::vector<StockReportRow> BuildStockPosition(const QSqlDatabase& db,
-                                               const StockPositionRequest& request);
+std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
+                                          const StockPositionRequest& request);
 
 // The closing date of the request: the month's day "32", or the year's last day.
 QString StockClosingDate(const StockPositionRequest& request);

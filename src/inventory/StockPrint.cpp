@@ -5,6 +5,8 @@
 #include "layout/LayoutItem.h"
 #include "layout/ListReport.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kWidth = 10800;
@@ -16,25 +18,17 @@ constexpr int kMarkWidth = 200;
 
 } // namespace
 
-std::array<int, 8> StockPrintCells(StockReportKind kind)
+ReportPrintRecipe StockPrintRecipe(StockReportKind kind)
 {
+    ReportPrintRecipe recipe{.Fields = kStockPrintFields,
+                             .ColouredRowMark =
+                                 ReportPrintRecipe::RowMark{kStockPrintFields[8], kStockAlarmMark},
+                             .EmptyMessage = {}};
     if (kind == StockReportKind::Position)
-        return {0, 1, 2, 6, 9, 12, 13, 14};
-    return {0, 1, 2, 4, 5, 6, 7, 8};
-}
-
-ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, StockReportKind kind)
-{
-    ReportRecordSet records(kStockPrintFields);
-    const std::array<int, 8> cells = StockPrintCells(kind);
-    for (const StockReportRow& row : rows) {
-        QStringList values;
-        for (const int c : cells)
-            values << row.Cells.value(c);
-        values << (row.Alarm ? kStockAlarmMark : QString());
-        records.AddRow(values);
-    }
-    return records;
+        recipe.Cells = {{0}, {1}, {2}, {6}, {9}, {12}, {13}, {14}};
+    else
+        recipe.Cells = {{0}, {1}, {2}, {4}, {5}, {6}, {7}, {8}};
+    return recipe;
 }
 
 ReportLayout StockPrintLayout(const QString& title, const QString& workingDate,

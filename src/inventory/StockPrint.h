@@ -5,13 +5,10 @@
 #include "inventory/StockReportChoices.h"
 #include "inventory/StockReportRow.h"
 #include "layout/ReportLayout.h"
-#include "layout/ReportRecordSet.h"
+#include "layout/ReportPrint.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <array>
-#include <vector>
 
 inline const QString kStockPrintLayoutName = QStringLiteral("StockRPT");
 // The record set's eight fields, bound in order to Text1 to Text8, and the mark of a red row
@@ -19,13 +16,10 @@ inline const QString kStockPrintLayoutName = QStringLiteral("StockRPT");
 inline const QStringList kStockPrintFields = {"SN1", "SN2", "SN3", "SN4", "SN5",
                                               "SN6", "SN7", "SN8", "Mark"};
 
-// Which of a list row's fifteen cells (0-based) fill the eight columns: from the stock
-// position code, name, unit, in and out quantity, closing quantity, closing rate and closing
-// value; from the summary code, name, unit, purchases, sales, closing quantity, rate and amount.
-std::array<int, 8> StockPrintCells(StockReportKind kind);
-
-// One record per list row.
-ReportRecordSet StockPrintRecords(const std::vector<StockReportRow>& rows, StockReportKind kind);
+// One record per list row. The eight columns take, from the stock position, code, name, unit,
+// in and out quantity, closing quantity, closing rate and closing value; from the summary,
+// code, name, unit, purchases, sales, closing quantity, rate and amount; red rows take the mark.
+ReportPrintRecipe StockPrintRecipe(StockReportKind kind);
 
 // The layout with the office heading (from the recipe), the date "ldltM " + working date, the
 // title, the eight column headings over Text1 to Text8, the marks and the page number; with

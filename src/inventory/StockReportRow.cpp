@@ -1,28 +1,27 @@
 // The stock reports' list columns.
 #include "inventory/StockReportRow.h"
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 
 namespace {
 
-const std::array<StockReportColumn, kStockReportColumns> kPositionColumns = {{
-    {QStringLiteral("l;=g+="), 800, false},
-    {QStringLiteral("ljj/)f"), 4500, false},
-    {QStringLiteral("PsfO{"), 1200, false},
-    {QStringLiteral("c=Nof="), 1200, true},
-    {QStringLiteral("k|lt ?="), 1200, true},
-    {QStringLiteral("/sd"), 1200, true},
-    {QStringLiteral("cfPsf]"), 1200, true},
-    {QStringLiteral("k|lt ?="), 1200, true},
-    {QStringLiteral("/sd"), 1200, true},
-    {QStringLiteral("uPsf]"), 1200, true},
-    {QStringLiteral("k|lt ?="), 1200, true},
-    {QStringLiteral("/sd"), 1200, true},
-    {QStringLiteral("df}Hbft"), 1200, true},
-    {QStringLiteral("k|lt PsfO{"), 1400, true},
-    {QStringLiteral("df}Hbft /sd"), 1800, true},
+const std::array<ReportColumn, kStockReportColumns> kPositionColumns = {{
+    {QStringLiteral("l;=g+="), 800, LayoutAlign::Left},
+    {QStringLiteral("ljj/)f"), 4500, LayoutAlign::Left},
+    {QStringLiteral("PsfO{"), 1200, LayoutAlign::Left},
+    {QStringLiteral("c=Nof="), 1200, LayoutAlign::Right},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
+    {QStringLiteral("cfPsf]"), 1200, LayoutAlign::Right},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
+    {QStringLiteral("uPsf]"), 1200, LayoutAlign::Right},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
+    {QStringLiteral("df}Hbft"), 1200, LayoutAlign::Right},
+    {QStringLiteral("k|lt PsfO{"), 1400, LayoutAlign::Right},
+    {QStringLiteral("df}Hbft /sd"), 1800, LayoutAlign::Right},
 }};
 
 // The summary shows quantities where the position shows quantity, rate and amount, and
@@ -32,12 +31,12 @@ static_assert(std::size(kSummaryColumnsOfPosition) == kStockSummaryColumns);
 
 } // namespace
 
-const std::vector<StockReportColumn>& StockReportColumns(StockReportKind kind)
+const std::vector<ReportColumn>& StockReportColumns(StockReportKind kind)
 {
-    static const std::vector<StockReportColumn> position(kPositionColumns.begin(),
-                                                         kPositionColumns.end());
-    static const std::vector<StockReportColumn> summary = [] {
-        std::vector<StockReportColumn> columns;
+    static const std::vector<ReportColumn> position(kPositionColumns.begin(),
+                                                    kPositionColumns.end());
+    static const std::vector<ReportColumn> summary = [] {
+        std::vector<ReportColumn> columns;
         for (const int c : kSummaryColumnsOfPosition)
             columns.push_back(kPositionColumns[size_t(c)]);
         return columns;
@@ -48,12 +47,15 @@ const std::vector<StockReportColumn>& StockReportColumns(StockReportKind kind)
 QStringList StockReportHeadings(StockReportKind kind)
 {
     QStringList headings;
-    for (const StockReportColumn& c : StockReportColumns(kind))
+    for (const ReportColumn& c : StockReportColumns(kind))
         headings << c.Heading;
     return headings;
 }
 
-bool HasAlarmRows(const std::vector<StockReportRow>& rows)
+bool HasAlarmRows(const ReportRows& rows)
 {
-    return std::any_of(rows.begin(), rows.end(), [](const StockReportRow& r) { return r.Alarm; });
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (rows.RowStyle(r) == kStockAlarmStyle)
+            return true;
+    return false;
 }

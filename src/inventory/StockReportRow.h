@@ -1,8 +1,11 @@
-// A row of the stock reports' list (the stock position and the all-items summary) as cell
-// texts with its style, and the list's columns in each report.
+// The stock reports' list (the stock position and the all-items summary): its columns in each
+// report and the style of its red rows. Its rows are report rows (layout/ReportTable.h): blank,
+// sub-ledger heading (with the sub-ledger's code), item (with the item's code), subtotal and
+// total, rule.
 #pragma once
 
 #include "inventory/StockReportChoices.h"
+#include "layout/ReportTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,28 +16,15 @@
 inline constexpr int kStockReportColumns = 15;
 inline constexpr int kStockSummaryColumns = 9;
 
-struct StockReportRow {
-    QStringList Cells; // one text per column of its report
-    // The item of an item row; 0 for blank, heading, subtotal and total rows, which name no
-    // item (a statement asked for after clicking one finds no item).
-    int ItemCode = 0;
-    // An item whose values do not reconcile: the row shows in red and bold.
-    bool Alarm = false;
-};
-
-struct StockReportColumn {
-    QString Heading;
-    int WidthTwips;
-    bool RightAligned;
-};
-
 // The columns of a report's list. The stock position (and the field stores, which keep its
 // list): serial no., description, unit, then opening, in, out (each quantity, rate, amount),
 // closing stock, rate per unit and closing value. The summary: serial no., description,
 // unit, opening, in, out, closing stock, rate per unit and closing value.
-const std::vector<StockReportColumn>& StockReportColumns(StockReportKind kind);
+const std::vector<ReportColumn>& StockReportColumns(StockReportKind kind);
 QStringList StockReportHeadings(StockReportKind kind);
 
+// An item whose values do not reconcile: the row shows in red and bold.
+inline constexpr CellStyle kStockAlarmStyle{true, kRedColour};
 // What a red row of the stock position means, said under the list; its print marks the row
 // with kStockAlarmMark and says the same.
 inline const QString kStockAlarmMeaning =
@@ -42,4 +32,4 @@ inline const QString kStockAlarmMeaning =
                    "sold above cost.");
 inline const QString kStockAlarmMark = QStringLiteral("*");
 // True when a row of the list is red.
-bool HasAlarmRows(const std::vector<StockReportRow>& rows);
+bool HasAlarmRows(const ReportRows& rows);

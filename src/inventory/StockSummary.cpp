@@ -9,12 +9,12 @@
 
 namespace {
 
-StockReportRow AmountRow(const QString& label, Money amount)
+ReportRow AmountRow(const QString& label, Money amount)
 {
     QStringList cells(kStockSummaryColumns, QString());
     cells[1] = label;
     cells[8] = TwoDecimals(amount.ToRupees());
-    return {cells};
+    return {cells, ReportRowKind::Total};
 }
 
 // Whether the period's lines of the item count, by class.
@@ -33,11 +33,11 @@ bool Counts(StockItemClass itemClass, const StockMovement& m)
 
 } // namespace
 
-std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
-                                              const StockPeriod& period)
+std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
+                                         const StockPeriod& period)
 {
     const std::vector<StockItem> items = ReadStockItems(db, StockItemFilter{});
-    std::vector<StockReportRow> rows;
+    std::vector<ReportRow> rows;
     if (items.empty())
         return rows;
     const QHash<int, double> opening = ReadOpeningQuantities(db, period);
@@ -47,7 +47,7 @@ std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemC
     Money group, grand;
     auto endGroup = [&] {
         if (!group.IsZero()) {
-            StockReportRow subtotal = AmountRow(kStockSubtotalLabel, group);
+            ReportRow subtotal = AmountRow(kStockSubtotalLabel, group);
             subtotal.Cells[0] = " ";
             rows.push_back(subtotal);
         }
@@ -72,18 +72,19 @@ std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemC
             QStringList heading(kStockSummaryColumns, QString());
             heading[0] = QString::number(item.SubCode);
             heading[1] = item.SubName;
-            rows.push_back({QStringList(kStockSummaryColumns, QString())});
-            rows.push_back({heading});
+            rows.push_back({QStringList(kStockSummaryColumns, QString()), ReportRowKind::Blank});
+            rows.push_back({heading, ReportRowKind::SubLedger, item.SubCode});
         }
         rows.push_back({{QString::number(item.Code), item.Name, item.BigUnit, GeneralNumber(op),
                          GeneralNumber(m.In), GeneralNumber(m.Out), GeneralNumber(closing),
                          TwoDecimals(rate), TwoDecimals(amount.ToRupees())},
+                        ReportRowKind::Item,
                         item.Code});
         group += amount;
     }
     endGroup();
-    rows.push_back({StockRuleRow(kStockSummaryColumns)});
+    rows.push_back({StockRuleRow(kStockSummaryColumns), ReportRowKind::Rule});
     rows.push_back(AmountRow(kStockTotalLabel, grand));
-    rows.push_back({StockRuleRow(kStockSummaryColumns)});
+    rows.push_back({StockRuleRow(kStockSummaryColumns), ReportRowKind::Rule});
     return rows;
 }

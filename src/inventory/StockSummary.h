@@ -16,5 +16,5 @@
 // only an item whose period's lines do not cancel: for stock items the quantities, for fixed
 // assets the amounts. The rate is the latest non-zero purchase or opening rate up to the year,
 // else the item's purchase rate. A group's subtotal row is written when it is not 0.
-std::vector<StockReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
-                                              const StockPeriod& period);
+std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
+                                         const StockPeriod& period);

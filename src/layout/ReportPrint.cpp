@@ -45,8 +45,8 @@ ReportRecordSet ReportPrintRecords(const ReportRows& rows, const ReportPrintReci
             }
             QString text = size_t(f) < cells.size() ? FieldText(rows, r, cells[size_t(f)]) : "";
             if (recipe.SideMarksAsDrCr)
-                text.replace(kDebitMarkEq, QStringLiteral("Dr"))
-                    .replace(kCreditMarkEq, QStringLiteral("Cr"));
+                text.replace(kDebitMarkerEq, QStringLiteral("Dr"))
+                    .replace(kCreditMarkerEq, QStringLiteral("Cr"));
             if (recipe.NumberFields.contains(recipe.Fields[f], Qt::CaseInsensitive))
                 text = ReadNumber(text) ? text.trimmed().remove(',') : QString();
             values << text;

@@ -20,7 +20,7 @@ inline const QString kRecordNotFound = QStringLiteral("Record not found.");
 
 struct ReportPrintRecipe {
     // The record set's fields, in the order of the detail boxes Text1, Text2, ...
-    QStringList Fields;
+    QStringList Fields = {};
     // Which cells fill the fields, in order; the cells of one field are joined by a blank
     // ({2, 3}: "9.00" and "Bag" as "9.00 Bag"). Empty: the row's cells in order from the first
     // (from the second with LeaveOutFirstCell), one per field; further cells are ignored.
@@ -35,8 +35,8 @@ struct ReportPrintRecipe {
     bool SideMarksAsDrCr = false;
     // A field that holds Text on the rows shown in a colour and stays empty on the others.
     struct RowMark {
-        QString Field;
-        QString Text;
+        QString Field = {};
+        QString Text = {};
     };
     std::optional<RowMark> ColouredRowMark = {};
     // Sums of the report footer and the fields they add up: {"Function1", "Debit"}.

@@ -122,9 +122,9 @@ private:
 // A command that a row offers in the grid's pop-up menu "Data": the window runs it with
 // CommandArgs{Caller = the window's tag, Account = the row's code as text}.
 struct ReportDrillDown {
-    QString Caption;                  // "Summary Report"
-    QString Command;                  // a command id of widgets/Commands.h
-    std::vector<ReportRowKind> Kinds; // the rows that offer it
+    QString Caption = {};                  // "Summary Report"
+    QString Command = {};                  // a command id of widgets/Commands.h
+    std::vector<ReportRowKind> Kinds = {}; // the rows that offer it
     bool OffersFor(ReportRowKind kind) const;
 };
 
@@ -135,11 +135,11 @@ using ReportProgress = std::function<void(const QString&)>;
 // One built report. Builders rebuild the columns, then add rows as they read; the totals are
 // the builder's own (no figure passes from one report to another).
 struct Report {
-    std::vector<ReportColumn> Columns;
-    std::shared_ptr<const ReportRows> Rows; // null: no rows
-    Money TotalDr;
-    Money TotalCr;
-    std::vector<ReportDrillDown> DrillDowns;
+    std::vector<ReportColumn> Columns = {};
+    std::shared_ptr<const ReportRows> Rows = {}; // null: no rows
+    Money TotalDr = {};
+    Money TotalCr = {};
+    std::vector<ReportDrillDown> DrillDowns = {};
 
     int RowCount() const { return Rows ? Rows->RowCount() : 0; }
     // The rows, or an empty list.

@@ -46,7 +46,7 @@ QString MarkedBalance(Money balance, const QString& positiveMark, const QString&
 {
     const QString text = AmountText(balance.Abs());
     if (balance.IsZero())
-        return text + kNilMark;
+        return text + kNilMarker;
     return text + (balance > Money() ? positiveMark : negativeMark);
 }
 

@@ -31,16 +31,16 @@ QString SignedAmountText(Money amount);
 QString CountMark(int count);
 
 // The side markers of a balance, drawn in the legacy font after its absolute amount.
-inline const QString kDebitMark = QStringLiteral("*]");
-inline const QString kCreditMark = QStringLiteral("qm]");
-inline const QString kNilMark = QStringLiteral("gLn");
+inline const QString kDebitMarker = QStringLiteral("*]");
+inline const QString kCreditMarker = QStringLiteral("qm]");
+inline const QString kNilMarker = QStringLiteral("gLn");
 // The forms that the print recipe can turn into "Dr" and "Cr".
-inline const QString kDebitMarkEq = QStringLiteral("*]=");
-inline const QString kCreditMarkEq = QStringLiteral("qm]=");
+inline const QString kDebitMarkerEq = QStringLiteral("*]=");
+inline const QString kCreditMarkerEq = QStringLiteral("qm]=");
 
 // A balance as its absolute "0.00" followed by its side marker: positiveMark for a balance
-// above zero, negativeMark below, kNilMark for one that shows "0.00". Which side a sign names
-// is each report's own: MarkedBalance(b, kDebitMark, kCreditMark) gives "150.00*]".
+// above zero, negativeMark below, kNilMarker for one that shows "0.00". Which side a sign names
+// is each report's own: MarkedBalance(b, kDebitMarker, kCreditMarker) gives "150.00*]".
 QString MarkedBalance(Money balance, const QString& positiveMark, const QString& negativeMark);
 
 // A rule cell: `length` "=" (the first cell of a rule row begins "===").

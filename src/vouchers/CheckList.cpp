@@ -4,6 +4,7 @@
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
+#include "layout/ReportTexts.h"
 #include "vouchers/VoucherKinds.h"
 
 #include <QLocale>
@@ -42,11 +43,6 @@ QString LineDetails(const QString& vtype, const QString& account, const QString&
         return account + " -" + NumberText(qty) + ", " + unit + ", " + NumberText(rate) + kRateMark;
     }
     return account + " -" + particular + "_";
-}
-
-QString AmountText(Money amount)
-{
-    return amount.ToText("0.00");
 }
 
 } // namespace
@@ -142,6 +138,18 @@ const QStringList& CheckListCaptions()
     return captions;
 }
 
+std::vector<ReportColumn> CheckListColumns()
+{
+    constexpr int kWidths[kCheckListColumns] = {0, 1200, 1600, 7400, 2000, 2000};
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < kCheckListColumns; ++c)
+        columns.push_back({.Heading = CheckListCaptions()[c],
+                           .WidthTwips = kWidths[c],
+                           .Align = c >= 4 ? LayoutAlign::Right : LayoutAlign::Left,
+                           .Hidden = c == 0});
+    return columns;
+}
+
 QString CheckListClassLetter(QChar classLetter)
 {
     switch (classLetter.unicode()) {
@@ -196,6 +204,57 @@ QStringList CheckListCells(const CheckListRow& row)
     for (int c = 0; c < kCheckListColumns; ++c)
         cells << CheckListCell(row, c);
     return cells;
+}
+
+const CheckListRow* CheckListRows::At(int row) const
+{
+    return row >= 0 && row < RowCount() ? &lines_[size_t(row)] : nullptr;
+}
+
+int CheckListRows::CellCount(int row) const
+{
+    return At(row) ? kCheckListColumns : 0;
+}
+
+QString CheckListRows::Cell(int row, int cell) const
+{
+    const CheckListRow* line = At(row);
+    return line ? CheckListCell(*line, cell) : QString();
+}
+
+ReportRowKind CheckListRows::Kind(int row) const
+{
+    const CheckListRow* line = At(row);
+    if (!line)
+        return ReportRowKind::Blank;
+    switch (line->Kind) {
+    case CheckLineKind::VoucherLine:
+        return ReportRowKind::VoucherLine;
+    case CheckLineKind::Rule:
+        return ReportRowKind::Rule;
+    case CheckLineKind::Total:
+        return ReportRowKind::Total;
+    case CheckLineKind::Narration:
+    case CheckLineKind::PaidTo:
+        break;
+    }
+    return ReportRowKind::Plain;
+}
+
+qint64 CheckListRows::Code(int row) const
+{
+    const CheckListRow* line = At(row);
+    return line ? line->VoucherNo : 0;
+}
+
+CellStyle CheckListRows::RowStyle(int row) const
+{
+    const CheckListRow* line = At(row);
+    if (!line || line->Kind != CheckLineKind::Total)
+        return {};
+    if (line->Unbalanced)
+        return {true, kRedColour};
+    return {true};
 }
 
 ReportRecordSet CheckListRecords(const std::vector<CheckListRow>& rows)

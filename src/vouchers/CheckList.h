@@ -4,6 +4,7 @@
 #pragma once
 
 #include "layout/ReportRecordSet.h"
+#include "layout/ReportTable.h"
 #include "money/Money.h"
 
 #include <QChar>
@@ -54,6 +55,8 @@ std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
 // details, debit and credit.
 constexpr int kCheckListColumns = 6;
 const QStringList& CheckListCaptions();
+// The columns with their widths; the amounts aligned right, the voucher number hidden.
+std::vector<ReportColumn> CheckListColumns();
 // The list's text of one cell; column 0 is the hidden voucher number.
 QString CheckListCell(const CheckListRow& row, int column);
 QStringList CheckListCells(const CheckListRow& row);
@@ -61,6 +64,28 @@ QStringList CheckListCells(const CheckListRow& row);
 // The class letter as the check list writes it in the legacy font: "A" as "P", "B" as "jL",
 // "C" as ";L" (the voucher search writes them otherwise: SearchClassLetter).
 QString CheckListClassLetter(QChar classLetter);
+
+// The list's lines as report rows, their texts made only when asked: voucher lines (their code
+// the voucher number), narration and paid-to lines (plain), rules, and totals in bold, red as
+// well when the voucher does not balance.
+class CheckListRows final : public ReportRows {
+public:
+    explicit CheckListRows(std::vector<CheckListRow> lines) : lines_(std::move(lines)) {}
+
+    const std::vector<CheckListRow>& Lines() const { return lines_; }
+
+    int RowCount() const override { return int(lines_.size()); }
+    int CellCount(int row) const override;
+    QString Cell(int row, int cell) const override;
+    ReportRowKind Kind(int row) const override;
+    qint64 Code(int row) const override;
+    CellStyle RowStyle(int row) const override;
+
+private:
+    const CheckListRow* At(int row) const;
+
+    std::vector<CheckListRow> lines_;
+};
 
 // The preview's record set (VNO, Voucher, Date, AcName, Debit, Credit), built in one pass.
 inline const QStringList kCheckListFields = {"VNO", "Voucher", "Date", "AcName", "Debit", "Credit"};

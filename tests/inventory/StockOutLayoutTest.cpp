@@ -15,12 +15,20 @@ QString Date(const char* text)
     return QString::fromUtf8(text).replace(QChar('/'), QChar(0x00F7));
 }
 
-std::vector<StockOutRow> SomeRows()
+ReportRowList SomeRows()
 {
-    return {
-        {{" ", "Cash", " ", " ", " ", " ", " "}, StockOutStyle::BoldMagenta},
-        {{"9301", "Rice", "9.00", "Bag", "100.00", "900.00", " "}},
-        {{" ", "        hDdf /sdM ", " ", " ", " ", " ", "900.00"}, StockOutStyle::BoldMagenta}};
+    return ReportRowList(
+        {{{" ", "Cash", " ", " ", " ", " ", " "}, ReportRowKind::Account, 1, kStockOutStyle},
+         {{"9301", "Rice", "9.00", "Bag", "100.00", "900.00", " "}, ReportRowKind::Item, 9301},
+         {{" ", "        hDdf /sdM ", " ", " ", " ", " ", "900.00"},
+          ReportRowKind::Total,
+          0,
+          kStockOutStyle}});
+}
+
+ReportRecordSet StockOutRecords(const ReportRows& rows)
+{
+    return ReportPrintRecords(rows, StockOutPrintRecipe());
 }
 
 } // namespace

@@ -20,22 +20,12 @@ struct StockOutOffice {
         BookBuilder(office).FiscalYear(2081);
         WriteStockOutBook(office);
     }
-    std::vector<StockOutRow> Build(const StockOutFilter& filter)
+    std::vector<ReportRow> Build(const StockOutFilter& filter)
     {
         return BuildStockOut(office.Db(), kThisYear, filter);
     }
     OfficeFixture office;
 };
-
-// The rows as CSV: the style first, then the seven cells under the form's headings.
-QString RowsCsv(const std::vector<StockOutRow>& rows, StockOutForm form)
-{
-    std::vector<QStringList> lines;
-    for (const StockOutRow& row : rows)
-        lines.push_back(QStringList{row.Style == StockOutStyle::BoldMagenta ? "bold magenta" : ""} +
-                        row.Cells);
-    return ToCsv(QStringList{"Style"} + StockOutCaptions(form), lines);
-}
 
 const QString kMonthStart = Day("04\u00F701");
 const QString kMonthEnd = Day("04\u00F732");
@@ -56,8 +46,8 @@ TEST(StockOut, ThreeFormsMatchTheirReferenceFiles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         const auto rows = book.Build({kMonthStart, kMonthEnd, kStockOutAllClass, c.Form});
-        EXPECT_TRUE(MatchesReferenceFile(RowsCsv(rows, c.Form), c.File));
-        for (const StockOutRow& row : rows)
+        EXPECT_TRUE(MatchesReferenceFile(StockOutCaptions(c.Form), ReportRowList(rows), c.File));
+        for (const ReportRow& row : rows)
             ASSERT_EQ(row.Cells.size(), kStockOutColumns);
     }
 }
@@ -86,8 +76,8 @@ TEST(StockOut, ClassesTakeTheirCounterAccounts)
     }
     // The item list heads every account with lines of the range, also those without items.
     QStringList headings;
-    for (const StockOutRow& row : book.Build({kMonthStart, kMonthEnd}))
-        if (row.Style == StockOutStyle::BoldMagenta && row.Cells[6] == " ")
+    for (const ReportRow& row : book.Build({kMonthStart, kMonthEnd}))
+        if (row.Style == kStockOutStyle && row.Cells[6] == " ")
             headings << row.Cells[1];
     EXPECT_EQ(headings, (QStringList{cashSales, StockOutAccountLabel(BankSubLedgerName),
                                      "Ram Traders", "Staff advance", "Office use"}));
@@ -101,5 +91,5 @@ TEST(StockOut, BlankDatesLeaveOnlyTheEndRows)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Cells[0], "========");
     EXPECT_EQ(rows[1].Cells[6], "0.00");
-    EXPECT_EQ(rows[1].Style, StockOutStyle::BoldMagenta);
+    EXPECT_EQ(rows[1].Style, kStockOutStyle);
 }

@@ -11,11 +11,13 @@
 #include "widgets/DateBox.h"
 #include "widgets/ReportPreviewWindow.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,8 @@ TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
     EXPECT_EQ(w->txtdate->Date(), Day("04\u00F701"));
     EXPECT_EQ(w->txtdate1->Date(), Day("04\u00F7") + QString::number(BsMonthLength(2081, 4)));
     EXPECT_EQ(w->TxtType->currentText(), "<All>");
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    const QAbstractItemModel& list = *w->ListView1->model();
+    EXPECT_EQ(list.rowCount(), 0);
 
     // An empty list has nothing to print.
     EXPECT_EQ(w->CmdPrint_Click(), nullptr);
@@ -55,13 +58,15 @@ TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
 
     w->ChSummary->click();
     w->CmdShow->click();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 6); // three accounts, three end rows
-    const QTreeWidgetItem* cash = w->ListView1->topLevelItem(0);
-    EXPECT_EQ(cash->text(1), StockOutAccountLabel(CashSubLedgerName));
-    EXPECT_EQ(cash->text(6), "900.00");
-    EXPECT_TRUE(cash->font(6).bold());
-    EXPECT_EQ(cash->foreground(6).color(), QColor(Qt::magenta));
-    EXPECT_EQ(w->ListView1->headerItem()->text(0), "l;=g+=");
+    ASSERT_EQ(list.rowCount(), 6); // three accounts, three end rows
+    auto cash = [&](int column, int role = Qt::DisplayRole) {
+        return list.data(list.index(0, column), role);
+    };
+    EXPECT_EQ(cash(1).toString(), StockOutAccountLabel(CashSubLedgerName));
+    EXPECT_EQ(cash(6).toString(), "900.00");
+    EXPECT_TRUE(cash(6, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(cash(6, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::magenta));
+    EXPECT_EQ(list.headerData(0, Qt::Horizontal).toString(), "l;=g+=");
 
     ReportPreviewWindow* preview = w->CmdPrint_Click();
     ASSERT_NE(preview, nullptr);
@@ -75,6 +80,6 @@ TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
     w->CmdShow->click();
     const QStringList lines = w->ExportText().split("\r\n");
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("l;=g+=\u00F7ef}=g+=\tljj/)f\u00F7ldlt\t")));
-    EXPECT_EQ(lines.size(), w->ListView1->topLevelItemCount() + 1);
+    EXPECT_EQ(lines.size(), list.rowCount() + 1);
     EXPECT_EQ(lines[2].split('\t')[0], "9301");
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-StockReportRow Row()
+ReportRow Row()
 {
-    StockReportRow row;
+    ReportRow row;
     for (int c = 1; c <= kStockReportColumns; ++c)
         row.Cells << QString("c%1").arg(c);
     return row;
@@ -30,7 +30,8 @@ TEST(StockPrint, EightColumnsOfEachReport)
         {StockReportKind::Summary, {"c1", "c2", "c3", "c5", "c6", "c7", "c8", "c9"}},
     };
     for (const auto& c : cases) {
-        const ReportRecordSet records = StockPrintRecords({Row(), Row()}, c.Kind);
+        const ReportRecordSet records =
+            ReportPrintRecords(ReportRowList({Row(), Row()}), StockPrintRecipe(c.Kind));
         ASSERT_EQ(records.RowCount(), 2);
         EXPECT_EQ(records.Fields(), kStockPrintFields);
         for (int f = 0; f < 8; ++f)

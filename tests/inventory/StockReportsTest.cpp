@@ -32,7 +32,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ protected:
                     .Fyear = fyear});
     }
 
-    std::vector<StockReportRow> Position(const QString& month, const QString& method)
+    std::vector<ReportRow> Position(const QString& month, const QString& method)
     {
         return BuildStockPosition(
             Db(), {StockItemClass::Stock, {kThisYear, month}, kYearEnd, 0, {}, method});
@@ -139,22 +139,23 @@ protected:
     int voucher_ = 0;
 };
 
-QString RowsCsv(const std::vector<StockReportRow>& rows,
-                StockReportKind kind = StockReportKind::Position)
+::testing::AssertionResult MatchesRows(const std::vector<ReportRow>& rows, const char* file,
+                                       StockReportKind kind = StockReportKind::Position)
 {
-    std::vector<QStringList> lines;
-    for (const StockReportRow& row : rows)
-        lines.push_back(row.Cells +
-                        QStringList{QString::number(row.ItemCode), row.Alarm ? "red" : ""});
-    return ToCsv(StockReportHeadings(kind) + QStringList{"Item", "Style"}, lines);
+    return MatchesReferenceFile(StockReportHeadings(kind), ReportRowList(rows), file);
 }
 
-QStringList ColumnHeadings(const QTreeWidget& list)
+QStringList ColumnHeadings(const QAbstractItemModel& list)
 {
     QStringList labels;
     for (int c = 0; c < list.columnCount(); ++c)
-        labels << list.headerItem()->text(c);
+        labels << list.headerData(c, Qt::Horizontal).toString();
     return labels;
+}
+
+QString CellText(const QAbstractItemModel& list, int row, int column)
+{
+    return list.data(list.index(row, column)).toString();
 }
 
 } // namespace
@@ -172,7 +173,7 @@ TEST_F(StockBook, StockPositionForTheYearAndAMonthUnderBothMethods)
         {kMonth, "CV", "fixtures/reports/stock-position-month-fifo.csv"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(MatchesReferenceFile(RowsCsv(Position(c.Month, c.Method)), c.File)) << c.File;
+        EXPECT_TRUE(MatchesRows(Position(c.Month, c.Method), c.File)) << c.File;
 }
 
 TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutItems)
@@ -181,10 +182,12 @@ TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutIt
         BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 902, {}, "CV"});
     ASSERT_GE(oils.size(), 3u);
     EXPECT_EQ(oils[1].Cells[1], "Oils");
-    EXPECT_EQ(oils[2].ItemCode, kOil);
+    EXPECT_EQ(oils[2].Code, kOil);
     const auto wheat = BuildStockPosition(
         Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "Whe", "CV"});
-    EXPECT_EQ(std::count_if(wheat.begin(), wheat.end(), [](auto& r) { return r.ItemCode; }), 1);
+    EXPECT_EQ(std::count_if(wheat.begin(), wheat.end(),
+                            [](auto& r) { return r.Kind == ReportRowKind::Item; }),
+              1);
     EXPECT_TRUE(
         BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "%", "CV"})
             .empty());
@@ -192,15 +195,12 @@ TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutIt
 
 TEST_F(StockBook, SummaryForAMonthAndForTheYear)
 {
-    EXPECT_TRUE(MatchesReferenceFile(
-        RowsCsv(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth}),
-                StockReportKind::Summary),
-        "fixtures/reports/stock-summary-month.csv"));
+    EXPECT_TRUE(MatchesRows(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth}),
+                            "fixtures/reports/stock-summary-month.csv", StockReportKind::Summary));
     // Wheat's purchases and sales of the year cancel: for stock items it shows 0 in, 0 out.
-    EXPECT_TRUE(MatchesReferenceFile(
-        RowsCsv(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}}),
-                StockReportKind::Summary),
-        "fixtures/reports/stock-summary-year-stock.csv"));
+    EXPECT_TRUE(MatchesRows(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}}),
+                            "fixtures/reports/stock-summary-year-stock.csv",
+                            StockReportKind::Summary));
 }
 
 TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
@@ -247,26 +247,25 @@ TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
         StockPositionRequest request;
         request.Period = {kThisYear, month};
         request.FyearTo = kYearEnd;
-        for (const StockReportRow& row : rows) {
-            if (row.ItemCode == 0)
+        for (const ReportRow& row : rows) {
+            if (row.Kind != ReportRowKind::Item)
                 continue;
             const double opening = row.Cells[3].toDouble();
             const double closing = row.Cells[12].toDouble();
             const double v0 = opening == 0
                                   ? 0.0
-                                  : GetFIFOOpeningValue(Db(), StockMonthStart(month), row.ItemCode,
+                                  : GetFIFOOpeningValue(Db(), StockMonthStart(month), int(row.Code),
                                                         opening, !month.isEmpty(), kThisYear);
-            EXPECT_EQ(row.Cells[5], TwoDecimals(v0)) << row.ItemCode << " " << month.toStdString();
+            EXPECT_EQ(row.Cells[5], TwoDecimals(v0)) << int(row.Code) << " " << month.toStdString();
             EXPECT_EQ(row.Cells[14], TwoDecimals(GetFIFOClosingValue(
-                                         Db(), StockClosingDate(request), row.ItemCode, closing)))
-                << row.ItemCode << " " << month.toStdString();
+                                         Db(), StockClosingDate(request), int(row.Code), closing)))
+                << int(row.Code) << " " << month.toStdString();
         }
     }
-    for (const StockReportRow& row :
-         BuildStockSummary(Db(), StockItemClass::All, {kThisYear, {}})) {
-        if (row.ItemCode == 0)
+    for (const ReportRow& row : BuildStockSummary(Db(), StockItemClass::All, {kThisYear, {}})) {
+        if (row.Kind != ReportRowKind::Item)
             continue;
-        EXPECT_EQ(row.Cells[7], TwoDecimals(GetLastPurchaseRate(Db(), row.ItemCode, kThisYear)));
+        EXPECT_EQ(row.Cells[7], TwoDecimals(GetLastPurchaseRate(Db(), int(row.Code), kThisYear)));
     }
 }
 
@@ -283,7 +282,7 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
     w->TxtStores->setCurrentText(kStockPositionChoice);
     w->CmdShow_Click();
     EXPECT_TRUE(w->CmdPrint->isEnabled());
-    ASSERT_EQ(size_t(w->ListView1->topLevelItemCount()), w->Rows().size());
+    ASSERT_EQ(size_t(w->ListView1->model()->rowCount()), w->Rows().size());
 
     w->ListView1_ItemClick(1); // the sub-ledger's heading
     EXPECT_EQ(w->RememberedItem(), 0);
@@ -299,7 +298,8 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
     EXPECT_EQ(w->CmdShowStatement_Click(), nullptr);
     EXPECT_EQ(prompt.Shown.back(), "Enter Initial Date.");
 
-    const ReportRecordSet printed = StockPrintRecords(w->Rows(), StockReportKind::Position);
+    const ReportRecordSet printed =
+        ReportPrintRecords(ReportRowList(w->Rows()), StockPrintRecipe(StockReportKind::Position));
     EXPECT_EQ(printed.Value(2, "SN1"), QString::number(kRice));
     EXPECT_EQ(printed.Value(2, "SN4"), w->Rows()[2].Cells[6]);
     EXPECT_EQ(printed.Value(2, "SN8"), w->Rows()[2].Cells[14]);
@@ -332,17 +332,17 @@ TEST_F(StockBook, EachViewHasItsOwnHeadingsAndRedRowsTheirLegend)
          "17.00", true},
     };
     // The list opens with the headings of the default view.
-    EXPECT_EQ(ColumnHeadings(*w->ListView1), views[0].Headings);
+    EXPECT_EQ(ColumnHeadings(*w->ListView1->model()), views[0].Headings);
     for (const auto& v : views) {
         SCOPED_TRACE(v.Store.toStdString());
         w->TxtStores->setCurrentText(v.Store);
         w->CmdShow_Click();
-        ASSERT_EQ(ColumnHeadings(*w->ListView1), v.Headings);
-        for (const StockReportRow& row : w->Rows())
+        ASSERT_EQ(ColumnHeadings(*w->ListView1->model()), v.Headings);
+        for (const ReportRow& row : w->Rows())
             EXPECT_EQ(row.Cells.size(), v.Headings.size());
-        const QTreeWidgetItem* rice = w->ListView1->topLevelItem(2);
-        ASSERT_EQ(rice->text(0), QString::number(kRice));
-        EXPECT_EQ(rice->text(int(v.Headings.indexOf(in))), v.RiceIn);
+        const QAbstractItemModel& list = *w->ListView1->model();
+        ASSERT_EQ(CellText(list, 2, 0), QString::number(kRice));
+        EXPECT_EQ(CellText(list, 2, int(v.Headings.indexOf(in))), v.RiceIn);
         EXPECT_EQ(w->LblLegend->isVisibleTo(w), v.Legend);
 
         // The print marks the red rows and says what the mark means after the list.

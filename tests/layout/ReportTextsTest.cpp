@@ -47,10 +47,10 @@ TEST(ReportTexts, TheConventionsAsOneTable)
         {"count", CountMark(3), " -3_"},
         {"count of none", CountMark(0), " -0_"},
         // side markers
-        {"debit side", MarkedBalance(Rs(150), kDebitMark, kCreditMark), "150.00*]"},
-        {"credit side", MarkedBalance(Rs(-2.675), kDebitMark, kCreditMark), "2.68qm]"},
-        {"nil", MarkedBalance(Money(), kDebitMark, kCreditMark), "0.00gLn"},
-        {"the = forms", MarkedBalance(Rs(-1), kDebitMarkEq, kCreditMarkEq), "1.00qm]="},
+        {"debit side", MarkedBalance(Rs(150), kDebitMarker, kCreditMarker), "150.00*]"},
+        {"credit side", MarkedBalance(Rs(-2.675), kDebitMarker, kCreditMarker), "2.68qm]"},
+        {"nil", MarkedBalance(Money(), kDebitMarker, kCreditMarker), "0.00gLn"},
+        {"the = forms", MarkedBalance(Rs(-1), kDebitMarkerEq, kCreditMarkerEq), "1.00qm]="},
         // rules and blanks
         {"rule", RuleText(11), "==========="},
         {"blank", kBlankCell, " "},

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,28 @@ struct FontCheck {
         }
     }
 
+    // A grid over a model: each cell in the font its model gives, or the view's column font.
+    void Table(const QString& where, QTableView* grid)
+    {
+        const QAbstractItemModel* model = grid->model();
+        if (!model)
+            return;
+        auto fontOf = [&](const QVariant& font, const QFont& otherwise) {
+            return font.canConvert<QFont>() ? font.value<QFont>() : otherwise;
+        };
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString heading = model->headerData(c, Qt::Horizontal).toString();
+            Text(where + " heading", heading,
+                 fontOf(model->headerData(c, Qt::Horizontal, Qt::FontRole),
+                        grid->horizontalHeader()->font()));
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex cell = model->index(r, c);
+                Text(where, cell.data().toString(),
+                     fontOf(cell.data(Qt::FontRole), CellFont(grid, c)));
+            }
+        }
+    }
+
     void Window(const QString& name, QWidget* window)
     {
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -145,6 +168,8 @@ struct FontCheck {
                     Text(where, list->item(i)->text(), list->font());
             else if (auto* grid = qobject_cast<QTreeWidget*>(w))
                 Grid(where, grid);
+            else if (auto* table = qobject_cast<QTableView*>(w))
+                Table(where, table);
         }
     }
 

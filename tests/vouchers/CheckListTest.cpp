@@ -7,7 +7,6 @@
 #include "vouchers/JournalBook.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
-#include "vouchers/windows/CheckListModel.h"
 #include "vouchers/windows/CheckListWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 
@@ -15,6 +14,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "widgets/DateBox.h"
+#include "widgets/ReportModel.h"
 
 #include <QBrush>
 #include <QFont>
@@ -142,8 +142,9 @@ TEST(CheckList, VoucherLinesClosingLinesAndTotals)
     EXPECT_EQ(CheckListCell(rows[rows.size() - 2], 3), "            hDdf /sdM ");
 
     // Totals: bold, and red only where the "0.00" totals differ (voucher 3: 50.00 and 40.00).
-    CheckListModel model;
-    model.SetRows(std::make_shared<const std::vector<CheckListRow>>(rows));
+    ReportModel model(12);
+    model.SetColumns(CheckListColumns());
+    model.SetRows(std::make_shared<const CheckListRows>(rows));
     for (int r = 0; r < model.rowCount(); ++r) {
         const QModelIndex cell = model.index(r, 4);
         const bool total = rows[r].Kind == CheckLineKind::Total;
@@ -152,8 +153,8 @@ TEST(CheckList, VoucherLinesClosingLinesAndTotals)
         EXPECT_EQ(red, total && rows[r].VoucherNo == 0 && CheckListCell(rows[r], 4) == "50.00")
             << r;
     }
-    EXPECT_EQ(model.VoucherNoAt(7), 2);
-    EXPECT_EQ(model.VoucherNoAt(12), 0);
+    EXPECT_EQ(model.Rows().Code(7), 2);
+    EXPECT_EQ(model.Rows().Code(12), 0);
 
     // The preview's record set: the stored class letter, the longer rules.
     const ReportRecordSet records = CheckListRecords(rows);
@@ -240,7 +241,7 @@ TEST(CheckList, WindowShowsExportsAndOpensTheVoucherOfItsType)
     w->CmdStart_Click();
     auto rowOf = [&](int voucherNo) {
         for (int r = 0; r < w->Model()->rowCount(); ++r)
-            if (w->Model()->VoucherNoAt(r) == voucherNo)
+            if (w->Model()->Rows().Code(r) == voucherNo)
                 return r;
         return -1;
     };

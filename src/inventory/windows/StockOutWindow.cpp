@@ -3,10 +3,8 @@
 
 #include "db/Session.h"
 #include "inventory/StockOutLayout.h"
-#include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/WindowHost.h"
@@ -14,19 +12,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <exception>
 
-namespace {
-constexpr int kColumnTwips[kStockOutColumns] = {1000, 4600, 1600, 1600, 1600, 2000, 2000};
-} // namespace
-
-StockOutWindow::StockOutWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
+StockOutWindow::StockOutWindow(Session& session, WindowHost* frame)
+    : ReportWindow(session, frame, {.ShowCaption = "Show", .PrintCaption = "Print"})
 {
     setObjectName("StockOut");
     setWindowTitle("Stock Out Reports");
@@ -41,15 +35,12 @@ StockOutWindow::StockOutWindow(Session& session, WindowHost* frame) : WorkingWin
     TxtType->addItems(kStockOutClasses);
     ChDetails = NamedTick(this, "Details", "ChDetails");
     ChSummary = NamedTick(this, "Summary", "ChSummary");
-    CmdShow = NamedButton(this, "Show", "CmdShow");
-    CmdPrint = NamedButton(this, "Print", "CmdPrint");
-    CmdExport = NamedButton(this, "Export", "CmdExport");
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setFont(legacy);
-    ListView1->header()->setFont(legacy);
+    CmdShow = ShowButton();
+    CmdPrint = PrintButton();
+    CmdExport = ExportButton();
+    CmdPrint->setEnabled(true);
+    CmdExport->setEnabled(true);
+    ListView1 = Grid();
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -70,9 +61,6 @@ StockOutWindow::StockOutWindow(Session& session, WindowHost* frame) : WorkingWin
     InstallKeys();
     connect(ChDetails, &QCheckBox::clicked, this, [this] { ChDetails_Click(); });
     connect(ChSummary, &QCheckBox::clicked, this, [this] { ChSummary_Click(); });
-    connect(CmdShow, &QPushButton::clicked, this, [this] { CmdShow_Click(); });
-    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
-    connect(CmdExport, &QPushButton::clicked, this, [this] { CmdExport_Click(); });
 }
 
 void StockOutWindow::LoadWindow()
@@ -88,16 +76,7 @@ void StockOutWindow::LoadWindow()
 
 void StockOutWindow::MakeColumn(StockOutForm form)
 {
-    ListView1->clear();
-    rows_.clear();
-    shownForm_ = form;
-    ListView1->setColumnCount(kStockOutColumns);
-    ListView1->setHeaderLabels(StockOutCaptions(form));
-    for (int c = 0; c < kStockOutColumns; ++c) {
-        ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
-        const Qt::Alignment side = (c < 2 || c == 3) ? Qt::AlignLeft : Qt::AlignRight;
-        ListView1->headerItem()->setTextAlignment(c, side | Qt::AlignVCenter);
-    }
+    SetColumns(StockOutColumns(form));
 }
 
 void StockOutWindow::ChDetails_Click()
@@ -122,67 +101,29 @@ StockOutForm StockOutWindow::Form() const
 void StockOutWindow::CmdShow_Click()
 {
     Run([this] {
-        WaitCursor wait;
         const StockOutFilter filter{txtdate->Date(), txtdate1->Date(), TxtType->currentText(),
                                     Form()};
         MakeColumn(filter.Form);
-        rows_ = BuildStockOut(session_.MainConnection(), session_.CurrentFyear, filter);
-        QFont bold = ListView1->font();
-        bold.setBold(true);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(qsizetype(rows_.size()));
-        for (const StockOutRow& row : rows_) {
-            auto* item = new QTreeWidgetItem(row.Cells);
-            for (int c = 0; c < kStockOutColumns; ++c) {
-                if (c >= 2 && c != 3)
-                    item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-                if (row.Style == StockOutStyle::BoldMagenta) {
-                    item->setFont(c, bold);
-                    item->setForeground(c, Qt::magenta);
-                }
-            }
-            items << item;
-        }
-        ListView1->addTopLevelItems(items);
+        ShowReport([&](Report& report, const ReportProgress&) {
+            report.Columns = StockOutColumns(filter.Form);
+            report.Rows = std::make_shared<ReportRowList>(
+                BuildStockOut(session_.MainConnection(), session_.CurrentFyear, filter));
+        });
     });
 }
 
 ReportPreviewWindow* StockOutWindow::CmdPrint_Click()
 {
-    if (rows_.empty()) {
-        ShowMessage("Record not found.", PromptIcon::Critical);
-        return nullptr;
-    }
     // A print that fails ends without a message, as it always has.
     try {
         ReportLayout layout = StockOutLayout(txtdate->Date(), txtdate1->Date());
-        return ReportPreviewWindow::Show(layout, StockOutRecords(rows_), session_,
-                                         frame_ ? frame_->HostWidget() : nullptr);
+        return PrintReport(layout, StockOutPrintRecipe());
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-QStringList StockOutWindow::Captions() const
-{
-    return StockOutCaptions(shownForm_);
-}
-
-QList<QStringList> StockOutWindow::ListRows() const
-{
-    QList<QStringList> rows;
-    rows.reserve(qsizetype(rows_.size()));
-    for (const StockOutRow& row : rows_)
-        rows << row.Cells;
-    return rows;
-}
-
-QString StockOutWindow::ExportText() const
-{
-    return BuildExportText(Captions(), ListRows());
-}
-
 void StockOutWindow::CmdExport_Click()
 {
-    Run([this] { ExcelPasteExport(Captions(), ListRows()); });
+    Run([this] { ExportReport(); });
 }

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "inventory/StockOut.h"
-#include "widgets/WorkingWindow.h"
-
-#include <vector>
+#include "widgets/ReportWindow.h"
 
 class DateBox;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTreeWidget;
+class QTableView;
 class ReportPreviewWindow;
 
-class StockOutWindow : public WorkingWindow {
+class StockOutWindow : public ReportWindow {
     Q_OBJECT
 public:
     StockOutWindow(Session& session, WindowHost* frame = nullptr);
@@ -34,8 +32,6 @@ public:
     // Opens the print's preview; nullptr when the list is empty (the message says so) or the
     // print failed.
     ReportPreviewWindow* CmdPrint_Click();
-    // The export's text, as the spreadsheet receives it.
-    QString ExportText() const;
     void CmdExport_Click();
 
     DateBox* txtdate;
@@ -46,13 +42,12 @@ public:
     QPushButton* CmdShow;
     QPushButton* CmdPrint;
     QPushButton* CmdExport;
-    QTreeWidget* ListView1;
+    QTableView* ListView1;
 
-private:
-    QStringList Captions() const;
-    QList<QStringList> ListRows() const;
-
-    // The rows the list shows.
-    std::vector<StockOutRow> rows_;
-    StockOutForm shownForm_ = StockOutForm::Items;
+protected:
+    void ShowPressed() override { CmdShow_Click(); }
+    void PrintPressed() override { CmdPrint_Click(); }
+    void ExportPressed() override { CmdExport_Click(); }
+    // Print and Export stay enabled: an empty list says it has nothing to print.
+    void RowsShown() override {}
 };

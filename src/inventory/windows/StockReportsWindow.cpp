@@ -9,11 +9,9 @@
 #include "inventory/StockPosition.h"
 #include "inventory/StockPrint.h"
 #include "inventory/StockSummary.h"
-#include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -24,11 +22,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,7 +48,7 @@ QPushButton* Button(const char* name, const QString& caption)
 } // namespace
 
 StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : ReportWindow(session, frame)
 {
     setObjectName("StockReports");
     setWindowTitle("Stock Reports");
@@ -74,21 +71,11 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     TxtSearch->setObjectName("TxtSearch");
     LimitSearchBox(TxtSearch, ColumnWidth("Acc", "Name"));
     TxtSearch->setFont(legacy);
-    CmdShow = Button("CmdShow", "&Show");
+    CmdShow = ShowButton();
     CmdStatement = Button("CmdStatement", "S&tatement");
-    CmdPrint = Button("CmdPrint", "&Print");
-    CmdExport = Button("CmdExport", "Export");
-    CmdPrint->setEnabled(false);
-    CmdExport->setEnabled(false);
-
-    ListView1 = new QTreeWidget;
-    ListView1->setObjectName("ListView1");
-    ListView1->setFont(legacy);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->header()->setFont(legacy);
-    ListView1->header()->setStretchLastSection(false);
+    CmdPrint = PrintButton();
+    CmdExport = ExportButton();
+    ListView1 = Grid();
     LblLegend = new QLabel("Red rows: " + kStockAlarmMeaning);
     LblLegend->setObjectName("LblLegend");
     LblLegend->setStyleSheet("color: red");
@@ -156,16 +143,12 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
         connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(TxtLedger, &QComboBox::activated, this, [this] { Run([this] { TxtLedger_Click(); }); });
     connect(TxtStores, &QComboBox::activated, this, [this] { TxtStores_Click(); });
-    connect(CmdShow, &QPushButton::clicked, this, [this] { Run([this] { CmdShow_Click(); }); });
     connect(CmdStatement, &QPushButton::clicked, this, [this] { CmdStatement_Click(); });
     connect(Cmdexit, &QPushButton::clicked, this, [this] { Cmdexit_Click(); });
     connect(CmdShowStatement, &QPushButton::clicked, this,
             [this] { Run([this] { CmdShowStatement_Click(); }); });
-    connect(CmdPrint, &QPushButton::clicked, this, [this] { Run([this] { CmdPrint_Click(); }); });
-    connect(CmdExport, &QPushButton::clicked, this, [this] { Run([this] { CmdExport_Click(); }); });
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        ListView1_ItemClick(ListView1->indexOfTopLevelItem(item));
-    });
+    connect(ListView1, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { ListView1_ItemClick(index.row()); });
 }
 
 void StockReportsWindow::LoadWindow()
@@ -184,16 +167,9 @@ void StockReportsWindow::LoadWindow()
 
 void StockReportsWindow::MakeColumn(StockReportKind kind)
 {
-    ListView1->clear();
+    SetColumns(StockReportColumns(kind));
+    rows_ = std::make_shared<ReportRowList>();
     LblLegend->hide();
-    const auto& columns = StockReportColumns(kind);
-    ListView1->setColumnCount(int(columns.size()));
-    ListView1->setHeaderLabels(StockReportHeadings(kind));
-    for (int c = 0; c < int(columns.size()); ++c) {
-        ListView1->setColumnWidth(c, TwipsToPixels(columns[c].WidthTwips));
-        ListView1->headerItem()->setTextAlignment(c, columns[c].RightAligned ? Qt::AlignRight
-                                                                             : Qt::AlignLeft);
-    }
 }
 
 void StockReportsWindow::TxtLedger_Click()
@@ -212,53 +188,36 @@ void StockReportsWindow::TxtStores_Click()
 void StockReportsWindow::CmdShow_Click()
 {
     const StockReportKind kind = StockReportKindOf(TxtStores->currentText());
-    if (kind != StockReportKind::FieldStores) {
-        WaitCursor wait;
-        const StockPeriod period{session_.CurrentFyear, StockMonthOf(TxtMonth->currentText())};
-        const StockItemClass itemClass = StockItemClassOf(TxtType->currentText());
-        const QSqlDatabase db = session_.MainConnection();
-        if (kind == StockReportKind::Summary)
-            ShowRows(BuildStockSummary(db, itemClass, period), kind);
-        else
-            ShowRows(BuildStockPosition(db, {itemClass, period, session_.CurrentFyearTo,
-                                             LblLedger->text().toInt(), TxtSearch->text(),
-                                             session_.ValuationMethod}),
-                     kind);
+    if (kind == StockReportKind::FieldStores) {
+        RowsShown();
+        return;
     }
-    const bool any = ListView1->topLevelItemCount() > 0;
-    CmdExport->setEnabled(any);
-    CmdPrint->setEnabled(any);
+    const StockPeriod period{session_.CurrentFyear, StockMonthOf(TxtMonth->currentText())};
+    const StockItemClass itemClass = StockItemClassOf(TxtType->currentText());
+    const QSqlDatabase db = session_.MainConnection();
+    rows_ = std::make_shared<ReportRowList>();
+    shownKind_ = kind;
+    ShowReport([&](Report& report, const ReportProgress&) {
+        report.Columns = StockReportColumns(kind);
+        if (kind == StockReportKind::Summary)
+            rows_ = std::make_shared<ReportRowList>(BuildStockSummary(db, itemClass, period));
+        else
+            rows_ = std::make_shared<ReportRowList>(BuildStockPosition(
+                db, {itemClass, period, session_.CurrentFyearTo, LblLedger->text().toInt(),
+                     TxtSearch->text(), session_.ValuationMethod}));
+        report.Rows = rows_;
+    });
 }
 
-void StockReportsWindow::ShowRows(std::vector<StockReportRow> rows, StockReportKind kind)
+void StockReportsWindow::RowsShown()
 {
-    MakeColumn(kind);
-    rows_ = std::move(rows);
-    shownKind_ = kind;
-    const auto& columns = StockReportColumns(kind);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(rows_.size()));
-    for (const StockReportRow& row : rows_) {
-        auto* item = new QTreeWidgetItem(row.Cells);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            if (columns[c].RightAligned)
-                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            if (row.Alarm) {
-                item->setForeground(c, Qt::red);
-                QFont bold = ListView1->font();
-                bold.setBold(true);
-                item->setFont(c, bold);
-            }
-        }
-        items << item;
-    }
-    ListView1->addTopLevelItems(items);
-    LblLegend->setVisible(HasAlarmRows(rows_));
+    ReportWindow::RowsShown();
+    LblLegend->setVisible(HasAlarmRows(*rows_));
 }
 
 void StockReportsWindow::ListView1_ItemClick(int row)
 {
-    rememberedItem_ = row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].ItemCode : 0;
+    rememberedItem_ = rows_->Kind(row) == ReportRowKind::Item ? int(rows_->Code(row)) : 0;
 }
 
 void StockReportsWindow::CmdStatement_Click()
@@ -309,16 +268,15 @@ ReportPreviewWindow* StockReportsWindow::CmdShowStatement_Click()
 
 ReportPreviewWindow* StockReportsWindow::CmdPrint_Click()
 {
-    if (rows_.empty())
+    if (rows_->IsEmpty())
         return nullptr;
     const QString title =
         StockPrintTitle(StockReportKindOf(TxtStores->currentText()), TxtGodam->currentText());
-    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate, HasAlarmRows(rows_));
-    return ReportPreviewWindow::Show(layout, StockPrintRecords(rows_, shownKind_), session_,
-                                     frame_ ? frame_->HostWidget() : nullptr);
+    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate, HasAlarmRows(*rows_));
+    return PrintReport(layout, StockPrintRecipe(shownKind_));
 }
 
 void StockReportsWindow::CmdExport_Click()
 {
-    ExcelPasteExport(StockReportHeadings(shownKind_), ListRows(*ListView1));
+    ExportReport();
 }

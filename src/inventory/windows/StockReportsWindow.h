@@ -5,8 +5,9 @@
 
 #include "inventory/StockReportChoices.h"
 #include "inventory/StockReportRow.h"
-#include "widgets/WorkingWindow.h"
+#include "widgets/ReportWindow.h"
 
+#include <memory>
 #include <vector>
 
 class DateBox;
@@ -16,11 +17,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class QTableView;
 class ReportPreviewWindow;
 
 // "StockReports": its object name and registry key.
-class StockReportsWindow : public WorkingWindow {
+class StockReportsWindow : public ReportWindow {
     Q_OBJECT
 public:
     StockReportsWindow(Session& session, WindowHost* frame = nullptr);
@@ -39,7 +40,8 @@ public:
     ReportPreviewWindow* CmdPrint_Click();
     void CmdExport_Click();
 
-    const std::vector<StockReportRow>& Rows() const { return rows_; }
+    // The rows shown.
+    const std::vector<ReportRow>& Rows() const { return rows_->Rows(); }
     int RememberedItem() const { return rememberedItem_; }
 
     QComboBox* TxtType;
@@ -54,7 +56,7 @@ public:
     QPushButton* CmdStatement;
     QPushButton* CmdPrint;
     QPushButton* CmdExport;
-    QTreeWidget* ListView1;
+    QTableView* ListView1;
     // Says what a red row means; shown while the list has one.
     QLabel* LblLegend;
     QGroupBox* Frame1;
@@ -64,12 +66,18 @@ public:
     QPushButton* CmdShowStatement;
     QPushButton* Cmdexit;
 
+protected:
+    void ShowPressed() override { CmdShow_Click(); }
+    void PrintPressed() override { CmdPrint_Click(); }
+    void ExportPressed() override { CmdExport_Click(); }
+    // Print and Export follow the rows; the legend shows while a row is red.
+    void RowsShown() override;
+
 private:
     // Empties the list and sets the columns of the report.
     void MakeColumn(StockReportKind kind);
-    void ShowRows(std::vector<StockReportRow> rows, StockReportKind kind);
 
-    std::vector<StockReportRow> rows_;
+    std::shared_ptr<const ReportRowList> rows_ = std::make_shared<ReportRowList>();
     StockReportKind shownKind_ = StockReportKind::Summary;
     int rememberedItem_ = 0;
 };

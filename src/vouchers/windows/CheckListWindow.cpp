@@ -4,15 +4,12 @@
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"
-#include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "vouchers/CheckList.h"
 #include "vouchers/CheckListLayout.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/windows/CheckListModel.h"
 #include "widgets/DateBox.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -22,7 +19,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +27,16 @@
 #include <QVBoxLayout>
 
 namespace {
-// The list's column widths in twips; the first column is hidden.
-constexpr int kColumnTwips[kCheckListColumns] = {0, 1200, 1600, 7400, 2000, 2000};
 // How often the caption counts the rows of an export.
 constexpr int kExportCountStep = 4096;
 } // namespace
 
 CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : ReportWindow(session, frame,
+                   {.ShowName = "CmdStart",
+                    .ShowCaption = "Show",
+                    .PrintName = "CmdPreview",
+                    .PrintCaption = "Preview"})
 {
     setObjectName("CheckList");
     setWindowTitle("Check List");
@@ -54,33 +52,11 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
     TxtSearch->setObjectName("TxtSearch");
     LimitSearchBox(TxtSearch, ColumnWidth("Master", "PaidTo"));
     TxtSearch->setFont(legacy);
-    CmdPreview = new QPushButton("Preview");
-    CmdPreview->setObjectName("CmdPreview");
-    CmdExport = new QPushButton("Export");
-    CmdExport->setObjectName("CmdExport");
-    CmdStart = new QPushButton("Show");
-    CmdStart->setObjectName("CmdStart");
-    CmdPreview->setEnabled(false);
-    CmdExport->setEnabled(false);
-
-    model_ = new CheckListModel(this);
-    model_->SetFont(legacy);
-    ListView1 = new QTableView;
-    ListView1->setObjectName("ListView1");
-    ListView1->setFont(legacy);
-    ListView1->setModel(model_);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
-    ListView1->horizontalHeader()->setFont(legacy);
-    for (int c = 0; c < kCheckListColumns; ++c)
-        ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
-    ListView1->setColumnHidden(0, true);
-    // Every row has one height, so the view never measures a million rows.
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    EnterAsTab::KeepEnter(ListView1);
+    CmdPreview = PrintButton();
+    CmdExport = ExportButton();
+    CmdStart = ShowButton();
+    ListView1 = Grid();
+    SetColumns(CheckListColumns());
     ListView1->installEventFilter(this);
 
     auto* bar = new QHBoxLayout;
@@ -108,10 +84,6 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
     for (DateBox* box : {txtdate, txtdate1})
         connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(TxtVType, &QComboBox::activated, this, [this] { Run([this] { TxtVType_Click(); }); });
-    connect(CmdStart, &QPushButton::clicked, this, [this] { Run([this] { CmdStart_Click(); }); });
-    connect(CmdPreview, &QPushButton::clicked, this,
-            [this] { Run([this] { CmdPreview_Click(); }); });
-    connect(CmdExport, &QPushButton::clicked, this, [this] { Run([this] { CmdExport_Click(); }); });
     connect(ListView1, &QTableView::clicked, this,
             [this](const QModelIndex& index) { ListView1_Click(index.row()); });
     connect(ListView1, &QTableView::doubleClicked, this,
@@ -139,7 +111,7 @@ void CheckListWindow::LoadVoucherType()
 void CheckListWindow::TxtVType_Click()
 {
     // The list empties; the preview keeps the last "Show".
-    model_->SetRows(nullptr);
+    SetColumns(CheckListColumns());
     rememberedVoucherNo_ = 0;
 }
 
@@ -155,7 +127,7 @@ void CheckListWindow::CmdStart_Click()
 
 void CheckListWindow::LoadTChecking()
 {
-    model_->SetRows(nullptr);
+    SetColumns(CheckListColumns());
     lastShown_ = nullptr;
     rememberedVoucherNo_ = 0;
     if (!CheckDateBox(*txtdate)) {
@@ -168,14 +140,17 @@ void CheckListWindow::LoadTChecking()
     }
     const CheckListFilter filter{txtdate->Date(), txtdate1->Date(), TxtVType->currentText(),
                                  TxtSearch->text()};
-    lastShown_ = std::make_shared<const std::vector<CheckListRow>>(
-        BuildCheckList(session_.MainConnection(), session_.CurrentFyear, filter));
-    model_->SetRows(lastShown_);
+    ShowReport([&](Report& report, const ReportProgress&) {
+        report.Columns = CheckListColumns();
+        lastShown_ = std::make_shared<const CheckListRows>(
+            BuildCheckList(session_.MainConnection(), session_.CurrentFyear, filter));
+        report.Rows = lastShown_;
+    });
 }
 
 void CheckListWindow::ListView1_Click(int row)
 {
-    rememberedVoucherNo_ = model_->VoucherNoAt(row);
+    rememberedVoucherNo_ = int(Shown().RowsOrNone().Code(row));
 }
 
 void CheckListWindow::ListView1_DblClick()
@@ -190,44 +165,34 @@ void CheckListWindow::ListView1_DblClick()
 ReportPreviewWindow* CheckListWindow::CmdPreview_Click()
 {
     // A change of type empties the list; the preview still shows the last "Show".
-    if (!lastShown_ || lastShown_->empty()) {
-        ShowMessage("Record not found.", PromptIcon::Information);
+    if (!lastShown_ || lastShown_->IsEmpty()) {
+        ShowMessage(kRecordNotFound, PromptIcon::Information);
         return nullptr;
     }
     const CheckListFilter filter{txtdate->Date(), txtdate1->Date(), TxtVType->currentText(),
                                  TxtSearch->text()};
     ReportLayout layout = CheckListLayout(filter, session_.CurrentFyearText);
-    return ReportPreviewWindow::Show(layout, CheckListRecords(*lastShown_), session_,
+    return ReportPreviewWindow::Show(layout, CheckListRecords(lastShown_->Lines()), session_,
                                      frame_ ? frame_->HostWidget() : nullptr);
-}
-
-QList<QStringList> CheckListWindow::ExportRows()
-{
-    QList<QStringList> rows;
-    const CheckListModel::Rows& shown = model_->RowsShown();
-    if (!shown)
-        return rows;
-    const QString caption = windowTitle();
-    rows.reserve(qsizetype(shown->size()));
-    for (const CheckListRow& row : *shown) {
-        rows << CheckListCells(row);
-        if (rows.size() % kExportCountStep == 0) {
-            setWindowTitle(QString::number(rows.size()) + " Record(s).");
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
-    setWindowTitle(caption);
-    return rows;
 }
 
 QString CheckListWindow::ExportText()
 {
-    return BuildExportText(CheckListCaptions(), ExportRows());
+    const QString caption = windowTitle();
+    const QString text = ReportExportText(
+        Shown().Headings(), Shown().RowsOrNone(),
+        [this](int done) {
+            setWindowTitle(QString::number(done) + " Record(s).");
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        kExportCountStep);
+    setWindowTitle(caption);
+    return text;
 }
 
 void CheckListWindow::CmdExport_Click()
 {
-    ExcelPasteExport(CheckListCaptions(), ExportRows());
+    ExportReport();
 }
 
 bool CheckListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "vouchers/CheckList.h"
-#include "widgets/WorkingWindow.h"
+#include "widgets/ReportWindow.h"
 
 #include <memory>
-#include <vector>
 
 #include <QString>
 
-class CheckListModel;
 class DateBox;
 class QComboBox;
 class QLineEdit;
@@ -22,7 +20,7 @@ class ReportPreviewWindow;
 inline const QString kOpenVoucherQuestion = QStringLiteral("Do you want to open voucher ?");
 
 // "CheckList": its object name and registry key.
-class CheckListWindow : public WorkingWindow {
+class CheckListWindow : public ReportWindow {
     Q_OBJECT
 public:
     CheckListWindow(Session& session, WindowHost* frame = nullptr);
@@ -39,11 +37,9 @@ public:
     void ListView1_DblClick();
     ReportPreviewWindow* CmdPreview_Click();
     // The export's text (captions, then every line with the hidden column first), as the
-    // spreadsheet receives it.
-    QString ExportText();
+    // spreadsheet receives it; the caption counts the lines meanwhile.
+    QString ExportText() override;
     void CmdExport_Click();
-
-    CheckListModel* Model() const { return model_; }
 
     DateBox* txtdate;
     DateBox* txtdate1;
@@ -56,12 +52,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowPressed() override { CmdStart_Click(); }
+    void PrintPressed() override { CmdPreview_Click(); }
+    void ExportPressed() override { CmdExport_Click(); }
+    // Preview and Export stay enabled once a "Show" has run, whatever it found.
+    void RowsShown() override {}
 
 private:
-    QList<QStringList> ExportRows();
-
-    CheckListModel* model_;
     // The lines of the last "Show", which the preview prints (the list may have been emptied).
-    std::shared_ptr<const std::vector<CheckListRow>> lastShown_;
+    std::shared_ptr<const CheckListRows> lastShown_;
     int rememberedVoucherNo_ = 0;
 };
