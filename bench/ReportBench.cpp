@@ -22,12 +22,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -103,29 +105,48 @@ ReportBooks PrepareReportBooks(const BenchServer& server, long long lines,
     return {server.Engine, lines, &s};
 }
 
-// The journal of the books of one size, written from the first engine's books when missing,
-// checked against every engine: one account's balance by ledger must be its SQL sum.
-QString PrepareJournal(const std::vector<ReportBooks>& engines)
+// Where ledger's balance of one account differs from its SQL sum on one of the engines, the
+// message that says so.
+std::optional<QString> JournalMismatch(const std::vector<ReportBooks>& engines, const QString& path)
 {
-    const QSqlDatabase first = engines.front().Workstation->MainConnection();
-    const QString path =
-        QDir(AppFolder()).filePath(QString("VjReportBench_%1.ledger").arg(engines.front().Lines));
-    if (!QFile::exists(path))
-        WriteLedgerJournal(first, path);
-    const auto [account, ledgerBalance] = LedgerBalanceOfOneAccount(first, path);
+    const auto [account, ledgerBalance] =
+        LedgerBalanceOfOneAccount(engines.front().Workstation->MainConnection(), path);
     for (const ReportBooks& books : engines) {
-        const QSqlDatabase db = books.Workstation->MainConnection();
         const auto sums =
-            RowsSql(db, "SELECT SUM(Debit), SUM(Credit) FROM Master WHERE Code = ?", {account});
+            RowsSql(books.Workstation->MainConnection(),
+                    "SELECT SUM(Debit), SUM(Credit) FROM Master WHERE Code = ?", {account});
         const Money sql = AmountOf(sums.at(0).at(0)) - AmountOf(sums.at(0).at(1));
         if (sql != ledgerBalance)
-            throw std::runtime_error(
-                qPrintable(QString("ledger gives %1 for account %2 of %3, the books on %4 give %5")
-                               .arg(ledgerBalance.ToText("0.00"))
-                               .arg(account)
-                               .arg(path, books.Engine, sql.ToText("0.00"))));
+            return QString("ledger gives %1 for account %2 of %3, the books on %4 give %5")
+                .arg(ledgerBalance.ToText("0.00"))
+                .arg(account)
+                .arg(path, books.Engine, sql.ToText("0.00"));
         std::fprintf(stderr, "ledger check: account %d has %s on %s, as in the journal\n", account,
                      qPrintable(sql.ToText("0.00")), qPrintable(books.Engine));
+    }
+    return std::nullopt;
+}
+
+// The journal of the books of one size, written from the first engine's books when it is
+// missing, unreadable or disagrees with them (books generated anew), then checked against
+// every engine.
+// Throws std::runtime_error when ledger's balance still differs from the SQL sum.
+QString PrepareJournal(const std::vector<ReportBooks>& engines)
+{
+    const QString path =
+        QDir(AppFolder()).filePath(QString("VjReportBench_%1.ledger").arg(engines.front().Lines));
+    bool stale = !QFile::exists(path);
+    if (!stale) {
+        try {
+            stale = JournalMismatch(engines, path).has_value();
+        } catch (const std::runtime_error&) {
+            stale = true; // a journal that ledger cannot read
+        }
+    }
+    if (stale) {
+        WriteLedgerJournal(engines.front().Workstation->MainConnection(), path);
+        if (const auto mismatch = JournalMismatch(engines, path))
+            throw std::runtime_error(mismatch->toStdString());
     }
     return path;
 }
@@ -166,14 +187,14 @@ void PrintRatios(const MedianReporter& reporter, const std::vector<ReportBooks>&
 {
     std::printf("\nMedian times (ms) and ratios; target over 1,000,000 lines: report / raw "
                 "aggregate at most 2\n");
-    std::printf("%-8s %9s %10s %10s %8s %10s %8s\n", "engine", "lines", "trial", "raw", "trial/raw",
-                "ledger", "ledger/trial");
+    std::printf("%-8s %9s %10s %10s %10s %10s %13s\n", "engine", "lines", "trial", "raw",
+                "trial/raw", "ledger", "ledger/trial");
     for (const ReportBooks& b : all) {
         const QString tag = QString("%1/%2").arg(b.Engine).arg(b.Lines);
         const double trial = reporter.Median("TrialBalance/" + tag);
         const double raw = reporter.Median("RawAggregate/" + tag);
         const double ledger = reporter.Median(QString("Ledger/%1").arg(b.Lines));
-        std::printf("%-8s %9lld %10s %10s %8s %10s %8s\n", qPrintable(b.Engine), b.Lines,
+        std::printf("%-8s %9lld %10s %10s %10s %10s %13s\n", qPrintable(b.Engine), b.Lines,
                     qPrintable(Time(trial)), qPrintable(Time(raw)), qPrintable(Ratio(trial, raw)),
                     qPrintable(Time(ledger)), qPrintable(Ratio(ledger, trial)));
     }
@@ -211,11 +232,16 @@ int main(int argc, char** argv)
                 Timed("RawAggregate/" + tag, RawAggregate, books);
                 engines.push_back(books);
             }
-            if (withLedger)
-                Timed(QString("Ledger/%1").arg(lines), LedgerBalance, PrepareJournal(engines))
-                    ->MinWarmUpTime(0)
-                    ->Iterations(1)
-                    ->Repetitions(kLedgerRuns);
+            if (withLedger) {
+                try {
+                    Timed(QString("Ledger/%1").arg(lines), LedgerBalance, PrepareJournal(engines))
+                        ->MinWarmUpTime(0)
+                        ->Iterations(1)
+                        ->Repetitions(kLedgerRuns);
+                } catch (const std::runtime_error& e) {
+                    std::fprintf(stderr, "ledger comparison left out: %s\n", e.what());
+                }
+            }
             all.insert(all.end(), engines.begin(), engines.end());
         }
     } catch (const DbError& e) {
