@@ -8,16 +8,13 @@
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
 // BENCH_SIZES (default "10000,1000000"). Books are generated once and kept for later runs.
+#include "BenchSupport.h"
 #include "SyntheticBooks.h"
-#include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
-#include "db/OfficeSchema.h"
-#include "db/Server.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
-#include "shell/SchemaRegistration.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -31,20 +28,13 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-QString Env(const char* name, const QString& fallback = {})
-{
-    const char* v = std::getenv(name);
-    return v && *v ? QString::fromLocal8Bit(v) : fallback;
-}
-
 std::atomic<int> connectionCounter{0};
 
-// A workstation of the benchmark: a session on the books as after a login (super user 1,
-// branch 1, the books' last fiscal year) and the two-line journal voucher it saves.
+// A workstation of the benchmark: a session on the books as after a login and the two-line
+// journal voucher it saves.
 struct Workstation {
     Session session;
     JournalVoucher voucher;
@@ -52,19 +42,8 @@ struct Workstation {
 
 void OpenWorkstation(Workstation& w, const QString& name, const ConnectionSettings& books)
 {
-    Session& s = w.session;
-    s.ConnectionPrefix = name + ":";
-    s.WorkstationId = name;
-    s.SqlServer = books.Server;
-    s.SqlLogin = books.Login;
-    s.SqlPassword = books.Password;
-    s.SqlDatabase = books.Database;
-    s.CurrentUserId = 1;
-    s.IsSuperUser = true;
-    s.CurrentBranchId = 1;
-    OpenOfficeConnection(s.MainConnectionName(), s.Settings());
-    const QSqlDatabase db = s.MainConnection();
-    s.CurrentFyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
+    OpenBenchSession(w.session, name, books);
+    const QSqlDatabase db = w.session.MainConnection();
     const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
     if (codes.size() < 2)
         throw DbError("0", "The books have no two accounts to post on.");
@@ -113,35 +92,20 @@ private:
 };
 
 // Creates and fills the books once; later runs reuse them.
-ConnectionSettings PrepareBooks(ConnectionSettings server, long long lines)
+ConnectionSettings PrepareBooks(const ConnectionSettings& server, long long lines)
 {
-    server.Database = QString("VjBench_%1").arg(lines);
-    auto srv = Server::For(server, "bench-catalog");
-    const bool existed = srv->Exists(server.Database);
-    server.Database = srv->CreateDatabase(server.Database);
-    CloseConnection("bench-catalog");
+    const ConnectionSettings books = OpenSyntheticBooks(
+        server, QString("VjBench_%1").arg(lines), "bench-prepare", {2000, lines},
+        [lines](const QSqlDatabase& db) {
+            return ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() >= lines;
+        });
     {
-        const QSqlDatabase db = OpenOfficeConnection("bench-prepare", server);
-        if (!existed || ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() < lines) {
-            std::fprintf(stderr, "generating %lld lines in %s on %s ...\n", lines,
-                         qPrintable(server.Database), qPrintable(server.Server));
-            QElapsedTimer t;
-            t.start();
-            CreateStartingSchema(db);
-            ExecSql(db, "DELETE FROM Master");
-            ExecSql(db, "DELETE FROM Acc");
-            ExecSql(db, "DELETE FROM SubLedger");
-            ExecSql(db, "DELETE FROM Ledger");
-            ExecSql(db, "DELETE FROM " + QString("\"Default\""));
-            ExecSql(db, "DELETE FROM YearSetting");
-            GenerateBooks(db, {2000, lines});
-            std::fprintf(stderr, "  done in %.1f s\n", t.elapsed() / 1000.0);
-        }
+        const QSqlDatabase db = QSqlDatabase::database("bench-prepare");
         ExecSql(db, "CREATE TABLE IF NOT EXISTS BenchCommit (Holder varchar(40), N integer)");
         ExecSql(db, "DELETE FROM BenchCommit");
     }
     CloseConnection("bench-prepare");
-    return server;
+    return books;
 }
 
 void PostVouchers(benchmark::State& state, ConnectionSettings books)
@@ -185,30 +149,17 @@ void PostVouchers(benchmark::State& state, ConnectionSettings books)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SetAppFolder(Env("BENCH_DIR", "/tmp/vessajux-bench"));
-    RegisterProgramSchema();
-
-    QList<long long> sizes;
-    for (const QString& s : Env("BENCH_SIZES", "10000,1000000").split(','))
-        sizes << s.toLongLong();
+    StartBench(&argc, argv);
 
     try {
-        for (const long long lines : sizes) {
-            const ConnectionSettings sqlite = PrepareBooks({".", {}, {}, {}}, lines);
-            benchmark::RegisterBenchmark(qPrintable(QString("Post/sqlite/%1").arg(lines)),
-                                         PostVouchers, sqlite)
-                ->UseManualTime()
-                ->Threads(1);
-            const QString host = Env("BENCH_PG_HOST");
-            if (!host.isEmpty()) {
-                const ConnectionSettings pg = PrepareBooks(
-                    {host, Env("BENCH_PG_USER", "postgres"), Env("BENCH_PG_PASSWORD"), {}}, lines);
-                benchmark::RegisterBenchmark(qPrintable(QString("Post/pg/%1").arg(lines)),
-                                             PostVouchers, pg)
-                    ->UseManualTime()
-                    ->Threads(1)
-                    ->Threads(4);
+        for (const long long lines : BenchSizes()) {
+            for (const BenchServer& server : BenchServers()) {
+                auto* bench = benchmark::RegisterBenchmark(
+                    qPrintable(QString("Post/%1/%2").arg(server.Engine).arg(lines)), PostVouchers,
+                    PrepareBooks(server.Settings, lines));
+                bench->UseManualTime()->Threads(1);
+                if (server.Engine == "pg")
+                    bench->Threads(4);
             }
         }
     } catch (const DbError& e) {

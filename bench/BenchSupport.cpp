@@ -1,0 +1,77 @@
+// What the benchmark programs share.
+#include "BenchSupport.h"
+
+#include "app/FiscalYears.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Session.h"
+#include "shell/SchemaRegistration.h"
+
+#include <QSqlQuery>
+
+#include <cstdlib>
+
+void StartBench(int* argc, char** argv)
+{
+    benchmark::Initialize(argc, argv);
+    SetAppFolder(BenchEnv("BENCH_DIR", "/tmp/vessajux-bench"));
+    RegisterProgramSchema();
+}
+
+QString BenchEnv(const char* name, const QString& fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? QString::fromLocal8Bit(v) : fallback;
+}
+
+QList<long long> BenchSizes()
+{
+    QList<long long> sizes;
+    for (const QString& s : BenchEnv("BENCH_SIZES", "10000,1000000").split(','))
+        sizes << s.toLongLong();
+    return sizes;
+}
+
+std::vector<BenchServer> BenchServers()
+{
+    std::vector<BenchServer> servers{{"sqlite", {".", {}, {}, {}}}};
+    const QString host = BenchEnv("BENCH_PG_HOST");
+    if (!host.isEmpty())
+        servers.push_back(
+            {"pg",
+             {host, BenchEnv("BENCH_PG_USER", "postgres"), BenchEnv("BENCH_PG_PASSWORD"), {}}});
+    return servers;
+}
+
+void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings& books)
+{
+    s.ConnectionPrefix = name + ":";
+    s.WorkstationId = name;
+    s.SqlServer = books.Server;
+    s.SqlLogin = books.Login;
+    s.SqlPassword = books.Password;
+    s.SqlDatabase = books.Database;
+    s.CurrentUserId = 1;
+    s.IsSuperUser = true;
+    s.CurrentBranchId = 1;
+    OpenOfficeConnection(s.MainConnectionName(), s.Settings());
+    s.CurrentFyear = GetCurrentFyear(s);
+    s.WorkingDate = s.CurrentFyearTo;
+}
+
+void ReadAggregate(benchmark::State& state, const QSqlDatabase& db, const QString& sql,
+                   const SqlParams& params)
+{
+    try {
+        for (auto _ : state) {
+            QSqlQuery q = RunSql(db, sql, params);
+            double total = 0;
+            while (NextRow(q))
+                total += q.value(1).toDouble();
+            benchmark::DoNotOptimize(total);
+        }
+    } catch (const DbError& e) {
+        state.SkipWithError(qPrintable(e.Text()));
+    }
+}
