@@ -60,6 +60,19 @@ void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings&
     s.WorkingDate = s.CurrentFyearTo;
 }
 
+int RunBenchmarks(const std::function<void()>& registerAll)
+{
+    try {
+        registerAll();
+    } catch (const DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 void ReadAggregate(benchmark::State& state, const QSqlDatabase& db, const QString& sql,
                    const SqlParams& params)
 {

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 struct Session;
@@ -35,6 +36,10 @@ std::vector<BenchServer> BenchServers();
 // A workstation's session on the books as after a login (super user 1, branch 1, the
 // current fiscal year), its main connection opened under the prefix "name:". Throws DbError.
 void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings& books);
+
+// Registers the benchmarks (register may throw DbError: the program then ends with its text
+// and 1), runs those the flags select and gives the program's exit code.
+int RunBenchmarks(const std::function<void()>& registerAll);
 
 // Times a raw aggregate, the floor of any report over the same rows: the query run and read
 // to the end on each iteration.

@@ -9,8 +9,8 @@
 // benchmark; BENCH_PICKER_VOUCHERS (default 30000) vouchers of each kind in the current year,
 // BENCH_PICKER_HISTORY (default 1000000) journal lines of the books before the current year is
 // cut down. Books are generated once and kept for later runs.
+#include "BenchSupport.h"
 #include "SyntheticBooks.h"
-#include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/OfficeSchema.h"
@@ -20,7 +20,6 @@
 #include "inventory/InventoryLoading.h"
 #include "inventory/windows/InventoryVoucherWindow.h"
 #include "inventory/windows/PurchaseOrderWindow.h"
-#include "shell/SchemaRegistration.h"
 #include "support/RecordingPrompt.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/windows/JournalWindow.h"
@@ -36,16 +35,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <memory>
 
 namespace {
-
-QString EnvOr(const char* name, const QString& fallback)
-{
-    const char* v = std::getenv(name);
-    return v && *v ? QString::fromLocal8Bit(v) : fallback;
-}
 
 const QString kBlankDate = QString::fromUtf8("====\u00F7==\u00F7==");
 
@@ -88,18 +82,6 @@ ConnectionSettings PreparePickerBooks(ConnectionSettings server, int vouchers,
     }
     CloseConnection("picker-bench-prepare");
     return server;
-}
-
-// A super user's session on the books' current year and branch 1, as after a login.
-void OpenSession(Session& s, const QString& name, const ConnectionSettings& books)
-{
-    s.ConnectionPrefix = name + ":";
-    s.SqlDatabase = books.Database;
-    s.CurrentUserId = 1;
-    s.IsSuperUser = true;
-    s.CurrentBranchId = 1;
-    const QSqlDatabase db = OpenOfficeConnection(s.MainConnectionName(), books);
-    s.CurrentFyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
 }
 
 // Chooses an entry of a filter box as a user does.
@@ -230,30 +212,16 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SetAppFolder(EnvOr("BENCH_DIR", "/tmp/vessajux-bench"));
-    RegisterProgramSchema();
-    const int vouchers = EnvOr("BENCH_PICKER_VOUCHERS", "30000").toInt();
-    const long long history = EnvOr("BENCH_PICKER_HISTORY", "1000000").toLongLong();
-    Session sqlite, pg;
-    try {
-        OpenSession(sqlite, "picker-sqlite",
-                    PreparePickerBooks({".", {}, {}, {}}, vouchers, history));
-        Register("sqlite", &sqlite, vouchers);
-        const QString host = EnvOr("BENCH_PG_HOST", {});
-        if (!host.isEmpty()) {
-            OpenSession(
-                pg, "picker-pg",
-                PreparePickerBooks(
-                    {host, EnvOr("BENCH_PG_USER", "postgres"), EnvOr("BENCH_PG_PASSWORD", {}), {}},
-                    vouchers, history));
-            Register("pg", &pg, vouchers);
+    StartBench(&argc, argv);
+    const int vouchers = BenchEnv("BENCH_PICKER_VOUCHERS", "30000").toInt();
+    const long long history = BenchEnv("BENCH_PICKER_HISTORY", "1000000").toLongLong();
+    std::deque<Session> sessions;
+    return RunBenchmarks([&] {
+        for (const BenchServer& server : BenchServers()) {
+            Session& s = sessions.emplace_back();
+            OpenBenchSession(s, "picker-" + server.Engine,
+                             PreparePickerBooks(server.Settings, vouchers, history));
+            Register(server.Engine, &s, vouchers);
         }
-    } catch (const DbError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     StartBench(&argc, argv);
 
-    try {
+    return RunBenchmarks([] {
         for (const long long lines : BenchSizes()) {
             for (const BenchServer& server : BenchServers()) {
                 auto* bench = benchmark::RegisterBenchmark(
@@ -162,11 +162,5 @@ int main(int argc, char** argv)
                     bench->Threads(4);
             }
         }
-    } catch (const DbError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

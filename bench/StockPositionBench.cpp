@@ -94,15 +94,9 @@ int main(int argc, char** argv)
     StartBench(&argc, argv);
     const long long lines = BenchEnv("BENCH_STOCK_LINES", "1000000").toLongLong();
     const int items = BenchEnv("BENCH_STOCK_ITEMS", "2000").toInt();
-    try {
+    return RunBenchmarks([&] {
         for (const BenchServer& server : BenchServers())
             Register(server.Engine, PrepareStockBooks(server.Settings, server.Engine, lines, items),
                      lines);
-    } catch (const DbError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.Text()));
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

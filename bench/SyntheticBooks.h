@@ -28,7 +28,8 @@ void GenerateBooks(const QSqlDatabase& db, const BooksSize& size, unsigned seed 
 // The books `size` in the database `database` of the server (settings without a database),
 // opened on the connection `connection`. The database is created and the books generated
 // (after emptying what is there) when it is new or `whole` says its books are not; later runs
-// reuse them, adding the indexes of the starting schema that they lack. Returns the settings with the database's name. Throws DbError.
+// reuse them, adding the indexes of the starting schema that they lack. Returns the settings with
+// the database's name. Throws DbError.
 ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& database,
                                       const QString& connection, const BooksSize& size,
                                       const std::function<bool(const QSqlDatabase&)>& whole);
