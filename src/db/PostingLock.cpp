@@ -17,7 +17,7 @@ Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
     const Dialect& dialect = DialectOf(db);
     try {
         Transaction tx(db, waitMs);
-        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs);
+        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, LockedCommit::FlushAfterRelease);
         return tx;
     } catch (const DbError& e) {
         if (dialect.IsBusyError(e))
@@ -77,5 +77,12 @@ void PostingLock::Commit()
         tx_.Commit();
     } catch (const CommitUnknownError& e) {
         throw CommitUnknownError(e, kPostingUnknownMessage);
+    }
+    // Committed, but maybe not yet on disk: a server that died now would lose it. Whatever
+    // stops the confirmation (above all a lost link) leaves the same doubt.
+    try {
+        DialectOf(Db()).ConfirmDurable(Db());
+    } catch (const DbError& e) {
+        throw CommitUnknownError(e, Db().isOpen(), kPostingUnknownMessage);
     }
 }

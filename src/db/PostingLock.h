@@ -10,6 +10,13 @@
 // marks its postings so) blocks posting until Refresh. Taking the lock costs the begin and,
 // inside the transaction, one statement for the lock (none on SQLite, whose begin takes
 // it) and one for IsFree.
+//
+// On PostgreSQL the commit frees the lock before its flush to disk, so that the next
+// workstation numbers its voucher while this one's flush runs (LockedCommit in
+// db/Dialect.h); Commit returns only after a durable confirmation outside the lock. The log
+// reaches the disk in order, so a server that dies before the confirmation loses only
+// vouchers nobody was told were saved, with every voucher after them: the numbers stay
+// gap-free and are taken again.
 #pragma once
 
 #include "db/Transaction.h"
@@ -43,9 +50,10 @@ public:
     explicit PostingLock(const Session& session);
     ~PostingLock() = default;
 
-    // Commits every row written since the lock was taken, which frees the lock.
-    // A link lost during the commit leaves the outcome unknown: CommitUnknownError says that
-    // the voucher may have been saved, after opening the connection again.
+    // Commits every row written since the lock was taken, which frees the lock, and returns
+    // once the commit is on disk. A link lost during the commit or the confirmation after it
+    // leaves the outcome unknown: CommitUnknownError says that the voucher may have been
+    // saved, after opening the connection again.
     void Commit();
     const QSqlDatabase& Db() const { return tx_.Db(); }
 
