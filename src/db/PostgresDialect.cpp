@@ -131,10 +131,13 @@ void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int w
         throw DbError(kLockNotAvailable, "The lock is held by another workstation");
     // The wait is set for this transaction only, so that no other statement of the session is
     // cut by it. A wait without bound sets one too ('0': none), so that no lock_timeout of the
-    // session, role or database cuts it.
-    ScalarSql(db, "SELECT set_config('lock_timeout', ?, true)",
-              {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0")});
-    ScalarSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
+    // session, role or database cuts it. It is set in the waiting statement itself: the
+    // materialised row is made before the lock is asked for.
+    ScalarSql(
+        db,
+        "WITH wait AS MATERIALIZED (SELECT set_config('lock_timeout', ?, true) AS bound) "
+        "SELECT pg_advisory_xact_lock(?, ?) FROM wait",
+        {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0"), kAdvisoryLockSpace, key});
 }
 
 void PostgresDialect::ConfirmDurable(const QSqlDatabase& db) const

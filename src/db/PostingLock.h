@@ -7,9 +7,9 @@
 // rollback; PostgreSQL: the advisory entry in pg_locks). The engine names the holder (the
 // workstation its connection names, PostgreSQL only), so a posting writes nothing into
 // IsFree; a committed row in IsFree (left by hand or by an older copy of the program, which
-// marks its postings so) blocks posting until Refresh. Taking the lock costs the begin and,
-// inside the transaction, one statement for the lock (none on SQLite, whose begin takes
-// it) and one for IsFree.
+// marks its postings so) blocks posting until Refresh; it is read before the lock, so that
+// the lock is held no longer than the posting needs it. Taking the lock costs that read, the
+// begin and one statement for the lock (none on SQLite, whose begin takes it).
 //
 // On PostgreSQL the commit frees the lock before its flush to disk, so that the next
 // workstation numbers its voucher while this one's flush runs (LockedCommit in

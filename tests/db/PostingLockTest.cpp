@@ -144,7 +144,7 @@ TEST(PostingLock, APostingRunsFewStatementsAndPreparesThemOnce)
     const long long preparedBefore = Count(db, prepared);
     const long long before = StatementCount();
     PostMinimalVoucher(db, "ws1", wait, 1);
-    // The begin, the lock (PostgreSQL; SQLite's begin takes it), IsFree, the lines; then the
+    // IsFree, the begin, the lock (PostgreSQL; SQLite's begin takes it), the lines; then the
     // commit and, on PostgreSQL, the durable confirmation after the lock.
     EXPECT_LE(StatementCount() - before, office.engine() == "pg" ? 5 : 4);
     EXPECT_EQ(Count(db, prepared), preparedBefore); // nothing prepared again
