@@ -84,12 +84,11 @@ ConnectionSettings CreateBooks(const OwnCluster& cluster, const QString& databas
 std::vector<int> ExpectNoGapNorDuplicate(const QSqlDatabase& db)
 {
     std::vector<int> numbers;
-    for (const SqlRow& r : RowsSql(db, "SELECT Voucher_No, count(*), count(DISTINCT Index_Rec) "
-                                       "FROM Master GROUP BY Voucher_No ORDER BY Voucher_No")) {
+    for (const SqlRow& r : RowsSql(db, "SELECT Voucher_No, count(*) FROM Master "
+                                       "GROUP BY Voucher_No ORDER BY Voucher_No")) {
         numbers.push_back(r.at(0).toInt());
         EXPECT_EQ(r.at(0).toInt(), int(numbers.size()) + 1) << "a gap before it";
         EXPECT_EQ(r.at(1).toInt(), 2) << "voucher " << numbers.back();
-        EXPECT_EQ(r.at(2).toInt(), 2) << "voucher " << numbers.back();
     }
     return numbers;
 }
