@@ -76,15 +76,7 @@ public:
     Workstation(const QString& name, const ConnectionSettings& books)
     {
         Session& s = session_;
-        s.ConnectionPrefix = name + ":";
-        s.WorkstationId = name;
-        s.SqlServer = books.Server;
-        s.SqlLogin = books.Login;
-        s.SqlPassword = books.Password;
-        s.SqlDatabase = books.Database;
-        s.CurrentUserId = 1;
-        s.IsSuperUser = true;
-        s.CurrentBranchId = 1;
+        SetBenchLogin(s, name, books);
         {
             std::lock_guard lock(connectionsMutex);
             s.OpenMainConnection(); // with the program's own steps, as at a start
