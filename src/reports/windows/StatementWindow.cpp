@@ -96,7 +96,10 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
-    connect(ListView1, &QTableView::doubleClicked, this, [this] { LoadVoucher(); });
+    connect(ListView1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        SelectRow(index.row());
+        LoadVoucher();
+    });
 }
 
 void StatementWindow::LoadWindow()
