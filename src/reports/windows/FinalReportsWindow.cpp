@@ -3,6 +3,7 @@
 
 #include "app/FiscalYears.h"
 #include "db/Session.h"
+#include "layout/Twips.h"
 #include "reports/FinalReportLayouts.h"
 #include "text/TextScript.h"
 #include "widgets/Commands.h"
@@ -86,6 +87,7 @@ FinalReportsWindow::FinalReportsWindow(Session& session, WindowHost* frame)
     TxtOption = new QComboBox(this);
     TxtOption->setObjectName("TxtOption");
     TxtOption->setFont(legacy);
+    TxtOption->setMinimumWidth(TwipsToPixels(3015));
     ChPeriodic = NamedTick(this, kPeriodicCaption, "ChPeriodic");
     ChPeriodic->setFont(legacy);
     TxtDateFrom = new DateBox(this);
