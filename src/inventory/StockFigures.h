@@ -71,8 +71,8 @@ QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemCl
 QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db);
 
 // The reads of the stock position, of the listed items only (their codes bound, in lists of a
-// few thousand): each steps through the items' lines in the order of IX_Master_Stock_Pass
-// (item, date, line), which holds every column they read.
+// few thousand). The index IX_Master_Stock_Pass (item, date, line) holds every column they
+// read, so that they look nothing up in the table and the batches come in order unsorted.
 
 // An item's lines before the period and in it, summed as ReadOpeningQuantities and
 // ReadStockMovements sum them.
