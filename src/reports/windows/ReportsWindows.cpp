@@ -2,6 +2,7 @@
 #include "reports/windows/ReportsWindows.h"
 
 #include "reports/windows/AccountsSummaryWindow.h"
+#include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/LedgerStatementWindow.h"
 #include "reports/windows/PeriodicWindow.h"
 #include "reports/windows/ReferenceStatementWindow.h"
@@ -13,6 +14,7 @@
 
 void RegisterReportsCommands()
 {
+    RegisterWindow<FinalReportsWindow>(Command::FinalReports, "FinalReport", Place::Maximised());
     // The two windows that take an account or a sub-ledger from their openers.
     RegisterHandOff<StatementWindow>(Command::AccountStatements, "Statement", Place::FixedAt(0, 0));
     RegisterHandOff<AccountsSummaryWindow>(Command::AccountsSummary, "LedgerDetails",
