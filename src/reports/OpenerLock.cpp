@@ -9,7 +9,7 @@ namespace {
 const std::pair<QString, QString> kOpeners[] = {
     {kFinalCaller, QStringLiteral("FinalReport")},
     {kJournalCaller, QStringLiteral("Journal")},
-    {kInventoryCaller, QStringLiteral("Journal1")},
+    {kInventoryStatementCaller, QStringLiteral("Journal1")},
 };
 
 // The tags whose openers the account statement locks.

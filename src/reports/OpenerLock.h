@@ -10,7 +10,7 @@
 // The tags of the openers.
 inline const QString kFinalCaller = QStringLiteral("Final");
 inline const QString kJournalCaller = QStringLiteral("Journal");
-inline const QString kInventoryCaller = QStringLiteral("Inventory");
+inline const QString kInventoryStatementCaller = QStringLiteral("Inventory");
 
 // The object name of the opener a tag names: "Final" the final reports window, "Journal" the
 // journal window, "Inventory" the inventory window; empty for any other tag.

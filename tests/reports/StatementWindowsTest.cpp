@@ -3,6 +3,7 @@
 // source and reference statements, the multi-account and periodic windows, and the accounts
 // summary leading on to the statement.
 #include "reports/windows/AccountsSummaryWindow.h"
+#include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/LedgerStatementWindow.h"
 #include "reports/windows/PeriodicWindow.h"
 #include "reports/windows/ReferenceStatementWindow.h"
@@ -12,6 +13,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Session.h"
+#include "inventory/windows/InventoryVoucherWindow.h"
 #include "layout/LayoutPager.h"
 #include "reports/FinalBook.h"
 #include "reports/StatementBook.h"
@@ -75,14 +77,7 @@ private:
     }
 };
 
-// Windows standing for openers of the statements: the final reports and the inventory window.
-class FinalReportsStandIn : public WorkingWindow {
-public:
-    FinalReportsStandIn(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
-    {
-        setObjectName("FinalReport");
-    }
-};
+// A window standing for the inventory window as an opener of the statements.
 class InventoryStandIn : public WorkingWindow {
 public:
     InventoryStandIn(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
@@ -256,21 +251,32 @@ TEST_F(StatementWindows, DrillDownFromStatementLines)
     menu->hide();
 }
 
-// The statement disables the final reports window that handed it an account, and enables it
-// again when it closes; an open statement disables nothing; without the window nothing fails.
-// The source statement enables its opener when it closes; the multi-account statement leaves
-// the tag alone.
-TEST_F(StatementWindows, OpenerLockAndAccountHandOff)
+// The final reports hand an account to the statement, which disables them until it closes; an
+// open statement disables nothing; without the final reports nothing fails. Their "Summary
+// Report" hands a sub-ledger to the accounts summary. The inventory window opens the statement
+// as a super user's. The source statement enables its opener when it closes; the multi-account
+// statement leaves the tag alone.
+TEST_F(StatementWindows, OpenerLockAndHandOffs)
 {
     Session& session = office.session();
-    RegisterWindow<FinalReportsStandIn>("Test.FinalReport", "FinalReport", Place::At(0, 0));
-    RegisterWindow<InventoryStandIn>("Test.Journal1", "Journal1", Place::At(0, 0));
-    QWidget* final = windows.Open("Test.FinalReport", "FinalReport");
+    auto* final = windows.Open<FinalReportsWindow>(Command::FinalReports, "FinalReport");
     ASSERT_NE(final, nullptr);
-
-    StatementWindow* w = HandOff(kCash, "Final");
+    const auto rowOf = [&](qint64 code) {
+        const ReportRows& rows = final->Shown().RowsOrNone();
+        for (int r = 0; r < rows.RowCount(); ++r)
+            if (rows.Code(r) == code)
+                return r;
+        return -1;
+    };
+    final->TxtOption->setCurrentIndex(1); // sub-ledger level: the accounts
+    final->TxtOption_Click();
+    final->CmdShow_Click();
+    final->SelectRow(rowOf(kCash));
+    final->MnuAccount_Click();
+    auto* w = qobject_cast<StatementWindow*>(windows.FindWindow("Statement"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(final->isEnabled());
+    EXPECT_EQ(session.StatementCaller, "Final");
     EXPECT_EQ(w->TxtSearch->text(), "gub");
     EXPECT_EQ(w->lblaccode->text(), "1010");
     EXPECT_FALSE(w->LstText->isVisible());
@@ -294,8 +300,20 @@ TEST_F(StatementWindows, OpenerLockAndAccountHandOff)
     EXPECT_TRUE(final->isEnabled());
     EXPECT_EQ(session.StatementCaller, "");
 
+    // "Summary Report" at ledger level: the sub-ledger's accounts.
+    final->TxtOption->setCurrentIndex(0);
+    final->TxtOption_Click();
+    final->CmdShow_Click();
+    final->SelectRow(rowOf(kCashSub));
+    final->MnuLedger_Click();
+    auto* summary = qobject_cast<AccountsSummaryWindow*>(windows.FindWindow("LedgerDetails"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->LblName->text(), CashSubLedgerName);
+    EXPECT_EQ(summary->Shown().RowCount(), 2 + 3);
+    summary->CloseWindow();
+
     // The final reports window closed.
-    qobject_cast<WorkingWindow*>(final)->CloseWindow();
+    final->CloseWindow();
     Flush();
     w = HandOff(kCash, "Final");
     ASSERT_NE(w, nullptr);
@@ -303,8 +321,22 @@ TEST_F(StatementWindows, OpenerLockAndAccountHandOff)
     Flush();
     EXPECT_EQ(session.StatementCaller, "");
 
+    // The inventory window's "S&tatement", offered now that the statement exists.
+    RegisterWindow<InventoryStandIn>("Test.Journal1", "Journal1", Place::At(0, 0));
+    {
+        InventoryVoucherWindow inventoryWindow(session, &windows.frame);
+        EXPECT_TRUE(inventoryWindow.CmdStatement->isEnabled());
+        session.IsSuperUser = true;
+        inventoryWindow.CmdStatement_Click();
+    }
+    ASSERT_NE(windows.FindWindow("Statement"), nullptr);
+    EXPECT_EQ(session.StatementCaller, "Inventory");
+    qobject_cast<StatementWindow*>(windows.FindWindow("Statement"))->CloseWindow();
+    Flush();
+
     // The source statement enables the inventory window.
     QWidget* inventory = windows.Open("Test.Journal1", "Journal1");
+    ASSERT_NE(inventory, nullptr);
     inventory->setEnabled(false);
     session.StatementCaller = "Inventory";
     auto* source = windows.Open<SourceStatementWindow>(Command::SourceStatement, "SStatement");
@@ -320,7 +352,6 @@ TEST_F(StatementWindows, OpenerLockAndAccountHandOff)
     ledger->CloseWindow();
     Flush();
     EXPECT_EQ(session.StatementCaller, "Inventory");
-    UnregisterCommand("Test.FinalReport");
     UnregisterCommand("Test.Journal1");
 }
 
