@@ -143,11 +143,11 @@ ReportLayout BalanceRunningLayout(const QString& workingDate)
 
     const Column columns[] = {
         {0, 900, LayoutAlign::Centre, "l;=g+="},
-        {950, 4200, LayoutAlign::Left, "pklzif{s", {}, true},
-        {5200, 1500, LayoutAlign::Right, "*]lj^ ?=", kAmountMask},
-        {6750, 1500, LayoutAlign::Right, "qm]l*^ ?=", kAmountMask},
-        {8300, 1700, LayoutAlign::Right, "df}Hbft ?=", kAmountMask},
-        {10050, 750, LayoutAlign::Centre, "*]÷qm]"},
+        {950, 3800, LayoutAlign::Left, "pklzif{s", {}, true},
+        {4800, 1650, LayoutAlign::Right, "*]lj^ ?=", kAmountMask},
+        {6500, 1650, LayoutAlign::Right, "qm]l*^ ?=", kAmountMask},
+        {8200, 1750, LayoutAlign::Right, "df}Hbft ?=", kAmountMask},
+        {10000, 800, LayoutAlign::Centre, "*]÷qm]"},
     };
     Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 750).Items;
     head.push_back(PageCaption("k]h g+=", 0));
@@ -187,7 +187,7 @@ ReportLayout SSTReport1Layout()
         {8450, 1450, LayoutAlign::Right, "af+sL /sd"},
         {9950, 850, LayoutAlign::Centre, "s}="},
     };
-    Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 3050).Items;
+    Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 3100).Items;
     head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1200, 900));
     head.push_back(OfficeName(0, kWidth - 2600, 1300));
     head.push_back(ListLabel("LblComm", {}, 1300, 450, kWidth - 2600, LayoutAlign::Centre, 11));
@@ -195,26 +195,26 @@ ReportLayout SSTReport1Layout()
                                    LayoutAlign::Left, 12, true)));
     head.push_back(ListLabel("lbldate", {}, 5400, 950, kWidth - 5400, LayoutAlign::Right));
     // The account, and the totals, each in a box with its caption.
-    head.push_back(LayoutItem::MakeBox("Shape1", 0, 1350, 5300, 1250));
+    head.push_back(LayoutItem::MakeBox("Shape1", 0, 1350, 5300, 1300));
     head.push_back(Latin(
         ListLabel("Label2", "Report Status:", 100, 1400, 3000, LayoutAlign::Left, 9.75, true)));
     LayoutItem account = ListLabel("lblacname", {}, 100, 1750, 5100);
     account.Height = 800;
     account.CanGrow = true;
     head.push_back(account);
-    head.push_back(LayoutItem::MakeBox("Shape2", 5500, 1350, 5300, 1250));
+    head.push_back(LayoutItem::MakeBox("Shape2", 5500, 1350, 5300, 1300));
     head.push_back(Latin(
         ListLabel("Label3", "Balance Status:", 5600, 1400, 3000, LayoutAlign::Left, 9.75, true)));
     const QString captions[] = {"*]lj^ hDdfM", "qm]l*^ hDdfM"};
     const QString totals[] = {"DTotal", "CTotal"};
     for (int i = 0; i < 2; ++i) {
         head.push_back(
-            ListLabel(QString("Label%1").arg(4 + i), captions[i], 5600, 1700 + 280 * i, 2400));
-        head.push_back(ListLabel(totals[i], {}, 8100, 1700 + 280 * i, 2600, LayoutAlign::Right));
+            ListLabel(QString("Label%1").arg(4 + i), captions[i], 5600, 1700 + 300 * i, 2400));
+        head.push_back(ListLabel(totals[i], {}, 8100, 1700 + 300 * i, 2600, LayoutAlign::Right));
     }
-    head.push_back(ListLabel("Status", "af+sL /sdM", 5600, 2260, 2400));
-    head.push_back(ListLabel("Balance", {}, 8100, 2260, 2600, LayoutAlign::Right));
-    AddHeadings(head, columns, 2650);
+    head.push_back(ListLabel("Status", "af+sL /sdM", 5600, 2300, 2400));
+    head.push_back(ListLabel("Balance", {}, 8100, 2300, 2600, LayoutAlign::Right));
+    AddHeadings(head, columns, 2700);
 
     AddDetail(layout, columns);
 
@@ -233,27 +233,27 @@ ReportLayout SSTReport1Layout()
 
 ReportLayout RSTReportLayout()
 {
-    constexpr int kLegalWidth = 14658;
+    constexpr int kLegalWidth = 15200;
     ReportLayout layout = ListReportLayout(
         kRSTReportName, QStringLiteral("Reference Account Statement"), PageKind::LandscapeLegal);
     layout.Recipe.MarginLeft = 600;
     layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 0);
 
     const Column columns[] = {
-        {60, 615, LayoutAlign::Left, "ef}=g+="},        {780, 975, LayoutAlign::Left, "ldlt"},
-        {1887, 3198, LayoutAlign::Left, "ljj/)f"},      {5199, 3441, LayoutAlign::Left, "k|of]hg"},
-        {8766, 834, LayoutAlign::Right, "kl/df)f"},     {9690, 825, LayoutAlign::Right, "b/"},
-        {10638, 1050, LayoutAlign::Right, "*]lj^"},     {11838, 1035, LayoutAlign::Right, "qm]l*^"},
-        {12993, 1140, LayoutAlign::Right, "af+sL /sd"}, {14223, 426, LayoutAlign::Centre, "s}="},
+        {60, 700, LayoutAlign::Left, "ef}=g+="},        {800, 1100, LayoutAlign::Left, "ldlt"},
+        {1950, 3200, LayoutAlign::Left, "ljj/)f"},      {5200, 3400, LayoutAlign::Left, "k|of]hg"},
+        {8650, 900, LayoutAlign::Right, "kl/df)f"},     {9600, 900, LayoutAlign::Right, "b/"},
+        {10550, 1350, LayoutAlign::Right, "*]lj^"},     {11950, 1350, LayoutAlign::Right, "qm]l*^"},
+        {13350, 1350, LayoutAlign::Right, "af+sL /sd"}, {14750, 450, LayoutAlign::Centre, "s}="},
     };
     Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 3000).Items;
     head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1395, 1275));
     head.push_back(OfficeName(0, kLegalWidth - 3000, 1500));
     head.push_back(
-        ListLabel("LblComm", {}, 1500, 405, kLegalWidth - 3000, LayoutAlign::Centre, 11));
+        ListLabel("LblComm", {}, 1500, 450, kLegalWidth - 3000, LayoutAlign::Centre, 11));
     head.push_back(Latin(ListLabel("Label1", "Reference Account Statement", 0, 1350, 5000,
                                    LayoutAlign::Left, 12, true)));
-    head.push_back(ListLabel("lbldate", {}, 9933, 1332, 4725, LayoutAlign::Right));
+    head.push_back(ListLabel("lbldate", {}, kLegalWidth - 5200, 1332, 5200, LayoutAlign::Right));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1800, kLegalWidth, 0));
     head.push_back(ListLabel("lblacname", {}, 0, 2130, 8850));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 2520, kLegalWidth, 0));
@@ -283,17 +283,18 @@ ReportLayout GLedgerLayout()
     layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 0);
 
     const Column columns[] = {
-        {60, 1500, LayoutAlign::Left, "ldlt"},
-        {1710, 855, LayoutAlign::Left, "ef}=g+="},
-        {2685, 3825, LayoutAlign::Left, "ljj/)F", {}, true},
-        {6639, 1164, LayoutAlign::Right, "*]lj^ ?=", kPlainAmountMask},
-        {7953, 1209, LayoutAlign::Right, "qm]l*^ ?", kPlainAmountMask},
-        {9282, 1203, LayoutAlign::Right, "af+sL", kPlainAmountMask},
-        {10605, 405, LayoutAlign::Centre, "s}="},
+        {60, 1200, LayoutAlign::Left, "ldlt"},
+        {1310, 800, LayoutAlign::Left, "ef}=g+="},
+        {2160, 3700, LayoutAlign::Left, "ljj/)F", {}, true},
+        {5910, 1450, LayoutAlign::Right, "*]lj^ ?=", kPlainAmountMask},
+        {7410, 1450, LayoutAlign::Right, "qm]l*^ ?", kPlainAmountMask},
+        {8910, 1450, LayoutAlign::Right, "af+sL", kPlainAmountMask},
+        {10410, 450, LayoutAlign::Centre, "s}="},
     };
     Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 1850).Items;
     head.push_back(OfficeName(0, kWidth));
-    head.push_back(ListLabel("LblDetails", "Combined Statements of:", 0, 480, 3600));
+    // Its caption, a legacy one, is the window's.
+    head.push_back(ListLabel("LblDetails", {}, 0, 480, 3600));
     head.push_back(ListLabel("LblMonth", {}, 3700, 480, 3400, LayoutAlign::Centre, 9.75, true));
     head.push_back(ListLabel("lbldate", {}, 7200, 480, kWidth - 7200, LayoutAlign::Right));
     LayoutItem accounts = ListLabel("lblacname", {}, 0, 850, kWidth);
@@ -317,7 +318,7 @@ ReportLayout GLedgerLayout()
     Items& end = layout.AddBand(LayoutBandKind::ReportFooter, "Section5", 450).Items;
     end.push_back(LayoutItem::MakeLine("Line3", 0, 0, kWidth, 0));
     end.push_back(
-        Latin(ListLabel("Label1", "Grand Total", 2685, 80, 3825, LayoutAlign::Right, 9.75, true)));
+        Latin(ListLabel("Label1", "Grand Total", 2160, 80, 3400, LayoutAlign::Right, 9.75, true)));
     const QString totals[] = {"DrTotal", "CrTotal", "BalTotal", "DrCr"};
     for (int i = 0; i < 4; ++i) {
         const Column& under = columns[3 + i];
@@ -334,22 +335,22 @@ ReportLayout AcLedgerLayout(const QString& workingDate)
     layout.Recipe.Header = HeaderLabels::NameAddressPhone;
     layout.Recipe.HideMainMenus = true;
 
-    Items& top = layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 1900).Items;
+    Items& top = layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 1950).Items;
     top.push_back(OfficeName(0, kWidth));
     top.push_back(ListLabel("lblcomm", {}, 0, 450, kWidth, LayoutAlign::Centre, 11));
     top.push_back(Latin(ListLabel("lblfund", {}, 0, 800, kWidth, LayoutAlign::Centre)));
-    top.push_back(ListLabel("lblacname", {}, 0, 1200, 6500, LayoutAlign::Left, 11, true));
-    top.push_back(ListLabel("lbldate", "ldltM " + workingDate, 6600, 1200, kWidth - 6600,
-                            LayoutAlign::Right));
+    top.push_back(ListLabel("lblacname", {}, 0, 1200, kWidth, LayoutAlign::Left, 11, true));
+    top.push_back(
+        ListLabel("lbldate", "ldltM " + workingDate, 0, 1550, kWidth, LayoutAlign::Right));
 
     const Column columns[] = {
         {0, 1100, LayoutAlign::Left, "ldlt"},
-        {1150, 3600, LayoutAlign::Left, "n]vf lzif{s", {}, true},
-        {4800, 900, LayoutAlign::Left, "ef}=g+="},
-        {5750, 1400, LayoutAlign::Right, "*]lj^ ?=", kAmountMask},
-        {7200, 1400, LayoutAlign::Right, "qm]l*^ ?=", kAmountMask},
-        {8650, 1500, LayoutAlign::Right, "df}Hbft ?=", kAmountMask},
-        {10200, 600, LayoutAlign::Centre, "*]÷qm]"},
+        {1150, 3300, LayoutAlign::Left, "n]vf lzif{s", {}, true},
+        {4500, 800, LayoutAlign::Left, "ef}=g+="},
+        {5350, 1600, LayoutAlign::Right, "*]lj^ ?=", kAmountMask},
+        {7000, 1600, LayoutAlign::Right, "qm]l*^ ?=", kAmountMask},
+        {8650, 1600, LayoutAlign::Right, "df}Hbft ?=", kAmountMask},
+        {10300, 500, LayoutAlign::Centre, "*]÷qm]"},
     };
     AddHeadings(layout.AddBand(LayoutBandKind::PageHeader, "Section2", 400).Items, columns, 0);
     AddDetail(layout, columns);
