@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/InventoryKinds.h"
 
 #include <QSqlQuery>
 
@@ -91,4 +92,65 @@ QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
             ++counts[a.SubCode];
     }
     return counts;
+}
+
+QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const MasterRows& rows)
+{
+    QString sql = "SELECT Code, sum(Debit), sum(Credit) FROM Master WHERE Code IS NOT NULL";
+    SqlParams params;
+    if (rows.Fyear) {
+        sql += rows.UpToFyear ? " AND Fyear <= ?" : " AND Fyear = ?";
+        params << *rows.Fyear;
+    }
+    const std::pair<const std::optional<QString>&, const char*> dates[] = {
+        {rows.FromDate, " AND Date >= ?"},
+        {rows.ToDate, " AND Date <= ?"},
+        {rows.BeforeDate, " AND Date < ?"}};
+    for (const auto& [date, condition] : dates)
+        if (date) {
+            sql += condition;
+            params << *date;
+        }
+    QHash<int, DebitCredit> sums;
+    QSqlQuery q = RunSql(db, sql + " GROUP BY Code", params);
+    while (NextRow(q))
+        sums.insert(q.value(0).toInt(), {AmountOf(q.value(1)), AmountOf(q.value(2))});
+    return sums;
+}
+
+TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    // Only the rows of the stock ledger's accounts, the stock items and the cost-of-goods-sold
+    // sub-ledgers' accounts are read, through the account's index.
+    QString sql =
+        "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
+        "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
+        "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
+        "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit END), "
+        "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
+        "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) "
+        "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+        "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode "
+        "INNER JOIN Master ON Master.Code = Acc.Accode "
+        "WHERE (Ledger.Name = ? OR Acc.Stock <> 0 OR SubLedger.CGS <> 0) AND Master.Fyear = ?";
+    SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
+                     kStockJournalType, StockLedgerName, period.Fyear};
+    if (period.Periodic) {
+        sql += " AND Master.Date <= ?";
+        params << period.EndDate;
+    }
+    const SqlRow r = RowsSql(db, sql, params).at(0);
+    return {.Sales = AmountOf(r.at(0)),
+            .Purchases = AmountOf(r.at(1)),
+            .StockJournal = AmountOf(r.at(2)) - AmountOf(r.at(3)),
+            .CostOfGoodsSold = {AmountOf(r.at(4)), AmountOf(r.at(5))}};
+}
+
+Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums)
+{
+    Money profit;
+    for (const ChartAccount& a : chart)
+        if (a.GroupName == IncomeGroupName || a.GroupName == ExpenseGroupName)
+            profit += sums.value(a.Accode).CurrentYear;
+    return profit;
 }

@@ -28,18 +28,23 @@ struct LedgerDef {
 
 } // namespace
 
-void WriteFinalBook(OfficeFixture& office)
+void WriteYearsAndGroups(OfficeFixture& office)
 {
     BookBuilder book(office);
     book.FiscalYear(2080, false);
     book.FiscalYear(2081, true);
     Session& session = office.session();
     session.CurrentFyear = GetCurrentFyear(session);
-
     book.Group(1, AssetsGroupName);
     book.Group(2, CapitalLiabilitiesGroupName);
     book.Group(3, IncomeGroupName, "PL");
     book.Group(4, ExpenseGroupName, "PL");
+}
+
+void WriteFinalBook(OfficeFixture& office)
+{
+    WriteYearsAndGroups(office);
+    BookBuilder book(office);
     const LedgerDef ledgers[] = {
         {kCash, 1, CashLedgerName, "BS"},
         {kCapital, 2, CapitalAccountLedgerName, "BS"},

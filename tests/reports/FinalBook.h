@@ -37,6 +37,10 @@ inline const QString kPeriodEnd = BsDay(2081, 6, 30);
 // A From date between the early vouchers and the one of 2081÷06÷10.
 inline const QString kPeriodFrom = BsDay(2081, 5, 15);
 
+// The fiscal years 2080/81 and 2081/82, the latter (Sn 2) the session's current year, and the
+// four top groups: 1 assets, 2 capital and liabilities, 3 income and 4 expenses.
+void WriteYearsAndGroups(OfficeFixture& office);
+
 // Writes the book and makes 2081/82 (Sn 2) the session's current year.
 void WriteFinalBook(OfficeFixture& office);
 
