@@ -44,6 +44,13 @@ void WriteYearsAndGroups(OfficeFixture& office);
 // Writes the book and makes 2081/82 (Sn 2) the session's current year.
 void WriteFinalBook(OfficeFixture& office);
 
+// A chart of `ledgers` ledgers from code `first` on (two sub-ledgers of two accounts each,
+// types drawn at random, a sub-ledger's type not always its ledger's), and `vouchers` vouchers
+// of two lines over the opening rows, three fiscal years and no year, with amounts to the
+// paisa. The profit-and-loss account sits in the first sub-ledger.
+void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers,
+                     unsigned seed = 24);
+
 // The three periods of the tests: the whole current year, the year up to kPeriodEnd, and no
 // current year (CurrentFyear 0).
 FinalPeriod WholeYear(const Session& session);
