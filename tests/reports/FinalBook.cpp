@@ -151,6 +151,19 @@ void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers
     }
 }
 
+std::pair<long long, long long> StatementsAsTheChartGrows(OfficeFixture& office,
+                                                          const std::function<void()>& build)
+{
+    const auto statements = [&] {
+        const long long before = StatementCount();
+        build();
+        return StatementCount() - before;
+    };
+    const long long small = statements();
+    WriteRandomBook(office, 100, 30, 60);
+    return {small, statements()};
+}
+
 FinalPeriod WholeYear(const Session& session)
 {
     return FinalPeriodOf(session, false, QString());

@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 // A BsDate text.
 QString BsDay(int year, int month, int day);
 
@@ -50,6 +53,11 @@ void WriteFinalBook(OfficeFixture& office);
 // paisa. The profit-and-loss account sits in the first sub-ledger.
 void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers,
                      unsigned seed = 24);
+
+// The statements that `build` issues on the office's book, and again after WriteRandomBook
+// added a chart of 30 ledgers: a set-based report issues as many.
+std::pair<long long, long long> StatementsAsTheChartGrows(OfficeFixture& office,
+                                                          const std::function<void()>& build);
 
 // The three periods of the tests: the whole current year, the year up to kPeriodEnd, and no
 // current year (CurrentFyear 0).

@@ -106,8 +106,7 @@ TEST(FinalSums, StatementsDoNotGrowWithTheChart)
     WriteFinalBook(office);
     const QSqlDatabase db = office.Db();
     const Session& session = office.session();
-    const auto statements = [&] {
-        const long long before = StatementCount();
+    const auto [small, large] = StatementsAsTheChartGrows(office, [&] {
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
             Report report;
             for (const QString method : {"CMV", "CV"}) {
@@ -118,9 +117,6 @@ TEST(FinalSums, StatementsDoNotGrowWithTheChart)
             BuildBSAc(db, period, report);
             BuildRP1(db, period.Fyear, kPeriodFrom, period.EndDate, period.Periodic, report);
         }
-        return StatementCount() - before;
-    };
-    const long long small = statements();
-    WriteRandomBook(office, 100, 30, 60);
-    EXPECT_EQ(statements(), small);
+    });
+    EXPECT_EQ(large, small);
 }

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace FinalBook;
 
@@ -292,18 +291,14 @@ TEST(TrialBalance, StatementsDoNotGrowWithTheChart)
     WriteFinalBook(office);
     const QSqlDatabase db = office.Db();
     const Session& session = office.session();
-    const auto statements = [&] {
-        const long long before = StatementCount();
+    const auto [small, large] = StatementsAsTheChartGrows(office, [&] {
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
             Report report;
             BuildTrialLedger(db, period, report);
             BuildTrialAc(db, period, report);
         }
-        return StatementCount() - before;
-    };
-    const long long small = statements();
-    WriteRandomBook(office, 100, 30, 60);
-    EXPECT_EQ(statements(), small);
+    });
+    EXPECT_EQ(large, small);
     EXPECT_EQ(small, 4 * 2);
 }
 
