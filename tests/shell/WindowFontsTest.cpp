@@ -11,6 +11,8 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "reports/AccountBalanceReport.h"
+#include "reports/FinalAccounts.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
 #include "support/OfficeFixture.h"
@@ -237,6 +239,11 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
+        AcBalanceLayout(),
+        MainReportLayout(),
+        AccountsBalanceLayout(session.WorkingDate),
+        TwoSidedLayout(TwoSidedSheet::ProfitLoss),
+        TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});
