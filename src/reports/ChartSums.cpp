@@ -96,21 +96,29 @@ QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
 
 QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const MasterRows& rows)
 {
-    QString sql = "SELECT Code, sum(Debit), sum(Credit) FROM Master WHERE Code IS NOT NULL";
+    // The dates are conditions of the sums, not of the rows: one pass over a covering index in
+    // code order reads fewer pages than the date index's look-ups into the table.
+    QStringList dates;
+    SqlParams dateParams;
+    const std::pair<const std::optional<QString>&, const char*> limits[] = {
+        {rows.FromDate, "Date >= ?"}, {rows.ToDate, "Date <= ?"}, {rows.BeforeDate, "Date < ?"}};
+    for (const auto& [date, condition] : limits)
+        if (date) {
+            dates << condition;
+            dateParams << *date;
+        }
+    QString sql = "SELECT Code, sum(Debit), sum(Credit)";
     SqlParams params;
+    if (!dates.isEmpty()) {
+        const QString when = "CASE WHEN " + dates.join(" AND ");
+        sql = "SELECT Code, sum(" + when + " THEN Debit END), sum(" + when + " THEN Credit END)";
+        params << dateParams << dateParams;
+    }
+    sql += " FROM Master WHERE Code IS NOT NULL";
     if (rows.Fyear) {
         sql += rows.UpToFyear ? " AND Fyear <= ?" : " AND Fyear = ?";
         params << *rows.Fyear;
     }
-    const std::pair<const std::optional<QString>&, const char*> dates[] = {
-        {rows.FromDate, " AND Date >= ?"},
-        {rows.ToDate, " AND Date <= ?"},
-        {rows.BeforeDate, " AND Date < ?"}};
-    for (const auto& [date, condition] : dates)
-        if (date) {
-            sql += condition;
-            params << *date;
-        }
     QHash<int, DebitCredit> sums;
     QSqlQuery q = RunSql(db, sql + " GROUP BY Code", params);
     while (NextRow(q))
@@ -121,18 +129,18 @@ QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const Master
 TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period)
 {
     // Only the rows of the stock ledger's accounts, the stock items and the cost-of-goods-sold
-    // sub-ledgers' accounts are read, through the account's index.
-    QString sql =
-        "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
-        "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
-        "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
-        "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit END), "
-        "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
-        "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) "
-        "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
-        "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode "
-        "INNER JOIN Master ON Master.Code = Acc.Accode "
-        "WHERE (Ledger.Name = ? OR Acc.Stock <> 0 OR SubLedger.CGS <> 0) AND Master.Fyear = ?";
+    // sub-ledgers' accounts are read, through the account's index: the CROSS JOIN keeps the
+    // embedded engine's loop over the accounts outside (it would read the year's rows first).
+    QString sql = "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
+                  "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
+                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
+                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit END), "
+                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
+                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) "
+                  "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                  "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode CROSS JOIN Master "
+                  "WHERE Master.Code = Acc.Accode AND (Ledger.Name = ? OR Acc.Stock <> 0 OR "
+                  "SubLedger.CGS <> 0) AND Master.Fyear = ?";
     SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
                      kStockJournalType, StockLedgerName, period.Fyear};
     if (period.Periodic) {
