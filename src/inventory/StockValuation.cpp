@@ -118,6 +118,8 @@ double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, d
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method)
 {
     const std::vector<EarlierStock> items = ReadEarlierStock(db, currentFyear);
+    if (items.empty()) // nothing carried in: no rates or batches to read
+        return 0;
     if (method == "CV") {
         // GetPriorPurchaseRate of every item, read at once.
         const QHash<int, double> prior =
