@@ -13,6 +13,7 @@
 #include "layout/ReportLayout.h"
 #include "reports/AccountBalanceReport.h"
 #include "reports/FinalAccounts.h"
+#include "reports/FinalReportLayouts.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
 #include "support/OfficeFixture.h"
@@ -56,7 +57,9 @@ const QStringList kLatinTexts = {
     "ClaimR", "Remarks", "BillNo", "Unit", "Qty", "Rate", "Description", "Amount", "fyear",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
-    "A/C: ", "500.50", kPhone, "Page %p", "User"};
+    "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
+    // The program's line at the foot of the final reports.
+    "Vessa Jux: Nepali Accounting Software.", "Vessa Jux: Accounting Software."};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
@@ -73,6 +76,7 @@ const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   "l;=g+=",
                                   "ljj/)f",
                                   "k]h %p",
+                                  "k]h",
                                   "hl/dfgf ljj/)fM",
                                   "klxnf] ls:tf",
                                   "rf}yf]b]lv dfly"};
@@ -239,6 +243,8 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
+        FReportsLayout(),
+        FReportBSLayout(),
         AcBalanceLayout(),
         MainReportLayout(),
         AccountsBalanceLayout(session.WorkingDate),
