@@ -5,6 +5,7 @@
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
+#include "reports/FinalReports.h"
 #include "reports/FinalRows.h"
 
 namespace {
@@ -164,7 +165,7 @@ void WriteSheet(Report& report, ReportRowList& list, const Sheet& sheet, const G
 void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
                    Report& report, const ReportProgress& progress)
 {
-    const auto list = StartFinalReport(report, FinalColumns("hDdf /sd"));
+    const auto list = StartFinalReport(report, MakeColumnBS());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, AccountSums> sums = ReadAccountSums(db, period);
     GroupFold assets, capital;
@@ -204,7 +205,7 @@ void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QStr
 void BuildBSAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
                const ReportProgress& progress)
 {
-    const auto list = StartFinalReport(report, FinalColumns("hDdf /sd"));
+    const auto list = StartFinalReport(report, MakeColumnBS());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, AccountSums> sums = ReadAccountSums(db, period);
     GroupFold assets, capital;

@@ -8,14 +8,6 @@ ReportRow FinalRow(QStringList cells, ReportRowKind kind, qint64 code, CellStyle
     return {.Cells = std::move(cells), .Kind = kind, .Code = code, .Style = style};
 }
 
-std::vector<ReportColumn> FinalColumns(const QString& totalHeading)
-{
-    return {{.Heading = ";=g+=", .WidthTwips = 800},
-            {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
-            {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
-            {.Heading = totalHeading, .WidthTwips = 2300, .Align = LayoutAlign::Right}};
-}
-
 std::shared_ptr<ReportRowList> StartFinalReport(Report& report, std::vector<ReportColumn> columns)
 {
     report = Report{};

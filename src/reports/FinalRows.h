@@ -21,9 +21,6 @@ inline const CellStyle kHeadingStyle{true, std::nullopt};
 
 ReportRow FinalRow(QStringList cells, ReportRowKind kind = ReportRowKind::Plain, qint64 code = 0,
                    CellStyle style = {});
-// Code, name and the amount of a line, then the group total under its heading.
-std::vector<ReportColumn> FinalColumns(const QString& totalHeading);
-
 // Starts the report anew with the columns and an empty list of rows, which it gives.
 std::shared_ptr<ReportRowList> StartFinalReport(Report& report, std::vector<ReportColumn> columns);
 

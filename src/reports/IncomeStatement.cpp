@@ -5,6 +5,7 @@
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
+#include "reports/FinalReports.h"
 #include "reports/FinalRows.h"
 
 namespace {
@@ -140,7 +141,7 @@ QString ClosingStockText(Money closing)
 void BuildPLLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
                    const QString& method, Report& report, const ReportProgress& progress)
 {
-    const auto rows = StartFinalReport(report, FinalColumns("hDdf /sd"));
+    const auto rows = StartFinalReport(report, MakeColumnPL());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, DebitCredit> sums = ReadDebitCreditSums(db, GroupRows(period, fromDate));
     GroupFold income, expense;
@@ -215,7 +216,7 @@ void BuildPLLedger(const QSqlDatabase& db, const FinalPeriod& period, const QStr
 void BuildPLAc(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
                Report& report, const ReportProgress& progress)
 {
-    const auto rows = StartFinalReport(report, FinalColumns("hDdf /sd"));
+    const auto rows = StartFinalReport(report, MakeColumnPL());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, DebitCredit> sums = ReadDebitCreditSums(db, GroupRows(period, fromDate));
     GroupFold income, expense;

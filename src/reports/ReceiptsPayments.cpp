@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
+#include "reports/FinalReports.h"
 #include "reports/FinalRows.h"
 
 #include <functional>
@@ -186,7 +187,7 @@ void BuildReceiptsPayments(const QSqlDatabase& db, const Form& form, const Maste
                            const QString& from, const QString& to, Report& report,
                            const ReportProgress& progress)
 {
-    const auto rows = StartFinalReport(report, FinalColumns("hDdf ?="));
+    const auto rows = StartFinalReport(report, MakeColumnRP());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, DebitCredit> sums = ReadDebitCreditSums(db, range);
     const std::vector<CashBank> cashBank = ReadCashBank(db, form, from, to);
