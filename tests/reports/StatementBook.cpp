@@ -22,7 +22,6 @@
 #include "reports/StatementBook.h"
 
 #include "accounts/ChartNames.h"
-#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "reports/FinalBook.h"
 #include "support/BookBuilder.h"
@@ -41,17 +40,9 @@ StatementDates FromEarlierYear()
 
 void WriteStatementBook(OfficeFixture& office)
 {
+    WriteYearsAndGroups(office);
     BookBuilder book(office);
-    book.FiscalYear(2080, false);
-    book.FiscalYear(2081, true);
-    Session& session = office.session();
-    session.CurrentFyear = GetCurrentFyear(session);
     const QSqlDatabase db = office.Db();
-
-    book.Group(1, AssetsGroupName);
-    book.Group(2, CapitalLiabilitiesGroupName);
-    book.Group(3, IncomeGroupName, "PL");
-    book.Group(4, ExpenseGroupName, "PL");
     struct Chart {
         int Lcode, Did;
         QString Ledger, Type;

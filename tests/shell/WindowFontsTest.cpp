@@ -11,6 +11,8 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "reports/AccountBalanceReport.h"
+#include "reports/FinalAccounts.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/StatementLayouts.h"
 #include "shell/AppWindows.h"
@@ -264,6 +266,11 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         GLedgerLayout(),
         AcLedgerLayout(session.WorkingDate),
         AcBalLayout(session.WorkingDate),
+        AcBalanceLayout(),
+        MainReportLayout(),
+        AccountsBalanceLayout(session.WorkingDate),
+        TwoSidedLayout(TwoSidedSheet::ProfitLoss),
+        TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});
