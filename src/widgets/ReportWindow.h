@@ -81,7 +81,8 @@ public:
     // The pop-up menu "Data" over a row: the report's drill-downs, each enabled when the row's
     // kind offers it and its command is registered; nullptr (and no menu) when the row's kind
     // offers none. Choosing one runs its command with CommandArgs{Caller = CallerTag(),
-    // Account = the row's code} and what AddDrillDownArgs adds.
+    // Account = the row's code} and what AddDrillDownArgs adds. A window whose "Data" menu is
+    // its own pops that one up instead.
     virtual QMenu* PopupDataMenu(int row, const QPoint& globalPos);
     // Runs a drill-down of the report for the row.
     virtual void RunDrillDown(const ReportDrillDown& drillDown, int row);
