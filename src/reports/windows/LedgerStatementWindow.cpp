@@ -11,7 +11,6 @@
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
-#include "widgets/ShowInputCheck.h"
 #include "widgets/WindowHost.h"
 
 #include <QCheckBox>
