@@ -1,7 +1,11 @@
 // Registration of the bill windows' commands.
 #include "bills/windows/BillsWindows.h"
 
+#include "bills/windows/BillMappingWindow.h"
 #include "bills/windows/BillPanelWindow.h"
+#include "bills/windows/BillTypeWindow.h"
+#include "bills/windows/PadIssueWindow.h"
+#include "bills/windows/PadRegistrationWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
@@ -9,4 +13,10 @@ void RegisterBillsCommands()
 {
     RegisterWindow<BillPanelWindow>(Command::BillManagement, "BillManagement",
                                     Place::FixedAt(700, 4200));
+    RegisterWindow<BillTypeWindow>(BillCommand::BillTypes, "BillType", Place::FixedAt(2000, 1200));
+    RegisterWindow<BillMappingWindow>(BillCommand::BillMapping, "BillMaping",
+                                      Place::FixedAt(4000, 1600));
+    RegisterWindow<PadRegistrationWindow>(BillCommand::BillEntry, "FRMBILLENTRY",
+                                          Place::FixedAt(3540, 885));
+    RegisterWindow<PadIssueWindow>(BillCommand::BillIssue, "FRMISSUE", Place::FixedAt(2220, 750));
 }
