@@ -1,11 +1,14 @@
 // The monthly store report on both engines: both levels, both valuation methods with their
-// reconciliation rows, a report that reconciles, "Stock Only", an empty range, and its print.
+// reconciliation rows, a report that reconciles, "Stock Only", an empty range, and its print;
+// and the statements of the period and budget reports, which do not grow with the chart.
 #include "reports/StoreReport.h"
 
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "layout/ReportRecordSet.h"
 #include "reports/BudgetBook.h"
+#include "reports/PeriodTrialBalance.h"
+#include "reports/PeriodicBudget.h"
 #include "support/ReferenceFile.h"
 #include "text/BsCalendar.h"
 
@@ -195,4 +198,41 @@ TEST(StoreReport, Print)
     EXPECT_EQ(label("LblMonth"), GetMonthName("05"));
     EXPECT_EQ(StoreReportMonth({BsDay(2080, 5, 1), BsDay(2081, 5, 32)}), GetMonthName("05"));
     EXPECT_EQ(StoreReportMonth({BsDay(2081, 5, 1), BsDay(2081, 6, 32)}), " ");
+}
+
+// The store report, the period trial balance and the periodic budget reports read their
+// figures in a fixed number of statements, whatever the size of the chart.
+TEST(StoreReport, StatementsDoNotGrowWithTheChart)
+{
+    OfficeFixture office;
+    WriteStoreBook(office);
+    const QSqlDatabase db = office.Db();
+    const int fyear = office.session().CurrentFyear;
+    const auto statements = [&] {
+        const long long before = StatementCount();
+        for (const QString method : {"CMV", "CV"})
+            for (const PeriodLevel level : {PeriodLevel::Account, PeriodLevel::SubLedger}) {
+                Report store, trial;
+                BuildStoreReport(db, {kMay, fyear, level, false, method}, store);
+                BuildPeriodTrialBalance(db, {kMay, fyear, level}, trial);
+            }
+        Report periodic;
+        BuildPeriodicBudget(db, {fyear, 2081, BudgetPeriodType::Monthly}, periodic);
+        return StatementCount() - before;
+    };
+    const long long small = statements();
+    BookBuilder book(office);
+    for (int i = 0; i < 20; ++i) {
+        for (const int sub : {kFixedSub, kStockSub, kIncomeSub}) {
+            const int code = 1000 + sub * 100 + i;
+            book.Account(code, sub, QString("vftf %1").arg(code));
+            if (sub == kStockSub)
+                StockRow(book, code, kPurchaseType, BsDay(2081, 4, 2), kCurrentYear, 3, 0, 9, 27,
+                         0);
+            else
+                Post(book, kCurrentYear, BsDay(2081, 5, 3), kCash, code, 10);
+        }
+    }
+    RunSql(db, "UPDATE Acc SET Stock = 1 WHERE SubCode = ?", {kStockSub});
+    EXPECT_EQ(statements(), small);
 }
