@@ -257,6 +257,11 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_BranchSerial", "Master", {"Fyear", "VC", "Bid"}, "Vno"},
         {"IX_Master_ClassSerial", "Master", {"Fyear", "VC"}, "Vno"},
         {"IX_Master_UID", "Master", {"UID"}},
+        // The stock reports' pass: an item's lines by date and line, with all that it reads.
+        {"IX_Master_Stock_Pass",
+         "Master",
+         {"Code", "Date", "Index_Rec", "Fyear", "Vtype", "PQty", "SQty", "Rate", "Debit",
+          "Credit"}},
         {"IX_Acc_SubCode", "Acc", {"SubCode"}},
         {"IX_Acc_Name", "Acc", {"Name"}},
         {"IX_SubLedger_LCode", "SubLedger", {"LCode"}},

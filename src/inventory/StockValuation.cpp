@@ -62,24 +62,8 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
     // embedded engine would choose. One item's batches come through the (Code, Date) index.
     // Dates are BsDate texts of one shape, so comparing them here orders them as the servers do.
     const bool dateHere = !code && window.kind != BatchWindow::Kind::EarlierYears;
-    switch (window.kind) {
-    case BatchWindow::Kind::UpToDate:
-        if (!dateHere) {
-            sql += " AND Date <= ?";
-            params << window.Date;
-        }
-        break;
-    case BatchWindow::Kind::BeforeDate:
-        if (!dateHere) {
-            sql += " AND Date < ?";
-            params << window.Date;
-        }
-        break;
-    case BatchWindow::Kind::EarlierYears:
-        sql += " AND Fyear < ?";
-        params << window.Fyear;
-        break;
-    }
+    if (!dateHere)
+        sql += " AND " + BatchWindowSql(window, params);
     const auto inWindow = [&](const QVariant& date) {
         if (!dateHere)
             return true;
@@ -107,6 +91,22 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
         return a.Line < b.Line;
     });
     return batches;
+}
+
+QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
+{
+    switch (window.kind) {
+    case BatchWindow::Kind::UpToDate:
+        params << window.Date;
+        return "Date <= ?";
+    case BatchWindow::Kind::BeforeDate:
+        params << window.Date;
+        return "Date < ?";
+    case BatchWindow::Kind::EarlierYears:
+        break;
+    }
+    params << window.Fyear;
+    return "Fyear < ?";
 }
 
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)

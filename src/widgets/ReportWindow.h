@@ -80,7 +80,7 @@ public:
     // Account = the row's code} and what AddDrillDownArgs adds.
     QMenu* PopupDataMenu(int row, const QPoint& globalPos);
     // Runs a drill-down of the report for the row.
-    void RunDrillDown(const ReportDrillDown& drillDown, int row);
+    virtual void RunDrillDown(const ReportDrillDown& drillDown, int row);
 
 protected:
     // What the buttons do. Show and Print are the window's own; Export sends ExportText.

@@ -11,6 +11,7 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "reports/FinalReportLayouts.h"
 #include "reports/PeriodicLayouts.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
@@ -58,7 +59,9 @@ const QStringList kLatinTexts = {
     "Ledger", "SubLedger", "Code", "%D",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
-    "A/C: ", "500.50", kPhone, "Page %p", "User"};
+    "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
+    // The program's line at the foot of the final reports.
+    "Vessa Jux: Nepali Accounting Software.", "Vessa Jux: Accounting Software."};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
@@ -80,6 +83,7 @@ const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   "l;=g+=",
                                   "ljj/)f",
                                   "k]h %p",
+                                  "k]h",
                                   "hl/dfgf ljj/)fM",
                                   "klxnf] ls:tf",
                                   "rf}yf]b]lv dfly"};
@@ -250,6 +254,8 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
+        FReportsLayout(),
+        FReportBSLayout(),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

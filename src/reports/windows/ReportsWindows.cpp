@@ -2,6 +2,7 @@
 #include "reports/windows/ReportsWindows.h"
 
 #include "reports/windows/BudgetWindow.h"
+#include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/MonthlyComparisonWindow.h"
 #include "reports/windows/PeriodTrialBalanceWindow.h"
 #include "reports/windows/PeriodicBudgetWindow.h"
@@ -11,6 +12,7 @@
 
 void RegisterReportsCommands()
 {
+    RegisterWindow<FinalReportsWindow>(Command::FinalReports, "FinalReport", Place::Maximised());
     RegisterWindow<BudgetWindow>(Command::BudgetEntry, "Budget", Place::Maximised());
     RegisterWindow<MonthlyComparisonWindow>(Command::MonthlyComparison, "MReport",
                                             Place::Maximised());
