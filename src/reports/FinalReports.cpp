@@ -1,7 +1,10 @@
 // The final reports as their window asks for them.
 #include "reports/FinalReports.h"
 
+#include "reports/BalanceSheet.h"
 #include "reports/FinalReportLayouts.h"
+#include "reports/IncomeStatement.h"
+#include "reports/ReceiptsPayments.h"
 #include "reports/TrialBalance.h"
 
 #include <stdexcept>
@@ -70,23 +73,37 @@ std::vector<ReportColumn> FinalReportColumns(FinalReportKind kind)
     throw std::invalid_argument("unknown final report");
 }
 
-bool IsFinalReportBuilt(FinalReportKind kind)
-{
-    return kind == FinalReportKind::Trial;
-}
-
 ReportBuilder FinalReportBuilder(const QSqlDatabase& db, const FinalRequest& request)
 {
-    if (request.Kind != FinalReportKind::Trial)
-        return {};
-    const FinalPeriod period = request.Period;
-    if (request.SubLedgerLevel)
-        return [db, period](Report& report, const ReportProgress& progress) {
-            BuildTrialAc(db, period, report, progress);
+    const FinalRequest r = request;
+    switch (r.Kind) {
+    case FinalReportKind::Trial:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildTrialAc(db, r.Period, report, progress);
+            else
+                BuildTrialLedger(db, r.Period, report, progress);
         };
-    return [db, period](Report& report, const ReportProgress& progress) {
-        BuildTrialLedger(db, period, report, progress);
-    };
+    case FinalReportKind::IncomeStatement:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildPLAc(db, r.Period, r.FromDate, report, progress);
+            else
+                BuildPLLedger(db, r.Period, r.FromDate, r.ValuationMethod, report, progress);
+        };
+    case FinalReportKind::BalanceSheet:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildBSAc(db, r.Period, report, progress);
+            else
+                BuildBSLedger(db, r.Period, r.ValuationMethod, report, progress);
+        };
+    case FinalReportKind::ReceiptsPayments:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            BuildRP1(db, r.Period.Fyear, r.FromDate, r.ToDate, r.Period.Periodic, report, progress);
+        };
+    }
+    throw std::invalid_argument("unknown final report");
 }
 
 QString FinalPrintTitle(FinalReportKind kind, bool periodic)

@@ -36,18 +36,19 @@ std::vector<ReportColumn> FinalReportColumns(FinalReportKind kind);
 
 // What Show asks for. Period is the current year with the period flag and the end date: the To
 // date when periodic, else the year's last day; FromDate and ToDate are the date boxes' texts as
-// they stand.
+// they stand; ValuationMethod values the stock of the ledger-level income statement and balance
+// sheet ("CMV" or "CV").
 struct FinalRequest {
     FinalReportKind Kind = FinalReportKind::Trial;
     bool SubLedgerLevel = false;
     FinalPeriod Period = {};
     QString FromDate = {};
     QString ToDate = {};
+    QString ValuationMethod = {};
 };
 
-// Whether the program builds the kind yet: the window offers only those.
-bool IsFinalReportBuilt(FinalReportKind kind);
-// The builder of the request (ShowTrialLedger, ShowTrialAc, ...); empty for a kind not built.
+// The builder of the request: ShowTrialLedger, ShowTrialAc, ShowPLLedger, ShowPLAc,
+// ShowBSLedger, ShowBSAc or, at either level, ShowRP1 from the From date to the To date.
 ReportBuilder FinalReportBuilder(const QSqlDatabase& db, const FinalRequest& request);
 
 // The print's title and date line, from the window's controls as they stand when Print is

@@ -4,11 +4,15 @@
 // export.
 #include "reports/windows/FinalReportsWindow.h"
 
+#include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceSheet.h"
 #include "reports/FinalBook.h"
 #include "reports/FinalReportLayouts.h"
+#include "reports/IncomeStatement.h"
+#include "reports/ReceiptsPayments.h"
 #include "reports/TrialBalance.h"
 #include "reports/windows/ReportsWindows.h"
 #include "support/LayoutCheck.h"
@@ -34,6 +38,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace FinalBook;
 
@@ -103,16 +109,16 @@ QStringList Offered(QMenu* menu)
 
 } // namespace
 
-TEST_F(FinalReportsWindowTest, OpensOnTheTrialBalanceWithTheOtherReportsNotYetOffered)
+TEST_F(FinalReportsWindowTest, OpensOnTheBalanceSheetAndShowBuildsItAtLedgerLevel)
 {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
     EXPECT_EQ(w->windowTitle(), "Final Reports");
-    EXPECT_TRUE(w->OpTrial->isChecked());
-    EXPECT_TRUE(w->OpTrial->isEnabled());
-    for (QRadioButton* later : {w->OpPL, w->OpBS, w->OpRP})
-        EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
+    EXPECT_TRUE(w->OpBS->isChecked());
+    for (QRadioButton* option : {w->OpTrial, w->OpPL, w->OpBS, w->OpRP})
+        EXPECT_TRUE(option->isEnabled()) << option->objectName().toStdString();
     EXPECT_EQ(w->OpTrial->text(), ";Gt\"ng k/LIf)f");
+    EXPECT_EQ(w->OpBS->text(), "jf;nft");
     EXPECT_EQ(w->OpRP->text(), "k|flKt tyf e\"QmfgL");
     EXPECT_EQ(w->TxtOption->count(), 2);
     EXPECT_EQ(w->TxtOption->currentIndex(), -1); // Show builds at ledger level
@@ -121,25 +127,157 @@ TEST_F(FinalReportsWindowTest, OpensOnTheTrialBalanceWithTheOtherReportsNotYetOf
     EXPECT_EQ(w->TxtDateFrom->Date(), BsDay(2081, 6, 30));
     EXPECT_EQ(w->TxtDate->Date(), BsDay(2081, 6, 30));
     EXPECT_EQ(w->Model()->rowCount(), 0);
-    EXPECT_EQ(w->Shown().Headings(),
-              (QStringList{";=g+=", "vftf ljj/)f", "/sd ?=", "*]lj^ ?=", "qm]l*^ ?="}));
+    EXPECT_EQ(w->Shown().Headings(), (QStringList{";=g+=", "vftf ljj/)f", "/sd ?=", "hDdf /sd"}));
     EXPECT_TRUE(w->CmdPrint->isEnabled());
     EXPECT_TRUE(w->MnuExport->isEnabled());
     // The accounts summary and the statement are not there yet.
     EXPECT_FALSE(w->MnuLedger->isEnabled());
     EXPECT_FALSE(w->MnuAccount->isEnabled());
 
-    // The column sets of the kinds to come: the total column under its own heading.
+    // The column sets: the total column under its own heading.
     EXPECT_EQ(MakeColumnPL().back().Heading, "hDdf /sd");
     EXPECT_EQ(MakeColumnBS().size(), 4u);
     EXPECT_EQ(MakeColumnRP().back().Heading, "hDdf ?=");
     EXPECT_EQ(MakeColumnRP().back().Align, LayoutAlign::Right);
+
+    // Show right after loading: the ledger-level balance sheet of the whole year, its stock
+    // valued by the session's method.
+    office.session().ValuationMethod = "CMV";
+    w->CmdShow->click();
+    Report sheet;
+    BuildBSLedger(office.Db(), WholeYear(office.session()), "CMV", sheet);
+    EXPECT_EQ(ShownCsv(), ReportCsv(sheet.Headings(), sheet.RowsOrNone()));
+    EXPECT_GT(w->Model()->rowCount(), 0);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// Each kind at each level it offers is built by its builder, from the window's dates, period
+// flag and the session's valuation method.
+TEST_F(FinalReportsWindowTest, ShowBuildsEachKindAtItsLevels)
+{
+    ASSERT_NE(w, nullptr);
+    Session& s = office.session();
+    s.ValuationMethod = "CV";
+    const QSqlDatabase db = office.Db();
+    const auto built = [&](const std::function<void(Report&)>& build) {
+        Report report;
+        build(report);
+        return ReportCsv(report.Headings(), report.RowsOrNone());
+    };
+    w->TxtDateFrom->SetDate(kPeriodFrom);
+    w->TxtDate->SetDate(kPeriodEnd);
+    for (const bool periodic : {false, true}) {
+        SCOPED_TRACE(periodic ? "periodic" : "year");
+        w->ChPeriodic->setChecked(periodic);
+        const FinalPeriod period = periodic ? UpToPeriodEnd(s) : WholeYear(s);
+        const struct {
+            QRadioButton* Option;
+            int Level;
+            QString Expected;
+        } cases[] = {
+            {w->OpPL, 0,
+             built([&](Report& r) { BuildPLLedger(db, period, kPeriodFrom, "CV", r); })},
+            {w->OpPL, 1, built([&](Report& r) { BuildPLAc(db, period, kPeriodFrom, r); })},
+            {w->OpBS, 0, built([&](Report& r) { BuildBSLedger(db, period, "CV", r); })},
+            {w->OpBS, 1, built([&](Report& r) { BuildBSAc(db, period, r); })},
+            {w->OpRP, 0, built([&](Report& r) {
+                 BuildRP1(db, s.CurrentFyear, kPeriodFrom, kPeriodEnd, periodic, r);
+             })},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Option->objectName().toStdString() + " " + std::to_string(c.Level));
+            c.Option->click();
+            ChooseLevel(c.Level);
+            w->CmdShow->click();
+            EXPECT_EQ(ShownCsv(), c.Expected);
+        }
+    }
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// The rows of the income statement, balance sheet and receipts and payments offer what their
+// kind allows: a sub-ledger line at ledger level (the cost-of-goods-sold breakdown too) its
+// summary, in the receipts-and-payments form for that report; an account line at sub-ledger
+// level its statement; a group row showing a sub-ledger's code nothing.
+TEST_F(FinalReportsWindowTest, DataCommandsOfTheOtherReports)
+{
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<QString, CommandArgs>> ran;
+    for (const QString& command : {Command::AccountsSummary, Command::AccountStatements})
+        RegisterCommand(command, [&ran, command](WindowHost&, const CommandArgs& args) {
+            ran.push_back({command, args});
+        });
+    const auto rowNamed = [&](const QString& name) {
+        const ReportRows& rows = w->Shown().RowsOrNone();
+        for (int r = 0; r < rows.RowCount(); ++r)
+            if (rows.Cell(r, 1) == name)
+                return r;
+        return -1;
+    };
+    const auto offered = [&](int row) {
+        QMenu* popup = w->PopupDataMenu(row, {});
+        const QStringList list = popup ? Offered(popup) : QStringList();
+        if (popup)
+            popup->close();
+        return list;
+    };
+
+    // FinalBook's expense sub-ledger 41 is a cost-of-goods-sold sub-ledger.
+    w->OpPL->click();
+    w->CmdShow->click();
+    const int breakdown = rowNamed("  " + AdminExpenseLedgerName + " sub -hf]*\\g]_");
+    ASSERT_GE(breakdown, 0);
+    EXPECT_EQ(offered(breakdown), (QStringList{"Summary Report", "Statement (disabled)"}));
+    w->SelectRow(breakdown);
+    w->MnuLedger->trigger();
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran.back().second.Account, "41");
+    EXPECT_FALSE(ran.back().second.ReceiptsPayments);
+    EXPECT_EQ(offered(rowNamed("ljlqm ")), QStringList());
+
+    ChooseLevel(1);
+    w->CmdShow->click();
+    const int group = rowNamed(OtherIncomeLedgerName + " sub");
+    ASSERT_GE(group, 0);
+    EXPECT_EQ(w->Shown().RowsOrNone().Cell(group, 0), "31");
+    EXPECT_EQ(offered(group), QStringList());
+    w->SelectRow(group);
+    EXPECT_EQ(w->SelectedCode(), 0);
+    EXPECT_EQ(offered(rowNamed("  " + OtherIncomeLedgerName + " account")),
+              (QStringList{"Summary Report (disabled)", "Statement"}));
+
+    w->OpBS->click();
+    ChooseLevel(1);
+    w->CmdShow->click();
+    const int account = rowNamed("  " + CashLedgerName + " account");
+    ASSERT_GE(account, 0);
+    w->SelectRow(account);
+    w->MnuAccount->trigger();
+    ASSERT_EQ(ran.size(), 2u);
+    EXPECT_EQ(ran.back().first, Command::AccountStatements);
+    EXPECT_EQ(ran.back().second.Account, "110");
+    EXPECT_EQ(offered(rowNamed(CashLedgerName + " sub -1_")), QStringList());
+
+    w->OpRP->click();
+    w->TxtDateFrom->SetDate(BsDay(2081, 4, 1));
+    w->CmdShow->click();
+    const int receipt = rowNamed("  " + OtherIncomeLedgerName + " sub");
+    ASSERT_GE(receipt, 0);
+    w->SelectRow(receipt);
+    w->MnuLedger->trigger();
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran.back().first, Command::AccountsSummary);
+    EXPECT_EQ(ran.back().second.Account, "31");
+    EXPECT_TRUE(ran.back().second.ReceiptsPayments);
+    EXPECT_EQ(ran.back().second.FromDate, BsDay(2081, 4, 1));
+    EXPECT_EQ(offered(rowNamed(OtherIncomeLedgerName)), QStringList());
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
 TEST_F(FinalReportsWindowTest, LeavingADateBoxWarnsWhenAPeriodLeavesTheYearAndKeepsTheDate)
 {
     ASSERT_NE(w, nullptr);
+    w->OpTrial->click();
     const struct {
         bool Periodic;
         bool From; // the From box, else the To box
@@ -192,6 +330,7 @@ TEST_F(FinalReportsWindowTest, LeavingADateBoxWarnsWhenAPeriodLeavesTheYearAndKe
 TEST_F(FinalReportsWindowTest, ShowBuildsTheTrialBalanceAtBothLevelsForTheYearAndAPeriod)
 {
     ASSERT_NE(w, nullptr);
+    w->OpTrial->click();
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
     s.CurrentFyear = 7; // stale: Show reads it again
@@ -256,6 +395,9 @@ TEST_F(FinalReportsWindowTest, ReceiptsAndPaymentsRefuseABlankFromDate)
 TEST_F(FinalReportsWindowTest, DataCommandsActOnTheSubLedgerOrAccountOfTheLineClicked)
 {
     ASSERT_NE(w, nullptr);
+    // The trial balance, the level list still showing nothing.
+    w->OpTrial->setChecked(true);
+    w->TxtOption_Click();
     std::vector<std::pair<QString, CommandArgs>> ran;
     w->CmdShow->click();
     const int subLedgerRow = RowOf(ReportRowKind::SubLedger);
@@ -357,6 +499,7 @@ TEST_F(FinalReportsWindowTest, PrintSaysRecordNotFoundOnAnEmptyGridAndOpensNoLay
 TEST_F(FinalReportsWindowTest, PrintsEveryLineOnFReportsAfterAPeriodicBuild)
 {
     ASSERT_NE(w, nullptr);
+    w->OpTrial->click();
     SetPrinterProbe([] { return true; });
     Session& s = office.session();
     w->ChPeriodic->setChecked(true);
@@ -403,9 +546,52 @@ TEST_F(FinalReportsWindowTest, PrintsEveryLineOnFReportsAfterAPeriodicBuild)
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
+// The income statement and the receipts and payments go to FReportBS under their own titles
+// and date lines; the statement's heading rows print their four cells, while the export
+// carries their blank cells beyond the columns.
+TEST_F(FinalReportsWindowTest, PrintsAndExportsTheOtherReportsOnFReportBS)
+{
+    ASSERT_NE(w, nullptr);
+    SetPrinterProbe([] { return true; });
+    NoSpreadsheet noSpreadsheet;
+    w->OpPL->click();
+    w->TxtDateFrom->SetDate(kPeriodFrom);
+    w->CmdShow->click();
+    const int lines = w->Model()->rowCount();
+    ReportPreviewWindow* preview = w->CmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    const PagedReport& paper = preview->Report();
+    const PlacedPage& page = paper.Pages[0];
+    EXPECT_EQ(page.Texts("LblCap"), QStringList{kIncomeStatementCaption});
+    EXPECT_EQ(page.Texts("lbldate"),
+              QStringList{"ldltM " + kPeriodFrom + " b]lv " + BsDay(2081, 6, 30)});
+    QStringList names;
+    for (const PlacedPage& p : paper.Pages)
+        names += p.Texts("text2");
+    ASSERT_EQ(names.size(), lines);
+    EXPECT_EQ(names[1], "cfDbfgL ljj/)F");
+    EXPECT_EQ(LayoutFaults(paper).join('\n').toStdString(), "");
+    ClosePreview(preview);
+    w->MnuExport->trigger();
+    const QStringList exported = QGuiApplication::clipboard()->text().split("\r\n");
+    ASSERT_GT(exported.size(), 3);
+    EXPECT_EQ(exported[1], " \t \t \t \t \t ");
+    EXPECT_EQ(exported[2], " \tcfDbfgL ljj/)F\t \t \t ");
+
+    w->OpRP->click();
+    w->CmdShow->click();
+    preview = w->CmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Report().Pages[0].Texts("LblCap"),
+              QStringList{kReceiptsPaymentsCaption + " lx;fa"});
+    EXPECT_EQ(preview->Report().Pages[0].Texts("lbldate"), QStringList{""});
+    ClosePreview(preview);
+}
+
 TEST_F(FinalReportsWindowTest, ExportsEveryCellOfEveryLineAndTheHeadingsOfAnEmptyGrid)
 {
     ASSERT_NE(w, nullptr);
+    w->OpTrial->click();
     NoSpreadsheet noSpreadsheet;
     const QString headings = ";=g+=\tvftf ljj/)f\t/sd ?=\t*]lj^ ?=\tqm]l*^ ?=";
     w->MnuExport->trigger();

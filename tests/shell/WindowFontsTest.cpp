@@ -11,6 +11,8 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "reports/AccountBalanceReport.h"
+#include "reports/FinalAccounts.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/PeriodicLayouts.h"
 #include "shell/AppWindows.h"
@@ -256,6 +258,11 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
         FReportsLayout(),
         FReportBSLayout(),
+        AcBalanceLayout(),
+        MainReportLayout(),
+        AccountsBalanceLayout(session.WorkingDate),
+        TwoSidedLayout(TwoSidedSheet::ProfitLoss),
+        TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

@@ -34,19 +34,14 @@ constexpr double kPoints = 9.75;
 constexpr int kSummaryReport = 0;
 constexpr int kStatement = 1;
 
-// The kind the window opens on: the balance sheet once it is built, the trial balance until then.
-FinalReportKind StartKind()
-{
-    return IsFinalReportBuilt(FinalReportKind::BalanceSheet) ? FinalReportKind::BalanceSheet
-                                                             : FinalReportKind::Trial;
-}
+// The kind the window opens on.
+constexpr FinalReportKind kStartKind = FinalReportKind::BalanceSheet;
 
 QRadioButton* NamedOption(QWidget* owner, FinalReportKind kind, const char* name)
 {
     auto* option = new QRadioButton(FinalReportCaption(kind), owner);
     option->setObjectName(name);
     option->setFont(FontFor(TextScript::Legacy, kPoints));
-    option->setEnabled(IsFinalReportBuilt(kind));
     return option;
 }
 
@@ -171,8 +166,8 @@ void FinalReportsWindow::LoadWindow()
         // Both levels listed, none shown: Show builds at ledger level.
         TxtOption->addItems({kLedgerLevelCaption, kSubLedgerLevelCaption});
         TxtOption->setCurrentIndex(-1);
-        Option(StartKind())->setChecked(true);
-        MakeColumn(StartKind());
+        Option(kStartKind)->setChecked(true);
+        MakeColumn(kStartKind);
         ApplyDataMenu();
     });
 }
@@ -288,9 +283,8 @@ void FinalReportsWindow::CmdShow_Click()
                                     .SubLedgerLevel = SubLedgerLevel(),
                                     .Period = FinalPeriodOf(session_, periodic, TxtDate->Date()),
                                     .FromDate = TxtDateFrom->Date(),
-                                    .ToDate = TxtDate->Date()});
-    if (!build)
-        return;
+                                    .ToDate = TxtDate->Date(),
+                                    .ValuationMethod = session_.ValuationMethod});
     ShowReport([&](Report& report, const ReportProgress& progress) {
         const auto offer = qScopeGuard([&] { report.DrillDowns = FinalDrillDowns(); });
         build(report, progress);
