@@ -66,10 +66,10 @@ void AddHeadingRow(Items& head, const std::vector<HeadingCell>& cells,
 
 // The office's name, address and a third line (the telephone or the fiscal year), centred.
 void AddOfficeLines(Items& head, int width, double namePoints, double linePoints,
-                    const std::vector<int>& tops)
+                    const std::vector<int>& tops, bool nameBold = true)
 {
     head.push_back(FormLabel("lblcomname", " ", 0, tops[0], width, std::min(480, tops[1] - tops[0]),
-                             LayoutAlign::Centre, namePoints, true));
+                             LayoutAlign::Centre, namePoints, nameBold));
     head.push_back(
         FormLabel("lblcomm", " ", 0, tops[1], width, 330, LayoutAlign::Centre, linePoints));
     head.push_back(
@@ -250,7 +250,7 @@ ReportLayout PReportsLayout()
     const std::vector<int> borders{0, 3690, 5538, 7173, 8823, 10503, width};
     Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 2340).Items;
     head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1635, 945));
-    AddOfficeLines(head, 10935, 18, 12, {0, 550, 900});
+    AddOfficeLines(head, 10935, 18, 12, {0, 550, 900}, false);
     head.push_back(FormLabel("LblCaption", "cfjlws k|ltj]bg", 0, 1335, 4290, 330, LayoutAlign::Left,
                              12, true));
     LayoutItem month =
