@@ -69,6 +69,8 @@ inline const QString LoanAgeing = "LoanAgeing";
 inline const QString SourceStatement = "SourceStatement";
 inline const QString ReferenceStatement = "ReferenceStatement";
 inline const QString LedgerStatement = "LedgerStatement";
+// The periodic statement of the session's periodic account: no menu runs it.
+inline const QString PeriodicStatement = "PeriodicStatement";
 inline const QString CashBankBalance = "CashBankBalance";
 inline const QString DayBooks = "DayBooks";
 inline const QString StockReports = "StockReports";

@@ -130,8 +130,8 @@ TEST_F(FinalReportsWindowTest, OpensOnTheBalanceSheetAndShowBuildsItAtLedgerLeve
     EXPECT_EQ(w->Shown().Headings(), (QStringList{";=g+=", "vftf ljj/)f", "/sd ?=", "hDdf /sd"}));
     EXPECT_TRUE(w->CmdPrint->isEnabled());
     EXPECT_TRUE(w->MnuExport->isEnabled());
-    // The accounts summary and the statement are not there yet.
-    EXPECT_FALSE(w->MnuLedger->isEnabled());
+    // At ledger level the accounts summary is offered, the statement not.
+    EXPECT_TRUE(w->MnuLedger->isEnabled());
     EXPECT_FALSE(w->MnuAccount->isEnabled());
 
     // The column sets: the total column under its own heading.
@@ -403,11 +403,11 @@ TEST_F(FinalReportsWindowTest, DataCommandsActOnTheSubLedgerOrAccountOfTheLineCl
     const int subLedgerRow = RowOf(ReportRowKind::SubLedger);
     ASSERT_EQ(subLedgerRow, 1);
 
-    // Until their windows exist, both commands are present and disabled.
+    // Both commands open their windows; a sub-ledger line offers its summary.
     QMenu* menu = w->PopupDataMenu(subLedgerRow, {});
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), "Data");
-    EXPECT_EQ(Offered(menu), (QStringList{"Summary Report (disabled)", "Statement (disabled)"}));
+    EXPECT_EQ(Offered(menu), (QStringList{"Summary Report", "Statement (disabled)"}));
     menu->close();
 
     for (const QString& command : {Command::AccountsSummary, Command::AccountStatements})

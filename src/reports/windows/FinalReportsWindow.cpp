@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "reports/FinalReportLayouts.h"
+#include "reports/OpenerLock.h"
 #include "text/TextScript.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-// The tag of the drill-downs, which the statement reads to disable this window while it is open.
-const QString kFinalCaller = QStringLiteral("Final");
 constexpr double kPoints = 9.75;
 constexpr int kSummaryReport = 0;
 constexpr int kStatement = 1;
