@@ -1,7 +1,8 @@
 // The budget and period report windows opened by their commands: the budget sheet's in-place
-// editor and its keys, the row marker, Save; the periodic budget reports' boxes and export; the
-// monthly comparison's empty print; the store report's menus, keys and print; the period trial
-// balance from its menu item; the budget comparison's preview.
+// editor and its keys, the row marker, Save; the periodic budget reports' boxes, export and
+// their return from a statement; the monthly comparison's empty print; the store report's
+// menus, keys and print; the period trial balance from its menu item; the budget comparison's
+// preview.
 #include "reports/windows/BudgetComparisonPreview.h"
 #include "reports/windows/BudgetWindow.h"
 #include "reports/windows/MonthlyComparisonWindow.h"
@@ -13,6 +14,7 @@
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "reports/BudgetBook.h"
+#include "reports/OpenerLock.h"
 #include "shell/MainPanel.h"
 #include "support/NoSpreadsheet.h"
 #include "support/PreviewClosing.h"
@@ -249,6 +251,31 @@ TEST(PeriodicBudgetWindow, BoxesShowAndExport)
     EXPECT_EQ(lines[2], "Budget Details:");
     EXPECT_EQ(lines[3].split('\t').size(), 10);
     EXPECT_EQ(lines.last(), "\tTotal: \t\t1000");
+}
+
+// A source or reference statement opened from the periodic budget reports ("QTR") enables
+// them again when it closes, and clears the tag.
+TEST(PeriodicBudgetWindow, EnabledAgainWhenAStatementCloses)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Windows s(office);
+    auto* w = s.windows.Open<PeriodicBudgetWindow>(Command::PhatbariReports, "QTRReports");
+    ASSERT_NE(w, nullptr);
+    Session& session = office.session();
+    for (const auto& [command, name] : {std::pair{Command::SourceStatement, "SStatement"},
+                                        std::pair{Command::ReferenceStatement, "RStatement"}}) {
+        SCOPED_TRACE(name);
+        w->setEnabled(false);
+        session.StatementCaller = kPeriodicBudgetCaller;
+        auto* statement = s.windows.Open<WorkingWindow>(command, name);
+        ASSERT_NE(statement, nullptr);
+        EXPECT_FALSE(w->isEnabled());
+        statement->CloseWindow();
+        LetClosedWindowsGo();
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(session.StatementCaller, "");
+    }
 }
 
 TEST(MonthlyComparisonWindow, WorkingDateAndAnEmptyPrint)
