@@ -347,13 +347,32 @@ TEST(StoreReportWindow, MenusPrintAndEscape)
     EXPECT_EQ(MainMenuLock::Instance().Holders(), holders);
 }
 
-// The period trial balance has no command of the specification's menus: the reports menu
-// offers it beside the final reports.
+// The main panel's items open the budget and period windows; the period trial balance, which
+// no menu of the original offers, stands in the reports menu beside the final reports.
 TEST(PeriodTrialBalanceWindow, OpensFromTheReportsMenu)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     Windows s(office);
     s.windows.LoadFrame();
+    const std::pair<const char*, const char*> items[] = {
+        {"Voucher Entry > Budget Entry", "Budget"},
+        {"Reports > Monthly Comparison Reports", "MReport"},
+        {"Reports > Phatbari Reports", "QTRReports"},
+        {"Report > Phatbari Reports", "QTRReports"},
+        {"Reports > Monthly Reports (Store)", "MonthlyStoreReports"},
+        {"Report > Monthly Reports (Store)", "MonthlyStoreReports"},
+    };
+    for (const auto& [path, name] : items) {
+        QAction* item = s.windows.frame.Panel()->Action(path);
+        ASSERT_NE(item, nullptr) << path;
+        EXPECT_TRUE(item->isEnabled()) << path;
+        item->trigger();
+        auto* opened = qobject_cast<WorkingWindow*>(s.windows.FindWindow(name));
+        ASSERT_NE(opened, nullptr) << path;
+        opened->CloseWindow();
+        LetClosedWindowsGo();
+    }
+
     QAction* item = s.windows.frame.Panel()->Action("Reports > Period Trial Balance");
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
