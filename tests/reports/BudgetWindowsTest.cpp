@@ -250,6 +250,8 @@ TEST(PeriodicBudgetWindow, BoxesShowAndExport)
     const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n");
     EXPECT_EQ(lines[2], "Budget Details:");
     EXPECT_EQ(lines[3].split('\t').size(), 10);
+    // The second caption "l;=g+=" repeats the first: it goes out empty.
+    EXPECT_TRUE(lines[3].startsWith("l;=g+=\t\tljj/)f\tjflif{s ah]^\t")) << lines[3].toStdString();
     EXPECT_EQ(lines.last(), "\tTotal: \t\t1000");
 }
 
