@@ -6,3 +6,5 @@
 constexpr int kAdvisoryLockSpace = 0x564A5558;
 constexpr int kPostingLockKey = 1;
 constexpr int kSchemaLockKey = 2;
+// The bill pads' registrations and issues: their ids are taken as one above the highest.
+constexpr int kBillsLockKey = 3;

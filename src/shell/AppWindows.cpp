@@ -4,6 +4,7 @@
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/windows/AdminWindows.h"
 #include "backup/windows/BackupWindows.h"
+#include "bills/windows/BillsWindows.h"
 #include "db/Session.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
@@ -76,6 +77,7 @@ void RegisterProgram()
     RegisterInventoryCommands();
     RegisterReportsCommands();
     RegisterLoansCommands();
+    RegisterBillsCommands();
     RegisterBackupCommands();
     RegisterShellWindows();
 }

@@ -3,6 +3,7 @@
 
 #include "accounts/AccountsSchema.h"
 #include "admin/AdminSchema.h"
+#include "bills/BillsSchema.h"
 #include "loans/LoansSchema.h"
 #include "reports/ReportsSchema.h"
 
@@ -12,4 +13,5 @@ void RegisterProgramSchema()
     RegisterAdminSchema();
     RegisterReportsSchema();
     RegisterLoansSchema();
+    RegisterBillsSchema();
 }

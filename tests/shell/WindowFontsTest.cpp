@@ -3,6 +3,7 @@
 // printed layout.
 #include "accounts/OpeningBalances.h"
 #include "admin/VendorListing.h"
+#include "bills/BillLayouts.h"
 #include "inventory/InventoryPrintLayouts.h"
 #include "inventory/ItemStatementLayouts.h"
 #include "inventory/PurchaseOrderPrint.h"
@@ -284,6 +285,10 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AccountsBalanceLayout(session.WorkingDate),
         TwoSidedLayout(TwoSidedSheet::ProfitLoss),
         TwoSidedLayout(TwoSidedSheet::FinalAccounts),
+        BillLedgerLayout(BillLedgerView::Received),
+        BillLedgerLayout(BillLedgerView::NotReceived),
+        BillLedgerLayout(BillLedgerView::Issued),
+        BillStatementLayout(),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

@@ -1,0 +1,299 @@
+// The bill ledger's three views.
+#include "bills/BillLedger.h"
+
+#include "bills/BillRefused.h"
+#include "bills/BillTypes.h"
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
+#include "layout/ReportTexts.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+const QString kReceivedSuffix = QStringLiteral(" yfg");
+const QString kNoneIssued = QStringLiteral("hf/L ul/Psf] %}g");
+const QString kPadsSuffix = QStringLiteral(" Kof*");
+
+ReportColumn Column(const QString& heading, int width, LayoutAlign align = LayoutAlign::Left)
+{
+    ReportColumn column{heading, width, align};
+    if (align == LayoutAlign::Right)
+        column.Script = TextScript::Latin;
+    return column;
+}
+
+// The rows of a report being built: added as they are read, so that a failure leaves them.
+std::shared_ptr<ReportRowList> StartRows(Report& report, BillLedgerView view)
+{
+    report.Columns = BillLedgerColumns(view);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    return rows;
+}
+
+// A row of `count` cells: the texts given, then blanks.
+ReportRow Row(QStringList cells, int count, ReportRowKind kind = ReportRowKind::Plain)
+{
+    while (cells.size() < count)
+        cells << kBlankCell;
+    return {cells, kind};
+}
+
+// The received ranges' condition on the ticked accounts, with their values.
+QString AccountsIn(SqlParams& params, const BillLedgerQuery& query)
+{
+    return "r.Accode IN (" + BindList(params, query.Accounts) + ")";
+}
+
+// The issues of the type to the counter in the date range, every year: one span per issue (its
+// date, type, counter, number, lowest and highest bill), by type and lowest bill.
+std::vector<SqlRow> IssueSpans(const QSqlDatabase& db, const BillLedgerQuery& query)
+{
+    return RowsSql(db,
+                   "SELECT c.date, t.BillID, c.Acid, c.tranid, min(c.\"From\"), max(c.\"To\") "
+                   "FROM BillType t INNER JOIN TblBill b ON t.BillID = b.billID INNER JOIN TblCIB "
+                   "c ON b.PADID = c.padid WHERE t.BillID = ? AND c.Acid = ? AND c.date >= ? AND "
+                   "c.date <= ? GROUP BY c.date, t.BillID, c.Acid, c.tranid, t.SubCode ORDER BY "
+                   "t.BillID, min(c.\"From\"), c.tranid",
+                   {query.BillId, query.Counter, query.From, query.To});
+}
+
+// The class serial of each receipt voucher of the year in the date range (the first by serial).
+QHash<int, QString> ReceiptSerials(const QSqlDatabase& db, const BillLedgerQuery& query)
+{
+    QHash<int, QString> serials;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT Voucher_No, min(Vno) FROM Master WHERE VC = 'A' AND "
+                                   "Date >= ? AND Date <= ? AND Fyear = ? GROUP BY Voucher_No",
+                                   {query.From, query.To, query.Fyear}))
+        serials.insert(r[0].toInt(), r[1].toString());
+    return serials;
+}
+
+} // namespace
+
+InputCheck CheckBillLedgerSearch(const BillLedgerQuery& query)
+{
+    if (query.Accounts.empty())
+        return InputCheck::Fail(kSelectBillTypeMessage, {}, PromptIcon::Critical);
+    if (query.From > query.To)
+        return InputCheck::Fail(kDateOrderMessage, {}, PromptIcon::Critical);
+    return InputCheck::Pass();
+}
+
+std::vector<BillPick> LoadMappedBillTypes(const QSqlDatabase& db)
+{
+    std::vector<BillPick> picks;
+    for (const SqlRow& r : RowsSql(db, "SELECT t.BillID, t.BillName FROM BillType t INNER JOIN "
+                                       "MappingBill m ON t.SubCode = m.Subcode ORDER BY t.BillID"))
+        picks.push_back({r[0].toInt(), r[1].toString()});
+    return picks;
+}
+
+std::vector<BillPick> LoadMappedAccounts(const QSqlDatabase& db, int billId)
+{
+    const QVariant mapIn = ScalarSql(db,
+                                     "SELECT m.MapIn FROM BillType t INNER JOIN MappingBill m ON "
+                                     "t.SubCode = m.Subcode WHERE t.BillID = ?",
+                                     {billId});
+    if (!mapIn.isValid() || mapIn.isNull() || mapIn.toString().isEmpty())
+        return {};
+    const std::optional<std::vector<int>> codes = ParseMapIn(mapIn.toString());
+    if (!codes)
+        throw MapInUnreadable();
+    if (codes->empty())
+        return {};
+    SqlParams params;
+    const QString marks = BindList(params, *codes);
+    std::vector<BillPick> picks;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
+                                   "SubLedger.SubCode = Acc.SubCode WHERE Acc.Accode IN (" +
+                                       marks + ") ORDER BY Acc.Accode",
+                                   params))
+        picks.push_back({r[0].toInt(), r[1].toString()});
+    return picks;
+}
+
+std::vector<ReportColumn> BillLedgerColumns(BillLedgerView view)
+{
+    switch (view) {
+    case BillLedgerView::Received:
+        return {Column("/l;b g+=", 3400),
+                Column("ef}r/ l;=g+=", 1400),
+                Column("/$ ul/Psf]", 2800),
+                Column("ldlt", 1800),
+                Column("/sd", 1800, LayoutAlign::Right),
+                Column("af^", 3400)};
+    case BillLedgerView::NotReceived:
+        return {Column("/l;b g+=", 2000), Column("yfg", 5400), Column("cl#kl%sf] ef}r/", 2000),
+                Column("cl#kl%sf] ldlt", 2000), Column("af^", 1800)};
+    case BillLedgerView::Issued:
+        return {Column("qm=;+=", 800), Column("ldlt", 4600),  Column("b]lv", 2000),
+                Column(";Dd", 2000),   Column(";+Vof", 1600), Column("k|fKt gePsf]", 1600)};
+    }
+    return {};
+}
+
+QString VoucherMark(const QString& classLetter, const QString& serial)
+{
+    const QString letter = classLetter.toUpper();
+    return (letter == "A"   ? QStringLiteral("P")
+            : letter == "B" ? QStringLiteral("aL")
+                            : letter) +
+           serial;
+}
+
+void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+{
+    const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::Received);
+    SqlParams params;
+    const QString accounts = AccountsIn(params, query);
+    params << query.From << query.To;
+    QString sql = "SELECT m.VC, r.bDate, r.bFrom, r.bTo, r.bCancel, m.Vno, sum(m.Credit) FROM "
+                  "BillRecord r INNER JOIN Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear "
+                  "WHERE " +
+                  accounts + " AND r.bDate >= ? AND r.bDate <= ? AND r.Fyear = ?";
+    params << query.Fyear;
+    if (query.Counter != 0) {
+        sql += " AND m.CID = ? AND m.VC = 'A' GROUP BY m.CID, r.bDate, r.bFrom, r.bTo, "
+               "r.bCancel, r.Fyear, m.Voucher_No, m.Vno, m.VC ORDER BY r.bFrom, m.Vno";
+        params << query.Counter;
+    } else {
+        sql += " AND m.Vtype = 'Journal-A' GROUP BY m.CID, r.Vno, r.bDate, r.bFrom, r.bTo, "
+               "r.bCancel, r.Fyear, m.Voucher_No, m.Vno, m.VC ORDER BY r.bFrom, m.Vno";
+    }
+    qint64 next = 0;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        const qint64 from = r[2].toLongLong();
+        if (from != next)
+            rows->Add(Row({}, 6, ReportRowKind::Blank));
+        next = r[3].toLongLong() + 1;
+        rows->Add(Row({r[2].toString() + "M" + r[3].toString(),
+                       VoucherMark(r[0].toString(), r[5].toString()), r[4].toString(),
+                       r[1].toString(), AmountText(AmountOf(r[6])), query.CounterText},
+                      6, ReportRowKind::VoucherLine));
+    }
+}
+
+namespace bills {
+QString GetBillCount(const QSqlDatabase& db, const BillLedgerQuery& query, int first, int last,
+                     int gapFirst, int gapLast)
+{
+    QStringList pads;
+    qint64 inGap = 0;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT c.\"From\", c.\"To\" FROM BillType t INNER JOIN TblBill b ON t.BillID = "
+                 "b.billID INNER JOIN TblCIB c ON b.PADID = c.padid WHERE t.BillID = ? AND c.Acid "
+                 "= ? AND c.\"From\" >= ? AND c.\"To\" <= ? AND c.Fyear = ? ORDER BY c.\"From\"",
+                 {query.BillId, query.Counter, first, last, query.Fyear})) {
+        const qint64 from = r[0].toLongLong();
+        const qint64 to = r[1].toLongLong();
+        pads << QString::number(from) + "M" + QString::number(to);
+        inGap += std::max<qint64>(0, std::min<qint64>(to, gapLast) -
+                                         std::max<qint64>(from, gapFirst) + 1);
+    }
+    if (pads.isEmpty())
+        return {};
+    return pads.join(", ") + " af^ " + QString::number(inGap) + kReceivedSuffix;
+}
+} // namespace bills
+
+bool BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+{
+    const qint64 n = GetBillTypeNOBPP(db, query.BillId);
+    if (n < 1)
+        return false;
+    const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::NotReceived);
+    const QHash<int, QString> serials = ReceiptSerials(db, query);
+    const auto serialOf = [&](int voucherNo) { return serials.value(voucherNo, "0"); };
+
+    SqlParams params;
+    const QString accounts = AccountsIn(params, query);
+    params << query.From << query.To << query.Fyear;
+    // Ranges dated on the From date itself are left out.
+    const std::vector<SqlRow> ranges =
+        RowsSql(db,
+                "SELECT min(m.Voucher_No), r.bDate, r.bFrom, r.bTo FROM BillRecord r INNER JOIN "
+                "Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear WHERE " +
+                    accounts +
+                    " AND r.bDate > ? AND r.bDate <= ? AND m.VC = 'A' AND r.Fyear = ? GROUP BY "
+                    "r.bDate, r.bFrom, r.bTo, r.bCancel, r.Fyear ORDER BY r.bFrom, r.bTo, r.bDate",
+                params);
+    qint64 prevTo = 0;
+    QString prevSerial;
+    QString prevDate;
+    for (const SqlRow& r : ranges) {
+        const qint64 from = r[2].toLongLong();
+        const qint64 last = from - 1;
+        const QString thisSerial = serialOf(r[0].toInt());
+        if (prevTo + 1 != from) {
+            if (prevTo == 0) {
+                rows->Add({QStringList(5, QString()), ReportRowKind::Blank});
+            } else {
+                QString count;
+                if (last - prevTo >= n) {
+                    // The gap widened to whole pads.
+                    const qint64 start = (prevTo + 1) - ((prevTo + 1) % n) + 1;
+                    const qint64 end = last % n == 0 ? last : last + n - (last % n);
+                    count = bills::GetBillCount(db, query, int(start),
+                                                int(std::min<qint64>(end, INT_MAX)),
+                                                int(prevTo + 1), int(last));
+                    if (count.isEmpty())
+                        count = kNoneIssued;
+                } else {
+                    count = QString::number(std::llabs(prevTo - last)) + kReceivedSuffix;
+                }
+                rows->Add({{QString::number(from) + "M" + QString::number(prevTo), count,
+                            prevSerial + " / " + thisSerial, prevDate + " / " + r[1].toString(),
+                            query.CounterText}});
+            }
+        }
+        prevTo = r[3].toLongLong();
+        prevDate = r[1].toString();
+        prevSerial = thisSerial;
+    }
+    // The tail: what the counter was issued beyond the last received number.
+    const std::vector<SqlRow> spans = IssueSpans(db, query);
+    if (!spans.empty()) {
+        const qint64 highest = spans.back()[5].toLongLong();
+        if (highest > prevTo)
+            rows->Add({{QString::number(prevTo + 1) + "M" + QString::number(highest),
+                        QString::number(std::llabs(prevTo - highest)) + kReceivedSuffix, prevSerial,
+                        prevDate, query.CounterText}});
+    }
+    return true;
+}
+
+void BuildIssuedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+{
+    const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::Issued);
+    const std::vector<SqlRow> spans = IssueSpans(db, query);
+    const int n = GetBillTypeNOBPP(db, query.BillId);
+    std::optional<int> previous;
+    for (const SqlRow& r : spans) {
+        const int key = query.GroupByType ? r[1].toInt() : r[2].toInt();
+        if (key != previous) {
+            const QString name = query.GroupByType
+                                     ? GetFieldValue(db, "BillType", "BillName", "BillID", key)
+                                     : GetFieldValue(db, "tblCounter", "Name", "SN", key);
+            rows->Add(Row({}, 6, ReportRowKind::Blank));
+            rows->Add(Row({kBlankCell, name}, 6, ReportRowKind::Group));
+        }
+        if (n == 0)
+            throw PadCountError();
+        const qint64 from = r[4].toLongLong();
+        const qint64 to = r[5].toLongLong();
+        rows->Add(Row({r[3].toString(), r[0].toString(), r[4].toString(), r[5].toString(),
+                       GeneralNumber(double(to - from + 1) / n) + kPadsSuffix},
+                      6));
+        previous = key;
+    }
+}

@@ -1,0 +1,215 @@
+// Registration of bill pads.
+#include "bills/PadRegistration.h"
+
+#include "bills/BillRecords.h"
+#include "bills/BillRefused.h"
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "money/DecimalRounding.h"
+
+#include <limits>
+
+namespace {
+
+// The number a digits box holds: its leading digits (none: 0); none when it is past the
+// largest bill number.
+std::optional<int> BoxNumber(const QString& text)
+{
+    qint64 value = 0;
+    for (const QChar c : text.trimmed()) {
+        if (!c.isDigit())
+            break;
+        value = value * 10 + c.digitValue();
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    return int(value);
+}
+
+InputCheck Refuse(const QString& message, const QString& box = {})
+{
+    return InputCheck::Fail(message, box, PromptIcon::None);
+}
+
+// The pads of the registration in the year: their ids.
+std::vector<int> RegistrationPadIds(const QSqlDatabase& db, int fyear, int tranId)
+{
+    std::vector<int> ids;
+    for (const SqlRow& row :
+         RowsSql(db, "SELECT PADID FROM TblBill WHERE TranID = ? AND Fyear = ?", {tranId, fyear}))
+        ids.push_back(row[0].toInt());
+    return ids;
+}
+
+void RefuseMoved(const QSqlDatabase& db, int fyear, int tranId)
+{
+    if (!IsPadListFree(db, RegistrationPadIds(db, fyear, tranId), 0))
+        throw BillRefused(kPadsMovedMessage);
+}
+
+// The registration's pads and every row that names them, in the year.
+void DeleteData(const QSqlDatabase& db, int fyear, int tranId)
+{
+    const QString pads = "(SELECT PADID FROM TblBill WHERE TranID = ? AND Fyear = ?)";
+    for (const char* table : {"TBLTRANSACTION", "TblCIB", "tblBillStock"})
+        RunSql(db, QString("DELETE FROM ") + table + " WHERE padid IN " + pads + " AND Fyear = ?",
+               {tranId, fyear, fyear});
+    RunSql(db, "DELETE FROM TblBill WHERE TranID = ? AND Fyear = ?", {tranId, fyear});
+}
+
+} // namespace
+
+InputCheck CheckPadRange(const PadRangeInput& input)
+{
+    const std::optional<int> first = BoxNumber(input.FromText);
+    if (!first)
+        return Refuse(kNumberTooLargeMessage, "txtF");
+    const std::optional<int> last = BoxNumber(input.ToText);
+    if (!last)
+        return Refuse(kNumberTooLargeMessage, "txtT");
+    if (input.TranId == 0)
+        return Refuse(kTranNotValidMessage);
+    const int n = input.Nobpp;
+    if (n < 1)
+        return Refuse(kNoPadSizeMessage);
+    if (*first >= *last)
+        return Refuse(kBadRangeMessage, "txtF");
+    // A pad of one bill starts anywhere.
+    if (n >= 2 && *first % n != 1)
+        return Refuse(kBadStartMessage, "txtF");
+    if (*last % n != 0)
+        return Refuse(kBadEndMessage + QString::number(n), "txtT");
+    if ((qint64(*last) - *first + 1) / n > kMostPadsAtOnce)
+        return Refuse(kTooManyPadsMessage, "txtT");
+    return InputCheck::Pass();
+}
+
+bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int fyear, int first, int last)
+{
+    return !RowsSql(db,
+                    "SELECT 1 FROM TblBill WHERE billID = ? AND Fyear = ? AND \"From\" <= ? AND "
+                    "\"To\" >= ? LIMIT 1",
+                    {billId, fyear, last, first})
+                .empty();
+}
+
+InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input)
+{
+    const InputCheck check = CheckPadRange(input);
+    if (!check.Passed())
+        return check;
+    // Any overlap counts, also with older pads cut on another grid.
+    if (OverlapsRegisteredPad(db, input.BillId, input.Fyear, *BoxNumber(input.FromText),
+                              *BoxNumber(input.ToText)))
+        return Refuse(kBillExistsMessage, "txtT");
+    return InputCheck::Pass();
+}
+
+Money BillTypeRate(const QSqlDatabase& db, int billId)
+{
+    const QVariant rate = ScalarSql(db, "SELECT Rate FROM BillType WHERE BillID = ?", {billId});
+    if (!rate.isValid() || rate.isNull())
+        return {};
+    return Money::FromRupeesChecked(RoundHalfEven(rate.toDouble(), 0));
+}
+
+std::vector<BillPad> CutIntoPads(int first, int last, int nobpp, Money rate)
+{
+    std::vector<BillPad> pads;
+    for (qint64 p = first; p <= last; p += nobpp)
+        pads.push_back({int(p), int(p + nobpp - 1), nobpp, rate, rate * nobpp});
+    return pads;
+}
+
+Money PadsTotal(const std::vector<BillPad>& pads)
+{
+    Money total;
+    for (const BillPad& pad : pads)
+        total += pad.Amount;
+    return total;
+}
+
+std::vector<int> LoadRegistrationIds(const QSqlDatabase& db, int fyear, int billId)
+{
+    SqlParams params{fyear};
+    QString sql = "SELECT TranID FROM TblBill WHERE Fyear = ?";
+    if (billId != 0) {
+        sql += " AND billID = ?";
+        params << billId;
+    }
+    std::vector<int> ids;
+    for (const SqlRow& row : RowsSql(db, sql + " GROUP BY TranID ORDER BY TranID", params))
+        ids.push_back(row[0].toInt());
+    return ids;
+}
+
+int NextRegistrationId(const QSqlDatabase& db)
+{
+    return GetNextId(db, "TblBill", "TranID");
+}
+
+std::optional<LoadedRegistration> LoadRegistration(const QSqlDatabase& db, int fyear, int tranId)
+{
+    const std::vector<SqlRow> rows =
+        RowsSql(db,
+                "SELECT billID, date, remarks, \"From\", \"To\", qty, rate, PADID FROM TblBill "
+                "WHERE TranID = ? AND Fyear = ? ORDER BY \"From\"",
+                {tranId, fyear});
+    if (rows.empty())
+        return std::nullopt;
+    LoadedRegistration loaded{.TranId = tranId,
+                              .BillId = rows[0][0].toInt(),
+                              .Date = rows[0][1].toString(),
+                              .Remarks = rows[0][2].toString()};
+    std::vector<int> padIds;
+    for (const SqlRow& r : rows) {
+        const Money rate = AmountOf(r[6]);
+        const int qty = r[5].toInt();
+        loaded.Pads.push_back({r[3].toInt(), r[4].toInt(), qty, rate, rate * qty, r[7].toInt()});
+        padIds.push_back(r[7].toInt());
+    }
+    loaded.Moved = !IsPadListFree(db, padIds, 0);
+    return loaded;
+}
+
+SavedRegistration SaveRegistration(const Session& session, const RegistrationSave& save)
+{
+    const QSqlDatabase db = session.MainConnection();
+    const int fyear = session.CurrentFyear;
+    BillsLock lock(db, session.PostingLockWaitMs);
+    if (save.Replaces != 0) {
+        RefuseMoved(db, fyear, save.Replaces);
+        DeleteData(db, fyear, save.Replaces);
+    }
+    for (const BillPad& pad : save.Pads)
+        if (OverlapsRegisteredPad(db, save.BillId, fyear, pad.From, pad.To))
+            throw BillRefused(kBillExistsMessage);
+
+    SavedRegistration saved{NextRegistrationId(db), {}};
+    std::vector<SqlRow> bills;
+    for (const BillPad& pad : save.Pads)
+        bills.push_back({saved.TranId, save.Date, save.BillId, pad.From, pad.To,
+                         pad.Rate.ToRupees(), pad.Amount.ToRupees(), pad.Qty, save.Remarks, fyear});
+    saved.PadIds = InsertNumberedRows(
+        db, "TblBill", "PADID",
+        {"TranID", "date", "billID", "From", "To", "rate", "amount", "qty", "remarks", "Fyear"},
+        bills);
+    std::vector<SqlRow> stock;
+    for (size_t i = 0; i < save.Pads.size(); ++i)
+        stock.push_back({saved.TranId, saved.PadIds[i], save.Pads[i].From, save.Pads[i].To,
+                         save.Pads[i].Qty, fyear});
+    InsertNumberedRows(db, "tblBillStock", "ID",
+                       {"TRANID", "PADID", "From", "To", "PADCAPACITY", "Fyear"}, stock);
+    lock.Commit();
+    return saved;
+}
+
+void DeleteRegistration(const Session& session, int tranId)
+{
+    const QSqlDatabase db = session.MainConnection();
+    BillsLock lock(db, session.PostingLockWaitMs);
+    RefuseMoved(db, session.CurrentFyear, tranId);
+    DeleteData(db, session.CurrentFyear, tranId);
+    lock.Commit();
+}

@@ -1,0 +1,101 @@
+// Registration of bill pads: a range of bill numbers cut into pads of the type's bills per pad,
+// written as one TblBill and one tblBillStock row per pad under one registration number, and
+// loaded again, replaced or deleted while none of its pads has moved.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct Session;
+
+// One pad of a registration or an issue list.
+struct BillPad {
+    int From = 0;
+    int To = 0;
+    int Qty = 0; // bills in the pad
+    Money Rate;  // per bill, whole rupees
+    Money Amount;
+    int PadId = 0; // 0 until written
+
+    friend bool operator==(const BillPad&, const BillPad&) = default;
+};
+
+// What OK checks, in the order it checks them.
+struct PadRangeInput {
+    int TranId = 0;        // the registration number shown
+    int Nobpp = 0;         // the type's bills per pad
+    QString FromText = {}; // the From and To boxes (digits only)
+    QString ToText = {};
+    int BillId = 0;
+    int Fyear = 0;
+};
+
+inline const QString kTranNotValidMessage = QStringLiteral("Transaction is not valid.");
+inline const QString kNoPadSizeMessage =
+    QStringLiteral("This bill type has no number of bills per pad; set it in the bill types.");
+inline const QString kNumberTooLargeMessage =
+    QStringLiteral("A bill number may not be above 2147483647.");
+inline const QString kBadRangeMessage = QStringLiteral("Not a valid starting or ending number.");
+inline const QString kBadStartMessage = QStringLiteral("Not a valid starting no of bill.");
+inline const QString kBadEndMessage =
+    QStringLiteral("Not a valid ending no of bill. Should be divisible by ");
+inline constexpr int kMostPadsAtOnce = 5000;
+inline const QString kTooManyPadsMessage =
+    QStringLiteral("At most 5000 pads can be registered at once.");
+inline const QString kBillExistsMessage = QStringLiteral("Bill no already exists.");
+
+// The checks of OK that need no database: the numbers, the registration number, the pad size
+// and the grid (a type of one bill per pad takes any range). Boxes "txtF" and "txtT".
+InputCheck CheckPadRange(const PadRangeInput& input);
+// True when a registered pad of the type and year overlaps first..last.
+bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int fyear, int first, int last);
+// OK: the checks, then the overlap test ("Bill no already exists.", box "txtT").
+InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input);
+
+// The type's rate in whole rupees (halves to the even neighbour); 0 without one.
+Money BillTypeRate(const QSqlDatabase& db, int billId);
+// The pads of a checked range.
+std::vector<BillPad> CutIntoPads(int first, int last, int nobpp, Money rate);
+Money PadsTotal(const std::vector<BillPad>& pads);
+
+// The registration numbers of the year, of one type (0: every type), ascending.
+std::vector<int> LoadRegistrationIds(const QSqlDatabase& db, int fyear, int billId);
+// The registration number a new one would take (one above the highest of every year).
+int NextRegistrationId(const QSqlDatabase& db);
+
+struct LoadedRegistration {
+    int TranId = 0;
+    int BillId = 0;
+    QString Date = {};
+    QString Remarks = {};
+    std::vector<BillPad> Pads = {}; // by first number, with their ids
+    bool Moved = false;             // a pad has a movement row: no change, no delete
+};
+// The registration of the year; none when it has no pad.
+std::optional<LoadedRegistration> LoadRegistration(const QSqlDatabase& db, int fyear, int tranId);
+
+struct RegistrationSave {
+    int Replaces = 0; // the loaded registration that the pads replace; 0 for a new one
+    int BillId = 0;
+    QString Date = {};
+    QString Remarks = {};
+    std::vector<BillPad> Pads = {};
+};
+// Writes the pads under the next registration number, in one transaction under the bill pads'
+// lock (after deleting the registration replaced); gives the number and the pads' ids. Throws
+// BillRefused when the replaced registration's pads have moved or a pad overlaps one
+// registered meanwhile, BillsBusyError when the lock stays taken; nothing is then written.
+struct SavedRegistration {
+    int TranId = 0;
+    std::vector<int> PadIds = {};
+};
+SavedRegistration SaveRegistration(const Session& session, const RegistrationSave& save);
+// Deletes the registration's pads and their rows, in one transaction under the lock. Throws
+// BillRefused when a pad has moved.
+void DeleteRegistration(const Session& session, int tranId);

@@ -1,0 +1,54 @@
+// The bill type window ("BillType"): the list of bill types, and the name, bills per pad and
+// income sub-ledger of the one chosen, added, edited or deleted through the three buttons.
+#pragma once
+
+#include "admin/windows/EditButtons.h"
+#include "widgets/WorkingWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// "BillType": its object name and registry key.
+class BillTypeWindow : public WorkingWindow {
+    Q_OBJECT
+public:
+    BillTypeWindow(Session& session, WindowHost* frame = nullptr);
+
+    void LoadWindow() override;
+    void LoadBillType();
+    void List1_Click(QListWidgetItem* item);
+    // A sub-ledger chosen from the box's list.
+    void TxtType_Chosen(int index);
+    void CmdAdd_Click();
+    void CmdEdit_Click();
+    // Deletes the chosen type, or saves or updates the one typed, as the mode says.
+    void CmdDelete_Click();
+
+    // The type shown and the sub-ledger held for it (0: none).
+    int BillId() const { return billId_; }
+    int SubCode() const { return subCode_; }
+
+    QListWidget* List1;
+    QLineEdit* TxtBillName;
+    QLineEdit* TxtNOBPP;
+    QComboBox* TxtType;
+    QPushButton* CmdAdd;
+    QPushButton* CmdEdit;
+    QPushButton* CmdDelete;
+
+protected:
+    // Escape does nothing here.
+    void EscapePressed() override {}
+
+private:
+    void ClearBoxes();
+
+    EditButtons buttons_;
+    int billId_ = 0;
+    int subCode_ = 0;
+};
+
+inline const QString kDeleteBillTypeQuestion = QStringLiteral("Are you sure to delete BillType?");

@@ -1,0 +1,197 @@
+// The bill types and the mapping of their income accounts: the logic, and the two windows.
+#include "bills/BillTypes.h"
+#include "bills/windows/BillMappingWindow.h"
+#include "bills/windows/BillTypeWindow.h"
+#include "bills/windows/BillsWindows.h"
+
+#include "accounts/ChartNames.h"
+#include "bills/BillBook.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace billbook;
+
+namespace {
+
+// An income group with two sub-ledgers (fees 41 with accounts 411 and 412, rent 42), and an
+// expense sub-ledger that the bill types never offer.
+void IncomeChart(OfficeFixture& office)
+{
+    BookBuilder book(office);
+    book.Group(4, IncomeGroupName, "PL");
+    book.Ledger(40, 4, "income", "PL");
+    book.SubLedger(41, 40, "fees", "PL");
+    book.SubLedger(42, 40, "rent", "PL");
+    book.Account(411, 41, "entry fee", "PL");
+    book.Account(412, 41, "form fee", "PL");
+    book.Group(5, "expenses", "PL");
+    book.Ledger(50, 5, "costs", "PL");
+    book.SubLedger(51, 50, "salaries", "PL");
+}
+
+QStringList Captions(const BillTypeWindow& w)
+{
+    return {w.CmdAdd->text(), w.CmdEdit->text(), w.CmdDelete->text()};
+}
+
+QString Types(const QSqlDatabase& db)
+{
+    QStringList rows;
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT BillID, BillName, NOBPP, SubCode FROM BillType ORDER BY BillID"))
+        rows << QString("%1 %2 %3 %4")
+                    .arg(r[0].toInt())
+                    .arg(r[1].toString())
+                    .arg(r[2].toInt())
+                    .arg(r[3].toInt());
+    return rows.join('|');
+}
+
+QListWidgetItem* ItemWithData(QListWidget* list, int id)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            return list->item(i);
+    return nullptr;
+}
+
+} // namespace
+
+TEST(BillTypes, MapInIsReadAsANumberListOrRefused)
+{
+    const struct {
+        const char* Text;
+        std::optional<std::vector<int>> Codes;
+    } cases[] = {{"0", std::vector<int>{}},
+                 {"12,15", std::vector<int>{12, 15}},
+                 {" 7 , 8", std::vector<int>{7, 8}},
+                 {"", std::nullopt},
+                 {"12,", std::nullopt},
+                 {"1) or (1=1", std::nullopt},
+                 {"12;15", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseMapIn(c.Text), c.Codes) << c.Text;
+    EXPECT_EQ(MapInText({}), "0");
+    EXPECT_EQ(MapInText({411, 412}), "411,412");
+}
+
+TEST(BillTypes, MappingIsOneRowPerSubLedger)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    EXPECT_EQ(LoadIncomeSubLedgers(db), (std::vector<BillPick>{{41, "fees"}, {42, "rent"}}));
+    ApplyMapping(db, 41, "a", {412, 411});
+    EXPECT_EQ(LoadMapping(db, 41), (std::vector<int>{411, 412})) << "stored in code order";
+    // A second type of the same sub-ledger overwrites the row.
+    ApplyMapping(db, 41, "b", {});
+    EXPECT_EQ(RowsSql(db, "SELECT Name, MapIn FROM MappingBill").size(), 1u);
+    EXPECT_EQ(ScalarSql(db, "SELECT MapIn FROM MappingBill").toString(), "0");
+    EXPECT_EQ(LoadMapping(db, 42), std::vector<int>{});
+    RunSql(db, "UPDATE MappingBill SET MapIn = '1) OR (1=1'");
+    EXPECT_THROW(LoadMapping(db, 41), MapInUnreadable);
+}
+
+TEST(BillTypeWindow, AddsEditsAndDeletesThroughItsModes)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->TxtType->count(), 2) << "the income sub-ledgers only";
+    EXPECT_FALSE(w->TxtBillName->isEnabled());
+    EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
+
+    w->CmdAdd->click();
+    EXPECT_EQ(Captions(*w), QStringList({"&Cancel", "&Edit", "&Save"}));
+    EXPECT_FALSE(w->CmdEdit->isEnabled());
+    EXPECT_FALSE(w->List1->isEnabled());
+    w->TxtBillName->setText("receipts");
+    w->TxtNOBPP->setText("50");
+    w->TxtType->setCurrentIndex(0);
+    emit w->TxtType->activated(0);
+    w->CmdDelete->click(); // Save
+    EXPECT_EQ(Types(db), "1 receipts 50 41");
+    EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
+    EXPECT_EQ(w->List1->item(0)->text(), "001 receipts");
+    EXPECT_EQ(w->SubCode(), 0) << "the sub-ledger held is cleared with its box";
+
+    // A following Add without choosing a sub-ledger stores none.
+    w->CmdAdd->click();
+    w->TxtBillName->setText("rent");
+    w->CmdDelete->click();
+    EXPECT_EQ(Types(db), "1 receipts 50 41|2 rent 0 0");
+
+    w->List1_Click(ItemWithData(w->List1, 1));
+    EXPECT_EQ(w->TxtType->currentText(), "fees");
+    EXPECT_EQ(w->TxtNOBPP->text(), "50");
+    w->CmdEdit->click();
+    EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Cancel", "&Update"}));
+    EXPECT_FALSE(w->CmdAdd->isEnabled());
+    w->TxtNOBPP->setText("25");
+    w->CmdDelete->click(); // Update
+    EXPECT_EQ(Types(db), "1 receipts 25 41|2 rent 0 0");
+
+    // A type with pads in any year stays without a word; one without is deleted after Yes.
+    Pad(db, 1, 1, 1, 25, 1, 7);
+    w->List1_Click(ItemWithData(w->List1, 1));
+    w->CmdDelete->click();
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    w->List1_Click(ItemWithData(w->List1, 2));
+    prompt.Answers = {false};
+    w->CmdDelete->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kDeleteBillTypeQuestion});
+    prompt.Answers = {true};
+    w->CmdDelete->click();
+    EXPECT_EQ(Types(db), "1 receipts 25 41");
+    EXPECT_EQ(w->List1->count(), 1);
+}
+
+TEST(BillMappingWindow, TicksTheMappedAccountsAndAppliesTheTicks)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    // Two types of one name: each is found by its id.
+    Type(db, 1, "same", 50, 42);
+    Type(db, 2, "same", 50, 41);
+    Mapping(db, 41, "same", "412");
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillMappingWindow>(BillCommand::BillMapping, "BillMaping");
+    ASSERT_TRUE(w);
+
+    w->CmdOK->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kTickTopicMessage});
+
+    w->TxtBillName->setCurrentIndex(1);
+    w->TxtBillName_Chosen(1);
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->item(0)->text(), "0411\tentry fee");
+    EXPECT_EQ(w->List1->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(w->Text1->text(), "412");
+    w->List1->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(w->Text1->text(), "411,412");
+    w->CmdOK->click();
+    EXPECT_EQ(prompt.Shown.last(), kMappedMessage);
+    EXPECT_EQ(LoadMapping(db, 41), (std::vector<int>{411, 412}));
+
+    // A type whose sub-ledger has no accounts lists none and maps "0".
+    w->TxtBillName->setCurrentIndex(0);
+    w->TxtBillName_Chosen(0);
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(w->Text1->text(), "0");
+    w->CmdOK->click();
+    EXPECT_EQ(ScalarSql(db, "SELECT MapIn FROM MappingBill WHERE Subcode = 42").toString(), "0");
+}
