@@ -12,6 +12,7 @@
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
 #include "reports/AccountBalanceReport.h"
+#include "reports/CashBookLayouts.h"
 #include "reports/FinalAccounts.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/StatementLayouts.h"
@@ -269,6 +270,9 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AcBalanceLayout(),
         MainReportLayout(),
         AccountsBalanceLayout(session.WorkingDate),
+        BankCashLayout(),
+        CashbankLayout(session.WorkingDate),
+        DayBookLayout(),
         TwoSidedLayout(TwoSidedSheet::ProfitLoss),
         TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         OpeningBalLayout()};

@@ -2,6 +2,9 @@
 #include "reports/windows/ReportsWindows.h"
 
 #include "reports/windows/AccountsSummaryWindow.h"
+#include "reports/windows/BankCashBookWindow.h"
+#include "reports/windows/CashBankBalanceWindow.h"
+#include "reports/windows/DayBookWindow.h"
 #include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/LedgerStatementWindow.h"
 #include "reports/windows/PeriodicWindow.h"
@@ -27,4 +30,8 @@ void RegisterReportsCommands()
                                           Place::FixedAt(3100, 1200));
     RegisterWindow<PeriodicWindow>(Command::PeriodicStatement, "Periodic",
                                    Place::FixedAt(6200, 4500));
+    // The cash and bank books.
+    RegisterWindow<BankCashBookWindow>(Command::BankCashBook, "CLedger", Place::Maximised());
+    RegisterWindow<CashBankBalanceWindow>(Command::CashBankBalance, "BankBook", Place::Maximised());
+    RegisterWindow<DayBookWindow>(Command::DayBooks, "DailyQty", Place::Maximised());
 }
