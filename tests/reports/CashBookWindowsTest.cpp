@@ -100,6 +100,10 @@ TEST_F(CashBookWindows, BankCashBook)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->Groups().size(), 5u);
     EXPECT_EQ(w->MSFlexGrid1->model()->columnCount(), 17);
+    // The date column stays in view: a view of it alone over the grid's left edge.
+    auto* frozen = w->MSFlexGrid1->findChild<QTableView*>("FrozenColumn");
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_EQ(frozen->model(), w->MSFlexGrid1->model());
 
     // Without a to-date the book runs to the last voucher.
     w->CmdRefresh->click();
@@ -109,6 +113,9 @@ TEST_F(CashBookWindows, BankCashBook)
     const int base = w->MSFlexGrid1->verticalHeader()->defaultSectionSize();
     EXPECT_EQ(w->MSFlexGrid1->rowHeight(1), 2 * base);
     EXPECT_EQ(w->MSFlexGrid1->rowHeight(2), base);
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->rowHeight(1), 2 * base);
 
     ReportPreviewWindow* preview = w->CmdPrint_Click();
     ASSERT_NE(preview, nullptr);

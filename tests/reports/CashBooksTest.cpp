@@ -9,10 +9,13 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Session.h"
+#include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "layout/ReportPrint.h"
 #include "reports/RowLookups.h"
 #include "reports/StatementBook.h"
+#include "support/BookBuilder.h"
+#include "support/LayoutCheck.h"
 #include "support/ReferenceFile.h"
 #include "text/AmountInWords.h"
 #include "text/BsDate.h"
@@ -280,4 +283,60 @@ TEST_F(CashBooks, DayBookPrintsTheClosingCashInWords)
     EXPECT_EQ(pages.back().Texts("lblAmt"), QStringList{"2,550.00"});
     EXPECT_EQ(pages.front().Texts("lblAcName"), QStringList{"b}lgs ljj/)FM " + CashDay(4, 3)});
     EXPECT_EQ(ClosingCashWords("1234.05"), " " + GetAmountInWords(1234, 5));
+}
+
+// The books cost the same few statements however many vouchers and accounts there are.
+TEST_F(CashBooks, StatementsDoNotGrowWithTheBook)
+{
+    const auto statements = [&] {
+        const long long before = StatementCount();
+        CashBookOf(CashDay(3, 30), CashDay(4, 30));
+        BalancesOn(CashDay(4, 20));
+        for (const DayBookMode mode :
+             {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly})
+            DayOf(CashDay(4, 20), mode);
+        return StatementCount() - before;
+    };
+    const long long small = statements();
+    BookBuilder book(office);
+    for (int n = 0; n < 20; ++n) {
+        const int code = 1030 + n;
+        book.Account(code, kBankSub, QString("a}+s %1").arg(n));
+        book.Voucher({.VoucherNo = 100 + n, .Date = CashDay(4, 20), .Fyear = 2},
+                     {{code, 10.0 + n, 0}, {kOffice, 5, 0}, {kCash, 0, 15.0 + n}});
+    }
+    EXPECT_EQ(statements(), small);
+}
+
+// The three forms on paper, with amounts as wide as an office's: nothing leaves its box.
+TEST_F(CashBooks, FormsFitTheirPages)
+{
+    BookBuilder(office).Voucher({.VoucherNo = 20, .Date = CashDay(4, 2), .Fyear = 2},
+                                {{kBank, 9876543.21, 0}, {kCapital, 0, 9876543.21}});
+    const OfficeHeading office{"sfof{no", "sf7df*f}+", "01-4455"};
+    const Report book = CashBookOf(CashDay(3, 30), CashDay(4, 10));
+    const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
+    const ReportPrintRecipe bookRecipe = CashBookPrintRecipe(CashDay(3, 30), CashDay(4, 10));
+    const Report balances = BalancesOn(CashDay(4, 2));
+    const DayBookRun day = DayOf(CashDay(4, 2), DayBookMode::Details);
+    const ReportPrintRecipe dayRecipe = DayBookPrintRecipe(day, CashDay(4, 2));
+    const struct {
+        ReportLayout Layout;
+        const ReportRows& Rows;
+        ReportPrintRecipe Recipe;
+    } forms[] = {
+        {BankCashLayout(), printed, bookRecipe},
+        {CashbankLayout(CashDay(4, 2)), balances.RowsOrNone(), CashBankBalancePrintRecipe()},
+        {DayBookLayout(), *day.DayBookRecords, dayRecipe}};
+    for (const auto& form : forms) {
+        ReportLayout layout = form.Layout;
+        BindReportPrint(layout, form.Recipe);
+        const PagedReport paged =
+            PageAsPrinted(layout, ReportPrintRecords(form.Rows, form.Recipe), office);
+        // The day book's dotted rules are cut at the serial column's edge, as the form drew them.
+        QStringList faults = LayoutFaults(paged);
+        faults.removeIf([](const QString& f) { return f.contains("text1 \"...."); });
+        EXPECT_TRUE(faults.isEmpty()) << layout.Name.toStdString() << "\n"
+                                      << faults.join('\n').toStdString();
+    }
 }
