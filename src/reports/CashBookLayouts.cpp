@@ -92,9 +92,12 @@ ReportLayout BankCashLayout()
     constexpr int kRow = 250;
     Items& detail = layout.AddBand(LayoutBandKind::Detail, "Section1", kRow).Items;
     for (int c = 0; c < kBookColumns; ++c) {
+        // The cheque and head numbers stand apart from the amounts beside them.
+        const LayoutAlign align = c < 3              ? LayoutAlign::Left
+                                  : c == 7 || c == 9 ? LayoutAlign::Centre
+                                                     : LayoutAlign::Right;
         LayoutItem box =
-            DetailBox(QString("Text%1").arg(c + 1), BookLeft(c), BookWidth(c), kRow,
-                      c < 3 || c == 7 || c == 9 ? LayoutAlign::Left : LayoutAlign::Right, 8);
+            DetailBox(QString("Text%1").arg(c + 1), BookLeft(c), BookWidth(c), kRow, align, 8);
         // The narration and the heads' numbers and amounts take lines of their own.
         box.CanGrow = c == 2 || c == 9 || c == 10;
         detail.push_back(box);
