@@ -1,11 +1,12 @@
 // The final reports on books of 10,000 and 1,000,000 voucher lines over three fiscal years,
 // on the embedded store and on PostgreSQL: the trial balance and the balance sheet (ledger
-// level, the whole current year) and the statement of the busiest account for the current year
-// beside a raw aggregate over the same rows (the sums per account of
-// every row up to the current year, read to the end), the floor of any report over those rows. The
-// report reads its figures in a few set-based queries, so it should stay within twice the
-// aggregate. For information, the same books as a plain-text journal balanced by `ledger bal`, when
-// that program is installed (scripts/bench installs it).
+// level, the whole current year), the statement of the busiest account for the current year and
+// the bank cash book of the current year (one line per voucher, the heads read once) beside a raw
+// aggregate over the same rows (the sums per account of every row up to the current year, read to
+// the end), the floor of any report over those rows. The report reads its figures in a few
+// set-based queries, so it should stay within twice the aggregate. For information, the same books
+// as a plain-text journal balanced by `ledger bal`, when that program is installed (scripts/bench
+// installs it).
 //
 // Environment: BENCH_DIR, BENCH_SIZES, BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as
 // for the posting benchmark. Books and journals are generated once and kept for later runs.
@@ -21,6 +22,7 @@
 #include "reports/AccountStatement.h"
 #include "reports/BalanceQueries.h"
 #include "reports/BalanceSheet.h"
+#include "reports/BankCashBook.h"
 #include "reports/TrialBalance.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,16 @@ int BuildStatement(const ReportBooks& books)
     BuildAccountStatement(
         session.MainConnection(), session.CurrentFyear,
         {books.BusiestAccount, {session.CurrentFyearFrom, session.CurrentFyearTo}}, report, {});
+    return report.RowCount();
+}
+
+// The bank cash book of the whole current year, as its Show builds it.
+int BuildCashBook(const ReportBooks& books)
+{
+    const Session& session = *books.Workstation;
+    Report report;
+    BuildBankCashBook(session.MainConnection(), session.CurrentFyearFrom, session.CurrentFyearTo,
+                      report);
     return report.RowCount();
 }
 
@@ -219,22 +231,23 @@ void PrintRatios(const MedianReporter& reporter, const std::vector<ReportBooks>&
 {
     std::printf("\nMedian times (ms) and ratios; target over 1,000,000 lines: report / raw "
                 "aggregate at most 2\n");
-    std::printf("%-8s %9s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n", "engine", "lines",
-                "trial", "sheet", "statement", "raw", "trial/raw", "sheet/raw", "stmt/raw",
-                "ledger", "ledger/trial");
+    std::printf("%-8s %9s %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n", "engine",
+                "lines", "trial", "sheet", "statement", "cashbook", "raw", "trial/raw", "sheet/raw",
+                "stmt/raw", "book/raw", "ledger", "ledger/trial");
     for (const ReportBooks& b : all) {
         const QString tag = QString("%1/%2").arg(b.Engine).arg(b.Lines);
         const double trial = reporter.Median("TrialBalance/" + tag);
         const double sheet = reporter.Median("BalanceSheet/" + tag);
         const double statement = reporter.Median("AccountStatement/" + tag);
+        const double cashBook = reporter.Median("BankCashBook/" + tag);
         const double raw = reporter.Median("RawAggregate/" + tag);
         const double ledger = reporter.Median(QString("Ledger/%1").arg(b.Lines));
-        std::printf("%-8s %9lld %10s %10s %10s %10s %10s %10s %10s %10s %13s\n",
+        std::printf("%-8s %9lld %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n",
                     qPrintable(b.Engine), b.Lines, qPrintable(Time(trial)), qPrintable(Time(sheet)),
-                    qPrintable(Time(statement)), qPrintable(Time(raw)),
+                    qPrintable(Time(statement)), qPrintable(Time(cashBook)), qPrintable(Time(raw)),
                     qPrintable(Ratio(trial, raw)), qPrintable(Ratio(sheet, raw)),
-                    qPrintable(Ratio(statement, raw)), qPrintable(Time(ledger)),
-                    qPrintable(Ratio(ledger, trial)));
+                    qPrintable(Ratio(statement, raw)), qPrintable(Ratio(cashBook, raw)),
+                    qPrintable(Time(ledger)), qPrintable(Ratio(ledger, trial)));
     }
 }
 
@@ -269,6 +282,7 @@ int main(int argc, char** argv)
                 Timed("TrialBalance/" + tag, TimeReport, books, &BuildTrialBalance);
                 Timed("BalanceSheet/" + tag, TimeReport, books, &BuildBalanceSheet);
                 Timed("AccountStatement/" + tag, TimeReport, books, &BuildStatement);
+                Timed("BankCashBook/" + tag, TimeReport, books, &BuildCashBook);
                 Timed("RawAggregate/" + tag, RawAggregate, books);
                 engines.push_back(books);
             }

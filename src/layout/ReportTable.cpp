@@ -125,6 +125,15 @@ QStringList Report::Headings() const
     return headings;
 }
 
+QStringList Report::GroupHeadings() const
+{
+    QStringList headings = Headings();
+    for (const ReportColumnGroup& g : ColumnGroups)
+        for (int c = g.First; c < g.First + g.Count && c < headings.size(); ++c)
+            headings[c] = g.Heading;
+    return headings;
+}
+
 QString ReportExportText(const QStringList& headings, const ReportRows& rows,
                          const std::function<void(int)>& counted, int step)
 {

@@ -45,6 +45,16 @@ struct ReportColumn {
     TextScript HeadingScript = TextScript::Legacy;
 };
 
+// A caption over several columns, in a header row above the columns' own headings: the bank
+// cash book's "a}+s" over its four bank columns. A column in no group shows its heading across
+// both header rows.
+struct ReportColumnGroup {
+    QString Heading = {};
+    int First = 0; // the first column under it
+    int Count = 0; // the columns under it
+    bool Covers(int column) const { return column >= First && column < First + Count; }
+};
+
 // The fore colour of the final reports' group rows (RGB 255, 128, 128; 8421631 as the colour
 // number of the old forms).
 inline constexpr QRgb kGroupColour = 0xFFFF8080;
@@ -139,7 +149,8 @@ QString ShareCompletedText(long long done, long long count);
 // the builder's own (no figure passes from one report to another).
 struct Report {
     std::vector<ReportColumn> Columns = {};
-    std::shared_ptr<const ReportRows> Rows = {}; // null: no rows
+    std::vector<ReportColumnGroup> ColumnGroups = {}; // none: one header row
+    std::shared_ptr<const ReportRows> Rows = {};      // null: no rows
     Money TotalDr = {};
     Money TotalCr = {};
     std::vector<ReportDrillDown> DrillDowns = {};
@@ -148,6 +159,9 @@ struct Report {
     // The rows, or an empty list.
     const ReportRows& RowsOrNone() const;
     QStringList Headings() const;
+    // The upper header row of a report with column groups: each column's group heading, or its
+    // own heading when it is in no group.
+    QStringList GroupHeadings() const;
 };
 
 // A builder as the report window runs it: it fills the report (columns first, then rows) and

@@ -5,6 +5,7 @@
 #include "widgets/CaptionProgress.h"
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
+#include "widgets/GroupedHeader.h"
 #include "widgets/ReportModel.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/WindowHost.h"
@@ -55,10 +56,18 @@ ReportWindow::ReportWindow(Session& session, WindowHost* frame, const ReportButt
     });
 }
 
-void ReportWindow::SetColumns(std::vector<ReportColumn> columns)
+void ReportWindow::SetColumns(std::vector<ReportColumn> columns,
+                              std::vector<ReportColumnGroup> groups)
 {
-    shown_ = Report{.Columns = std::move(columns)};
+    shown_ = Report{.Columns = std::move(columns), .ColumnGroups = std::move(groups)};
     selectedRow_ = -1;
+    if (!shown_.ColumnGroups.empty() && !groupedHeader_) {
+        groupedHeader_ = new GroupedHeader(grid_);
+        groupedHeader_->setFont(model_->Font(TextScript::Legacy));
+        grid_->setHorizontalHeader(groupedHeader_);
+    }
+    if (groupedHeader_)
+        groupedHeader_->SetGroups(shown_.ColumnGroups);
     model_->SetColumns(shown_.Columns);
     for (int c = 0; c < int(shown_.Columns.size()); ++c) {
         const ReportColumn& column = shown_.Columns[size_t(c)];
@@ -88,7 +97,7 @@ void ReportWindow::ShowReport(const ReportBuilder& builder)
 
 void ReportWindow::ShowBuilt(Report report)
 {
-    SetColumns(report.Columns);
+    SetColumns(report.Columns, report.ColumnGroups);
     shown_ = std::move(report);
     model_->SetRows(shown_.Rows);
     RowsShown();

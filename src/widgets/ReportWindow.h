@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class GroupedHeader;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -47,8 +48,9 @@ public:
     // The report shown: its columns and rows (also after a builder failed half way).
     const Report& Shown() const { return shown_; }
 
-    // Empties the grid and sets its columns: widths, hidden columns.
-    void SetColumns(std::vector<ReportColumn> columns);
+    // Empties the grid and sets its columns: widths, hidden columns, and the captions of column
+    // groups in a header row above the headings (widgets/GroupedHeader.h).
+    void SetColumns(std::vector<ReportColumn> columns, std::vector<ReportColumnGroup> groups = {});
     // Runs the builder under the progress service (the wait cursor and the frame's caption
     // progress, both given back however it ends) and shows what it built, also when it fails
     // half way; then throws the failure on.
@@ -105,6 +107,7 @@ protected:
 private:
     ReportModel* model_;
     QTableView* grid_;
+    GroupedHeader* groupedHeader_ = nullptr; // once a report has column groups
     QPushButton* show_;
     QPushButton* print_;
     QPushButton* export_;

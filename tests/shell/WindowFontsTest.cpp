@@ -13,6 +13,7 @@
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
 #include "reports/AccountBalanceReport.h"
+#include "reports/CashBookLayouts.h"
 #include "reports/FinalAccounts.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/PeriodicLayouts.h"
@@ -283,6 +284,9 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AcBalanceLayout(),
         MainReportLayout(),
         AccountsBalanceLayout(session.WorkingDate),
+        BankCashLayout(),
+        CashbankLayout(session.WorkingDate),
+        DayBookLayout(),
         TwoSidedLayout(TwoSidedSheet::ProfitLoss),
         TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         BillLedgerLayout(BillLedgerView::Received),

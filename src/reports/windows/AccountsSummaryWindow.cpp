@@ -3,7 +3,6 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "reports/OpenerLock.h"
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
 #include "text/TextScript.h"
@@ -11,10 +10,8 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -30,7 +27,7 @@ template <typename Step> void Guarded(Step&& step)
 } // namespace
 
 AccountsSummaryWindow::AccountsSummaryWindow(Session& session, WindowHost* frame)
-    : ReportWindow(session, frame, {.ShowName = "CmdShow", .ShowCaption = "&Print Preview"})
+    : AccountListWindow(session, frame, {.ShowName = "CmdShow", .ShowCaption = "&Print Preview"})
 {
     setObjectName("LedgerDetails");
     setWindowTitle("Accounts Summary Report");
@@ -46,16 +43,7 @@ AccountsSummaryWindow::AccountsSummaryWindow(Session& session, WindowHost* frame
     CmdShow = ShowButton();
     PrintButton()->hide();
     ExportButton()->hide();
-    ListView1 = Grid();
     SetColumns(AccountsSummaryColumns());
-
-    MnuData = new QMenu("Data", this);
-    MnuData->setObjectName("MnuData");
-    MnuAccount = MnuData->addAction("Account Statement");
-    MnuAccount->setObjectName("MnuAccount");
-    MnuData->addSeparator();
-    Mnucopy = MnuData->addAction("Export to Excel");
-    Mnucopy->setObjectName("Mnucopy");
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(LblName, 1);
@@ -65,13 +53,6 @@ AccountsSummaryWindow::AccountsSummaryWindow(Session& session, WindowHost* frame
     outer->addWidget(ListView1, 1);
 
     InstallKeys(EnterAsTab::EscapeKey);
-    InstallCopyKey(this, [this] { Mnucopy_Click(); });
-    ListView1->installEventFilter(this);
-    connect(ListView1, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { ListView1_Click(index.row()); });
-    connect(ListView1, &QTableView::doubleClicked, this, [this] { MnuAccount_Click(); });
-    connect(MnuAccount, &QAction::triggered, this, [this] { MnuAccount_Click(); });
-    connect(Mnucopy, &QAction::triggered, this, [this] { Mnucopy_Click(); });
 }
 
 void AccountsSummaryWindow::TakeHandOff(const CommandArgs& args)
@@ -93,31 +74,9 @@ void AccountsSummaryWindow::TakeHandOff(const CommandArgs& args)
     ListView1->setFocus();
 }
 
-void AccountsSummaryWindow::ListView1_Click(int row)
+void AccountsSummaryWindow::Guard(const std::function<void()>& step)
 {
-    SelectRow(row);
-    const ReportRows& rows = Shown().RowsOrNone();
-    selectedCode_ = row >= 0 && row < rows.RowCount() && rows.Kind(row) == ReportRowKind::Account
-                        ? int(rows.Code(row))
-                        : 0;
-}
-
-void AccountsSummaryWindow::MnuAccount_Click()
-{
-    if (selectedCode_ == 0 || !frame_)
-        return;
-    Guarded([this] {
-        session_.StatementCaller = kFinalCaller;
-        CommandArgs args;
-        args.Caller = kFinalCaller;
-        args.Account = QString::number(selectedCode_);
-        RunCommand(Command::AccountStatements, *frame_, args);
-    });
-}
-
-void AccountsSummaryWindow::Mnucopy_Click()
-{
-    Guarded([this] { ExportReport(); });
+    Guarded(step);
 }
 
 ReportPreviewWindow* AccountsSummaryWindow::CmdShow_Click()
@@ -128,26 +87,4 @@ ReportPreviewWindow* AccountsSummaryWindow::CmdShow_Click()
         preview = PrintReport(layout, AccountsSummaryPrintRecipe(LblName->text()));
     });
     return preview;
-}
-
-QMenu* AccountsSummaryWindow::PopupDataMenu(int row, const QPoint& globalPos)
-{
-    if (Shown().RowCount() == 0)
-        return nullptr;
-    ListView1_Click(row);
-    MnuData->popup(globalPos);
-    return MnuData;
-}
-
-bool AccountsSummaryWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ListView1_Click(ListView1->currentIndex().row());
-            MnuAccount_Click();
-            return true;
-        }
-    }
-    return ReportWindow::eventFilter(watched, event);
 }

@@ -4,16 +4,14 @@
 #pragma once
 
 #include "reports/AccountsSummary.h"
-#include "widgets/ReportWindow.h"
+#include "reports/windows/AccountListWindow.h"
 
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
-class QTableView;
 
 // "LedgerDetails": its object name and registry key.
-class AccountsSummaryWindow : public ReportWindow {
+class AccountsSummaryWindow : public AccountListWindow {
     Q_OBJECT
 public:
     AccountsSummaryWindow(Session& session, WindowHost* frame = nullptr);
@@ -22,32 +20,16 @@ public:
     // summary in the form the final reports asked for.
     void TakeHandOff(const CommandArgs& args);
 
-    // A click selects the account of its row (0 for the closing rows); refilling keeps it.
-    void ListView1_Click(int row);
-    // Double click, Enter and "Account Statement": the statement of the selected account.
-    void MnuAccount_Click();
-    void Mnucopy_Click();
     // The preview on "Ac_Bal"; nullptr when the list is empty.
     ReportPreviewWindow* CmdShow_Click();
-
-    int SelectedAccount() const { return selectedCode_; }
 
     QLineEdit* LblName;
     QLabel* LblCode;
     QPushButton* CmdShow;
-    QTableView* ListView1;
-    QMenu* MnuData;
-    QAction* MnuAccount;
-    QAction* Mnucopy;
 
 protected:
     void ShowPressed() override { CmdShow_Click(); }
     void PrintPressed() override { CmdShow_Click(); }
-    void ExportPressed() override { Mnucopy_Click(); }
     void RowsShown() override {}
-    QMenu* PopupDataMenu(int row, const QPoint& globalPos) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    int selectedCode_ = 0;
+    void Guard(const std::function<void()>& step) override;
 };

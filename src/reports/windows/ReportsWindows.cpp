@@ -2,7 +2,10 @@
 #include "reports/windows/ReportsWindows.h"
 
 #include "reports/windows/AccountsSummaryWindow.h"
+#include "reports/windows/BankCashBookWindow.h"
 #include "reports/windows/BudgetWindow.h"
+#include "reports/windows/CashBankBalanceWindow.h"
+#include "reports/windows/DayBookWindow.h"
 #include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/LedgerStatementWindow.h"
 #include "reports/windows/MonthlyComparisonWindow.h"
@@ -41,4 +44,8 @@ void RegisterReportsCommands()
                                       Place::Maximised());
     RegisterWindow<PeriodTrialBalanceWindow>(Command::PeriodTrialBalance, "Input_Box",
                                              Place::Maximised());
+    // The cash and bank books.
+    RegisterWindow<BankCashBookWindow>(Command::BankCashBook, "CLedger", Place::Maximised());
+    RegisterWindow<CashBankBalanceWindow>(Command::CashBankBalance, "BankBook", Place::Maximised());
+    RegisterWindow<DayBookWindow>(Command::DayBooks, "DailyQty", Place::Maximised());
 }

@@ -1,0 +1,445 @@
+// The day book.
+#include "reports/DayBook.h"
+
+#include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "layout/ReportTexts.h"
+#include "money/RupeesAndPaise.h"
+#include "text/AmountInWords.h"
+
+namespace {
+
+const QString kDebitCaption = QStringLiteral("*]=");
+const QString kCreditCaption = QStringLiteral("qm]=");
+const QString kMarks = QStringLiteral(u"\u20AC\u20AC\u20AC"); // "€€€"
+const QString kHashes = QStringLiteral("###");
+const QString kReceiptsHeading = QStringLiteral("gub tyf hg{n cfDbfgLM");
+const QString kExpensesHeading = QStringLiteral("sfof{no tyf k|zf;lgs vr{x?M");
+const QString kPaymentsHeading = QStringLiteral("gub eÚQmfgL tyf a}+s bflvnfM");
+const QString kOpeningCaption = QStringLiteral("gub c=Nof= ;f/]sf]M ");
+
+// The lines of a run: what the list shows and what DayBookRecords keeps, mostly alike.
+class Lines {
+public:
+    explicit Lines(DayBookRun& run) : run_(run)
+    {
+        run_.List.Columns = DayBookColumns();
+        list_ = std::make_shared<ReportRowList>();
+        run_.List.Rows = list_;
+    }
+
+    void Both(const QStringList& shown, const QStringList& kept,
+              ReportRowKind kind = ReportRowKind::Plain)
+    {
+        list_->Add({.Cells = shown, .Kind = kind});
+        run_.DayBookRecords->Add({.Cells = kept, .Kind = kind});
+    }
+    void Same(const QStringList& cells, ReportRowKind kind = ReportRowKind::Plain)
+    {
+        Both(cells, cells, kind);
+    }
+    void RecordOnly(const QStringList& cells, ReportRowKind kind)
+    {
+        run_.DayBookRecords->Add({.Cells = cells, .Kind = kind});
+    }
+    void Blank() { Both({"", "", "", ""}, {"", "", "", ""}, ReportRowKind::Blank); }
+    // A rule: `first` in the first column, then runs of "=".
+    static QStringList Rule(const QString& first)
+    {
+        return {first, RuleText(125), RuleText(26), RuleText(26)};
+    }
+
+private:
+    DayBookRun& run_;
+    std::shared_ptr<ReportRowList> list_;
+};
+
+// An amount as the list shows it and as the records keep it (a plain number).
+QString Shown(Money m)
+{
+    return AmountText(m);
+}
+QString Kept(Money m)
+{
+    return GeneralNumber(m.ToRupees());
+}
+
+QString SerialText(const QString& vno)
+{
+    bool number = false;
+    const int n = vno.trimmed().toInt(&number);
+    return number ? CodeText(n, 4) : vno;
+}
+
+// A day's line of a section: serial, particulars and amount.
+struct DayLine {
+    QString Serial;
+    QString Particulars;
+    Money Amount = {};
+};
+
+// The branch condition and its value, unless every branch counts.
+QString Branch(const DayBookDay& day, SqlParams& params)
+{
+    if (day.AllBranches)
+        return {};
+    params << day.BranchId;
+    return QStringLiteral(" AND Master.Bid = ?");
+}
+
+QString ChartJoin()
+{
+    const QString top = QuoteName("Default");
+    return " FROM " + top + " JOIN Ledger ON Ledger.DID = " + top +
+           ".DID JOIN SubLedger ON SubLedger.Lcode = Ledger.Lcode JOIN Acc ON Acc.SubCode = "
+           "SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode";
+}
+
+QString LedgerJoin()
+{
+    return " FROM Ledger JOIN SubLedger ON SubLedger.Lcode = Ledger.Lcode JOIN Acc ON "
+           "Acc.SubCode = SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode";
+}
+
+// The day's lines of a section, from one statement whose column `amountColumn` is the amount
+// of a line; lines of amount 0 are left out (in paisa). `make` gives a line's serial and
+// particulars from its row.
+template <typename MakeLine>
+std::vector<DayLine> ReadLines(const QSqlDatabase& db, const QString& sql, const SqlParams& params,
+                               int amountColumn, MakeLine make)
+{
+    std::vector<DayLine> lines;
+    for (const SqlRow& row : RowsSql(db, sql, params)) {
+        DayLine line = make(row);
+        line.Amount = AmountOf(row.at(amountColumn));
+        if (!line.Amount.IsZero())
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The common conditions of the day's lines: not an opening voucher, on the day, the branch.
+QString DayConditions(const DayBookDay& day, SqlParams& params)
+{
+    params << kOpeningVtype << day.ReportDate;
+    return " AND Master.Vtype <> ? AND Master.Date = ?" + Branch(day, params);
+}
+
+// A section's lines and its total (their sum: the sum of the section's rows, whose lines of 0
+// add nothing).
+struct Section {
+    std::vector<DayLine> Lines;
+    Money Total;
+    bool Shown() const { return !Total.IsZero() && !Lines.empty(); }
+};
+
+Section Summed(std::vector<DayLine> lines)
+{
+    Section s{std::move(lines), {}};
+    for (const DayLine& l : s.Lines)
+        s.Total += l.Amount;
+    return s;
+}
+
+// " € " + the account's name, the bill number when given, ", " + the journal word + "_".
+QString Particulars(const QString& name, const QString& vtype, const QString* billNo = nullptr)
+{
+    QString text = QString::fromUtf8(" \u20AC ") + name;
+    if (billNo)
+        text += " -lj=g+=" + *billNo;
+    return text + ", " + GetTrans(vtype) + "_";
+}
+
+// Receipts: the day's credits on the accounts of the four groups outside the cash sub-ledger
+// that are no stock items, a line for each account, bill and voucher.
+Section Receipts(const QSqlDatabase& db, const DayBookDay& day)
+{
+    SqlParams params{AssetsGroupName, IncomeGroupName, CapitalLiabilitiesGroupName,
+                     ExpenseGroupName, CashSubLedgerName};
+    const QString sql = "SELECT Master.Vno, Acc.Name, Master.BillNo, Master.Vtype, "
+                        "sum(Master.Credit)" +
+                        ChartJoin() + " WHERE " + QuoteName("Default") +
+                        ".Name IN (?, ?, ?, ?) AND SubLedger.Name <> ? AND coalesce(Acc.Stock, "
+                        "0) = 0" +
+                        DayConditions(day, params) +
+                        " GROUP BY Acc.Name, Acc.Accode, Master.BillNo, Master.Vtype, "
+                        "Master.Voucher_No, Master.Vno, Master.Date ORDER BY Master.Voucher_No, "
+                        "Acc.Accode, Master.BillNo";
+    return Summed(ReadLines(db, sql, params, 4, [](const SqlRow& row) {
+        const QString bill = row.at(2).toString();
+        return DayLine{SerialText(row.at(0).toString()),
+                       Particulars(row.at(1).toString(), row.at(3).toString(), &bill)};
+    }));
+}
+
+// The day's debits of the accounts that `from` (joins and conditions, their values in params)
+// picks, a line for each account, bill and voucher (also per sub-ledger when `bySubLedger`).
+Section DebitLines(const QSqlDatabase& db, const DayBookDay& day, const QString& from,
+                   SqlParams params, bool bySubLedger)
+{
+    const QString sql = "SELECT Master.Vno, Acc.Name, Master.Vtype, sum(Master.Debit)" + from +
+                        " AND coalesce(Acc.Stock, 0) = 0" + DayConditions(day, params) +
+                        " GROUP BY " + (bySubLedger ? "SubLedger.Name, " : "") +
+                        "Master.Vtype, Master.Voucher_No, Master.Vno, Acc.Name, Master.BillNo, "
+                        "Master.Date ORDER BY Master.Voucher_No, Acc.Name, Master.BillNo";
+    return Summed(ReadLines(db, sql, params, 3, [](const SqlRow& row) {
+        return DayLine{SerialText(row.at(0).toString()),
+                       Particulars(row.at(1).toString(), row.at(2).toString())};
+    }));
+}
+
+// Expenses: the day's debits on the accounts of the expenditure group that are no stock items.
+Section Expenses(const QSqlDatabase& db, const DayBookDay& day)
+{
+    return DebitLines(db, day, ChartJoin() + " WHERE " + QuoteName("Default") + ".Name = ?",
+                      {ExpenseGroupName}, true);
+}
+
+// Payments and bank deposits: the day's debits on the accounts of a type other than "PL" and
+// "TR" outside the cash sub-ledger that are no stock items.
+Section Payments(const QSqlDatabase& db, const DayBookDay& day)
+{
+    return DebitLines(db, day,
+                      LedgerJoin() + " WHERE SubLedger.Name <> ? AND Acc.AcType NOT IN (?, ?)",
+                      {CashSubLedgerName, "PL", "TR"}, false);
+}
+
+// Credit sales: the day's debits of sales vouchers on the debtors', creditors' and loans'
+// accounts.
+Money CreditSales(const QSqlDatabase& db, const DayBookDay& day)
+{
+    SqlParams params{DebtorsLedgerName, CreditorsLedgerName, LoansAdvancesLedgerName,
+                     QStringLiteral("Sales")};
+    const QString sql = "SELECT sum(Master.Debit)" + LedgerJoin() +
+                        " WHERE Ledger.Name IN (?, ?, ?) AND Master.Vtype = ?" +
+                        DayConditions(day, params);
+    return AmountOf(ScalarSql(db, sql, params));
+}
+
+// The cash account's receipts (its debits) or payments (its credits) of the day, a line for
+// each voucher and narration.
+Section CashLines(const QSqlDatabase& db, const DayBookDay& day, bool receipts)
+{
+    SqlParams params{CashSubLedgerName};
+    const QString sql = QString("SELECT Master.Voucher_No, Master.Remarks, Master.Vtype, "
+                                "sum(Master.%1) FROM Acc JOIN Master ON Master.Code = Acc.Accode "
+                                "WHERE Acc.Name = ?")
+                            .arg(receipts ? "Debit" : "Credit") +
+                        DayConditions(day, params) +
+                        " GROUP BY Master.Voucher_No, Master.Remarks, Master.Vtype ORDER BY "
+                        "Master.Voucher_No, Master.Remarks";
+    return Summed(ReadLines(db, sql, params, 3, [](const SqlRow& row) {
+        return DayLine{CodeText(row.at(0).toInt(), 4), QString::fromUtf8(" \u20AC ") +
+                                                           row.at(1).toString() + " -" +
+                                                           GetTrans(row.at(2).toString()) + "_"};
+    }));
+}
+
+// The cash brought forward: the cash account's rows before the day, of every year, opening
+// rows included. None when it has no such row.
+struct Opening {
+    Money Amount;
+    bool Debit = false;
+};
+std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookDay& day)
+{
+    SqlParams params{CashSubLedgerName, day.ReportDate};
+    const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc JOIN Master ON "
+                        "Master.Code = Acc.Accode WHERE Acc.Name = ? AND Master.Date < ?" +
+                        Branch(day, params);
+    const SqlRow sums = RowsSql(db, sql, params).at(0);
+    if (sums.at(0).isNull())
+        return std::nullopt;
+    const Money dr = AmountOf(sums.at(0)), cr = AmountOf(sums.at(1));
+    return Opening{(dr - cr).Abs(), dr > cr};
+}
+
+// The opening line; its amount joins the side it stands on.
+void AddOpening(Lines& lines, DayBookRun& run, const std::optional<Opening>& opening,
+                const QString& debitMark, const QString& creditMark)
+{
+    if (!opening)
+        return;
+    (opening->Debit ? run.TotalDr : run.TotalCr) += opening->Amount;
+    const QString text = kOpeningCaption + (opening->Debit ? debitMark : creditMark);
+    lines.Both({kMarks, text, Shown(opening->Amount), Shown(opening->Amount)},
+               {kMarks, text, Kept(opening->Amount), Kept(opening->Amount)});
+}
+
+// A section's heading and lines; each line's amount joins `side`.
+void AddSection(Lines& lines, const Section& s, const QString& first, const QString& heading,
+                Money& side)
+{
+    if (!s.Shown())
+        return;
+    lines.Both({first, heading, kBlankCell, Shown(s.Total)}, {first, heading, "", Kept(s.Total)});
+    for (const DayLine& l : s.Lines) {
+        lines.Both({l.Serial, l.Particulars, Shown(l.Amount), kBlankCell},
+                   {l.Serial, l.Particulars, Kept(l.Amount), ""}, ReportRowKind::VoucherLine);
+        side += l.Amount;
+    }
+}
+
+// A Summary line: a section's total, joining `side` when it is not 0.
+bool AddTotal(Lines& lines, Money total, const QString& caption, Money& side)
+{
+    if (total.IsZero())
+        return false;
+    lines.Both({kMarks, caption, "", Shown(total)}, {kMarks, caption, "", Kept(total)});
+    side += total;
+    return true;
+}
+
+// The closing line: the cash carried forward.
+void AddClosing(Lines& lines, DayBookRun& run, const QString& first)
+{
+    const Money balance = run.TotalDr - run.TotalCr;
+    const Money closing = balance.Abs();
+    const QString text = QStringLiteral("gub df}Hbft -") +
+                         (balance < Money() ? kCreditCaption : kDebitCaption) + "_";
+    const QString amount = AmountText(closing, kWideAmountMask);
+    lines.Same({first, text, amount, amount}, ReportRowKind::Total);
+    run.ClosingCashText = AmountText(closing);
+}
+
+const QString kSummaryTotalCaption =
+    QString(33, ' ') + QStringLiteral("hDdfM"); // the subtotal of Summary and Cash Only
+
+void ShowDetails(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+{
+    AddOpening(lines, run, OpeningCash(db, day), "-*]=_", "-qm]=_");
+    lines.Blank();
+    AddSection(lines, Receipts(db, day), kHashes, kReceiptsHeading, run.TotalDr);
+    lines.Same(Lines::Rule(QString(14, '.')), ReportRowKind::Rule);
+    const Money subtotal = (run.TotalDr - run.TotalCr).Abs();
+    const QString caption = QString(27, ' ') + "hDdfM -" +
+                            (run.TotalDr > run.TotalCr ? kDebitCaption : kCreditCaption) + "_";
+    lines.Same({"", caption, AmountText(subtotal), AmountText(subtotal)}, ReportRowKind::Total);
+    run.FooterTotalText = AmountText(subtotal, kAmountMask);
+    lines.Both(Lines::Rule(QString(14, '.')), Lines::Rule(QString(16, '.')), ReportRowKind::Rule);
+    lines.Blank();
+    const Section expenses = Expenses(db, day);
+    AddSection(lines, expenses, kHashes, kExpensesHeading, run.TotalCr);
+    if (expenses.Shown())
+        lines.Blank();
+    AddSection(lines, Payments(db, day), kHashes, kPaymentsHeading, run.TotalCr);
+    lines.Blank();
+    AddClosing(lines, run, kHashes);
+    lines.Same(Lines::Rule(QString(15, '.')), ReportRowKind::Rule);
+}
+
+void ShowSummary(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+{
+    const QString rule = RuleText(15);
+    AddOpening(lines, run, OpeningCash(db, day), "-*]_", "-qm]_");
+    lines.Blank();
+    AddTotal(lines, Receipts(db, day).Total, kReceiptsHeading, run.TotalDr);
+    lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
+    lines.Same({"", kSummaryTotalCaption, AmountText(run.TotalDr), AmountText(run.TotalDr)},
+               ReportRowKind::Total);
+    run.FooterTotalText = AmountText(run.TotalDr, kAmountMask);
+    lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
+    lines.Blank();
+    if (AddTotal(lines, Expenses(db, day).Total, kExpensesHeading, run.TotalCr))
+        lines.Blank();
+    AddTotal(lines, Payments(db, day).Total, kPaymentsHeading, run.TotalCr);
+    lines.Blank();
+    AddTotal(lines, CreditSales(db, day), QStringLiteral("pwf/f] ljqmL -nfO{_M"), run.TotalCr);
+    AddClosing(lines, run, kMarks);
+    lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
+}
+
+void ShowCashOnly(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+{
+    const QString rule = RuleText(15);
+    AddOpening(lines, run, OpeningCash(db, day), "-*]=_", "-qm]_");
+    lines.Blank();
+    AddSection(lines, CashLines(db, day, true), kMarks, QStringLiteral("gub cfDbfgLM"),
+               run.TotalDr);
+    lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
+    lines.Same({"", kSummaryTotalCaption, AmountText(run.TotalDr), AmountText(run.TotalDr)},
+               ReportRowKind::Total);
+    run.FooterTotalText = AmountText(run.TotalDr, kAmountMask);
+    lines.RecordOnly(Lines::Rule(rule), ReportRowKind::Rule);
+    lines.Blank();
+    AddSection(lines, CashLines(db, day, false), kMarks, QStringLiteral("gub hDdf tyf eÚQmfgLM"),
+               run.TotalCr);
+    lines.Blank();
+    AddClosing(lines, run, kMarks);
+}
+
+} // namespace
+
+std::vector<ReportColumn> DayBookColumns()
+{
+    return {{.Heading = "l;=g+=", .WidthTwips = 800},
+            {.Heading = "ljj/)f", .WidthTwips = 6600},
+            {.Heading = "/sd", .WidthTwips = 1800, .Align = LayoutAlign::Right},
+            {.Heading = "hDdf /sd", .WidthTwips = 1800, .Align = LayoutAlign::Right}};
+}
+
+QStringList DayBookDates(const QSqlDatabase& db)
+{
+    QStringList dates;
+    for (const SqlRow& row : RowsSql(db, "SELECT Date FROM Master GROUP BY Date ORDER BY Date"))
+        dates << row.at(0).toString();
+    return dates;
+}
+
+void BuildDayBook(const QSqlDatabase& db, const DayBookDay& day, DayBookMode mode, DayBookRun& run)
+{
+    Lines lines(run);
+    switch (mode) {
+    case DayBookMode::Details:
+        ShowDetails(db, day, run, lines);
+        break;
+    case DayBookMode::Summary:
+        ShowSummary(db, day, run, lines);
+        break;
+    case DayBookMode::CashOnly:
+        ShowCashOnly(db, day, run, lines);
+        break;
+    }
+}
+
+QString GetTrans(const QString& vtype)
+{
+    return vtype == "Journal-A" || vtype == "Journal-B" ? QStringLiteral("hg{n") : QString();
+}
+
+QString ClosingCashWords(const QString& closingCashText)
+{
+    const std::optional<RupeesAndPaise> split = SplitAmountText(closingCashText);
+    if (!split)
+        return kBlankCell;
+    return kBlankCell + GetAmountInWords(double(split->Rupees), split->Paise);
+}
+
+ReportPrintRecipe DayBookPrintRecipe(const DayBookRun& run, const QString& dateBoxText)
+{
+    return {.Fields = {"SN", "Particulars", "Amount", "Dr"},
+            .HeaderLabels = {{"lblAcName", "b}lgs ljj/)FM " + dateBoxText},
+                             {"lblAmt", run.FooterTotalText},
+                             {"lblinwords", ClosingCashWords(run.ClosingCashText)}},
+            .EmptyMessage = kDayBookNoRecord};
+}
+
+ProfitSheet DailyProfitSheet(const QString& date, const QString& officeName,
+                             const QString& officeAddress, const QString& officePhone)
+{
+    ProfitSheet sheet;
+    sheet.Records = std::make_shared<ReportRowList>();
+    sheet.Records->Add({.Cells = {"", "", "", ""}});
+    sheet.Recipe = {.Fields = {"SN", "Particular", "Amount", "Total"},
+                    .HeaderLabels = {{"lblAmt", ""},
+                                     {"Label4", ""},
+                                     {"Label2", "qm=;+="},
+                                     {"lblcomname", officeName},
+                                     {"lblcomm", officeAddress},
+                                     {"lblfund", officePhone},
+                                     {"lblAcName", "b}lgs gfkmf jf gf]S;fg ljj/)FM " + date}},
+                    .EmptyMessage = kDayBookNoRecord};
+    return sheet;
+}

@@ -1,0 +1,68 @@
+// The day book ("DailyQty"): how the office's cash moved on one day, in three modes. Details
+// lists the day's receipts, expenses and payments line by line; Summary gives one total per
+// section with the credit sales; Cash Only lists the vouchers that touched the cash account.
+// Each starts from the cash brought forward and ends with the cash carried forward. A run
+// keeps what the print needs: its records, the footer total and the closing cash.
+#pragma once
+
+#include "layout/ReportPrint.h"
+#include "layout/ReportTable.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+enum class DayBookMode { Details, Summary, CashOnly };
+
+// What a run asks: the day (compared as text) and the branch, left out when every branch
+// counts (OptionMergeAllBranches).
+struct DayBookDay {
+    QString ReportDate;
+    int BranchId = 0;
+    bool AllBranches = false;
+};
+
+// The state of one run, kept by the window until the next OK.
+struct DayBookRun {
+    Report List; // the four columns and the lines shown
+    // DayBookRecords: the fields SN, Particulars, Amount and Dr of every line printed.
+    std::shared_ptr<ReportRowList> DayBookRecords = std::make_shared<ReportRowList>();
+    Money TotalDr, TotalCr;        // the receipt side and the payment side
+    QString FooterTotalText = "0"; // the subtotal, "#,##0.00"
+    QString ClosingCashText = {};  // the closing cash, "0.00"
+};
+
+std::vector<ReportColumn> DayBookColumns();
+
+// Every distinct date of the books, of every year and branch, in order.
+QStringList DayBookDates(const QSqlDatabase& db);
+
+// Fills the run in the mode, one statement per section; what was added before a failure stays.
+void BuildDayBook(const QSqlDatabase& db, const DayBookDay& day, DayBookMode mode, DayBookRun& run);
+
+// "hg{n" for "Journal-A" and "Journal-B", "" for any other voucher type.
+QString GetTrans(const QString& vtype);
+
+// The closing cash in Nepali words, after one blank: the rupees and paise of the "0.00" text.
+QString ClosingCashWords(const QString& closingCashText);
+
+// The print of a run's records on "DayBook": the title with the date box's text, the footer
+// total and the closing cash in words; "No Record Found." for none.
+ReportPrintRecipe DayBookPrintRecipe(const DayBookRun& run, const QString& dateBoxText);
+
+inline const QString kDayBookNoRecord = QStringLiteral("No Record Found.");
+inline const QString kSelectOrEnterDate = QStringLiteral("Select or Enter date.");
+
+// The empty daily profit sheet: one record whose particulars are empty, the totals cleared, and
+// the labels that the sheet changes on "DayBook" (the footer's total emptied, the serial caption,
+// the office's name, address and telephone, and the title with the date).
+struct ProfitSheet {
+    std::shared_ptr<ReportRowList> Records;
+    ReportPrintRecipe Recipe;
+};
+ProfitSheet DailyProfitSheet(const QString& date, const QString& officeName,
+                             const QString& officeAddress, const QString& officePhone);

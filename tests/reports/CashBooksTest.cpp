@@ -1,0 +1,342 @@
+// The cash and bank books on their small book (reports/CashBook.h): the bank cash book, the
+// cash and bank balances of a day and the day book, each against a reference file and figures
+// worked out by hand.
+#include "reports/BankCashBook.h"
+#include "reports/CashBankBalance.h"
+#include "reports/CashBook.h"
+#include "reports/CashBookLayouts.h"
+#include "reports/DayBook.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "layout/LayoutPager.h"
+#include "layout/ReportPrint.h"
+#include "reports/RowLookups.h"
+#include "reports/StatementBook.h"
+#include "support/BookBuilder.h"
+#include "support/LayoutCheck.h"
+#include "support/ReferenceFile.h"
+#include "text/AmountInWords.h"
+#include "text/BsDate.h"
+
+#include <gtest/gtest.h>
+
+using namespace CashBook;
+
+namespace {
+
+class CashBooks : public ::testing::Test {
+protected:
+    void SetUp() override { WriteCashBook(office); }
+
+    Report CashBookOf(const QString& from, const QString& to)
+    {
+        Report report;
+        BuildBankCashBook(office.Db(), from, to, report);
+        return report;
+    }
+    Report BalancesOn(const QString& date)
+    {
+        Report report;
+        BuildCashBankBalance(office.Db(), date, report);
+        return report;
+    }
+    DayBookRun DayOf(const QString& date, DayBookMode mode, int branch = 1,
+                     bool allBranches = false)
+    {
+        DayBookRun run;
+        BuildDayBook(office.Db(), {date, branch, allBranches}, mode, run);
+        return run;
+    }
+
+    OfficeFixture office;
+};
+
+// The cells of a report's row as one text, "|" between them: a row's whole content at a glance.
+QString RowText(const ReportRows& rows, int row)
+{
+    return rows.Cells(row).join('|');
+}
+
+// The rows whose first cell is the voucher's date: the lines of that date.
+int RowOfVoucher(const Report& report, const QString& date, int voucherNo, int nth = 0)
+{
+    const ReportRows& rows = report.RowsOrNone();
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (rows.Cell(r, 0) == "'" + date && rows.Cell(r, 1) == QString::number(voucherNo) &&
+            nth-- == 0)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+// Two fiscal years, one voucher number in both: each voucher on a line of its own with its own
+// sums; a voucher whose lines carry several account numbers is one line; the advance given and
+// settled; two heads in one voucher; the running balance and the totals.
+TEST_F(CashBooks, BankCashBookOneLinePerVoucherOverTwoYears)
+{
+    const Report book = CashBookOf(CashDay(3, 30), CashDay(4, 10));
+    EXPECT_TRUE(MatchesReferenceFile(book.Headings(), book.RowsOrNone(),
+                                     "fixtures/reports/bank-cash-book.csv"));
+    const ReportRows& rows = book.RowsOrNone();
+    ASSERT_EQ(rows.RowCount(), 1 + 9 + 1);
+    EXPECT_EQ(RowText(rows, 0), "'" + CashDay(3, 30) + "| |c=Nof=| | | | | |700.00||||||||");
+
+    // Voucher 7 of each year, with its own sums.
+    const int earlier = RowOfVoucher(book, CashDay(3, 30), 7);
+    const int later = RowOfVoucher(book, CashDay(4, 2), 7);
+    ASSERT_EQ(earlier, 1);
+    ASSERT_EQ(later, 3);
+    EXPECT_EQ(rows.Cell(earlier, 3), "300.00");
+    EXPECT_EQ(rows.Cell(earlier, 6), "0.00");
+    EXPECT_EQ(rows.Cell(earlier, 15), "300.00");
+    EXPECT_EQ(rows.Cell(later, 3), "0.00");
+    EXPECT_EQ(rows.Cell(later, 6), "800.00");
+    EXPECT_EQ(rows.Cell(later, 7), "C-101");
+    EXPECT_EQ(rows.Cell(later, 2), QString::fromUtf8("ef}r/ 2÷7"));
+    // The head and the advance given beside it; its running balance.
+    EXPECT_EQ(rows.Cell(later, 9), "11");
+    EXPECT_EQ(rows.Cell(later, 10), "300.00\r\n500.00");
+    EXPECT_EQ(rows.Cell(later, 11), "500.00");
+    EXPECT_EQ(rows.Cell(later, 12), " ");
+    EXPECT_EQ(rows.Cell(later, 8), "-250.00");
+    // The advance settled, without heads.
+    const int settled = RowOfVoucher(book, CashDay(4, 2), 8);
+    EXPECT_EQ(rows.Cell(settled, 10), "-200.00");
+    EXPECT_EQ(rows.Cell(settled, 11), " ");
+    EXPECT_EQ(rows.Cell(settled, 12), "200.00");
+    // Two heads; no advance and no other movement.
+    const int heads = RowOfVoucher(book, CashDay(4, 5), 9);
+    EXPECT_EQ(rows.Cell(heads, 9), "11\r\n12");
+    EXPECT_EQ(rows.Cell(heads, 10), "100.00\r\n50.00");
+    EXPECT_EQ(rows.Cell(heads, 11), " ");
+    EXPECT_EQ(rows.Cell(heads, 12), "0.00");
+    EXPECT_EQ(rows.Cell(heads, 14), " ");
+    EXPECT_EQ(rows.Cell(heads, 15), "0.00");
+
+    EXPECT_EQ(RowText(rows, 10), " | |hDdf|540.00|210.00|1000.00|950.00| |750.00| |1210.00|750.00|"
+                                 "200.00| |0.00|1590.00| ");
+    EXPECT_EQ(rows.Kind(10), ReportRowKind::Total);
+}
+
+// A range without vouchers: the opening and the totals; a line dated on the from-date is a
+// voucher line; a from-date after the to-date; a blank upper box reads above every date.
+TEST_F(CashBooks, BankCashBookRanges)
+{
+    const Report empty = CashBookOf(CashDay(5, 1), CashDay(5, 30));
+    ASSERT_EQ(empty.RowCount(), 2);
+    EXPECT_EQ(empty.RowsOrNone().Cell(0, 8), "750.00");
+    EXPECT_EQ(RowText(empty.RowsOrNone(), 1),
+              " | |hDdf|0.00|0.00|0.00|0.00| |750.00| |0.00|0.00|0.00| |0.00|0.00| ");
+
+    const Report onFrom = CashBookOf(CashDay(4, 2), CashDay(4, 2));
+    ASSERT_EQ(onFrom.RowCount(), 1 + 3 + 1);
+    EXPECT_EQ(onFrom.RowsOrNone().Cell(0, 8), "550.00");
+    EXPECT_EQ(onFrom.RowsOrNone().Cell(1, 1), "7");
+
+    EXPECT_EQ(CashBookOf(CashDay(4, 10), CashDay(4, 1)).RowCount(), 2);
+    EXPECT_EQ(CashBookOf(CashDay(4, 9), BlankDateMask).RowCount(), 1 + 2 + 1);
+}
+
+// The export: the upper header row with each merged caption once, the headings, the lines of a
+// cell joined by ":". The print: seventeen fields, the dates with "/".
+TEST_F(CashBooks, BankCashBookExportAndPrint)
+{
+    const Report book = CashBookOf(CashDay(4, 5), CashDay(4, 5));
+    const QStringList lines = CashBookExportText(book).split("\r\n");
+    ASSERT_EQ(lines.size(), 2 + 3);
+    EXPECT_EQ(lines[0], "ldlt\tef}=g+=\tljj/)f\tgub df}Hbft\t\ta}+s\t\t\t\tah]^ vr{\t\tk]ZsL\t\t"
+                        "ljljw\t\t\ts}lkmot");
+    EXPECT_TRUE(lines[1].startsWith("ldlt\tef}=g+=\tljj/)f\t*]lj^\tqm]l*^\t*]lj^\t"));
+    EXPECT_EQ(lines[3].split('\t').mid(9, 2), QStringList({"11:12", "100.00:50.00"}));
+
+    const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
+    const ReportRecordSet records =
+        ReportPrintRecords(printed, CashBookPrintRecipe(CashDay(4, 5), CashDay(4, 5)));
+    ASSERT_EQ(records.RowCount(), 3);
+    EXPECT_EQ(records.Value(1, "Fld1"), "'2081/04/05");
+    EXPECT_EQ(records.Value(1, "Fld17"), " ");
+
+    EXPECT_EQ(WithAdvance("", "5.00"), "5.00");
+    EXPECT_EQ(WithAdvance("-50.00", "5.00"), "5.00");
+    EXPECT_EQ(WithAdvance("0.50\r\n2.00", "5.00"), "0.50\r\n2.00\r\n5.00");
+    EXPECT_EQ(Getcolor(2), 13209);
+    EXPECT_EQ(Getcolor(5), 32768);
+    EXPECT_EQ(Getcolor(6), 0);
+}
+
+// Two groups with their closing rows between them, zero displays, a credit opening and a
+// credit closing; on a later day a credit opening turned into a debit closing.
+TEST_F(CashBooks, CashAndBankBalances)
+{
+    const Report day = BalancesOn(CashDay(4, 2));
+    EXPECT_TRUE(MatchesReferenceFile(day.Headings(), day.RowsOrNone(),
+                                     "fixtures/reports/cash-bank-balances.csv"));
+    const ReportRows& rows = day.RowsOrNone();
+    ASSERT_EQ(rows.RowCount(), 15);
+    EXPECT_EQ(rows.Kind(0), ReportRowKind::SubLedger);
+    EXPECT_EQ(rows.Code(0), kCashSub);
+    EXPECT_EQ(RowText(rows, 2),
+              QString::number(kCash) + "|" + CashSubLedgerName + "|1300.00| |200.00| |1500.00| ");
+    EXPECT_EQ(RowText(rows, 3), QString::number(kPettyCash) + "|vr{ gub| | | | | | ");
+    EXPECT_EQ(RowText(rows, 5), " |   hDdfM |1300.00|0.00|200.00|0.00|1500.00|0.00");
+    EXPECT_EQ(rows.Kind(7), ReportRowKind::Blank);
+    EXPECT_EQ(rows.Code(8), kBankSub);
+    EXPECT_EQ(RowText(rows, 10), QString::number(kBank) + "|g]kfn a}+s|700.00| | |800.00| |100.00");
+    EXPECT_EQ(RowText(rows, 11), QString::number(kFarmBank) + "|s[lif a}+s| |150.00| | | |150.00");
+    EXPECT_EQ(RowText(rows, 13), " |   hDdfM |700.00|150.00|0.00|800.00|0.00|250.00");
+
+    const Report later = BalancesOn(CashDay(4, 6));
+    EXPECT_EQ(RowText(later.RowsOrNone(), 11),
+              QString::number(kFarmBank) + "|s[lif a}+s| |150.00|1000.00| |850.00| ");
+
+    // Nothing moved before the day: no closing rows between the groups.
+    const Report none = BalancesOn(CashDay(1, 1, 2080));
+    ASSERT_EQ(none.RowCount(), 2 + 2 + 2 + 2 + 3);
+    EXPECT_EQ(none.RowsOrNone().Kind(4), ReportRowKind::SubLedger);
+    EXPECT_EQ(RowText(none.RowsOrNone(), 9), " |   hDdfM |0.00|0.00|0.00|0.00|0.00|0.00");
+}
+
+// The three modes on one day: the opening, the sections, the journal word and the closing.
+TEST_F(CashBooks, DayBookModes)
+{
+    const DayBookRun details = DayOf(CashDay(4, 2), DayBookMode::Details);
+    EXPECT_TRUE(MatchesReferenceFile(details.List.Headings(), details.List.RowsOrNone(),
+                                     "fixtures/reports/day-book-details.csv"));
+    EXPECT_TRUE(MatchesReferenceFile(details.List.Headings(), *details.DayBookRecords,
+                                     "fixtures/reports/day-book-details-records.csv"));
+    const ReportRows& rows = details.List.RowsOrNone();
+    EXPECT_EQ(RowText(rows, 0),
+              QString::fromUtf8("\u20AC\u20AC\u20AC|gub c=Nof= ;f/]sf]M -*]=_|1300.00|1300.00"));
+    EXPECT_EQ(RowText(rows, 2), "###|gub tyf hg{n cfDbfgLM| |1250.00");
+    EXPECT_EQ(RowText(rows, 3), QString::fromUtf8("0007| € g]kfn a}+s -lj=g+=, hg{n_|800.00| "));
+    EXPECT_EQ(RowText(rows, 4), QString::fromUtf8("0008| € k]ZsL -lj=g+=, _|200.00| "));
+    EXPECT_EQ(details.DayBookRecords->Cells(4).at(2), "200");
+    EXPECT_EQ(details.TotalDr, Money::FromRupeesChecked(2550));
+    EXPECT_EQ(details.TotalCr, Money::FromRupeesChecked(1050));
+    EXPECT_EQ(details.FooterTotalText, "2,550.00");
+    EXPECT_EQ(details.ClosingCashText, "1500.00");
+    EXPECT_EQ(rows.Cell(rows.RowCount() - 2, 1), "gub df}Hbft -*]=_");
+
+    const DayBookRun summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
+    EXPECT_TRUE(MatchesReferenceFile(summary.List.Headings(), summary.List.RowsOrNone(),
+                                     "fixtures/reports/day-book-summary.csv"));
+    EXPECT_EQ(summary.ClosingCashText, "1250.00");
+    EXPECT_EQ(summary.FooterTotalText, "2,550.00");
+    EXPECT_NE(FindRow(summary.List, "pwf/f] ljqmL -nfO{_M"), nullptr);
+    EXPECT_EQ(CellOf(summary.List, "pwf/f] ljqmL -nfO{_M", 3), "250.00");
+
+    const DayBookRun cash = DayOf(CashDay(4, 2), DayBookMode::CashOnly);
+    EXPECT_TRUE(MatchesReferenceFile(cash.List.Headings(), cash.List.RowsOrNone(),
+                                     "fixtures/reports/day-book-cash.csv"));
+    EXPECT_EQ(cash.ClosingCashText, "1500.00");
+    // The rule after the subtotal is printed only.
+    EXPECT_EQ(cash.DayBookRecords->RowCount(), cash.List.RowCount() + 1);
+}
+
+// No cash before the day; an overdraft brought forward; the branch filter off and on.
+TEST_F(CashBooks, DayBookOpeningsAndBranches)
+{
+    const DayBookRun none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details);
+    const ReportRows& rows = none.List.RowsOrNone();
+    EXPECT_EQ(rows.Kind(0), ReportRowKind::Blank);
+    EXPECT_EQ(rows.Cell(2, 1), QString(27, ' ') + "hDdfM -qm]=_");
+    EXPECT_EQ(rows.Cell(2, 2), "0.00");
+    EXPECT_EQ(rows.Cell(rows.RowCount() - 2, 1), "gub df}Hbft -*]=_");
+    EXPECT_EQ(none.ClosingCashText, "0.00");
+
+    const DayBookRun overdraft = DayOf(CashDay(4, 10), DayBookMode::Details, 2);
+    const ReportRows& o = overdraft.List.RowsOrNone();
+    EXPECT_EQ(RowText(o, 0),
+              QString::fromUtf8("\u20AC\u20AC\u20AC|gub c=Nof= ;f/]sf]M -qm]=_|60.00|60.00"));
+    EXPECT_EQ(RowText(o, 3), QString::fromUtf8("0011| € cfo -lj=g+=, hg{n_|40.00| "));
+    EXPECT_EQ(o.Cell(5, 1), QString(27, ' ') + "hDdfM -qm]=_");
+    EXPECT_EQ(o.Cell(5, 2), "20.00");
+    EXPECT_EQ(o.Cell(o.RowCount() - 2, 1), "gub df}Hbft -qm]=_");
+    EXPECT_EQ(overdraft.ClosingCashText, "20.00");
+
+    const DayBookRun every = DayOf(CashDay(4, 10), DayBookMode::Details, 1, true);
+    EXPECT_EQ(every.List.RowsOrNone().Cell(0, 2), "1290.00");
+    EXPECT_EQ(every.ClosingCashText, "1330.00");
+    const DayBookRun branchOne = DayOf(CashDay(4, 10), DayBookMode::Details, 1);
+    EXPECT_EQ(branchOne.List.RowsOrNone().Cell(0, 2), "1350.00");
+    EXPECT_EQ(branchOne.ClosingCashText, "1350.00");
+    EXPECT_EQ(FindRow(branchOne.List, "gub tyf hg{n cfDbfgLM"), nullptr);
+
+    EXPECT_EQ(GetTrans("Journal-B"), "hg{n");
+    EXPECT_EQ(GetTrans("Receipt"), "");
+}
+
+// The print: the footer shows the subtotal, the words give the closing cash.
+TEST_F(CashBooks, DayBookPrintsTheClosingCashInWords)
+{
+    const DayBookRun summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
+    ReportLayout layout = DayBookLayout();
+    const ReportPrintRecipe recipe = DayBookPrintRecipe(summary, CashDay(4, 3));
+    BindReportPrint(layout, recipe);
+    const ReportRecordSet records = ReportPrintRecords(*summary.DayBookRecords, recipe);
+    const auto pages = PageReport(layout, records).Pages;
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back().Texts("lblinwords"), QStringList{" " + GetAmountInWords(1250, 0)});
+    EXPECT_EQ(pages.back().Texts("lblAmt"), QStringList{"2,550.00"});
+    EXPECT_EQ(pages.front().Texts("lblAcName"), QStringList{"b}lgs ljj/)FM " + CashDay(4, 3)});
+    EXPECT_EQ(ClosingCashWords("1234.05"), " " + GetAmountInWords(1234, 5));
+}
+
+// The books cost the same few statements however many vouchers and accounts there are.
+TEST_F(CashBooks, StatementsDoNotGrowWithTheBook)
+{
+    const auto statements = [&] {
+        const long long before = StatementCount();
+        CashBookOf(CashDay(3, 30), CashDay(4, 30));
+        BalancesOn(CashDay(4, 20));
+        for (const DayBookMode mode :
+             {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly})
+            DayOf(CashDay(4, 20), mode);
+        return StatementCount() - before;
+    };
+    const long long small = statements();
+    BookBuilder book(office);
+    for (int n = 0; n < 20; ++n) {
+        const int code = 1030 + n;
+        book.Account(code, kBankSub, QString("a}+s %1").arg(n));
+        book.Voucher({.VoucherNo = 100 + n, .Date = CashDay(4, 20), .Fyear = 2},
+                     {{code, 10.0 + n, 0}, {kOffice, 5, 0}, {kCash, 0, 15.0 + n}});
+    }
+    EXPECT_EQ(statements(), small);
+}
+
+// The three forms on paper, with amounts as wide as an office's: nothing leaves its box.
+TEST_F(CashBooks, FormsFitTheirPages)
+{
+    BookBuilder(office).Voucher({.VoucherNo = 20, .Date = CashDay(4, 2), .Fyear = 2},
+                                {{kBank, 9876543.21, 0}, {kCapital, 0, 9876543.21}});
+    const OfficeHeading office{"sfof{no", "sf7df*f}+", "01-4455"};
+    const Report book = CashBookOf(CashDay(3, 30), CashDay(4, 10));
+    const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
+    const ReportPrintRecipe bookRecipe = CashBookPrintRecipe(CashDay(3, 30), CashDay(4, 10));
+    const Report balances = BalancesOn(CashDay(4, 2));
+    const DayBookRun day = DayOf(CashDay(4, 2), DayBookMode::Details);
+    const ReportPrintRecipe dayRecipe = DayBookPrintRecipe(day, CashDay(4, 2));
+    const struct {
+        ReportLayout Layout;
+        const ReportRows& Rows;
+        ReportPrintRecipe Recipe;
+    } forms[] = {
+        {BankCashLayout(), printed, bookRecipe},
+        {CashbankLayout(CashDay(4, 2)), balances.RowsOrNone(), CashBankBalancePrintRecipe()},
+        {DayBookLayout(), *day.DayBookRecords, dayRecipe}};
+    for (const auto& form : forms) {
+        ReportLayout layout = form.Layout;
+        BindReportPrint(layout, form.Recipe);
+        const PagedReport paged =
+            PageAsPrinted(layout, ReportPrintRecords(form.Rows, form.Recipe), office);
+        // The day book's dotted rules are cut at the serial column's edge, as the form drew them.
+        QStringList faults = LayoutFaults(paged);
+        faults.removeIf([](const QString& f) { return f.contains("text1 \"...."); });
+        EXPECT_TRUE(faults.isEmpty()) << layout.Name.toStdString() << "\n"
+                                      << faults.join('\n').toStdString();
+    }
+}
