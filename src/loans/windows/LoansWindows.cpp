@@ -1,6 +1,9 @@
 // Registration of the loan windows' commands.
 #include "loans/windows/LoansWindows.h"
 
+#include "loans/windows/LoanAgeingWindow.h"
+#include "loans/windows/LoanCheckingWindow.h"
+#include "loans/windows/LoanStatementWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
@@ -9,4 +12,7 @@ void RegisterLoansCommands()
 {
     RegisterWindow<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting",
                                           Place::FixedAt(4500, 2500));
+    RegisterWindow<LoanStatementWindow>(Command::LoanStatement, "LoanStatement", Place::Centred());
+    RegisterWindow<LoanAgeingWindow>(Command::LoanAgeing, "LoanAgeingForm", Place::Maximised());
+    RegisterWindow<LoanCheckingWindow>(Command::LoanChecking, "LoanChecking", Place::Centred());
 }

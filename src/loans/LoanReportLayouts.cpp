@@ -1,0 +1,78 @@
+// The printed layouts of the loan reports.
+#include "loans/LoanReportLayouts.h"
+
+#include "layout/LayoutBand.h"
+#include "layout/LayoutItem.h"
+#include "layout/ListReport.h"
+#include "layout/ReportTexts.h"
+
+#include <vector>
+
+namespace {
+
+using Items = std::vector<LayoutItem>;
+
+constexpr int kWidth = 10800;
+constexpr int kRowHeight = 270;
+
+struct Column {
+    int Left;
+    int Width;
+    LayoutAlign Align;
+    QString Heading;
+};
+
+LayoutItem Latin(LayoutItem item)
+{
+    return InScript(std::move(item), TextScript::Latin);
+}
+
+const Column kLoanStateColumns[] = {
+    {0, 650, LayoutAlign::Left, "ef}=g+="},      {650, 1000, LayoutAlign::Left, "ldlt"},
+    {1650, 2450, LayoutAlign::Left, "ljj/)f"},   {4100, 1100, LayoutAlign::Right, "C)f lnPsf]"},
+    {5200, 1100, LayoutAlign::Right, "eÚQmfgL"}, {6300, 500, LayoutAlign::Right, "lbg"},
+    {6800, 900, LayoutAlign::Right, "Aofh"},     {7700, 900, LayoutAlign::Right, "xh{gf"},
+    {8600, 1100, LayoutAlign::Right, ";fjf+"},   {9700, 1100, LayoutAlign::Right, ";fjf+ af+sL"},
+};
+
+} // namespace
+
+ReportLayout LoanStateLayout()
+{
+    ReportLayout layout =
+        ListReportLayout(kLoanStateName, QStringLiteral("Account Statement"), PageKind::PortraitA4);
+    layout.Recipe.Logo = LogoTest::ExactCase;
+
+    Items& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 2100).Items;
+    head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1200, 900));
+    AddOfficeLines(head, kWidth);
+    head.push_back(ListLabel("lblacname", {}, 0, 900, 6500, LayoutAlign::Left, 9.75, true));
+    head.push_back(ListLabel("LblCode", {}, 0, 1230, 6500));
+    head.push_back(ListLabel("lbldate", {}, 6600, 1230, kWidth - 6600, LayoutAlign::Right));
+    head.push_back(LayoutItem::MakeLine("Line1", 0, 1600, kWidth, 0));
+    Items& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
+    for (size_t c = 0; c < std::size(kLoanStateColumns); ++c) {
+        const Column& column = kLoanStateColumns[c];
+        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), column.Heading, column.Left, 1630,
+                                 column.Width, column.Align, 9.75, true));
+        LayoutItem box = LayoutItem::MakeField(QString("Text%1").arg(c + 1), {}, column.Left, 0,
+                                               column.Width, kRowHeight, {}, column.Align);
+        if (c != 2)
+            box = Latin(box);
+        box.CanGrow = c == 2;
+        detail.push_back(box);
+    }
+    head.push_back(LayoutItem::MakeLine("Line2", 0, 1960, kWidth, 0));
+
+    Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 400).Items;
+    foot.push_back(LayoutItem::MakeLine("Line3", 0, 0, kWidth, 0));
+    foot.push_back(Latin(ListLabel("Label8", "Vessa Jux: A Complete Cooperative Finance Software.",
+                                   0, 50, 7000, LayoutAlign::Left, 8.25)));
+    foot.push_back(
+        Latin(ListLabel("LblPage", "Page %p", kWidth - 1800, 50, 1800, LayoutAlign::Right, 8.25)));
+
+    layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 400)
+        .Items.push_back(Latin(ListLabel("Label9", "Computer generated requires no signature.", 0,
+                                         60, kWidth, LayoutAlign::Left, 8.25)));
+    return layout;
+}
