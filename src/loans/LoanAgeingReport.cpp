@@ -1,6 +1,8 @@
 // The loan ageing report.
 #include "loans/LoanAgeingReport.h"
 
+#include "loans/LoanReportFigures.h"
+
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "money/DecimalRounding.h"
@@ -14,22 +16,6 @@ namespace {
 
 constexpr int kColumns = 15;
 constexpr int kFirstBucket = 9;
-
-// An amount rounded to whole rupees, halves to the even neighbour.
-Money Whole(Money amount)
-{
-    return Money::FromRupeesChecked(RoundHalfEven(amount.ToRupees(), 0));
-}
-
-QString Plain(Money amount)
-{
-    return amount.ToText(QStringLiteral("0.00"));
-}
-
-int DaysBetween(QString first, QString second)
-{
-    return CountBsDays(first, second);
-}
 
 } // namespace
 
@@ -78,11 +64,7 @@ QString ShownLoanName(const QString& name, const QVariant& memberId)
     if (name.left(digits).toLongLong() <= 0)
         return name;
     const QString member = memberId.isNull() ? QStringLiteral("0") : memberId.toString();
-    QString shown = name.mid(member.size());
-    qsizetype blanks = 0;
-    while (blanks < shown.size() && shown[blanks] == ' ')
-        ++blanks;
-    return shown.mid(blanks);
+    return WithoutLeadingBlanks(name.mid(member.size()));
 }
 
 QString RecordsText(int count)
@@ -167,10 +149,10 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
 
         const int sinceExpiry = expiry.isEmpty() ? 0 : DaysBetween(asOf, expiry);
         std::array<Money, kColumns> shown{};
-        shown[4] = Whole(dr);
-        shown[5] = Whole(balance);
+        shown[4] = WholeRupees(dr);
+        shown[5] = WholeRupees(balance);
         QString dateText, daysText;
-        const Money due = Whole(receivable);
+        const Money due = WholeRupees(receivable);
         if (request.Mode == AgeingMode::All) {
             const Money positive = due > Money() ? due : Money();
             shown[6] = positive;
@@ -183,7 +165,7 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
                 shown[8] = due;
             } else {
                 dateText = "gfM" + expiry + " -" + QString::number(rate) + "_";
-                const Money owed = Whole(balance);
+                const Money owed = WholeRupees(balance);
                 shown[size_t(AgeingBucket(sinceExpiry))] = owed > Money() ? owed : Money();
             }
         } else {
@@ -202,7 +184,7 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
         line.Cells << a.at(0).toString() << ShownLoanName(a.at(1).toString(), a.at(3)) << dateText
                    << daysText;
         for (int c = 4; c < 14; ++c) {
-            line.Cells << Plain(shown[size_t(c)]);
+            line.Cells << PlainAmount(shown[size_t(c)]);
             totals[size_t(c)] += shown[size_t(c)];
         }
         line.Cells << a.at(2).toString();
@@ -214,7 +196,7 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
     rows->Add(rule);
     ReportRow total{.Cells = {" ", "hDdf ?=", " ", " "}, .Kind = ReportRowKind::Total};
     for (int c = 4; c < 14; ++c)
-        total.Cells << Plain(totals[size_t(c)]);
+        total.Cells << PlainAmount(totals[size_t(c)]);
     total.Cells << " ";
     rows->Add(std::move(total));
     rows->Add(rule);

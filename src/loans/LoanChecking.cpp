@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanReportFigures.h"
 
 std::vector<ReportColumn> LoanCheckingColumns()
 {
@@ -40,8 +41,7 @@ int BuildLoanChecking(const QSqlDatabase& db, Report& report)
         const Money balance = AmountOf(a.at(3)) - AmountOf(a.at(4));
         const QString alias = a.at(2).toString();
         rows->Add({.Cells = {CodeText(n, 3), a.at(0).toString(), a.at(1).toString(),
-                             alias.isEmpty() ? QStringLiteral(" ") : alias,
-                             balance.ToText(QStringLiteral("0.00"))},
+                             alias.isEmpty() ? QStringLiteral(" ") : alias, PlainAmount(balance)},
                    .Kind = ReportRowKind::Account,
                    .Code = a.at(0).toInt()});
     }

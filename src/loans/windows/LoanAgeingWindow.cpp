@@ -9,7 +9,9 @@
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportModel.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +60,9 @@ LoanAgeingWindow::LoanAgeingWindow(Session& session, WindowHost* frame)
     QuoteKeyMapping::Install(TxtName);
     LstName = new PopupLookupList(TxtName);
     LstName->setObjectName("LstName");
+    ChSelect = NamedTick(this, "Check All", "ChSelect");
     ListView1 = Grid();
+    Model()->SetRowsCheckable(true);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Label1);
@@ -68,6 +72,7 @@ LoanAgeingWindow::LoanAgeingWindow(Session& session, WindowHost* frame)
     bar->addWidget(CmdShow);
     bar->addWidget(CmdPrintReport);
     bar->addWidget(LblRecords);
+    bar->addWidget(ChSelect);
     bar->addStretch(1);
     bar->addWidget(LblSearch);
     bar->addWidget(TxtName);
@@ -79,6 +84,7 @@ LoanAgeingWindow::LoanAgeingWindow(Session& session, WindowHost* frame)
 
     InstallKeys(EnterAsTab::EnterKey);
     connect(TxtName, &QLineEdit::textChanged, this, [this] { Run([this] { TxtName_Change(); }); });
+    connect(ChSelect, &QCheckBox::toggled, this, [this] { Run([this] { ChSelect_Click(); }); });
     for (DateBox* box : {TxtCDate, TxtDate})
         connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
 }
@@ -128,6 +134,11 @@ void LoanAgeingWindow::CmdShow_Click()
             LblRecords->setText(RecordsText(count));
         });
     });
+}
+
+void LoanAgeingWindow::ChSelect_Click()
+{
+    Model()->SetAllChecked(ChSelect->isChecked());
 }
 
 void LoanAgeingWindow::RowsShown()

@@ -40,6 +40,7 @@ public:
     QRadioButton* Option1;
     QRadioButton* Option2;
     QRadioButton* Option3;
+    QCheckBox* ChSelect;
     QLabel* LblSearch;
     QLineEdit* TxtName;
     PopupLookupList* LstName;
@@ -52,6 +53,7 @@ protected:
 
 private:
     void TxtName_Change();
+    void ChSelect_Click();
 
     std::vector<AccountChoice> accounts_;
     LoanState state_; // the report's own working values
