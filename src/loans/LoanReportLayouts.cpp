@@ -6,6 +6,8 @@
 #include "layout/ListReport.h"
 #include "layout/ReportTexts.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -35,6 +37,35 @@ const Column kLoanStateColumns[] = {
     {8600, 1100, LayoutAlign::Right, ";fjf+"},   {9700, 1100, LayoutAlign::Right, ";fjf+ af+sL"},
 };
 
+const Column kLoanDrRColumns[] = {
+    {0, 700, LayoutAlign::Left, "n]=g+="},
+    {700, 900, LayoutAlign::Left, "lh=Pn=g+="},
+    {1600, 3400, LayoutAlign::Left, "vftf ljj/)f"},
+    {5000, 1200, LayoutAlign::Left, ";d'x"},
+    {6200, 1500, LayoutAlign::Right, "C)f /sd"},
+    {7700, 1500, LayoutAlign::Right, "e\"QmfgL /sd"},
+    {9200, 1600, LayoutAlign::Right, "af+sL /sd"},
+};
+
+// The headings of the columns at top, and their detail boxes Text1, Text2, ...; the boxes of
+// the columns given are in the Latin font, the one that grows is the narration's.
+void AddColumns(ReportLayout& layout, Items& head, std::span<const Column> columns, int top,
+                std::initializer_list<size_t> latin, size_t grows)
+{
+    Items& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const Column& column = columns[c];
+        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), column.Heading, column.Left, top,
+                                 column.Width, column.Align, 9.75, true));
+        LayoutItem box = LayoutItem::MakeField(QString("Text%1").arg(c + 1), {}, column.Left, 0,
+                                               column.Width, kRowHeight, {}, column.Align);
+        if (std::find(latin.begin(), latin.end(), c) != latin.end())
+            box = Latin(box);
+        box.CanGrow = c == grows;
+        detail.push_back(box);
+    }
+}
+
 } // namespace
 
 ReportLayout LoanStateLayout()
@@ -50,18 +81,7 @@ ReportLayout LoanStateLayout()
     head.push_back(ListLabel("LblCode", {}, 0, 1230, 6500));
     head.push_back(ListLabel("lbldate", {}, 6600, 1230, kWidth - 6600, LayoutAlign::Right));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1600, kWidth, 0));
-    Items& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
-    for (size_t c = 0; c < std::size(kLoanStateColumns); ++c) {
-        const Column& column = kLoanStateColumns[c];
-        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), column.Heading, column.Left, 1630,
-                                 column.Width, column.Align, 9.75, true));
-        LayoutItem box = LayoutItem::MakeField(QString("Text%1").arg(c + 1), {}, column.Left, 0,
-                                               column.Width, kRowHeight, {}, column.Align);
-        if (c != 2)
-            box = Latin(box);
-        box.CanGrow = c == 2;
-        detail.push_back(box);
-    }
+    AddColumns(layout, head, kLoanStateColumns, 1630, {0, 1, 3, 4, 5, 6, 7, 8, 9}, 2);
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1960, kWidth, 0));
 
     Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 400).Items;
@@ -74,5 +94,29 @@ ReportLayout LoanStateLayout()
     layout.AddBand(LayoutBandKind::ReportFooter, "ReportFooter", 400)
         .Items.push_back(Latin(ListLabel("Label9", "Computer generated requires no signature.", 0,
                                          60, kWidth, LayoutAlign::Left, 8.25)));
+    return layout;
+}
+
+ReportLayout LoanDrRLayout()
+{
+    ReportLayout layout =
+        ListReportLayout(kLoanDrRName, QStringLiteral("Loan Disbursement & Collection Report"),
+                         PageKind::PortraitA4);
+
+    Items& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 2050).Items;
+    AddOfficeLines(head, kWidth);
+    head.push_back(Latin(ListLabel("lblfund", {}, 0, 760, kWidth, LayoutAlign::Centre)));
+    head.push_back(ListLabel("lblTitle", "C)f k|jfx tyf ;+sng ljj/)F", 0, 1060, kWidth,
+                             LayoutAlign::Centre, 12, true));
+    head.push_back(ListLabel("lbldate", {}, 0, 1380, kWidth));
+    head.push_back(LayoutItem::MakeLine("Line1", 0, 1700, kWidth, 0));
+    AddColumns(layout, head, kLoanDrRColumns, 1730, {0, 1, 4, 5, 6}, 2);
+    head.push_back(LayoutItem::MakeLine("Line2", 0, 2030, kWidth, 0));
+
+    Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 400).Items;
+    foot.push_back(LayoutItem::MakeLine("Line3", 0, 0, kWidth, 0));
+    foot.push_back(Latin(ListLabel("Label8", "Vessa Jux: Cooperative Finance Software.", 0, 50,
+                                   7000, LayoutAlign::Left, 8.25)));
+    foot.push_back(ListLabel("LblPage", "k]h %p", kWidth - 1800, 50, 1800, LayoutAlign::Right));
     return layout;
 }

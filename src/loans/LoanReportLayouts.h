@@ -8,8 +8,14 @@
 #include <QString>
 
 inline const QString kLoanStateName = QStringLiteral("LoanState");
+inline const QString kLoanDrRName = QStringLiteral("LoanDrR");
 
 // The loan statement on A4 across its width: the office, logo, account, number and rate, and
 // period lines over the ten column headings; ten detail boxes; the page number and the
 // product's line at the foot of every page; no totals.
 ReportLayout LoanStateLayout();
+
+// The disbursement and collection report on A4: the office, its telephone, the title and the
+// period over seven column headings; seven detail boxes; the product's line and the page
+// number at the foot of every page.
+ReportLayout LoanDrRLayout();

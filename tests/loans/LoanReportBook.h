@@ -5,6 +5,7 @@
 // opening balance alone, and a loan repaid without any disbursement line.
 #pragma once
 
+#include "layout/ReportTable.h"
 #include "loans/LoanBook.h"
 
 namespace LoanReportBook {
@@ -61,6 +62,15 @@ inline void Instalment(LoanBook& book, int code, const QString& date, double pri
            "INSERT INTO AmDetails (SN, Accode, tDate, LoanAmt, Installment, Principal, "
            "Interest, Balance) VALUES (1, ?, ?, 0, ?, ?, 0, 0)",
            {code, date, principal, principal});
+}
+
+// Every row of a report, its cells joined by "|".
+inline QStringList RowTexts(const Report& report)
+{
+    QStringList texts;
+    for (int r = 0; r < report.RowCount(); ++r)
+        texts << report.RowsOrNone().Cells(r).join('|');
+    return texts;
 }
 
 inline void WriteLoanReportBook(LoanBook& book)
