@@ -47,6 +47,36 @@ function(_vj_precompiled_headers_donor kind)
   endforeach()
   string(TOUPPER ${kind} list)
   target_precompile_headers(${donor} PRIVATE ${VJ_PCH_${list}})
+  if(VJ_CCACHE_IN_USE)
+    _vj_precompiled_header_checksum(${donor})
+  endif()
+endfunction()
+
+# ccache hashes a precompiled header's checksum file (<header>.gch.sum) in place of the header,
+# whose bytes hold the build folder's paths and so differ in every clone: the checksum is that
+# of the header's preprocessed text with its macros and without line markers, the same wherever
+# the checkout is, and new whenever a header or a definition that went into it changes. The
+# target <donor>_checksum writes it; every target that reuses the header waits for it.
+function(_vj_precompiled_header_checksum donor)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  list(JOIN flags "\n" flags)
+  set(p "$<TARGET_PROPERTY:${donor},")
+  file(GENERATE OUTPUT ${dir}/preprocess.rsp CONTENT "${flags}
+${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+$<$<BOOL:${p}COMPILE_DEFINITIONS>>:\"-D$<JOIN:${p}COMPILE_DEFINITIONS>,\"\n\"-D>\">
+$<$<BOOL:${p}INCLUDE_DIRECTORIES>>:\"-I$<JOIN:${p}INCLUDE_DIRECTORIES>,\"\n\"-I>\">
+")
+  add_custom_command(OUTPUT ${dir}/cmake_pch.hxx.gch.sum
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS=${dir}/preprocess.rsp
+      -DHEADER=${dir}/cmake_pch.hxx -DOUTPUT=${dir}/cmake_pch.hxx.gch.sum
+      -P ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaderChecksum.cmake
+    DEPENDS ${dir}/cmake_pch.hxx.gch ${dir}/cmake_pch.hxx ${dir}/preprocess.rsp
+      ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaderChecksum.cmake
+    COMMENT "Checksum of the precompiled headers of ${donor}" VERBATIM)
+  add_custom_target(${donor}_checksum DEPENDS ${dir}/cmake_pch.hxx.gch.sum)
+  add_dependencies(${donor}_checksum ${donor})
 endfunction()
 
 # vj_precompiled_headers(target kind): the target reuses the precompiled headers of its kind
@@ -59,6 +89,9 @@ function(vj_precompiled_headers target kind)
     _vj_precompiled_headers_donor(${kind})
   endif()
   target_precompile_headers(${target} REUSE_FROM vj_pch_${kind})
+  if(TARGET vj_pch_${kind}_checksum)
+    add_dependencies(${target} vj_pch_${kind}_checksum)
+  endif()
   # Only the windows libraries declare Qt objects; elsewhere the file that gathers the target's
   # meta-object code is empty, and would pay for the precompiled headers for nothing.
   get_target_property(type ${target} TYPE)
