@@ -2,6 +2,7 @@
 // removes passwords; with no store on the bus, or a bus that never answers, every call gives
 // up within its bound and nothing is written anywhere in the store's place.
 #include "app/KeyStore.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ ProbeRun Probe(const QProcessEnvironment& env, int waitMs, const QStringList& ca
     p.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    p.start(KEYSTORE_PROBE, QStringList{QString::number(waitMs)} + call);
+    p.start(KeyStoreProbeProgram(), QStringList{QString::number(waitMs)} + call);
     EXPECT_TRUE(p.waitForFinished(60000));
     ProbeRun run{QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\t'),
                  clock.elapsed()};

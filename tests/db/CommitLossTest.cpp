@@ -12,6 +12,7 @@
 #include "db/Sql.h"
 #include "support/HeldPosting.h"
 #include "support/MinimalPosting.h"
+#include "support/TestPaths.h"
 
 #include <QProcess>
 
@@ -44,7 +45,7 @@ private:
     static QByteArray Run(const QStringList& args)
     {
         QProcess p;
-        p.start(VJ_SCRIPTS_DIR "/pg-cluster", args);
+        p.start(ScriptsFolder() + "/pg-cluster", args);
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
             throw std::runtime_error("pg-cluster " + args.join(' ').toStdString() + ": " +
                                      p.readAllStandardError().toStdString());
@@ -169,7 +170,7 @@ TEST(CommitLoss, ALostCommitIsReportedAsUnknownAndTheConnectionComesBack)
         PostMinimalVoucher(db, "ws-lost", 5000, 1, 2, [&] {
             QProcess::startDetached(
                 "sh", {"-c", QString("sleep 1; '%1' crash '%2'")
-                                 .arg(VJ_SCRIPTS_DIR "/pg-cluster", cluster.Folder())});
+                                 .arg(ScriptsFolder() + "/pg-cluster", cluster.Folder())});
         });
         ADD_FAILURE() << "the commit cannot have succeeded";
     } catch (const CommitUnknownError& e) {

@@ -12,6 +12,7 @@
 #include "db/SqlName.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
+#include "support/TestPaths.h"
 
 #include <QProcess>
 
@@ -224,7 +225,7 @@ TEST(SchemaUpgrade, WorkstationsStartingTogetherOnBooksLackingTheIndexesAllStart
         std::vector<std::unique_ptr<QProcess>> workstations;
         for (int w = 0; w < 4; ++w) {
             auto p = std::make_unique<QProcess>();
-            p->start(POSTING_WORKER,
+            p->start(PostingWorkerProgram(),
                      {AppFolder(), settings.Server, settings.Login, settings.Password,
                       settings.Database, "ws", "0", "0", "upgrade"});
             ASSERT_TRUE(p->waitForStarted(10000));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layout/LayoutItem.h"
+#include "support/TestPaths.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -11,7 +12,7 @@
 inline QString FixtureFontFamily()
 {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(VJ_FIXTURES "/DejaVuSans.ttf");
+        const int id = QFontDatabase::addApplicationFont(FixturesFolder() + "/DejaVuSans.ttf");
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();

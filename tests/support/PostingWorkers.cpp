@@ -3,6 +3,7 @@
 
 #include "core/AppFolder.h"
 #include "support/OfficeFixture.h"
+#include "support/TestPaths.h"
 
 #include <QElapsedTimer>
 
@@ -30,7 +31,7 @@ std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const 
                                                                             : "post"};
     if (options.IdleBoundMs >= 0)
         args << QString::number(options.IdleBoundMs);
-    p->start(POSTING_WORKER, args);
+    p->start(PostingWorkerProgram(), args);
     EXPECT_TRUE(p->waitForStarted(10000));
     return p;
 }

@@ -3,6 +3,7 @@
 
 #include "layout/ReportRecordSet.h"
 #include "layout/ReportTable.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ QString ToCsv(const ReportRecordSet& records)
 
 QString ReferenceFilePath(const QString& path)
 {
-    return QDir::cleanPath(QDir(VJ_TESTS_DIR).filePath(path));
+    return QDir::cleanPath(QDir(TestsFolder()).filePath(path));
 }
 
 ::testing::AssertionResult MatchesReferenceFile(const QString& csv, const QString& path)

@@ -3,6 +3,7 @@
 #include "support/ReferenceFile.h"
 
 #include "layout/ReportRecordSet.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,7 +66,7 @@ TEST(ReferenceFile, CsvQuotesOnlyFieldsThatNeedIt)
 
 TEST(ReferenceFile, RelativePathsAreTakenFromTheTestsFolder)
 {
-    EXPECT_EQ(ReferenceFilePath("fixtures/DejaVuSans.ttf"), VJ_FIXTURES "/DejaVuSans.ttf");
+    EXPECT_EQ(ReferenceFilePath("fixtures/DejaVuSans.ttf"), FixturesFolder() + "/DejaVuSans.ttf");
     EXPECT_TRUE(QFile::exists(ReferenceFilePath("fixtures/DejaVuSans.ttf")));
     EXPECT_EQ(ReferenceFilePath("/tmp/x.csv"), "/tmp/x.csv");
 }

@@ -5,6 +5,7 @@
 #include "core/AppFolder.h"
 #include "db/Session.h"
 #include "shell/MainFrame.h"
+#include "support/TestPaths.h"
 #include "text/AmountInWords.h"
 #include "text/BsCalendar.h"
 #include "text/LegacyText.h"
@@ -116,7 +117,7 @@ TEST_F(LegacyFontsTest, EveryLayoutCharacterHasAGlyph)
 TEST_F(LegacyFontsTest, GlyphRunsEqualThoseOfTheUnicodeForm)
 {
     LoadLegacyFonts();
-    QFile fixture(QStringLiteral(LEGACY_FONT_RUNS));
+    QFile fixture(FixturesFolder() + "/legacy_font_runs.tsv");
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList texts = ProgramTexts();
     int rows = 0;
