@@ -47,12 +47,14 @@ const Column kLoanDrRColumns[] = {
     {9200, 1600, LayoutAlign::Right, "af+sL /sd"},
 };
 
-// The headings of the columns at top, and their detail boxes Text1, Text2, ...; the boxes of
-// the columns given are in the Latin font, the one that grows is the narration's.
-void AddColumns(ReportLayout& layout, Items& head, std::span<const Column> columns, int top,
+// The headings of the columns at top of the page header, and the detail band with their boxes
+// Text1, Text2, ...; the boxes of the columns given are in the Latin font, the one that grows
+// is the narration's. (Adding a band moves the others: no band is held across it.)
+void AddColumns(ReportLayout& layout, std::span<const Column> columns, int top,
                 std::initializer_list<size_t> latin, size_t grows)
 {
     Items& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
+    Items& head = layout.BandNamed("PageHeader").Items;
     for (size_t c = 0; c < columns.size(); ++c) {
         const Column& column = columns[c];
         head.push_back(ListLabel(QString("Heading%1").arg(c + 1), column.Heading, column.Left, top,
@@ -81,8 +83,8 @@ ReportLayout LoanStateLayout()
     head.push_back(ListLabel("LblCode", {}, 0, 1230, 6500));
     head.push_back(ListLabel("lbldate", {}, 6600, 1230, kWidth - 6600, LayoutAlign::Right));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1600, kWidth, 0));
-    AddColumns(layout, head, kLoanStateColumns, 1630, {0, 1, 3, 4, 5, 6, 7, 8, 9}, 2);
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1960, kWidth, 0));
+    AddColumns(layout, kLoanStateColumns, 1630, {0, 1, 3, 4, 5, 6, 7, 8, 9}, 2);
 
     Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 400).Items;
     foot.push_back(LayoutItem::MakeLine("Line3", 0, 0, kWidth, 0));
@@ -110,13 +112,37 @@ ReportLayout LoanDrRLayout()
                              LayoutAlign::Centre, 12, true));
     head.push_back(ListLabel("lbldate", {}, 0, 1380, kWidth));
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1700, kWidth, 0));
-    AddColumns(layout, head, kLoanDrRColumns, 1730, {0, 1, 4, 5, 6}, 2);
     head.push_back(LayoutItem::MakeLine("Line2", 0, 2030, kWidth, 0));
+    AddColumns(layout, kLoanDrRColumns, 1730, {0, 1, 4, 5, 6}, 2);
 
     Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 400).Items;
     foot.push_back(LayoutItem::MakeLine("Line3", 0, 0, kWidth, 0));
     foot.push_back(Latin(ListLabel("Label8", "Vessa Jux: Cooperative Finance Software.", 0, 50,
                                    7000, LayoutAlign::Left, 8.25)));
     foot.push_back(ListLabel("LblPage", "k]h %p", kWidth - 1800, 50, 1800, LayoutAlign::Right));
+    return layout;
+}
+
+ReportLayout LoanDueRLayout()
+{
+    ReportLayout layout =
+        ListReportLayout(kLoanDueRName, QStringLiteral("Loan Dues"), PageKind::PortraitA4);
+    Items& head = layout.AddBand(LayoutBandKind::PageHeader, "PageHeader", 1200).Items;
+    AddOfficeLines(head, kWidth);
+    head.push_back(ListLabel("LblDate", {}, 0, 800, kWidth, LayoutAlign::Right));
+    head.push_back(LayoutItem::MakeLine("Line1", 0, 1150, kWidth, 0));
+    const Column boxes[] = {{0, 2600, LayoutAlign::Left, {}},
+                            {2600, 3000, LayoutAlign::Left, {}},
+                            {5800, 3200, LayoutAlign::Left, {}},
+                            {9000, 1800, LayoutAlign::Right, {}}};
+    Items& detail = layout.AddBand(LayoutBandKind::Detail, "Detail", kRowHeight).Items;
+    for (size_t c = 0; c < std::size(boxes); ++c) {
+        LayoutItem box = LayoutItem::MakeField(QString("Text%1").arg(c + 1), {}, boxes[c].Left, 0,
+                                               boxes[c].Width, kRowHeight, {}, boxes[c].Align);
+        if (c == 3)
+            box = Latin(box);
+        box.CanGrow = true;
+        detail.push_back(box);
+    }
     return layout;
 }

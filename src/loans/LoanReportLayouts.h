@@ -9,6 +9,7 @@
 
 inline const QString kLoanStateName = QStringLiteral("LoanState");
 inline const QString kLoanDrRName = QStringLiteral("LoanDrR");
+inline const QString kLoanDueRName = QStringLiteral("LoanDueR");
 
 // The loan statement on A4 across its width: the office, logo, account, number and rate, and
 // period lines over the ten column headings; ten detail boxes; the page number and the
@@ -19,3 +20,7 @@ ReportLayout LoanStateLayout();
 // period over seven column headings; seven detail boxes; the product's line and the page
 // number at the foot of every page.
 ReportLayout LoanDrRLayout();
+
+// The dues of one loan on A4: the office and the date over one record of four growing boxes
+// (the loan's labels and values, the dues' texts and amounts).
+ReportLayout LoanDueRLayout();

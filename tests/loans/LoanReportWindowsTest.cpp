@@ -15,6 +15,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportModel.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +94,9 @@ TEST_F(LoanReportWindows, DisbursementReportDatesAndPrint)
     w->CmdShow_Click();
     EXPECT_GT(w->Shown().RowCount(), 0);
     EXPECT_TRUE(w->CmdPrint->isEnabled());
+    ReportPreviewWindow* preview = w->CmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    preview->close();
 }
 
 TEST_F(LoanReportWindows, InvestmentLedgerAllListsNothingAndExport)

@@ -12,6 +12,7 @@
 #include "vouchers/FinalTransOpen.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include "widgets/ReportModel.h"
 #include <QApplication>
@@ -117,6 +118,10 @@ TEST_F(LoanStatementWindowTest, PrintAndCopyOfTheSelectedLines)
     EXPECT_EQ(QApplication::clipboard()->text(),
               captions + w->Shown().RowsOrNone().Cells(1).join('\t') + "\r\n" +
                   w->Shown().RowsOrNone().Cells(4).join('\t'));
+
+    ReportPreviewWindow* preview = w->CmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    preview->close();
 
     Show(kRepaid, "2081÷04÷01", "2081÷04÷04"); // the disbursement line is always there
     EXPECT_TRUE(w->CmdPrint->isEnabled());

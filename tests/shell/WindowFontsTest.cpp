@@ -79,7 +79,8 @@ const QStringList kLatinTexts = {
     "Reference Account Statement", "Grand Total",
     // The loan reports' English captions and the foot of the loan statement's print.
     "Ac Name", "Show Loan", "CHECKING LOAN SCHEDULE",
-    "Vessa Jux: A Complete Cooperative Finance Software."};
+    "Vessa Jux: A Complete Cooperative Finance Software.",
+    "Vessa Jux: Cooperative Finance Software."};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
@@ -298,6 +299,8 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         BillLedgerLayout(BillLedgerView::Issued),
         BillStatementLayout(),
         LoanStateLayout(),
+        LoanDrRLayout(),
+        LoanDueRLayout(),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

@@ -7,6 +7,7 @@
 #include "loans/windows/LoanInvLedgerWindow.h"
 #include "loans/windows/LoanStatementWindow.h"
 #include "loans/windows/OverdueLoansWindow.h"
+#include "loans/windows/PaymentScheduleWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
@@ -18,6 +19,7 @@ void RegisterLoansCommands()
     RegisterWindow<LoanStatementWindow>(Command::LoanStatement, "LoanStatement", Place::Centred());
     RegisterWindow<LoanAgeingWindow>(Command::LoanAgeing, "LoanAgeingForm", Place::Maximised());
     RegisterWindow<OverdueLoansWindow>(Command::OverdueLoans, "Aloan", Place::Maximised());
+    RegisterWindow<PaymentScheduleWindow>(Command::LoanDues, "PaymentSchedule", Place::Maximised());
     RegisterWindow<LoanDRWindow>(Command::LoanDisbursementCollection, "LoanDR",
                                  Place::FixedAt(2400, 300));
     RegisterWindow<LoanInvLedgerWindow>(Command::LoanInvestmentLedger, "LoanInvLedger",
