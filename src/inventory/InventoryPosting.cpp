@@ -181,7 +181,7 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         // An edit replaces the voucher the window loaded while the year still holds it; it
         // keeps its serial unless it moved to another class (or, counted per branch, branch).
         std::optional<VoucherNumbers> numbers;
-        if (v.Mode == InventoryMode::Edit && v.VoucherNo != 0) {
+        if (v.Mode == VoucherMode::Edit && v.VoucherNo != 0) {
             if (const auto stored = ReadStoredVoucher(db, fyear, v.VoucherNo)) {
                 RefuseChangedRows(db, StoredRows::VoucherLines, fyear, v.VoucherNo, v.LoadedRows);
                 const bool moved =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherMode.h"
 
 #include <QString>
 
@@ -20,10 +21,8 @@ struct PurchaseOrderLine {
     friend bool operator==(const PurchaseOrderLine&, const PurchaseOrderLine&) = default;
 };
 
-enum class PurchaseOrderMode { New, Edit };
-
 struct PurchaseOrder {
-    PurchaseOrderMode Mode = PurchaseOrderMode::New;
+    VoucherMode Mode = VoucherMode::New;
     int OrderNo = 0;           // Edit: the order loaded, 0 when none is
     QString Date = {};         // the date box's text
     int SupplierCode = 0;      // SID

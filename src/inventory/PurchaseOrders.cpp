@@ -66,7 +66,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
                    ? InputCheck::Fail(kInsertItemsMessage, kOrderItemBox, PromptIcon::Critical)
                    : InputCheck::Pass();
     };
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     for (const InputCheck& check :
          edit ? std::vector{lines(), supplier()} : std::vector{supplier(), lines()})
         if (!check.Passed())
@@ -82,7 +82,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
 
 SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& order)
 {
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     if (edit && !session.IsSuperUser)
         throw PostingRefused(kNoEditAuthorityMessage);
     if (edit && order.OrderNo == 0)
@@ -160,7 +160,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
         return std::nullopt;
     const SqlRow& first = rows.front();
     PurchaseOrder order;
-    order.Mode = PurchaseOrderMode::Edit;
+    order.Mode = VoucherMode::Edit;
     order.OrderNo = orderNo;
     order.LoadedRows = fingerprint;
     order.Date = first.at(8).toString();

@@ -117,7 +117,7 @@ QString EditedSerial(const QSqlDatabase& db, const Session& session, const Journ
 
 PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
 {
-    const bool edit = v.Mode == JournalMode::Edit;
+    const bool edit = v.Mode == VoucherMode::Edit;
     if (edit && !session.IsSuperUser)
         throw PostingRefused(kNoEditAuthorityMessage);
     if (edit && v.VoucherNo == 0)

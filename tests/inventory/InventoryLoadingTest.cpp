@@ -61,7 +61,7 @@ TEST_F(InventoryLoading, AVoucherLoadsAsItWasSavedAndSavesBackUnchanged)
     EXPECT_EQ(loaded->VC, 'C');
     EXPECT_EQ(Inventory::LoadedVoucherType(loaded), "Purchase");
     const InventoryVoucher& got = loaded->Voucher;
-    EXPECT_EQ(got.Mode, InventoryMode::Edit);
+    EXPECT_EQ(got.Mode, VoucherMode::Edit);
     EXPECT_EQ(got.VoucherNo, posted.VoucherNo);
     EXPECT_EQ(got.Vno, "0001");
     EXPECT_EQ(got.Date, kBookDate);

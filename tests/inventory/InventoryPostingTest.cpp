@@ -47,7 +47,7 @@ protected:
     // The voucher as the window holds it after loading it for editing now.
     InventoryVoucher Loaded(InventoryVoucher v, const PostedInventory& posted)
     {
-        v.Mode = InventoryMode::Edit;
+        v.Mode = VoucherMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.Vno = posted.Vno;
         v.LoadedRows = ReadRowsFingerprint(Db(), StoredRows::VoucherLines,
@@ -419,7 +419,7 @@ TEST_F(InventoryPosting, AnEditWithoutItsVoucherIsSavedAsNewLeavingOthersUntouch
                           Case{"a journal voucher's number", 3}}) {
         SCOPED_TRACE(c.Name);
         InventoryVoucher edit = RicePurchase();
-        edit.Mode = InventoryMode::Edit;
+        edit.Mode = VoucherMode::Edit;
         edit.VoucherNo = c.VoucherNo;
         const PostedInventory posted = Post(edit);
         EXPECT_FALSE(posted.Replaced);

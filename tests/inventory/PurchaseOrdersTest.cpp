@@ -181,7 +181,7 @@ TEST_F(PurchaseOrders, RefusedSavesWriteNothing)
     Save(Order({Line(kRice, 2, 10)}));
     const auto before = Rows();
     PurchaseOrder nothingLoaded = Order({Line(kRice, 1, 1)});
-    nothingLoaded.Mode = PurchaseOrderMode::Edit; // Edit mode, no order chosen: TxtPONo "0"
+    nothingLoaded.Mode = VoucherMode::Edit; // Edit mode, no order chosen: TxtPONo "0"
     PurchaseOrder gone = nothingLoaded;
     gone.OrderNo = 7;
     PurchaseOrder notSuper = *LoadPurchaseOrder(Db(), 1, 1);

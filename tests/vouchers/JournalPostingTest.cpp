@@ -44,7 +44,7 @@ protected:
     // The voucher as the window holds it after loading it for editing now.
     JournalVoucher Loaded(JournalVoucher v, const PostedJournal& posted)
     {
-        v.Mode = JournalMode::Edit;
+        v.Mode = VoucherMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.LoadedVno = posted.Vno;
         v.TypedVno = posted.Vno;
@@ -240,7 +240,7 @@ TEST_F(JournalPosting, EditsAreRefusedUnlessTheyReplaceAJournalVoucherOfTheYear)
     // A journal voucher with an older status is saved as "JV".
     office.session().IsSuperUser = true;
     JournalVoucher older = Receipt();
-    older.Mode = JournalMode::Edit;
+    older.Mode = VoucherMode::Edit;
     older.VoucherNo = 14;
     older.LoadedVno = older.TypedVno = "0014";
     older.LoadedRows = LoadedRows(14);

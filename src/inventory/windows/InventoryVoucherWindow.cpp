@@ -1740,7 +1740,7 @@ void InventoryVoucherWindow::CmdOK_Click()
 InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 {
     InventoryVoucher v;
-    v.Mode = mode_ == VoucherMode::Edit ? InventoryMode::Edit : InventoryMode::New;
+    v.Mode = mode_;
     v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
     v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
     v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();

@@ -47,7 +47,7 @@ public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
     ~InventoryVoucherWindow() override;
 
-    enum class VoucherMode { New, Edit };
+    using VoucherMode = ::VoucherMode;
     // The grid's columns, in the order of the line table.
     enum Column {
         ColSn,

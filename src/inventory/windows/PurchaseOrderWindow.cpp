@@ -281,7 +281,7 @@ void PurchaseOrderWindow::LoadWindow()
 
 void PurchaseOrderWindow::Option1_Click()
 {
-    mode_ = Mode::New;
+    mode_ = VoucherMode::New;
     unsaved_.Forget();
     loadedRows_.clear();
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
@@ -303,7 +303,7 @@ void PurchaseOrderWindow::Option1_Click()
 
 void PurchaseOrderWindow::Option2_Click()
 {
-    mode_ = Mode::Edit;
+    mode_ = VoucherMode::Edit;
     unsaved_.Forget();
     loadedRows_.clear();
     LstAc->hide();
@@ -655,9 +655,9 @@ void PurchaseOrderWindow::DeleteSelectedLine()
 PurchaseOrder PurchaseOrderWindow::Order() const
 {
     PurchaseOrder order;
-    order.Mode = mode_ == Mode::Edit ? PurchaseOrderMode::Edit : PurchaseOrderMode::New;
-    order.OrderNo = mode_ == Mode::Edit ? TxtPONo->text().toInt() : 0;
-    order.LoadedRows = mode_ == Mode::Edit ? loadedRows_ : RowsFingerprint();
+    order.Mode = mode_;
+    order.OrderNo = mode_ == VoucherMode::Edit ? TxtPONo->text().toInt() : 0;
+    order.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
     order.Date = TxtDate->Date();
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
@@ -681,7 +681,7 @@ void PurchaseOrderWindow::SaveOrder()
         return;
     if (TxtRemarks->text().trimmed().isEmpty())
         TxtRemarks->setText(kNoneMark);
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
         return;
     int orderNo = 0;
@@ -892,7 +892,7 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
         TxtLhead->setText("...");
     else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
         TxtRemarks->setText("...");
-    else if (control == VDate && mode_ == Mode::Edit) {
+    else if (control == VDate && mode_ == VoucherMode::Edit) {
         NormalizeDateBox(*VDate);
         LoadPONo();
     }
@@ -911,7 +911,7 @@ void PurchaseOrderWindow::EscapePressed()
 bool PurchaseOrderWindow::MayClose()
 {
     const bool unsaved =
-        unsaved_.HeldBy(mode_ == Mode::Edit, DataGrid1->topLevelItemCount() > 0, Order());
+        unsaved_.HeldBy(mode_ == VoucherMode::Edit, DataGrid1->topLevelItemCount() > 0, Order());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
@@ -929,7 +929,7 @@ void PurchaseOrderWindow::OpenAccountsEditor()
 
 void PurchaseOrderWindow::CtrlD()
 {
-    if (mode_ != Mode::Edit)
+    if (mode_ != VoucherMode::Edit)
         return;
     const int orderNo = ChosenOrderNo();
     if (orderNo == 0) {

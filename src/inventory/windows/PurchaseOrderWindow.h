@@ -30,7 +30,6 @@ public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
     ~PurchaseOrderWindow() override;
 
-    enum class Mode { New, Edit };
     // The grid's columns, in order.
     enum Column {
         ColSn,
@@ -64,7 +63,7 @@ public:
     ReportPreviewWindow* SaveNPrint(int orderNo);
     void CmdPrint_Click();
 
-    Mode CurrentMode() const { return mode_; }
+    VoucherMode Mode() const { return mode_; }
     bool EditingLine() const { return editItem_ != nullptr; }
     // The order as the boxes and the grid hold it.
     PurchaseOrder Order() const;
@@ -135,7 +134,7 @@ private:
     void CtrlD();
     int ChosenOrderNo() const;
 
-    Mode mode_ = Mode::New;
+    VoucherMode mode_ = VoucherMode::New;
     int itemCode_ = 0;
     bool itemResolved_ = false;
     bool stockItem_ = false;

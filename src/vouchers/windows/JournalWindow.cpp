@@ -1846,7 +1846,7 @@ void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 JournalVoucher JournalWindow::VoucherOnScreen() const
 {
     JournalVoucher voucher;
-    voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
+    voucher.Mode = mode_;
     voucher.VoucherNo = loadedVoucherNo_;
     voucher.LoadedVno = loadedVno_;
     voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();

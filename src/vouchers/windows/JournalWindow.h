@@ -46,7 +46,7 @@ public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
     ~JournalWindow() override;
 
-    enum class VoucherMode { New, Edit };
+    using VoucherMode = ::VoucherMode;
 
     // The grid's columns, in order.
     enum Column {
