@@ -25,6 +25,12 @@ struct InventoryLine {
     friend bool operator==(const InventoryLine&, const InventoryLine&) = default;
 };
 
+// Its number after a line before it was removed.
+inline void Renumber(InventoryLine& line, int number)
+{
+    line.SN = number;
+}
+
 struct InventoryVoucher {
     VoucherMode Mode = VoucherMode::New;
     // Edit: the number and class serial of the voucher the window loaded; 0 and "" when the

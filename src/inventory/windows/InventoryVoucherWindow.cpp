@@ -93,6 +93,21 @@ Money AmountIn(const QString& text)
     return Money::FromText(text).value_or(Money());
 }
 
+// The grid's cells of a line, in the order of the columns.
+QStringList LineCells(const InventoryLine& line)
+{
+    return {Digits(line.SN, 3),
+            Digits(line.Code, 4),
+            line.Particulars,
+            line.Remarks,
+            line.BillNo,
+            line.Unit,
+            FormatNumber(line.Qty, "0.00"),
+            FormatNumber(line.Rate, "0.000"),
+            line.Debit.ToText("#,##0.00"),
+            line.Credit.ToText("#,##0.00")};
+}
+
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
 // box selects its text as well).
 void EmptyZeroOf(QLineEdit* box)
@@ -104,7 +119,19 @@ void EmptyZeroOf(QLineEdit* box)
 } // namespace
 
 InventoryVoucherWindow::InventoryVoucherWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame), accounts_(session.MainConnection())
+    : WorkingWindow(session, frame),
+      grid_({{"SN", 0},
+             {"CODE", 0},
+             {"PARTICULARS", 4200, GridColumn::Align::Left, TextScript::Legacy},
+             {"Remarks", 2515, GridColumn::Align::Left, TextScript::Legacy},
+             {"BillNo", 866},
+             {"Unit", 834, GridColumn::Align::Left, TextScript::Legacy},
+             {"Qty", 834, GridColumn::Align::Right},
+             {"Rate", 960, GridColumn::Align::Right},
+             {"DEBIT", 1560, GridColumn::Align::Right},
+             {"CREDIT", 1560, GridColumn::Align::Right}},
+            12),
+      accounts_(session.MainConnection())
 {
     SetFixedWindow(this, "Journal1", kCaption);
     BuildControls();
@@ -222,6 +249,7 @@ void InventoryVoucherWindow::BuildControls()
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
+    grid_.Attach(DataGrid1);
     EnterAsTab::KeepEnter(DataGrid1);
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     LblTcr = NamedLabel(this, "0.00", "LblTcr");
@@ -467,72 +495,40 @@ void InventoryVoucherWindow::LoadWindow()
 
 void InventoryVoucherWindow::MakeColumn()
 {
-    lines_.clear();
-    editingLine_ = -1;
-    DataGrid1->clear();
-    DataGrid1->setColumnCount(ColumnCount);
-    DataGrid1->setHeaderLabels({"SN", "CODE", "PARTICULARS", "Remarks", "BillNo", "Unit", "Qty",
-                                "Rate", "DEBIT", "CREDIT"});
-    const int widths[] = {0, 0, 4200, 2515, 866, 834, 834, 960, 1560, 1560};
-    for (int c = 0; c < ColumnCount; ++c)
-        DataGrid1->setColumnWidth(c, Pixels(widths[c]));
-    DataGrid1->setColumnHidden(ColSn, true);
-    DataGrid1->setColumnHidden(ColCode, true);
-    for (int c : {ColQty, ColRate, ColDebit, ColCredit})
-        DataGrid1->headerItem()->setTextAlignment(c, Qt::AlignRight);
-    for (int c : {ColParticulars, ColRemarks, ColUnit})
-        SetColumnScript(DataGrid1, c, TextScript::Legacy, 12);
+    lines_.Reset();
+    grid_.SetUp();
     SetTypeLocked();
 }
 
 void InventoryVoucherWindow::ShowLines()
 {
-    DataGrid1->clear();
-    for (const InventoryLine& line : lines_) {
-        auto* item = new QTreeWidgetItem(DataGrid1);
-        item->setText(ColSn, Digits(line.SN, 3));
-        item->setText(ColCode, Digits(line.Code, 4));
-        item->setText(ColParticulars, line.Particulars);
-        item->setText(ColRemarks, line.Remarks);
-        item->setText(ColBillNo, line.BillNo);
-        item->setText(ColUnit, line.Unit);
-        item->setText(ColQty, FormatNumber(line.Qty, "0.00"));
-        item->setText(ColRate, FormatNumber(line.Rate, "0.000"));
-        item->setText(ColDebit, line.Debit.ToText("#,##0.00"));
-        item->setText(ColCredit, line.Credit.ToText("#,##0.00"));
-        for (int c : {ColQty, ColRate, ColDebit, ColCredit})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    grid_.Draw(lines_.All(), LineCells);
     SetTypeLocked();
 }
 
 void InventoryVoucherWindow::SetTypeLocked()
 {
     // The type cannot change once lines exist.
-    txtvtype1->setEnabled(lines_.empty());
+    txtvtype1->setEnabled(lines_.Empty());
 }
 
 void InventoryVoucherWindow::GetTotal()
 {
-    Money debit;
-    Money credit;
-    for (const InventoryLine& line : lines_) {
-        debit += line.Debit;
-        credit += line.Credit;
-    }
-    LblTDr->setText(debit.ToText("#,##0.00"));
-    LblTcr->setText(credit.ToText("#,##0.00"));
-    txtinwords->setText(debit == credit ? GetAmountTextInWords(LblTcr->text()) : QString());
+    const LineTotals totals = lines_.Totals();
+    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
+    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
+    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
 }
 
 void InventoryVoucherWindow::PrintStatus()
 {
-    LblCon->setText(QString(editingLine_ >= 0 ? "Editing item...!" : "Adding new item...!") +
+    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
                     (mode_ == VoucherMode::Edit ? "(Editing Voucher)" : "(New Voucher)"));
 }
 
 void InventoryVoucherWindow::SetLinesAdded(bool added)
 {
+    linesAdded_ = added;
     CmdCancel->setText(added ? kCancelCaption : kCloseCaption);
 }
 
@@ -837,8 +833,8 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         CmdSave->setDefault(false);
         typing_ = true;
         noSearch_ = false;
-        if (editingLine_ < 0)
-            TxtSn->setText(Digits(int(lines_.size()) + 1, 3));
+        if (!lines_.Taking())
+            TxtSn->setText(Digits(lines_.Count() + 1, 3));
         Run([this] { AccountTyped(); });
         EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
@@ -934,12 +930,12 @@ void InventoryVoucherWindow::EscapePressed()
         const bool inAccountBox = QApplication::focusWidget() == txtParticulars;
         txtParticulars->clear();
         if (inAccountBox) {
-            editingLine_ = -1;
+            lines_.GiveBack();
             StartAsNew();
         }
         return;
     }
-    editingLine_ = -1;
+    lines_.GiveBack();
     if (Frame2->isVisible()) {
         Frame2->hide();
         return;
@@ -950,7 +946,7 @@ void InventoryVoucherWindow::EscapePressed()
 bool InventoryVoucherWindow::MayClose()
 {
     const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.empty(), VoucherOnScreen());
+        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), VoucherOnScreen());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
@@ -1085,7 +1081,7 @@ void InventoryVoucherWindow::AccountEnter()
     }
     noSearch_ = true;
     stockFlag_ = false;
-    if (editingLine_ >= 0) {
+    if (lines_.Taking()) {
         QStringList texts;
         for (int i = 0; i < LstAc->count(); ++i)
             texts << LstAc->item(i)->text();
@@ -1267,7 +1263,7 @@ void InventoryVoucherWindow::QtyLeft()
     if (IsStockJournal() && side_ == LineSide::Credit && stockFlag_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
-        const bool returned = mode_ == VoucherMode::Edit && editingLine_ >= 0 &&
+        const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
         const StockIssuePrice price =
@@ -1311,11 +1307,10 @@ void InventoryVoucherWindow::CalcAmount()
 
 void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    if (editingLine_ >= 0 || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
+    if (lines_.Taking() || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
         NumberOrZero(TxtRate->text()) != 0)
         return;
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     if (box == txtDebit && debit < credit)
         txtDebit->setText((credit - debit).ToText("0.00"));
     else if (box == txtCredit && credit < debit)
@@ -1327,7 +1322,7 @@ bool InventoryVoucherWindow::ReadDiscountFormula()
     const QString text = txtDebit->text().trimmed();
     if (!text.startsWith('='))
         return true;
-    const std::optional<Money> amount = AmountOfText(text, true, AmountIn(LblTcr->text()));
+    const std::optional<Money> amount = AmountOfText(text, true, lines_.Totals().Credit);
     if (!amount)
         return false;
     txtDebit->setText(amount->ToText("0.00"));
@@ -1357,7 +1352,7 @@ void InventoryVoucherWindow::DebitEnter()
     if (discount && !ReadDiscountFormula())
         return;
     const std::optional<Money> amount =
-        AmountOfText(txtDebit->text(), discount, AmountIn(LblTcr->text()));
+        AmountOfText(txtDebit->text(), discount, lines_.Totals().Credit);
     if (!amount)
         return; // not an amount: the line waits for one
     const double qty = NumberOrZero(TxtQty->text());
@@ -1383,8 +1378,7 @@ void InventoryVoucherWindow::DebitEnter()
     if (BillRefused())
         return;
     MakeBuffer();
-    if (AmountIn(LblTDr->text()) > Money() && LblTDr->text() == LblTcr->text())
-        TxtCheckno->setFocus();
+    MoveOnWhenBalanced();
 }
 
 void InventoryVoucherWindow::CreditEnter()
@@ -1414,7 +1408,13 @@ void InventoryVoucherWindow::CreditEnter()
     if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
     MakeBuffer();
-    if (AmountIn(LblTDr->text()) > Money() && LblTDr->text() == LblTcr->text())
+    MoveOnWhenBalanced();
+}
+
+void InventoryVoucherWindow::MoveOnWhenBalanced()
+{
+    const LineTotals totals = lines_.Totals();
+    if (totals.Debit > Money() && totals.Balanced())
         TxtCheckno->setFocus();
 }
 
@@ -1424,15 +1424,11 @@ void InventoryVoucherWindow::MakeBuffer()
                        txtBill->text(),  txtUnit->text(),  TxtQty->text(),         TxtRate->text(),
                        txtDebit->text(), txtCredit->text()};
     const InventoryLine line = BuildLine(row);
-    if (editingLine_ >= 0 && editingLine_ < int(lines_.size()))
-        lines_[editingLine_] = line;
-    else
-        lines_.push_back(line);
+    lines_.Enter(line);
     ShowLines();
     GetTotal();
     SetLinesAdded(true);
     DisableD();
-    editingLine_ = -1;
     StartAsNew();
 }
 
@@ -1461,11 +1457,11 @@ void InventoryVoucherWindow::StartAsNew()
 void InventoryVoucherWindow::TakeLineBack()
 {
     const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    if (lines_.empty() || row < 0 || row >= int(lines_.size()))
+    const InventoryLine* taken = lines_.TakeBack(row);
+    if (!taken)
         return;
-    const InventoryLine& line = lines_[row];
+    const InventoryLine line = *taken;
     loadingLine_ = true;
-    editingLine_ = row;
     takenBack_ = line;
     TxtSn->setText(Digits(line.SN, 3));
     txtCode->setText(Digits(line.Code, 4));
@@ -1498,12 +1494,10 @@ void InventoryVoucherWindow::TakeLineBack()
 void InventoryVoucherWindow::DeleteLine()
 {
     const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    if (row < 0 || row >= int(lines_.size()))
+    if (row < 0 || row >= lines_.Count())
         return;
-    lines_.erase(lines_.begin() + row);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i].SN = int(i) + 1;
-    editingLine_ = -1;
+    lines_.Remove(row);
+    lines_.GiveBack();
     ShowLines();
     GetTotal();
 }
@@ -1544,7 +1538,7 @@ void InventoryVoucherWindow::cmbVoucher_Click()
 
 bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
 {
-    lines_.clear();
+    lines_.Reset();
     loadedVoucherType_.clear();
     const std::optional<LoadedInventoryVoucher> loaded =
         Inventory::LoadVoucher(session_.MainConnection(), session_, voucherNo);
@@ -1610,7 +1604,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     const bool purchase = v.Vtype == kPurchaseType;
     for (QLineEdit* b : {TxtPONo, TxtBillNo, static_cast<QLineEdit*>(TxtBillDate)})
         b->setEnabled(purchase);
-    lines_ = v.Lines;
+    lines_.Reset(v.Lines);
     ShowLines();
     GetTotal();
     CmdSave->setDefault(false);
@@ -1650,7 +1644,7 @@ InventoryWindowTexts InventoryVoucherWindow::ShownTexts() const
     texts.VoucherChoice = cmbVoucher->currentText().trimmed();
     texts.Narration = TxtRemarks1->text();
     texts.ChequeNo = TxtCheckno->text();
-    texts.CreditTotal = LblTcr->text();
+    texts.CreditTotal = lines_.Totals().Credit;
     texts.Date = txtdate->displayText();
     texts.ClassLetter = LblStatus->text();
     texts.ClassSerial = LblVno->text();
@@ -1754,17 +1748,22 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
     v.BillNo = TxtBillNo->text();
     v.BillDate = TxtBillDate->Date();
     v.Darta = TxtDarta->text();
-    v.Lines = lines_;
+    v.Lines = lines_.All();
     return v;
 }
 
 void InventoryVoucherWindow::SaveVoucher()
 {
     NormalizeDateBox(*txtdate);
-    const InventorySaveInput input{int(lines_.size()),        txtdate->Date(),
-                                   session_.CurrentFyearFrom, session_.CurrentFyearTo,
-                                   TxtRemarks1->text(),       txtvtype1->currentText(),
-                                   AmountIn(LblTDr->text()),  AmountIn(LblTcr->text())};
+    const LineTotals totals = lines_.Totals();
+    const InventorySaveInput input{lines_.Count(),
+                                   txtdate->Date(),
+                                   session_.CurrentFyearFrom,
+                                   session_.CurrentFyearTo,
+                                   TxtRemarks1->text(),
+                                   txtvtype1->currentText(),
+                                   totals.Debit,
+                                   totals.Credit};
     if (ShowFailedCheck(this, CheckInventorySave(input)))
         return;
     std::optional<PostedInventory> posted;
@@ -1811,7 +1810,7 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
 
 void InventoryVoucherWindow::CloseOrCancel()
 {
-    if (CmdCancel->text() == kCloseCaption && lines_.empty()) {
+    if (!linesAdded_ && lines_.Empty()) {
         CloseWindow();
         return;
     }

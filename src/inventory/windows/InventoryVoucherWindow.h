@@ -9,7 +9,9 @@
 #include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/VoucherLines.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/LineGrid.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -91,8 +93,8 @@ public:
     VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
-    const std::vector<InventoryLine>& Lines() const { return lines_; }
-    bool EditingLine() const { return editingLine_ >= 0; }
+    const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
+    bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
     // The cancel window's caller: the audit row's date and number, and the reload.
@@ -224,6 +226,8 @@ private:
     void DebitEnter();
     void CreditEnter();
     bool BillRefused();
+    // The voucher balances: on to the cheque box.
+    void MoveOnWhenBalanced();
     void MakeBuffer();
     void StartAsNew();
     void TakeLineBack();
@@ -253,11 +257,12 @@ private:
     QString loadedVno_;
     RowsFingerprint loadedRows_; // its stored rows as loaded (or as its last save wrote them)
     QString loadedVoucherType_;
-    std::vector<InventoryLine> lines_;
+    VoucherLines<InventoryLine> lines_;
+    LineGrid grid_;
+    bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
     UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
-    int editingLine_ = -1;     // the grid line being edited
-    InventoryLine takenBack_;  // that line as it was taken
+    InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row
     bool typing_ = false;      // the user types in the account box
     bool noSearch_ = false;    // Enter put an entry into the account box
