@@ -99,29 +99,41 @@ bool IsEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// A claim reference kept in a grid line's item data.
-QVariant ClaimsData(const std::vector<ClaimRef>& claims)
+// The grid's cells of a line, in the order of the columns. ClaimR shows the claims the line
+// settles, else the receipt that settled it.
+QStringList RowCells(const JournalRow& row)
 {
-    QVariantList list;
-    for (const ClaimRef& c : claims)
-        list << QVariant(QVariantList{c.Fyear, c.VoucherNo});
-    return list;
-}
-
-std::vector<ClaimRef> ClaimsOf(const QVariant& data)
-{
-    std::vector<ClaimRef> claims;
-    for (const QVariant& c : data.toList()) {
-        const QVariantList pair = c.toList();
-        if (pair.size() == 2)
-            claims.push_back({pair[0].toInt(), pair[1].toInt()});
-    }
-    return claims;
+    const JournalLine& line = row.Line;
+    QStringList settled;
+    for (const ClaimRef& claim : line.SettledClaims)
+        settled << QString::number(claim.VoucherNo);
+    return {row.Sn,
+            FourDigits(line.Code),
+            row.Account,
+            line.Particular,
+            QString::number(line.CareOf),
+            line.BillNo,
+            line.CBillNo,
+            line.Debit.ToText("#,##0.00"),
+            line.Credit.ToText("#,##0.00"),
+            settled.isEmpty() ? QString::number(line.StoredClaimR) : settled.join(',')};
 }
 
 } // namespace
 
-JournalWindow::JournalWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
+JournalWindow::JournalWindow(Session& session, WindowHost* frame)
+    : WorkingWindow(session, frame),
+      grid_({{"SN", 0},
+             {"CODE", 820},
+             {"PARTICULARS", 3600, GridColumn::Align::Left, TextScript::Legacy},
+             {"NARRATION", 2160, GridColumn::Align::Left, TextScript::Legacy},
+             {"CareOf", 2280},
+             {"BILLNO", 1200},
+             {"CBILLN", 1081},
+             {"DEBIT", 1440, GridColumn::Align::Right},
+             {"CREDIT", 1440, GridColumn::Align::Right},
+             {"ClaimR", 1440, GridColumn::Align::Right}},
+            12)
 {
     SetFixedWindow(this, "Journal", kCaption);
     setFixedSize(Pixels(14565), Pixels(9375));
@@ -218,6 +230,7 @@ void JournalWindow::BuildControls()
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
     EnterAsTab::KeepEnter(ListView1);
+    grid_.Attach(ListView1);
     LblTDr = NamedLabel(this, {}, "LblTDr");
     LblTcr = NamedLabel(this, {}, "LblTcr");
 
@@ -560,18 +573,8 @@ void JournalWindow::LoadWindow()
 
 void JournalWindow::MakeColumn()
 {
-    ListView1->clear();
-    ListView1->setColumnCount(ColumnCount);
-    ListView1->setHeaderLabels({"SN", "CODE", "PARTICULARS", "NARRATION", "CareOf", "BILLNO",
-                                "CBILLN", "DEBIT", "CREDIT", "ClaimR"});
-    const int widths[] = {0, 820, 3600, 2160, 2280, 1200, 1081, 1440, 1440, 1440};
-    for (int c = 0; c < ColumnCount; ++c)
-        ListView1->setColumnWidth(c, Pixels(widths[c]));
-    ListView1->setColumnHidden(ColSn, true);
-    for (int c : {ColDebit, ColCredit, ColClaimR})
-        ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight);
-    for (int c : {ColParticulars, ColNarration})
-        SetColumnScript(ListView1, c, TextScript::Legacy, 12);
+    lines_.Reset();
+    grid_.SetUp();
 }
 
 void JournalWindow::MakeColumnB()
@@ -586,8 +589,21 @@ void JournalWindow::MakeColumnB()
 
 void JournalWindow::ClearGrid()
 {
+    lines_.Reset();
     ListView1->clear();
-    editItem_ = nullptr;
+}
+
+void JournalWindow::ShowLines()
+{
+    grid_.Draw(lines_.All(), RowCells);
+    for (int i = 0; i < lines_.Count(); ++i) {
+        const JournalRow& row = lines_.At(i);
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        item->setData(0, KeyRole, QString("a%1").arg(row.Key));
+        const QBrush ink(row.Line.Credit > Money() ? Qt::red : Qt::blue);
+        for (int c = 0; c < ColumnCount; ++c)
+            item->setForeground(c, ink);
+    }
 }
 
 // ---- Modes ----
@@ -613,7 +629,7 @@ void JournalWindow::Option1_Click()
     Frame1->hide();
     TxtVno->setEnabled(false);
     TxtVno->setReadOnly(true);
-    editingLine_ = false;
+    lines_.GiveBack();
     SetPickersEnabled(false);
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
@@ -637,7 +653,7 @@ void JournalWindow::Option2_Click()
     txtbid->setEnabled(true);
     ClearGrid();
     mnuSearch->setEnabled(true);
-    editingLine_ = false;
+    lines_.GiveBack();
     SetPickersEnabled(true);
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
@@ -708,7 +724,7 @@ void JournalWindow::ShowSerialPreview()
 void JournalWindow::PrintStatus()
 {
     const bool edit = mode_ == VoucherMode::Edit;
-    LblCon->setText(QString(editingLine_ ? "Editing item...!" : "Adding new item...!") +
+    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
                     (edit ? "(Editing Voucher)" : "(New Voucher)"));
 }
 
@@ -727,77 +743,65 @@ void JournalWindow::StartAsNew()
 
 void JournalWindow::MakeBuffer()
 {
-    QTreeWidgetItem* item = editingLine_ ? editItem_ : nullptr;
-    if (!item) {
-        int highest = 0;
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            const QString key = ListView1->topLevelItem(i)->data(0, KeyRole).toString();
-            highest = std::max(highest, key.mid(1).toInt());
-        }
-        item = new QTreeWidgetItem(ListView1);
-        item->setData(0, KeyRole, QString("a%1").arg(highest + 1));
-    }
-    const Money debit = AmountIn(txtDebit->text());
-    const Money credit = AmountIn(txtCredit->text());
+    JournalRow row = lines_.Taking() ? lines_.At(lines_.TakenRow()) : JournalRow{.Key = NextKey()};
     // Only a billable account's line carries bill texts.
     const auto billText = [this](const QLineEdit* box) {
         return lineBillable_ && !box->text().isEmpty() ? box->text() : QStringLiteral("0");
     };
-    item->setText(ColSn, QString::number(ListView1->indexOfTopLevelItem(item) + 1));
-    item->setText(ColCode, txtCode->text());
-    item->setText(ColParticulars, txtParticulars->text());
-    item->setText(ColNarration, TxtRemarks->text());
-    item->setText(ColCareOf, QString::number(LblCareOf->text().toInt()));
-    item->setText(ColBillNo, billText(txtBill));
-    item->setText(ColCBillNo, billText(TxtCBill));
-    item->setText(ColDebit, debit.ToText("#,##0.00"));
-    item->setText(ColCredit, credit.ToText("#,##0.00"));
+    row.Sn = QString::number(lines_.NextRow() + 1);
+    row.Account = txtParticulars->text();
+    JournalLine& line = row.Line;
+    line.Code = txtCode->text().toInt();
+    line.Particular = TxtRemarks->text();
+    line.CareOf = LblCareOf->text().toInt();
+    line.BillNo = billText(txtBill);
+    line.CBillNo = billText(TxtCBill);
+    line.Debit = AmountIn(txtDebit->text());
+    line.Credit = AmountIn(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
     ReadClaimTicks();
-    const std::vector<ClaimRef> settled = TickedClaims(claims_);
-    item->setData(0, SettledClaimsRole, ClaimsData(settled));
-    item->setText(ColClaimR, !settled.empty()
-                                 ? ::GetClaimSelected(claims_)
-                                 : QString::number(item->data(0, StoredClaimRole).toInt()));
-    for (int c : {ColDebit, ColCredit, ColClaimR})
-        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    const QBrush ink(credit > Money() ? Qt::red : Qt::blue);
-    for (int c = 0; c < ColumnCount; ++c)
-        item->setForeground(c, ink);
-    ListView1->setCurrentItem(item);
+    line.SettledClaims = TickedClaims(claims_);
+    const int at = lines_.Enter(row);
+    ShowLines();
+    ListView1->setCurrentItem(ListView1->topLevelItem(at));
 
     GetTotal();
     SetLinesChanged(true);
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
-    editingLine_ = false;
-    editItem_ = nullptr;
     StartAsNew();
+}
+
+int JournalWindow::NextKey() const
+{
+    int highest = 0;
+    for (const JournalRow& row : lines_.All())
+        highest = std::max(highest, row.Key);
+    return highest + 1;
 }
 
 void JournalWindow::EditSelectedLine()
 {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (ListView1->topLevelItemCount() == 0 || !item)
+    const JournalRow* taken =
+        lines_.TakeBack(ListView1->indexOfTopLevelItem(ListView1->currentItem()));
+    if (!taken)
         return;
+    const JournalRow row = *taken;
     loadingLine_ = true;
-    editingLine_ = true;
-    editItem_ = item;
-    TxtSn->setText(item->text(ColSn));
-    const int code = item->text(ColCode).toInt();
-    txtCode->setText(FourDigits(code));
-    txtParticulars->setText(item->text(ColParticulars));
-    TxtRemarks->setText(item->text(ColNarration));
-    const int careOf = item->text(ColCareOf).toInt();
+    TxtSn->setText(row.Sn);
+    txtCode->setText(FourDigits(row.Line.Code));
+    txtParticulars->setText(row.Account);
+    TxtRemarks->setText(row.Line.Particular);
+    const int careOf = row.Line.CareOf;
     LblCareOf->setText(QString::number(careOf));
     TxtCareOf->setText(
         careOf == 0 ? QString()
                     : GetFieldValue(session_.MainConnection(), "Acc", "Name", "Accode", careOf));
-    txtBill->setText(item->text(ColBillNo));
-    TxtCBill->setText(item->text(ColCBillNo));
-    txtDebit->setText(item->text(ColDebit));
-    txtCredit->setText(item->text(ColCredit));
+    txtBill->setText(row.Line.BillNo);
+    TxtCBill->setText(row.Line.CBillNo);
+    txtDebit->setText(row.Line.Debit.ToText("#,##0.00"));
+    txtCredit->setText(row.Line.Credit.ToText("#,##0.00"));
     accountOk_ = false;
     PrintStatus();
     loadingLine_ = false;
@@ -806,48 +810,28 @@ void JournalWindow::EditSelectedLine()
 
 void JournalWindow::DeleteSelectedLine()
 {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item)
+    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    if (row < 0)
         return;
-    if (item == editItem_)
-        editItem_ = nullptr;
-    delete item;
-    editingLine_ = false;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setText(ColSn, QString::number(i + 1));
+    lines_.Remove(row);
+    lines_.GiveBack();
+    ShowLines();
     GetTotal();
 }
 
 void JournalWindow::GetTotal()
 {
-    Money debit;
-    Money credit;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        debit += AmountIn(ListView1->topLevelItem(i)->text(ColDebit));
-        credit += AmountIn(ListView1->topLevelItem(i)->text(ColCredit));
-    }
-    LblTDr->setText(debit.ToText("#,##0.00"));
-    LblTcr->setText(credit.ToText("#,##0.00"));
-    txtinwords->setText(debit == credit ? GetAmountTextInWords(LblTcr->text()) : QString());
+    const LineTotals totals = lines_.Totals();
+    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
+    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
+    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
 }
 
 std::vector<JournalLine> JournalWindow::Lines() const
 {
     std::vector<JournalLine> lines;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        JournalLine line;
-        line.Code = item->text(ColCode).toInt();
-        line.Debit = AmountIn(item->text(ColDebit));
-        line.Credit = AmountIn(item->text(ColCredit));
-        line.Particular = item->text(ColNarration);
-        line.CareOf = item->text(ColCareOf).toInt();
-        line.BillNo = item->text(ColBillNo);
-        line.CBillNo = item->text(ColCBillNo);
-        line.SettledClaims = ClaimsOf(item->data(0, SettledClaimsRole));
-        line.StoredClaimR = item->data(0, StoredClaimRole).toInt();
-        lines.push_back(line);
-    }
+    for (const JournalRow& row : lines_.All())
+        lines.push_back(row.Line);
     return lines;
 }
 
@@ -971,8 +955,8 @@ void JournalWindow::ShowClaimList(int code)
     claims_ = LoadClaimVoucher(session_.MainConnection(), session_, code, TxtDate->Date());
     // The claims this line settles stay ticked: a line taken back keeps its own, and a loaded
     // receipt shows those it settled.
-    if (editingLine_ && editItem_)
-        TickClaims(claims_, ClaimsOf(editItem_->data(0, SettledClaimsRole)));
+    if (lines_.Taking())
+        TickClaims(claims_, lines_.At(lines_.TakenRow()).Line.SettledClaims);
     else if (mode_ == VoucherMode::Edit && loadedVoucherNo_ != 0)
         TickClaims(claims_,
                    ClaimSelected(session_.MainConnection(), session_, code, loadedVoucherNo_));
@@ -1021,10 +1005,9 @@ void JournalWindow::LineNarrationLeft()
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     const std::optional<Money> proposal =
-        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, editingLine_)
+        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, lines_.Taking())
                         : ProposeCredit(debit, credit, accountOk_);
     if (proposal)
         box->setText(proposal->ToText("0.00"));
@@ -1041,8 +1024,7 @@ void JournalWindow::AmountEnter(QLineEdit* box)
 
 void JournalWindow::MoveOnWhenBalanced()
 {
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     if (!(debit.IsZero() && credit.IsZero()) && debit == credit)
         TxtCheckno->setFocus();
 }
@@ -1387,8 +1369,7 @@ void JournalWindow::EscapePressed()
     }
     QWidget* focus = QApplication::focusWidget();
     if (focus == txtParticulars || focus == txtDebit || focus == txtCredit) {
-        editingLine_ = false;
-        editItem_ = nullptr;
+        lines_.GiveBack();
         StartAsNew();
     }
 }
@@ -1455,8 +1436,7 @@ void JournalWindow::Minimise()
 
 bool JournalWindow::MayClose()
 {
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, ListView1->topLevelItemCount() > 0, Shown());
+    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Shown());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
@@ -1769,34 +1749,17 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     LblAcOf->setText(QString::number(v.AccountOf));
     TxtAccountOf->setText(loaded.AccountOfName);
     lstbid->hide();
-    for (std::size_t i = 0; i < v.Lines.size(); ++i) {
-        const JournalLine& line = v.Lines[i];
-        auto* item = new QTreeWidgetItem(ListView1);
-        item->setData(0, KeyRole, QString("a%1").arg(i));
-        item->setData(0, StoredClaimRole, line.StoredClaimR);
-        item->setText(ColSn, ThreeDigits(loaded.Views[i].RecNo));
-        item->setText(ColCode, FourDigits(line.Code));
-        item->setText(ColParticulars, loaded.Views[i].Particulars());
-        item->setText(ColNarration, line.Particular);
-        item->setText(ColCareOf, QString::number(line.CareOf));
-        item->setText(ColBillNo, line.BillNo);
-        item->setText(ColCBillNo, line.CBillNo);
-        item->setText(ColDebit, line.Debit.ToText("#,##0.00"));
-        item->setText(ColCredit, line.Credit.ToText("#,##0.00"));
-        item->setText(ColClaimR, QString::number(line.StoredClaimR));
-        for (int c : {ColDebit, ColCredit, ColClaimR})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        const QBrush ink(line.Credit > Money() ? Qt::red : Qt::blue);
-        for (int c = 0; c < ColumnCount; ++c)
-            item->setForeground(c, ink);
-    }
+    std::vector<JournalRow> rows;
+    for (std::size_t i = 0; i < v.Lines.size(); ++i)
+        rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
+                        ThreeDigits(loaded.Views[i].RecNo), int(i)});
+    lines_.Reset(rows);
+    ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.LoadedVno;
     loadedRows_ = v.LoadedRows;
-    editingLine_ = false;
-    editItem_ = nullptr;
     GetTotal();
     SetLinesChanged(false);
     ApplyEditRights(loaded.ReadOnly);
@@ -1877,8 +1840,8 @@ void JournalWindow::SaveVoucher()
         input.Date = voucher.Date;
         input.FyearFrom = session_.CurrentFyearFrom;
         input.FyearTo = session_.CurrentFyearTo;
-        input.TotalDebit = AmountIn(LblTDr->text());
-        input.TotalCredit = AmountIn(LblTcr->text());
+        input.TotalDebit = lines_.Totals().Debit;
+        input.TotalCredit = lines_.Totals().Credit;
         input.Vtype = voucher.Vtype;
         input.Remarks = voucher.Remarks;
         input.InWords = txtinwords->text();

@@ -9,9 +9,11 @@
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/LineGrid.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -39,6 +41,27 @@ struct Session;
 struct PostedJournal;
 struct VoucherOpenRequest;
 
+// A line of the grid: the voucher line, its account as the grid shows it (the name and its side
+// mark), its number as shown (a loaded line's stored number "007", else its row) and its key.
+struct JournalRow {
+    JournalLine Line = {};
+    QString Account = {};
+    QString Sn = {};
+    int Key = 0;
+};
+inline Money DebitOf(const JournalRow& row)
+{
+    return row.Line.Debit;
+}
+inline Money CreditOf(const JournalRow& row)
+{
+    return row.Line.Credit;
+}
+inline void Renumber(JournalRow& row, int number)
+{
+    row.Sn = QString::number(number);
+}
+
 // "Journal": its object name and registry key.
 class JournalWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
@@ -64,9 +87,6 @@ public:
     };
     // A grid line's key ("a7") in column 0.
     static constexpr int KeyRole = Qt::UserRole + 1;
-    // Column 0 also keeps a reloaded line's stored ClaimR and the claims the line settles.
-    static constexpr int StoredClaimRole = Qt::UserRole + 2;
-    static constexpr int SettledClaimsRole = Qt::UserRole + 3;
 
     // The side marks after an account's name in the account box and the grid.
     static inline const QString kDebitMark = ::kDebitMark;
@@ -103,7 +123,7 @@ public:
 
     VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
-    bool EditingLine() const { return editingLine_; }
+    bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const;
 
@@ -239,7 +259,11 @@ private:
     void ConnectHandlers();
     void MakeColumn();
     void MakeColumnB();
+    // The lines emptied, and the grid drawn from them.
     void ClearGrid();
+    void ShowLines();
+    // The key of a line entered now: one above the highest.
+    int NextKey() const;
 
     bool WindowKey(QKeyEvent* key);
     bool ControlKey(QWidget* control, QKeyEvent* key);
@@ -311,7 +335,8 @@ private:
     int enterCount_ = 0;
     bool settingAccount_ = false;
     std::vector<ClaimEntry> claims_; // the claim list of the entry row
-    bool editingLine_ = false;
+    VoucherLines<JournalRow> lines_;
+    LineGrid grid_;
     bool loadingLine_ = false;
     bool accountOk_ = false; // the account box holds an accepted account
     bool lineBillable_ = false;
@@ -319,7 +344,6 @@ private:
     bool linesChanged_ = false;
     UnsavedWork<ShownVoucher> unsaved_;
     bool billRowEditing_ = false;
-    QTreeWidgetItem* editItem_ = nullptr;
     QTreeWidgetItem* editBillItem_ = nullptr;
 };
 
