@@ -2,6 +2,7 @@
 // and its lines. Orders post nothing to the books; they are kept in table PO, one row per line.
 #pragma once
 
+#include "money/Money.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherMode.h"
 
@@ -16,10 +17,25 @@ struct PurchaseOrderLine {
     QString Description = {}; // what the item is to be like; "===" when none
     QString Unit = {};        // "===" when the item has none
     double Qty = 0;
-    double Rate = 0;   // two decimals
-    double Amount = 0; // two decimals
+    double Rate = 0; // two decimals
+    Money Amount = {};
     friend bool operator==(const PurchaseOrderLine&, const PurchaseOrderLine&) = default;
 };
+
+// As a line of the window's line model (vouchers/VoucherLines.h): the amount is its debit, the
+// number its row.
+inline Money DebitOf(const PurchaseOrderLine& line)
+{
+    return line.Amount;
+}
+inline Money CreditOf(const PurchaseOrderLine&)
+{
+    return {};
+}
+inline void Renumber(PurchaseOrderLine& line, int number)
+{
+    line.Sn = number;
+}
 
 struct PurchaseOrder {
     VoucherMode Mode = VoucherMode::New;

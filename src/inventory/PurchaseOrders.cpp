@@ -111,7 +111,7 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
         const PurchaseOrderLine& line = order.Lines[i];
         rows.push_back({int(i + 1), line.Code, double(line.Qty),
                         TextOrMark(line.Unit, kOrderUnitWidth), RoundHalfAway(line.Rate, 2),
-                        RoundHalfAway(line.Amount, 2),
+                        line.Amount.ToRupees(),
                         TextOrMark(line.Description, kOrderDescriptionWidth)});
     }
     SqlParams params{order.Date, session.CurrentUserId, fyear,
@@ -170,7 +170,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
     for (const SqlRow& r : rows)
         order.Lines.push_back({r.at(0).toInt(), r.at(1).toInt(), r.at(2).toString(),
                                r.at(3).toString(), r.at(4).toString(), r.at(5).toDouble(),
-                               r.at(6).toDouble(), r.at(7).toDouble()});
+                               r.at(6).toDouble(), AmountOf(r.at(7))});
     return order;
 }
 

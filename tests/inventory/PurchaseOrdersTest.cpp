@@ -94,7 +94,7 @@ protected:
                 .Unit = "Bag",
                 .Qty = qty,
                 .Rate = rate,
-                .Amount = OrderLineAmount(qty, rate)};
+                .Amount = Money::FromRupeesChecked(OrderLineAmount(qty, rate))};
     }
     int Save(const PurchaseOrder& order)
     {

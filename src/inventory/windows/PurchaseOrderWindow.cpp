@@ -15,7 +15,7 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
-#include "widgets/ColumnScripts.h"
+#include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -65,6 +65,19 @@ void MoveInList(QListWidget* list, int key)
         list->setCurrentRow(row + 1);
 }
 
+// The grid's cells of a line, in the order of the columns.
+QStringList LineCells(const PurchaseOrderLine& line)
+{
+    return {Fixed(line.Sn, "000"),
+            Fixed(line.Code, "0000"),
+            line.Item,
+            line.Description,
+            line.Unit,
+            Fixed(line.Qty, "0.00"),
+            Fixed(line.Rate, "0.00"),
+            line.Amount.ToText("0.00")};
+}
+
 int FirstBeginning(const QListWidget* list, const QString& text)
 {
     QStringList names;
@@ -76,7 +89,15 @@ int FirstBeginning(const QListWidget* list, const QString& text)
 } // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : WorkingWindow(session, frame),
+      grid_({{"SN", 0},
+             {"CODE", 0},
+             {"PARTICULARS", 4800, GridColumn::Align::Left, TextScript::Legacy},
+             {"Description", 3000, GridColumn::Align::Left, TextScript::Legacy},
+             {"Unit", 866, GridColumn::Align::Left, TextScript::Legacy},
+             {"Qty", 834, GridColumn::Align::RightCells},
+             {"Rate", 1560, GridColumn::Align::RightCells},
+             {"Amount", 1570, GridColumn::Align::RightCells}})
 {
     setObjectName(kPurchaseOrderWindowName);
     setWindowTitle("Purchase Order");
@@ -137,15 +158,8 @@ void PurchaseOrderWindow::BuildControls()
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
-    DataGrid1->setHeaderLabels(
-        {"SN", "CODE", "PARTICULARS", "Description", "Unit", "Qty", "Rate", "Amount"});
-    const int widths[] = {0, 0, 4800, 3000, 866, 834, 1560, 1570}; // twips
-    for (int c = 0; c < ColumnCount; ++c) {
-        DataGrid1->setColumnWidth(c, widths[c] / 15);
-        DataGrid1->setColumnHidden(c, widths[c] == 0);
-    }
-    for (int c : {ColParticulars, ColDescription, ColUnit})
-        SetColumnScript(DataGrid1, c, TextScript::Legacy);
+    grid_.Attach(DataGrid1);
+    grid_.SetUp();
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
     TxtRemarks->setFont(legacy);
@@ -254,7 +268,7 @@ void PurchaseOrderWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, &PurchaseOrderWindow::SaveOrder);
     connect(CmdPrint, &QPushButton::clicked, this, &PurchaseOrderWindow::CmdPrint_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        if (CmdCancel->text() == "&Close")
+        if (!linesAdded_)
             CloseWindow();
     });
 }
@@ -376,19 +390,8 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
     loadedRows_ = order->LoadedRows;
-    for (const PurchaseOrderLine& line : order->Lines) {
-        auto* item = new QTreeWidgetItem(DataGrid1);
-        item->setText(ColSn, Fixed(line.Sn, "000"));
-        item->setText(ColCode, Fixed(line.Code, "0000"));
-        item->setText(ColParticulars, line.Item);
-        item->setText(ColDescription, line.Description);
-        item->setText(ColUnit, line.Unit);
-        item->setText(ColQty, Fixed(line.Qty, "0.00"));
-        item->setText(ColRate, Fixed(line.Rate, "0.00"));
-        item->setText(ColAmount, Fixed(line.Amount, "0.00"));
-        for (int c : {ColQty, ColRate, ColAmount})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    lines_.Reset(order->Lines);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
@@ -411,8 +414,8 @@ void PurchaseOrderWindow::EmptyOrder()
 
 void PurchaseOrderWindow::MakeColumn()
 {
+    lines_.Reset();
     DataGrid1->clear();
-    editItem_ = nullptr;
 }
 
 void PurchaseOrderWindow::disableD()
@@ -576,21 +579,20 @@ void PurchaseOrderWindow::AmountEnter()
 
 void PurchaseOrderWindow::MakeBuffer()
 {
-    QTreeWidgetItem* item = editItem_ ? editItem_ : new QTreeWidgetItem(DataGrid1);
-    const QString description = TxtLhead->text().trimmed();
-    item->setText(ColSn, TxtSn->text());
-    item->setText(ColCode, txtCode->text());
-    item->setText(ColParticulars, txtParticulars->text());
-    item->setText(ColDescription, description.isEmpty() ? kNoneMark : TxtLhead->text());
-    item->setText(ColUnit, txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text());
-    item->setText(ColQty, TxtQty->text());
-    item->setText(ColRate, Fixed(RoundHalfAway(NumberOrZero(TxtRate->text()), 2), "0.00"));
-    item->setText(ColAmount, Fixed(NumberOrZero(txtDebit->text()), "0.00"));
-    for (int c : {ColQty, ColRate, ColAmount})
-        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    PurchaseOrderLine line;
+    line.Sn = TxtSn->text().toInt();
+    line.Code = txtCode->text().toInt();
+    line.Item = txtParticulars->text();
+    line.Description = TxtLhead->text().trimmed().isEmpty() ? kNoneMark : TxtLhead->text();
+    line.Unit = txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text();
+    line.Qty = NumberOrZero(TxtQty->text());
+    line.Rate = RoundHalfAway(NumberOrZero(TxtRate->text()), 2);
+    line.Amount = Money::FromRupeesChecked(NumberOrZero(txtDebit->text()));
+    lines_.Enter(line);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
+    linesAdded_ = true;
     CmdCancel->setText("&Cancel");
-    editItem_ = nullptr;
     StartAsNew();
 }
 
@@ -609,46 +611,38 @@ void PurchaseOrderWindow::StartAsNew()
 
 void PurchaseOrderWindow::GetTotal()
 {
-    double total = 0;
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
-        total += NumberOrZero(DataGrid1->topLevelItem(i)->text(ColAmount));
-    LblTDr->setText(Fixed(total, "#,##0.00"));
+    LblTDr->setText(lines_.Totals().Debit.ToText("#,##0.00"));
 }
 
 void PurchaseOrderWindow::EditSelectedLine()
 {
-    QTreeWidgetItem* item = DataGrid1->currentItem();
-    if (!item)
+    const PurchaseOrderLine* taken =
+        lines_.TakeBack(DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem()));
+    if (!taken)
         return;
-    editItem_ = item;
-    TxtSn->setText(item->text(ColSn));
-    txtCode->setText(item->text(ColCode));
-    itemCode_ = item->text(ColCode).toInt();
-    txtParticulars->setText(item->text(ColParticulars));
-    TxtLhead->setText(item->text(ColDescription));
-    txtDebit->setText(item->text(ColAmount));
-    TxtRate->setText(item->text(ColRate));
-    // The quantity keeps its decimals, so that the line is accepted again unchanged.
-    const QString qty = item->text(ColQty);
-    const QString unit = item->text(ColUnit);
+    const PurchaseOrderLine line = *taken;
+    TxtSn->setText(Fixed(line.Sn, "000"));
+    txtCode->setText(Fixed(line.Code, "0000"));
+    itemCode_ = line.Code;
+    txtParticulars->setText(line.Item);
+    TxtLhead->setText(line.Description);
+    txtDebit->setText(line.Amount.ToText("0.00"));
     itemResolved_ = true;
     AttributeOfAll();
-    TxtQty->setText(qty);
-    TxtRate->setText(item->text(ColRate));
-    txtUnit->setText(unit);
+    // The quantity keeps its decimals, so that the line is accepted again unchanged.
+    TxtQty->setText(Fixed(line.Qty, "0.00"));
+    TxtRate->setText(Fixed(line.Rate, "0.00"));
+    txtUnit->setText(line.Unit);
     txtParticulars->setFocus();
 }
 
 void PurchaseOrderWindow::DeleteSelectedLine()
 {
-    QTreeWidgetItem* item = DataGrid1->currentItem();
-    if (!item)
+    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    if (row < 0)
         return;
-    if (editItem_ == item)
-        editItem_ = nullptr;
-    delete item;
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
-        DataGrid1->topLevelItem(i)->setText(ColSn, Fixed(i + 1, "000"));
+    lines_.Remove(row);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
 }
 
@@ -662,13 +656,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
     order.Remarks = TxtRemarks->text();
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = DataGrid1->topLevelItem(i);
-        order.Lines.push_back(
-            {item->text(ColSn).toInt(), item->text(ColCode).toInt(), item->text(ColParticulars),
-             item->text(ColDescription), item->text(ColUnit), NumberOrZero(item->text(ColQty)),
-             NumberOrZero(item->text(ColRate)), NumberOrZero(item->text(ColAmount))});
-    }
+    order.Lines = lines_.All();
     return order;
 }
 
@@ -859,8 +847,8 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
 {
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
-        if (!editItem_)
-            TxtSn->setText(Fixed(DataGrid1->topLevelItemCount() + 1, "000"));
+        if (!lines_.Taking())
+            TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
         if (!itemResolved_)
             AccountSearch();
     } else if (control == Text1) {
@@ -904,14 +892,13 @@ void PurchaseOrderWindow::EscapePressed()
         txtParticulars->clear();
         return;
     }
-    editItem_ = nullptr;
+    lines_.GiveBack();
     CloseWindow();
 }
 
 bool PurchaseOrderWindow::MayClose()
 {
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, DataGrid1->topLevelItemCount() > 0, Order());
+    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Order());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 

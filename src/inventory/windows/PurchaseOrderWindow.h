@@ -5,7 +5,9 @@
 
 #include "inventory/PurchaseOrder.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/VoucherLines.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/LineGrid.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -17,7 +19,6 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class DateBox;
 class PopupLookupList;
@@ -64,7 +65,7 @@ public:
     void CmdPrint_Click();
 
     VoucherMode Mode() const { return mode_; }
-    bool EditingLine() const { return editItem_ != nullptr; }
+    bool EditingLine() const { return lines_.Taking(); }
     // The order as the boxes and the grid hold it.
     PurchaseOrder Order() const;
 
@@ -138,7 +139,9 @@ private:
     int itemCode_ = 0;
     bool itemResolved_ = false;
     bool stockItem_ = false;
-    QTreeWidgetItem* editItem_ = nullptr;
+    VoucherLines<PurchaseOrderLine> lines_;
+    LineGrid grid_;
+    bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
     UnsavedWork<PurchaseOrder> unsaved_;
     RowsFingerprint loadedRows_; // the order's stored rows as loaded (or as its update wrote them)
 };
