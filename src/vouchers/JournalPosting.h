@@ -5,6 +5,7 @@
 #pragma once
 
 #include "vouchers/JournalVoucher.h"
+#include "vouchers/VoucherPosting.h"
 
 #include <QChar>
 #include <QString>
@@ -25,8 +26,6 @@ inline const QString kSerialTakenMessage =
     QStringLiteral("Serial No %1 is already used by voucher %2. Nothing was saved.");
 inline const QString kBadSerialMessage =
     QStringLiteral("Serial No %1 is not a number. Nothing was saved.");
-inline const QString kUnknownAccountMessage =
-    QStringLiteral("The account of line %1 (code %2) is not in the chart. Nothing was saved.");
 inline const QString kBadBillsMessage =
     QStringLiteral("The bill numbers of line %1 are not valid. Nothing was saved.");
 
