@@ -9,85 +9,29 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
-template <typename T> std::optional<QVariant> Value(const std::optional<T>& field)
-{
-    if (!field)
-        return std::nullopt;
-    if constexpr (std::is_same_v<T, Money>)
-        return QVariant(field->ToRupees());
-    else
-        return QVariant::fromValue(*field);
-}
-
-// Master's columns as the row's fields, in the table's order.
-using Field = std::function<std::optional<QVariant>(const MasterRow&)>;
-const std::vector<std::pair<QString, Field>>& Columns()
-{
-    static const std::vector<std::pair<QString, Field>> columns = {
-        {"Rec_No", [](const MasterRow& r) { return Value(r.RecNo); }},
-        {"VC", [](const MasterRow& r) { return Value(r.VC); }},
-        {"Vtype", [](const MasterRow& r) { return Value(r.Vtype); }},
-        {"Status", [](const MasterRow& r) { return Value(r.Status); }},
-        {"Date", [](const MasterRow& r) { return Value(r.Date); }},
-        {"Code", [](const MasterRow& r) { return Value(r.Code); }},
-        {"Debit", [](const MasterRow& r) { return Value(r.Debit); }},
-        {"Credit", [](const MasterRow& r) { return Value(r.Credit); }},
-        {"PQty", [](const MasterRow& r) { return Value(r.PQty); }},
-        {"SQty", [](const MasterRow& r) { return Value(r.SQty); }},
-        {"Rate", [](const MasterRow& r) { return Value(r.Rate); }},
-        {"Unit", [](const MasterRow& r) { return Value(r.Unit); }},
-        {"Particular", [](const MasterRow& r) { return Value(r.Particular); }},
-        {"Remarks", [](const MasterRow& r) { return Value(r.Remarks); }},
-        {"ChequeNo", [](const MasterRow& r) { return Value(r.ChequeNo); }},
-        {"PaidTo", [](const MasterRow& r) { return Value(r.PaidTo); }},
-        {"BillNo", [](const MasterRow& r) { return Value(r.BillNo); }},
-        {"CBillNo", [](const MasterRow& r) { return Value(r.CBillNo); }},
-        {"Bill2", [](const MasterRow& r) { return Value(r.Bill2); }},
-        {"CID", [](const MasterRow& r) { return Value(r.CID); }},
-        {"Bid", [](const MasterRow& r) { return Value(r.Bid); }},
-        {"UID", [](const MasterRow& r) { return Value(r.UID); }},
-        {"Fyear", [](const MasterRow& r) { return Value(r.Fyear); }},
-        {"AcType", [](const MasterRow& r) { return Value(r.AcType); }},
-        {"ClaimR", [](const MasterRow& r) { return Value(r.ClaimR); }},
-        {"aCode", [](const MasterRow& r) { return Value(r.ACode); }},
-        {"CareOf", [](const MasterRow& r) { return Value(r.CareOf); }},
-        {"DartaNo", [](const MasterRow& r) { return Value(r.DartaNo); }},
-        {"PaidUpto", [](const MasterRow& r) { return Value(r.PaidUpto); }},
-        {"PONo", [](const MasterRow& r) { return Value(r.PONo); }},
-        {"PurBillNo", [](const MasterRow& r) { return Value(r.PurBillNo); }},
-        {"BillDate", [](const MasterRow& r) { return Value(r.BillDate); }},
-    };
-    return columns;
-}
-
-// The columns a row sets.
+// The columns a row sets: its own, never the numbers that InsertVoucherRows writes.
 QStringList SetColumns(const MasterRow& row)
 {
+    if (row.VoucherNo || row.Vno)
+        throw std::logic_error("A voucher's rows are numbered by InsertVoucherRows.");
     QStringList set;
-    for (const auto& [name, field] : Columns())
-        if (field(row))
-            set << name;
+    for (const MasterValue& value : MasterValues(row))
+        set << value.first;
     return set;
 }
 
-// The row's values in those columns; a column it does not set is a fault of the posting.
+// The row's values in those columns: every line sets the same fields.
 SqlRow ValuesIn(const MasterRow& row, const QStringList& columns)
 {
     SqlRow values;
-    for (const auto& [name, field] : Columns()) {
-        if (!columns.contains(name))
-            continue;
-        const std::optional<QVariant> value = field(row);
-        if (!value)
-            throw std::logic_error("A voucher line leaves " + name.toStdString() + " empty.");
-        values << *value;
-    }
+    for (MasterValue& value : MasterValues(row))
+        values << std::move(value.second);
+    if (SetColumns(row) != columns)
+        throw std::logic_error("The lines of a voucher set different fields.");
     return values;
 }
 

@@ -3,7 +3,7 @@
 // posting skeleton (vouchers/VoucherPosting.h), inside the posting lock.
 #pragma once
 
-#include "money/Money.h"
+#include "db/MasterRow.h"
 #include "vouchers/Numbering.h"
 
 #include <QChar>
@@ -18,46 +18,6 @@ struct Session;
 struct VoucherNumbers {
     int VoucherNo = 0;
     QString Vno; // the class serial
-};
-
-// A voucher's row of Master as a posting writes it, each column a named field. A field left
-// empty is not written: its column stays Null. The numbers (Index_Rec, Voucher_No, Vno) are
-// InsertVoucherRows's own.
-struct MasterRow {
-    // A line's own.
-    std::optional<int> RecNo;          // Rec_No: the line's number
-    std::optional<QString> Particular; // the line narration
-    std::optional<Money> Debit;
-    std::optional<Money> Credit;
-    std::optional<int> Code; // the account
-    std::optional<QString> AcType;
-    std::optional<QString> BillNo;
-    std::optional<QString> CBillNo;
-    std::optional<int> Bill2;
-    std::optional<int> CareOf;
-    std::optional<int> ClaimR;
-    std::optional<double> PQty;
-    std::optional<double> SQty;
-    std::optional<double> Rate;
-    std::optional<QString> Unit;
-    // The voucher's, the same on every row (see VoucherHead).
-    std::optional<QString> Date;
-    std::optional<QString> Vtype;
-    std::optional<QString> Status;
-    std::optional<QString> VC;
-    std::optional<QString> Remarks;
-    std::optional<QString> PaidTo;
-    std::optional<QString> ChequeNo;
-    std::optional<int> Bid;
-    std::optional<int> CID;
-    std::optional<int> UID;
-    std::optional<int> Fyear;
-    std::optional<int> ACode; // aCode
-    std::optional<QString> PaidUpto;
-    std::optional<int> PONo;
-    std::optional<QString> PurBillNo;
-    std::optional<QString> BillDate;
-    std::optional<int> DartaNo;
 };
 
 // Inserts one Master row per line, in line order: the fields of shared on every row, each
