@@ -66,7 +66,7 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line)
     return {line.Qty, 0};
 }
 
-PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v)
+SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
 {
     if (!session.IsSuperUser)
         throw PostingRefused(kNoSaveAuthorityMessage);
@@ -81,22 +81,17 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
 
     const QChar letter = InventoryClassLetter(v.Vtype);
     VoucherPosting p;
-    p.Head = {.Date = v.Date,
-              .Vtype = v.Vtype,
-              .Status = kInventoryStatus,
-              .ClassLetter = letter,
-              .Remarks = v.Remarks,
-              .PaidTo = v.ReferenceName,
-              .ChequeNo = ChequeNoToWrite(v.ChequeNo),
-              .Branch = session.CurrentBranchId,
-              .AccountOf =
-                  GetCodeByName(session.MainConnection(), "Acc", "Accode", v.ReferenceName),
-              .UserId = session.CurrentUserId,
-              .Fyear = session.CurrentFyear,
-              .PONo = BoxNumber(TextOrZero(v.PONo)),
-              .PurBillNo = TextOrZero(v.BillNo),
-              .BillDate = v.BillDate,
-              .DartaNo = BoxNumber(v.Darta)};
+    p.Head = NewHead(session, v.Vtype, kInventoryStatus, letter, v.Date);
+    p.Head.Remarks = v.Remarks;
+    p.Head.ChequeNo = v.ChequeNo;
+    // The reference account: its name as typed, its code as the chart has that name.
+    p.Head.PaidTo = v.ReferenceName;
+    p.Head.AccountOf = GetCodeByName(session.MainConnection(), "Acc", "Accode", v.ReferenceName);
+    // The purchase's boxes.
+    p.Head.PONo = BoxNumber(TextOrZero(v.PONo));
+    p.Head.PurBillNo = TextOrZero(v.BillNo);
+    p.Head.BillDate = v.BillDate;
+    p.Head.DartaNo = BoxNumber(v.Darta);
     for (const InventoryLine& line : v.Lines)
         p.Codes.push_back(line.Code);
     p.EditedVoucherNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;
@@ -117,8 +112,7 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
         for (const InventoryLine& line : v.Lines) {
             const LineAccount& account = accounts.at(line.Code);
             const StockQuantities qty = SplitQuantity(v.Vtype, line);
-            MasterRow row;
-            row.RecNo = line.SN;
+            MasterRow row = LineRow(line, line.SN, line.Remarks, accounts);
             row.BillNo = line.BillNo;
             row.CBillNo = QStringLiteral("0");
             row.Bill2 = 0;
@@ -126,11 +120,6 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
             row.SQty = qty.SQty;
             row.Rate = line.Rate;
             row.Unit = line.Unit;
-            row.Debit = line.Debit;
-            row.Credit = line.Credit;
-            row.Code = line.Code;
-            row.Particular = line.Remarks;
-            row.AcType = account.AcType;
             rows.push_back(row);
             // A rate that is not above 0 (one pasted into the rate box) is no default rate.
             const ItemRateColumns units{account.BigUnit,   account.SmallUnit,  {}, {},
@@ -144,7 +133,5 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
     p.Written = [&](const QSqlDatabase& db, const VoucherNumbers&) {
         UpdateRates(db, v.Vtype, rates);
     };
-    const SavedVoucher posted = PostVoucher(session, p);
-    return {posted.Numbers.VoucherNo, posted.Numbers.Vno, letter,
-            posted.Replaced,          posted.Rows,        posted.WorkingDateFailure};
+    return PostVoucher(session, p);
 }

@@ -62,7 +62,7 @@ QString EditedSerial(const QSqlDatabase& db, const Session& session, const Journ
 
 } // namespace
 
-PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
+SavedVoucher PostJournalVoucher(Session& session, const JournalVoucher& v)
 {
     const bool edit = v.Mode == VoucherMode::Edit;
     if (edit && !session.IsSuperUser)
@@ -78,18 +78,13 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
     const int fyear = session.CurrentFyear;
     const QChar letter = ClassLetterOf(v.Vtype);
     VoucherPosting p;
-    p.Head = {.Date = v.Date,
-              .Vtype = v.Vtype,
-              .Status = kJournalStatus,
-              .ClassLetter = letter,
-              .Remarks = v.Remarks,
-              .PaidTo = FieldTextOrMark(v.PaidTo),
-              .ChequeNo = ChequeNoToWrite(v.ChequeNo),
-              .Branch = v.BranchId,
-              .CounterId = v.CounterId,
-              .AccountOf = v.AccountOf,
-              .UserId = session.CurrentUserId,
-              .Fyear = fyear};
+    p.Head = NewHead(session, v.Vtype, kJournalStatus, letter, v.Date);
+    p.Head.Remarks = v.Remarks;
+    p.Head.PaidTo = FieldTextOrMark(v.PaidTo);
+    p.Head.ChequeNo = v.ChequeNo;
+    p.Head.Branch = v.BranchId;
+    p.Head.CounterId = v.CounterId;
+    p.Head.AccountOf = v.AccountOf;
     for (const JournalLine& line : v.Lines)
         p.Codes.push_back(line.Code);
     p.EditedVoucherNo = edit ? v.VoucherNo : 0;
@@ -132,13 +127,7 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                 texts = {line.BillNo, line.CBillNo};
             }
             lineRanges.push_back(ranges);
-            MasterRow row;
-            row.RecNo = int(i + 1);
-            row.Particular = FieldTextOrMark(line.Particular);
-            row.Debit = line.Debit;
-            row.Credit = line.Credit;
-            row.Code = line.Code;
-            row.AcType = account.AcType;
+            MasterRow row = LineRow(line, int(i + 1), FieldTextOrMark(line.Particular), accounts);
             row.BillNo = texts.Bills;
             row.CBillNo = texts.Cancelled;
             row.CareOf = line.CareOf;
@@ -165,6 +154,5 @@ PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& v)
                         line.Code});
         }
     };
-    const SavedVoucher posted = PostVoucher(session, p);
-    return {posted.Numbers.VoucherNo, posted.Numbers.Vno, letter, posted.WorkingDateFailure};
+    return PostVoucher(session, p);
 }

@@ -29,15 +29,6 @@ inline const QString kBadSerialMessage =
 inline const QString kBadBillsMessage =
     QStringLiteral("The bill numbers of line %1 are not valid. Nothing was saved.");
 
-struct PostedJournal {
-    int VoucherNo = 0;
-    QString Vno;             // the class serial written
-    QChar ClassLetter = 'A'; // VC
-    // "number: description" when the voucher was saved but the working date could not be
-    // stored; empty otherwise.
-    QString WorkingDateFailure;
-};
-
 // Posts the voucher under the session's posting lock, for CurrentFyear and CurrentUserId.
 // New mode numbers the voucher under the lock (Voucher_No and the class serial, per branch
 // unless OptionMergeAllBranches). Edit mode replaces the voucher loaded (VoucherNo): only a
@@ -49,4 +40,4 @@ struct PostedJournal {
 // new branch takes the next serial of the class. Every row is written as "JV".
 // All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock was
 // held past Session::PostingLockWaitMs) or DbError, and then nothing was written.
-PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& voucher);
+SavedVoucher PostJournalVoucher(Session& session, const JournalVoucher& voucher);

@@ -17,28 +17,27 @@ namespace {
 
 constexpr int kChequeNoWidth = 20;
 
-// The voucher's own columns, the same on every row.
+// The voucher's own columns, the same on every row; the cheque number as written.
 MasterRow HeadRow(const VoucherHead& h)
 {
-    MasterRow row;
-    row.Date = h.Date;
-    row.Vtype = h.Vtype;
-    row.Status = h.Status;
-    row.VC = QString(h.ClassLetter);
-    row.Remarks = h.Remarks;
-    row.PaidTo = h.PaidTo;
-    row.ChequeNo = h.ChequeNo;
-    row.Bid = h.Branch;
-    row.CID = h.CounterId;
-    row.ACode = h.AccountOf;
-    row.UID = h.UserId;
-    row.Fyear = h.Fyear;
-    row.PaidUpto = h.PaidUpto;
-    row.PONo = h.PONo;
-    row.PurBillNo = h.PurBillNo;
-    row.BillDate = h.BillDate;
-    row.DartaNo = h.DartaNo;
-    return row;
+    return {.VC = QString(h.ClassLetter),
+            .Date = h.Date,
+            .Vtype = h.Vtype,
+            .Status = h.Status,
+            .Remarks = h.Remarks,
+            .PaidTo = h.PaidTo,
+            .ChequeNo =
+                h.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : h.ChequeNo.left(kChequeNoWidth),
+            .Bid = h.Branch,
+            .CID = h.CounterId,
+            .UID = h.UserId,
+            .Fyear = h.Fyear,
+            .ACode = h.AccountOf,
+            .PaidUpto = h.PaidUpto,
+            .PONo = h.PONo,
+            .PurBillNo = h.PurBillNo,
+            .BillDate = h.BillDate,
+            .DartaNo = h.DartaNo};
 }
 
 } // namespace
@@ -115,9 +114,18 @@ LineTotals BalancedTotals(const LineTotals& totals, const QString& refusal)
     return totals;
 }
 
-QString ChequeNoToWrite(const QString& typed)
+VoucherHead NewHead(const Session& session, const QString& vtype, const QString& status,
+                    QChar classLetter, const QString& date)
 {
-    return typed.trimmed().isEmpty() ? EmptyFieldMark : typed.left(kChequeNoWidth);
+    VoucherHead head;
+    head.Date = date;
+    head.Vtype = vtype;
+    head.Status = status;
+    head.ClassLetter = classLetter;
+    head.Branch = session.CurrentBranchId;
+    head.UserId = session.CurrentUserId;
+    head.Fyear = session.CurrentFyear;
+    return head;
 }
 
 SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
@@ -153,13 +161,17 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
             }
         }
 
-        posted.Numbers = InsertVoucherRows(db, fyear, head.ClassLetter, serialBranch, numbers,
-                                           HeadRow(head), p.Lines(accounts), p.Serial);
+        const VoucherNumbers written =
+            InsertVoucherRows(db, fyear, head.ClassLetter, serialBranch, numbers, HeadRow(head),
+                              p.Lines(accounts), p.Serial);
         if (p.Written)
-            p.Written(db, posted.Numbers);
+            p.Written(db, written);
         if (posted.Replaced)
             posted.Rows =
-                ReadRowsFingerprint(db, StoredRows::VoucherLines, fyear, posted.Numbers.VoucherNo);
+                ReadRowsFingerprint(db, StoredRows::VoucherLines, fyear, written.VoucherNo);
+        posted.VoucherNo = written.VoucherNo;
+        posted.Vno = written.Vno;
+        posted.ClassLetter = head.ClassLetter;
         lock.Commit();
     }
     posted.WorkingDateFailure = KeepWorkingDate(session, head.Date);

@@ -46,6 +46,22 @@ using LineAccounts = std::map<int, LineAccount>;
 // PostingRefused (kUnknownAccountMessage) for the first line whose account is not in the chart.
 LineAccounts ReadLineAccounts(const QSqlDatabase& db, const std::vector<int>& codes);
 
+// A line's row as every posting writes it: its number and narration, its amounts, its account
+// and that account's type; the posting adds the columns of its own.
+template <typename Line>
+MasterRow LineRow(const Line& line, int recNo, const QString& particular,
+                  const LineAccounts& accounts)
+{
+    MasterRow row;
+    row.RecNo = recNo;
+    row.Particular = particular;
+    row.Debit = DebitOf(line);
+    row.Credit = CreditOf(line);
+    row.Code = line.Code;
+    row.AcType = accounts.at(line.Code).AcType;
+    return row;
+}
+
 // One stored row of a voucher that an edit replaces.
 struct StoredRow {
     QString Status;
@@ -85,9 +101,6 @@ LineTotals BalancedTotals(const std::vector<Line>& lines, const QString& refusal
     return BalancedTotals(totals, refusal);
 }
 
-// The cheque number as written: its first 20 characters, "===" when blank.
-QString ChequeNoToWrite(const QString& typed);
-
 // What every row of a voucher carries.
 struct VoucherHead {
     QString Date; // Bikram Sambat date text; also the working date after the posting
@@ -96,7 +109,7 @@ struct VoucherHead {
     QChar ClassLetter; // VC
     QString Remarks;
     QString PaidTo;
-    QString ChequeNo; // as written (ChequeNoToWrite)
+    QString ChequeNo; // as typed: its first 20 characters are written, "===" when blank
     int Branch = 0;   // Bid; serials are counted for it unless OptionMergeAllBranches
     int CounterId = 0;
     int AccountOf = 0; // aCode
@@ -108,6 +121,11 @@ struct VoucherHead {
     QString BillDate = NoDate;
     int DartaNo = 0;
 };
+
+// The head of a voucher of that type and status, dated, for the session's user, year and
+// branch; the posting fills in the rest.
+VoucherHead NewHead(const Session& session, const QString& vtype, const QString& status,
+                    QChar classLetter, const QString& date);
 
 // One posting as PostVoucher runs it. The steps run inside the posting lock, in this order.
 struct VoucherPosting {
@@ -132,8 +150,11 @@ struct VoucherPosting {
     std::function<void(const QSqlDatabase&, const VoucherNumbers&)> Written;
 };
 
+// What a posting wrote.
 struct SavedVoucher {
-    VoucherNumbers Numbers;
+    int VoucherNo = 0;
+    QString Vno;           // the class serial written
+    QChar ClassLetter;     // VC
     bool Replaced = false; // an edit replaced the voucher it loaded
     RowsFingerprint Rows;  // when replaced: the fingerprint of the rows written
     // "number: description" when the voucher was saved but the working date could not be

@@ -93,7 +93,7 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, boo
     voucher.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
                      {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
     for (int i = 0; i < count; ++i) {
-        const PostedJournal posted = PostJournalVoucher(session, voucher);
+        const SavedVoucher posted = PostJournalVoucher(session, voucher);
         std::printf("posted %d\n", posted.VoucherNo);
     }
 }

@@ -27,7 +27,7 @@ protected:
                   .ClassLetter = 'Q',
                   .Remarks = "received",
                   .PaidTo = "Hari",
-                  .ChequeNo = ChequeNoToWrite(""),
+                  .ChequeNo = " ",
                   .Branch = 1,
                   .UserId = 1,
                   .Fyear = office.session().CurrentFyear};
@@ -69,8 +69,8 @@ TEST_F(PostingSkeleton, WritesTheTypedFieldsAndTheSerialInTheFormAsked)
         SCOPED_TRACE(c.first);
         for (const char* serial : {c.first, c.second}) {
             const SavedVoucher saved = PostVoucher(office.session(), Posting(c.form));
-            EXPECT_EQ(saved.Numbers.VoucherNo, ++voucherNo);
-            EXPECT_EQ(saved.Numbers.Vno, serial);
+            EXPECT_EQ(saved.VoucherNo, ++voucherNo);
+            EXPECT_EQ(saved.Vno, serial);
             EXPECT_FALSE(saved.Replaced);
         }
     }
@@ -96,9 +96,9 @@ TEST_F(PostingSkeleton, AnEditKeepsItsNumberAndSerialUnlessItMovedClass)
     const auto edit = [&](QChar letter) {
         VoucherPosting p = Posting(SerialForm::FourDigits);
         p.Head.ClassLetter = letter;
-        p.EditedVoucherNo = first.Numbers.VoucherNo;
+        p.EditedVoucherNo = first.VoucherNo;
         p.LoadedRows = ReadRowsFingerprint(Db(), StoredRows::VoucherLines,
-                                           office.session().CurrentFyear, first.Numbers.VoucherNo);
+                                           office.session().CurrentFyear, first.VoucherNo);
         p.Replaces = [](const std::optional<StoredVoucher>& stored) {
             return stored ? &stored->Rows.front() : nullptr;
         };
@@ -106,16 +106,14 @@ TEST_F(PostingSkeleton, AnEditKeepsItsNumberAndSerialUnlessItMovedClass)
     };
     const SavedVoucher kept = edit('Q');
     EXPECT_TRUE(kept.Replaced);
-    EXPECT_EQ(kept.Numbers.VoucherNo, first.Numbers.VoucherNo);
-    EXPECT_EQ(kept.Numbers.Vno, "0001");
-    EXPECT_EQ(kept.Rows,
-              ReadRowsFingerprint(Db(), StoredRows::VoucherLines, office.session().CurrentFyear,
-                                  kept.Numbers.VoucherNo));
+    EXPECT_EQ(kept.VoucherNo, first.VoucherNo);
+    EXPECT_EQ(kept.Vno, "0001");
+    EXPECT_EQ(kept.Rows, ReadRowsFingerprint(Db(), StoredRows::VoucherLines,
+                                             office.session().CurrentFyear, kept.VoucherNo));
     const SavedVoucher moved = edit('R');
-    EXPECT_EQ(moved.Numbers.VoucherNo, first.Numbers.VoucherNo);
-    EXPECT_EQ(moved.Numbers.Vno, "0001"); // the first of class R
-    EXPECT_EQ(ScalarSql(Db(), "SELECT count(*) FROM Master WHERE Voucher_No = ?",
-                        {first.Numbers.VoucherNo})
+    EXPECT_EQ(moved.VoucherNo, first.VoucherNo);
+    EXPECT_EQ(moved.Vno, "0001"); // the first of class R
+    EXPECT_EQ(ScalarSql(Db(), "SELECT count(*) FROM Master WHERE Voucher_No = ?", {first.VoucherNo})
                   .toInt(),
               2);
 }

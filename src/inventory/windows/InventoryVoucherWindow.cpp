@@ -1766,7 +1766,7 @@ void InventoryVoucherWindow::SaveVoucher()
                                    totals.Credit};
     if (ShowFailedCheck(this, CheckInventorySave(input)))
         return;
-    std::optional<PostedInventory> posted;
+    std::optional<SavedVoucher> posted;
     try {
         posted = PostInventoryVoucher(session_, VoucherOnScreen());
     } catch (const PostingRefused& refused) {

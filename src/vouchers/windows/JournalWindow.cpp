@@ -1853,7 +1853,7 @@ void JournalWindow::SaveVoucher()
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
 
-    std::optional<PostedJournal> posted;
+    std::optional<SavedVoucher> posted;
     try {
         posted = PostJournalVoucher(session_, voucher);
     } catch (const PostingRefused& refused) {
@@ -1869,7 +1869,7 @@ void JournalWindow::SaveVoucher()
     Run([&] { OfferVoucherPrint(session_, posted->VoucherNo, PrintParent()); });
 }
 
-void JournalWindow::ResetAfterSave(const PostedJournal& posted)
+void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
 {
     TxtVno->setReadOnly(true);
     if (mode_ == VoucherMode::New) {

@@ -38,7 +38,7 @@ class DateBox;
 class PopupLookupList;
 class WindowHost;
 struct Session;
-struct PostedJournal;
+struct SavedVoucher;
 struct VoucherOpenRequest;
 
 // A line of the grid: the voucher line, its account as the grid shows it (the name and its side
@@ -289,7 +289,7 @@ private:
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
     void ApplyEditRights(bool readOnly);
-    void ResetAfterSave(const PostedJournal& posted);
+    void ResetAfterSave(const SavedVoucher& posted);
     QWidget* PrintParent();
     // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
     // when the voucher balances. Other keys stay in the box.
