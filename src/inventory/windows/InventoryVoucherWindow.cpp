@@ -31,6 +31,7 @@
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
@@ -83,11 +84,6 @@ QString Digits(int n, int width)
     return QString("%1").arg(n, width, 10, QChar('0'));
 }
 
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 Money AmountIn(const QString& text)
 {
     return Money::FromText(text).value_or(Money());
@@ -119,7 +115,7 @@ void EmptyZeroOf(QLineEdit* box)
 } // namespace
 
 InventoryVoucherWindow::InventoryVoucherWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame),
+    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
       grid_({{"SN", 0},
              {"CODE", 0},
              {"PARTICULARS", 4200, GridColumn::Align::Left, TextScript::Legacy},
@@ -136,11 +132,6 @@ InventoryVoucherWindow::InventoryVoucherWindow(Session& session, WindowHost* fra
     SetFixedWindow(this, "Journal1", kCaption);
     BuildControls();
     ConnectHandlers();
-}
-
-InventoryVoucherWindow::~InventoryVoucherWindow()
-{
-    qApp->removeEventFilter(this);
 }
 
 void InventoryVoucherWindow::BuildControls()
@@ -417,9 +408,8 @@ void InventoryVoucherWindow::ConnectHandlers()
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
     InstallKeys();
-    // Seen before the controls' own filters and the frame's menu shortcuts, as the old window's
-    // key preview was.
-    qApp->installEventFilter(this);
+    FillKeys();
+    keys_->Install();
 
     connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
     connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
@@ -640,112 +630,51 @@ void InventoryVoucherWindow::txtvtype1_Click()
 
 // ---- Keys and focus ----
 
-bool InventoryVoucherWindow::eventFilter(QObject* watched, QEvent* event)
+void InventoryVoucherWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (control != QApplication::focusWidget())
-            return false;
-        return WindowKey(static_cast<QKeyEvent*>(event)) ||
-               ControlKey(control, static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride: {
-        // The window's own keys come as key presses, before any shortcut of the frame's menus
-        // (its Ctrl+D is "Monthly Comparison Reports").
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool ctrl =
-            key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_F || key->key() == Qt::Key_N);
-        const bool f2 = key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F2;
-        if (control == QApplication::focusWidget() && (ctrl || f2)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        ControlEntered(control);
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ControlLeft(control);
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-bool InventoryVoucherWindow::WindowKey(QKeyEvent* key)
-{
-    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F2) {
-        ShowJournalWindow();
-        return true;
-    }
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_A:
-    case Qt::Key_N:
-        OpenAccountsEditor();
-        return true;
-    case Qt::Key_E:
-        ShowCalculator();
-        return true;
-    case Qt::Key_D:
-        Run([this] { CtrlD(); });
-        return true;
-    case Qt::Key_F:
+    using K = KeyTable;
+    keys_->OnWindow(K::Plain(Qt::Key_F2), [this] { ShowJournalWindow(); });
+    for (const int key : {Qt::Key_A, Qt::Key_N})
+        keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuadvsearch->isEnabled())
             ShowSearchFrame();
-        return true;
-    default:
-        return false;
-    }
-}
+    });
 
-bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool enter = IsEnter(key);
-    const bool upDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-    if (control == txtParticulars) {
-        if (enter) {
-            Run([this] { AccountEnter(); });
-            return true;
-        }
-        if (upDown && LstAc->count() > 0) {
-            MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
-            return true;
-        }
+    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
+    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
+        if (LstAc->count() == 0)
+            return false;
+        MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    });
+    // The unit box lists an item's units; another account's unit is typed.
+    keys_->On(txtUnit, K::Enter(), [this] {
+        if (stockFlag_)
+            UnitEnter();
+        else
+            EnterAsTab::FocusNextField(txtUnit);
+    });
+    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
+        if (!stockFlag_ || Lstitem->count() == 0)
+            return false;
+        Lstitem->show();
+        const int step = key->key() == Qt::Key_Up ? -1 : 1;
+        Lstitem->setCurrentRow(std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
+        return true;
+    });
+    keys_->OnAnyKey(txtUnit, [this](QKeyEvent*) {
+        if (stockFlag_)
+            Lstitem->setVisible(Lstitem->count() > 0);
         return false;
-    }
-    if (control == txtUnit) {
-        if (!stockFlag_) {
-            if (enter)
-                EnterAsTab::FocusNextField(txtUnit);
-            return enter;
-        }
-        if (enter) {
-            Run([this] { UnitEnter(); });
-            return true;
-        }
-        if (upDown && Lstitem->count() > 0) {
-            Lstitem->show();
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            Lstitem->setCurrentRow(
-                std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
-            return true;
-        }
-        Lstitem->setVisible(Lstitem->count() > 0);
-        return false;
-    }
-    if (control == TxtQty) {
+    });
+    // Enter waits for a quantity; a quantity typed empties the amounts.
+    keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (NumberOrZero(TxtQty->text()) == 0)
-            return enter; // Enter waits for a quantity
+            return enter;
         if (enter || !key->text().isEmpty()) {
             txtDebit->setText("0.00");
             txtCredit->setText("0.00");
@@ -753,24 +682,18 @@ bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (enter)
             EnterAsTab::FocusNextField(TxtQty);
         return enter;
-    }
-    if (control == TxtRate) {
-        if (enter) {
-            EnterAsTab::FocusNextField(TxtRate);
-            return true;
-        }
+    });
+    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
         if (typed == QLatin1String("="))
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
         return FilterNumericKey(typed.at(0).unicode(), TxtRate->text(), true) != NumericKey::Keep;
-    }
-    if (control == txtDebit) {
-        if (enter) {
-            Run([this] { DebitEnter(); });
-            return true;
-        }
+    });
+    keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
+    keys_->OnAnyKey(txtDebit, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
@@ -778,53 +701,35 @@ bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
             return typed == QLatin1String("=") && !txtDebit->text().isEmpty() &&
                    !txtDebit->hasSelectedText();
         return FilterNumericKey(typed.at(0).unicode(), txtDebit->text(), true) != NumericKey::Keep;
-    }
-    if (control == txtCredit && enter) {
-        Run([this] { CreditEnter(); });
+    });
+    keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
+    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
+    keys_->OnKeys(TxtSearch, K::UpDown(), [this](QKeyEvent* key) {
+        if (LstText->count() == 0)
+            return false;
+        const int step = key->key() == Qt::Key_Up ? -1 : 1;
+        LstText->setCurrentRow(std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
         return true;
-    }
-    if (control == TxtSearch) {
-        if (enter) {
-            Run([this] { SearchEnter(); });
-            return true;
-        }
-        if (upDown && LstText->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstText->setCurrentRow(
-                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (enter && (control == cmbVoucher || control == cmbVoucher->lineEdit())) {
-        Run([this] { cmbVoucher_Click(); });
-        return true;
-    }
-    if (control == cmbVoucher->lineEdit()) {
+    });
+    keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
+    // The number box takes digits only.
+    keys_->OnAnyKey(cmbVoucher->lineEdit(), [](QKeyEvent* key) {
         const QString typed = key->text();
         return typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isDigit();
-    }
-    if (enter && (control == TxtVType || control == TxtVType->lineEdit())) {
+    });
+    keys_->On(TxtVType, K::Enter(), [this] {
         Run([this] { LoadVoucherNo(); });
         EnterAsTab::FocusNextField(TxtVType);
-        return true;
-    }
-    if (enter && control == txtvtype1) {
+    });
+    keys_->On(txtvtype1, K::Enter(), [this] {
         Run([this] { txtvtype1_Click(); });
         EnterAsTab::FocusNextField(txtvtype1);
-        return true;
-    }
-    if (control == DataGrid1) {
-        if (enter) {
-            Run([this] { TakeLineBack(); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            Run([this] { DeleteLine(); });
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(DataGrid1, K::Enter(), [this] { TakeLineBack(); });
+    keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteLine(); });
+
+    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
+    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
 }
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)

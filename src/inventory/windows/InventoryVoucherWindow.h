@@ -33,6 +33,7 @@ class QTimer;
 class QTreeWidget;
 
 class DateBox;
+class KeyTable;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -47,7 +48,6 @@ class InventoryVoucherWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
 public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
-    ~InventoryVoucherWindow() override;
 
     using VoucherMode = ::VoucherMode;
     // The grid's columns, in the order of the line table.
@@ -174,7 +174,6 @@ public:
     QAction* mnujournal;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).
@@ -196,8 +195,9 @@ private:
     void DisableD();
     void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.
+    void FillKeys();
     void ControlEntered(QWidget* control);
     void ControlLeft(QWidget* control);
 
@@ -252,6 +252,7 @@ private:
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;
 
+    KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;

@@ -18,6 +18,7 @@
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
@@ -42,11 +43,6 @@
 namespace {
 
 const QString kNoneMark = QStringLiteral("===");
-
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 QString Fixed(double value, const char* mask)
 {
@@ -89,7 +85,7 @@ int FirstBeginning(const QListWidget* list, const QString& text)
 } // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame),
+    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
       grid_({{"SN", 0},
              {"CODE", 0},
              {"PARTICULARS", 4800, GridColumn::Align::Left, TextScript::Legacy},
@@ -104,11 +100,6 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     ConnectHandlers();
-}
-
-PurchaseOrderWindow::~PurchaseOrderWindow()
-{
-    qApp->removeEventFilter(this);
 }
 
 void PurchaseOrderWindow::BuildControls()
@@ -238,8 +229,8 @@ void PurchaseOrderWindow::ConnectHandlers()
          std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
         EnterAsTab::KeepEnter(box);
     InstallKeys();
-    // Seen before the controls' own filters and the frame's menu shortcuts.
-    qApp->installEventFilter(this);
+    FillKeys();
+    keys_->Install();
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -722,99 +713,33 @@ void PurchaseOrderWindow::CmdPrint_Click()
 
 // ---- Keys ----
 
-bool PurchaseOrderWindow::eventFilter(QObject* watched, QEvent* event)
+void PurchaseOrderWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        // The window's own Ctrl keys come as key presses, before any menu shortcut.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_N)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::KeyPress: {
-        if (control != QApplication::focusWidget())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        bool handled = false;
-        Run([&] { handled = WindowKey(key) || ControlKey(control, key); });
-        return handled;
-    }
-    case QEvent::FocusIn:
-        Run([&] { ControlEntered(control); });
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Run([&] { ControlLeft(control); });
-        return false;
-    }
-    default:
-        return false;
-    }
-}
+    using K = KeyTable;
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    for (const int key : {Qt::Key_A, Qt::Key_N})
+        keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
-bool PurchaseOrderWindow::WindowKey(QKeyEvent* key)
-{
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_E:
-        ShowCalculator();
+    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
+        MoveInList(LstAc, key->key());
         return true;
-    case Qt::Key_D:
-        CtrlD();
-        return true;
-    case Qt::Key_A:
-    case Qt::Key_N:
-        OpenAccountsEditor();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PurchaseOrderWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool upDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-    if (control == txtParticulars) {
-        if (upDown) {
-            MoveInList(LstAc, key->key());
-            return true;
-        }
-        if (IsEnter(key)) {
-            ItemEnter();
-            return true;
-        }
-        return false;
-    }
-    if (control == txtUnit && stockItem_) {
-        if (upDown) {
+    });
+    keys_->On(txtParticulars, K::Enter(), [this] { ItemEnter(); });
+    // A stock item's units are listed; another item's unit is typed.
+    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
+        if (stockItem_)
             MoveInList(Lstitem, key->key());
-            return true;
-        }
-        if (IsEnter(key)) {
+        return stockItem_;
+    });
+    keys_->On(txtUnit, K::Enter(), [this] {
+        if (stockItem_)
             UnitEnter();
-            return true;
-        }
-        return false;
-    }
-    if (control == txtUnit && IsEnter(key)) {
-        EnterAsTab::FocusNextField(txtUnit);
-        return true;
-    }
-    if (control == TxtRate) {
-        if (IsEnter(key)) {
-            EnterAsTab::FocusNextField(TxtRate);
-            return true;
-        }
+        else
+            EnterAsTab::FocusNextField(txtUnit);
+    });
+    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         if (key->text().isEmpty() || !key->text().front().isPrint())
             return false;
         // "=" opens a rate with the tax added, once and only at the start.
@@ -825,22 +750,13 @@ bool PurchaseOrderWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (filtered == NumericKey::DropWithBeep)
             QApplication::beep();
         return filtered != NumericKey::Keep;
-    }
-    if (control == txtDebit && IsEnter(key)) {
-        AmountEnter();
-        return true;
-    }
-    if (control == DataGrid1 || DataGrid1->isAncestorOf(control)) {
-        if (IsEnter(key)) {
-            EditSelectedLine();
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            DeleteSelectedLine();
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(txtDebit, K::Enter(), [this] { AmountEnter(); });
+    keys_->On(DataGrid1, K::Enter(), [this] { EditSelectedLine(); });
+    keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
+
+    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
+    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
 }
 
 void PurchaseOrderWindow::ControlEntered(QWidget* control)

@@ -21,6 +21,7 @@ class QRadioButton;
 class QTreeWidget;
 
 class DateBox;
+class KeyTable;
 class PopupLookupList;
 class ReportPreviewWindow;
 
@@ -29,7 +30,6 @@ class PurchaseOrderWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
 public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
-    ~PurchaseOrderWindow() override;
 
     // The grid's columns, in order.
     enum Column {
@@ -102,7 +102,6 @@ public:
     QPushButton* CmdSave;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).
@@ -116,8 +115,9 @@ private:
     void SetPrintEnabled(bool enabled);
     void EmptyOrder();
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts), and what focus does to them.
+    void FillKeys();
     void ControlEntered(QWidget* control);
     void ControlLeft(QWidget* control);
 
@@ -135,6 +135,7 @@ private:
     void CtrlD();
     int ChosenOrderNo() const;
 
+    KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
     int itemCode_ = 0;
     bool itemResolved_ = false;

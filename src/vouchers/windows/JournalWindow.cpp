@@ -29,6 +29,7 @@
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
@@ -94,9 +95,14 @@ long long LeadingNumber(const QString& text)
     return text.left(n).toLongLong();
 }
 
-bool IsEnter(const QKeyEvent* key)
+// Up and Down move the selection of a pick list that has entries; false when it has none.
+bool MoveInList(QListWidget* list, const QKeyEvent* key)
 {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (list->count() == 0)
+        return false;
+    const int step = key->key() == Qt::Key_Up ? -1 : 1;
+    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+    return true;
 }
 
 // The grid's cells of a line, in the order of the columns. ClaimR shows the claims the line
@@ -122,7 +128,7 @@ QStringList RowCells(const JournalRow& row)
 } // namespace
 
 JournalWindow::JournalWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame),
+    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
       grid_({{"SN", 0},
              {"CODE", 820},
              {"PARTICULARS", 3600, GridColumn::Align::Left, TextScript::Legacy},
@@ -139,11 +145,6 @@ JournalWindow::JournalWindow(Session& session, WindowHost* frame)
     setFixedSize(Pixels(14565), Pixels(9375));
     BuildControls();
     ConnectHandlers();
-}
-
-JournalWindow::~JournalWindow()
-{
-    qApp->removeEventFilter(this);
 }
 
 void JournalWindow::BuildControls()
@@ -466,8 +467,8 @@ void JournalWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtFrom, false);
     NumericKeyFilter::Install(TxtTo, false);
     InstallKeys();
-    // Seen before the controls' own filters, as the old window's key preview was.
-    qApp->installEventFilter(this);
+    FillKeys();
+    keys_->Install();
 
     connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
     connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
@@ -1096,162 +1097,55 @@ void JournalWindow::SnapToList(PopupLookupList* list)
 
 // ---- Keys and focus ----
 
-bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
+void JournalWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (control != QApplication::focusWidget())
-            return false;
-        return WindowKey(static_cast<QKeyEvent*>(event)) ||
-               ControlKey(control, static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride: {
-        // The window's own Ctrl keys come as key presses, before any menu shortcut.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_F || key->key() == Qt::Key_M)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        ControlEntered(control);
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ControlLeft(control);
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (control == TxtVno)
-            TxtVno->setReadOnly(false);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
-            control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
-            control == txtDebit || control == txtCredit)
-            HideBillFrame();
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool JournalWindow::WindowKey(QKeyEvent* key)
-{
-    if (!(key->modifiers() & Qt::ControlModifier))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_A:
-        OpenAccountsEditor();
-        return true;
-    case Qt::Key_E:
-        ShowCalculator();
-        return true;
-    case Qt::Key_D:
-        CtrlD();
-        return true;
-    case Qt::Key_M:
-        Minimise();
-        return true;
-    case Qt::Key_F:
+    using K = KeyTable;
+    keys_->OnWindow(K::Ctrl(Qt::Key_A), [this] { OpenAccountsEditor(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuSearch->isEnabled())
             ShowSearchFrame();
-        return true;
-    default:
-        return false;
-    }
-}
+    });
 
-bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool enter = IsEnter(key);
-    if (control == txtParticulars) {
-        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C)
-            return true;
-        if (!EntryAllowed() && key->key() != Qt::Key_Escape) {
-            LblCon->setText("Voucher not loaded...!");
-            return true;
-        }
-        if (enter) {
-            Run([this] { AccountEnter(); });
-            return true;
-        }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstAc->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (control == TxtSearch) {
-        if (enter) {
-            Run([this] { SearchEnter(); });
-            return true;
-        }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstText->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstText->setCurrentRow(
-                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (enter && (control == cmbVoucher || control == cmbVoucher->lineEdit())) {
-        Run([this] { cmbVoucher_Click(); });
+    // The account box: Ctrl+C does nothing, and no line is entered before a voucher is loaded.
+    keys_->On(txtParticulars, K::Ctrl(Qt::Key_C), [] {});
+    keys_->OnAnyKey(txtParticulars, [this](QKeyEvent* key) {
+        if (EntryAllowed() || key->key() == Qt::Key_Escape)
+            return false;
+        LblCon->setText("Voucher not loaded...!");
         return true;
-    }
-    if (enter && (control == cmbSN || control == cmbSN->lineEdit())) {
-        Run([this] { cmbSN_Click(); });
-        return true;
-    }
-    if (enter && control == Fdate) {
-        EnterAsTab::FocusNextField(Fdate);
-        return true;
-    }
-    if (control == txtDebit || control == txtCredit) {
-        auto* box = static_cast<QLineEdit*>(control);
-        if (enter) {
-            Run([this, box] { AmountEnter(box); });
-            return true;
-        }
+    });
+    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
+    keys_->OnKeys(txtParticulars, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstAc, key); });
+    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
+    keys_->OnKeys(TxtSearch, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstText, key); });
+    keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
+    keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
+    keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
+    for (QLineEdit* box : {txtDebit, txtCredit}) {
+        keys_->On(box, K::Enter(), [this, box] { AmountEnter(box); });
         // Escape empties the entry row first (EscapePressed); then the totals are looked at.
         // The keys of the amount being typed stay in its box.
-        if (key->key() == Qt::Key_Escape)
+        keys_->OnKeys(box, {K::Any(Qt::Key_Escape)}, [this](QKeyEvent*) {
             QMetaObject::invokeMethod(
                 this, [this] { MoveOnWhenBalanced(); }, Qt::QueuedConnection);
-        return false;
+            return false;
+        });
     }
-    if (control == TxtDate && enter) {
+    keys_->On(TxtDate, K::Enter(), [this] {
         if (CheckDateBox(*TxtDate))
             txtParticulars->setFocus();
-        return true;
-    }
-    if (control == TxtRemarks && enter) {
-        EnterAsTab::FocusNextField(TxtRemarks);
-        return true;
-    }
-    if (control == ListView1) {
-        if (enter) {
-            Run([this] { EditSelectedLine(); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            Run([this] { DeleteSelectedLine(); });
-            return true;
-        }
-        return false;
-    }
-    if (control == TxtCancel) {
-        if (enter) {
-            EnterBillRange();
-            return true;
-        }
+    });
+    keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
+    keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
+    keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
+    // The bill frame.
+    keys_->On(TxtCancel, K::Enter(), [this] { EnterBillRange(); });
+    keys_->OnAnyKey(TxtCancel, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
@@ -1260,18 +1154,22 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (accepted)
             TxtCancel->insert(QString(*accepted));
         return true;
-    }
-    if (control == LstBill) {
-        if (enter) {
-            TakeBillRow();
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            DeleteBillRow();
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
+    keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
+
+    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
+    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
+    keys_->Other = [this](QWidget* control, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
+            TxtVno->setReadOnly(false);
+        if (event->type() == QEvent::MouseButtonPress &&
+            (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
+             control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
+             control == txtDebit || control == txtCredit))
+            HideBillFrame();
+        return false;
+    };
 }
 
 void JournalWindow::ControlEntered(QWidget* control)

@@ -35,6 +35,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 class DateBox;
+class KeyTable;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -67,7 +68,6 @@ class JournalWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
-    ~JournalWindow() override;
 
     using VoucherMode = ::VoucherMode;
 
@@ -235,7 +235,6 @@ public:
     void ReloadCancelledVoucher() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
@@ -265,8 +264,9 @@ private:
     // The key of a line entered now: one above the highest.
     int NextKey() const;
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts), and what focus and mouse do to them.
+    void FillKeys();
     void ControlEntered(QWidget* control);
     void ControlLeft(QWidget* control);
 
@@ -325,6 +325,7 @@ private:
     // Enter in the search box: the selected value is searched for, or the text is selected.
     void SearchEnter();
 
+    KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;           // its class serial as loaded
