@@ -27,7 +27,6 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
-#include "vouchers/windows/JournalWindow.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -115,7 +114,7 @@ void EmptyZeroOf(QLineEdit* box)
 } // namespace
 
 InventoryVoucherWindow::InventoryVoucherWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
+    : VoucherWindow(session, frame, kInventoryCaller),
       grid_({{"SN", 0},
              {"CODE", 0},
              {"PARTICULARS", 4200, GridColumn::Align::Left, TextScript::Legacy},
@@ -148,13 +147,7 @@ void InventoryVoucherWindow::BuildControls()
     mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
     mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
-    Option1 = NamedButton(this, "&New", "Option1");
-    Option2 = NamedButton(this, "&Edit", "Option2");
-    for (QPushButton* b : {Option1, Option2}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
-    Option1->setChecked(true);
+    MakeModeOptions(Option1, Option2);
 
     txtvtype1 = new QComboBox(this);
     txtvtype1->setObjectName("txtvtype1");
@@ -182,10 +175,7 @@ void InventoryVoucherWindow::BuildControls()
     VDate = new DateBox(this);
     VDate->setObjectName("VDate");
     VDate->setEnabled(false);
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName("cmbVoucher");
-    cmbVoucher->setEditable(true);
-    cmbVoucher->setEnabled(false);
+    cmbVoucher = MakeVoucherPicker(true);
 
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
@@ -407,9 +397,7 @@ void InventoryVoucherWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtQty, true);
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
-    InstallKeys();
-    FillKeys();
-    keys_->Install();
+    InstallVoucherKeys();
 
     connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
     connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
@@ -444,8 +432,7 @@ void InventoryVoucherWindow::ConnectHandlers()
 void InventoryVoucherWindow::LoadWindow()
 {
     Run([this] {
-        if (frame_)
-            ExclusiveVoucherWindow(*frame_);
+        GiveWay();
         WaitCursor wait;
         txtvtype1->setCurrentIndex(-1);
         MakeColumn();
@@ -467,7 +454,7 @@ void InventoryVoucherWindow::LoadWindow()
         for (QLineEdit* b : {TxtPONo, TxtBillNo, TxtDarta})
             b->setText("0");
         if (session_.VoucherOpenMode == kFinalTransMode)
-            ContinueFinalTransOpen();
+            EnterOpeningMode();
         lblmes2->setText(" Narration");
         if (!session_.IsSuperUser) {
             // Such a user only looks at vouchers.
@@ -557,7 +544,7 @@ void InventoryVoucherWindow::Option1_Click()
     loadedRows_.clear();
     MakeColumn();
     GetTotal();
-    SetPickersEnabled(false);
+    SetPickerEnabled(cmbVoucher, false);
     cmbVoucher->clear();
     LblCon->setText("New Voucher...!");
     TxtCheckno->setText(EmptyFieldMark);
@@ -584,7 +571,7 @@ void InventoryVoucherWindow::Option2_Click()
     unsaved_.Forget();
     loadedRows_.clear();
     MakeColumn();
-    SetPickersEnabled(true);
+    SetPickerEnabled(cmbVoucher, true);
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
         b->clear();
     GetTotal();
@@ -597,15 +584,6 @@ void InventoryVoucherWindow::Option2_Click()
     SetLinesAdded(false);
     if (cmbVoucher->isEnabled())
         cmbVoucher->setFocus();
-}
-
-void InventoryVoucherWindow::SetPickersEnabled(bool enabled)
-{
-    QPalette p = cmbVoucher->palette();
-    p.setColor(QPalette::Base, enabled ? txtParticulars->palette().color(QPalette::Base)
-                                       : palette().color(QPalette::Window));
-    cmbVoucher->setPalette(p);
-    cmbVoucher->setEnabled(enabled);
 }
 
 void InventoryVoucherWindow::txtvtype1_Click()
@@ -727,9 +705,6 @@ void InventoryVoucherWindow::FillKeys()
     });
     keys_->On(DataGrid1, K::Enter(), [this] { TakeLineBack(); });
     keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteLine(); });
-
-    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
-    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
 }
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)
@@ -1518,18 +1493,9 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     unsaved_.Loaded(VoucherOnScreen());
 }
 
-void InventoryVoucherWindow::ContinueFinalTransOpen()
-{
-    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
-    Option2->setChecked(true);
-    Option2_Click();
-    Option1->setEnabled(false);
-    Option2->setEnabled(false);
-}
-
 void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    ContinueFinalTransOpen();
+    EnterOpeningMode();
     cmbVoucher->setEditText(QString::number(request.VoucherNo));
     if (LoadVoucher(request.VoucherNo)) {
         CmdPrint->setEnabled(true);
@@ -1734,23 +1700,11 @@ void InventoryVoucherWindow::CloseOrCancel()
     SetLinesAdded(false);
 }
 
-void InventoryVoucherWindow::OpenAccountsEditor()
+void InventoryVoucherWindow::AccountsEdited()
 {
-    txtParticulars->clear();
-    session_.DialogCaller = kInventoryCaller;
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = kInventoryCaller;
-    RunCommand(Command::LedgerAccounts, *frame_, args);
-}
-
-void InventoryVoucherWindow::ReturnFromAccountsEditor()
-{
-    ShowInFrame();
-    accounts_.Clear(); // the chart may have changed
-    txtParticulars->setFocus();
+    if (frame_)
+        frame_->SetPanelEnabled(true);
+    accounts_.Clear();
 }
 
 void InventoryVoucherWindow::CtrlD()

@@ -10,8 +10,8 @@
 #include "vouchers/AccountPicker.h"
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
-#include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -33,7 +33,6 @@ class QTimer;
 class QTreeWidget;
 
 class DateBox;
-class KeyTable;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -44,12 +43,11 @@ inline const QString kInventoryWindowName = QStringLiteral("Journal1");
 inline const QString kInventoryCaller = QStringLiteral("Item");
 
 // "Journal1": its object name and registry key.
-class InventoryVoucherWindow : public WorkingWindow, public CancelCaller {
+class InventoryVoucherWindow : public VoucherWindow {
     Q_OBJECT
 public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
 
-    using VoucherMode = ::VoucherMode;
     // The grid's columns, in the order of the line table.
     enum Column {
         ColSn,
@@ -76,7 +74,7 @@ public:
     void cmbVoucher_Click();
     bool LoadVoucher(int voucherNo);
     // A report opens one posted voucher: Edit mode, the pickers kept, then the voucher.
-    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    void OpenPostedVoucher(const VoucherOpenRequest& request) override;
     // CmdSave: the checks, the posting and the reset.
     void SaveVoucher();
     // "S&tatement": the account statement for a super user.
@@ -87,10 +85,7 @@ public:
     void CmdBill_Click();
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
-    // The accounts editor gave the window back (Ctrl+A, Ctrl+N).
-    void ReturnFromAccountsEditor();
 
-    VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
@@ -197,9 +192,14 @@ private:
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.
-    void FillKeys();
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    // Back from the accounts editor: the chart may have changed. The window holds no menu
+    // lock, so the panel comes back as after the default return.
+    void AccountsEdited() override;
+    void EditModeChosen() override { Option2_Click(); }
 
     // Header boxes.
     void PurchaseOrderLeft();
@@ -237,23 +237,18 @@ private:
     // Loading.
     void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
     void EmptyLoadedVoucher();
-    void ContinueFinalTransOpen();
-    void SetPickersEnabled(bool enabled);
     // Search frame.
     void ShowSearchFrame();
     void SearchTyped();
     void SearchEnter();
     void CmdOK_Click();
     // Keys.
-    void OpenAccountsEditor();
     void CtrlD();
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;
 
-    KeyTable* keys_;
-    VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;
     RowsFingerprint loadedRows_; // its stored rows as loaded (or as its last save wrote them)

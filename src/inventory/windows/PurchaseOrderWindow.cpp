@@ -14,7 +14,6 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
-#include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -85,7 +84,7 @@ int FirstBeginning(const QListWidget* list, const QString& text)
 } // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
+    : VoucherWindow(session, frame, kPurchaseOrderCaller),
       grid_({{"SN", 0},
              {"CODE", 0},
              {"PARTICULARS", 4800, GridColumn::Align::Left, TextScript::Legacy},
@@ -105,11 +104,7 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
 void PurchaseOrderWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy);
-    Option1 = new QRadioButton("&New", this);
-    Option1->setObjectName("Option1");
-    Option1->setChecked(true);
-    Option2 = new QRadioButton("&Edit", this);
-    Option2->setObjectName("Option2");
+    MakeModeOptions(Option1, Option2);
     TxtPONo = NamedBox(this, "TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
@@ -156,8 +151,7 @@ void PurchaseOrderWindow::BuildControls()
     TxtRemarks->setFont(legacy);
     VDate = new DateBox(this);
     VDate->setObjectName("VDate");
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName(kOrderPickBox);
+    cmbVoucher = MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdCancel = NamedButton(this, "&Close", "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
@@ -228,9 +222,7 @@ void PurchaseOrderWindow::ConnectHandlers()
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
         EnterAsTab::KeepEnter(box);
-    InstallKeys();
-    FillKeys();
-    keys_->Install();
+    InstallVoucherKeys();
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -266,8 +258,7 @@ void PurchaseOrderWindow::ConnectHandlers()
 
 void PurchaseOrderWindow::LoadWindow()
 {
-    if (frame_)
-        ExclusiveVoucherWindow(*frame_);
+    GiveWay();
     WaitCursor wait;
     Run([this] {
         MakeColumn();
@@ -754,9 +745,6 @@ void PurchaseOrderWindow::FillKeys()
     keys_->On(txtDebit, K::Enter(), [this] { AmountEnter(); });
     keys_->On(DataGrid1, K::Enter(), [this] { EditSelectedLine(); });
     keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
-
-    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
-    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
 }
 
 void PurchaseOrderWindow::ControlEntered(QWidget* control)
@@ -816,18 +804,6 @@ bool PurchaseOrderWindow::MayClose()
 {
     const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Order());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
-}
-
-void PurchaseOrderWindow::OpenAccountsEditor()
-{
-    txtParticulars->clear();
-    session_.DialogCaller = kPurchaseOrderCaller;
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = kPurchaseOrderCaller;
-    RunCommand(Command::LedgerAccounts, *frame_, args);
 }
 
 void PurchaseOrderWindow::CtrlD()

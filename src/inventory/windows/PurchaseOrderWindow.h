@@ -6,8 +6,8 @@
 #include "inventory/PurchaseOrder.h"
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
-#include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -21,12 +21,11 @@ class QRadioButton;
 class QTreeWidget;
 
 class DateBox;
-class KeyTable;
 class PopupLookupList;
 class ReportPreviewWindow;
 
 // "PO": its object name and registry key.
-class PurchaseOrderWindow : public WorkingWindow, public CancelCaller {
+class PurchaseOrderWindow : public VoucherWindow {
     Q_OBJECT
 public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
@@ -64,7 +63,6 @@ public:
     ReportPreviewWindow* SaveNPrint(int orderNo);
     void CmdPrint_Click();
 
-    VoucherMode Mode() const { return mode_; }
     bool EditingLine() const { return lines_.Taking(); }
     // The order as the boxes and the grid hold it.
     PurchaseOrder Order() const;
@@ -117,9 +115,11 @@ private:
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts), and what focus does to them.
-    void FillKeys();
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    void EditModeChosen() override { Option2_Click(); }
 
     void SupplierTyped(const QString& text);
     void AccountSearch();
@@ -131,12 +131,9 @@ private:
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
-    void OpenAccountsEditor();
     void CtrlD();
     int ChosenOrderNo() const;
 
-    KeyTable* keys_;
-    VoucherMode mode_ = VoucherMode::New;
     int itemCode_ = 0;
     bool itemResolved_ = false;
     bool stockItem_ = false;

@@ -128,7 +128,7 @@ QStringList RowCells(const JournalRow& row)
 } // namespace
 
 JournalWindow::JournalWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame), keys_(new KeyTable(this)),
+    : VoucherWindow(session, frame, kJournalWindowName),
       grid_({{"SN", 0},
              {"CODE", 820},
              {"PARTICULARS", 3600, GridColumn::Align::Left, TextScript::Legacy},
@@ -166,13 +166,7 @@ void JournalWindow::BuildControls()
     mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
     mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
-    Option1 = NamedButton(this, "&New", "Option1");
-    Option2 = NamedButton(this, "&Edit", "Option2");
-    for (QPushButton* b : {Option1, Option2}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
-    Option1->setChecked(true);
+    MakeModeOptions(Option1, Option2);
 
     txtvtype1 = new QComboBox(this);
     txtvtype1->setObjectName("txtvtype1");
@@ -266,11 +260,8 @@ void JournalWindow::BuildControls()
     cmbSN->setObjectName("cmbSN");
     cmbSN->setEditable(true);
     LblVC1 = NamedLabel(this, "A", "LblVC1");
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName("cmbVoucher");
-    cmbVoucher->setEditable(true);
-    for (QComboBox* c : {cmbSN, cmbVoucher})
-        c->setEnabled(false);
+    cmbVoucher = MakeVoucherPicker(true);
+    cmbSN->setEnabled(false);
 
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
     cmdvPrint = NamedButton(this, "&Print", "cmdvPrint");
@@ -466,9 +457,7 @@ void JournalWindow::ConnectHandlers()
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtFrom, false);
     NumericKeyFilter::Install(TxtTo, false);
-    InstallKeys();
-    FillKeys();
-    keys_->Install();
+    InstallVoucherKeys();
 
     connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
     connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
@@ -537,6 +526,7 @@ void JournalWindow::LoadWindow()
 {
     HoldMainMenu();
     Run([this] {
+        GiveWay();
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         TxtDate->SetDate(session_.WorkingDate);
@@ -567,7 +557,7 @@ void JournalWindow::LoadWindow()
                     });
         }
         if (session_.VoucherOpenMode == kFinalTransMode)
-            ContinueFinalTransOpen();
+            EnterOpeningMode();
     });
     PrintStatus();
 }
@@ -673,14 +663,8 @@ void JournalWindow::Option2_Click()
 
 void JournalWindow::SetPickersEnabled(bool enabled)
 {
-    const QColor back = enabled ? txtParticulars->palette().color(QPalette::Base)
-                                : palette().color(QPalette::Window);
-    for (QComboBox* c : {cmbVoucher, cmbSN}) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::Base, back);
-        c->setPalette(p);
-        c->setEnabled(enabled);
-    }
+    for (QComboBox* c : {cmbVoucher, cmbSN})
+        SetPickerEnabled(c, enabled);
     if (enabled)
         cmbVoucher->setFocus();
     Fdate->setEnabled(enabled);
@@ -1158,8 +1142,6 @@ void JournalWindow::FillKeys()
     keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
     keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
 
-    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
-    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
     keys_->Other = [this](QWidget* control, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
             TxtVno->setReadOnly(false);
@@ -1273,18 +1255,6 @@ void JournalWindow::EscapePressed()
 }
 
 // ---- Window keys ----
-
-void JournalWindow::OpenAccountsEditor()
-{
-    txtParticulars->clear();
-    session_.DialogCaller = "Journal";
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = "Journal";
-    RunCommand(Command::LedgerAccounts, *frame_, args);
-}
 
 void JournalWindow::CtrlD()
 {
@@ -1682,21 +1652,10 @@ void JournalWindow::ReloadLoadedVoucher()
     LoadVoucher(loadedVoucherNo_);
 }
 
-void JournalWindow::ContinueFinalTransOpen()
-{
-    // Edit mode before the voucher is loaded, so that it is never saved as a copy; the pickers
-    // stay usable, New and Edit do not.
-    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
-    Option2->setChecked(true);
-    Option2_Click();
-    Option1->setEnabled(false);
-    Option2->setEnabled(false);
-}
-
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
     openedReadOnly_ = request.ReadOnly;
-    ContinueFinalTransOpen();
+    EnterOpeningMode();
     LoadVoucher(request.VoucherNo);
     if (request.ReadOnly)
         ApplyEditRights(true);
@@ -1812,10 +1771,4 @@ void JournalWindow::PrintBillReports()
         ::PrintBillReports(session_, rows, txtParticulars->text(), TxtVno->text(), TxtDate->Date(),
                            PrintParent());
     });
-}
-
-void ExclusiveVoucherWindow(WindowHost& frame)
-{
-    if (QWidget* journal = frame.FindChildWindow("Journal"))
-        EnterAsTab::CloseWindow(journal);
 }

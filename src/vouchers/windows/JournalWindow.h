@@ -12,8 +12,8 @@
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
-#include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -35,7 +35,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 class DateBox;
-class KeyTable;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -64,12 +63,10 @@ inline void Renumber(JournalRow& row, int number)
 }
 
 // "Journal": its object name and registry key.
-class JournalWindow : public WorkingWindow, public CancelCaller {
+class JournalWindow : public VoucherWindow {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
-
-    using VoucherMode = ::VoucherMode;
 
     // The grid's columns, in order.
     enum Column {
@@ -117,11 +114,10 @@ public:
     void cmbSN_Click();
     // A report or list opens one posted voucher: Edit mode, then the voucher; read-only keeps
     // Save and the grid disabled.
-    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    void OpenPostedVoucher(const VoucherOpenRequest& request) override;
     // CmdSave: the checks, the posting, the reset and the print offer.
     void SaveVoucher();
 
-    VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
     bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
@@ -265,12 +261,15 @@ private:
     int NextKey() const;
 
     // The window's keys and its controls' (the window's own come before the frame's menu
-    // shortcuts), and what focus and mouse do to them.
-    void FillKeys();
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    // shortcuts), and what the mouse does to them.
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    // Back from the accounts editor, the voucher type's step runs again.
+    void AccountsEdited() override { txtvtype1_CLICK(); }
+    void EditModeChosen() override { Option2_Click(); }
 
-    void OpenAccountsEditor();
     void CtrlD();
     void Minimise();
     void CloseOrCancel();
@@ -314,8 +313,7 @@ private:
     // Numbering: the previews of the voucher number and the class serial.
     void ShowNumberPreview();
     void ShowSerialPreview();
-    // Loading: the "FinalTrans" opening at the end of the load, and Cancel in Edit mode.
-    void ContinueFinalTransOpen();
+    // Loading: Cancel in Edit mode.
     void ReloadLoadedVoucher();
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
@@ -325,8 +323,6 @@ private:
     // Enter in the search box: the selected value is searched for, or the text is selected.
     void SearchEnter();
 
-    KeyTable* keys_;
-    VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;           // its class serial as loaded
     RowsFingerprint loadedRows_;  // its stored rows as loaded
@@ -347,7 +343,3 @@ private:
     bool billRowEditing_ = false;
     QTreeWidgetItem* editBillItem_ = nullptr;
 };
-
-// Closes the journal voucher window when it is open: the other voucher windows call it when
-// they open.
-void ExclusiveVoucherWindow(WindowHost& frame);

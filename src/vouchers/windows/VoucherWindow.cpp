@@ -1,0 +1,87 @@
+// The base of the voucher windows.
+#include "vouchers/windows/VoucherWindow.h"
+
+#include "db/Session.h"
+#include "vouchers/windows/VoucherWindowRegistry.h"
+#include "widgets/WindowHost.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+VoucherWindow::VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag)
+    : WorkingWindow(session, frame), keys_(new KeyTable(this)), callerTag_(callerTag)
+{
+}
+
+void VoucherWindow::GiveWay()
+{
+    if (frame_)
+        GiveWayTo(*frame_, objectName());
+}
+
+void VoucherWindow::InstallVoucherKeys()
+{
+    InstallKeys();
+    FillKeys();
+    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
+    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
+    keys_->Install();
+}
+
+void VoucherWindow::SetUpOptions()
+{
+    newOption_->setObjectName("Option1");
+    editOption_->setObjectName("Option2");
+    for (QAbstractButton* b : {newOption_, editOption_}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    newOption_->setChecked(true);
+}
+
+QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
+{
+    picker_ = new QComboBox(this);
+    picker_->setObjectName("cmbVoucher");
+    picker_->setEditable(editable);
+    picker_->setEnabled(false);
+    return picker_;
+}
+
+void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
+{
+    QPalette p = picker->palette();
+    p.setColor(QPalette::Base, enabled ? AccountBox()->palette().color(QPalette::Base)
+                                       : palette().color(QPalette::Window));
+    picker->setPalette(p);
+    picker->setEnabled(enabled);
+}
+
+void VoucherWindow::OpenAccountsEditor()
+{
+    AccountBox()->clear();
+    session_.DialogCaller = callerTag_;
+    if (!frame_)
+        return;
+    HideInFrame();
+    CommandArgs args;
+    args.Caller = callerTag_;
+    RunCommand(Command::LedgerAccounts, *frame_, args);
+}
+
+void VoucherWindow::ReturnFromAccountsEditor()
+{
+    ShowInFrame();
+    Run([this] { AccountsEdited(); });
+    AccountBox()->setFocus();
+}
+
+void VoucherWindow::EnterOpeningMode()
+{
+    picker_->setEditText(QString::number(session_.OpenVoucherNo));
+    editOption_->setChecked(true);
+    EditModeChosen();
+    newOption_->setEnabled(false);
+    editOption_->setEnabled(false);
+}

@@ -1,0 +1,91 @@
+// The base of the voucher windows (the journal, inventory and purchase-order windows; the loan and
+// bill windows after them): the voucher mode, the keys as a table read by one filter, the New and
+// Edit options with the voucher picker, opening a posted voucher, and the accounts editor's
+// round trip. A window adds only what is its own; it is registered in one place
+// (vouchers/windows/VoucherWindowRegistry.h).
+#pragma once
+
+#include "vouchers/VoucherMode.h"
+#include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelCaller.h"
+#include "widgets/KeyTable.h"
+#include "widgets/WorkingWindow.h"
+
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+
+class VoucherWindow : public WorkingWindow, public CancelCaller {
+    Q_OBJECT
+public:
+    using VoucherMode = ::VoucherMode;
+    VoucherMode Mode() const { return mode_; }
+
+    // The window's tag: DialogCaller while it calls another window, and the caller that the
+    // accounts editor and the cancel window give it back to.
+    const QString& CallerTag() const { return callerTag_; }
+
+    // Ctrl+A (and Ctrl+N where the window has it): the window hides while the accounts editor
+    // works for it, its account box emptied.
+    void OpenAccountsEditor();
+    // The accounts editor gave the window back: it shows again and waits in its account box.
+    void ReturnFromAccountsEditor();
+
+    // A report or list opens one posted voucher in the window (FinalTransOpen): Edit mode, then
+    // the voucher; read-only keeps Save disabled. A window that opens none does nothing.
+    virtual void OpenPostedVoucher(const VoucherOpenRequest&) {}
+
+protected:
+    VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag);
+
+    // Opening, the window closes the voucher windows that give way to it.
+    void GiveWay();
+
+    // Enter and Escape (WorkingWindow::InstallKeys), then the key table that FillKeys fills, so
+    // that the table sees a key first; the table tells ControlEntered and ControlLeft.
+    void InstallVoucherKeys();
+    virtual void FillKeys() = 0;
+    virtual void ControlEntered(QWidget*) {}
+    virtual void ControlLeft(QWidget*) {}
+
+    // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, or option
+    // buttons; and the voucher picker ("cmbVoucher"), disabled until Edit mode.
+    template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
+    QComboBox* MakeVoucherPicker(bool editable);
+    // A picker usable or not, its background telling which.
+    void SetPickerEnabled(QComboBox* picker, bool enabled);
+
+    // The box that the accounts editor's round trip empties and comes back to, and what else the
+    // window does on coming back.
+    virtual QLineEdit* AccountBox() const = 0;
+    virtual void AccountsEdited() {}
+
+    // Opening one posted voucher (FinalTransOpen): the window in Edit mode as its Edit option
+    // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
+    // the voucher is never saved as a copy.
+    void EnterOpeningMode();
+    virtual void EditModeChosen() = 0;
+
+    KeyTable* keys_;
+    VoucherMode mode_ = VoucherMode::New;
+
+private:
+    void SetUpOptions();
+
+    QString callerTag_;
+    QAbstractButton* newOption_ = nullptr;
+    QAbstractButton* editOption_ = nullptr;
+    QComboBox* picker_ = nullptr;
+};
+
+template <typename Button>
+void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
+{
+    newOption = new Button(QStringLiteral("&New"), this);
+    editOption = new Button(QStringLiteral("&Edit"), this);
+    newOption_ = newOption;
+    editOption_ = editOption;
+    SetUpOptions();
+}
