@@ -11,8 +11,9 @@ class WindowHost;
 // What a command carries from the window (or menu) that runs it.
 struct CommandArgs {
     QString Caller = {}; // the tag of the window that runs it ("Ac" for the main panel, "Journal")
-    int VoucherNo = 0;   // a voucher number and its fiscal year, where one is meant
+    int VoucherNo = 0;   // a voucher number, its fiscal year and its type, where one is meant
     int Fyear = 0;
+    QString Vtype = {};
     QString Mode = {};    // how the window opens, e.g. "New" or "Edit"
     QString Account = {}; // an account code or name
 };

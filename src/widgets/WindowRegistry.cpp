@@ -34,6 +34,8 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     }
     if (QWidget* open = frame.FindChildWindow(entry.ObjectName)) {
         frame.ShowChild(open);
+        if (auto* working = qobject_cast<WorkingWindow*>(open))
+            working->Reopen(args);
         return;
     }
     QWidget* window = entry.Make(frame.session(), &frame);

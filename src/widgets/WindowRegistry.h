@@ -77,7 +77,9 @@ struct WindowEntry {
     WindowFactory Make;
 };
 
-// Registers the window and the command that opens it.
+// Registers the window and the command that opens it. Running the command creates, places and
+// loads the window with the command's arguments (WorkingWindow::Args), or brings the open window
+// to the front and hands it the arguments (WorkingWindow::Reopen).
 void RegisterWindowEntry(WindowEntry entry);
 
 template <typename W>

@@ -27,6 +27,9 @@ public:
     // What the command that opened the window carried (set before LoadWindow).
     const CommandArgs& Args() const { return args_; }
     void SetArgs(const CommandArgs& args) { args_ = args; }
+    // The registry hands the window, while it is open, the arguments of its command run again
+    // (after bringing it to the front); by default they are kept as Args.
+    virtual void Reopen(const CommandArgs& args) { SetArgs(args); }
 
     // Fills the window once it is placed; the registry calls it after showing the window.
     virtual void LoadWindow() {}

@@ -466,6 +466,7 @@ void InventoryVoucherWindow::LoadWindow()
     session_.VoucherOpenMode.clear();
     PrintStatus();
     LblCon->setText(mode_ == VoucherMode::New ? "New Voucher...!" : "Editing Voucher...!");
+    OpenAskedVoucher();
 }
 
 // ---- The line table, totals and status ----

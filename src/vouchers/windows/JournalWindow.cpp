@@ -560,6 +560,7 @@ void JournalWindow::LoadWindow()
             EnterOpeningMode();
     });
     PrintStatus();
+    OpenAskedVoucher();
 }
 
 void JournalWindow::MakeColumn()

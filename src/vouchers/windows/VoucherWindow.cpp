@@ -2,12 +2,19 @@
 #include "vouchers/windows/VoucherWindow.h"
 
 #include "db/Session.h"
+#include "vouchers/FinalTransOpen.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/WindowHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <stdexcept>
+
+namespace {
+const QString kReadOnlyMode = QStringLiteral("ReadOnly");
+} // namespace
 
 VoucherWindow::VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag)
     : WorkingWindow(session, frame), keys_(new KeyTable(this)), callerTag_(callerTag)
@@ -77,6 +84,18 @@ void VoucherWindow::ReturnFromAccountsEditor()
     AccountBox()->setFocus();
 }
 
+void VoucherWindow::Reopen(const CommandArgs& args)
+{
+    WorkingWindow::Reopen(args);
+    OpenAskedVoucher();
+}
+
+void VoucherWindow::OpenAskedVoucher()
+{
+    if (Args().VoucherNo != 0)
+        Run([this] { OpenPostedVoucher(OpenVoucherRequest(Args())); });
+}
+
 void VoucherWindow::EnterOpeningMode()
 {
     picker_->setEditText(QString::number(session_.OpenVoucherNo));
@@ -84,4 +103,39 @@ void VoucherWindow::EnterOpeningMode()
     EditModeChosen();
     newOption_->setEnabled(false);
     editOption_->setEnabled(false);
+}
+
+QString OpenVoucherCommand(const QString& windowName)
+{
+    return "OpenVoucher:" + windowName;
+}
+
+CommandArgs OpenVoucherArgs(const VoucherOpenRequest& request)
+{
+    CommandArgs args;
+    args.VoucherNo = request.VoucherNo;
+    args.Fyear = request.Fyear;
+    args.Vtype = request.Vtype;
+    args.Mode = request.ReadOnly ? kReadOnlyMode : QString();
+    return args;
+}
+
+VoucherOpenRequest OpenVoucherRequest(const CommandArgs& args)
+{
+    return {args.VoucherNo, args.Fyear, args.Vtype, args.Mode == kReadOnlyMode};
+}
+
+InputCheck FinalTransOpen(Session& session, WindowHost& host, int voucherNo, int fyear)
+{
+    const VoucherOpening opening = RouteFinalTrans(session, voucherNo, fyear);
+    if (!opening.Refusal.Passed())
+        return opening.Refusal;
+    const QString command = OpenVoucherCommand(opening.Route.Window);
+    if (!HasCommand(command))
+        throw std::logic_error("No voucher window is registered as " +
+                               opening.Route.Window.toStdString());
+    session.OpenVoucherNo = voucherNo;
+    session.VoucherOpenMode = kFinalTransMode;
+    RunCommand(command, host, OpenVoucherArgs(opening.Request));
+    return InputCheck::Pass();
 }

@@ -2,9 +2,11 @@
 // bill windows after them): the voucher mode, the keys as a table read by one filter, the New and
 // Edit options with the voucher picker, opening a posted voucher, and the accounts editor's
 // round trip. A window adds only what is its own; it is registered in one place
-// (vouchers/windows/VoucherWindowRegistry.h).
+// (vouchers/windows/VoucherWindowRegistry.h). And FinalTransOpen, which opens a posted voucher
+// in the window of its type.
 #pragma once
 
+#include "core/InputCheck.h"
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
@@ -36,6 +38,8 @@ public:
     // A report or list opens one posted voucher in the window (FinalTransOpen): Edit mode, then
     // the voucher; read-only keeps Save disabled. A window that opens none does nothing.
     virtual void OpenPostedVoucher(const VoucherOpenRequest&) {}
+    // The open window handed a command's arguments: the voucher they ask for, if any.
+    void Reopen(const CommandArgs& args) override;
 
 protected:
     VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag);
@@ -67,6 +71,9 @@ protected:
     // the voucher is never saved as a copy.
     void EnterOpeningMode();
     virtual void EditModeChosen() = 0;
+    // The posted voucher that the window's arguments ask for (OpenVoucherArgs), if any: the end
+    // of LoadWindow, and of Reopen.
+    void OpenAskedVoucher();
 
     KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
@@ -89,3 +96,20 @@ void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
     editOption_ = editOption;
     SetUpOptions();
 }
+
+// The command that opens a posted voucher in the window of that name, which registers it; and a
+// posted voucher as the command's arguments carry it (Mode "ReadOnly" for read-only), and back.
+QString OpenVoucherCommand(const QString& windowName);
+CommandArgs OpenVoucherArgs(const VoucherOpenRequest& request);
+VoucherOpenRequest OpenVoucherRequest(const CommandArgs& args);
+
+// Opens the posted voucher of that number and fiscal year in the window of its type, after the
+// checks of RouteFinalTrans (vouchers/FinalTransOpen.h), whose refusal it gives back with nothing
+// changed. Only then sets the session's OpenVoucherNo and VoucherOpenMode ("FinalTrans") and runs
+// the window's open command, which shows the window (creating it, or bringing it forward) and
+// has it open the voucher (VoucherWindow::OpenPostedVoucher): in Edit mode as its Edit option
+// gives it, the New and Edit options locked, so that the voucher is never saved as a copy; with
+// ReadOnly, Save and the grid stay disabled whoever the user is. The window clears
+// VoucherOpenMode when it closes. Throws std::logic_error when no window is registered for the
+// route (the program registers the journal window at start); DbError on a failed read.
+InputCheck FinalTransOpen(Session& session, WindowHost& host, int voucherNo, int fyear);

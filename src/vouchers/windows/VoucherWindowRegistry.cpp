@@ -30,13 +30,13 @@ void RegisterVoucherWindowEntry(const VoucherWindowEntry& entry, WindowFactory m
             preparing(frame.session());
         RunCommand(show, frame, args);
     });
-    if (!entry.Vtypes.isEmpty())
-        RegisterVoucherWindow(name, entry.Vtypes,
-                              [show, name](WindowHost& frame, const VoucherOpenRequest& request) {
-                                  RunCommand(show, frame);
-                                  if (VoucherWindow* w = FindVoucherWindow(&frame, name))
-                                      Trap([&] { w->OpenPostedVoucher(request); });
-                              });
+    // A posted voucher: the window opens it once loaded, or, open already, once handed it.
+    if (!entry.Vtypes.isEmpty()) {
+        RegisterVoucherTypes(name, entry.Vtypes);
+        RegisterCommand(
+            OpenVoucherCommand(name),
+            [show](WindowHost& frame, const CommandArgs& args) { RunCommand(show, frame, args); });
+    }
     RegisterCancelCaller(entry.CallerTag, [name](WindowHost* frame) -> CancelCaller* {
         return FindVoucherWindow(frame, name);
     });

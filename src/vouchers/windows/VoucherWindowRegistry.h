@@ -1,7 +1,7 @@
 // A voucher window is registered in one place: its menu command, its object name and place, its
 // caller tag (DialogCaller, and the return of the accounts editor and of the cancel window), the
-// voucher types of the posted vouchers it opens, and whether it gives way to the other voucher
-// windows. The window derives from VoucherWindow.
+// voucher types of the posted vouchers it opens (and its command that opens one), and whether it
+// gives way to the other voucher windows. The window derives from VoucherWindow.
 #pragma once
 
 #include "vouchers/windows/VoucherWindow.h"
