@@ -15,6 +15,7 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherLoading.h"
 
 namespace {
 
@@ -142,6 +143,20 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
         saved.Rows = ReadRowsFingerprint(db, StoredRows::OrderLines, fyear, saved.OrderNo);
     lock.Commit();
     return saved;
+}
+
+void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows)
+{
+    if (!session.IsSuperUser)
+        throw PostingRefused(kNoEditAuthorityMessage);
+    PostingLock lock(session);
+    RefuseChangedRows(lock.Db(), StoredRows::OrderLines, session.CurrentFyear, orderNo, loadedRows);
+    const QSqlQuery zeroed =
+        RunSql(lock.Db(), "UPDATE PO SET Qty = 0, Rate = 0, Amount = 0 WHERE PNo = ? AND Fyear = ?",
+               {orderNo, session.CurrentFyear});
+    if (zeroed.numRowsAffected() <= 0)
+        throw PostingRefused(kVoucherNotFoundMessage);
+    lock.Commit();
 }
 
 std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo)

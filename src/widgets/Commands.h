@@ -68,6 +68,8 @@ inline const QString BillManagement = "BillManagement";
 inline const QString BackupDatabase = "BackupDatabase";
 inline const QString OnlineBackup = "OnlineBackup";
 inline const QString VendorObjectives = "VendorObjectives";
+// The cancel window of a voucher window's Ctrl+D (Caller: the window's tag, VoucherNo).
+inline const QString CancelVoucher = "CancelVoucher";
 
 // Returning from a helper window (the accounts editor, Find, the cancel window) to the window
 // that opened it, named by its tag: one command per opener, registered by the library that

@@ -26,7 +26,6 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -1722,9 +1721,7 @@ void InventoryVoucherWindow::CtrlD()
         ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
         return;
     }
-    session_.DialogCaller = kInventoryCaller;
-    session_.SelectedVoucherNo = cmbVoucher->currentText();
-    OpenCancelVoucherWindow(session_, frame_, false);
+    OpenCancelWindow(cmbVoucher->currentText(), false);
 }
 
 QString InventoryVoucherWindow::CancelAuditDate() const

@@ -92,10 +92,7 @@ public:
     bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
-    // The cancel window's caller: the audit row's date and number, and the reload.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
 
     // Mode.
@@ -244,6 +241,9 @@ private:
     void CmdOK_Click();
     // Keys.
     void CtrlD();
+    // The cancel window's audit row: the date box and the number chosen.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
@@ -251,7 +251,6 @@ private:
 
     int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;
-    RowsFingerprint loadedRows_; // its stored rows as loaded (or as its last save wrote them)
     QString loadedVoucherType_;
     VoucherLines<InventoryLine> lines_;
     LineGrid grid_;

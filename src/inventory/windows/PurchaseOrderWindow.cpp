@@ -13,7 +13,6 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -820,19 +819,12 @@ void PurchaseOrderWindow::CtrlD()
         ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
         return;
     }
-    session_.DialogCaller = kPurchaseOrderCaller;
-    session_.SelectedVoucherNo = QString::number(orderNo);
-    OpenCancelVoucherWindow(session_, frame_, true);
+    OpenCancelWindow(QString::number(orderNo), true);
 }
 
-QString PurchaseOrderWindow::CancelAuditDate() const
+bool PurchaseOrderWindow::Cancel(int orderNo)
 {
-    return TxtDate->Date();
-}
-
-QString PurchaseOrderWindow::CancelAuditVno() const
-{
-    return TxtPONo->text();
+    return Run([&] { CancelPurchaseOrder(session_, orderNo, loadedRows_); });
 }
 
 void PurchaseOrderWindow::ReloadCancelledVoucher()

@@ -67,10 +67,10 @@ public:
     // The order as the boxes and the grid hold it.
     PurchaseOrder Order() const;
 
-    // The cancel window's caller: the order is loaded again.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: an order is known by its number, and is zeroed at the first
+    // click, without a question or a message; then it is loaded again.
+    QString CancelledRef(int orderNo) const override { return QString::number(orderNo); }
+    bool Cancel(int orderNo) override;
     void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
@@ -141,5 +141,4 @@ private:
     LineGrid grid_;
     bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
     UnsavedWork<PurchaseOrder> unsaved_;
-    RowsFingerprint loadedRows_; // the order's stored rows as loaded (or as its update wrote them)
 };

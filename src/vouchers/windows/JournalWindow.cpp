@@ -23,7 +23,6 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/ColumnScripts.h"
@@ -1265,16 +1264,8 @@ void JournalWindow::CtrlD()
         ShowMessage("No Authority to edit record.");
         return;
     }
-    OpenCancelWindow();
-}
-
-void JournalWindow::OpenCancelWindow()
-{
-    if (loadedVoucherNo_ == 0)
-        return; // no voucher to cancel
-    session_.DialogCaller = kJournalWindowName;
-    session_.SelectedVoucherNo = " " + QString::number(loadedVoucherNo_);
-    OpenCancelVoucherWindow(session_, frame_, true);
+    if (loadedVoucherNo_ != 0)
+        OpenCancelWindow(" " + QString::number(loadedVoucherNo_), true);
 }
 
 QString JournalWindow::CancelAuditDate() const

@@ -224,10 +224,7 @@ public:
     void ChooseFoundVoucher(const QListWidgetItem* item);
     void CmdOK_Click();
 
-    // The cancel window's caller: the audit row's date and serial, and the reload.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
 
 protected:
@@ -318,14 +315,14 @@ private:
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();
-    // The cancel window of Ctrl+D for a super user, on the loaded voucher.
-    void OpenCancelWindow();
+    // The cancel window's audit row: the date box and the serial shown.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
     // Enter in the search box: the selected value is searched for, or the text is selected.
     void SearchEnter();
 
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;           // its class serial as loaded
-    RowsFingerprint loadedRows_;  // its stored rows as loaded
     bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
     std::vector<PickerEntry> pickEntries_; // the entries of LstAc

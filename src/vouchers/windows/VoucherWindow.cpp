@@ -3,6 +3,9 @@
 
 #include "db/Session.h"
 #include "vouchers/FinalTransOpen.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherCancel.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/WindowHost.h"
 
@@ -82,6 +85,41 @@ void VoucherWindow::ReturnFromAccountsEditor()
     ShowInFrame();
     Run([this] { AccountsEdited(); });
     AccountBox()->setFocus();
+}
+
+QString VoucherWindow::CancelledRef(int voucherNo) const
+{
+    return CancelledVoucherRef(session_, voucherNo);
+}
+
+bool VoucherWindow::Cancel(int voucherNo)
+{
+    if (!AskYesNo(kCancelQuestion))
+        return false;
+    try {
+        CancelVoucher(session_, {voucherNo, CancelAuditDate(), CancelAuditVno(), loadedRows_});
+    } catch (const PostingRefused& refused) {
+        ShowMessage(refused.Message());
+        return false;
+    } catch (const std::exception& error) {
+        ShowError(error);
+        return false;
+    }
+    ShowMessage(kCancelDoneMessage);
+    return true;
+}
+
+void VoucherWindow::OpenCancelWindow(const QString& selected, bool modal)
+{
+    session_.DialogCaller = callerTag_;
+    session_.SelectedVoucherNo = selected;
+    if (!frame_)
+        return;
+    CommandArgs args;
+    args.Caller = callerTag_;
+    args.VoucherNo = selected.trimmed().toInt();
+    args.Mode = modal ? kModalCancel : QString();
+    RunCommand(Command::CancelVoucher, *frame_, args);
 }
 
 void VoucherWindow::Reopen(const CommandArgs& args)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
@@ -34,6 +35,12 @@ public:
     void OpenAccountsEditor();
     // The accounts editor gave the window back: it shows again and waits in its account box.
     void ReturnFromAccountsEditor();
+
+    // The cancel window's caller: a voucher's reference from its rows; the cancellation of the
+    // voucher loaded, after the question, with its message (CancelAuditDate and CancelAuditVno
+    // give the audit row's date and serial). The purchase order cancels its own way.
+    QString CancelledRef(int voucherNo) const override;
+    bool Cancel(int voucherNo) override;
 
     // A report or list opens one posted voucher in the window (FinalTransOpen): Edit mode, then
     // the voucher; read-only keeps Save disabled. A window that opens none does nothing.
@@ -66,6 +73,12 @@ protected:
     virtual QLineEdit* AccountBox() const = 0;
     virtual void AccountsEdited() {}
 
+    // Ctrl+D: the cancel window for the voucher selected (its text as the session's
+    // SelectedVoucherNo; the number it begins with is cancelled), the window as its caller.
+    void OpenCancelWindow(const QString& selected, bool modal);
+    virtual QString CancelAuditDate() const { return {}; }
+    virtual QString CancelAuditVno() const { return {}; }
+
     // Opening one posted voucher (FinalTransOpen): the window in Edit mode as its Edit option
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
     // the voucher is never saved as a copy.
@@ -77,6 +90,7 @@ protected:
 
     KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
+    RowsFingerprint loadedRows_; // the stored rows of the voucher loaded, as loaded
 
 private:
     void SetUpOptions();

@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/CheckListWindow.h"
 #include "vouchers/windows/ChequePrintWindow.h"
 #include "vouchers/windows/EditVoucherWindow.h"
@@ -38,4 +39,5 @@ void RegisterVouchersCommands()
     RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::At(0, 0));
     RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
                                          Place::Centred());
+    RegisterCancelVoucherCommand();
 }
