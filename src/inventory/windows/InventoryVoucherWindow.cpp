@@ -26,6 +26,7 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -254,32 +255,13 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName("Frame2");
-    TxtOption = new QComboBox(Frame2);
-    TxtOption->setObjectName("TxtOption");
-    TxtSearch = NamedBox(Frame2, "TxtSearch", 30);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame2);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame2, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    CmdOK = NamedButton(Frame2, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame2);
-    search->addWidget(NamedLabel(Frame2, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame2, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame2, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(CmdOK);
-    search->addStretch();
-    Frame2->hide();
+    const VoucherSearchFrame search = MakeVoucherSearchFrame(this, "Frame2", 30, false);
+    Frame2 = search.Frame;
+    TxtOption = search.Option;
+    TxtSearch = search.Search;
+    LstText = search.Values;
+    lblResult = search.Result;
+    CmdOK = search.Ok;
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");

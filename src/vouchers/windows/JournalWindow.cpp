@@ -24,6 +24,7 @@
 #include "vouchers/windows/BillReportsPrinting.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
+#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -310,37 +311,16 @@ void JournalWindow::BuildControls()
     claims->addWidget(ListView2);
     claims->addWidget(CmdClaimOK);
     Frame3->hide();
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    TxtOption = new QComboBox(Frame1);
-    TxtOption->setObjectName("TxtOption");
+    const VoucherSearchFrame search = MakeVoucherSearchFrame(this, "Frame1", 100, true);
+    Frame1 = search.Frame;
+    TxtOption = search.Option;
+    TxtSearch = search.Search;
+    LstText = search.Values;
+    lblResult = search.Result;
+    TxtSvNo = search.Found;
+    CmdOK = search.Ok;
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
-    TxtSearch = NamedBox(Frame1, "TxtSearch", 100);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame1);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame1, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    TxtSvNo = new QListWidget(Frame1);
-    TxtSvNo->setObjectName("TxtSvNo");
-    CmdOK = NamedButton(Frame1, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame1);
-    search->addWidget(NamedLabel(Frame1, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame1, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame1, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(NamedLabel(Frame1, "Vch No"));
-    search->addWidget(TxtSvNo, 1);
-    search->addWidget(CmdOK);
-    Frame1->hide();
 
     LblCon = NamedLabel(this, {}, "LblCon");
     LblCon->hide();
