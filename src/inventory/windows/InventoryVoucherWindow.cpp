@@ -26,7 +26,6 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
-#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -255,13 +254,7 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    const VoucherSearchFrame search = MakeVoucherSearchFrame(this, "Frame2", 30, false);
-    Frame2 = search.Frame;
-    TxtOption = search.Option;
-    TxtSearch = search.Search;
-    LstText = search.Values;
-    lblResult = search.Result;
-    CmdOK = search.Ok;
+    Frame2 = BuildSearchFrame("Frame2", 30, false);
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");

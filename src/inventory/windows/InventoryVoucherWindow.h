@@ -153,13 +153,8 @@ public:
     QPushButton* CmdStatement;
     QLabel* LblCon;
     QLabel* LblVInfo;
-    // Search frame.
+    // Search frame (its controls: VoucherWindow::BuildSearchFrame).
     QGroupBox* Frame2;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText;
-    QLabel* lblResult;
-    QPushButton* CmdOK;
     // Menus.
     QMenuBar* menuBar;
     QAction* mnuadvsearch;

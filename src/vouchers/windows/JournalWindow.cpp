@@ -24,7 +24,6 @@
 #include "vouchers/windows/BillReportsPrinting.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
-#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -311,14 +310,8 @@ void JournalWindow::BuildControls()
     claims->addWidget(ListView2);
     claims->addWidget(CmdClaimOK);
     Frame3->hide();
-    const VoucherSearchFrame search = MakeVoucherSearchFrame(this, "Frame1", 100, true);
-    Frame1 = search.Frame;
-    TxtOption = search.Option;
-    TxtSearch = search.Search;
-    LstText = search.Values;
-    lblResult = search.Result;
-    TxtSvNo = search.Found;
-    CmdOK = search.Ok;
+    // The found vouchers each keep their Voucher_No in Qt::UserRole.
+    Frame1 = BuildSearchFrame("Frame1", 100, true);
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
 

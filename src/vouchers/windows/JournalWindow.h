@@ -191,13 +191,7 @@ public:
     QGroupBox* Frame3;
     QTreeWidget* ListView2;
     QPushButton* CmdClaimOK;
-    QGroupBox* Frame1;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText; // the values; a capped list ends with a line that is no value
-    QLabel* lblResult;
-    QListWidget* TxtSvNo; // the found vouchers, each with its Voucher_No in Qt::UserRole
-    QPushButton* CmdOK;
+    QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
     QMenuBar* menuBar;
     QAction* mnuoption;

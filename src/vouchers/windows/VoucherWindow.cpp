@@ -68,6 +68,20 @@ void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
     picker->setEnabled(enabled);
 }
 
+QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,
+                                           bool listsVouchers)
+{
+    const VoucherSearchFrame search =
+        MakeVoucherSearchFrame(this, objectName, searchLength, listsVouchers);
+    TxtOption = search.Option;
+    TxtSearch = search.Search;
+    LstText = search.Values;
+    lblResult = search.Result;
+    TxtSvNo = search.Found;
+    CmdOK = search.Ok;
+    return search.Frame;
+}
+
 void VoucherWindow::OpenAccountsEditor()
 {
     AccountBox()->clear();

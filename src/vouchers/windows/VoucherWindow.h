@@ -11,14 +11,13 @@
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/KeyTable.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QString>
 
 class QAbstractButton;
-class QComboBox;
-class QLineEdit;
 
 class VoucherWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
@@ -48,6 +47,16 @@ public:
     // The open window handed a command's arguments: the voucher they ask for, if any.
     void Reopen(const CommandArgs& args) override;
 
+    // The search frame's controls, where the window has one (BuildSearchFrame): the field, the
+    // text, its values (a capped list ends with a line that is no value), the result line, the
+    // vouchers found where the frame lists them, and OK.
+    QComboBox* TxtOption = nullptr;
+    QLineEdit* TxtSearch = nullptr;
+    QListWidget* LstText = nullptr;
+    QLabel* lblResult = nullptr;
+    QListWidget* TxtSvNo = nullptr;
+    QPushButton* CmdOK = nullptr;
+
 protected:
     VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag);
 
@@ -67,6 +76,9 @@ protected:
     QComboBox* MakeVoucherPicker(bool editable);
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
+
+    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it.
+    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers);
 
     // The box that the accounts editor's round trip empties and comes back to, and what else the
     // window does on coming back.
