@@ -373,8 +373,6 @@ void InventoryVoucherWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });
     connect(mnuadvsearch, &QAction::triggered, this, &InventoryVoucherWindow::ShowSearchFrame);
     connect(mnujournal, &QAction::triggered, this, &InventoryVoucherWindow::ShowJournalWindow);

@@ -191,6 +191,7 @@ private:
     // Back from the accounts editor: the chart may have changed. The window holds no menu
     // lock, so the panel comes back as after the default return.
     void AccountsEdited() override;
+    void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 
     // Header boxes.

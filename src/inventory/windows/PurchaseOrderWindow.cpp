@@ -221,14 +221,6 @@ void PurchaseOrderWindow::ConnectHandlers()
         EnterAsTab::KeepEnter(box);
     InstallVoucherKeys();
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option1_Click(); });
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option2_Click(); });
-    });
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(List1, &PopupLookupList::Typed, this, &PurchaseOrderWindow::SupplierTyped);

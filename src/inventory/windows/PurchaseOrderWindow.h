@@ -119,6 +119,7 @@ private:
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
     QLineEdit* AccountBox() const override { return txtParticulars; }
+    void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 
     void SupplierTyped(const QString& text);

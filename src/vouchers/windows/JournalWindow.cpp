@@ -430,8 +430,6 @@ void JournalWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtTo, false);
     InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);

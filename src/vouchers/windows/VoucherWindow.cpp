@@ -39,7 +39,7 @@ void VoucherWindow::InstallVoucherKeys()
     keys_->Install();
 }
 
-void VoucherWindow::SetUpOptions()
+void VoucherWindow::SetUpOptions(bool optionButtons)
 {
     newOption_->setObjectName("Option1");
     editOption_->setObjectName("Option2");
@@ -48,6 +48,19 @@ void VoucherWindow::SetUpOptions()
         b->setAutoExclusive(true);
     }
     newOption_->setChecked(true);
+    const auto choose = [this, optionButtons](QAbstractButton* option,
+                                              void (VoucherWindow::*chosen)()) {
+        if (optionButtons)
+            connect(option, &QAbstractButton::toggled, this, [this, chosen](bool on) {
+                if (on)
+                    Run([this, chosen] { (this->*chosen)(); });
+            });
+        else
+            connect(option, &QAbstractButton::clicked, this,
+                    [this, chosen] { Run([this, chosen] { (this->*chosen)(); }); });
+    };
+    choose(newOption_, &VoucherWindow::NewModeChosen);
+    choose(editOption_, &VoucherWindow::EditModeChosen);
 }
 
 QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)

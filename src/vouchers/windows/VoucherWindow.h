@@ -17,7 +17,10 @@
 
 #include <QString>
 
+#include <type_traits>
+
 class QAbstractButton;
+class QRadioButton;
 
 class VoucherWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
@@ -70,8 +73,10 @@ protected:
     virtual void ControlEntered(QWidget*) {}
     virtual void ControlLeft(QWidget*) {}
 
-    // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, or option
-    // buttons; and the voucher picker ("cmbVoucher"), disabled until Edit mode.
+    // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, whose
+    // click chooses the mode again, or option buttons, which choose it when they turn on
+    // (NewModeChosen, EditModeChosen, each run as a step); and the voucher picker
+    // ("cmbVoucher"), disabled until Edit mode.
     template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
     QComboBox* MakeVoucherPicker(bool editable);
     // A picker usable or not, its background telling which.
@@ -95,6 +100,7 @@ protected:
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
     // the voucher is never saved as a copy.
     void EnterOpeningMode();
+    virtual void NewModeChosen() = 0;
     virtual void EditModeChosen() = 0;
     // The posted voucher that the window's arguments ask for (OpenVoucherArgs), if any: the end
     // of LoadWindow, and of Reopen.
@@ -105,7 +111,7 @@ protected:
     RowsFingerprint loadedRows_; // the stored rows of the voucher loaded, as loaded
 
 private:
-    void SetUpOptions();
+    void SetUpOptions(bool optionButtons);
 
     QString callerTag_;
     QAbstractButton* newOption_ = nullptr;
@@ -120,7 +126,7 @@ void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
     editOption = new Button(QStringLiteral("&Edit"), this);
     newOption_ = newOption;
     editOption_ = editOption;
-    SetUpOptions();
+    SetUpOptions(std::is_same_v<Button, QRadioButton>);
 }
 
 // The command that opens a posted voucher in the window of that name, which registers it; and a
