@@ -1370,21 +1370,18 @@ void InventoryVoucherWindow::LoadVoucherNo()
 
 void InventoryVoucherWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
+    const std::optional<int> number = PickedVoucherNo();
+    if (!number)
         return;
-    bool numeric = false;
-    const int number = text.toInt(&numeric);
-    if (numeric && number != 0) {
+    if (*number != 0) {
         MakeColumn();
-        LoadVoucher(number);
+        LoadVoucher(*number);
         LstCustomer->hide();
         CmdPrint->setEnabled(true);
         CmdBill->setEnabled(true);
         CmdSave->setEnabled(session_.IsSuperUser);
         return;
     }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
     CmdPrint->setEnabled(false);
     EmptyLoadedVoucher();
 }

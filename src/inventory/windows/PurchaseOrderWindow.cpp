@@ -324,20 +324,17 @@ int PurchaseOrderWindow::ChosenOrderNo() const
 
 void PurchaseOrderWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
+    const std::optional<int> orderNo = PickedVoucherNo();
+    if (!orderNo)
         return;
-    bool number = false;
-    const int orderNo = text.toInt(&number);
-    if (number && orderNo != 0) {
+    if (*orderNo != 0) {
         MakeColumn();
-        LoadVoucher(orderNo);
+        LoadVoucher(*orderNo);
         List1->hide();
         SetPrintEnabled(true);
         CmdSave->setEnabled(session_.IsSuperUser);
         return;
     }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
     SetPrintEnabled(false);
     unsaved_.Forget();
     MakeColumn();

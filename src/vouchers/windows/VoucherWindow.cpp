@@ -72,6 +72,19 @@ QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
     return picker_;
 }
 
+std::optional<int> VoucherWindow::PickedVoucherNo()
+{
+    const QString text = picker_->currentText().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool numeric = false;
+    const int number = text.toInt(&numeric);
+    if (numeric && number != 0)
+        return number;
+    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    return 0;
+}
+
 void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 {
     QPalette p = picker->palette();

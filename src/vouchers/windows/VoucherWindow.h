@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 
 class QAbstractButton;
@@ -79,6 +80,9 @@ protected:
     // ("cmbVoucher"), disabled until Edit mode.
     template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
     QComboBox* MakeVoucherPicker(bool editable);
+    // The voucher number that the picker shows: none for an empty picker; 0, after the message
+    // "Not a valid voucher no.", for a text that is no voucher number.
+    std::optional<int> PickedVoucherNo();
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
 
