@@ -136,15 +136,7 @@ void InventoryVoucherWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
-    mnuadvsearch->setObjectName("mnuadvsearch");
-    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
-    mnujournal->setObjectName("mnujournal");
-    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
-    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
     MakeModeOptions(Option1, Option2);
 
@@ -264,7 +256,27 @@ void InventoryVoucherWindow::BuildControls()
     tipTimer_->setSingleShot(true);
     tipTimer_->setInterval(kTipDelayMs);
 
-    // Layout: mode and header, pickers, entry row with its hints, grid, totals, foot, buttons.
+    LayOutControls();
+    MakeColumn();
+}
+
+void InventoryVoucherWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
+    mnuadvsearch->setObjectName("mnuadvsearch");
+    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
+    mnujournal->setObjectName("mnujournal");
+    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
+    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
+// buttons.
+void InventoryVoucherWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     const std::pair<const char*, QWidget*> headBoxes[] = {
         {"Vch Type", txtvtype1},
@@ -355,7 +367,6 @@ void InventoryVoucherWindow::BuildControls()
     outer->addLayout(foot);
     outer->addLayout(buttons);
     setMinimumSize(Pixels(14700), Pixels(8800));
-    MakeColumn();
 }
 
 void InventoryVoucherWindow::ConnectHandlers()

@@ -170,7 +170,11 @@ protected:
 private:
     // The window's boxes and labels as the prints read them.
     InventoryWindowTexts ShownTexts() const;
+    // The controls (the search frame: VoucherWindow::BuildSearchFrame), the menus and the
+    // window's layout.
     void BuildControls();
+    void BuildMenus();
+    void LayOutControls();
     void ConnectHandlers();
     // The line table emptied (MakeColumn) and shown again in the grid.
     void MakeColumn();

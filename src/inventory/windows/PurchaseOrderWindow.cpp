@@ -153,6 +153,13 @@ void PurchaseOrderWindow::BuildControls()
     CmdCancel = NamedButton(this, "&Close", "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
+    LayOutControls();
+}
+
+// The mode, order number and date; the entry row, the grid and its total; the remarks, the
+// picker and the buttons; and the order of the boxes.
+void PurchaseOrderWindow::LayOutControls()
+{
     auto* grid = new QGridLayout(this);
     auto* modes = new QHBoxLayout;
     modes->addWidget(Option1);

@@ -107,6 +107,7 @@ protected:
 
 private:
     void BuildControls();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void disableD();

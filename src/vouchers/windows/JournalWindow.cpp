@@ -149,20 +149,7 @@ void JournalWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    QMenu* option = menuBar->addMenu("Option");
-    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
-    mnuoption->setObjectName("mnuoption");
-    mnuoption->setCheckable(true);
-    QMenu* open = menuBar->addMenu("Open");
-    mnuCalculator = open->addAction("E-Calculator");
-    mnuCalculator->setObjectName("mnuCalculator");
-    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
-    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnuSearch = open->addAction("Advance Search");
-    mnuSearch->setObjectName("mnuSearch");
-    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
     MakeModeOptions(Option1, Option2);
 
@@ -266,7 +253,48 @@ void JournalWindow::BuildControls()
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
-    // The bill frame.
+    BuildBillFrame();
+    BuildClaimAndSearchFrames();
+
+    LblCon = NamedLabel(this, {}, "LblCon");
+    LblCon->hide();
+
+    // The pop-up lists are children of the window, placed under their boxes when shown.
+    LstAccountOf = new PopupLookupList(TxtAccountOf);
+    LstAccountOf->setObjectName("LstAccountOf");
+    LstAccountOf->setFont(legacy);
+    LstCareOf = new PopupLookupList(TxtCareOf);
+    LstCareOf->setObjectName("LstCareOf");
+    LstCareOf->setFont(legacy);
+    LstCID = new PopupLookupList(TxtCID);
+    LstCID->setObjectName("LstCID");
+    lstbid = new PopupLookupList(txtbid);
+    lstbid->setObjectName("lstbid");
+
+    LayOutControls();
+}
+
+void JournalWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    QMenu* option = menuBar->addMenu("Option");
+    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
+    mnuoption->setObjectName("mnuoption");
+    mnuoption->setCheckable(true);
+    QMenu* open = menuBar->addMenu("Open");
+    mnuCalculator = open->addAction("E-Calculator");
+    mnuCalculator->setObjectName("mnuCalculator");
+    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
+    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuSearch = open->addAction("Advance Search");
+    mnuSearch->setObjectName("mnuSearch");
+    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// The bill frame.
+void JournalWindow::BuildBillFrame()
+{
     FrmBill = new QGroupBox("Bill Records", this);
     FrmBill->setObjectName("FrmBill");
     TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
@@ -298,8 +326,11 @@ void JournalWindow::BuildControls()
     bills->addWidget(CmdBillOK, 4, 2);
     FrmBill->hide();
     MakeColumnB();
+}
 
-    // The claim list and the search frame.
+// The claim list and the search frame.
+void JournalWindow::BuildClaimAndSearchFrames()
+{
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName("Frame3");
     ListView2 = new QTreeWidget(Frame3);
@@ -314,23 +345,11 @@ void JournalWindow::BuildControls()
     Frame1 = BuildSearchFrame("Frame1", 100, true);
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
+}
 
-    LblCon = NamedLabel(this, {}, "LblCon");
-    LblCon->hide();
-
-    // The pop-up lists are children of the window, placed under their boxes when shown.
-    LstAccountOf = new PopupLookupList(TxtAccountOf);
-    LstAccountOf->setObjectName("LstAccountOf");
-    LstAccountOf->setFont(legacy);
-    LstCareOf = new PopupLookupList(TxtCareOf);
-    LstCareOf->setObjectName("LstCareOf");
-    LstCareOf->setFont(legacy);
-    LstCID = new PopupLookupList(TxtCID);
-    LstCID->setObjectName("LstCID");
-    lstbid = new PopupLookupList(txtbid);
-    lstbid->setObjectName("lstbid");
-
-    // Layout: head, entry row, grid, totals, foot, pickers and buttons.
+// Head, entry row, grid, totals, foot, pickers and buttons.
+void JournalWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     head->addWidget(Option1, 0, 0);
     head->addWidget(Option2, 1, 0);

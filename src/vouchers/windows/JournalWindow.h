@@ -241,7 +241,13 @@ private:
     // What a save writes, but the counter, which it looks up by the counter box's name.
     JournalVoucher VoucherOnScreen() const;
 
+    // The controls, by frame: the menus, the bill frame, the claim list and search frames, and
+    // the window's layout.
     void BuildControls();
+    void BuildMenus();
+    void BuildBillFrame();
+    void BuildClaimAndSearchFrames();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void MakeColumnB();
