@@ -140,11 +140,9 @@ void InventoryVoucherWindow::BuildControls()
 
     MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->addItems(
-        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType});
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(
+        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
+        false);
     txtdate = new DateBox(this);
     txtdate->setObjectName("txtdate");
     LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
@@ -186,11 +184,7 @@ void InventoryVoucherWindow::BuildControls()
     txtBill = NamedBox(this, "txtBill", 12);
     txtUnit = NamedBox(this, "txtUnit");
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);

@@ -128,11 +128,7 @@ void PurchaseOrderWindow::BuildControls()
     TxtLhead->setFont(legacy);
     txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);

@@ -153,11 +153,7 @@ void JournalWindow::BuildControls()
 
     MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->setEditable(true);
-    txtvtype1->addItems(kJournalTypes);
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
     TxtDate = new DateBox(this);
     TxtDate->setObjectName("TxtDate");
     LblVC = NamedLabel(this, "A", "LblVC");

@@ -25,11 +25,7 @@ VoucherSearchFrame MakeVoucherSearchFrame(QWidget* window, const char* objectNam
     f.Search = NamedBox(f.Frame, "TxtSearch", searchLength);
     f.Search->setFont(legacy);
     EnterAsTab::KeepEnter(f.Search);
-    f.Values = new QListWidget(f.Frame);
-    f.Values->setObjectName("LstText");
-    f.Values->setFont(legacy);
-    f.Values->setFocusPolicy(Qt::NoFocus);
-    f.Values->hide();
+    f.Values = NamedValueList(f.Frame, "LstText", legacy);
     f.Result = NamedLabel(f.Frame, "Search...", "lblResult");
     f.Result->setWordWrap(true);
     if (listsVouchers) {

@@ -85,6 +85,16 @@ std::optional<int> VoucherWindow::PickedVoucherNo()
     return 0;
 }
 
+QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool editable)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName("txtvtype1");
+    box->setEditable(editable);
+    box->addItems(types);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
 void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 {
     QPalette p = picker->palette();

@@ -16,6 +16,7 @@
 #include "widgets/WorkingWindow.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <type_traits>
@@ -80,6 +81,8 @@ protected:
     // ("cmbVoucher"), disabled until Edit mode.
     template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
     QComboBox* MakeVoucherPicker(bool editable);
+    // The voucher type of the voucher entered ("txtvtype1"), none chosen.
+    QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
     // The voucher number that the picker shows: none for an empty picker; 0, after the message
     // "Not a valid voucher no.", for a text that is no voucher number.
     std::optional<int> PickedVoucherNo();
