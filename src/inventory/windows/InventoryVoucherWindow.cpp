@@ -1375,18 +1375,21 @@ void InventoryVoucherWindow::LoadVoucherNo()
 
 void InventoryVoucherWindow::cmbVoucher_Click()
 {
-    const std::optional<int> number = PickedVoucherNo();
-    if (!number)
-        return;
-    if (*number != 0) {
-        MakeColumn();
-        LoadVoucher(*number);
-        LstCustomer->hide();
-        CmdPrint->setEnabled(true);
-        CmdBill->setEnabled(true);
-        CmdSave->setEnabled(session_.IsSuperUser);
-        return;
-    }
+    VoucherPicked();
+}
+
+void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
+{
+    MakeColumn();
+    LoadVoucher(voucherNo);
+    LstCustomer->hide();
+    for (QPushButton* button : {CmdPrint, CmdBill})
+        button->setEnabled(true);
+    CmdSave->setEnabled(session_.IsSuperUser);
+}
+
+void InventoryVoucherWindow::EmptyPickedVoucher()
+{
     CmdPrint->setEnabled(false);
     EmptyLoadedVoucher();
 }

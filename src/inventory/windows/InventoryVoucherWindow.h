@@ -161,6 +161,8 @@ public:
     QAction* mnujournal;
 
 protected:
+    void ShowPickedVoucher(int voucherNo) override;
+    void EmptyPickedVoucher() override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).

@@ -327,17 +327,20 @@ int PurchaseOrderWindow::ChosenOrderNo() const
 
 void PurchaseOrderWindow::cmbVoucher_Click()
 {
-    const std::optional<int> orderNo = PickedVoucherNo();
-    if (!orderNo)
-        return;
-    if (*orderNo != 0) {
-        MakeColumn();
-        LoadVoucher(*orderNo);
-        List1->hide();
-        SetPrintEnabled(true);
-        CmdSave->setEnabled(session_.IsSuperUser);
-        return;
-    }
+    VoucherPicked();
+}
+
+// LoadVoucher empties the grid before it fills it.
+void PurchaseOrderWindow::ShowPickedVoucher(int orderNo)
+{
+    LoadVoucher(orderNo);
+    List1->hide();
+    SetPrintEnabled(true);
+    CmdSave->setEnabled(session_.IsSuperUser);
+}
+
+void PurchaseOrderWindow::EmptyPickedVoucher()
+{
     SetPrintEnabled(false);
     unsaved_.Forget();
     MakeColumn();

@@ -100,6 +100,8 @@ public:
     QPushButton* CmdSave;
 
 protected:
+    void ShowPickedVoucher(int voucherNo) override;
+    void EmptyPickedVoucher() override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).

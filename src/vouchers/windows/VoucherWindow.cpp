@@ -85,6 +85,17 @@ std::optional<int> VoucherWindow::PickedVoucherNo()
     return 0;
 }
 
+void VoucherWindow::VoucherPicked()
+{
+    const std::optional<int> number = PickedVoucherNo();
+    if (!number)
+        return;
+    if (*number != 0)
+        ShowPickedVoucher(*number);
+    else
+        EmptyPickedVoucher();
+}
+
 QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool editable)
 {
     auto* box = new QComboBox(this);

@@ -86,6 +86,11 @@ protected:
     // The voucher number that the picker shows: none for an empty picker; 0, after the message
     // "Not a valid voucher no.", for a text that is no voucher number.
     std::optional<int> PickedVoucherNo();
+    // The picker's choice (a click or Enter): the voucher picked is shown (ShowPickedVoucher);
+    // a text that is no voucher number empties the window after its refusal.
+    void VoucherPicked();
+    virtual void ShowPickedVoucher(int) {}
+    virtual void EmptyPickedVoucher() {}
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
 
