@@ -3,6 +3,7 @@
 
 #include "accounts/ItemUnits.h"
 #include "app/LocalFiles.h"
+#include "db/MasterRow.h"
 #include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/PrefixMatch.h"
@@ -130,8 +131,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     f.SubCode = r[1].toInt();
     f.Name = Text(r[2]);
     f.AcType = Text(r[3]);
-    f.Debit = Num(r[4]);
-    f.Credit = Num(r[5]);
+    f.Debit = AmountOf(r[4]);
+    f.Credit = AmountOf(r[5]);
     f.Qty = Num(r[6]);
     f.Rate = Num(r[7]);
     f.Remarks = r[8].isNull() ? QStringLiteral("===") : r[8].toString();
@@ -193,44 +194,30 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         const int code = a[0].toInt();
         const double qty = Num(a[4]);
         const QString remark = a[7].isNull() ? QStringLiteral("===") : a[7].toString();
-        const SqlParams values{AmountOf(a[2]).ToRupees(),
-                               AmountOf(a[3]).ToRupees(),
-                               qty,
-                               0.0,
-                               qty != 0 ? a[5] : QVariant(QStringLiteral("===")),
-                               qty != 0 ? Num(a[6]) : 0.0,
-                               code,
-                               Text(a[1]),
-                               date,
-                               0,
-                               "A",
-                               kOpeningVno,
-                               kOpeningParticular,
-                               remark == "===" ? kOpeningParticular : remark,
-                               kOpeningVtype,
-                               kOpeningStatus,
-                               0,
-                               session.CurrentUserId,
-                               session.CurrentBranchId};
-        const QString columns = "Debit, Credit, PQty, SQty, Unit, Rate, Code, AcType, Date, "
-                                "Voucher_No, VC, Vno, Particular, Remarks, Vtype, Status, Fyear, "
-                                "UID, Bid";
+        MasterRow row;
+        row.Debit = AmountOf(a[2]);
+        row.Credit = AmountOf(a[3]);
+        row.PQty = qty;
+        row.SQty = 0.0;
+        row.Unit = qty != 0 ? a[5].toString() : QStringLiteral("===");
+        row.Rate = qty != 0 ? Num(a[6]) : 0.0;
+        row.Code = code;
+        row.AcType = Text(a[1]);
+        row.Date = date;
+        row.VoucherNo = 0;
+        row.VC = QStringLiteral("A");
+        row.Vno = kOpeningVno;
+        row.Particular = kOpeningParticular;
+        row.Remarks = remark == "===" ? kOpeningParticular : remark;
+        row.Vtype = kOpeningVtype;
+        row.Status = kOpeningStatus;
+        row.Fyear = 0;
+        row.UID = session.CurrentUserId;
+        row.Bid = session.CurrentBranchId;
         if (auto it = existing.find(code); it != existing.end()) {
-            SqlParams params = values;
-            params << it->second;
-            RunSql(db,
-                   "UPDATE Master SET Debit = ?, Credit = ?, PQty = ?, SQty = ?, Unit = ?, "
-                   "Rate = ?, Code = ?, AcType = ?, Date = ?, Voucher_No = ?, VC = ?, Vno = ?, "
-                   "Particular = ?, Remarks = ?, Vtype = ?, Status = ?, Fyear = ?, UID = ?, "
-                   "Bid = ? WHERE Index_Rec = ?",
-                   params);
+            UpdateMasterRow(db, it->second, row);
         } else {
-            SqlParams params{nextIndex};
-            params << values;
-            RunSql(db,
-                   "INSERT INTO Master (Index_Rec, " + columns +
-                       ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   params);
+            InsertMasterRow(db, nextIndex, row);
             existing.emplace(code, nextIndex);
             ++nextIndex;
         }

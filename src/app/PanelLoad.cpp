@@ -27,11 +27,6 @@ void RegisterChartSeeding(std::function<void(Session&)> seed)
     Registered().SeedChart = std::move(seed);
 }
 
-void RegisterBackupOffer(BackupOffer offer)
-{
-    Registered().OfferBackup = std::move(offer);
-}
-
 PanelLoadHooks RegisteredPanelHooks()
 {
     return Registered();
@@ -56,7 +51,7 @@ std::optional<QString> RunPanelLoadSecondPart(Session& session, const PanelLoadH
     if (!IsHostedServer(session)) {
         const QString file = DailyBackupFileName(session);
         if (!QFileInfo::exists(file) && hooks.OfferBackup)
-            hooks.OfferBackup(session, file, hooks.Frame);
+            hooks.OfferBackup(session, file);
     }
     UpgradeSecondGroup(session.MainConnection());
     session.DaysInYear = 365;

@@ -11,19 +11,17 @@
 #include <optional>
 
 struct Session;
-class WindowHost; // the frame (widgets/WindowHost.h), handed through the load untouched
 
-// Offers the backup window on today's file in the frame that runs the load.
-using BackupOffer = std::function<void(Session&, const QString& backupFile, WindowHost* frame)>;
+// Offers the backup window on today's file.
+using BackupOffer = std::function<void(Session&, const QString& backupFile)>;
 
 struct PanelLoadHooks {
     // Seeds the missing parts of the built-in chart of accounts (the chart library sets it).
     std::function<void(Session&)> SeedChart;
     // Offers the backup window when today's backup file is missing and the server is not the
-    // hosted one (the backup library sets it).
+    // hosted one (the main panel sets it to open the window in its frame; without it nothing is
+    // offered).
     BackupOffer OfferBackup;
-    // The frame the load runs in (the main panel sets it), for the offer to open its window in.
-    WindowHost* Frame = nullptr;
     // Shows "Secondary Database not loaded." (the window layer sets it; tests record it).
     std::function<void(const QString& message)> Report;
     // Asks for the secondary database's password when this workstation keeps none (the window
@@ -31,11 +29,9 @@ struct PanelLoadHooks {
     ConnectionPasswordQuestion AskPassword;
 };
 
-// Seams through which libraries above this one take part in the load (plain functions, so
-// that tests run the load without a frame): the chart library registers the seeding, the
-// backup library the backup offer.
+// The seam through which a library above this one takes part in the load (a plain function, so
+// that tests run the load without a frame): the chart library registers the seeding.
 void RegisterChartSeeding(std::function<void(Session&)> seed);
-void RegisterBackupOffer(BackupOffer offer);
 // The registered seams, for a load to run with.
 PanelLoadHooks RegisteredPanelHooks();
 

@@ -177,7 +177,7 @@ std::optional<LoadedInventoryVoucher> LoadVoucher(const QSqlDatabase& db, const 
     const SqlRow& first = rows.front();
     LoadedInventoryVoucher loaded;
     InventoryVoucher& v = loaded.Voucher;
-    v.Mode = InventoryMode::Edit;
+    v.Mode = VoucherMode::Edit;
     v.Remarks = TextOr(first.at(15), QStringLiteral("==="));
     v.Date = first.at(8).toString();
     v.Vno = first.at(17).toString();

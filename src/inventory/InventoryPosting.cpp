@@ -1,98 +1,22 @@
 // Posting an inventory voucher.
 #include "inventory/InventoryPosting.h"
 
-#include "accounts/ChartNames.h"
-#include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
-#include "text/BsDate.h"
-#include "text/EmptyFieldMark.h"
 #include "vouchers/AccountPicker.h"
-#include "vouchers/JournalPosting.h"
-#include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
-#include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
-#include "vouchers/VoucherRows.h"
-
-#include <QStringList>
+#include "vouchers/VoucherPosting.h"
 
 #include <cmath>
 #include <map>
 #include <optional>
 
 namespace {
-
-constexpr int kChequeNoWidth = 20;
-
-struct LineAccount {
-    QString AcType;
-    bool StockOrFixedAsset = false; // IsStockOrFixedAsset
-    ItemRateColumns Units;          // its units and their conversion pair (no rates)
-};
-
-// The type of every account the lines name, whether it is a stock item or fixed asset, and its
-// units, in one query.
-std::map<int, LineAccount> ReadLineAccounts(const QSqlDatabase& db,
-                                            const std::vector<InventoryLine>& lines)
-{
-    SqlParams params{FixedAssetsLedgerName};
-    QList<int> codes;
-    for (const InventoryLine& line : lines)
-        codes << line.Code;
-    const QString marks = BindList(params, codes);
-    std::map<int, LineAccount> accounts;
-    for (const SqlRow& r :
-         RowsSql(db,
-                 "SELECT a.Accode, a.ACTYPE, CASE WHEN l.Lcode IS NOT NULL AND (a.Stock <> 0 OR "
-                 "l.Name = ?) THEN 1 ELSE 0 END, a.BigUnit, a.SmallUnit, a.BigUnitNo, "
-                 "a.SmallUnitNo FROM Acc a LEFT JOIN SubLedger s "
-                 "ON s.SubCode = a.SubCode LEFT JOIN Ledger l ON l.Lcode = s.LCode "
-                 "WHERE a.Accode IN (" +
-                     marks + ")",
-                 params))
-        accounts[r.at(0).toInt()] = {
-            r.at(1).toString(), r.at(2).toInt() != 0, {r.at(3), r.at(4), {}, {}, r.at(5), r.at(6)}};
-    return accounts;
-}
-
-// The five types as bound values, with the "?" marks that take them.
-QString InventoryTypeMarks(SqlParams& params)
-{
-    return BindList(params, kInventoryTypes);
-}
-
-// What the year holds of the voucher being edited, as its first row that loading would show
-// gives it; nothing when loading would show none.
-struct StoredVoucher {
-    QChar ClassLetter;
-    int Branch = 0;
-    QString Vno;
-};
-
-std::optional<StoredVoucher> ReadStoredVoucher(const QSqlDatabase& db, int fyear, int voucherNo)
-{
-    SqlParams params{voucherNo, fyear};
-    const QString types = InventoryTypeMarks(params);
-    params << kInventoryStatus << kLoanStatus;
-    const auto rows = RowsSql(db,
-                              "SELECT m.VC, m.Bid, m.Vno FROM Master m INNER JOIN Acc a "
-                              "ON a.Accode = m.Code WHERE m.Voucher_No = ? AND m.Fyear = ? "
-                              "AND m.Vtype IN (" +
-                                  types +
-                                  ") AND m.Status IN (?, ?) ORDER BY m.Rec_No, m.Index_Rec "
-                                  "LIMIT 1",
-                              params);
-    if (rows.empty())
-        return std::nullopt;
-    const QString vc = rows.front().at(0).toString().trimmed();
-    return StoredVoucher{vc.isEmpty() ? QChar() : vc.front().toUpper(), rows.front().at(1).toInt(),
-                         rows.front().at(2).toString()};
-}
 
 // The number a box's text begins with (blanks before it passed over); 0 when none.
 int BoxNumber(const QString& text)
@@ -142,7 +66,7 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line)
     return {line.Qty, 0};
 }
 
-PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v)
+SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
 {
     if (!session.IsSuperUser)
         throw PostingRefused(kNoSaveAuthorityMessage);
@@ -153,84 +77,61 @@ PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& v
     for (size_t i = 0; i < v.Lines.size(); ++i)
         if (!std::isfinite(v.Lines[i].Qty) || !std::isfinite(v.Lines[i].Rate))
             throw PostingRefused(kNotANumberMessage.arg(i + 1));
-    Money totalDebit;
-    Money totalCredit;
-    for (const InventoryLine& line : v.Lines) {
-        totalDebit += line.Debit;
-        totalCredit += line.Credit;
-    }
-    if (totalDebit != totalCredit)
-        throw PostingRefused(kVoucherNotCompletedMessage);
+    BalancedTotals(v.Lines, kVoucherNotCompletedMessage);
 
-    const int fyear = session.CurrentFyear;
-    const int branch = session.CurrentBranchId;
     const QChar letter = InventoryClassLetter(v.Vtype);
-    const std::optional<int> serialBranch =
-        session.OptionMergeAllBranches ? std::nullopt : std::optional<int>(branch);
-    PostedInventory posted;
-    posted.ClassLetter = letter;
-    {
-        PostingLock lock(session);
-        const QSqlDatabase& db = lock.Db();
-        const auto accounts = ReadLineAccounts(db, v.Lines);
-        for (size_t i = 0; i < v.Lines.size(); ++i)
-            if (!accounts.count(v.Lines[i].Code))
-                throw PostingRefused(kUnknownAccountMessage.arg(i + 1).arg(v.Lines[i].Code));
-        const int referenceCode = GetCodeByName(db, "Acc", "Accode", v.ReferenceName);
-
-        // An edit replaces the voucher the window loaded while the year still holds it; it
-        // keeps its serial unless it moved to another class (or, counted per branch, branch).
-        std::optional<VoucherNumbers> numbers;
-        if (v.Mode == InventoryMode::Edit && v.VoucherNo != 0) {
-            if (const auto stored = ReadStoredVoucher(db, fyear, v.VoucherNo)) {
-                RefuseChangedRows(db, StoredRows::VoucherLines, fyear, v.VoucherNo, v.LoadedRows);
-                const bool moved =
-                    stored->ClassLetter != letter || (serialBranch && stored->Branch != branch);
-                numbers = VoucherNumbers{v.VoucherNo,
-                                         moved ? NextSerialToWrite(db, fyear, letter, serialBranch)
-                                               : stored->Vno};
-                RunSql(db, "DELETE FROM Master WHERE Voucher_No = ? AND Fyear = ?",
-                       {v.VoucherNo, fyear});
-                posted.Replaced = true;
-            }
-        }
-
-        std::vector<SqlRow> lines;
-        std::map<int, double> rates; // the last rate of each item per big unit, for UpdateRate
+    VoucherPosting p;
+    p.Head = NewHead(session, v.Vtype, kInventoryStatus, letter, v.Date);
+    p.Head.Remarks = v.Remarks;
+    p.Head.ChequeNo = v.ChequeNo;
+    // The reference account: its name as typed, its code as the chart has that name.
+    p.Head.PaidTo = v.ReferenceName;
+    p.Head.AccountOf = GetCodeByName(session.MainConnection(), "Acc", "Accode", v.ReferenceName);
+    // The purchase's boxes.
+    p.Head.PONo = BoxNumber(TextOrZero(v.PONo));
+    p.Head.PurBillNo = TextOrZero(v.BillNo);
+    p.Head.BillDate = v.BillDate;
+    p.Head.DartaNo = BoxNumber(v.Darta);
+    for (const InventoryLine& line : v.Lines)
+        p.Codes.push_back(line.Code);
+    p.EditedVoucherNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;
+    p.LoadedRows = v.LoadedRows;
+    // An edit replaces the voucher the window loaded while the year still holds rows of it that
+    // loading would show; without them it is saved as a new voucher.
+    p.Replaces = [](const std::optional<StoredVoucher>& stored) -> const StoredRow* {
+        if (!stored)
+            return nullptr;
+        return stored->FirstInLineOrder([](const StoredRow& r) {
+            return r.InChart && kInventoryTypes.contains(r.Vtype) &&
+                   (r.Status == kInventoryStatus || r.Status == kLoanStatus);
+        });
+    };
+    std::map<int, double> rates; // the last rate of each item per big unit, for UpdateRate
+    p.Lines = [&](const LineAccounts& accounts) {
+        std::vector<MasterRow> rows;
         for (const InventoryLine& line : v.Lines) {
             const LineAccount& account = accounts.at(line.Code);
             const StockQuantities qty = SplitQuantity(v.Vtype, line);
-            lines.push_back({line.SN, line.BillNo, qty.PQty, qty.SQty, line.Rate, line.Unit,
-                             line.Debit.ToRupees(), line.Credit.ToRupees(), line.Code, line.Remarks,
-                             account.AcType});
+            MasterRow row = LineRow(line, line.SN, line.Remarks, accounts);
+            row.BillNo = line.BillNo;
+            row.CBillNo = QStringLiteral("0");
+            row.Bill2 = 0;
+            row.PQty = qty.PQty;
+            row.SQty = qty.SQty;
+            row.Rate = line.Rate;
+            row.Unit = line.Unit;
+            rows.push_back(row);
             // A rate that is not above 0 (one pasted into the rate box) is no default rate.
+            const ItemRateColumns units{account.BigUnit,   account.SmallUnit,  {}, {},
+                                        account.BigUnitNo, account.SmallUnitNo};
             if (v.Vtype != kStockJournalType && account.StockOrFixedAsset)
-                if (const double rate = BigUnitRate(account.Units, line.Unit, line.Rate); rate > 0)
+                if (const double rate = BigUnitRate(units, line.Unit, line.Rate); rate > 0)
                     rates[line.Code] = rate;
         }
-        const QString chequeNo =
-            v.ChequeNo.trimmed().isEmpty() ? EmptyFieldMark : v.ChequeNo.left(kChequeNoWidth);
-        const VoucherRowValues values{
-            {"Date", "ChequeNo", "Remarks", "Bid", "aCode", "CID", "PaidTo", "CBillNo", "Bill2",
-             "Vtype", "Fyear", "Status", "VC", "DartaNo", "UID", "PaidUpto", "PONo", "PurBillNo",
-             "BillDate"},
-            {v.Date, chequeNo, v.Remarks, branch, referenceCode, 0, v.ReferenceName,
-             QStringLiteral("0"), 0, v.Vtype, fyear, kInventoryStatus, QString(letter),
-             BoxNumber(v.Darta), session.CurrentUserId, NoDate, BoxNumber(TextOrZero(v.PONo)),
-             TextOrZero(v.BillNo), v.BillDate},
-            {"Rec_No", "BillNo", "PQty", "SQty", "Rate", "Unit", "Debit", "Credit", "Code",
-             "Particular", "AcType"},
-            std::move(lines)};
-        const VoucherNumbers written =
-            InsertVoucherRows(db, fyear, letter, serialBranch, numbers, values);
-        posted.VoucherNo = written.VoucherNo;
-        posted.Vno = written.Vno;
+        return rows;
+    };
+    p.Written = [&](const QSqlDatabase& db, const VoucherNumbers&) {
         UpdateRates(db, v.Vtype, rates);
-        if (posted.Replaced)
-            posted.Rows =
-                ReadRowsFingerprint(db, StoredRows::VoucherLines, fyear, posted.VoucherNo);
-        lock.Commit();
-    }
-    posted.WorkingDateFailure = KeepWorkingDate(session, v.Date);
-    return posted;
+    };
+    return PostVoucher(session, p);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "inventory/InventoryVoucher.h"
+#include "vouchers/VoucherPosting.h"
 
 #include <QChar>
 #include <QString>
@@ -17,21 +18,6 @@ inline const QString kNotInventoryTypeMessage =
     QStringLiteral("\"%1\" is not an inventory voucher type. Nothing was saved.");
 inline const QString kNotANumberMessage =
     QStringLiteral("The quantity or rate of line %1 is not a number. Nothing was saved.");
-
-struct PostedInventory {
-    int VoucherNo = 0;
-    QString Vno;             // the class serial written
-    QChar ClassLetter = 'C'; // VC
-    // Edit mode only: false when the loaded voucher was gone and the voucher was saved as a
-    // new one under a new number.
-    bool Replaced = false;
-    // When replaced: the fingerprint of the rows written, for a window that keeps the voucher
-    // loaded after the save.
-    RowsFingerprint Rows;
-    // "number: description" when the voucher was saved but the working date could not be
-    // stored; empty otherwise.
-    QString WorkingDateFailure;
-};
 
 // Where a line's quantity goes: PQty adds to stock, SQty takes from it.
 struct StockQuantities {
@@ -58,4 +44,4 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
 // decides). A line whose quantity or rate is not finite is refused. All or nothing:
 // throws PostingRefused (with its message), PostingBusyError (the lock was held past
 // Session::PostingLockWaitMs) or DbError, and then nothing was written.
-PostedInventory PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);
+SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);

@@ -4,6 +4,7 @@
 
 #include "money/Money.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherMode.h"
 
 #include <QString>
 
@@ -24,11 +25,14 @@ struct InventoryLine {
     friend bool operator==(const InventoryLine&, const InventoryLine&) = default;
 };
 
-// New: numbered at save. Edit: replaces the voucher the window loaded.
-enum class InventoryMode { New, Edit };
+// Its number after a line before it was removed.
+inline void Renumber(InventoryLine& line, int number)
+{
+    line.SN = number;
+}
 
 struct InventoryVoucher {
-    InventoryMode Mode = InventoryMode::New;
+    VoucherMode Mode = VoucherMode::New;
     // Edit: the number and class serial of the voucher the window loaded; 0 and "" when the
     // load failed (the window then shows the next free number, and the save numbers anew).
     int VoucherNo = 0;

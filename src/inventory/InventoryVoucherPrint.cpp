@@ -109,7 +109,7 @@ std::optional<InventoryPrintout> BuildInventoryVoucherPrintout(const Session& se
     ReportLayout& layout = out.Layout;
     layout.SetCaption("lblremarks", FieldTextOrBlank(window.Narration));
     layout.SetCaption("lblcheque", FieldTextOrBlank(window.ChequeNo));
-    layout.SetCaption("lblinwords", GetAmountTextInWords(window.CreditTotal));
+    layout.SetCaption("lblinwords", GetAmountInWords(window.CreditTotal));
     layout.SetCaption("lbldebit", rows.TotalDr.ToText("#,##0.00"));
     layout.SetCaption("lblcredit", rows.TotalCr.ToText("#,##0.00"));
     layout.SetCaption("lbldate", window.Date);

@@ -58,7 +58,7 @@ struct InventoryWindowTexts {
     QString VoucherChoice; // the voucher-number combo, which the voucher print prints
     QString Narration;     // the narration box
     QString ChequeNo;      // the cheque box
-    QString CreditTotal;   // the credit total label, "#,##0.00"
+    Money CreditTotal;     // the credit total of the lines
     QString Date;          // the date box
     QString ClassLetter;   // the class letter label
     QString ClassSerial;   // the class serial label

@@ -2,7 +2,9 @@
 // and its lines. Orders post nothing to the books; they are kept in table PO, one row per line.
 #pragma once
 
+#include "money/Money.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherMode.h"
 
 #include <QString>
 
@@ -15,15 +17,28 @@ struct PurchaseOrderLine {
     QString Description = {}; // what the item is to be like; "===" when none
     QString Unit = {};        // "===" when the item has none
     double Qty = 0;
-    double Rate = 0;   // two decimals
-    double Amount = 0; // two decimals
+    double Rate = 0; // two decimals
+    Money Amount = {};
     friend bool operator==(const PurchaseOrderLine&, const PurchaseOrderLine&) = default;
 };
 
-enum class PurchaseOrderMode { New, Edit };
+// As a line of the window's line model (vouchers/VoucherLines.h): the amount is its debit, the
+// number its row.
+inline Money DebitOf(const PurchaseOrderLine& line)
+{
+    return line.Amount;
+}
+inline Money CreditOf(const PurchaseOrderLine&)
+{
+    return {};
+}
+inline void Renumber(PurchaseOrderLine& line, int number)
+{
+    line.Sn = number;
+}
 
 struct PurchaseOrder {
-    PurchaseOrderMode Mode = PurchaseOrderMode::New;
+    VoucherMode Mode = VoucherMode::New;
     int OrderNo = 0;           // Edit: the order loaded, 0 when none is
     QString Date = {};         // the date box's text
     int SupplierCode = 0;      // SID

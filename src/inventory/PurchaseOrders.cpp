@@ -15,6 +15,7 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherLoading.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
                    ? InputCheck::Fail(kInsertItemsMessage, kOrderItemBox, PromptIcon::Critical)
                    : InputCheck::Pass();
     };
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     for (const InputCheck& check :
          edit ? std::vector{lines(), supplier()} : std::vector{supplier(), lines()})
         if (!check.Passed())
@@ -82,7 +83,7 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
 
 SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& order)
 {
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     if (edit && !session.IsSuperUser)
         throw PostingRefused(kNoEditAuthorityMessage);
     if (edit && order.OrderNo == 0)
@@ -111,7 +112,7 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
         const PurchaseOrderLine& line = order.Lines[i];
         rows.push_back({int(i + 1), line.Code, double(line.Qty),
                         TextOrMark(line.Unit, kOrderUnitWidth), RoundHalfAway(line.Rate, 2),
-                        RoundHalfAway(line.Amount, 2),
+                        line.Amount.ToRupees(),
                         TextOrMark(line.Description, kOrderDescriptionWidth)});
     }
     SqlParams params{order.Date, session.CurrentUserId, fyear,
@@ -144,6 +145,20 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
     return saved;
 }
 
+void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows)
+{
+    if (!session.IsSuperUser)
+        throw PostingRefused(kNoEditAuthorityMessage);
+    PostingLock lock(session);
+    RefuseChangedRows(lock.Db(), StoredRows::OrderLines, session.CurrentFyear, orderNo, loadedRows);
+    const QSqlQuery zeroed =
+        RunSql(lock.Db(), "UPDATE PO SET Qty = 0, Rate = 0, Amount = 0 WHERE PNo = ? AND Fyear = ?",
+               {orderNo, session.CurrentFyear});
+    if (zeroed.numRowsAffected() <= 0)
+        throw PostingRefused(kVoucherNotFoundMessage);
+    lock.Commit();
+}
+
 std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo)
 {
     // The fingerprint first: a change committed before the rows are read refuses the save.
@@ -160,7 +175,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
         return std::nullopt;
     const SqlRow& first = rows.front();
     PurchaseOrder order;
-    order.Mode = PurchaseOrderMode::Edit;
+    order.Mode = VoucherMode::Edit;
     order.OrderNo = orderNo;
     order.LoadedRows = fingerprint;
     order.Date = first.at(8).toString();
@@ -170,7 +185,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
     for (const SqlRow& r : rows)
         order.Lines.push_back({r.at(0).toInt(), r.at(1).toInt(), r.at(2).toString(),
                                r.at(3).toString(), r.at(4).toString(), r.at(5).toDouble(),
-                               r.at(6).toDouble(), r.at(7).toDouble()});
+                               r.at(6).toDouble(), AmountOf(r.at(7))});
     return order;
 }
 

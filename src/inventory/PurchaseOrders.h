@@ -16,6 +16,9 @@
 struct Session;
 
 inline const QString kPurchaseOrderWindowName = QStringLiteral("PO");
+// The window's caller tag (DialogCaller, and the caller the accounts editor and the cancel
+// window give it back to).
+inline const QString kPurchaseOrderCaller = QStringLiteral("PO");
 // The window's boxes that a failed check focuses.
 inline const QString kOrderDateBox = QStringLiteral("TxtDate");
 inline const QString kOrderSupplierBox = QStringLiteral("Text1");
@@ -59,6 +62,12 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
 // The order of that number in the year, its lines in SN order with the items' names, the
 // supplier's name and the first line's date and remark; none when the year has no such order.
 std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo);
+
+// Cancels an order: zeroes the quantity, rate and amount of its lines of the current fiscal
+// year, under the posting lock, while they are those the window loaded (kChangedElsewhereMessage
+// otherwise), with no audit row. Throws PostingRefused (for a user who is not a super user and
+// for an order without lines in the year), PostingBusyError or DbError.
+void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows);
 
 // The year's order numbers, in order (LoadPNO); those with lines dated `date` (LoadPONo).
 std::vector<int> PurchaseOrderNumbers(const QSqlDatabase& db, int fyear);

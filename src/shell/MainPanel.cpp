@@ -2,6 +2,7 @@
 #include "shell/MainPanel.h"
 
 #include "app/PanelLoad.h"
+#include "backup/windows/BackupWindows.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
 #include "db/Session.h"
@@ -437,7 +438,9 @@ void MainPanel::ResumeLoad()
         PanelLoadHooks hooks = RegisteredPanelHooks();
         hooks.Report = [](const QString& m) { ShowMessage(m, PromptIcon::Critical); };
         hooks.AskPassword = AskConnectionPassword;
-        hooks.Frame = &frame_;
+        hooks.OfferBackup = [this](Session&, const QString& file) {
+            OfferDailyBackup(frame_, file);
+        };
         if (const auto branch = RunPanelLoadSecondPart(session_, hooks))
             lblbranch->setText(*branch);
         ShowStatus();

@@ -87,11 +87,16 @@ QString GetAmountInWords(double rupees, int paise)
     return words + kRupeesAnd + SpellUpTo99(paise) + kPaiseOnly;
 }
 
+QString GetAmountInWords(Money amount)
+{
+    if (amount < Money())
+        return QString();
+    const RupeesAndPaise split = amount.Split();
+    return GetAmountInWords(double(split.Rupees), split.Paise);
+}
+
 QString GetAmountTextInWords(const QString& amountText)
 {
     const std::optional<Money> amount = Money::FromText(amountText);
-    if (!amount || *amount < Money())
-        return QString();
-    const RupeesAndPaise split = amount->Split();
-    return GetAmountInWords(double(split.Rupees), split.Paise);
+    return amount ? GetAmountInWords(*amount) : QString();
 }

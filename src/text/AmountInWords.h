@@ -2,6 +2,8 @@
 // grouping of digits (crore, lakh, thousand, hundred).
 #pragma once
 
+#include "money/Money.h"
+
 #include <QString>
 
 // The limit text that stands for any amount above nine digits of rupees.
@@ -12,6 +14,9 @@ extern const QString AmountTooLargeWords;
 // result is AmountTooLargeWords. Input outside the contract (negative or not-a-number rupees, paise
 // outside 0 to 99) gives the empty text.
 QString GetAmountInWords(double rupees, int paise);
+
+// The words of an amount; the empty text when it is negative.
+QString GetAmountInWords(Money amount);
 
 // The words of an amount shown as "##,##0.00" (see Money::FromText); the empty text when the
 // text is not an amount or the amount is negative.

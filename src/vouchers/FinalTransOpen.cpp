@@ -8,8 +8,6 @@
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherWindows.h"
 
-#include <stdexcept>
-
 std::optional<PostedVoucherKind> ReadPostedVoucherKind(const QSqlDatabase& db, int voucherNo,
                                                        int fyear)
 {
@@ -36,27 +34,26 @@ VoucherRoute RouteVoucher(const PostedVoucherKind& kind)
     return {window, !JournalMaySave(kind.Vtype, kind.Statuses)};
 }
 
-InputCheck FinalTransOpen(Session& session, WindowHost& host, int voucherNo, int fyear)
+VoucherOpening RouteFinalTrans(const Session& session, int voucherNo, int fyear)
 {
+    VoucherOpening opening;
+    const auto refuse = [&](const QString& message, PromptIcon icon) {
+        opening.Refusal = InputCheck::Fail(message, {}, icon);
+        return opening;
+    };
     if (voucherNo == kOpeningVoucherNo)
-        return InputCheck::Fail(kOpeningVoucherMessage, {}, PromptIcon::Critical);
+        return refuse(kOpeningVoucherMessage, PromptIcon::Critical);
     // The voucher windows load from the current year only; a number of another year would
     // open a different voucher.
     if (fyear != session.CurrentFyear)
-        return InputCheck::Fail(kOnlyCurrentYearMessage, {}, PromptIcon::Critical);
+        return refuse(kOnlyCurrentYearMessage, PromptIcon::Critical);
     const std::optional<PostedVoucherKind> kind =
         ReadPostedVoucherKind(session.MainConnection(), voucherNo, fyear);
     if (!kind)
-        return InputCheck::Fail(kVoucherNotFoundMessage);
+        return refuse(kVoucherNotFoundMessage, PromptIcon::Information);
     if (kind->Vtype == kOpeningBalanceType)
-        return InputCheck::Fail(kOpeningVoucherMessage, {}, PromptIcon::Critical);
-
-    const VoucherRoute route = RouteVoucher(*kind);
-    const VoucherOpener open = VoucherOpenerOf(route.Window);
-    if (!open)
-        throw std::logic_error("No voucher window is registered as " + route.Window.toStdString());
-    session.OpenVoucherNo = voucherNo;
-    session.VoucherOpenMode = kFinalTransMode;
-    open(host, {voucherNo, fyear, kind->Vtype, route.ReadOnly});
-    return InputCheck::Pass();
+        return refuse(kOpeningVoucherMessage, PromptIcon::Critical);
+    opening.Route = RouteVoucher(*kind);
+    opening.Request = {voucherNo, fyear, kind->Vtype, opening.Route.ReadOnly};
+    return opening;
 }

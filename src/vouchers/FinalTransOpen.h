@@ -1,9 +1,10 @@
 // Opening one posted voucher from a report line or a list (the account statements, the voucher
-// check list, the loan statement): the one routine that every opener calls after its own checks
-// and question, and the routing decision behind it.
+// check list, the loan statement): the checks and the routing decision behind FinalTransOpen,
+// which every opener calls after its own checks and question.
 #pragma once
 
 #include "core/InputCheck.h"
+#include "vouchers/VoucherWindows.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <optional>
 
 struct Session;
-class WindowHost;
 
 // The mode in Session::VoucherOpenMode while a voucher window shows one posted voucher.
 inline const QString kFinalTransMode = QStringLiteral("FinalTrans");
@@ -42,11 +42,15 @@ struct VoucherRoute {
 };
 VoucherRoute RouteVoucher(const PostedVoucherKind& kind);
 
-// Opens the voucher of that number and fiscal year (the current one: others are refused) in
-// the window of its type. Refuses the opening-balance voucher (number 0, or type "Opening
-// Balance") and a voucher without rows in that year, and gives the refusal to show, with
-// nothing changed. Only then sets the session's OpenVoucherNo and VoucherOpenMode
-// ("FinalTrans") and runs the window's opener (vouchers/VoucherWindows.h). Throws
-// std::logic_error when no window is registered for the route (the program registers the
-// journal window at start); DbError on a failed read.
-InputCheck FinalTransOpen(Session& session, WindowHost& host, int voucherNo, int fyear);
+// What opening a voucher asks for: the window of its type and the request, unless refused.
+struct VoucherOpening {
+    InputCheck Refusal; // passed when the voucher may open
+    VoucherRoute Route;
+    VoucherOpenRequest Request;
+};
+// The checks and the route of opening the voucher of that number and fiscal year (the current
+// one: others are refused): refuses the opening-balance voucher (number 0, or type "Opening
+// Balance") and a voucher without rows in that year, with the refusal to show. Reads the
+// voucher's kind; changes nothing. The windows' half, FinalTransOpen, then sets the session and
+// opens the window (vouchers/windows/VoucherWindowRegistry.h). Throws DbError on a failed read.
+VoucherOpening RouteFinalTrans(const Session& session, int voucherNo, int fyear);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "vouchers/JournalVoucher.h"
+#include "vouchers/VoucherPosting.h"
 
 #include <QChar>
 #include <QString>
@@ -25,19 +26,8 @@ inline const QString kSerialTakenMessage =
     QStringLiteral("Serial No %1 is already used by voucher %2. Nothing was saved.");
 inline const QString kBadSerialMessage =
     QStringLiteral("Serial No %1 is not a number. Nothing was saved.");
-inline const QString kUnknownAccountMessage =
-    QStringLiteral("The account of line %1 (code %2) is not in the chart. Nothing was saved.");
 inline const QString kBadBillsMessage =
     QStringLiteral("The bill numbers of line %1 are not valid. Nothing was saved.");
-
-struct PostedJournal {
-    int VoucherNo = 0;
-    QString Vno;             // the class serial written
-    QChar ClassLetter = 'A'; // VC
-    // "number: description" when the voucher was saved but the working date could not be
-    // stored; empty otherwise.
-    QString WorkingDateFailure;
-};
 
 // Posts the voucher under the session's posting lock, for CurrentFyear and CurrentUserId.
 // New mode numbers the voucher under the lock (Voucher_No and the class serial, per branch
@@ -50,4 +40,4 @@ struct PostedJournal {
 // new branch takes the next serial of the class. Every row is written as "JV".
 // All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock was
 // held past Session::PostingLockWaitMs) or DbError, and then nothing was written.
-PostedJournal PostJournalVoucher(Session& session, const JournalVoucher& voucher);
+SavedVoucher PostJournalVoucher(Session& session, const JournalVoucher& voucher);

@@ -4,6 +4,7 @@
 
 #include "money/Money.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherMode.h"
 
 #include <QString>
 
@@ -32,11 +33,8 @@ struct JournalLine {
     friend bool operator==(const JournalLine&, const JournalLine&) = default;
 };
 
-// New: numbered at save. Edit: replaces the voucher the window loaded.
-enum class JournalMode { New, Edit };
-
 struct JournalVoucher {
-    JournalMode Mode = JournalMode::New;
+    VoucherMode Mode = VoucherMode::New;
     // Edit: the loaded voucher's number and the serial it was loaded with; TypedVno is the serial
     // in the serial box at save ("" or LoadedVno when the user did not type another one).
     int VoucherNo = 0;

@@ -48,9 +48,9 @@ qint64 SerialValue(const QString& serial)
     return value;
 }
 
-QString FormatSerial(qint64 value)
+QString FormatSerial(qint64 value, SerialForm form)
 {
-    return QString("%1").arg(value, 4, 10, QChar('0'));
+    return QString("%1").arg(value, form == SerialForm::FourDigits ? 4 : 0, 10, QChar('0'));
 }
 
 int SerialWidth()
@@ -115,12 +115,12 @@ qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
 }
 
 QString NextSerialToWrite(const QSqlDatabase& db, int fyear, QChar classLetter,
-                          std::optional<int> branch)
+                          std::optional<int> branch, SerialForm form)
 {
     const qint64 next = NextClassSerial(db, fyear, classLetter, branch);
     if (next > HighestSerial())
         RefuseFullClass(db, fyear, classLetter, branch);
-    return FormatSerial(next);
+    return FormatSerial(next, form);
 }
 
 void RefuseFullClass(const QSqlDatabase& db, int fyear, QChar classLetter,
@@ -149,8 +149,10 @@ QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLett
            " DESC LIMIT 1)";
 }
 
-QString FormatSerialSql(const QString& value)
+QString FormatSerialSql(const QString& value, SerialForm form)
 {
+    if (form == SerialForm::Digits)
+        return "CAST(" + value + " AS text)";
     return "CASE WHEN " + value + " < 10000 THEN substr(CAST(10000 + " + value +
            " AS text), 2) ELSE CAST(" + value + " AS text) END";
 }

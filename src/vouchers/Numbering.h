@@ -18,8 +18,11 @@ struct Session;
 // it starts with no digit. "7" and "0007" are one serial; "12abc" is 12. The database computes
 // the same value (Dialect::SerialValueSql), so serials are compared and numbered by value.
 qint64 SerialValue(const QString& serial);
-// A serial as the journal writes it: at least four digits ("0007", "12345").
-QString FormatSerial(qint64 value);
+// How a class serial is written: at least four digits ("0007", the journal's form), or its
+// digits as they are ("7").
+enum class SerialForm { FourDigits, Digits };
+// A serial as written: FourDigits "0007", "12345"; Digits "7".
+QString FormatSerial(qint64 value, SerialForm form = SerialForm::FourDigits);
 
 // The width of a class serial: the characters Master.Vno holds (its width in the catalogue).
 int SerialWidth();
@@ -58,7 +61,7 @@ qint64 NextClassSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
 // The next serial of the class as it is written (FormatSerial), inside the posting lock; throws
 // PostingRefused (RefuseFullClass) when it would not fit Master.Vno.
 QString NextSerialToWrite(const QSqlDatabase& db, int fyear, QChar classLetter,
-                          std::optional<int> branch);
+                          std::optional<int> branch, SerialForm form = SerialForm::FourDigits);
 // Throws the PostingRefused of a class whose next serial would not fit (kClassFullMessage),
 // naming the voucher that holds the highest serial.
 [[noreturn]] void RefuseFullClass(const QSqlDatabase& db, int fyear, QChar classLetter,
@@ -67,9 +70,8 @@ QString NextSerialToWrite(const QSqlDatabase& db, int fyear, QChar classLetter,
 // statement that numbers and writes in one go; appends its values to params.
 QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLetter,
                               std::optional<int> branch, SqlParams& params);
-// An expression giving the serial text of an integer expression: four digits at least, with
-// leading zeros, as FormatSerial.
-QString FormatSerialSql(const QString& value);
+// An expression giving the serial text of an integer expression in the form, as FormatSerial.
+QString FormatSerialSql(const QString& value, SerialForm form = SerialForm::FourDigits);
 // The voucher other than exceptVoucherNo whose rows of that year and class (and branch, when
 // given) carry a serial of that value; 0 when none.
 int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,

@@ -35,25 +35,9 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
     lock.Commit();
 }
 
-void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows)
-{
-    if (!session.IsSuperUser)
-        throw PostingRefused(kNoEditAuthorityMessage);
-    PostingLock lock(session);
-    RefuseChangedRows(lock.Db(), StoredRows::OrderLines, session.CurrentFyear, orderNo, loadedRows);
-    const QSqlQuery zeroed =
-        RunSql(lock.Db(), "UPDATE PO SET Qty = 0, Rate = 0, Amount = 0 WHERE PNo = ? AND Fyear = ?",
-               {orderNo, session.CurrentFyear});
-    if (zeroed.numRowsAffected() <= 0)
-        throw PostingRefused(kVoucherNotFoundMessage);
-    lock.Commit();
-}
-
-QString CancelledVoucherRef(const Session& session, const QString& dialogCaller, int voucherNo)
+QString CancelledVoucherRef(const Session& session, int voucherNo)
 {
     const QString number = QString::number(voucherNo);
-    if (dialogCaller == kPurchaseOrderCaller)
-        return number; // an order is known by its number
     const std::vector<SqlRow> first =
         RowsSql(session.MainConnection(),
                 "SELECT VC, Vno FROM Master WHERE Voucher_No = ? AND Fyear = ? "

@@ -16,9 +16,9 @@ inline const QString kCancelDoneMessage =
 
 // What the cancel window takes from its caller.
 struct VoucherCancellation {
-    int VoucherNo = 0;          // the voucher whose lines are zeroed
-    QString Date;               // the audit row's tDate: the caller's date box
-    QString Vno;                // the audit row's Vno: the serial the caller shows, cut to the column
+    int VoucherNo = 0; // the voucher whose lines are zeroed
+    QString Date;      // the audit row's tDate: the caller's date box
+    QString Vno;       // the audit row's Vno: the serial the caller shows, cut to the column
     RowsFingerprint LoadedRows; // the voucher's rows as the caller loaded them
 };
 
@@ -29,17 +29,7 @@ struct VoucherCancellation {
 // PostingBusyError when another workstation holds the lock past the wait, DbError otherwise.
 void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
 
-// The purchase-order window's caller tag: its orders are zeroed in PO, with no question, no
-// message and no audit row.
-inline const QString kPurchaseOrderCaller = QStringLiteral("PO");
-
-// Zeroes the quantity, rate and amount of the order's lines of the current fiscal year, under
-// the posting lock, while they are those the caller loaded. Throws as CancelVoucher
-// (PostingRefused for a user who is not a super user and for an order without lines in the
-// year).
-void CancelPurchaseOrder(Session& session, int orderNo, const RowsFingerprint& loadedRows);
-
 // What the cancel window shows for the voucher it cancels: the reference the user knows
 // ("A0002": the class letter and serial of the voucher's first line in the current year), or
-// the number itself for an order or a number without lines.
-QString CancelledVoucherRef(const Session& session, const QString& dialogCaller, int voucherNo);
+// the number itself for a number without lines.
+QString CancelledVoucherRef(const Session& session, int voucherNo);

@@ -127,7 +127,7 @@ std::optional<LoadedVoucher> LoadVoucher(const QSqlDatabase& db, const Session& 
     LoadedVoucher loaded;
     JournalVoucher& v = loaded.Voucher;
     const SqlRow& first = rows.front();
-    v.Mode = JournalMode::Edit;
+    v.Mode = VoucherMode::Edit;
     v.VoucherNo = voucherNo;
     v.LoadedVno = first.at(Vno).toString();
     v.TypedVno = v.LoadedVno;

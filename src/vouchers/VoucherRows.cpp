@@ -5,12 +5,43 @@
 #include "core/NumberedError.h"
 #include "db/DbError.h"
 #include "db/Session.h"
-#include "vouchers/Numbering.h"
+#include "db/Sql.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+// The columns a row sets: its own, never the numbers that InsertVoucherRows writes.
+QStringList SetColumns(const MasterRow& row)
+{
+    if (row.VoucherNo || row.Vno)
+        throw std::logic_error("A voucher's rows are numbered by InsertVoucherRows.");
+    QStringList set;
+    for (const MasterValue& value : MasterValues(row))
+        set << value.first;
+    return set;
+}
+
+// The row's values in those columns: every line sets the same fields.
+SqlRow ValuesIn(const MasterRow& row, const QStringList& columns)
+{
+    SqlRow values;
+    for (MasterValue& value : MasterValues(row))
+        values << std::move(value.second);
+    if (SetColumns(row) != columns)
+        throw std::logic_error("The lines of a voucher set different fields.");
+    return values;
+}
+
+} // namespace
 
 VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classLetter,
                                  std::optional<int> serialBranch,
                                  const std::optional<VoucherNumbers>& numbers,
-                                 const VoucherRowValues& rows)
+                                 const MasterRow& shared, const std::vector<MasterRow>& lines,
+                                 SerialForm form)
 {
     SqlParams params;
     QString numbering;
@@ -18,7 +49,7 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
         numbering = "SELECT CAST(? AS integer) AS VoucherNo, CAST(? AS text) AS Vno";
         params << numbers->VoucherNo << numbers->Vno;
     } else {
-        numbering = "SELECT VoucherNo, " + FormatSerialSql("Serial") +
+        numbering = "SELECT VoucherNo, " + FormatSerialSql("Serial", form) +
                     " AS Vno FROM (SELECT (SELECT coalesce(max(Voucher_No), 1) + 1 FROM "
                     "Master WHERE Fyear = ?) AS VoucherNo, coalesce(";
         params << fyear;
@@ -27,22 +58,24 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
                      ", 0) + 1 AS Serial) AS m WHERE Serial <= ?";
         params << HighestSerial();
     }
-    const QString shared = ValuesTableSql({rows.SharedValues}, params);
+    const QStringList sharedColumns = SetColumns(shared);
+    const QString sharedTable = ValuesTableSql({ValuesIn(shared, sharedColumns)}, params);
     // Each line leads with its position, which numbers its row.
-    std::vector<SqlRow> lines;
-    lines.reserve(rows.Lines.size());
-    for (size_t i = 0; i < rows.Lines.size(); ++i)
-        lines.push_back(SqlRow{int(i + 1)} + rows.Lines[i]);
-    const QString lineTable = ValuesTableSql(lines, params);
+    const QStringList lineColumns = lines.empty() ? QStringList() : SetColumns(lines.front());
+    std::vector<SqlRow> lineValues;
+    lineValues.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        lineValues.push_back(SqlRow{int(i + 1)} + ValuesIn(lines[i], lineColumns));
+    const QString lineTable = ValuesTableSql(lineValues, params);
 
     QStringList columns{"Index_Rec", "Voucher_No", "Vno"};
     QStringList values{"i.LastIndex + l.column1", "n.VoucherNo", "n.Vno"};
-    for (qsizetype c = 0; c < rows.SharedColumns.size(); ++c) {
-        columns << rows.SharedColumns[c];
+    for (qsizetype c = 0; c < sharedColumns.size(); ++c) {
+        columns << sharedColumns[c];
         values << "s.column" + QString::number(c + 1);
     }
-    for (qsizetype c = 0; c < rows.LineColumns.size(); ++c) {
-        columns << rows.LineColumns[c];
+    for (qsizetype c = 0; c < lineColumns.size(); ++c) {
+        columns << lineColumns[c];
         values << "l.column" + QString::number(c + 2);
     }
     const std::vector<SqlRow> written =
@@ -50,12 +83,12 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
                 "INSERT INTO Master (" + columns.join(", ") + ") SELECT " + values.join(", ") +
                     " FROM (SELECT coalesce(max(Index_Rec), 0) AS LastIndex FROM Master) AS i "
                     "CROSS JOIN (" +
-                    numbering + ") AS n CROSS JOIN " + shared + " AS s CROSS JOIN " + lineTable +
-                    " AS l RETURNING Voucher_No, Vno",
+                    numbering + ") AS n CROSS JOIN " + sharedTable + " AS s CROSS JOIN " +
+                    lineTable + " AS l RETURNING Voucher_No, Vno",
                 params);
-    if (written.empty() && !numbers && !rows.Lines.empty())
+    if (written.empty() && !numbers && !lines.empty())
         RefuseFullClass(db, fyear, classLetter, serialBranch);
-    if (written.size() != rows.Lines.size())
+    if (written.size() != lines.size())
         throw DbError("0", "The voucher's lines were not all written.");
     return {written.front().at(0).toInt(), written.front().at(1).toString()};
 }

@@ -9,7 +9,6 @@ namespace {
 struct Registration {
     QString Window;
     QStringList Types;
-    VoucherOpener Opener;
 };
 
 std::vector<Registration>& Registrations()
@@ -20,14 +19,13 @@ std::vector<Registration>& Registrations()
 
 } // namespace
 
-void RegisterVoucherWindow(const QString& windowName, const QStringList& vtypes,
-                           VoucherOpener opener)
+void RegisterVoucherTypes(const QString& windowName, const QStringList& vtypes)
 {
-    UnregisterVoucherWindow(windowName);
-    Registrations().push_back({windowName, vtypes, std::move(opener)});
+    UnregisterVoucherTypes(windowName);
+    Registrations().push_back({windowName, vtypes});
 }
 
-void UnregisterVoucherWindow(const QString& windowName)
+void UnregisterVoucherTypes(const QString& windowName)
 {
     std::erase_if(Registrations(), [&](const Registration& r) { return r.Window == windowName; });
 }
@@ -38,12 +36,4 @@ std::optional<QString> VoucherWindowOf(const QString& vtype)
         if (r.Types.contains(vtype))
             return r.Window;
     return std::nullopt;
-}
-
-VoucherOpener VoucherOpenerOf(const QString& windowName)
-{
-    for (const Registration& r : Registrations())
-        if (r.Window == windowName)
-            return r.Opener;
-    return {};
 }

@@ -11,8 +11,9 @@ class WindowHost;
 // What a command carries from the window (or menu) that runs it.
 struct CommandArgs {
     QString Caller = {}; // the tag of the window that runs it ("Ac" for the main panel, "Journal")
-    int VoucherNo = 0;   // a voucher number and its fiscal year, where one is meant
+    int VoucherNo = 0;   // a voucher number, its fiscal year and its type, where one is meant
     int Fyear = 0;
+    QString Vtype = {};
     QString Mode = {};    // how the window opens, e.g. "New" or "Edit"
     QString Account = {}; // an account code or name
     // The period of the report that runs it, handed to the report it opens (the final reports
@@ -84,6 +85,8 @@ inline const QString BillManagement = "BillManagement";
 inline const QString BackupDatabase = "BackupDatabase";
 inline const QString OnlineBackup = "OnlineBackup";
 inline const QString VendorObjectives = "VendorObjectives";
+// The cancel window of a voucher window's Ctrl+D (Caller: the window's tag, VoucherNo).
+inline const QString CancelVoucher = "CancelVoucher";
 
 // Returning from a helper window (the accounts editor, Find, the cancel window) to the window
 // that opened it, named by its tag: one command per opener, registered by the library that

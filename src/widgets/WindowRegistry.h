@@ -42,6 +42,10 @@ inline WindowPlace Centred()
 {
     return {WindowPlace::Kind::CentredInFrame, {}, false};
 }
+inline WindowPlace FixedCentred()
+{
+    return {WindowPlace::Kind::CentredInFrame, {}, true};
+}
 inline WindowPlace ModalAt(int x, int y)
 {
     return {WindowPlace::Kind::ModalOverFrame, {x, y}, false};
@@ -77,7 +81,9 @@ struct WindowEntry {
     WindowFactory Make;
 };
 
-// Registers the window and the command that opens it.
+// Registers the window and the command that opens it. Running the command creates, places and
+// loads the window with the command's arguments (WorkingWindow::Args), or brings the open window
+// to the front and hands it the arguments (WorkingWindow::Reopen).
 void RegisterWindowEntry(WindowEntry entry);
 
 template <typename W>

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <type_traits>
+
 class CalculatorWindow;
 class WindowHost;
 struct Session;
@@ -27,6 +29,9 @@ public:
     // What the command that opened the window carried (set before LoadWindow).
     const CommandArgs& Args() const { return args_; }
     void SetArgs(const CommandArgs& args) { args_ = args; }
+    // The registry hands the window, while it is open, the arguments of its command run again
+    // (after bringing it to the front); by default they are kept as Args.
+    virtual void Reopen(const CommandArgs& args) { SetArgs(args); }
 
     // Fills the window once it is placed; the registry calls it after showing the window.
     virtual void LoadWindow() {}
@@ -52,8 +57,17 @@ protected:
     void ReleaseMainMenu() { menu_.Release(); }
 
     // Runs one step of an event handler; a failure is shown as "number: description" and the
-    // window stays as it was. False when the step failed.
-    template <typename Step> bool Run(Step&& step) { return Trap(std::forward<Step>(step)); }
+    // window stays as it was. False when the step failed, or when a step that answers (returns
+    // bool) answered false: the handler then stops as the step did.
+    template <typename Step> bool Run(Step&& step)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Step&>, bool>) {
+            bool answer = false;
+            return Trap([&] { answer = step(); }) && answer;
+        } else {
+            return Trap(std::forward<Step>(step));
+        }
+    }
 
     // Shows a failed check's message and puts the focus in its box; true when the check
     // failed.

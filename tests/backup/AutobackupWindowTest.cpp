@@ -165,7 +165,7 @@ TEST(BackupOffer, OfferedWhileTodaysFileIsMissingAndNeverForTheHostedServer)
     const QSqlDatabase profile = OpenProfileFile(s);
     QStringList offered;
     PanelLoadHooks hooks;
-    hooks.OfferBackup = [&](Session&, const QString& file, WindowHost*) { offered << file; };
+    hooks.OfferBackup = [&](Session&, const QString& file) { offered << file; };
 
     RunPanelLoadSecondPart(s, hooks);
     EXPECT_EQ(offered, QStringList{DailyBackupFileName(s)});

@@ -45,7 +45,11 @@ int SaveOrder(Session& s)
     PurchaseOrder order;
     order.Date = kBookDate;
     order.SupplierCode = kCustomer;
-    order.Lines = {{.Code = kRice, .Unit = "Sack", .Qty = 2, .Rate = 5, .Amount = 10}};
+    order.Lines = {{.Code = kRice,
+                    .Unit = "Sack",
+                    .Qty = 2,
+                    .Rate = 5,
+                    .Amount = Money::FromRupeesChecked(10)}};
     return SavePurchaseOrder(s, order).OrderNo;
 }
 

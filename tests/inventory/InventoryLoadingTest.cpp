@@ -24,7 +24,7 @@ protected:
     InventoryLoading() { AddInventoryChart(office); }
 
     QSqlDatabase Db() const { return office.Db(); }
-    PostedInventory Post(const InventoryVoucher& v)
+    SavedVoucher Post(const InventoryVoucher& v)
     {
         return PostInventoryVoucher(office.session(), v);
     }
@@ -55,13 +55,13 @@ TEST_F(InventoryLoading, AVoucherLoadsAsItWasSavedAndSavesBackUnchanged)
     v.BillNo = "B-17";
     v.BillDate = kDay2;
     v.Darta = "12";
-    const PostedInventory posted = Post(v);
+    const SavedVoucher posted = Post(v);
     const auto loaded = Inventory::LoadVoucher(Db(), office.session(), posted.VoucherNo);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->VC, 'C');
     EXPECT_EQ(Inventory::LoadedVoucherType(loaded), "Purchase");
     const InventoryVoucher& got = loaded->Voucher;
-    EXPECT_EQ(got.Mode, InventoryMode::Edit);
+    EXPECT_EQ(got.Mode, VoucherMode::Edit);
     EXPECT_EQ(got.VoucherNo, posted.VoucherNo);
     EXPECT_EQ(got.Vno, "0001");
     EXPECT_EQ(got.Date, kBookDate);
@@ -76,7 +76,7 @@ TEST_F(InventoryLoading, AVoucherLoadsAsItWasSavedAndSavesBackUnchanged)
     EXPECT_EQ(got.Lines, v.Lines);
 
     const auto before = StoredRows(posted.VoucherNo);
-    const PostedInventory again = Post(got);
+    const SavedVoucher again = Post(got);
     EXPECT_TRUE(again.Replaced);
     EXPECT_EQ(StoredRows(posted.VoucherNo), before);
 }
@@ -167,10 +167,10 @@ TEST_F(InventoryLoading, TheSearchFindsTheYearsValuesByTheirBeginning)
         v.Darta = darta;
         return Post(v);
     };
-    const PostedInventory quoted = post("B'12", "12");
-    const PostedInventory hashed = post("b#13", "130");
+    const SavedVoucher quoted = post("B'12", "12");
+    const SavedVoucher hashed = post("b#13", "130");
     post("C14", "14");
-    const PostedInventory old = post("B15", "15");
+    const SavedVoucher old = post("B15", "15");
     MoveToYear(old.VoucherNo, 5);
 
     using F = InventorySearchField;

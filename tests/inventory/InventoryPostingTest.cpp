@@ -40,14 +40,14 @@ protected:
             rows.push_back(r);
         return rows;
     }
-    PostedInventory Post(const InventoryVoucher& v)
+    SavedVoucher Post(const InventoryVoucher& v)
     {
         return PostInventoryVoucher(office.session(), v);
     }
     // The voucher as the window holds it after loading it for editing now.
-    InventoryVoucher Loaded(InventoryVoucher v, const PostedInventory& posted)
+    InventoryVoucher Loaded(InventoryVoucher v, const SavedVoucher& posted)
     {
-        v.Mode = InventoryMode::Edit;
+        v.Mode = VoucherMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.Vno = posted.Vno;
         v.LoadedRows = ReadRowsFingerprint(Db(), StoredRows::VoucherLines,
@@ -81,7 +81,7 @@ TEST_F(InventoryPosting, ANewVoucherWritesEveryColumnOfItsLines)
     v.BillDate = QString::fromUtf8("2081\u00F704\u00F702");
     const QString date = QString::fromUtf8("2081\u00F705\u00F710");
     v.Date = date;
-    const PostedInventory posted = Post(v);
+    const SavedVoucher posted = Post(v);
     EXPECT_EQ(posted.VoucherNo, 2);
     EXPECT_EQ(posted.Vno, "0001");
     EXPECT_EQ(posted.ClassLetter, 'C');
@@ -149,7 +149,7 @@ TEST_F(InventoryPosting, TradeAndStockJournalClassesAreNumberedApartWhileJournal
     // waitForFinished(0) looks at the process without waiting (state() alone is not updated).
     while (posted < 6 || (!worker->waitForFinished(0) && clock.elapsed() < 60000)) {
         const bool stockJournal = posted % 3 == 0;
-        const PostedInventory p = Post(stockJournal ? SugarIssue() : RicePurchase());
+        const SavedVoucher p = Post(stockJournal ? SugarIssue() : RicePurchase());
         EXPECT_EQ(p.ClassLetter, stockJournal ? 'S' : 'C');
         serials[stockJournal] << p.Vno;
         ++posted;
@@ -311,8 +311,8 @@ TEST_F(InventoryPosting, AQuantityOrRateThatIsNotANumberIsRefused)
 TEST_F(InventoryPosting, AnEditReplacesEveryRowOfTheVoucherInItsYear)
 {
     BookBuilder book(office);
-    const PostedInventory first = Post(RicePurchase());
-    const PostedInventory second = Post(RicePurchase());
+    const SavedVoucher first = Post(RicePurchase());
+    const SavedVoucher second = Post(RicePurchase());
     // A stray row of the voucher that the window never showed, and the same number elsewhere.
     book.Line({.RecNo = 9,
                .VoucherNo = first.VoucherNo,
@@ -335,7 +335,7 @@ TEST_F(InventoryPosting, AnEditReplacesEveryRowOfTheVoucherInItsYear)
                                                .Debit = Rs(10)});
     edit.Lines[2].SN = 3;
     edit.Lines[2].Credit = Rs(135);
-    const PostedInventory posted = Post(edit);
+    const SavedVoucher posted = Post(edit);
     EXPECT_EQ(posted.VoucherNo, first.VoucherNo);
     EXPECT_EQ(posted.Vno, first.Vno);
     EXPECT_TRUE(posted.Replaced);
@@ -362,10 +362,10 @@ TEST_F(InventoryPosting, AnEditThatChangesClassTakesTheNextSerialOfTheNewClass)
 {
     Post(RicePurchase());
     Post(RicePurchase());
-    const PostedInventory issue = Post(SugarIssue());
+    const SavedVoucher issue = Post(SugarIssue());
     InventoryVoucher edit = Loaded(RicePurchase(), issue);
     edit.Vtype = "Sales";
-    const PostedInventory posted = Post(edit);
+    const SavedVoucher posted = Post(edit);
     EXPECT_EQ(posted.VoucherNo, issue.VoucherNo);
     EXPECT_EQ(posted.ClassLetter, 'C');
     EXPECT_EQ(posted.Vno, "0003");
@@ -381,7 +381,7 @@ TEST_F(InventoryPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
                   .Type = "Purchase",
                   .Status = "SP"},
                  {{kRice, 5, 0}, {kCustomer, 0, 5}});
-    const PostedInventory issue = Post(SugarIssue()); // class S numbers on
+    const SavedVoucher issue = Post(SugarIssue()); // class S numbers on
     EXPECT_EQ(issue.Vno, "0001");
     InventoryVoucher moved = Loaded(RicePurchase(), issue);
     moved.Vtype = "Sales";
@@ -400,7 +400,7 @@ TEST_F(InventoryPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
 TEST_F(InventoryPosting, AnEditWithoutItsVoucherIsSavedAsNewLeavingOthersUntouched)
 {
     BookBuilder book(office);
-    const PostedInventory kept = Post(RicePurchase());
+    const SavedVoucher kept = Post(RicePurchase());
     // A journal voucher, and an inventory voucher of another year, under the next numbers.
     book.Voucher({.VoucherNo = 3}, {{kCustomer, 5, 0}, {kElsewhere, 0, 5}});
     book.Voucher({.VoucherNo = 4, .Class = "C", .Type = "Purchase", .Status = "SP", .Fyear = 5},
@@ -419,9 +419,9 @@ TEST_F(InventoryPosting, AnEditWithoutItsVoucherIsSavedAsNewLeavingOthersUntouch
                           Case{"a journal voucher's number", 3}}) {
         SCOPED_TRACE(c.Name);
         InventoryVoucher edit = RicePurchase();
-        edit.Mode = InventoryMode::Edit;
+        edit.Mode = VoucherMode::Edit;
         edit.VoucherNo = c.VoucherNo;
-        const PostedInventory posted = Post(edit);
+        const SavedVoucher posted = Post(edit);
         EXPECT_FALSE(posted.Replaced);
         EXPECT_EQ(posted.VoucherNo, expectedNo);
         EXPECT_EQ(posted.Vno, FormatSerial(expectedNo - 2));

@@ -93,7 +93,7 @@ protected:
         t.VoucherChoice = QString::number(kVoucher);
         t.Narration = "changed narration";
         t.ChequeNo = "===";
-        t.CreditTotal = "1,250.50"; // as the window shows it, not as stored
+        t.CreditTotal = *Money::FromText("1,250.50"); // as the window shows it, not as stored
         t.Date = kDate;
         t.ClassLetter = "C";
         t.ClassSerial = "0005";

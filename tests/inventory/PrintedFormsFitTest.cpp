@@ -195,7 +195,7 @@ TEST_F(PrintedForms, EveryFormFitsItsPage)
     window.VoucherChoice = QString::number(kPurchaseVoucher);
     window.Narration = "bz}+ ltxf/sf nflu ;b:ox?nfO{ ljlqmsf] ;fdfg";
     window.ChequeNo = "===";
-    window.CreditTotal = "747,232.75";
+    window.CreditTotal = *Money::FromText("747,232.75");
     window.Date = kDate;
     window.ClassLetter = "C";
     window.ClassSerial = "0045";

@@ -12,11 +12,11 @@
 
 namespace {
 
-PurchaseOrder Filled(PurchaseOrderMode mode)
+PurchaseOrder Filled(VoucherMode mode)
 {
     PurchaseOrder order;
     order.Mode = mode;
-    order.OrderNo = mode == PurchaseOrderMode::Edit ? 4 : 0;
+    order.OrderNo = mode == VoucherMode::Edit ? 4 : 0;
     order.Date = QString::fromUtf8("2081\u00F704\u00F710");
     order.SupplierCode = 2001;
     order.Lines = {{.Code = 1501, .Item = "Rice", .Unit = "Bag", .Qty = 2}};
@@ -38,7 +38,7 @@ std::vector<PurchaseOrderLine> Lines(int count)
 
 TEST(PurchaseOrderSaveCheck, RefusalsInTheirOrder)
 {
-    using M = PurchaseOrderMode;
+    using M = VoucherMode;
     const struct {
         M Mode;
         bool NoSupplier, NoLines, NoOrder;
@@ -72,7 +72,7 @@ TEST(PurchaseOrderSaveCheck, RefusalsInTheirOrder)
         EXPECT_EQ(check.Box, c.Box);
     }
     // Any other wrong date gets the date check's own message and the focus.
-    PurchaseOrder badDay = Filled(PurchaseOrderMode::New);
+    PurchaseOrder badDay = Filled(VoucherMode::New);
     badDay.Date = QString::fromUtf8("2081\u00F713\u00F710");
     const InputCheck check = CheckPurchaseOrderSave(badDay);
     EXPECT_FALSE(check.Passed());

@@ -16,8 +16,8 @@
 #include "support/RecordingPrompt.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/UnsavedWork.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
@@ -234,7 +234,11 @@ TEST(PurchaseOrderWindow, AnOrderUpdatedTwiceHereButChangedElsewhereSinceIsRefus
     PurchaseOrder order;
     order.Date = kDate;
     order.SupplierCode = 2001;
-    order.Lines = {{.Code = 1501, .Unit = "Bag", .Qty = 2, .Rate = 40, .Amount = 80}};
+    order.Lines = {{.Code = 1501,
+                    .Unit = "Bag",
+                    .Qty = 2,
+                    .Rate = 40,
+                    .Amount = Money::FromRupeesChecked(80)}};
     SavePurchaseOrder(office.session(), order);
     Frame f(office);
     PurchaseOrderWindow* w = f.Open();
@@ -319,8 +323,12 @@ TEST(PurchaseOrderWindow, ClosingAsksOnlyOverUnsavedWork)
     order.SupplierCode = 2001;
     order.SupplierName = "Shree Traders";
     order.Remarks = "For the shop";
-    order.Lines = {
-        {.Code = 1501, .Item = "Rice bag", .Unit = "Bag", .Qty = 2, .Rate = 40, .Amount = 80}};
+    order.Lines = {{.Code = 1501,
+                    .Item = "Rice bag",
+                    .Unit = "Bag",
+                    .Qty = 2,
+                    .Rate = 40,
+                    .Amount = Money::FromRupeesChecked(80)}};
     SavePurchaseOrder(office.session(), order);
     Frame f(office);
     PurchaseOrderWindow* w = nullptr;

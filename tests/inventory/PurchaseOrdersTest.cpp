@@ -94,7 +94,7 @@ protected:
                 .Unit = "Bag",
                 .Qty = qty,
                 .Rate = rate,
-                .Amount = OrderLineAmount(qty, rate)};
+                .Amount = Money::FromRupeesChecked(OrderLineAmount(qty, rate))};
     }
     int Save(const PurchaseOrder& order)
     {
@@ -181,7 +181,7 @@ TEST_F(PurchaseOrders, RefusedSavesWriteNothing)
     Save(Order({Line(kRice, 2, 10)}));
     const auto before = Rows();
     PurchaseOrder nothingLoaded = Order({Line(kRice, 1, 1)});
-    nothingLoaded.Mode = PurchaseOrderMode::Edit; // Edit mode, no order chosen: TxtPONo "0"
+    nothingLoaded.Mode = VoucherMode::Edit; // Edit mode, no order chosen: TxtPONo "0"
     PurchaseOrder gone = nothingLoaded;
     gone.OrderNo = 7;
     PurchaseOrder notSuper = *LoadPurchaseOrder(Db(), 1, 1);
@@ -299,4 +299,32 @@ TEST_F(PurchaseOrders, ThePrintedOrder)
     EXPECT_EQ(debtor->Layout.FindItem("LblAddress")->Text, " ");
     EXPECT_EQ(debtor->Records.Value(0, "Qty"), "0");
     EXPECT_FALSE(BuildPurchaseOrderPrintout(office.session(), 4, "typed"));
+}
+
+TEST_F(PurchaseOrders, CancellingZeroesTheOrderInItsYearOnly)
+{
+    Session& s = office.session();
+    for (const SqlParams& row :
+         {SqlParams{1, 7, 1, 3.0, 10.0, 30.0}, SqlParams{2, 7, 1, 2.0, 5.0, 10.0},
+          SqlParams{3, 7, 2, 4.0, 5.0, 20.0}, SqlParams{4, 8, 1, 1.0, 9.0, 9.0}})
+        RunSql(Db(),
+               "INSERT INTO PO (SN, PNo, Fyear, Qty, Rate, Amount, Description) "
+               "VALUES (?, ?, ?, ?, ?, ?, 'rice')",
+               row);
+    const auto loaded = [&](int orderNo) {
+        return ReadRowsFingerprint(Db(), StoredRows::OrderLines, 1, orderNo);
+    };
+    const QString orders = "SELECT SN, Qty, Rate, Amount, Description FROM PO ORDER BY SN";
+
+    s.IsSuperUser = false;
+    EXPECT_THROW(CancelPurchaseOrder(s, 7, loaded(7)), PostingRefused);
+    s.IsSuperUser = true;
+    // No such order this year.
+    EXPECT_THROW(CancelPurchaseOrder(s, 9, loaded(9)), PostingRefused);
+    CancelPurchaseOrder(s, 7, loaded(7));
+    EXPECT_EQ(RowsSql(Db(), orders), (std::vector<SqlRow>{{1, 0.0, 0.0, 0.0, "rice"},
+                                                          {2, 0.0, 0.0, 0.0, "rice"},
+                                                          {3, 4.0, 5.0, 20.0, "rice"},
+                                                          {4, 1.0, 9.0, 9.0, "rice"}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM CurVoucher"), 0); // orders take no audit row
 }

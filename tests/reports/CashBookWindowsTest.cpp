@@ -18,6 +18,7 @@
 #include "support/WindowHarness.h"
 #include "text/AmountInWords.h"
 #include "text/BsDate.h"
+#include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/DateBox.h"
 #include "widgets/GroupedHeader.h"
 #include "widgets/MainMenuLock.h"
@@ -88,7 +89,13 @@ TEST_F(CashBookWindows, MainPanelOpensTheBooks)
 TEST_F(CashBookWindows, BankCashBook)
 {
     NoSpreadsheet noSpreadsheet;
-    RegisterWindow<JournalStandIn>("Test.Journal", "Journal", Place::At(0, 0));
+    RegisterVoucherWindowEntry(
+        {.Command = "Test.Journal",
+         .ObjectName = "Journal",
+         .Place = Place::At(0, 0),
+         .CallerTag = "Test.Journal",
+         .GivesWay = true},
+        [](Session& s, WindowHost* frame) -> QWidget* { return new JournalStandIn(s, frame); });
     ASSERT_NE(windows.Open("Test.Journal", "Journal"), nullptr);
     auto* w = windows.Open<BankCashBookWindow>(Command::BankCashBook, "CLedger");
     ASSERT_NE(w, nullptr);

@@ -75,8 +75,10 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, boo
         PurchaseOrder order;
         order.Date = QString::fromUtf8("2081\u00F704\u00F701");
         order.SupplierCode = codes.at(0).at(0).toInt();
-        const PurchaseOrderLine line{
-            .Code = codes.at(1).at(0).toInt(), .Qty = 2, .Rate = 5, .Amount = 10};
+        const PurchaseOrderLine line{.Code = codes.at(1).at(0).toInt(),
+                                     .Qty = 2,
+                                     .Rate = 5,
+                                     .Amount = Money::FromRupeesChecked(10)};
         order.Lines = {line, line};
         for (int i = 0; i < count; ++i)
             std::printf("saved %d\n", SavePurchaseOrder(session, order).OrderNo);
@@ -91,7 +93,7 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, boo
     voucher.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
                      {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
     for (int i = 0; i < count; ++i) {
-        const PostedJournal posted = PostJournalVoucher(session, voucher);
+        const SavedVoucher posted = PostJournalVoucher(session, voucher);
         std::printf("posted %d\n", posted.VoucherNo);
     }
 }

@@ -8,6 +8,7 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CheckListWindow.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 
 #include "layout/LayoutPager.h"
@@ -232,11 +233,13 @@ TEST(CheckList, WindowShowsExportsAndOpensTheVoucherOfItsType)
     // Opening: recording windows stand in for the journal and inventory windows.
     std::vector<std::pair<QString, VoucherOpenRequest>> opened;
     for (const auto& [window, types] : {std::pair{kJournalWindowName, kJournalWindowTypes},
-                                        std::pair{kInventoryWindow, kInventoryTypes}})
-        RegisterVoucherWindow(window, types,
-                              [&opened, window](WindowHost&, const VoucherOpenRequest& r) {
-                                  opened.push_back({window, r});
-                              });
+                                        std::pair{kInventoryWindow, kInventoryTypes}}) {
+        RegisterVoucherTypes(window, types);
+        RegisterCommand(OpenVoucherCommand(window),
+                        [&opened, window](WindowHost&, const CommandArgs& args) {
+                            opened.push_back({window, OpenVoucherRequest(args)});
+                        });
+    }
     w->TxtSearch->clear();
     w->CmdStart_Click();
     auto rowOf = [&](int voucherNo) {
@@ -269,7 +272,8 @@ TEST(CheckList, WindowShowsExportsAndOpensTheVoucherOfItsType)
     // Number 1 opens like any other voucher.
     EXPECT_EQ(opened[2].second.VoucherNo, 1);
     EXPECT_EQ(office.session().VoucherOpenMode, kFinalTransMode);
-    UnregisterVoucherWindow(kInventoryWindow);
+    UnregisterVoucherTypes(kInventoryWindow);
+    UnregisterCommand(OpenVoucherCommand(kInventoryWindow));
     RegisterVouchersCommands();
 }
 

@@ -40,11 +40,11 @@ protected:
             {Count("SELECT count(*) FROM CurVoucher"), Count("SELECT count(*) FROM IsFree")});
         return rows;
     }
-    PostedJournal Post(const JournalVoucher& v) { return PostJournalVoucher(office.session(), v); }
+    SavedVoucher Post(const JournalVoucher& v) { return PostJournalVoucher(office.session(), v); }
     // The voucher as the window holds it after loading it for editing now.
-    JournalVoucher Loaded(JournalVoucher v, const PostedJournal& posted)
+    JournalVoucher Loaded(JournalVoucher v, const SavedVoucher& posted)
     {
-        v.Mode = JournalMode::Edit;
+        v.Mode = VoucherMode::Edit;
         v.VoucherNo = posted.VoucherNo;
         v.LoadedVno = posted.Vno;
         v.TypedVno = posted.Vno;
@@ -71,7 +71,7 @@ TEST_F(JournalPosting, ANewVoucherWritesEveryColumnOfItsLines)
     v.Lines[1].CareOf = kCash;
     const QString date = QString::fromUtf8("2081\u00F705\u00F710");
     v.Date = date;
-    const PostedJournal posted = Post(v);
+    const SavedVoucher posted = Post(v);
     EXPECT_EQ(posted.VoucherNo, 2);
     EXPECT_EQ(posted.Vno, "0001");
     EXPECT_EQ(posted.ClassLetter, 'A');
@@ -114,7 +114,7 @@ TEST_F(JournalPosting, ANewVoucherWritesEveryColumnOfItsLines)
     EXPECT_EQ(Count("SELECT count(*) FROM CurVoucher"), 0);
 
     // The next voucher of the class takes the next numbers.
-    const PostedJournal next = Post(Receipt());
+    const SavedVoucher next = Post(Receipt());
     EXPECT_EQ(next.VoucherNo, 3);
     EXPECT_EQ(next.Vno, "0002");
 }
@@ -128,13 +128,13 @@ TEST_F(JournalPosting, AnEditReplacesOnlyItsOwnYearsRows)
            "INSERT INTO BillRecord (Vno, Accode, bDate, bFrom, bTo, bCancel, Fyear) "
            "VALUES (2, ?, ?, 1, 5, '0', 5)",
            {kBillFees, kBookDate});
-    const PostedJournal posted = Post(Receipt());
+    const SavedVoucher posted = Post(Receipt());
     ASSERT_EQ(posted.VoucherNo, 2);
 
     JournalVoucher edit = Loaded(Receipt(800), posted);
     edit.Lines.push_back({.Code = kCash, .Debit = Rs(1)});
     edit.Lines.push_back({.Code = kParty, .Credit = Rs(1)});
-    const PostedJournal saved = Post(edit);
+    const SavedVoucher saved = Post(edit);
     EXPECT_EQ(saved.VoucherNo, 2);
     EXPECT_EQ(saved.Vno, "0001");
 
@@ -155,7 +155,7 @@ TEST_F(JournalPosting, AFailureOnAMiddleLineLeavesNothingBehind)
 {
     BookBuilder book(office);
     book.Voucher({.VoucherNo = 20, .Vno = "0020"}, {{kParty, 9, 0}, {kCash, 0, 9}});
-    const PostedJournal posted = Post(Receipt());
+    const SavedVoucher posted = Post(Receipt());
     // Line 3 repeats line 1's account, narration and debit, which this index refuses.
     ExecSql(Db(), "CREATE UNIQUE INDEX IX_Test_Line ON Master (Code, Particular, Debit)");
     JournalVoucher edit = Loaded(Receipt(), posted);
@@ -193,7 +193,7 @@ TEST_F(JournalPosting, ABusyLockEndsInItsMessageWithNothingWritten)
 TEST_F(JournalPosting, EditsAreRefusedUnlessTheyReplaceAJournalVoucherOfTheYear)
 {
     BookBuilder book(office);
-    const PostedJournal posted = Post(Receipt());
+    const SavedVoucher posted = Post(Receipt());
     // Vouchers other windows wrote, and one of an older copy with a status of its own.
     book.Voucher({.VoucherNo = 10, .Class = "C", .Type = "Purchase", .Status = "SP"},
                  {{kCash, 5, 0}, {kParty, 0, 5}});
@@ -240,7 +240,7 @@ TEST_F(JournalPosting, EditsAreRefusedUnlessTheyReplaceAJournalVoucherOfTheYear)
     // A journal voucher with an older status is saved as "JV".
     office.session().IsSuperUser = true;
     JournalVoucher older = Receipt();
-    older.Mode = JournalMode::Edit;
+    older.Mode = VoucherMode::Edit;
     older.VoucherNo = 14;
     older.LoadedVno = older.TypedVno = "0014";
     older.LoadedRows = LoadedRows(14);
@@ -287,7 +287,7 @@ TEST_F(JournalPosting, AnEditedVoucherKeepsOrChangesItsSerialByTheRules)
         s.OptionMergeAllBranches = false;
         Post(Receipt());
         Post(Receipt());
-        const PostedJournal edited = Post(Receipt());
+        const SavedVoucher edited = Post(Receipt());
         ASSERT_EQ(edited.Vno, "0003");
         JournalVoucher other = Receipt();
         other.Vtype = "Journal-B";
@@ -317,7 +317,7 @@ TEST_F(JournalPosting, AnEditedVoucherKeepsOrChangesItsSerialByTheRules)
 
 TEST_F(JournalPosting, ASerialThatDoesNotFitIsRefusedByName)
 {
-    const PostedJournal posted = Post(Receipt());
+    const SavedVoucher posted = Post(Receipt());
     const auto before = Everything();
     JournalVoucher edit = Loaded(Receipt(), posted);
     edit.TypedVno = " 999999999999999 ";
@@ -344,7 +344,7 @@ TEST_F(JournalPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
         book.Voucher({.VoucherNo = 7, .Vno = serial}, {{kCash, 5, 0}, {kParty, 0, 5}});
         JournalVoucher other = Receipt();
         other.Vtype = "Journal-B";
-        const PostedJournal payment = Post(other);
+        const SavedVoucher payment = Post(other);
         const auto before = Everything();
         const QString message = kClassFullMessage.arg("A", "7", "A" + serial, "15");
 
@@ -374,7 +374,7 @@ TEST_F(JournalPosting, OnlyBillableLinesWriteBillTextsAndBillRows)
                {.Code = kBillFees, .Credit = Rs(580), .BillNo = bills, .CBillNo = cancels},
                {.Code = kCash, .Debit = Rs(0), .BillNo = bills, .CBillNo = cancels},
                {.Code = kOtherIncome, .Credit = Rs(20), .BillNo = bills, .CBillNo = cancels}};
-    const PostedJournal posted = Post(v);
+    const SavedVoucher posted = Post(v);
     EXPECT_EQ(
         RowsSql(Db(), "SELECT Rec_No, BillNo, CBillNo FROM Master ORDER BY Index_Rec"),
         (std::vector<SqlRow>{{1, "0", "0"}, {2, bills, cancels}, {3, "0", "0"}, {4, "0", "0"}}));
@@ -400,7 +400,7 @@ TEST_F(JournalPosting, AReloadedReceiptSavedAgainKeepsItsMarksBillsAndStoredClai
                 .BillNo = "1M10",
                 .CBillNo = "4",
                 .SettledClaims = {{1, 20}, {1, 21}, {0, 0}}}};
-    const PostedJournal posted = Post(v);
+    const SavedVoucher posted = Post(v);
     // Of the opening voucher, only the claim account's row is settled.
     EXPECT_EQ(RowsSql(Db(), "SELECT Code, coalesce(ClaimR, 0) FROM Master WHERE Fyear = 0 "
                             "ORDER BY Index_Rec"),
@@ -435,7 +435,7 @@ TEST_F(JournalPosting, AReloadedReceiptSavedAgainKeepsItsMarksBillsAndStoredClai
     JournalVoucher copy = v;
     copy.Lines[0].StoredClaimR = 77;
     copy.Lines[1].SettledClaims.clear();
-    const PostedJournal fresh = Post(copy);
+    const SavedVoucher fresh = Post(copy);
     EXPECT_EQ(Count("SELECT count(*) FROM Master WHERE Voucher_No = ? AND ClaimR <> 0",
                     {fresh.VoucherNo}),
               0);

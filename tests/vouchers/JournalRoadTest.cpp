@@ -226,8 +226,8 @@ TEST_F(JournalRoad, ARefusedSaveKeepsTheLinesAndWritesNothing)
 
 TEST_F(JournalRoad, EditRightsAndAVoucherOpenedFromAReport)
 {
-    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
-    const PostedJournal loan = PostJournalVoucher(S(), Receipt(200));
+    const SavedVoucher posted = PostJournalVoucher(S(), Receipt());
+    const SavedVoucher loan = PostJournalVoucher(S(), Receipt(200));
     RunSql(Db(), "UPDATE Master SET Status = 'Loan' WHERE Voucher_No = ?", {loan.VoucherNo});
 
     // A user who is not a super user sees the voucher but may not save it or change its lines.
@@ -264,7 +264,7 @@ TEST_F(JournalRoad, AReceiptOnAClaimAccountSettlesTheTickedClaim)
     claim.Vtype = "Journal-B";
     claim.Lines[0].Code = kClaim;
     claim.Lines[1].Code = kCash;
-    const PostedJournal raised = PostJournalVoucher(S(), claim);
+    const SavedVoucher raised = PostJournalVoucher(S(), claim);
 
     ASSERT_TRUE(Open());
     Head("Journal-A", kReceiptDate);
@@ -323,7 +323,7 @@ TEST_F(JournalRoad, ABillRangeEnteredInTheFrameWritesItsBillRecord)
 // changed, make it ask; No keeps the window with its work, Yes closes it.
 TEST_F(JournalRoad, ClosingAsksOnlyOverUnsavedWork)
 {
-    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
+    const SavedVoucher posted = PostJournalVoucher(S(), Receipt());
     const auto load = [&] { LoadBySerial("Journal-A", posted.Vno); };
     const auto line = [&] {
         Head("Journal-B");
@@ -386,7 +386,7 @@ TEST(JournalCommand, TheProgramOffersTheJournalOnItsMainPanel)
 
 TEST_F(JournalRoad, ALongSerialIsShownWholeAndOneThatDoesNotFitIsRefusedInItsBox)
 {
-    const PostedJournal posted = PostJournalVoucher(S(), Receipt());
+    const SavedVoucher posted = PostJournalVoucher(S(), Receipt());
     RunSql(Db(), "UPDATE Master SET Vno = '1234567'");
     ASSERT_TRUE(Open());
     LoadBySerial("Journal-A", "1234567");

@@ -12,6 +12,7 @@
 #include "support/WindowHarness.h"
 #include "text/AmountInWords.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/windows/VoucherWindowRegistry.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
@@ -485,7 +486,7 @@ TEST(JournalWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     EXPECT_EQ(w->TxtRemarks->text(), "w/f}^L");       // the type's step ran again
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 1); // the journal still holds the menus
 
-    ExclusiveVoucherWindow(windows.frame);
+    GiveWayTo(windows.frame, "PO"); // another voucher window opening
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows.FindWindow("Journal"));
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);

@@ -181,34 +181,6 @@ TEST(VoucherCancel, RefusalsLeaveNothingBehind)
     }
 }
 
-TEST(VoucherCancel, APurchaseOrderIsZeroedInItsYearOnly)
-{
-    OfficeFixture office;
-    CancelBook f(office);
-    Session& s = office.session();
-    for (const SqlParams& row : {SqlParams{1, 7, B::kThisYear, 3.0, 10.0, 30.0},
-                                 SqlParams{2, 7, B::kThisYear, 2.0, 5.0, 10.0},
-                                 SqlParams{3, 7, B::kNextYear, 4.0, 5.0, 20.0},
-                                 SqlParams{4, 8, B::kThisYear, 1.0, 9.0, 9.0}})
-        RunSql(f.db,
-               "INSERT INTO PO (SN, PNo, Fyear, Qty, Rate, Amount, Description) "
-               "VALUES (?, ?, ?, ?, ?, ?, 'rice')",
-               row);
-    const QString orders = "SELECT SN, Qty, Rate, Amount, Description FROM PO ORDER BY SN";
-
-    s.IsSuperUser = false;
-    EXPECT_THROW(CancelPurchaseOrder(s, 7, f.Loaded(7, StoredRows::OrderLines)), PostingRefused);
-    s.IsSuperUser = true;
-    // No such order this year.
-    EXPECT_THROW(CancelPurchaseOrder(s, 9, f.Loaded(9, StoredRows::OrderLines)), PostingRefused);
-    CancelPurchaseOrder(s, 7, f.Loaded(7, StoredRows::OrderLines));
-    EXPECT_EQ(f.Rows(orders), (std::vector<QStringList>{{"1", "0", "0", "0", "rice"},
-                                                        {"2", "0", "0", "0", "rice"},
-                                                        {"3", "4", "5", "20", "rice"},
-                                                        {"4", "1", "9", "9", "rice"}}));
-    EXPECT_EQ(f.AuditRows(), 0); // orders take no audit row
-}
-
 TEST(VoucherCancel, CtrlDInTheJournalCancelsTheLoadedVoucherAndReloadsIt)
 {
     OfficeFixture office;

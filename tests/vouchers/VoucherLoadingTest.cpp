@@ -196,7 +196,7 @@ TEST(VoucherLoading, AVoucherLoadsWithEveryFieldAndLineMarkOfItsBranchAndYear)
     const std::optional<LoadedVoucher> loaded = LoadVoucher(db, session, 5);
     ASSERT_TRUE(loaded);
     const JournalVoucher& v = loaded->Voucher;
-    EXPECT_EQ(v.Mode, JournalMode::Edit);
+    EXPECT_EQ(v.Mode, VoucherMode::Edit);
     EXPECT_EQ(v.VoucherNo, 5);
     EXPECT_EQ(v.LoadedVno, "0003");
     EXPECT_EQ(v.TypedVno, "0003");

@@ -19,12 +19,11 @@ void RegisterBackupCommands()
                                                    : Command::BackupDatabase,
                    frame, args);
     });
-    // The main panel's load offers today's backup in its frame (none without a frame).
-    RegisterBackupOffer([](Session&, const QString& backupFile, WindowHost* frame) {
-        if (!frame)
-            return;
-        RunCommand(Command::BackupDatabase, *frame, {.Caller = "Ac"});
-        if (auto* window = qobject_cast<AutobackupWindow*>(frame->FindChildWindow("Autobackup")))
-            window->ProposeFile(backupFile);
-    });
+}
+
+void OfferDailyBackup(WindowHost& frame, const QString& backupFile)
+{
+    RunCommand(Command::BackupDatabase, frame, {.Caller = "Ac"});
+    if (auto* window = qobject_cast<AutobackupWindow*>(frame.FindChildWindow("Autobackup")))
+        window->ProposeFile(backupFile);
 }

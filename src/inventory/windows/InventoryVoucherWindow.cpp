@@ -26,11 +26,10 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
-#include "vouchers/windows/JournalWindow.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
@@ -83,14 +82,24 @@ QString Digits(int n, int width)
     return QString("%1").arg(n, width, 10, QChar('0'));
 }
 
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 Money AmountIn(const QString& text)
 {
     return Money::FromText(text).value_or(Money());
+}
+
+// The grid's cells of a line, in the order of the columns.
+QStringList LineCells(const InventoryLine& line)
+{
+    return {Digits(line.SN, 3),
+            Digits(line.Code, 4),
+            line.Particulars,
+            line.Remarks,
+            line.BillNo,
+            line.Unit,
+            FormatNumber(line.Qty, "0.00"),
+            FormatNumber(line.Rate, "0.000"),
+            line.Debit.ToText("#,##0.00"),
+            line.Credit.ToText("#,##0.00")};
 }
 
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
@@ -104,45 +113,36 @@ void EmptyZeroOf(QLineEdit* box)
 } // namespace
 
 InventoryVoucherWindow::InventoryVoucherWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame), accounts_(session.MainConnection())
+    : VoucherWindow(session, frame, kInventoryCaller),
+      grid_({{"SN", 0},
+             {"CODE", 0},
+             {"PARTICULARS", 4200, GridColumn::Align::Left, TextScript::Legacy},
+             {"Remarks", 2515, GridColumn::Align::Left, TextScript::Legacy},
+             {"BillNo", 866},
+             {"Unit", 834, GridColumn::Align::Left, TextScript::Legacy},
+             {"Qty", 834, GridColumn::Align::Right},
+             {"Rate", 960, GridColumn::Align::Right},
+             {"DEBIT", 1560, GridColumn::Align::Right},
+             {"CREDIT", 1560, GridColumn::Align::Right}},
+            12),
+      accounts_(session.MainConnection())
 {
     SetFixedWindow(this, "Journal1", kCaption);
     BuildControls();
     ConnectHandlers();
 }
 
-InventoryVoucherWindow::~InventoryVoucherWindow()
-{
-    qApp->removeEventFilter(this);
-}
-
 void InventoryVoucherWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
-    mnuadvsearch->setObjectName("mnuadvsearch");
-    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
-    mnujournal->setObjectName("mnujournal");
-    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
-    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
-    Option1 = NamedButton(this, "&New", "Option1");
-    Option2 = NamedButton(this, "&Edit", "Option2");
-    for (QPushButton* b : {Option1, Option2}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
-    Option1->setChecked(true);
+    MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->addItems(
-        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType});
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(
+        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
+        false);
     txtdate = new DateBox(this);
     txtdate->setObjectName("txtdate");
     LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
@@ -164,10 +164,7 @@ void InventoryVoucherWindow::BuildControls()
     VDate = new DateBox(this);
     VDate->setObjectName("VDate");
     VDate->setEnabled(false);
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName("cmbVoucher");
-    cmbVoucher->setEditable(true);
-    cmbVoucher->setEnabled(false);
+    cmbVoucher = MakeVoucherPicker(true);
 
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
@@ -187,11 +184,7 @@ void InventoryVoucherWindow::BuildControls()
     txtBill = NamedBox(this, "txtBill", 12);
     txtUnit = NamedBox(this, "txtUnit");
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);
@@ -222,6 +215,7 @@ void InventoryVoucherWindow::BuildControls()
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
+    grid_.Attach(DataGrid1);
     EnterAsTab::KeepEnter(DataGrid1);
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     LblTcr = NamedLabel(this, "0.00", "LblTcr");
@@ -246,32 +240,7 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName("Frame2");
-    TxtOption = new QComboBox(Frame2);
-    TxtOption->setObjectName("TxtOption");
-    TxtSearch = NamedBox(Frame2, "TxtSearch", 30);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame2);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame2, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    CmdOK = NamedButton(Frame2, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame2);
-    search->addWidget(NamedLabel(Frame2, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame2, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame2, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(CmdOK);
-    search->addStretch();
-    Frame2->hide();
+    Frame2 = BuildSearchFrame("Frame2", 30, false);
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");
@@ -281,7 +250,27 @@ void InventoryVoucherWindow::BuildControls()
     tipTimer_->setSingleShot(true);
     tipTimer_->setInterval(kTipDelayMs);
 
-    // Layout: mode and header, pickers, entry row with its hints, grid, totals, foot, buttons.
+    LayOutControls();
+    MakeColumn();
+}
+
+void InventoryVoucherWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
+    mnuadvsearch->setObjectName("mnuadvsearch");
+    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
+    mnujournal->setObjectName("mnujournal");
+    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
+    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
+// buttons.
+void InventoryVoucherWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     const std::pair<const char*, QWidget*> headBoxes[] = {
         {"Vch Type", txtvtype1},
@@ -372,7 +361,6 @@ void InventoryVoucherWindow::BuildControls()
     outer->addLayout(foot);
     outer->addLayout(buttons);
     setMinimumSize(Pixels(14700), Pixels(8800));
-    MakeColumn();
 }
 
 void InventoryVoucherWindow::ConnectHandlers()
@@ -388,13 +376,8 @@ void InventoryVoucherWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtQty, true);
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
-    InstallKeys();
-    // Seen before the controls' own filters and the frame's menu shortcuts, as the old window's
-    // key preview was.
-    qApp->installEventFilter(this);
+    InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });
     connect(mnuadvsearch, &QAction::triggered, this, &InventoryVoucherWindow::ShowSearchFrame);
     connect(mnujournal, &QAction::triggered, this, &InventoryVoucherWindow::ShowJournalWindow);
@@ -426,8 +409,7 @@ void InventoryVoucherWindow::ConnectHandlers()
 void InventoryVoucherWindow::LoadWindow()
 {
     Run([this] {
-        if (frame_)
-            ExclusiveVoucherWindow(*frame_);
+        GiveWay();
         WaitCursor wait;
         txtvtype1->setCurrentIndex(-1);
         MakeColumn();
@@ -449,7 +431,7 @@ void InventoryVoucherWindow::LoadWindow()
         for (QLineEdit* b : {TxtPONo, TxtBillNo, TxtDarta})
             b->setText("0");
         if (session_.VoucherOpenMode == kFinalTransMode)
-            ContinueFinalTransOpen();
+            EnterOpeningMode();
         lblmes2->setText(" Narration");
         if (!session_.IsSuperUser) {
             // Such a user only looks at vouchers.
@@ -461,78 +443,47 @@ void InventoryVoucherWindow::LoadWindow()
     session_.VoucherOpenMode.clear();
     PrintStatus();
     LblCon->setText(mode_ == VoucherMode::New ? "New Voucher...!" : "Editing Voucher...!");
+    OpenAskedVoucher();
 }
 
 // ---- The line table, totals and status ----
 
 void InventoryVoucherWindow::MakeColumn()
 {
-    lines_.clear();
-    editingLine_ = -1;
-    DataGrid1->clear();
-    DataGrid1->setColumnCount(ColumnCount);
-    DataGrid1->setHeaderLabels({"SN", "CODE", "PARTICULARS", "Remarks", "BillNo", "Unit", "Qty",
-                                "Rate", "DEBIT", "CREDIT"});
-    const int widths[] = {0, 0, 4200, 2515, 866, 834, 834, 960, 1560, 1560};
-    for (int c = 0; c < ColumnCount; ++c)
-        DataGrid1->setColumnWidth(c, Pixels(widths[c]));
-    DataGrid1->setColumnHidden(ColSn, true);
-    DataGrid1->setColumnHidden(ColCode, true);
-    for (int c : {ColQty, ColRate, ColDebit, ColCredit})
-        DataGrid1->headerItem()->setTextAlignment(c, Qt::AlignRight);
-    for (int c : {ColParticulars, ColRemarks, ColUnit})
-        SetColumnScript(DataGrid1, c, TextScript::Legacy, 12);
+    lines_.Reset();
+    grid_.SetUp();
     SetTypeLocked();
 }
 
 void InventoryVoucherWindow::ShowLines()
 {
-    DataGrid1->clear();
-    for (const InventoryLine& line : lines_) {
-        auto* item = new QTreeWidgetItem(DataGrid1);
-        item->setText(ColSn, Digits(line.SN, 3));
-        item->setText(ColCode, Digits(line.Code, 4));
-        item->setText(ColParticulars, line.Particulars);
-        item->setText(ColRemarks, line.Remarks);
-        item->setText(ColBillNo, line.BillNo);
-        item->setText(ColUnit, line.Unit);
-        item->setText(ColQty, FormatNumber(line.Qty, "0.00"));
-        item->setText(ColRate, FormatNumber(line.Rate, "0.000"));
-        item->setText(ColDebit, line.Debit.ToText("#,##0.00"));
-        item->setText(ColCredit, line.Credit.ToText("#,##0.00"));
-        for (int c : {ColQty, ColRate, ColDebit, ColCredit})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    grid_.Draw(lines_.All(), LineCells);
     SetTypeLocked();
 }
 
 void InventoryVoucherWindow::SetTypeLocked()
 {
     // The type cannot change once lines exist.
-    txtvtype1->setEnabled(lines_.empty());
+    txtvtype1->setEnabled(lines_.Empty());
 }
 
 void InventoryVoucherWindow::GetTotal()
 {
-    Money debit;
-    Money credit;
-    for (const InventoryLine& line : lines_) {
-        debit += line.Debit;
-        credit += line.Credit;
-    }
-    LblTDr->setText(debit.ToText("#,##0.00"));
-    LblTcr->setText(credit.ToText("#,##0.00"));
-    txtinwords->setText(debit == credit ? GetAmountTextInWords(LblTcr->text()) : QString());
+    const LineTotals totals = lines_.Totals();
+    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
+    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
+    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
 }
 
 void InventoryVoucherWindow::PrintStatus()
 {
-    LblCon->setText(QString(editingLine_ >= 0 ? "Editing item...!" : "Adding new item...!") +
+    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
                     (mode_ == VoucherMode::Edit ? "(Editing Voucher)" : "(New Voucher)"));
 }
 
 void InventoryVoucherWindow::SetLinesAdded(bool added)
 {
+    linesAdded_ = added;
     CmdCancel->setText(added ? kCancelCaption : kCloseCaption);
 }
 
@@ -571,7 +522,7 @@ void InventoryVoucherWindow::Option1_Click()
     loadedRows_.clear();
     MakeColumn();
     GetTotal();
-    SetPickersEnabled(false);
+    SetPickerEnabled(cmbVoucher, false);
     cmbVoucher->clear();
     LblCon->setText("New Voucher...!");
     TxtCheckno->setText(EmptyFieldMark);
@@ -598,7 +549,7 @@ void InventoryVoucherWindow::Option2_Click()
     unsaved_.Forget();
     loadedRows_.clear();
     MakeColumn();
-    SetPickersEnabled(true);
+    SetPickerEnabled(cmbVoucher, true);
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
         b->clear();
     GetTotal();
@@ -611,15 +562,6 @@ void InventoryVoucherWindow::Option2_Click()
     SetLinesAdded(false);
     if (cmbVoucher->isEnabled())
         cmbVoucher->setFocus();
-}
-
-void InventoryVoucherWindow::SetPickersEnabled(bool enabled)
-{
-    QPalette p = cmbVoucher->palette();
-    p.setColor(QPalette::Base, enabled ? txtParticulars->palette().color(QPalette::Base)
-                                       : palette().color(QPalette::Window));
-    cmbVoucher->setPalette(p);
-    cmbVoucher->setEnabled(enabled);
 }
 
 void InventoryVoucherWindow::txtvtype1_Click()
@@ -644,112 +586,51 @@ void InventoryVoucherWindow::txtvtype1_Click()
 
 // ---- Keys and focus ----
 
-bool InventoryVoucherWindow::eventFilter(QObject* watched, QEvent* event)
+void InventoryVoucherWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (control != QApplication::focusWidget())
-            return false;
-        return WindowKey(static_cast<QKeyEvent*>(event)) ||
-               ControlKey(control, static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride: {
-        // The window's own keys come as key presses, before any shortcut of the frame's menus
-        // (its Ctrl+D is "Monthly Comparison Reports").
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool ctrl =
-            key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_F || key->key() == Qt::Key_N);
-        const bool f2 = key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F2;
-        if (control == QApplication::focusWidget() && (ctrl || f2)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        ControlEntered(control);
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ControlLeft(control);
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-bool InventoryVoucherWindow::WindowKey(QKeyEvent* key)
-{
-    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F2) {
-        ShowJournalWindow();
-        return true;
-    }
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_A:
-    case Qt::Key_N:
-        OpenAccountsEditor();
-        return true;
-    case Qt::Key_E:
-        ShowCalculator();
-        return true;
-    case Qt::Key_D:
-        Run([this] { CtrlD(); });
-        return true;
-    case Qt::Key_F:
+    using K = KeyTable;
+    keys_->OnWindow(K::Plain(Qt::Key_F2), [this] { ShowJournalWindow(); });
+    for (const int key : {Qt::Key_A, Qt::Key_N})
+        keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuadvsearch->isEnabled())
             ShowSearchFrame();
-        return true;
-    default:
-        return false;
-    }
-}
+    });
 
-bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool enter = IsEnter(key);
-    const bool upDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-    if (control == txtParticulars) {
-        if (enter) {
-            Run([this] { AccountEnter(); });
-            return true;
-        }
-        if (upDown && LstAc->count() > 0) {
-            MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
-            return true;
-        }
+    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
+    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
+        if (LstAc->count() == 0)
+            return false;
+        MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    });
+    // The unit box lists an item's units; another account's unit is typed.
+    keys_->On(txtUnit, K::Enter(), [this] {
+        if (stockFlag_)
+            UnitEnter();
+        else
+            EnterAsTab::FocusNextField(txtUnit);
+    });
+    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
+        if (!stockFlag_ || Lstitem->count() == 0)
+            return false;
+        Lstitem->show();
+        const int step = key->key() == Qt::Key_Up ? -1 : 1;
+        Lstitem->setCurrentRow(std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
+        return true;
+    });
+    keys_->OnAnyKey(txtUnit, [this](QKeyEvent*) {
+        if (stockFlag_)
+            Lstitem->setVisible(Lstitem->count() > 0);
         return false;
-    }
-    if (control == txtUnit) {
-        if (!stockFlag_) {
-            if (enter)
-                EnterAsTab::FocusNextField(txtUnit);
-            return enter;
-        }
-        if (enter) {
-            Run([this] { UnitEnter(); });
-            return true;
-        }
-        if (upDown && Lstitem->count() > 0) {
-            Lstitem->show();
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            Lstitem->setCurrentRow(
-                std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
-            return true;
-        }
-        Lstitem->setVisible(Lstitem->count() > 0);
-        return false;
-    }
-    if (control == TxtQty) {
+    });
+    // Enter waits for a quantity; a quantity typed empties the amounts.
+    keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (NumberOrZero(TxtQty->text()) == 0)
-            return enter; // Enter waits for a quantity
+            return enter;
         if (enter || !key->text().isEmpty()) {
             txtDebit->setText("0.00");
             txtCredit->setText("0.00");
@@ -757,24 +638,18 @@ bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (enter)
             EnterAsTab::FocusNextField(TxtQty);
         return enter;
-    }
-    if (control == TxtRate) {
-        if (enter) {
-            EnterAsTab::FocusNextField(TxtRate);
-            return true;
-        }
+    });
+    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
         if (typed == QLatin1String("="))
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
         return FilterNumericKey(typed.at(0).unicode(), TxtRate->text(), true) != NumericKey::Keep;
-    }
-    if (control == txtDebit) {
-        if (enter) {
-            Run([this] { DebitEnter(); });
-            return true;
-        }
+    });
+    keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
+    keys_->OnAnyKey(txtDebit, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
@@ -782,53 +657,32 @@ bool InventoryVoucherWindow::ControlKey(QWidget* control, QKeyEvent* key)
             return typed == QLatin1String("=") && !txtDebit->text().isEmpty() &&
                    !txtDebit->hasSelectedText();
         return FilterNumericKey(typed.at(0).unicode(), txtDebit->text(), true) != NumericKey::Keep;
-    }
-    if (control == txtCredit && enter) {
-        Run([this] { CreditEnter(); });
+    });
+    keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
+    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
+    keys_->OnKeys(TxtSearch, K::UpDown(), [this](QKeyEvent* key) {
+        if (LstText->count() == 0)
+            return false;
+        const int step = key->key() == Qt::Key_Up ? -1 : 1;
+        LstText->setCurrentRow(std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
         return true;
-    }
-    if (control == TxtSearch) {
-        if (enter) {
-            Run([this] { SearchEnter(); });
-            return true;
-        }
-        if (upDown && LstText->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstText->setCurrentRow(
-                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (enter && (control == cmbVoucher || control == cmbVoucher->lineEdit())) {
-        Run([this] { cmbVoucher_Click(); });
-        return true;
-    }
-    if (control == cmbVoucher->lineEdit()) {
+    });
+    keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
+    // The number box takes digits only.
+    keys_->OnAnyKey(cmbVoucher->lineEdit(), [](QKeyEvent* key) {
         const QString typed = key->text();
         return typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isDigit();
-    }
-    if (enter && (control == TxtVType || control == TxtVType->lineEdit())) {
+    });
+    keys_->On(TxtVType, K::Enter(), [this] {
         Run([this] { LoadVoucherNo(); });
         EnterAsTab::FocusNextField(TxtVType);
-        return true;
-    }
-    if (enter && control == txtvtype1) {
+    });
+    keys_->On(txtvtype1, K::Enter(), [this] {
         Run([this] { txtvtype1_Click(); });
         EnterAsTab::FocusNextField(txtvtype1);
-        return true;
-    }
-    if (control == DataGrid1) {
-        if (enter) {
-            Run([this] { TakeLineBack(); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            Run([this] { DeleteLine(); });
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(DataGrid1, K::Enter(), [this] { TakeLineBack(); });
+    keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteLine(); });
 }
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)
@@ -837,8 +691,8 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         CmdSave->setDefault(false);
         typing_ = true;
         noSearch_ = false;
-        if (editingLine_ < 0)
-            TxtSn->setText(Digits(int(lines_.size()) + 1, 3));
+        if (!lines_.Taking())
+            TxtSn->setText(Digits(lines_.Count() + 1, 3));
         Run([this] { AccountTyped(); });
         EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
@@ -934,12 +788,12 @@ void InventoryVoucherWindow::EscapePressed()
         const bool inAccountBox = QApplication::focusWidget() == txtParticulars;
         txtParticulars->clear();
         if (inAccountBox) {
-            editingLine_ = -1;
+            lines_.GiveBack();
             StartAsNew();
         }
         return;
     }
-    editingLine_ = -1;
+    lines_.GiveBack();
     if (Frame2->isVisible()) {
         Frame2->hide();
         return;
@@ -950,7 +804,7 @@ void InventoryVoucherWindow::EscapePressed()
 bool InventoryVoucherWindow::MayClose()
 {
     const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.empty(), VoucherOnScreen());
+        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), VoucherOnScreen());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
@@ -1085,7 +939,7 @@ void InventoryVoucherWindow::AccountEnter()
     }
     noSearch_ = true;
     stockFlag_ = false;
-    if (editingLine_ >= 0) {
+    if (lines_.Taking()) {
         QStringList texts;
         for (int i = 0; i < LstAc->count(); ++i)
             texts << LstAc->item(i)->text();
@@ -1267,7 +1121,7 @@ void InventoryVoucherWindow::QtyLeft()
     if (IsStockJournal() && side_ == LineSide::Credit && stockFlag_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
-        const bool returned = mode_ == VoucherMode::Edit && editingLine_ >= 0 &&
+        const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
         const StockIssuePrice price =
@@ -1311,11 +1165,10 @@ void InventoryVoucherWindow::CalcAmount()
 
 void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    if (editingLine_ >= 0 || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
+    if (lines_.Taking() || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
         NumberOrZero(TxtRate->text()) != 0)
         return;
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     if (box == txtDebit && debit < credit)
         txtDebit->setText((credit - debit).ToText("0.00"));
     else if (box == txtCredit && credit < debit)
@@ -1327,7 +1180,7 @@ bool InventoryVoucherWindow::ReadDiscountFormula()
     const QString text = txtDebit->text().trimmed();
     if (!text.startsWith('='))
         return true;
-    const std::optional<Money> amount = AmountOfText(text, true, AmountIn(LblTcr->text()));
+    const std::optional<Money> amount = AmountOfText(text, true, lines_.Totals().Credit);
     if (!amount)
         return false;
     txtDebit->setText(amount->ToText("0.00"));
@@ -1357,7 +1210,7 @@ void InventoryVoucherWindow::DebitEnter()
     if (discount && !ReadDiscountFormula())
         return;
     const std::optional<Money> amount =
-        AmountOfText(txtDebit->text(), discount, AmountIn(LblTcr->text()));
+        AmountOfText(txtDebit->text(), discount, lines_.Totals().Credit);
     if (!amount)
         return; // not an amount: the line waits for one
     const double qty = NumberOrZero(TxtQty->text());
@@ -1383,8 +1236,7 @@ void InventoryVoucherWindow::DebitEnter()
     if (BillRefused())
         return;
     MakeBuffer();
-    if (AmountIn(LblTDr->text()) > Money() && LblTDr->text() == LblTcr->text())
-        TxtCheckno->setFocus();
+    MoveOnWhenBalanced();
 }
 
 void InventoryVoucherWindow::CreditEnter()
@@ -1414,7 +1266,13 @@ void InventoryVoucherWindow::CreditEnter()
     if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
     MakeBuffer();
-    if (AmountIn(LblTDr->text()) > Money() && LblTDr->text() == LblTcr->text())
+    MoveOnWhenBalanced();
+}
+
+void InventoryVoucherWindow::MoveOnWhenBalanced()
+{
+    const LineTotals totals = lines_.Totals();
+    if (totals.Debit > Money() && totals.Balanced())
         TxtCheckno->setFocus();
 }
 
@@ -1424,15 +1282,11 @@ void InventoryVoucherWindow::MakeBuffer()
                        txtBill->text(),  txtUnit->text(),  TxtQty->text(),         TxtRate->text(),
                        txtDebit->text(), txtCredit->text()};
     const InventoryLine line = BuildLine(row);
-    if (editingLine_ >= 0 && editingLine_ < int(lines_.size()))
-        lines_[editingLine_] = line;
-    else
-        lines_.push_back(line);
+    lines_.Enter(line);
     ShowLines();
     GetTotal();
     SetLinesAdded(true);
     DisableD();
-    editingLine_ = -1;
     StartAsNew();
 }
 
@@ -1461,11 +1315,11 @@ void InventoryVoucherWindow::StartAsNew()
 void InventoryVoucherWindow::TakeLineBack()
 {
     const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    if (lines_.empty() || row < 0 || row >= int(lines_.size()))
+    const InventoryLine* taken = lines_.TakeBack(row);
+    if (!taken)
         return;
-    const InventoryLine& line = lines_[row];
+    const InventoryLine line = *taken;
     loadingLine_ = true;
-    editingLine_ = row;
     takenBack_ = line;
     TxtSn->setText(Digits(line.SN, 3));
     txtCode->setText(Digits(line.Code, 4));
@@ -1498,12 +1352,10 @@ void InventoryVoucherWindow::TakeLineBack()
 void InventoryVoucherWindow::DeleteLine()
 {
     const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    if (row < 0 || row >= int(lines_.size()))
+    if (row < 0 || row >= lines_.Count())
         return;
-    lines_.erase(lines_.begin() + row);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i].SN = int(i) + 1;
-    editingLine_ = -1;
+    lines_.Remove(row);
+    lines_.GiveBack();
     ShowLines();
     GetTotal();
 }
@@ -1523,28 +1375,28 @@ void InventoryVoucherWindow::LoadVoucherNo()
 
 void InventoryVoucherWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
-        return;
-    bool numeric = false;
-    const int number = text.toInt(&numeric);
-    if (numeric && number != 0) {
-        MakeColumn();
-        LoadVoucher(number);
-        LstCustomer->hide();
-        CmdPrint->setEnabled(true);
-        CmdBill->setEnabled(true);
-        CmdSave->setEnabled(session_.IsSuperUser);
-        return;
-    }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    VoucherPicked();
+}
+
+void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
+{
+    MakeColumn();
+    LoadVoucher(voucherNo);
+    LstCustomer->hide();
+    for (QPushButton* button : {CmdPrint, CmdBill})
+        button->setEnabled(true);
+    CmdSave->setEnabled(session_.IsSuperUser);
+}
+
+void InventoryVoucherWindow::EmptyPickedVoucher()
+{
     CmdPrint->setEnabled(false);
     EmptyLoadedVoucher();
 }
 
 bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
 {
-    lines_.clear();
+    lines_.Reset();
     loadedVoucherType_.clear();
     const std::optional<LoadedInventoryVoucher> loaded =
         Inventory::LoadVoucher(session_.MainConnection(), session_, voucherNo);
@@ -1610,7 +1462,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     const bool purchase = v.Vtype == kPurchaseType;
     for (QLineEdit* b : {TxtPONo, TxtBillNo, static_cast<QLineEdit*>(TxtBillDate)})
         b->setEnabled(purchase);
-    lines_ = v.Lines;
+    lines_.Reset(v.Lines);
     ShowLines();
     GetTotal();
     CmdSave->setDefault(false);
@@ -1619,18 +1471,9 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     unsaved_.Loaded(VoucherOnScreen());
 }
 
-void InventoryVoucherWindow::ContinueFinalTransOpen()
-{
-    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
-    Option2->setChecked(true);
-    Option2_Click();
-    Option1->setEnabled(false);
-    Option2->setEnabled(false);
-}
-
 void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    ContinueFinalTransOpen();
+    EnterOpeningMode();
     cmbVoucher->setEditText(QString::number(request.VoucherNo));
     if (LoadVoucher(request.VoucherNo)) {
         CmdPrint->setEnabled(true);
@@ -1650,7 +1493,7 @@ InventoryWindowTexts InventoryVoucherWindow::ShownTexts() const
     texts.VoucherChoice = cmbVoucher->currentText().trimmed();
     texts.Narration = TxtRemarks1->text();
     texts.ChequeNo = TxtCheckno->text();
-    texts.CreditTotal = LblTcr->text();
+    texts.CreditTotal = lines_.Totals().Credit;
     texts.Date = txtdate->displayText();
     texts.ClassLetter = LblStatus->text();
     texts.ClassSerial = LblVno->text();
@@ -1740,7 +1583,7 @@ void InventoryVoucherWindow::CmdOK_Click()
 InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 {
     InventoryVoucher v;
-    v.Mode = mode_ == VoucherMode::Edit ? InventoryMode::Edit : InventoryMode::New;
+    v.Mode = mode_;
     v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
     v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
     v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
@@ -1754,20 +1597,25 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
     v.BillNo = TxtBillNo->text();
     v.BillDate = TxtBillDate->Date();
     v.Darta = TxtDarta->text();
-    v.Lines = lines_;
+    v.Lines = lines_.All();
     return v;
 }
 
 void InventoryVoucherWindow::SaveVoucher()
 {
     NormalizeDateBox(*txtdate);
-    const InventorySaveInput input{int(lines_.size()),        txtdate->Date(),
-                                   session_.CurrentFyearFrom, session_.CurrentFyearTo,
-                                   TxtRemarks1->text(),       txtvtype1->currentText(),
-                                   AmountIn(LblTDr->text()),  AmountIn(LblTcr->text())};
+    const LineTotals totals = lines_.Totals();
+    const InventorySaveInput input{lines_.Count(),
+                                   txtdate->Date(),
+                                   session_.CurrentFyearFrom,
+                                   session_.CurrentFyearTo,
+                                   TxtRemarks1->text(),
+                                   txtvtype1->currentText(),
+                                   totals.Debit,
+                                   totals.Credit};
     if (ShowFailedCheck(this, CheckInventorySave(input)))
         return;
-    std::optional<PostedInventory> posted;
+    std::optional<SavedVoucher> posted;
     try {
         posted = PostInventoryVoucher(session_, VoucherOnScreen());
     } catch (const PostingRefused& refused) {
@@ -1811,7 +1659,7 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
 
 void InventoryVoucherWindow::CloseOrCancel()
 {
-    if (CmdCancel->text() == kCloseCaption && lines_.empty()) {
+    if (!linesAdded_ && lines_.Empty()) {
         CloseWindow();
         return;
     }
@@ -1830,23 +1678,11 @@ void InventoryVoucherWindow::CloseOrCancel()
     SetLinesAdded(false);
 }
 
-void InventoryVoucherWindow::OpenAccountsEditor()
+void InventoryVoucherWindow::AccountsEdited()
 {
-    txtParticulars->clear();
-    session_.DialogCaller = kInventoryCaller;
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = kInventoryCaller;
-    RunCommand(Command::LedgerAccounts, *frame_, args);
-}
-
-void InventoryVoucherWindow::ReturnFromAccountsEditor()
-{
-    ShowInFrame();
-    accounts_.Clear(); // the chart may have changed
-    txtParticulars->setFocus();
+    if (frame_)
+        frame_->SetPanelEnabled(true);
+    accounts_.Clear();
 }
 
 void InventoryVoucherWindow::CtrlD()
@@ -1863,9 +1699,7 @@ void InventoryVoucherWindow::CtrlD()
         ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
         return;
     }
-    session_.DialogCaller = kInventoryCaller;
-    session_.SelectedVoucherNo = cmbVoucher->currentText();
-    OpenCancelVoucherWindow(session_, frame_, false);
+    OpenCancelWindow(cmbVoucher->currentText(), false);
 }
 
 QString InventoryVoucherWindow::CancelAuditDate() const

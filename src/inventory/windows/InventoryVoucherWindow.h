@@ -9,7 +9,9 @@
 #include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/UnsavedWork.h"
-#include "vouchers/windows/CancelCaller.h"
+#include "vouchers/VoucherLines.h"
+#include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -41,13 +43,11 @@ inline const QString kInventoryWindowName = QStringLiteral("Journal1");
 inline const QString kInventoryCaller = QStringLiteral("Item");
 
 // "Journal1": its object name and registry key.
-class InventoryVoucherWindow : public WorkingWindow, public CancelCaller {
+class InventoryVoucherWindow : public VoucherWindow {
     Q_OBJECT
 public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
-    ~InventoryVoucherWindow() override;
 
-    enum class VoucherMode { New, Edit };
     // The grid's columns, in the order of the line table.
     enum Column {
         ColSn,
@@ -74,7 +74,7 @@ public:
     void cmbVoucher_Click();
     bool LoadVoucher(int voucherNo);
     // A report opens one posted voucher: Edit mode, the pickers kept, then the voucher.
-    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    void OpenPostedVoucher(const VoucherOpenRequest& request) override;
     // CmdSave: the checks, the posting and the reset.
     void SaveVoucher();
     // "S&tatement": the account statement for a super user.
@@ -85,20 +85,14 @@ public:
     void CmdBill_Click();
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
-    // The accounts editor gave the window back (Ctrl+A, Ctrl+N).
-    void ReturnFromAccountsEditor();
 
-    VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
-    const std::vector<InventoryLine>& Lines() const { return lines_; }
-    bool EditingLine() const { return editingLine_ >= 0; }
+    const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
+    bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
-    // The cancel window's caller: the audit row's date and number, and the reload.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
 
     // Mode.
@@ -159,20 +153,16 @@ public:
     QPushButton* CmdStatement;
     QLabel* LblCon;
     QLabel* LblVInfo;
-    // Search frame.
+    // Search frame (its controls: VoucherWindow::BuildSearchFrame).
     QGroupBox* Frame2;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText;
-    QLabel* lblResult;
-    QPushButton* CmdOK;
     // Menus.
     QMenuBar* menuBar;
     QAction* mnuadvsearch;
     QAction* mnujournal;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowPickedVoucher(int voucherNo) override;
+    void EmptyPickedVoucher() override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).
@@ -182,7 +172,11 @@ protected:
 private:
     // The window's boxes and labels as the prints read them.
     InventoryWindowTexts ShownTexts() const;
+    // The controls (the search frame: VoucherWindow::BuildSearchFrame), the menus and the
+    // window's layout.
     void BuildControls();
+    void BuildMenus();
+    void LayOutControls();
     void ConnectHandlers();
     // The line table emptied (MakeColumn) and shown again in the grid.
     void MakeColumn();
@@ -194,10 +188,17 @@ private:
     void DisableD();
     void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    // Back from the accounts editor: the chart may have changed. The window holds no menu
+    // lock, so the panel comes back as after the default return.
+    void AccountsEdited() override;
+    void NewModeChosen() override { Option1_Click(); }
+    void EditModeChosen() override { Option2_Click(); }
 
     // Header boxes.
     void PurchaseOrderLeft();
@@ -224,6 +225,8 @@ private:
     void DebitEnter();
     void CreditEnter();
     bool BillRefused();
+    // The voucher balances: on to the cheque box.
+    void MoveOnWhenBalanced();
     void MakeBuffer();
     void StartAsNew();
     void TakeLineBack();
@@ -233,31 +236,30 @@ private:
     // Loading.
     void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
     void EmptyLoadedVoucher();
-    void ContinueFinalTransOpen();
-    void SetPickersEnabled(bool enabled);
     // Search frame.
     void ShowSearchFrame();
     void SearchTyped();
     void SearchEnter();
     void CmdOK_Click();
     // Keys.
-    void OpenAccountsEditor();
     void CtrlD();
+    // The cancel window's audit row: the date box and the number chosen.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;
 
-    VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;
-    RowsFingerprint loadedRows_; // its stored rows as loaded (or as its last save wrote them)
     QString loadedVoucherType_;
-    std::vector<InventoryLine> lines_;
+    VoucherLines<InventoryLine> lines_;
+    LineGrid grid_;
+    bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
     UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
-    int editingLine_ = -1;     // the grid line being edited
-    InventoryLine takenBack_;  // that line as it was taken
+    InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row
     bool typing_ = false;      // the user types in the account box
     bool noSearch_ = false;    // Enter put an entry into the account box

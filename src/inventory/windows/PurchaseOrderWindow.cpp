@@ -1,7 +1,6 @@
 // The purchase-order window.
 #include "inventory/windows/PurchaseOrderWindow.h"
 
-#include "core/NumberedError.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "inventory/ItemRates.h"
@@ -11,13 +10,11 @@
 #include "money/DecimalRounding.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
-#include "vouchers/windows/JournalWindow.h"
-#include "widgets/ColumnScripts.h"
+#include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
@@ -43,11 +40,6 @@ namespace {
 
 const QString kNoneMark = QStringLiteral("===");
 
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 QString Fixed(double value, const char* mask)
 {
     return FormatNumber(value, QString::fromLatin1(mask));
@@ -65,6 +57,19 @@ void MoveInList(QListWidget* list, int key)
         list->setCurrentRow(row + 1);
 }
 
+// The grid's cells of a line, in the order of the columns.
+QStringList LineCells(const PurchaseOrderLine& line)
+{
+    return {Fixed(line.Sn, "000"),
+            Fixed(line.Code, "0000"),
+            line.Item,
+            line.Description,
+            line.Unit,
+            Fixed(line.Qty, "0.00"),
+            Fixed(line.Rate, "0.00"),
+            line.Amount.ToText("0.00")};
+}
+
 int FirstBeginning(const QListWidget* list, const QString& text)
 {
     QStringList names;
@@ -76,7 +81,15 @@ int FirstBeginning(const QListWidget* list, const QString& text)
 } // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : VoucherWindow(session, frame, kPurchaseOrderCaller),
+      grid_({{"SN", 0},
+             {"CODE", 0},
+             {"PARTICULARS", 4800, GridColumn::Align::Left, TextScript::Legacy},
+             {"Description", 3000, GridColumn::Align::Left, TextScript::Legacy},
+             {"Unit", 866, GridColumn::Align::Left, TextScript::Legacy},
+             {"Qty", 834, GridColumn::Align::RightCells},
+             {"Rate", 1560, GridColumn::Align::RightCells},
+             {"Amount", 1570, GridColumn::Align::RightCells}})
 {
     setObjectName(kPurchaseOrderWindowName);
     setWindowTitle("Purchase Order");
@@ -85,19 +98,10 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
     ConnectHandlers();
 }
 
-PurchaseOrderWindow::~PurchaseOrderWindow()
-{
-    qApp->removeEventFilter(this);
-}
-
 void PurchaseOrderWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy);
-    Option1 = new QRadioButton("&New", this);
-    Option1->setObjectName("Option1");
-    Option1->setChecked(true);
-    Option2 = new QRadioButton("&Edit", this);
-    Option2->setObjectName("Option2");
+    MakeModeOptions(Option1, Option2);
     TxtPONo = NamedBox(this, "TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
@@ -124,11 +128,7 @@ void PurchaseOrderWindow::BuildControls()
     TxtLhead->setFont(legacy);
     txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);
@@ -137,26 +137,25 @@ void PurchaseOrderWindow::BuildControls()
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
-    DataGrid1->setHeaderLabels(
-        {"SN", "CODE", "PARTICULARS", "Description", "Unit", "Qty", "Rate", "Amount"});
-    const int widths[] = {0, 0, 4800, 3000, 866, 834, 1560, 1570}; // twips
-    for (int c = 0; c < ColumnCount; ++c) {
-        DataGrid1->setColumnWidth(c, widths[c] / 15);
-        DataGrid1->setColumnHidden(c, widths[c] == 0);
-    }
-    for (int c : {ColParticulars, ColDescription, ColUnit})
-        SetColumnScript(DataGrid1, c, TextScript::Legacy);
+    grid_.Attach(DataGrid1);
+    grid_.SetUp();
     LblTDr = NamedLabel(this, "0.00", "LblTDr");
     TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
     TxtRemarks->setFont(legacy);
     VDate = new DateBox(this);
     VDate->setObjectName("VDate");
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName(kOrderPickBox);
+    cmbVoucher = MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdCancel = NamedButton(this, "&Close", "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
+    LayOutControls();
+}
+
+// The mode, order number and date; the entry row, the grid and its total; the remarks, the
+// picker and the buttons; and the order of the boxes.
+void PurchaseOrderWindow::LayOutControls()
+{
     auto* grid = new QGridLayout(this);
     auto* modes = new QHBoxLayout;
     modes->addWidget(Option1);
@@ -223,18 +222,8 @@ void PurchaseOrderWindow::ConnectHandlers()
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
         EnterAsTab::KeepEnter(box);
-    InstallKeys();
-    // Seen before the controls' own filters and the frame's menu shortcuts.
-    qApp->installEventFilter(this);
+    InstallVoucherKeys();
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option1_Click(); });
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option2_Click(); });
-    });
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(List1, &PopupLookupList::Typed, this, &PurchaseOrderWindow::SupplierTyped);
@@ -254,15 +243,14 @@ void PurchaseOrderWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, &PurchaseOrderWindow::SaveOrder);
     connect(CmdPrint, &QPushButton::clicked, this, &PurchaseOrderWindow::CmdPrint_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        if (CmdCancel->text() == "&Close")
+        if (!linesAdded_)
             CloseWindow();
     });
 }
 
 void PurchaseOrderWindow::LoadWindow()
 {
-    if (frame_)
-        ExclusiveVoucherWindow(*frame_);
+    GiveWay();
     WaitCursor wait;
     Run([this] {
         MakeColumn();
@@ -281,7 +269,7 @@ void PurchaseOrderWindow::LoadWindow()
 
 void PurchaseOrderWindow::Option1_Click()
 {
-    mode_ = Mode::New;
+    mode_ = VoucherMode::New;
     unsaved_.Forget();
     loadedRows_.clear();
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
@@ -303,7 +291,7 @@ void PurchaseOrderWindow::Option1_Click()
 
 void PurchaseOrderWindow::Option2_Click()
 {
-    mode_ = Mode::Edit;
+    mode_ = VoucherMode::Edit;
     unsaved_.Forget();
     loadedRows_.clear();
     LstAc->hide();
@@ -339,20 +327,20 @@ int PurchaseOrderWindow::ChosenOrderNo() const
 
 void PurchaseOrderWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
-        return;
-    bool number = false;
-    const int orderNo = text.toInt(&number);
-    if (number && orderNo != 0) {
-        MakeColumn();
-        LoadVoucher(orderNo);
-        List1->hide();
-        SetPrintEnabled(true);
-        CmdSave->setEnabled(session_.IsSuperUser);
-        return;
-    }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    VoucherPicked();
+}
+
+// LoadVoucher empties the grid before it fills it.
+void PurchaseOrderWindow::ShowPickedVoucher(int orderNo)
+{
+    LoadVoucher(orderNo);
+    List1->hide();
+    SetPrintEnabled(true);
+    CmdSave->setEnabled(session_.IsSuperUser);
+}
+
+void PurchaseOrderWindow::EmptyPickedVoucher()
+{
     SetPrintEnabled(false);
     unsaved_.Forget();
     MakeColumn();
@@ -376,19 +364,8 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
     loadedRows_ = order->LoadedRows;
-    for (const PurchaseOrderLine& line : order->Lines) {
-        auto* item = new QTreeWidgetItem(DataGrid1);
-        item->setText(ColSn, Fixed(line.Sn, "000"));
-        item->setText(ColCode, Fixed(line.Code, "0000"));
-        item->setText(ColParticulars, line.Item);
-        item->setText(ColDescription, line.Description);
-        item->setText(ColUnit, line.Unit);
-        item->setText(ColQty, Fixed(line.Qty, "0.00"));
-        item->setText(ColRate, Fixed(line.Rate, "0.00"));
-        item->setText(ColAmount, Fixed(line.Amount, "0.00"));
-        for (int c : {ColQty, ColRate, ColAmount})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    lines_.Reset(order->Lines);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
@@ -411,8 +388,8 @@ void PurchaseOrderWindow::EmptyOrder()
 
 void PurchaseOrderWindow::MakeColumn()
 {
+    lines_.Reset();
     DataGrid1->clear();
-    editItem_ = nullptr;
 }
 
 void PurchaseOrderWindow::disableD()
@@ -576,21 +553,20 @@ void PurchaseOrderWindow::AmountEnter()
 
 void PurchaseOrderWindow::MakeBuffer()
 {
-    QTreeWidgetItem* item = editItem_ ? editItem_ : new QTreeWidgetItem(DataGrid1);
-    const QString description = TxtLhead->text().trimmed();
-    item->setText(ColSn, TxtSn->text());
-    item->setText(ColCode, txtCode->text());
-    item->setText(ColParticulars, txtParticulars->text());
-    item->setText(ColDescription, description.isEmpty() ? kNoneMark : TxtLhead->text());
-    item->setText(ColUnit, txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text());
-    item->setText(ColQty, TxtQty->text());
-    item->setText(ColRate, Fixed(RoundHalfAway(NumberOrZero(TxtRate->text()), 2), "0.00"));
-    item->setText(ColAmount, Fixed(NumberOrZero(txtDebit->text()), "0.00"));
-    for (int c : {ColQty, ColRate, ColAmount})
-        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    PurchaseOrderLine line;
+    line.Sn = TxtSn->text().toInt();
+    line.Code = txtCode->text().toInt();
+    line.Item = txtParticulars->text();
+    line.Description = TxtLhead->text().trimmed().isEmpty() ? kNoneMark : TxtLhead->text();
+    line.Unit = txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text();
+    line.Qty = NumberOrZero(TxtQty->text());
+    line.Rate = RoundHalfAway(NumberOrZero(TxtRate->text()), 2);
+    line.Amount = Money::FromRupeesChecked(NumberOrZero(txtDebit->text()));
+    lines_.Enter(line);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
+    linesAdded_ = true;
     CmdCancel->setText("&Cancel");
-    editItem_ = nullptr;
     StartAsNew();
 }
 
@@ -609,66 +585,52 @@ void PurchaseOrderWindow::StartAsNew()
 
 void PurchaseOrderWindow::GetTotal()
 {
-    double total = 0;
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
-        total += NumberOrZero(DataGrid1->topLevelItem(i)->text(ColAmount));
-    LblTDr->setText(Fixed(total, "#,##0.00"));
+    LblTDr->setText(lines_.Totals().Debit.ToText("#,##0.00"));
 }
 
 void PurchaseOrderWindow::EditSelectedLine()
 {
-    QTreeWidgetItem* item = DataGrid1->currentItem();
-    if (!item)
+    const PurchaseOrderLine* taken =
+        lines_.TakeBack(DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem()));
+    if (!taken)
         return;
-    editItem_ = item;
-    TxtSn->setText(item->text(ColSn));
-    txtCode->setText(item->text(ColCode));
-    itemCode_ = item->text(ColCode).toInt();
-    txtParticulars->setText(item->text(ColParticulars));
-    TxtLhead->setText(item->text(ColDescription));
-    txtDebit->setText(item->text(ColAmount));
-    TxtRate->setText(item->text(ColRate));
-    // The quantity keeps its decimals, so that the line is accepted again unchanged.
-    const QString qty = item->text(ColQty);
-    const QString unit = item->text(ColUnit);
+    const PurchaseOrderLine line = *taken;
+    TxtSn->setText(Fixed(line.Sn, "000"));
+    txtCode->setText(Fixed(line.Code, "0000"));
+    itemCode_ = line.Code;
+    txtParticulars->setText(line.Item);
+    TxtLhead->setText(line.Description);
+    txtDebit->setText(line.Amount.ToText("0.00"));
     itemResolved_ = true;
     AttributeOfAll();
-    TxtQty->setText(qty);
-    TxtRate->setText(item->text(ColRate));
-    txtUnit->setText(unit);
+    // The quantity keeps its decimals, so that the line is accepted again unchanged.
+    TxtQty->setText(Fixed(line.Qty, "0.00"));
+    TxtRate->setText(Fixed(line.Rate, "0.00"));
+    txtUnit->setText(line.Unit);
     txtParticulars->setFocus();
 }
 
 void PurchaseOrderWindow::DeleteSelectedLine()
 {
-    QTreeWidgetItem* item = DataGrid1->currentItem();
-    if (!item)
+    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    if (row < 0)
         return;
-    if (editItem_ == item)
-        editItem_ = nullptr;
-    delete item;
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i)
-        DataGrid1->topLevelItem(i)->setText(ColSn, Fixed(i + 1, "000"));
+    lines_.Remove(row);
+    grid_.Draw(lines_.All(), LineCells);
     GetTotal();
 }
 
 PurchaseOrder PurchaseOrderWindow::Order() const
 {
     PurchaseOrder order;
-    order.Mode = mode_ == Mode::Edit ? PurchaseOrderMode::Edit : PurchaseOrderMode::New;
-    order.OrderNo = mode_ == Mode::Edit ? TxtPONo->text().toInt() : 0;
-    order.LoadedRows = mode_ == Mode::Edit ? loadedRows_ : RowsFingerprint();
+    order.Mode = mode_;
+    order.OrderNo = mode_ == VoucherMode::Edit ? TxtPONo->text().toInt() : 0;
+    order.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
     order.Date = TxtDate->Date();
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
     order.Remarks = TxtRemarks->text();
-    for (int i = 0; i < DataGrid1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = DataGrid1->topLevelItem(i);
-        order.Lines.push_back(
-            {item->text(ColSn).toInt(), item->text(ColCode).toInt(), item->text(ColParticulars),
-             item->text(ColDescription), item->text(ColUnit), NumberOrZero(item->text(ColQty)),
-             NumberOrZero(item->text(ColRate)), NumberOrZero(item->text(ColAmount))});
-    }
+    order.Lines = lines_.All();
     return order;
 }
 
@@ -681,24 +643,17 @@ void PurchaseOrderWindow::SaveOrder()
         return;
     if (TxtRemarks->text().trimmed().isEmpty())
         TxtRemarks->setText(kNoneMark);
-    const bool edit = order.Mode == PurchaseOrderMode::Edit;
+    const bool edit = order.Mode == VoucherMode::Edit;
     if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
         return;
+    // A refusal is shown as its message, with the critical icon of any failure.
     int orderNo = 0;
-    try {
-        const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
-        orderNo = saved.OrderNo;
-        loadedRows_ = saved.Rows; // an update stays the order loaded
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
+    if (!Run([&] {
+            const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
+            orderNo = saved.OrderNo;
+            loadedRows_ = saved.Rows; // an update stays the order loaded
+        }))
         return;
-    } catch (const NumberedError& error) {
-        ShowError(error);
-        return;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return;
-    }
     unsaved_.Forget();
     Run([&] {
         MakeColumn();
@@ -734,99 +689,33 @@ void PurchaseOrderWindow::CmdPrint_Click()
 
 // ---- Keys ----
 
-bool PurchaseOrderWindow::eventFilter(QObject* watched, QEvent* event)
+void PurchaseOrderWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        // The window's own Ctrl keys come as key presses, before any menu shortcut.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_N)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::KeyPress: {
-        if (control != QApplication::focusWidget())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        bool handled = false;
-        Run([&] { handled = WindowKey(key) || ControlKey(control, key); });
-        return handled;
-    }
-    case QEvent::FocusIn:
-        Run([&] { ControlEntered(control); });
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Run([&] { ControlLeft(control); });
-        return false;
-    }
-    default:
-        return false;
-    }
-}
+    using K = KeyTable;
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    for (const int key : {Qt::Key_A, Qt::Key_N})
+        keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
-bool PurchaseOrderWindow::WindowKey(QKeyEvent* key)
-{
-    if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_E:
-        ShowCalculator();
+    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
+        MoveInList(LstAc, key->key());
         return true;
-    case Qt::Key_D:
-        CtrlD();
-        return true;
-    case Qt::Key_A:
-    case Qt::Key_N:
-        OpenAccountsEditor();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PurchaseOrderWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool upDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-    if (control == txtParticulars) {
-        if (upDown) {
-            MoveInList(LstAc, key->key());
-            return true;
-        }
-        if (IsEnter(key)) {
-            ItemEnter();
-            return true;
-        }
-        return false;
-    }
-    if (control == txtUnit && stockItem_) {
-        if (upDown) {
+    });
+    keys_->On(txtParticulars, K::Enter(), [this] { ItemEnter(); });
+    // A stock item's units are listed; another item's unit is typed.
+    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
+        if (stockItem_)
             MoveInList(Lstitem, key->key());
-            return true;
-        }
-        if (IsEnter(key)) {
+        return stockItem_;
+    });
+    keys_->On(txtUnit, K::Enter(), [this] {
+        if (stockItem_)
             UnitEnter();
-            return true;
-        }
-        return false;
-    }
-    if (control == txtUnit && IsEnter(key)) {
-        EnterAsTab::FocusNextField(txtUnit);
-        return true;
-    }
-    if (control == TxtRate) {
-        if (IsEnter(key)) {
-            EnterAsTab::FocusNextField(TxtRate);
-            return true;
-        }
+        else
+            EnterAsTab::FocusNextField(txtUnit);
+    });
+    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         if (key->text().isEmpty() || !key->text().front().isPrint())
             return false;
         // "=" opens a rate with the tax added, once and only at the start.
@@ -837,30 +726,18 @@ bool PurchaseOrderWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (filtered == NumericKey::DropWithBeep)
             QApplication::beep();
         return filtered != NumericKey::Keep;
-    }
-    if (control == txtDebit && IsEnter(key)) {
-        AmountEnter();
-        return true;
-    }
-    if (control == DataGrid1 || DataGrid1->isAncestorOf(control)) {
-        if (IsEnter(key)) {
-            EditSelectedLine();
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            DeleteSelectedLine();
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(txtDebit, K::Enter(), [this] { AmountEnter(); });
+    keys_->On(DataGrid1, K::Enter(), [this] { EditSelectedLine(); });
+    keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
 }
 
 void PurchaseOrderWindow::ControlEntered(QWidget* control)
 {
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
-        if (!editItem_)
-            TxtSn->setText(Fixed(DataGrid1->topLevelItemCount() + 1, "000"));
+        if (!lines_.Taking())
+            TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
         if (!itemResolved_)
             AccountSearch();
     } else if (control == Text1) {
@@ -892,7 +769,7 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
         TxtLhead->setText("...");
     else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
         TxtRemarks->setText("...");
-    else if (control == VDate && mode_ == Mode::Edit) {
+    else if (control == VDate && mode_ == VoucherMode::Edit) {
         NormalizeDateBox(*VDate);
         LoadPONo();
     }
@@ -904,32 +781,19 @@ void PurchaseOrderWindow::EscapePressed()
         txtParticulars->clear();
         return;
     }
-    editItem_ = nullptr;
+    lines_.GiveBack();
     CloseWindow();
 }
 
 bool PurchaseOrderWindow::MayClose()
 {
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == Mode::Edit, DataGrid1->topLevelItemCount() > 0, Order());
+    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Order());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
-}
-
-void PurchaseOrderWindow::OpenAccountsEditor()
-{
-    txtParticulars->clear();
-    session_.DialogCaller = kPurchaseOrderCaller;
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = kPurchaseOrderCaller;
-    RunCommand(Command::LedgerAccounts, *frame_, args);
 }
 
 void PurchaseOrderWindow::CtrlD()
 {
-    if (mode_ != Mode::Edit)
+    if (mode_ != VoucherMode::Edit)
         return;
     const int orderNo = ChosenOrderNo();
     if (orderNo == 0) {
@@ -941,19 +805,12 @@ void PurchaseOrderWindow::CtrlD()
         ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
         return;
     }
-    session_.DialogCaller = kPurchaseOrderCaller;
-    session_.SelectedVoucherNo = QString::number(orderNo);
-    OpenCancelVoucherWindow(session_, frame_, true);
+    OpenCancelWindow(QString::number(orderNo), true);
 }
 
-QString PurchaseOrderWindow::CancelAuditDate() const
+bool PurchaseOrderWindow::Cancel(int orderNo)
 {
-    return TxtDate->Date();
-}
-
-QString PurchaseOrderWindow::CancelAuditVno() const
-{
-    return TxtPONo->text();
+    return Run([&] { CancelPurchaseOrder(session_, orderNo, loadedRows_); });
 }
 
 void PurchaseOrderWindow::ReloadCancelledVoucher()

@@ -5,7 +5,9 @@
 
 #include "inventory/PurchaseOrder.h"
 #include "vouchers/UnsavedWork.h"
-#include "vouchers/windows/CancelCaller.h"
+#include "vouchers/VoucherLines.h"
+#include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QPointer>
@@ -17,20 +19,17 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class DateBox;
 class PopupLookupList;
 class ReportPreviewWindow;
 
 // "PO": its object name and registry key.
-class PurchaseOrderWindow : public WorkingWindow, public CancelCaller {
+class PurchaseOrderWindow : public VoucherWindow {
     Q_OBJECT
 public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
-    ~PurchaseOrderWindow() override;
 
-    enum class Mode { New, Edit };
     // The grid's columns, in order.
     enum Column {
         ColSn,
@@ -64,15 +63,14 @@ public:
     ReportPreviewWindow* SaveNPrint(int orderNo);
     void CmdPrint_Click();
 
-    Mode CurrentMode() const { return mode_; }
-    bool EditingLine() const { return editItem_ != nullptr; }
+    bool EditingLine() const { return lines_.Taking(); }
     // The order as the boxes and the grid hold it.
     PurchaseOrder Order() const;
 
-    // The cancel window's caller: the order is loaded again.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: an order is known by its number, and is zeroed at the first
+    // click, without a question or a message; then it is loaded again.
+    QString CancelledRef(int orderNo) const override { return QString::number(orderNo); }
+    bool Cancel(int orderNo) override;
     void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
@@ -102,7 +100,8 @@ public:
     QPushButton* CmdSave;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowPickedVoucher(int voucherNo) override;
+    void EmptyPickedVoucher() override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
     // close box).
@@ -110,16 +109,21 @@ protected:
 
 private:
     void BuildControls();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void disableD();
     void SetPrintEnabled(bool enabled);
     void EmptyOrder();
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts), and what focus does to them.
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    void NewModeChosen() override { Option1_Click(); }
+    void EditModeChosen() override { Option2_Click(); }
 
     void SupplierTyped(const QString& text);
     void AccountSearch();
@@ -131,15 +135,14 @@ private:
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
-    void OpenAccountsEditor();
     void CtrlD();
     int ChosenOrderNo() const;
 
-    Mode mode_ = Mode::New;
     int itemCode_ = 0;
     bool itemResolved_ = false;
     bool stockItem_ = false;
-    QTreeWidgetItem* editItem_ = nullptr;
+    VoucherLines<PurchaseOrderLine> lines_;
+    LineGrid grid_;
+    bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
     UnsavedWork<PurchaseOrder> unsaved_;
-    RowsFingerprint loadedRows_; // the order's stored rows as loaded (or as its update wrote them)
 };

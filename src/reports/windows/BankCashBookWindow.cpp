@@ -7,7 +7,7 @@
 #include "reports/CashBookLayouts.h"
 #include "reports/StatementFamily.h"
 #include "text/TextScript.h"
-#include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/FrozenColumn.h"
@@ -94,7 +94,7 @@ BankCashBookWindow::BankCashBookWindow(Session& session, WindowHost* frame)
 void BankCashBookWindow::LoadWindow()
 {
     if (frame_)
-        ExclusiveVoucherWindow(*frame_);
+        GiveWayTo(*frame_, objectName());
     Txtdate->SetDate(session_.WorkingDate);
 }
 

@@ -11,13 +11,13 @@ QHash<QString, CancelCallerFinder>& Callers()
 }
 } // namespace
 
-void RegisterCancelCaller(const QString& dialogCaller, CancelCallerFinder find)
+void RegisterCancelCaller(const QString& callerTag, CancelCallerFinder find)
 {
-    Callers().insert(dialogCaller, std::move(find));
+    Callers().insert(callerTag, std::move(find));
 }
 
-CancelCaller* FindCancelCaller(const QString& dialogCaller, WindowHost* frame)
+CancelCaller* FindCancelCaller(const QString& callerTag, WindowHost* frame)
 {
-    const auto found = Callers().constFind(dialogCaller);
+    const auto found = Callers().constFind(callerTag);
     return found == Callers().constEnd() ? nullptr : (*found)(frame);
 }

@@ -2,11 +2,10 @@
 #include "vouchers/windows/CancelVoucherWindow.h"
 
 #include "db/Session.h"
-#include "vouchers/PostingRefused.h"
-#include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "widgets/FormControls.h"
 #include "widgets/TitleWidth.h"
+#include "widgets/WindowHost.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -42,51 +41,33 @@ CancelVoucherWindow::CancelVoucherWindow(Session& session, WindowHost* frame)
 void CancelVoucherWindow::LoadWindow()
 {
     // The voucher is cancelled by its number and shown by the reference the user knows.
-    voucherNo_ = session_.SelectedVoucherNo.trimmed().toInt();
-    lblVno->setText(QString::number(voucherNo_));
-    Run([this] {
-        lblVno->setText(CancelledVoucherRef(session_, session_.DialogCaller, voucherNo_));
-    });
+    const int voucherNo = Args().VoucherNo;
+    lblVno->setText(QString::number(voucherNo));
+    if (CancelCaller* caller = FindCancelCaller(Args().Caller, frame_))
+        Run([&] { lblVno->setText(caller->CancelledRef(voucherNo)); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 void CancelVoucherWindow::cmdApply_Click()
 {
-    CancelCaller* caller = FindCancelCaller(session_.DialogCaller, frame_);
-    if (!caller) // the caller closed meanwhile: nothing to take the date from or reload
+    CancelCaller* caller = FindCancelCaller(Args().Caller, frame_);
+    if (!caller) // the caller closed meanwhile: nothing to cancel from or reload
         return CloseWindow();
-    if (session_.DialogCaller == kPurchaseOrderCaller) {
-        // An order is zeroed at the first click, without a question or a message.
-        if (Trap([&] { CancelPurchaseOrder(session_, voucherNo_, caller->CancelLoadedRows()); })) {
-            Run([caller] { caller->ReloadCancelledVoucher(); });
-            CloseWindow();
-        }
+    if (!caller->Cancel(Args().VoucherNo))
         return;
-    }
-    if (!AskYesNo(kCancelQuestion))
-        return;
-    try {
-        CancelVoucher(session_, {voucherNo_, caller->CancelAuditDate(), caller->CancelAuditVno(),
-                                 caller->CancelLoadedRows()});
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message());
-        return;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return;
-    }
-    ShowMessage(kCancelDoneMessage);
     Run([caller] { caller->ReloadCancelledVoucher(); });
     CloseWindow();
 }
 
-CancelVoucherWindow* OpenCancelVoucherWindow(Session& session, WindowHost* frame, bool modal)
+void RegisterCancelVoucherCommand()
 {
-    auto* window = new CancelVoucherWindow(session, frame);
-    if (modal)
-        window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    window->LoadWindow();
-    return window;
+    RegisterCommand(Command::CancelVoucher, [](WindowHost& frame, const CommandArgs& args) {
+        auto* window = new CancelVoucherWindow(frame.session(), &frame);
+        window->SetArgs(args);
+        if (args.Mode == kModalCancel)
+            window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        window->LoadWindow();
+    });
 }

@@ -1,6 +1,5 @@
-// The cancel window "Cancelling Transaction": the voucher of SelectedVoucherNo (shown by its
-// reference) has its amounts, quantities and rates set to 0, and the window that opened it
-// (DialogCaller) loads it again.
+// The cancel window "Cancelling Transaction": the voucher that its command names (the caller's
+// Ctrl+D) is cancelled by the caller window, which then loads it again.
 #pragma once
 
 #include "widgets/WorkingWindow.h"
@@ -18,17 +17,16 @@ public:
     CancelVoucherWindow(Session& session, WindowHost* frame = nullptr);
 
     void LoadWindow() override;
-    // Apply: the question, the cancellation, the message, the caller's reload and closing.
+    // Apply: the caller's cancellation (its question and messages), its reload and closing.
     void cmdApply_Click();
 
     QLabel* lblVno; // the voucher's reference ("A0002")
     QRadioButton* OptSelected;
     QPushButton* cmdApply;
-
-private:
-    int voucherNo_ = 0; // SelectedVoucherNo: the number cancelled
 };
 
-// Opens the cancel window for the session's DialogCaller and SelectedVoucherNo; modal for the
-// journal window, without waiting for the others.
-CancelVoucherWindow* OpenCancelVoucherWindow(Session& session, WindowHost* frame, bool modal);
+// The cancel window's command (Command::CancelVoucher): the caller's tag, the voucher number,
+// and Mode "Modal" for a modal window. The callers set the session's DialogCaller and
+// SelectedVoucherNo as well.
+void RegisterCancelVoucherCommand();
+inline const QString kModalCancel = QStringLiteral("Modal");

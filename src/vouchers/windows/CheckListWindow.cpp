@@ -9,6 +9,7 @@
 #include "vouchers/CheckListLayout.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"

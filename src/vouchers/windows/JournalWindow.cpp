@@ -19,16 +19,15 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
-#include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
@@ -94,34 +93,51 @@ long long LeadingNumber(const QString& text)
     return text.left(n).toLongLong();
 }
 
-bool IsEnter(const QKeyEvent* key)
+// Up and Down move the selection of a pick list that has entries; false when it has none.
+bool MoveInList(QListWidget* list, const QKeyEvent* key)
 {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (list->count() == 0)
+        return false;
+    const int step = key->key() == Qt::Key_Up ? -1 : 1;
+    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+    return true;
 }
 
-// A claim reference kept in a grid line's item data.
-QVariant ClaimsData(const std::vector<ClaimRef>& claims)
+// The grid's cells of a line, in the order of the columns. ClaimR shows the claims the line
+// settles, else the receipt that settled it.
+QStringList RowCells(const JournalRow& row)
 {
-    QVariantList list;
-    for (const ClaimRef& c : claims)
-        list << QVariant(QVariantList{c.Fyear, c.VoucherNo});
-    return list;
-}
-
-std::vector<ClaimRef> ClaimsOf(const QVariant& data)
-{
-    std::vector<ClaimRef> claims;
-    for (const QVariant& c : data.toList()) {
-        const QVariantList pair = c.toList();
-        if (pair.size() == 2)
-            claims.push_back({pair[0].toInt(), pair[1].toInt()});
-    }
-    return claims;
+    const JournalLine& line = row.Line;
+    QStringList settled;
+    for (const ClaimRef& claim : line.SettledClaims)
+        settled << QString::number(claim.VoucherNo);
+    return {row.Sn,
+            FourDigits(line.Code),
+            row.Account,
+            line.Particular,
+            QString::number(line.CareOf),
+            line.BillNo,
+            line.CBillNo,
+            line.Debit.ToText("#,##0.00"),
+            line.Credit.ToText("#,##0.00"),
+            settled.isEmpty() ? QString::number(line.StoredClaimR) : settled.join(',')};
 }
 
 } // namespace
 
-JournalWindow::JournalWindow(Session& session, WindowHost* frame) : WorkingWindow(session, frame)
+JournalWindow::JournalWindow(Session& session, WindowHost* frame)
+    : VoucherWindow(session, frame, kJournalWindowName),
+      grid_({{"SN", 0},
+             {"CODE", 820},
+             {"PARTICULARS", 3600, GridColumn::Align::Left, TextScript::Legacy},
+             {"NARRATION", 2160, GridColumn::Align::Left, TextScript::Legacy},
+             {"CareOf", 2280},
+             {"BILLNO", 1200},
+             {"CBILLN", 1081},
+             {"DEBIT", 1440, GridColumn::Align::Right},
+             {"CREDIT", 1440, GridColumn::Align::Right},
+             {"ClaimR", 1440, GridColumn::Align::Right}},
+            12)
 {
     SetFixedWindow(this, "Journal", kCaption);
     setFixedSize(Pixels(14565), Pixels(9375));
@@ -129,43 +145,15 @@ JournalWindow::JournalWindow(Session& session, WindowHost* frame) : WorkingWindo
     ConnectHandlers();
 }
 
-JournalWindow::~JournalWindow()
-{
-    qApp->removeEventFilter(this);
-}
-
 void JournalWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    QMenu* option = menuBar->addMenu("Option");
-    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
-    mnuoption->setObjectName("mnuoption");
-    mnuoption->setCheckable(true);
-    QMenu* open = menuBar->addMenu("Open");
-    mnuCalculator = open->addAction("E-Calculator");
-    mnuCalculator->setObjectName("mnuCalculator");
-    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
-    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnuSearch = open->addAction("Advance Search");
-    mnuSearch->setObjectName("mnuSearch");
-    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
-    Option1 = NamedButton(this, "&New", "Option1");
-    Option2 = NamedButton(this, "&Edit", "Option2");
-    for (QPushButton* b : {Option1, Option2}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
-    Option1->setChecked(true);
+    MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->setEditable(true);
-    txtvtype1->addItems(kJournalTypes);
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
     TxtDate = new DateBox(this);
     TxtDate->setObjectName("TxtDate");
     LblVC = NamedLabel(this, "A", "LblVC");
@@ -218,6 +206,7 @@ void JournalWindow::BuildControls()
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
     EnterAsTab::KeepEnter(ListView1);
+    grid_.Attach(ListView1);
     LblTDr = NamedLabel(this, {}, "LblTDr");
     LblTcr = NamedLabel(this, {}, "LblTcr");
 
@@ -252,18 +241,56 @@ void JournalWindow::BuildControls()
     cmbSN->setObjectName("cmbSN");
     cmbSN->setEditable(true);
     LblVC1 = NamedLabel(this, "A", "LblVC1");
-    cmbVoucher = new QComboBox(this);
-    cmbVoucher->setObjectName("cmbVoucher");
-    cmbVoucher->setEditable(true);
-    for (QComboBox* c : {cmbSN, cmbVoucher})
-        c->setEnabled(false);
+    cmbVoucher = MakeVoucherPicker(true);
+    cmbSN->setEnabled(false);
 
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
     cmdvPrint = NamedButton(this, "&Print", "cmdvPrint");
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
-    // The bill frame.
+    BuildBillFrame();
+    BuildClaimAndSearchFrames();
+
+    LblCon = NamedLabel(this, {}, "LblCon");
+    LblCon->hide();
+
+    // The pop-up lists are children of the window, placed under their boxes when shown.
+    LstAccountOf = new PopupLookupList(TxtAccountOf);
+    LstAccountOf->setObjectName("LstAccountOf");
+    LstAccountOf->setFont(legacy);
+    LstCareOf = new PopupLookupList(TxtCareOf);
+    LstCareOf->setObjectName("LstCareOf");
+    LstCareOf->setFont(legacy);
+    LstCID = new PopupLookupList(TxtCID);
+    LstCID->setObjectName("LstCID");
+    lstbid = new PopupLookupList(txtbid);
+    lstbid->setObjectName("lstbid");
+
+    LayOutControls();
+}
+
+void JournalWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    QMenu* option = menuBar->addMenu("Option");
+    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
+    mnuoption->setObjectName("mnuoption");
+    mnuoption->setCheckable(true);
+    QMenu* open = menuBar->addMenu("Open");
+    mnuCalculator = open->addAction("E-Calculator");
+    mnuCalculator->setObjectName("mnuCalculator");
+    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
+    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuSearch = open->addAction("Advance Search");
+    mnuSearch->setObjectName("mnuSearch");
+    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// The bill frame.
+void JournalWindow::BuildBillFrame()
+{
     FrmBill = new QGroupBox("Bill Records", this);
     FrmBill->setObjectName("FrmBill");
     TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
@@ -295,8 +322,11 @@ void JournalWindow::BuildControls()
     bills->addWidget(CmdBillOK, 4, 2);
     FrmBill->hide();
     MakeColumnB();
+}
 
-    // The claim list and the search frame.
+// The claim list and the search frame.
+void JournalWindow::BuildClaimAndSearchFrames()
+{
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName("Frame3");
     ListView2 = new QTreeWidget(Frame3);
@@ -307,54 +337,15 @@ void JournalWindow::BuildControls()
     claims->addWidget(ListView2);
     claims->addWidget(CmdClaimOK);
     Frame3->hide();
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    TxtOption = new QComboBox(Frame1);
-    TxtOption->setObjectName("TxtOption");
+    // The found vouchers each keep their Voucher_No in Qt::UserRole.
+    Frame1 = BuildSearchFrame("Frame1", 100, true);
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
-    TxtSearch = NamedBox(Frame1, "TxtSearch", 100);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame1);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame1, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    TxtSvNo = new QListWidget(Frame1);
-    TxtSvNo->setObjectName("TxtSvNo");
-    CmdOK = NamedButton(Frame1, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame1);
-    search->addWidget(NamedLabel(Frame1, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame1, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame1, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(NamedLabel(Frame1, "Vch No"));
-    search->addWidget(TxtSvNo, 1);
-    search->addWidget(CmdOK);
-    Frame1->hide();
+}
 
-    LblCon = NamedLabel(this, {}, "LblCon");
-    LblCon->hide();
-
-    // The pop-up lists are children of the window, placed under their boxes when shown.
-    LstAccountOf = new PopupLookupList(TxtAccountOf);
-    LstAccountOf->setObjectName("LstAccountOf");
-    LstAccountOf->setFont(legacy);
-    LstCareOf = new PopupLookupList(TxtCareOf);
-    LstCareOf->setObjectName("LstCareOf");
-    LstCareOf->setFont(legacy);
-    LstCID = new PopupLookupList(TxtCID);
-    LstCID->setObjectName("LstCID");
-    lstbid = new PopupLookupList(txtbid);
-    lstbid->setObjectName("lstbid");
-
-    // Layout: head, entry row, grid, totals, foot, pickers and buttons.
+// Head, entry row, grid, totals, foot, pickers and buttons.
+void JournalWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     head->addWidget(Option1, 0, 0);
     head->addWidget(Option2, 1, 0);
@@ -452,12 +443,8 @@ void JournalWindow::ConnectHandlers()
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtFrom, false);
     NumericKeyFilter::Install(TxtTo, false);
-    InstallKeys();
-    // Seen before the controls' own filters, as the old window's key preview was.
-    qApp->installEventFilter(this);
+    InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);
@@ -523,6 +510,7 @@ void JournalWindow::LoadWindow()
 {
     HoldMainMenu();
     Run([this] {
+        GiveWay();
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         TxtDate->SetDate(session_.WorkingDate);
@@ -553,25 +541,16 @@ void JournalWindow::LoadWindow()
                     });
         }
         if (session_.VoucherOpenMode == kFinalTransMode)
-            ContinueFinalTransOpen();
+            EnterOpeningMode();
     });
     PrintStatus();
+    OpenAskedVoucher();
 }
 
 void JournalWindow::MakeColumn()
 {
-    ListView1->clear();
-    ListView1->setColumnCount(ColumnCount);
-    ListView1->setHeaderLabels({"SN", "CODE", "PARTICULARS", "NARRATION", "CareOf", "BILLNO",
-                                "CBILLN", "DEBIT", "CREDIT", "ClaimR"});
-    const int widths[] = {0, 820, 3600, 2160, 2280, 1200, 1081, 1440, 1440, 1440};
-    for (int c = 0; c < ColumnCount; ++c)
-        ListView1->setColumnWidth(c, Pixels(widths[c]));
-    ListView1->setColumnHidden(ColSn, true);
-    for (int c : {ColDebit, ColCredit, ColClaimR})
-        ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight);
-    for (int c : {ColParticulars, ColNarration})
-        SetColumnScript(ListView1, c, TextScript::Legacy, 12);
+    lines_.Reset();
+    grid_.SetUp();
 }
 
 void JournalWindow::MakeColumnB()
@@ -586,8 +565,21 @@ void JournalWindow::MakeColumnB()
 
 void JournalWindow::ClearGrid()
 {
+    lines_.Reset();
     ListView1->clear();
-    editItem_ = nullptr;
+}
+
+void JournalWindow::ShowLines()
+{
+    grid_.Draw(lines_.All(), RowCells);
+    for (int i = 0; i < lines_.Count(); ++i) {
+        const JournalRow& row = lines_.At(i);
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        item->setData(0, KeyRole, QString("a%1").arg(row.Key));
+        const QBrush ink(row.Line.Credit > Money() ? Qt::red : Qt::blue);
+        for (int c = 0; c < ColumnCount; ++c)
+            item->setForeground(c, ink);
+    }
 }
 
 // ---- Modes ----
@@ -613,7 +605,7 @@ void JournalWindow::Option1_Click()
     Frame1->hide();
     TxtVno->setEnabled(false);
     TxtVno->setReadOnly(true);
-    editingLine_ = false;
+    lines_.GiveBack();
     SetPickersEnabled(false);
     mode_ = VoucherMode::New;
     loadedVoucherNo_ = 0;
@@ -637,7 +629,7 @@ void JournalWindow::Option2_Click()
     txtbid->setEnabled(true);
     ClearGrid();
     mnuSearch->setEnabled(true);
-    editingLine_ = false;
+    lines_.GiveBack();
     SetPickersEnabled(true);
     mode_ = VoucherMode::Edit;
     loadedVoucherNo_ = 0;
@@ -656,14 +648,8 @@ void JournalWindow::Option2_Click()
 
 void JournalWindow::SetPickersEnabled(bool enabled)
 {
-    const QColor back = enabled ? txtParticulars->palette().color(QPalette::Base)
-                                : palette().color(QPalette::Window);
-    for (QComboBox* c : {cmbVoucher, cmbSN}) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::Base, back);
-        c->setPalette(p);
-        c->setEnabled(enabled);
-    }
+    for (QComboBox* c : {cmbVoucher, cmbSN})
+        SetPickerEnabled(c, enabled);
     if (enabled)
         cmbVoucher->setFocus();
     Fdate->setEnabled(enabled);
@@ -708,7 +694,7 @@ void JournalWindow::ShowSerialPreview()
 void JournalWindow::PrintStatus()
 {
     const bool edit = mode_ == VoucherMode::Edit;
-    LblCon->setText(QString(editingLine_ ? "Editing item...!" : "Adding new item...!") +
+    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
                     (edit ? "(Editing Voucher)" : "(New Voucher)"));
 }
 
@@ -727,77 +713,65 @@ void JournalWindow::StartAsNew()
 
 void JournalWindow::MakeBuffer()
 {
-    QTreeWidgetItem* item = editingLine_ ? editItem_ : nullptr;
-    if (!item) {
-        int highest = 0;
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            const QString key = ListView1->topLevelItem(i)->data(0, KeyRole).toString();
-            highest = std::max(highest, key.mid(1).toInt());
-        }
-        item = new QTreeWidgetItem(ListView1);
-        item->setData(0, KeyRole, QString("a%1").arg(highest + 1));
-    }
-    const Money debit = AmountIn(txtDebit->text());
-    const Money credit = AmountIn(txtCredit->text());
+    JournalRow row = lines_.Taking() ? lines_.At(lines_.TakenRow()) : JournalRow{.Key = NextKey()};
     // Only a billable account's line carries bill texts.
     const auto billText = [this](const QLineEdit* box) {
         return lineBillable_ && !box->text().isEmpty() ? box->text() : QStringLiteral("0");
     };
-    item->setText(ColSn, QString::number(ListView1->indexOfTopLevelItem(item) + 1));
-    item->setText(ColCode, txtCode->text());
-    item->setText(ColParticulars, txtParticulars->text());
-    item->setText(ColNarration, TxtRemarks->text());
-    item->setText(ColCareOf, QString::number(LblCareOf->text().toInt()));
-    item->setText(ColBillNo, billText(txtBill));
-    item->setText(ColCBillNo, billText(TxtCBill));
-    item->setText(ColDebit, debit.ToText("#,##0.00"));
-    item->setText(ColCredit, credit.ToText("#,##0.00"));
+    row.Sn = QString::number(lines_.NextRow() + 1);
+    row.Account = txtParticulars->text();
+    JournalLine& line = row.Line;
+    line.Code = txtCode->text().toInt();
+    line.Particular = TxtRemarks->text();
+    line.CareOf = LblCareOf->text().toInt();
+    line.BillNo = billText(txtBill);
+    line.CBillNo = billText(TxtCBill);
+    line.Debit = AmountIn(txtDebit->text());
+    line.Credit = AmountIn(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
     ReadClaimTicks();
-    const std::vector<ClaimRef> settled = TickedClaims(claims_);
-    item->setData(0, SettledClaimsRole, ClaimsData(settled));
-    item->setText(ColClaimR, !settled.empty()
-                                 ? ::GetClaimSelected(claims_)
-                                 : QString::number(item->data(0, StoredClaimRole).toInt()));
-    for (int c : {ColDebit, ColCredit, ColClaimR})
-        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    const QBrush ink(credit > Money() ? Qt::red : Qt::blue);
-    for (int c = 0; c < ColumnCount; ++c)
-        item->setForeground(c, ink);
-    ListView1->setCurrentItem(item);
+    line.SettledClaims = TickedClaims(claims_);
+    const int at = lines_.Enter(row);
+    ShowLines();
+    ListView1->setCurrentItem(ListView1->topLevelItem(at));
 
     GetTotal();
     SetLinesChanged(true);
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
-    editingLine_ = false;
-    editItem_ = nullptr;
     StartAsNew();
+}
+
+int JournalWindow::NextKey() const
+{
+    int highest = 0;
+    for (const JournalRow& row : lines_.All())
+        highest = std::max(highest, row.Key);
+    return highest + 1;
 }
 
 void JournalWindow::EditSelectedLine()
 {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (ListView1->topLevelItemCount() == 0 || !item)
+    const JournalRow* taken =
+        lines_.TakeBack(ListView1->indexOfTopLevelItem(ListView1->currentItem()));
+    if (!taken)
         return;
+    const JournalRow row = *taken;
     loadingLine_ = true;
-    editingLine_ = true;
-    editItem_ = item;
-    TxtSn->setText(item->text(ColSn));
-    const int code = item->text(ColCode).toInt();
-    txtCode->setText(FourDigits(code));
-    txtParticulars->setText(item->text(ColParticulars));
-    TxtRemarks->setText(item->text(ColNarration));
-    const int careOf = item->text(ColCareOf).toInt();
+    TxtSn->setText(row.Sn);
+    txtCode->setText(FourDigits(row.Line.Code));
+    txtParticulars->setText(row.Account);
+    TxtRemarks->setText(row.Line.Particular);
+    const int careOf = row.Line.CareOf;
     LblCareOf->setText(QString::number(careOf));
     TxtCareOf->setText(
         careOf == 0 ? QString()
                     : GetFieldValue(session_.MainConnection(), "Acc", "Name", "Accode", careOf));
-    txtBill->setText(item->text(ColBillNo));
-    TxtCBill->setText(item->text(ColCBillNo));
-    txtDebit->setText(item->text(ColDebit));
-    txtCredit->setText(item->text(ColCredit));
+    txtBill->setText(row.Line.BillNo);
+    TxtCBill->setText(row.Line.CBillNo);
+    txtDebit->setText(row.Line.Debit.ToText("#,##0.00"));
+    txtCredit->setText(row.Line.Credit.ToText("#,##0.00"));
     accountOk_ = false;
     PrintStatus();
     loadingLine_ = false;
@@ -806,48 +780,28 @@ void JournalWindow::EditSelectedLine()
 
 void JournalWindow::DeleteSelectedLine()
 {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    if (!item)
+    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    if (row < 0)
         return;
-    if (item == editItem_)
-        editItem_ = nullptr;
-    delete item;
-    editingLine_ = false;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setText(ColSn, QString::number(i + 1));
+    lines_.Remove(row);
+    lines_.GiveBack();
+    ShowLines();
     GetTotal();
 }
 
 void JournalWindow::GetTotal()
 {
-    Money debit;
-    Money credit;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        debit += AmountIn(ListView1->topLevelItem(i)->text(ColDebit));
-        credit += AmountIn(ListView1->topLevelItem(i)->text(ColCredit));
-    }
-    LblTDr->setText(debit.ToText("#,##0.00"));
-    LblTcr->setText(credit.ToText("#,##0.00"));
-    txtinwords->setText(debit == credit ? GetAmountTextInWords(LblTcr->text()) : QString());
+    const LineTotals totals = lines_.Totals();
+    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
+    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
+    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
 }
 
 std::vector<JournalLine> JournalWindow::Lines() const
 {
     std::vector<JournalLine> lines;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        JournalLine line;
-        line.Code = item->text(ColCode).toInt();
-        line.Debit = AmountIn(item->text(ColDebit));
-        line.Credit = AmountIn(item->text(ColCredit));
-        line.Particular = item->text(ColNarration);
-        line.CareOf = item->text(ColCareOf).toInt();
-        line.BillNo = item->text(ColBillNo);
-        line.CBillNo = item->text(ColCBillNo);
-        line.SettledClaims = ClaimsOf(item->data(0, SettledClaimsRole));
-        line.StoredClaimR = item->data(0, StoredClaimRole).toInt();
-        lines.push_back(line);
-    }
+    for (const JournalRow& row : lines_.All())
+        lines.push_back(row.Line);
     return lines;
 }
 
@@ -971,8 +925,8 @@ void JournalWindow::ShowClaimList(int code)
     claims_ = LoadClaimVoucher(session_.MainConnection(), session_, code, TxtDate->Date());
     // The claims this line settles stay ticked: a line taken back keeps its own, and a loaded
     // receipt shows those it settled.
-    if (editingLine_ && editItem_)
-        TickClaims(claims_, ClaimsOf(editItem_->data(0, SettledClaimsRole)));
+    if (lines_.Taking())
+        TickClaims(claims_, lines_.At(lines_.TakenRow()).Line.SettledClaims);
     else if (mode_ == VoucherMode::Edit && loadedVoucherNo_ != 0)
         TickClaims(claims_,
                    ClaimSelected(session_.MainConnection(), session_, code, loadedVoucherNo_));
@@ -1021,10 +975,9 @@ void JournalWindow::LineNarrationLeft()
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     const std::optional<Money> proposal =
-        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, editingLine_)
+        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, lines_.Taking())
                         : ProposeCredit(debit, credit, accountOk_);
     if (proposal)
         box->setText(proposal->ToText("0.00"));
@@ -1041,8 +994,7 @@ void JournalWindow::AmountEnter(QLineEdit* box)
 
 void JournalWindow::MoveOnWhenBalanced()
 {
-    const Money debit = AmountIn(LblTDr->text());
-    const Money credit = AmountIn(LblTcr->text());
+    const auto [debit, credit] = lines_.Totals();
     if (!(debit.IsZero() && credit.IsZero()) && debit == credit)
         TxtCheckno->setFocus();
 }
@@ -1114,162 +1066,55 @@ void JournalWindow::SnapToList(PopupLookupList* list)
 
 // ---- Keys and focus ----
 
-bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
+void JournalWindow::FillKeys()
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control || (control != this && !isAncestorOf(control)))
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (control != QApplication::focusWidget())
-            return false;
-        return WindowKey(static_cast<QKeyEvent*>(event)) ||
-               ControlKey(control, static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride: {
-        // The window's own Ctrl keys come as key presses, before any menu shortcut.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (control == QApplication::focusWidget() && key->modifiers() == Qt::ControlModifier &&
-            (key->key() == Qt::Key_A || key->key() == Qt::Key_D || key->key() == Qt::Key_E ||
-             key->key() == Qt::Key_F || key->key() == Qt::Key_M)) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        ControlEntered(control);
-        return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ControlLeft(control);
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (control == TxtVno)
-            TxtVno->setReadOnly(false);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
-            control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
-            control == txtDebit || control == txtCredit)
-            HideBillFrame();
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool JournalWindow::WindowKey(QKeyEvent* key)
-{
-    if (!(key->modifiers() & Qt::ControlModifier))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_A:
-        OpenAccountsEditor();
-        return true;
-    case Qt::Key_E:
-        ShowCalculator();
-        return true;
-    case Qt::Key_D:
-        CtrlD();
-        return true;
-    case Qt::Key_M:
-        Minimise();
-        return true;
-    case Qt::Key_F:
+    using K = KeyTable;
+    keys_->OnWindow(K::Ctrl(Qt::Key_A), [this] { OpenAccountsEditor(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuSearch->isEnabled())
             ShowSearchFrame();
-        return true;
-    default:
-        return false;
-    }
-}
+    });
 
-bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
-{
-    const bool enter = IsEnter(key);
-    if (control == txtParticulars) {
-        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C)
-            return true;
-        if (!EntryAllowed() && key->key() != Qt::Key_Escape) {
-            LblCon->setText("Voucher not loaded...!");
-            return true;
-        }
-        if (enter) {
-            Run([this] { AccountEnter(); });
-            return true;
-        }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstAc->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (control == TxtSearch) {
-        if (enter) {
-            Run([this] { SearchEnter(); });
-            return true;
-        }
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && LstText->count() > 0) {
-            const int step = key->key() == Qt::Key_Up ? -1 : 1;
-            LstText->setCurrentRow(
-                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-            return true;
-        }
-        return false;
-    }
-    if (enter && (control == cmbVoucher || control == cmbVoucher->lineEdit())) {
-        Run([this] { cmbVoucher_Click(); });
+    // The account box: Ctrl+C does nothing, and no line is entered before a voucher is loaded.
+    keys_->On(txtParticulars, K::Ctrl(Qt::Key_C), [] {});
+    keys_->OnAnyKey(txtParticulars, [this](QKeyEvent* key) {
+        if (EntryAllowed() || key->key() == Qt::Key_Escape)
+            return false;
+        LblCon->setText("Voucher not loaded...!");
         return true;
-    }
-    if (enter && (control == cmbSN || control == cmbSN->lineEdit())) {
-        Run([this] { cmbSN_Click(); });
-        return true;
-    }
-    if (enter && control == Fdate) {
-        EnterAsTab::FocusNextField(Fdate);
-        return true;
-    }
-    if (control == txtDebit || control == txtCredit) {
-        auto* box = static_cast<QLineEdit*>(control);
-        if (enter) {
-            Run([this, box] { AmountEnter(box); });
-            return true;
-        }
+    });
+    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
+    keys_->OnKeys(txtParticulars, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstAc, key); });
+    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
+    keys_->OnKeys(TxtSearch, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstText, key); });
+    keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
+    keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
+    keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
+    for (QLineEdit* box : {txtDebit, txtCredit}) {
+        keys_->On(box, K::Enter(), [this, box] { AmountEnter(box); });
         // Escape empties the entry row first (EscapePressed); then the totals are looked at.
         // The keys of the amount being typed stay in its box.
-        if (key->key() == Qt::Key_Escape)
+        keys_->OnKeys(box, {K::Any(Qt::Key_Escape)}, [this](QKeyEvent*) {
             QMetaObject::invokeMethod(
                 this, [this] { MoveOnWhenBalanced(); }, Qt::QueuedConnection);
-        return false;
+            return false;
+        });
     }
-    if (control == TxtDate && enter) {
+    keys_->On(TxtDate, K::Enter(), [this] {
         if (CheckDateBox(*TxtDate))
             txtParticulars->setFocus();
-        return true;
-    }
-    if (control == TxtRemarks && enter) {
-        EnterAsTab::FocusNextField(TxtRemarks);
-        return true;
-    }
-    if (control == ListView1) {
-        if (enter) {
-            Run([this] { EditSelectedLine(); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            Run([this] { DeleteSelectedLine(); });
-            return true;
-        }
-        return false;
-    }
-    if (control == TxtCancel) {
-        if (enter) {
-            EnterBillRange();
-            return true;
-        }
+    });
+    keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
+    keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
+    keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
+    // The bill frame.
+    keys_->On(TxtCancel, K::Enter(), [this] { EnterBillRange(); });
+    keys_->OnAnyKey(TxtCancel, [this](QKeyEvent* key) {
         const QString typed = key->text();
         if (typed.size() != 1 || !typed.at(0).isPrint())
             return false;
@@ -1278,18 +1123,20 @@ bool JournalWindow::ControlKey(QWidget* control, QKeyEvent* key)
         if (accepted)
             TxtCancel->insert(QString(*accepted));
         return true;
-    }
-    if (control == LstBill) {
-        if (enter) {
-            TakeBillRow();
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            DeleteBillRow();
-            return true;
-        }
-    }
-    return false;
+    });
+    keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
+    keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
+
+    keys_->Other = [this](QWidget* control, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
+            TxtVno->setReadOnly(false);
+        if (event->type() == QEvent::MouseButtonPress &&
+            (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
+             control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
+             control == txtDebit || control == txtCredit))
+            HideBillFrame();
+        return false;
+    };
 }
 
 void JournalWindow::ControlEntered(QWidget* control)
@@ -1387,25 +1234,12 @@ void JournalWindow::EscapePressed()
     }
     QWidget* focus = QApplication::focusWidget();
     if (focus == txtParticulars || focus == txtDebit || focus == txtCredit) {
-        editingLine_ = false;
-        editItem_ = nullptr;
+        lines_.GiveBack();
         StartAsNew();
     }
 }
 
 // ---- Window keys ----
-
-void JournalWindow::OpenAccountsEditor()
-{
-    txtParticulars->clear();
-    session_.DialogCaller = "Journal";
-    if (!frame_)
-        return;
-    HideInFrame();
-    CommandArgs args;
-    args.Caller = "Journal";
-    RunCommand(Command::LedgerAccounts, *frame_, args);
-}
 
 void JournalWindow::CtrlD()
 {
@@ -1415,16 +1249,8 @@ void JournalWindow::CtrlD()
         ShowMessage("No Authority to edit record.");
         return;
     }
-    OpenCancelWindow();
-}
-
-void JournalWindow::OpenCancelWindow()
-{
-    if (loadedVoucherNo_ == 0)
-        return; // no voucher to cancel
-    session_.DialogCaller = kJournalWindowName;
-    session_.SelectedVoucherNo = " " + QString::number(loadedVoucherNo_);
-    OpenCancelVoucherWindow(session_, frame_, true);
+    if (loadedVoucherNo_ != 0)
+        OpenCancelWindow(" " + QString::number(loadedVoucherNo_), true);
 }
 
 QString JournalWindow::CancelAuditDate() const
@@ -1455,8 +1281,7 @@ void JournalWindow::Minimise()
 
 bool JournalWindow::MayClose()
 {
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, ListView1->topLevelItemCount() > 0, Shown());
+    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Shown());
     return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
@@ -1533,11 +1358,7 @@ void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
     if (!item || item->text().isEmpty())
         return;
     const int voucherNo = item->data(Qt::UserRole).toInt();
-    try {
-        LoadVoucher(voucherNo);
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
+    Run([&] { LoadVoucher(voucherNo); });
 }
 
 void JournalWindow::CmdOK_Click()
@@ -1769,34 +1590,17 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     LblAcOf->setText(QString::number(v.AccountOf));
     TxtAccountOf->setText(loaded.AccountOfName);
     lstbid->hide();
-    for (std::size_t i = 0; i < v.Lines.size(); ++i) {
-        const JournalLine& line = v.Lines[i];
-        auto* item = new QTreeWidgetItem(ListView1);
-        item->setData(0, KeyRole, QString("a%1").arg(i));
-        item->setData(0, StoredClaimRole, line.StoredClaimR);
-        item->setText(ColSn, ThreeDigits(loaded.Views[i].RecNo));
-        item->setText(ColCode, FourDigits(line.Code));
-        item->setText(ColParticulars, loaded.Views[i].Particulars());
-        item->setText(ColNarration, line.Particular);
-        item->setText(ColCareOf, QString::number(line.CareOf));
-        item->setText(ColBillNo, line.BillNo);
-        item->setText(ColCBillNo, line.CBillNo);
-        item->setText(ColDebit, line.Debit.ToText("#,##0.00"));
-        item->setText(ColCredit, line.Credit.ToText("#,##0.00"));
-        item->setText(ColClaimR, QString::number(line.StoredClaimR));
-        for (int c : {ColDebit, ColCredit, ColClaimR})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        const QBrush ink(line.Credit > Money() ? Qt::red : Qt::blue);
-        for (int c = 0; c < ColumnCount; ++c)
-            item->setForeground(c, ink);
-    }
+    std::vector<JournalRow> rows;
+    for (std::size_t i = 0; i < v.Lines.size(); ++i)
+        rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
+                        ThreeDigits(loaded.Views[i].RecNo), int(i)});
+    lines_.Reset(rows);
+    ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
     loadedVoucherNo_ = v.VoucherNo;
     loadedVno_ = v.LoadedVno;
     loadedRows_ = v.LoadedRows;
-    editingLine_ = false;
-    editItem_ = nullptr;
     GetTotal();
     SetLinesChanged(false);
     ApplyEditRights(loaded.ReadOnly);
@@ -1821,21 +1625,10 @@ void JournalWindow::ReloadLoadedVoucher()
     LoadVoucher(loadedVoucherNo_);
 }
 
-void JournalWindow::ContinueFinalTransOpen()
-{
-    // Edit mode before the voucher is loaded, so that it is never saved as a copy; the pickers
-    // stay usable, New and Edit do not.
-    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
-    Option2->setChecked(true);
-    Option2_Click();
-    Option1->setEnabled(false);
-    Option2->setEnabled(false);
-}
-
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
     openedReadOnly_ = request.ReadOnly;
-    ContinueFinalTransOpen();
+    EnterOpeningMode();
     LoadVoucher(request.VoucherNo);
     if (request.ReadOnly)
         ApplyEditRights(true);
@@ -1846,7 +1639,7 @@ void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 JournalVoucher JournalWindow::VoucherOnScreen() const
 {
     JournalVoucher voucher;
-    voucher.Mode = mode_ == VoucherMode::Edit ? JournalMode::Edit : JournalMode::New;
+    voucher.Mode = mode_;
     voucher.VoucherNo = loadedVoucherNo_;
     voucher.LoadedVno = loadedVno_;
     voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
@@ -1877,8 +1670,8 @@ void JournalWindow::SaveVoucher()
         input.Date = voucher.Date;
         input.FyearFrom = session_.CurrentFyearFrom;
         input.FyearTo = session_.CurrentFyearTo;
-        input.TotalDebit = AmountIn(LblTDr->text());
-        input.TotalCredit = AmountIn(LblTcr->text());
+        input.TotalDebit = lines_.Totals().Debit;
+        input.TotalCredit = lines_.Totals().Credit;
         input.Vtype = voucher.Vtype;
         input.Remarks = voucher.Remarks;
         input.InWords = txtinwords->text();
@@ -1890,15 +1683,9 @@ void JournalWindow::SaveVoucher()
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
 
-    std::optional<PostedJournal> posted;
-    try {
-        posted = PostJournalVoucher(session_, voucher);
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
-    if (!posted)
+    // A refusal is shown as its message, with the critical icon of any failure.
+    std::optional<SavedVoucher> posted;
+    if (!Run([&] { posted = PostJournalVoucher(session_, voucher); }))
         return; // the lines stay, so that the user can save again
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
@@ -1906,7 +1693,7 @@ void JournalWindow::SaveVoucher()
     Run([&] { OfferVoucherPrint(session_, posted->VoucherNo, PrintParent()); });
 }
 
-void JournalWindow::ResetAfterSave(const PostedJournal& posted)
+void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
 {
     TxtVno->setReadOnly(true);
     if (mode_ == VoucherMode::New) {
@@ -1951,10 +1738,4 @@ void JournalWindow::PrintBillReports()
         ::PrintBillReports(session_, rows, txtParticulars->text(), TxtVno->text(), TxtDate->Date(),
                            PrintParent());
     });
-}
-
-void ExclusiveVoucherWindow(WindowHost& frame)
-{
-    if (QWidget* journal = frame.FindChildWindow("Journal"))
-        EnterAsTab::CloseWindow(journal);
 }

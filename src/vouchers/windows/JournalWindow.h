@@ -9,9 +9,11 @@
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/UnsavedWork.h"
+#include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
-#include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
 
@@ -36,17 +38,35 @@ class DateBox;
 class PopupLookupList;
 class WindowHost;
 struct Session;
-struct PostedJournal;
+struct SavedVoucher;
 struct VoucherOpenRequest;
 
+// A line of the grid: the voucher line, its account as the grid shows it (the name and its side
+// mark), its number as shown (a loaded line's stored number "007", else its row) and its key.
+struct JournalRow {
+    JournalLine Line = {};
+    QString Account = {};
+    QString Sn = {};
+    int Key = 0;
+};
+inline Money DebitOf(const JournalRow& row)
+{
+    return row.Line.Debit;
+}
+inline Money CreditOf(const JournalRow& row)
+{
+    return row.Line.Credit;
+}
+inline void Renumber(JournalRow& row, int number)
+{
+    row.Sn = QString::number(number);
+}
+
 // "Journal": its object name and registry key.
-class JournalWindow : public WorkingWindow, public CancelCaller {
+class JournalWindow : public VoucherWindow {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
-    ~JournalWindow() override;
-
-    enum class VoucherMode { New, Edit };
 
     // The grid's columns, in order.
     enum Column {
@@ -64,9 +84,6 @@ public:
     };
     // A grid line's key ("a7") in column 0.
     static constexpr int KeyRole = Qt::UserRole + 1;
-    // Column 0 also keeps a reloaded line's stored ClaimR and the claims the line settles.
-    static constexpr int StoredClaimRole = Qt::UserRole + 2;
-    static constexpr int SettledClaimsRole = Qt::UserRole + 3;
 
     // The side marks after an account's name in the account box and the grid.
     static inline const QString kDebitMark = ::kDebitMark;
@@ -97,13 +114,12 @@ public:
     void cmbSN_Click();
     // A report or list opens one posted voucher: Edit mode, then the voucher; read-only keeps
     // Save and the grid disabled.
-    void OpenPostedVoucher(const VoucherOpenRequest& request);
+    void OpenPostedVoucher(const VoucherOpenRequest& request) override;
     // CmdSave: the checks, the posting, the reset and the print offer.
     void SaveVoucher();
 
-    VoucherMode Mode() const { return mode_; }
     int LoadedVoucherNo() const { return loadedVoucherNo_; }
-    bool EditingLine() const { return editingLine_; }
+    bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const;
 
@@ -175,13 +191,7 @@ public:
     QGroupBox* Frame3;
     QTreeWidget* ListView2;
     QPushButton* CmdClaimOK;
-    QGroupBox* Frame1;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText; // the values; a capped list ends with a line that is no value
-    QLabel* lblResult;
-    QListWidget* TxtSvNo; // the found vouchers, each with its Voucher_No in Qt::UserRole
-    QPushButton* CmdOK;
+    QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
     QMenuBar* menuBar;
     QAction* mnuoption;
@@ -208,14 +218,10 @@ public:
     void ChooseFoundVoucher(const QListWidgetItem* item);
     void CmdOK_Click();
 
-    // The cancel window's caller: the audit row's date and serial, and the reload.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
-    RowsFingerprint CancelLoadedRows() const override { return loadedRows_; }
+    // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void EscapePressed() override;
     // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
@@ -235,18 +241,33 @@ private:
     // What a save writes, but the counter, which it looks up by the counter box's name.
     JournalVoucher VoucherOnScreen() const;
 
+    // The controls, by frame: the menus, the bill frame, the claim list and search frames, and
+    // the window's layout.
     void BuildControls();
+    void BuildMenus();
+    void BuildBillFrame();
+    void BuildClaimAndSearchFrames();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void MakeColumnB();
+    // The lines emptied, and the grid drawn from them.
     void ClearGrid();
+    void ShowLines();
+    // The key of a line entered now: one above the highest.
+    int NextKey() const;
 
-    bool WindowKey(QKeyEvent* key);
-    bool ControlKey(QWidget* control, QKeyEvent* key);
-    void ControlEntered(QWidget* control);
-    void ControlLeft(QWidget* control);
+    // The window's keys and its controls' (the window's own come before the frame's menu
+    // shortcuts), and what the mouse does to them.
+    void FillKeys() override;
+    void ControlEntered(QWidget* control) override;
+    void ControlLeft(QWidget* control) override;
+    QLineEdit* AccountBox() const override { return txtParticulars; }
+    // Back from the accounts editor, the voucher type's step runs again.
+    void AccountsEdited() override { txtvtype1_CLICK(); }
+    void NewModeChosen() override { Option1_Click(); }
+    void EditModeChosen() override { Option2_Click(); }
 
-    void OpenAccountsEditor();
     void CtrlD();
     void Minimise();
     void CloseOrCancel();
@@ -265,7 +286,7 @@ private:
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
     void ApplyEditRights(bool readOnly);
-    void ResetAfterSave(const PostedJournal& posted);
+    void ResetAfterSave(const SavedVoucher& posted);
     QWidget* PrintParent();
     // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
     // when the voucher balances. Other keys stay in the box.
@@ -290,28 +311,27 @@ private:
     // Numbering: the previews of the voucher number and the class serial.
     void ShowNumberPreview();
     void ShowSerialPreview();
-    // Loading: the "FinalTrans" opening at the end of the load, and Cancel in Edit mode.
-    void ContinueFinalTransOpen();
+    // Loading: Cancel in Edit mode.
     void ReloadLoadedVoucher();
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();
-    // The cancel window of Ctrl+D for a super user, on the loaded voucher.
-    void OpenCancelWindow();
+    // The cancel window's audit row: the date box and the serial shown.
+    QString CancelAuditDate() const override;
+    QString CancelAuditVno() const override;
     // Enter in the search box: the selected value is searched for, or the text is selected.
     void SearchEnter();
 
-    VoucherMode mode_ = VoucherMode::New;
     int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
     QString loadedVno_;           // its class serial as loaded
-    RowsFingerprint loadedRows_;  // its stored rows as loaded
     bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
     std::vector<PickerEntry> pickEntries_; // the entries of LstAc
     int enterCount_ = 0;
     bool settingAccount_ = false;
     std::vector<ClaimEntry> claims_; // the claim list of the entry row
-    bool editingLine_ = false;
+    VoucherLines<JournalRow> lines_;
+    LineGrid grid_;
     bool loadingLine_ = false;
     bool accountOk_ = false; // the account box holds an accepted account
     bool lineBillable_ = false;
@@ -319,10 +339,5 @@ private:
     bool linesChanged_ = false;
     UnsavedWork<ShownVoucher> unsaved_;
     bool billRowEditing_ = false;
-    QTreeWidgetItem* editItem_ = nullptr;
     QTreeWidgetItem* editBillItem_ = nullptr;
 };
-
-// Closes the journal voucher window when it is open: the other voucher windows call it when
-// they open.
-void ExclusiveVoucherWindow(WindowHost& frame);

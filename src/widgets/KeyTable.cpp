@@ -1,0 +1,115 @@
+// A window's keys as a table, and the filter that reads it.
+#include "widgets/KeyTable.h"
+
+#include "core/Prompt.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+KeyTable::KeyTable(QWidget* window) : QObject(window), window_(window) {}
+
+KeyTable::~KeyTable()
+{
+    qApp->removeEventFilter(this);
+}
+
+void KeyTable::OnWindow(Key key, std::function<void()> action)
+{
+    entries_.push_back({nullptr, {key}, [action = std::move(action)](QKeyEvent*) {
+                            action();
+                            return true;
+                        }});
+}
+
+void KeyTable::On(QWidget* control, std::vector<Key> keys, std::function<void()> action)
+{
+    entries_.push_back({control, std::move(keys), [action = std::move(action)](QKeyEvent*) {
+                            action();
+                            return true;
+                        }});
+}
+
+void KeyTable::OnKeys(QWidget* control, std::vector<Key> keys, Decision action)
+{
+    entries_.push_back({control, std::move(keys), std::move(action)});
+}
+
+void KeyTable::OnAnyKey(QWidget* control, Decision action)
+{
+    entries_.push_back({control, {}, std::move(action)});
+}
+
+void KeyTable::Install()
+{
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+bool KeyTable::Matches(const std::vector<Key>& keys, const QKeyEvent* key)
+{
+    if (keys.empty())
+        return true;
+    for (const Key& k : keys)
+        if (key->key() == k.Code && (k.AnyModifiers || key->modifiers() == k.Modifiers))
+            return true;
+    return false;
+}
+
+bool KeyTable::IsWindowKey(const QKeyEvent* key) const
+{
+    for (const Entry& e : entries_)
+        if (!e.Control && Matches(e.Keys, key))
+            return true;
+    return false;
+}
+
+bool KeyTable::Press(QWidget* control, QKeyEvent* key) const
+{
+    // The window's keys first, then the control's, each in the order entered; the first entry
+    // that takes the key ends the search.
+    for (const bool windowKeys : {true, false}) {
+        for (const Entry& e : entries_) {
+            if ((e.Control == nullptr) != windowKeys || !Matches(e.Keys, key))
+                continue;
+            if (e.Control && e.Control != control && !e.Control->isAncestorOf(control))
+                continue;
+            bool taken = true;
+            Trap([&] { taken = e.Action(key); });
+            if (taken)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool KeyTable::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || !window_ || (control != window_ && !window_->isAncestorOf(control)))
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (control == QApplication::focusWidget() && IsWindowKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        return control == QApplication::focusWidget() &&
+               Press(control, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (Entered)
+            Trap([&] { Entered(control); });
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (Left && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Trap([&] { Left(control); });
+        return false;
+    }
+    default:
+        return Other && Other(control, event);
+    }
+}

@@ -1,0 +1,105 @@
+// A window's key table: its own key reaches its action ahead of the frame's menu shortcut of the
+// same key; a control's keys act in entry order until one takes the key; a failing action is
+// shown and keeps the key; the focus is told as it moves.
+#include "widgets/KeyTable.h"
+
+#include "support/RecordingPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(KeyTable, KeysReachTheirActionsAheadOfTheFramesShortcuts)
+{
+    RecordingPrompt prompt;
+    // The frame with a menu shortcut, and a window inside it with two boxes and a combo box.
+    QMainWindow frame;
+    int frameShortcut = 0;
+    QAction* comparison = frame.addAction("Monthly Comparison");
+    comparison->setShortcut(QKeySequence("Ctrl+D"));
+    QObject::connect(comparison, &QAction::triggered, [&] { ++frameShortcut; });
+    auto* window = new QWidget(&frame);
+    frame.setCentralWidget(window);
+    auto* first = new QLineEdit(window);
+    auto* second = new QLineEdit(window);
+    auto* picker = new QComboBox(window);
+    picker->setEditable(true);
+    auto* layout = new QVBoxLayout(window);
+    for (QWidget* w : std::initializer_list<QWidget*>{first, second, picker})
+        layout->addWidget(w);
+
+    QStringList log;
+    KeyTable keys(window);
+    keys.OnWindow(KeyTable::Ctrl(Qt::Key_D), [&] { log << "window Ctrl+D"; });
+    keys.OnKeys(first, KeyTable::UpDown(), [&](QKeyEvent*) {
+        log << "first declines";
+        return false;
+    });
+    keys.OnAnyKey(first, [&](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Control)
+            return false; // Ctrl pressed on its own
+        log << "first any " + QKeySequence(key->key()).toString();
+        return key->key() == Qt::Key_Down;
+    });
+    keys.On(second, KeyTable::Enter(), [&] { throw std::runtime_error("no such account"); });
+    keys.On(picker, KeyTable::Enter(), [&] { log << "picker Enter"; });
+    keys.Entered = [&](QWidget* w) { log << "entered " + w->objectName(); };
+    keys.Left = [&](QWidget* w) { log << "left " + w->objectName(); };
+    first->setObjectName("first");
+    second->setObjectName("second");
+    keys.Install();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    struct Case {
+        QWidget* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList logged;
+        QString typed; // the box's text after the key
+    } cases[] = {
+        // The window's key, in any of its controls, and never the frame's shortcut.
+        {first, Qt::Key_D, Qt::ControlModifier, {"window Ctrl+D"}, ""},
+        {picker, Qt::Key_D, Qt::ControlModifier, {"window Ctrl+D"}, ""},
+        // An entry that declines lets the next one decide; the key then reaches the box or not.
+        {first, Qt::Key_Up, Qt::NoModifier, {"first declines", "first any Up"}, ""},
+        {first, Qt::Key_Down, Qt::NoModifier, {"first declines", "first any Down"}, ""},
+        {first, Qt::Key_A, Qt::NoModifier, {"first any A"}, "a"},
+        // A box without entries gets its keys; a combo box's line edit counts as the box.
+        {second, Qt::Key_B, Qt::NoModifier, {}, "b"},
+        {picker, Qt::Key_Return, Qt::NoModifier, {"picker Enter"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged.join('|').toStdString());
+        c.control->setFocus();
+        log.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_EQ(log, c.logged);
+        if (auto* box = qobject_cast<QLineEdit*>(c.control)) {
+            EXPECT_EQ(box->text(), c.typed);
+            box->clear();
+        }
+    }
+    EXPECT_EQ(frameShortcut, 0);
+
+    // A failing action is shown, and the key stays taken.
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(prompt.Shown, QStringList{"no such account"});
+
+    // The focus moving from box to box.
+    first->setFocus();
+    log.clear();
+    second->setFocus();
+    EXPECT_EQ(log, (QStringList{"left first", "entered second"}));
+}
