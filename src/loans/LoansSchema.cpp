@@ -5,9 +5,13 @@
 
 void RegisterLoansSchema()
 {
-    // One set-up row per loan in new books; older books may hold several for one account and
-    // get a plain index.
-    RegisterSchemaTables({}, {{"IX_Amortization_Accode", "Amortization", {"Accode"}, {}, true},
-                              {"IX_AmDetails_Accode_Date", "AmDetails", {"Accode", "tDate"}},
-                              {"IX_Master_Code_PaidUpto", "Master", {"Code", "PaidUpto"}}});
+    // The member groups that Acc.GroupID names; the loan reports read them, no window keeps
+    // them. One set-up row per loan in new books; older books may hold several for one account
+    // and get a plain index. The disbursement report reads the lines of a status by date.
+    RegisterSchemaTables(
+        {{"LocalGroup", {PlainColumn("LocalID", "int"), PlainColumn("Name", "text(50)")}}},
+        {{"IX_Amortization_Accode", "Amortization", {"Accode"}, {}, true},
+         {"IX_AmDetails_Accode_Date", "AmDetails", {"Accode", "tDate"}},
+         {"IX_Master_Code_PaidUpto", "Master", {"Code", "PaidUpto"}},
+         {"IX_Master_Status_Date", "Master", {"Status", "Date"}}});
 }

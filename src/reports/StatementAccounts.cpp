@@ -17,17 +17,24 @@ QString WithoutQuoteKeys(QString text)
 
 } // namespace
 
-std::vector<AccountChoice> StatementAccountNames(const QSqlDatabase& db, const QString& typed)
+std::vector<AccountChoice> AccountsBeginning(const std::vector<AccountChoice>& accounts,
+                                             const QString& typed)
 {
     const QString prefix = WithoutQuoteKeys(typed);
-    std::vector<AccountChoice> choices;
+    std::vector<AccountChoice> chosen;
+    for (const AccountChoice& account : accounts)
+        if (StartsWithNoCase(WithoutQuoteKeys(account.Name), prefix))
+            chosen.push_back(account);
+    return chosen;
+}
+
+std::vector<AccountChoice> StatementAccountNames(const QSqlDatabase& db, const QString& typed)
+{
+    std::vector<AccountChoice> accounts;
     for (const SqlRow& row :
-         RowsSql(db, "SELECT Accode, Name FROM Acc WHERE Stock = 0 ORDER BY Accode")) {
-        const QString name = row.at(1).toString();
-        if (StartsWithNoCase(WithoutQuoteKeys(name), prefix))
-            choices.push_back({name, row.at(0).toInt()});
-    }
-    return choices;
+         RowsSql(db, "SELECT Accode, Name FROM Acc WHERE Stock = 0 ORDER BY Accode"))
+        accounts.push_back({row.at(1).toString(), row.at(0).toInt()});
+    return AccountsBeginning(accounts, typed);
 }
 
 QStringList AccountNamesBeginning(const QSqlDatabase& db, const QString& typed)

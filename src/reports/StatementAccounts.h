@@ -22,6 +22,11 @@ struct AccountChoice {
 // without case.
 std::vector<AccountChoice> StatementAccountNames(const QSqlDatabase& db, const QString& typed);
 
+// Those of the accounts whose name begins with the typed text once "'", "#" and "[" are left
+// out of both, ASCII letters compared without case; in the order given.
+std::vector<AccountChoice> AccountsBeginning(const std::vector<AccountChoice>& accounts,
+                                             const QString& typed);
+
 // The source statement's list: the names of the accounts that are not stock items and begin
 // with the typed text (ASCII letters without case), by name.
 QStringList AccountNamesBeginning(const QSqlDatabase& db, const QString& typed);

@@ -231,6 +231,12 @@ void MainPanel::BuildMenus()
     QMenu* loanReports = sub(statement, "Loan Reports");
     AddCommand(loanReports, "Loan Statement", Command::LoanStatement);
     AddCommand(loanReports, "Ageing Loan Reports", Command::LoanAgeing);
+    AddCommand(loanReports, "Name List of Ageing Loan", Command::OverdueLoans);
+    AddCommand(loanReports, "Daily Payment Schedule", Command::LoanDues);
+    AddCommand(loanReports, "Loan Disbursement && Collection Report",
+               Command::LoanDisbursementCollection);
+    AddCommand(loanReports, "Loan Investment Ledger", Command::LoanInvestmentLedger);
+    AddCommand(loanReports, "Checking Loan Schedule", Command::LoanChecking);
     AddCommand(statement, "Source Account Statement", Command::SourceStatement);
     AddCommand(statement, "Reference Account Reports", Command::ReferenceStatement);
     AddCommand(statement, "Ledger Statement", Command::LedgerStatement);

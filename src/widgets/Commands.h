@@ -67,6 +67,12 @@ inline const QString AccountStatements = "AccountStatements";
 inline const QString AccountsSummary = "AccountsSummary";
 inline const QString LoanStatement = "LoanStatement";
 inline const QString LoanAgeing = "LoanAgeing";
+// The further loan reports of the "Loan Reports" sub-menu.
+inline const QString OverdueLoans = "OverdueLoans";
+inline const QString LoanDues = "LoanDues";
+inline const QString LoanDisbursementCollection = "LoanDisbursementCollection";
+inline const QString LoanInvestmentLedger = "LoanInvestmentLedger";
+inline const QString LoanChecking = "LoanChecking";
 inline const QString SourceStatement = "SourceStatement";
 inline const QString ReferenceStatement = "ReferenceStatement";
 inline const QString LedgerStatement = "LedgerStatement";

@@ -45,7 +45,27 @@ void ReportModel::SetRows(std::shared_ptr<const ReportRows> rows)
     beginResetModel();
     rows_ = std::move(rows);
     markedRow_ = -1;
+    checked_.assign(size_t(rows_ ? rows_->RowCount() : 0), false);
     endResetModel();
+}
+
+void ReportModel::SetRowsCheckable(bool checkable)
+{
+    beginResetModel();
+    checkable_ = checkable;
+    endResetModel();
+}
+
+void ReportModel::SetAllChecked(bool checked)
+{
+    checked_.assign(checked_.size(), checked);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+}
+
+bool ReportModel::IsChecked(int row) const
+{
+    return row >= 0 && row < int(checked_.size()) && checked_[size_t(row)];
 }
 
 void ReportModel::SetCellEditing(ReportCellEditing editing)
@@ -116,6 +136,10 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         return rows_->Cell(row, column);
     case Qt::EditRole:
         return rows_->Cell(row, column);
+    case Qt::CheckStateRole:
+        if (checkable_ && column == 0)
+            return IsChecked(row) ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::BackgroundRole:
         if (IsEditable(row, column))
             return QBrush(Qt::white);
@@ -138,11 +162,19 @@ Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.isValid() && IsEditable(index.row(), index.column()))
         flags |= Qt::ItemIsEditable;
+    if (index.isValid() && checkable_ && index.column() == 0)
+        flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
 
 bool ReportModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (role == Qt::CheckStateRole && checkable_ && index.isValid() && index.column() == 0 &&
+        index.row() < int(checked_.size())) {
+        checked_[size_t(index.row())] = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
     if (role != Qt::EditRole || !index.isValid() || !IsEditable(index.row(), index.column()))
         return false;
     editing_.Commit(index.row(), index.column(), value.toString());

@@ -51,6 +51,12 @@ public:
     void SetMarkedRow(int row);
     int MarkedRow() const { return markedRow_; }
 
+    // Lines with a check box before their first cell (the loan ageing lists); the boxes start
+    // cleared with every new set of rows and belong to the grid, not to the rows.
+    void SetRowsCheckable(bool checkable);
+    void SetAllChecked(bool checked);
+    bool IsChecked(int row) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -68,4 +74,6 @@ private:
     int markerColumn_ = -1;
     QString marker_;
     int markedRow_ = -1;
+    bool checkable_ = false;
+    std::vector<bool> checked_;
 };

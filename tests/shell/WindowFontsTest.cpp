@@ -12,6 +12,7 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "loans/LoanReportLayouts.h"
 #include "reports/AccountBalanceReport.h"
 #include "reports/CashBookLayouts.h"
 #include "reports/FinalAccounts.h"
@@ -75,7 +76,11 @@ const QStringList kLatinTexts = {
     "&Print Preview", "VNO", "Particulars", "VType", "Debit", "Credit", "Balance", "Status",
     "VessaJux: Nepali Accounting Software", "Source Account Statement",
     "Report Status:", "Balance Status:", "Computer generated requires no signature.",
-    "Reference Account Statement", "Grand Total"};
+    "Reference Account Statement", "Grand Total",
+    // The loan reports' English captions and the foot of the loan statement's print.
+    "Ac Name", "Show Loan", "CHECKING LOAN SCHEDULE",
+    "Vessa Jux: A Complete Cooperative Finance Software.",
+    "Vessa Jux: Cooperative Finance Software."};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
@@ -293,6 +298,9 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         BillLedgerLayout(BillLedgerView::NotReceived),
         BillLedgerLayout(BillLedgerView::Issued),
         BillStatementLayout(),
+        LoanStateLayout(),
+        LoanDrRLayout(),
+        LoanDueRLayout(),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

@@ -1,0 +1,204 @@
+// The loan ageing report.
+#include "loans/LoanAgeingReport.h"
+
+#include "loans/LoanReportFigures.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "money/DecimalRounding.h"
+#include "reports/StatementFamily.h"
+#include "text/BsCalendar.h"
+#include "text/BsDate.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kColumns = 15;
+constexpr int kFirstBucket = 9;
+
+} // namespace
+
+std::vector<ReportColumn> LoanAgeingColumns(AgeingMode mode)
+{
+    const bool running = mode == AgeingMode::Running;
+    const auto left = LayoutAlign::Left;
+    const auto right = LayoutAlign::Right;
+    const auto latin = TextScript::Latin;
+    const auto legacy = TextScript::Legacy;
+    return {
+        {"sf]*", 1000, left, false, latin},
+        {running ? "C)fLsf] gfd" : "C)lLsf] gfd", 3600, left},
+        {running ? "b]lv af+sL" : "b]lv gf#]sf]", 2100, left},
+        {"gf=lbg", 1000, left, false, legacy},
+        {"nufgL ?=", 1500, right, false, latin},
+        {"af+sL C)f", 1400, right, false, latin},
+        {"p&\\gÚ kg{]", 1600, right, false, latin},
+        {"Aofh", 1400, right, false, latin},
+        {"lgoldt", 1400, right, false, latin},
+        {"0M3 d=", 1400, right, false, latin},
+        {"3M6 d=", 1400, right, false, latin},
+        {"6M9 d=", 1400, right, false, latin},
+        {"9M12 d=", 1400, right, false, latin},
+        {"1 jif{ dfyL", 1400, right, false, latin},
+        {";Dk{s", 1800, left, false, latin},
+    };
+}
+
+int AgeingBucket(int days)
+{
+    if (days <= 90)
+        return kFirstBucket;
+    if (days <= 180)
+        return kFirstBucket + 1;
+    if (days <= 270)
+        return kFirstBucket + 2;
+    return days <= 360 ? kFirstBucket + 3 : kFirstBucket + 4;
+}
+
+QString ShownLoanName(const QString& name, const QVariant& memberId)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits].isDigit())
+        ++digits;
+    if (name.left(digits).toLongLong() <= 0)
+        return name;
+    const QString member = memberId.isNull() ? QStringLiteral("0") : memberId.toString();
+    return WithoutLeadingBlanks(name.mid(member.size()));
+}
+
+QString RecordsText(int count)
+{
+    return QString::number(count) + " Record(s).";
+}
+
+int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
+                          LoanState& state, const ReportProgress& progress)
+{
+    const QString& asOf = request.AsOf;
+    report.Columns = LoanAgeingColumns(request.Mode);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+
+    SqlParams params{asOf, asOf};
+    QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
+                    "WHERE am.Accode = Acc.Accode";
+    params << LoansGivenSubLedgerName;
+    if (request.Mode == AgeingMode::Expired) {
+        where += " AND am.LDate <= ?";
+        params << asOf;
+    }
+    where += ")";
+    if (request.Code != 0) {
+        where += " AND Acc.Accode = ?";
+        params << request.Code;
+    }
+    const std::vector<SqlRow> accounts = RowsSql(
+        db,
+        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, sum(Master.Debit), "
+        "sum(Master.Credit), max(Master.Date), max(Master.PaidUpto), "
+        "(SELECT Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
+        "LIMIT 1), "
+        "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
+        "LIMIT 1), "
+        "(SELECT sum(Principal) FROM AmDetails d WHERE d.Accode = Acc.Accode AND d.tDate <= ?), "
+        "(SELECT CASE WHEN abs(sum(x.Debit) - sum(x.Credit)) >= 0.005 THEN max(x.Date) END "
+        "FROM Master x WHERE x.Code = Acc.Accode AND x.Date <= ? "
+        "AND coalesce(x.Status, '') <> 'IntPosting'), "
+        "(SELECT min(p.Date) FROM Master p WHERE p.Code = Acc.Accode "
+        "AND (p.Status = 'Loan' OR p.Vtype = 'Opening Balance')) "
+        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+        "INNER JOIN Master ON Master.Code = Acc.Accode WHERE " +
+            where +
+            " GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
+            "HAVING abs(sum(Master.Debit) - sum(Master.Credit)) >= 0.005 ORDER BY Acc.Accode",
+        params);
+
+    std::array<Money, kColumns> totals{};
+    int count = 0;
+    for (const SqlRow& a : accounts) {
+        const Money dr = AmountOf(a.at(4));
+        const Money cr = AmountOf(a.at(5));
+        const Money balance = dr - cr;
+        const QString lastLine = a.at(6).toString();
+        const QString paidUpto = a.at(7).toString();
+        const double rate = a.at(8).toDouble();
+        const QString expiry = a.at(9).toString();
+        const Money receivable = a.at(10).isNull() ? Money() : AmountOf(a.at(10)) - cr;
+        const QString mDate = a.at(11).toString();
+        const QString payout = a.at(12).isNull() ? request.WorkingDate : a.at(12).toString();
+
+        const QString start =
+            !paidUpto.isEmpty() && paidUpto > QStringLiteral("2000÷01÷01") ? paidUpto : lastLine;
+        const int interestDays = start >= asOf ? 0 : DaysBetween(start, asOf);
+        const Money interest = Money::FromRupeesChecked(
+            RoundHalfEven(interestDays * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
+        const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
+        const bool running = expiry > asOf;
+        state.LoanDisbursed = dr;
+        state.LoanRepaid = cr;
+        state.LoanPaidUpto = start;
+
+        if (request.Mode == AgeingMode::Running && !(running && asOf > lastDate))
+            continue;
+        if (request.Mode == AgeingMode::Expired && running)
+            continue;
+        ++count;
+        if (progress)
+            progress("Searching... " + QString::number(count));
+
+        const int sinceExpiry = expiry.isEmpty() ? 0 : DaysBetween(asOf, expiry);
+        std::array<Money, kColumns> shown{};
+        shown[4] = WholeRupees(dr);
+        shown[5] = WholeRupees(balance);
+        QString dateText, daysText;
+        const Money due = WholeRupees(receivable);
+        if (request.Mode == AgeingMode::All) {
+            const Money positive = due > Money() ? due : Money();
+            shown[6] = positive;
+            shown[7] = due > Money() ? interest : Money();
+            const int ageing =
+                running ? (mDate.isEmpty() ? 0 : DaysBetween(mDate, asOf)) : sinceExpiry;
+            daysText = QString::number(ageing) + "-" + QString::number(interestDays) + "_";
+            if (running) {
+                dateText = "lgM" + mDate;
+                shown[8] = due;
+            } else {
+                dateText = "gfM" + expiry + " -" + QString::number(rate) + "_";
+                const Money owed = WholeRupees(balance);
+                shown[size_t(AgeingBucket(sinceExpiry))] = owed > Money() ? owed : Money();
+            }
+        } else {
+            shown[6] = due;
+            shown[7] = interest;
+            daysText = QString::number(interestDays);
+            if (request.Mode == AgeingMode::Running) {
+                dateText = "lgM" + mDate;
+                shown[8] = due;
+            } else {
+                dateText = "gfM" + expiry;
+                shown[size_t(AgeingBucket(sinceExpiry))] = due > Money() ? due : Money();
+            }
+        }
+        ReportRow line{.Kind = ReportRowKind::Account, .Code = a.at(0).toInt()};
+        line.Cells << a.at(0).toString() << ShownLoanName(a.at(1).toString(), a.at(3)) << dateText
+                   << daysText;
+        for (int c = 4; c < 14; ++c) {
+            line.Cells << PlainAmount(shown[size_t(c)]);
+            totals[size_t(c)] += shown[size_t(c)];
+        }
+        line.Cells << a.at(2).toString();
+        rows->Add(std::move(line));
+    }
+
+    ReportRow rule = RuleRow({8, 54, 10, 10, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18});
+    rule.Cells << " ";
+    rows->Add(rule);
+    ReportRow total{.Cells = {" ", "hDdf ?=", " ", " "}, .Kind = ReportRowKind::Total};
+    for (int c = 4; c < 14; ++c)
+        total.Cells << PlainAmount(totals[size_t(c)]);
+    total.Cells << " ";
+    rows->Add(std::move(total));
+    rows->Add(rule);
+    return count;
+}

@@ -1,0 +1,28 @@
+// The loan investment ledger ("LoanInvLedger"): the amounts lent to members in a date range,
+// summed per day or per month by the database.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "layout/ReportTable.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+// The choices of "Tran Type": all (lists nothing), daily, monthly; None before a choice.
+enum class InvestmentPeriod { None, All, Daily, Monthly };
+inline const QStringList kInvestmentPeriodTexts = {";a}", "b}lgs", "dfl;s"};
+
+// The columns at load (a line per loan debit) and those of the daily and monthly sums.
+std::vector<ReportColumn> LoanInvLoadColumns();
+std::vector<ReportColumn> LoanInvSumColumns();
+
+// The checks of Show, in order, each with the error icon.
+InputCheck CheckLoanInvInput(const QString& from, const QString& to, InvestmentPeriod period);
+
+// The debits of every loan account (any year, any status) summed by day, or by month over the
+// whole months from the From date's month to the To date's; one row per day or month with a
+// positive sum (serial, date or "YYYY÷MM", sum), then the rule, total and rule rows.
+void BuildLoanInvLedger(const QSqlDatabase& db, const QString& from, const QString& to,
+                        InvestmentPeriod period, Report& report);

@@ -1,0 +1,172 @@
+// The statement of one member loan.
+#include "loans/LoanStatement.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "layout/ReportTexts.h"
+#include "text/BsCalendar.h"
+
+namespace {
+
+QString Amount(Money amount)
+{
+    return amount.ToText(kAmountMask);
+}
+
+// The narration of a line: its text, then the voucher number, which the legacy font draws in
+// parentheses.
+QString Narration(const QString& text, int voucherNo)
+{
+    return text + " -/=g+= " + QString::number(voucherNo) + "_";
+}
+
+const std::vector<int> kRuleLengths = {7, 14, 32, 14, 14, 5, 11, 11, 11, 11};
+
+} // namespace
+
+std::vector<AccountChoice> ReadLoanAccounts(const QSqlDatabase& db)
+{
+    std::vector<AccountChoice> accounts;
+    for (const SqlRow& row :
+         RowsSql(db,
+                 "SELECT Acc.Accode, Acc.Name FROM SubLedger INNER JOIN Acc ON "
+                 "SubLedger.SubCode = Acc.SubCode WHERE SubLedger.Name = ? ORDER BY Acc.Accode",
+                 {LoansGivenSubLedgerName}))
+        accounts.push_back({row.at(1).toString(), row.at(0).toInt()});
+    return accounts;
+}
+
+std::vector<ReportColumn> LoanStatementColumns()
+{
+    const auto left = LayoutAlign::Left;
+    const auto right = LayoutAlign::Right;
+    const auto latin = TextScript::Latin;
+    return {
+        {"ef}=g+=", 700, left, false, latin},
+        {"ldlt", 1200, left, false, latin},
+        {"ljj/)f", 2600, left},
+        {"C)f lbPsf]", 1500, right, false, latin},
+        {"eÚQmfgL", 1500, right, false, latin},
+        {"lbg", 600, right, false, latin},
+        {"Aofh", 1200, right, false, latin},
+        {"xh{gf", 1200, right, false, latin},
+        {";fjf+", 1500, right, false, latin},
+        {";fjf+ af+sL", 1600, right, false, latin},
+    };
+}
+
+LoanStatementRun BuildLoanStatement(const QSqlDatabase& db, int code, const StatementDates& dates,
+                                    Report& report, const ReportProgress& progress)
+{
+    report.Columns = LoanStatementColumns();
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    LoanStatementRun run;
+    run.AccountName = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
+
+    Money disbursed, cash, interest, penalty, principal;
+    QString previous = dates.From;
+    const std::vector<SqlRow> payout =
+        RowsSql(db,
+                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Status FROM Master "
+                "WHERE Code = ? AND (Status = 'Loan' OR Vtype = 'Opening Balance') AND Debit <> 0 "
+                "ORDER BY Date, Fyear, Voucher_No, Index_Rec LIMIT 1",
+                {code});
+    if (!payout.empty()) {
+        const SqlRow& line = payout.front();
+        const int voucherNo = line.at(3).toInt();
+        disbursed = AmountOf(line.at(1)) - AmountOf(line.at(2));
+        previous = line.at(0).toString();
+        rows->Add({.Cells = {CodeText(voucherNo, 4), previous,
+                             Narration(line.at(5).toString(), voucherNo), Amount(disbursed), " ",
+                             " ", " ", " ", " ", Amount(disbursed)},
+                   .Kind = ReportRowKind::VoucherLine,
+                   .Code = voucherNo,
+                   .Style = {.Bold = true}});
+        run.Vouchers.push_back({voucherNo, line.at(4).toInt(), line.at(7).toString(),
+                                line.at(6).toString() == "Opening Balance"});
+    }
+
+    // Every receipt voucher with a line on the loan, and its figures from all its lines.
+    const std::vector<SqlRow> receipts = RowsSql(
+        db,
+        "SELECT r.Date, r.Voucher_No, r.Fyear, r.Vtype, "
+        "sum(CASE WHEN Acc.Name = ? THEN m.Debit ELSE 0 END), "
+        "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
+        "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
+        "sum(CASE WHEN m.Code = ? THEN m.Credit ELSE 0 END) "
+        "FROM (SELECT DISTINCT Date, Voucher_No, Fyear, Vtype FROM Master "
+        "WHERE Code = ? AND Date <= ? AND Status = 'LoanR') r "
+        "INNER JOIN Master m ON m.Fyear = r.Fyear AND m.Voucher_No = r.Voucher_No "
+        "AND m.Date = r.Date "
+        "INNER JOIN Acc ON Acc.Accode = m.Code "
+        "GROUP BY r.Date, r.Voucher_No, r.Fyear, r.Vtype ORDER BY r.Date, r.Voucher_No, r.Fyear",
+        {CashSubLedgerName, InterestIncomeName, PenaltyIncomeName, code, code, dates.To});
+    ShareProgress share(progress, qint64(receipts.size()));
+    Money repaid;
+    for (size_t n = 0; n < receipts.size(); ++n) {
+        share.Done(qint64(n + 1));
+        const SqlRow& r = receipts[n];
+        QString date = r.at(0).toString();
+        const int voucherNo = r.at(1).toInt();
+        const Money lineCash = AmountOf(r.at(4));
+        const Money lineInterest = AmountOf(r.at(5));
+        const Money linePenalty = AmountOf(r.at(6));
+        const Money linePrincipal = AmountOf(r.at(7));
+        QString from = previous;
+        QString to = date;
+        const int days = CountBsDays(from, to);
+        cash += lineCash;
+        interest += lineInterest;
+        penalty += linePenalty;
+        repaid += linePrincipal;
+        rows->Add(
+            {.Cells = {CodeText(voucherNo, 4), date, Narration(r.at(3).toString(), voucherNo), " ",
+                       Amount(lineCash), QString::number(days), Amount(lineInterest),
+                       Amount(linePenalty), Amount(linePrincipal), Amount(disbursed - repaid)},
+             .Kind = ReportRowKind::VoucherLine,
+             .Code = voucherNo});
+        run.Vouchers.push_back({voucherNo, r.at(2).toInt(), QStringLiteral("LoanR"), false});
+        previous = date;
+    }
+    run.LineCount = rows->RowCount();
+
+    rows->Add(RuleRow(kRuleLengths));
+    rows->Add(
+        {.Cells = {" ", " ", kLoanStatementTotalText, Amount(disbursed), Amount(cash), " ",
+                   Amount(interest), Amount(penalty), Amount(repaid), Amount(disbursed - repaid)},
+         .Kind = ReportRowKind::Total});
+    rows->Add(RuleRow(kRuleLengths));
+    run.Vouchers.resize(size_t(rows->RowCount()));
+    return run;
+}
+
+LoanDrillDown LoanStatementDrillDown(const LoanStatementVoucher& voucher, int currentFyear)
+{
+    if (voucher.Opening)
+        return LoanDrillDown::OpeningRefused;
+    if (voucher.VoucherNo == 0)
+        return LoanDrillDown::Nothing;
+    if (voucher.Fyear != currentFyear)
+        return LoanDrillDown::OtherYearRefused;
+    if (voucher.Status == "LoanR")
+        return LoanDrillDown::Receipt;
+    if (voucher.Status == "Loan")
+        return LoanDrillDown::Disbursement;
+    return LoanDrillDown::Voucher;
+}
+
+ReportPrintRecipe LoanStatementPrintRecipe(const QString& accountName, int code, double rate,
+                                           const StatementDates& dates)
+{
+    return {
+        .Fields = {"Vno", "Date", "Particulars", "LoanIssued", "Payment", "NOD", "Interest",
+                   "Penal", "Principal", "PrincipalDue"},
+        .StopAtRule = true,
+        .HeaderLabels = {{"lblacname", "vftfM " + accountName},
+                         {"LblCode", "vftf g+= " + CodeText(code, 3) + "÷ Aofhb/ " +
+                                         QString::number(rate, 'f', 2) + " k|ltzt"},
+                         {"lbldate", "ldltM " + dates.From + "b]lv " + dates.To + " ;Dd"}},
+        .EmptyMessage = kStatementNotFound,
+    };
+}

@@ -1,0 +1,203 @@
+// The overdue loan list.
+#include "loans/OverdueLoans.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "loans/LoanRefused.h"
+#include "loans/LoanReportFigures.h"
+#include "money/DecimalRounding.h"
+#include "text/BsCalendar.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kFirstAge = 9;
+
+// The name without the member number before it, "÷" and the alias, leading blanks removed.
+QString MemberName(const QString& name, const QVariant& memberId, const QString& alias)
+{
+    const QString rest = memberId.toLongLong() > 0 ? name.mid(memberId.toString().size()) : name;
+    return WithoutLeadingBlanks(rest + "÷" + alias);
+}
+
+ReportRow Rule(bool periodic)
+{
+    ReportRow rule{.Kind = ReportRowKind::Rule};
+    rule.Cells << QString(8, '=') << QString(12, '=') << QString(60, '=') << QString(15, '=')
+               << QString(8, '=');
+    for (int c = 0; c < (periodic ? 10 : 5); ++c)
+        rule.Cells << QString(15, '=');
+    rule.Cells << QString(11, '=');
+    return rule;
+}
+
+} // namespace
+
+std::vector<ReportColumn> OverdueLoanColumns(bool periodic)
+{
+    const auto left = LayoutAlign::Left;
+    const auto right = LayoutAlign::Right;
+    const auto latin = TextScript::Latin;
+    std::vector<ReportColumn> columns = {
+        {"sf]*", 1000, left, false, latin},
+        {";b:o g+=", 1000, left, false, latin},
+        {";b:osf] gfd", 4300, left},
+        {"b]lv af+sL", 1200, left, false, latin},
+        {"gf=lbg", 900, left, false, latin},
+        {"af+sL C)f", 1400, right, false, latin},
+        {"ltg{Úkg{] C)f", 1400, right, false, latin},
+        {"Aofh", 1200, right, false, latin},
+        {"hDdf /sd", 1400, right, false, latin},
+    };
+    if (periodic)
+        for (const char* heading : {"0===3 d=", "3===6 d=", "6===9 d=", "9===12 d=", "1 jif{ dfyL"})
+            columns.push_back({heading, 1400, right, false, latin});
+    columns.push_back({";dÚx", 1200, left});
+    columns.push_back({";Dks{", 1400, left, false, latin});
+    return columns;
+}
+
+int OverdueAgeColumn(int days)
+{
+    if (days <= 92)
+        return kFirstAge;
+    if (days <= 183)
+        return kFirstAge + 1;
+    if (days <= 274)
+        return kFirstAge + 2;
+    return days <= 365 ? kFirstAge + 3 : kFirstAge + 4;
+}
+
+int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Report& report)
+{
+    const QString& d = request.Date;
+    const bool periodic = request.Periodic;
+    report.Columns = OverdueLoanColumns(periodic);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const int cells = int(report.Columns.size());
+
+    const QString order =
+        request.ByMember ? "CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, " : "";
+    const std::vector<SqlRow> loans = RowsSql(
+        db,
+        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID, "
+        "max(m.Date), sum(m.Debit), sum(m.Credit), max(m.PaidUpto), "
+        "(SELECT CASE WHEN abs(sum(x.Debit) - sum(x.Credit)) >= 0.005 THEN max(x.Date) END "
+        "FROM Master x WHERE x.Code = Acc.Accode AND x.Date <= ? "
+        "AND coalesce(x.Status, '') <> 'IntPosting'), "
+        "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode "
+        "AND s.tDate <= ?), "
+        "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
+        "ORDER BY am.SN LIMIT 1), "
+        "(SELECT coalesce(g.Name, ' ') FROM LocalGroup g WHERE g.LocalID = Acc.GroupID "
+        "ORDER BY g.Name LIMIT 1) "
+        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+        "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? AND m.Date <= ? "
+        "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
+        "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
+            order + "Acc.Accode",
+        {d, d, LoansGivenSubLedgerName, d});
+
+    Money totalB, totalO, totalI;
+    std::array<Money, 5> ageTotals{};
+    int count = 0;
+    bool first = true;
+    qint64 lastGroup = 0;
+    for (const SqlRow& loan : loans) {
+        const QString name = loan.at(1).toString();
+        try {
+            if (loan.at(11).isNull())
+                continue; // no instalment up to the date
+            const Money repaid = AmountOf(loan.at(8));
+            const Money balance = WholeRupees(AmountOf(loan.at(7)) - repaid);
+            Money overdue = WholeRupees(AmountOf(loan.at(11))) - repaid;
+            if (periodic && overdue > balance)
+                overdue = balance;
+            if (overdue <= Money())
+                continue;
+            const QString lastLine = loan.at(6).toString();
+            int days = 0;
+            if (periodic) {
+                days = DaysBetween(lastLine, d);
+            } else {
+                const QString paidUpto = loan.at(9).toString();
+                const QString from = paidUpto > lastLine ? paidUpto : lastLine;
+                days = from >= d ? 0 : DaysBetween(from, d);
+            }
+            if (days < request.AgeingDays)
+                continue;
+            const QString lastActive = loan.at(10).toString();
+            const int age = lastActive.isEmpty() ? 0 : DaysBetween(lastActive, d);
+            const qint64 group = loan.at(5).toLongLong();
+            if (first ? group != 0 : group != lastGroup) {
+                ReportRow separator{.Kind = ReportRowKind::Blank};
+                separator.Cells << (periodic ? loan.at(0).toString() : QString());
+                for (int c = 1; c < cells; ++c)
+                    separator.Cells << (periodic ? QStringLiteral(" ") : QString());
+                rows->Add(std::move(separator));
+            }
+            first = false;
+            lastGroup = group;
+            ++count;
+            const double rate = loan.at(12).toDouble();
+            const Money interest = Money::FromRupeesChecked(
+                RoundHalfEven(days * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
+            ReportRow line{.Kind = ReportRowKind::Account, .Code = loan.at(0).toInt()};
+            line.Cells << loan.at(0).toString() << QString::number(loan.at(4).toLongLong())
+                       << MemberName(name, loan.at(4), loan.at(3).toString()) << lastActive
+                       << QString::number(age) << PlainAmount(balance) << PlainAmount(overdue)
+                       << PlainAmount(interest) << PlainAmount(overdue + interest);
+            if (periodic) {
+                const int column = OverdueAgeColumn(age);
+                for (int c = kFirstAge; c < kFirstAge + 5; ++c)
+                    line.Cells << (c == column ? PlainAmount(overdue) : PlainAmount(Money()));
+                ageTotals[size_t(column - kFirstAge)] += overdue;
+            }
+            line.Cells << loan.at(13).toString() << loan.at(2).toString();
+            rows->Add(std::move(line));
+            totalB += balance;
+            totalO += overdue;
+            totalI += interest;
+        } catch (const std::exception&) {
+            throw LoanRefused(kLoanProblemMessage + name);
+        }
+    }
+
+    rows->Add(Rule(periodic));
+    ReportRow total{.Cells = {" ", " ", "hDdf /sd", " ", " ", PlainAmount(totalB),
+                              PlainAmount(totalO), PlainAmount(totalI),
+                              PlainAmount(totalO + totalI)},
+                    .Kind = ReportRowKind::Total};
+    if (periodic)
+        for (const Money age : ageTotals)
+            total.Cells << PlainAmount(age);
+    total.Cells << " "
+                << " ";
+    rows->Add(std::move(total));
+    rows->Add(Rule(periodic));
+    return count;
+}
+
+MobileNumbers CollectMobileNumbers(const ReportRows& rows, int contactColumn,
+                                   const std::function<bool(int row)>& chosen)
+{
+    MobileNumbers numbers;
+    QStringList kept;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        if (!chosen(r))
+            continue;
+        const QString number = rows.Cell(r, contactColumn);
+        if (number.size() == 10 && number.startsWith("98"))
+            kept << number;
+    }
+    numbers.Text = kept.join(',');
+    numbers.Count = int(kept.size());
+    return numbers;
+}
+
+QString MobileNumbersCopiedText(int count)
+{
+    return QString::number(count) + " Mobile Number(s) copied.";
+}

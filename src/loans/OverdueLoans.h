@@ -1,0 +1,48 @@
+// The overdue loan list ("Aloan"): as of a date, the member loans whose scheduled principal is
+// overdue and whose last activity lies at least a number of days back, with the balance, the
+// overdue principal, the interest due and the total due, by member group; in the periodic mode
+// the overdue principal also goes into five age columns.
+#pragma once
+
+#include "layout/ReportTable.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+inline const QString kAllLoansType = QStringLiteral("<All>");
+inline const QString kPeriodicType = QStringLiteral("Periodic");
+inline const QString kLoanProblemMessage = QStringLiteral("Problem found in Loan A/C=");
+
+std::vector<ReportColumn> OverdueLoanColumns(bool periodic);
+
+// The age column (9 to 13, counted from 0) of an age in days: up to 92, 183, 274, 365, above.
+int OverdueAgeColumn(int days);
+
+struct OverdueRequest {
+    QString Date;
+    bool Periodic = false;
+    int AgeingDays = 0;    // the least number of inclusion days
+    bool ByMember = false; // by member number (Nulls first), then code; else by code
+    int DaysInYear = 365;
+};
+
+// Builds the list in one grouped query of every loan account's figures up to the date: the
+// loans with overdue principal and enough inclusion days, a separator row where the member
+// group changes, the rule, total and rule rows. Gives the number of loans listed. A failure
+// on an account throws LoanRefused with "Problem found in Loan A/C=" and its name; the rows
+// added before stay.
+int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Report& report);
+
+// The mobile numbers of the chosen rows' contact cells: those of exactly ten characters that
+// begin with "98", joined by ",", and their count.
+struct MobileNumbers {
+    QString Text;
+    int Count = 0;
+};
+MobileNumbers CollectMobileNumbers(const ReportRows& rows, int contactColumn,
+                                   const std::function<bool(int row)>& chosen);
+// "<n> Mobile Number(s) copied."
+QString MobileNumbersCopiedText(int count);

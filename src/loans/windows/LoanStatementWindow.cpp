@@ -1,0 +1,288 @@
+// The loan statement window.
+#include "loans/windows/LoanStatementWindow.h"
+
+#include "db/Session.h"
+#include "layout/ReportTexts.h"
+#include "layout/Twips.h"
+#include "loans/LoanLookups.h"
+#include "loans/LoanReportLayouts.h"
+#include "reports/windows/StatementWindows.h"
+#include "text/TextScript.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/windows/VoucherWindow.h"
+#include "widgets/Commands.h"
+#include "widgets/DateBox.h"
+#include "widgets/ExcelPasteExport.h"
+#include "widgets/FormControls.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
+    : ReportWindow(session, frame, {.ShowName = "CmdPreview", .ShowCaption = "&Show"})
+{
+    setObjectName("LoanStatement");
+    setWindowTitle("Loan Statement");
+    setFixedSize(TwipsToPixels(13665), TwipsToPixels(6960));
+
+    Label1 = NamedLabel(this, "Select A/C Name", "Label1");
+    TxtSearch = NamedBox(this, "TxtSearch");
+    TxtSearch->setFont(FontFor(TextScript::Legacy, 12));
+    QuoteKeyMapping::Install(TxtSearch);
+    LstText = new PopupLookupList(TxtSearch);
+    LstText->setObjectName("LstText");
+    lblaccode = NamedLabel(this, {}, "lblaccode");
+    lblaccode->hide();
+    lbl1 = NamedLabel(this, "Beginning Date", "lbl1");
+    txtdate = new DateBox(this);
+    txtdate->setObjectName("txtdate");
+    lbl2 = NamedLabel(this, "Ending Date", "lbl2");
+    txtdate1 = new DateBox(this);
+    txtdate1->setObjectName("txtdate1");
+    CmdPreview = ShowButton();
+    CmdPreview->setEnabled(true);
+    CmdPrint = PrintButton();
+    ExportButton()->hide();
+    CmdClose = NamedButton(this, "&Close", "CmdClose");
+    ListView1 = Grid();
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    MnuData = new QMenu("Data", this);
+    MnuData->setObjectName("MnuData");
+    MnuVno = MnuData->addAction("Load Voucher");
+    MnuVno->setObjectName("MnuVno");
+    MnuData->addSeparator();
+    mnucopy = MnuData->addAction("Export to Ms Excel");
+    mnucopy->setObjectName("mnucopy");
+
+    auto* picker = new QGridLayout;
+    picker->addWidget(Label1, 0, 0);
+    picker->addWidget(TxtSearch, 0, 1, 1, 3);
+    picker->addWidget(lbl1, 1, 0);
+    picker->addWidget(txtdate, 1, 1);
+    picker->addWidget(lbl2, 1, 2);
+    picker->addWidget(txtdate1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {CmdPreview, CmdPrint, CmdClose})
+        buttons->addWidget(b);
+    auto* top = new QHBoxLayout;
+    top->addLayout(picker);
+    top->addLayout(buttons, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addWidget(ListView1, 1);
+
+    InstallKeys();
+    InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
+    TxtSearch->installEventFilter(this);
+    ListView1->installEventFilter(this);
+    connect(TxtSearch, &QLineEdit::textChanged, this,
+            [this] { Run([this] { TxtSearch_Change(); }); });
+    for (DateBox* box : {txtdate, txtdate1})
+        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
+    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
+    connect(ListView1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        SelectRow(index.row());
+        LoadVoucher();
+    });
+}
+
+void LoanStatementWindow::LoadWindow()
+{
+    Run([this] {
+        SetColumns(LoanStatementColumns());
+        accounts_ = ReadLoanAccounts(session_.MainConnection());
+        ApplyOpenerOnLoad(session_, frame_, OpenerRule::LockOpener);
+    });
+}
+
+void LoanStatementWindow::TxtSearch_Change()
+{
+    choices_ = AccountsBeginning(accounts_, TxtSearch->text());
+    QStringList names;
+    for (const AccountChoice& c : choices_)
+        names << c.Name;
+    LstText->SetNames(names);
+    LstText->ShowLookupList(TxtSearch->text());
+}
+
+void LoanStatementWindow::TxtSearch_LostFocus()
+{
+    const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
+    lblaccode->setText(row >= 0 && row < int(choices_.size())
+                           ? CodeText(choices_[size_t(row)].Code, 3)
+                           : QString());
+    LstText->hide();
+}
+
+void LoanStatementWindow::TxtSearch_Enter()
+{
+    const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
+    if (row < 0 || row >= int(choices_.size())) {
+        code_ = 0;
+        CmdPreview->setEnabled(false);
+        CmdPrint->setEnabled(false);
+        return;
+    }
+    const AccountChoice chosen = choices_[size_t(row)];
+    TxtSearch->setText(chosen.Name);
+    LstText->hide();
+    code_ = chosen.Code;
+    if (const std::optional<AccountDateSpan> span =
+            AccountDates(session_.MainConnection(), code_, std::nullopt)) {
+        txtdate->SetDate(span->First);
+        txtdate1->SetDate(span->Last);
+    }
+    CmdPreview->setEnabled(true);
+    lblaccode->setText(CodeText(code_, 3));
+}
+
+StatementDates LoanStatementWindow::Dates() const
+{
+    return {txtdate->Date(), txtdate1->Date()};
+}
+
+void LoanStatementWindow::CmdPreview_Click()
+{
+    const StatementDates dates = Dates();
+    if (Refused(CheckStatementInput(code_, dates)))
+        return;
+    const QSqlDatabase db = session_.MainConnection();
+    run_ = {};
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        run_ = BuildLoanStatement(db, code_, dates, report, progress);
+    });
+}
+
+void LoanStatementWindow::RowsShown()
+{
+    CmdPrint->setEnabled(run_.LineCount > 0);
+}
+
+ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
+{
+    ReportPreviewWindow* preview = nullptr;
+    Run([&] {
+        ReportLayout layout = LoanStateLayout();
+        preview = PrintReport(layout, LoanStatementPrintRecipe(
+                                          run_.AccountName, code_,
+                                          GetLoanRate(session_.MainConnection(), code_), Dates()));
+    });
+    return preview;
+}
+
+LoanStatementVoucher LoanStatementWindow::SelectedVoucher() const
+{
+    const int row = SelectedRow();
+    return row >= 0 && row < int(run_.Vouchers.size()) ? run_.Vouchers[size_t(row)]
+                                                       : LoanStatementVoucher{};
+}
+
+void LoanStatementWindow::LoadVoucher()
+{
+    TrapAs(PromptIcon::Information, false, [this] {
+        const LoanStatementVoucher voucher = SelectedVoucher();
+        if (!AskYesNo(kOpenVoucherQuestion, true, PromptIcon::Question) || !frame_)
+            return;
+        switch (LoanStatementDrillDown(voucher, session_.CurrentFyear)) {
+        case LoanDrillDown::Nothing:
+            return;
+        case LoanDrillDown::OpeningRefused:
+            ShowMessage(kOpeningVoucherMessage, PromptIcon::Critical);
+            return;
+        case LoanDrillDown::OtherYearRefused:
+            ShowMessage(kOnlyCurrentYearMessage, PromptIcon::Critical);
+            return;
+        case LoanDrillDown::Receipt:
+            session_.OpenVoucherNo = voucher.VoucherNo;
+            session_.VoucherOpenMode = kFinalTransMode;
+            RunCommand(Command::LoanReceipt, *frame_,
+                       {.Caller = objectName(),
+                        .VoucherNo = voucher.VoucherNo,
+                        .Fyear = voucher.Fyear,
+                        .Mode = "Edit"});
+            return;
+        case LoanDrillDown::Disbursement:
+            session_.OpenVoucherNo = voucher.VoucherNo;
+            session_.VoucherOpenMode = kFinalTransMode;
+            ShowMessage(kLoanVoucherMessage, PromptIcon::Critical);
+            return;
+        case LoanDrillDown::Voucher:
+            Refused(FinalTransOpen(session_, *frame_, voucher.VoucherNo, voucher.Fyear));
+            return;
+        }
+    });
+}
+
+QString LoanStatementWindow::ExportText()
+{
+    std::vector<int> chosen;
+    for (const QModelIndex& index : ListView1->selectionModel()->selectedRows())
+        chosen.push_back(index.row());
+    std::sort(chosen.begin(), chosen.end());
+    const ReportRows& rows = Shown().RowsOrNone();
+    ReportRowList selected;
+    for (const int row : chosen)
+        selected.Add({.Cells = rows.Cells(row), .Kind = rows.Kind(row), .Code = rows.Code(row)});
+    return ReportExportText(Shown().Headings(), selected);
+}
+
+void LoanStatementWindow::mnucopy_Click()
+{
+    PutExportOnClipboard(ExportText());
+}
+
+QMenu* LoanStatementWindow::PopupDataMenu(int row, const QPoint& globalPos)
+{
+    SelectRow(row);
+    if (SelectedVoucher().VoucherNo == 0 && !SelectedVoucher().Opening)
+        return nullptr;
+    MnuData->popup(globalPos);
+    return MnuData;
+}
+
+void LoanStatementWindow::Closing()
+{
+    ApplyOpenerOnClose(session_, frame_, OpenerRule::LockOpener);
+}
+
+bool LoanStatementWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtSearch && event->type() == QEvent::FocusOut)
+        TxtSearch_LostFocus();
+    if (watched == TxtSearch && event->type() == QEvent::FocusIn) {
+        Run([this] { TxtSearch_Change(); });
+        LstText->hide();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == TxtSearch) {
+            Run([this] { TxtSearch_Enter(); });
+            EnterAsTab::FocusNextField(TxtSearch, !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (enter && watched == ListView1) {
+            SelectRow(ListView1->currentIndex().row());
+            LoadVoucher();
+            return true;
+        }
+    }
+    return ReportWindow::eventFilter(watched, event);
+}

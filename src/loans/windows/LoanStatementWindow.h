@@ -1,0 +1,80 @@
+// The loan statement window ("LoanStatement"): the statement of one member loan up to an
+// ending date, its print on "LoanState", the chosen lines copied to the clipboard, and the
+// voucher behind a line. It keeps the window that opened it disabled while it is open.
+#pragma once
+
+#include "loans/LoanStatement.h"
+#include "widgets/ReportWindow.h"
+
+#include <vector>
+
+class DateBox;
+class PopupLookupList;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+// "LoanStatement": its object name and registry key.
+class LoanStatementWindow : public ReportWindow {
+    Q_OBJECT
+public:
+    LoanStatementWindow(Session& session, WindowHost* frame = nullptr);
+
+    // The columns, the loan accounts read once, and the opener disabled.
+    void LoadWindow() override;
+
+    // The picker: the typed name filters the loan accounts; Enter takes the highlighted one
+    // and presets the dates from its first and last line; leaving shows the highlighted code.
+    void TxtSearch_Change();
+    void TxtSearch_Enter();
+    void TxtSearch_LostFocus();
+
+    void CmdPreview_Click();
+    // The preview of the print; nullptr when nothing is printed.
+    ReportPreviewWindow* CmdPrint_Click();
+    // Double click, Enter in the list and "Load Voucher": the voucher of the selected line.
+    void LoadVoucher();
+    // Ctrl+C and "Export to Ms Excel": the selected lines, under the captions, on the clipboard.
+    void mnucopy_Click();
+
+    // The chosen account (0: none) and the voucher of the row last clicked.
+    int AccountCode() const { return code_; }
+    LoanStatementVoucher SelectedVoucher() const;
+
+    QLabel* Label1;
+    QLineEdit* TxtSearch;
+    PopupLookupList* LstText;
+    QLabel* lblaccode;
+    QLabel* lbl1;
+    DateBox* txtdate;
+    QLabel* lbl2;
+    DateBox* txtdate1;
+    QPushButton* CmdPreview;
+    QPushButton* CmdPrint;
+    QPushButton* CmdClose;
+    QTableView* ListView1;
+    QMenu* MnuData;
+    QAction* MnuVno;
+    QAction* mnucopy;
+
+protected:
+    void ShowPressed() override { CmdPreview_Click(); }
+    void PrintPressed() override { CmdPrint_Click(); }
+    void ExportPressed() override { mnucopy_Click(); }
+    QString ExportText() override;
+    // Print only while the statement has lines; the clipboard copy is in the "Data" menu.
+    void RowsShown() override;
+    QMenu* PopupDataMenu(int row, const QPoint& globalPos) override;
+    void Closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    StatementDates Dates() const;
+
+    std::vector<AccountChoice> accounts_; // every loan account, read at load
+    std::vector<AccountChoice> choices_;  // those the list shows
+    int code_ = 0;
+    LoanStatementRun run_;
+};

@@ -1,0 +1,134 @@
+// The loan dues window.
+#include "loans/windows/PaymentScheduleWindow.h"
+
+#include "db/Session.h"
+#include "loans/LoanReportLayouts.h"
+#include "text/BsCalendar.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormControls.h"
+#include "widgets/ReportModel.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+PaymentScheduleWindow::PaymentScheduleWindow(Session& session, WindowHost* frame)
+    : ReportWindow(session, frame,
+                   {.ShowName = "CmdShow",
+                    .ShowCaption = "Show",
+                    .PrintName = "CmdPrintDetails",
+                    .PrintCaption = "Print Details",
+                    .ExportName = "CmdPrintList",
+                    .ExportCaption = "Print List"})
+{
+    setObjectName("PaymentSchedule");
+    setWindowTitle("Daily Payment Schedule");
+
+    Label1 = NamedLabel(this, "Date", "Label1");
+    TxtDate = new DateBox(this);
+    TxtDate->setObjectName("TxtDate");
+    Check1 = NamedTick(this, "Selected date only", "Check1");
+    LblMobile = NamedLabel(this, "Mobile", "LblMobile");
+    TxtMobile = NamedBox(this, "TxtMobile");
+    TxtMobile->setReadOnly(true);
+    // No reminder is sent anywhere: these stay disabled.
+    CmdSend = NamedButton(this, "Send Message", "CmdSend");
+    ChAll = NamedTick(this, "Selected All", "ChAll");
+    CmdSendAll = NamedButton(this, "Send Message <All>", "CmdSendAll");
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdSend, ChAll, CmdSendAll})
+        w->setEnabled(false);
+    CmdShow = ShowButton();
+    CmdShow->setEnabled(true);
+    CmdPrintList = ExportButton();
+    CmdPrintList->setEnabled(true);
+    CmdPrintDetails = PrintButton();
+    CmdPrintDetails->setEnabled(true);
+    ListView1 = Grid();
+    duesModel_ = new ReportModel(12, this);
+    ListView2 = new QTableView(this);
+    ListView2->setObjectName("ListView2");
+    ListView2->setModel(duesModel_);
+    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, TxtDate, Check1, LblMobile, TxtMobile,
+                                                      CmdSend, ChAll})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(CmdSendAll);
+    bar->addWidget(CmdShow);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(ListView1, 1);
+    lists->addWidget(ListView2);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(CmdPrintList);
+    foot->addWidget(CmdPrintDetails);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(bar);
+    outer->addLayout(lists, 1);
+    outer->addLayout(foot);
+
+    InstallKeys();
+    connect(ListView1, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Run([&] { ListView1_ItemClick(index.row()); }); });
+    connect(TxtDate, &QLineEdit::editingFinished, this, [this] { NormalizeDateBox(*TxtDate); });
+}
+
+void PaymentScheduleWindow::LoadWindow()
+{
+    TxtDate->SetDate(ConvertAdToBs(QDate::currentDate()));
+    SetColumns(DueLoanColumns());
+    duesModel_->SetColumns(DuesColumns());
+}
+
+void PaymentScheduleWindow::CmdShow_Click()
+{
+    const QString date = TxtDate->Date();
+    const bool selectedOnly = Check1->isChecked();
+    const QSqlDatabase db = session_.MainConnection();
+    Run([&] {
+        ShowReport([&](Report& report, const ReportProgress&) {
+            loans_ = ReadDueLoans(db, date, selectedOnly);
+            FillDueLoans(loans_, report);
+        });
+    });
+}
+
+void PaymentScheduleWindow::ListView1_ItemClick(int row)
+{
+    if (row < 0 || row >= int(loans_.size()))
+        return;
+    SelectRow(row);
+    clicked_ = loans_[size_t(row)];
+    TxtMobile->setText(clicked_->Mobile);
+    dues_ = {};
+    const LoanDuesRun run = BuildLoanDues(session_.MainConnection(), *clicked_, TxtDate->Date(),
+                                          {session_.PenaltyRate1, session_.PenaltyRate2,
+                                           session_.PenaltyRate3, session_.PenaltyRate4},
+                                          session_.DaysInYear, dues_);
+    duesModel_->SetColumns(dues_.Columns);
+    duesModel_->SetRows(dues_.Rows);
+    reminder_ = run.Reminder;
+}
+
+ReportPreviewWindow* PaymentScheduleWindow::CmdPrintDetails_Click()
+{
+    if (!clicked_) {
+        ShowMessage(kLoanNotSelected, PromptIcon::Critical);
+        return nullptr;
+    }
+    ReportPreviewWindow* preview = nullptr;
+    Run([&] {
+        ReportRowList record;
+        record.Add(LoanDueDetails(*clicked_, dues_.RowsOrNone()));
+        ReportLayout layout = LoanDueRLayout();
+        preview = PrintRows(record, layout, LoanDuePrintRecipe(TxtDate->Date()));
+    });
+    return preview;
+}

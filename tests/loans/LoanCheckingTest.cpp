@@ -1,0 +1,39 @@
+// The loans without a schedule on the small loan book: an overpaid loan, a loan with a set-up
+// row and no instalments, a loan without either; a Null account in the schedule table empties
+// nothing; the export's text.
+#include "loans/LoanChecking.h"
+
+#include "loans/LoanReportBook.h"
+#include "support/ReferenceFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace LoanReportBook;
+
+TEST(LoanChecking, LoansWithABalanceAndNoInstalment)
+{
+    OfficeFixture office;
+    LoanBook book{office};
+    WriteLoanReportBook(book);
+    RunSql(office.Db(), "UPDATE Acc SET Alias = 'Half' WHERE Accode = ?", {kHalf});
+    RunSql(office.Db(), "INSERT INTO AmDetails (SN, Accode, Principal) VALUES (9, NULL, 5)");
+    // A loan repaid in full is not listed, schedule or none.
+    const int repaid = book.Loan(208);
+    book.Disburse(repaid, "2081÷05÷01", 500, 13);
+    Receipt(book, repaid, "2081÷05÷02", 14, 500, 0, 0);
+
+    Report report;
+    EXPECT_EQ(BuildLoanChecking(office.Db(), report), 3);
+    const ReportRows& rows = report.RowsOrNone();
+    ASSERT_EQ(rows.RowCount(), 4);
+    EXPECT_EQ(rows.Cells(0).join('|'), " |" + kLoanCheckingHeading + "| | | ");
+    EXPECT_EQ(rows.RowStyle(0).Colour, kMagentaColour);
+    EXPECT_EQ(rows.Cells(1).join('|'), "001|203|Member 203| |-2000.00");
+    EXPECT_EQ(rows.Cells(2).join('|'), "002|206|Member 206|Half|1825.00");
+    EXPECT_EQ(rows.Cells(3).join('|'), "003|207|Member 207| |3000.00");
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), rows, "fixtures/loans/loan-checking.csv"));
+
+    // The export: captions, then every line, the heading line included.
+    EXPECT_EQ(ReportExportText(report.Headings(), rows).section("\r\n", 0, 1),
+              report.Headings().join('\t') + "\r\n \t" + kLoanCheckingHeading + "\t \t \t ");
+}

@@ -1,0 +1,156 @@
+// The loan dues on the small loan book as of kAsOf: the list of loans due (member order,
+// "Selected date only"), a loan's overdue instalments with the first one reduced by what was
+// paid, the interest (one more day from the loan date), the penalty's rate by k and its start
+// date, the reminder text.
+#include "loans/LoanDues.h"
+#include "loans/windows/LoansWindows.h"
+#include "loans/windows/PaymentScheduleWindow.h"
+
+#include "db/Session.h"
+#include "loans/LoanReportBook.h"
+#include "support/RecordingPrompt.h"
+#include "support/ReferenceFile.h"
+#include "support/WindowHarness.h"
+#include "widgets/DateBox.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace LoanReportBook;
+
+namespace {
+
+class LoanDuesBook : public ::testing::Test {
+protected:
+    void SetUp() override { WriteLoanReportBook(book); }
+
+    const DueLoan* Loan(const std::vector<DueLoan>& loans, int code) const
+    {
+        for (const DueLoan& loan : loans)
+            if (loan.Code == code)
+                return &loan;
+        return nullptr;
+    }
+
+    OfficeFixture office;
+    LoanBook book{office};
+    const std::array<double, 4> rates{10, 20, 30, 40};
+};
+
+} // namespace
+
+TEST_F(LoanDuesBook, LoansDue)
+{
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    ASSERT_EQ(loans.size(), 3u);
+    EXPECT_EQ(loans[0].Code, kRepaid);
+    EXPECT_EQ(loans[1].Code, kOpening);
+    EXPECT_EQ(loans[2].Code, kExpired); // member 12 after the loans of no member number
+    EXPECT_EQ(loans[0].Payable, Rs(25000));
+    EXPECT_EQ(loans[2].PaidUpto, "2081÷08÷01"); // never repaid: the loan date
+
+    Report report;
+    FillDueLoans(loans, report);
+    EXPECT_EQ(report.RowsOrNone().Cells(2).join('|'),
+              "204|0204|0003|12 Hari|2081÷08÷01|0.00|20000.00|0.00|2081÷08÷01|2081÷08÷01|"
+              "20000.00|20000.00|2081÷08÷15|9841000001");
+    EXPECT_TRUE(report.Columns[1].Hidden);
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
+                                     "fixtures/loans/dues-list.csv"));
+
+    // Only loans with an instalment on the date; the numbers count the rows taken.
+    const std::vector<DueLoan> that = ReadDueLoans(office.Db(), "2081÷08÷05", true);
+    ASSERT_EQ(that.size(), 1u);
+    EXPECT_EQ(that[0].Payable, Rs(30000));
+    EXPECT_TRUE(ReadDueLoans(office.Db(), "2081÷08÷06", true).empty());
+}
+
+// 15,000 paid covers the first instalment and half the second; interest of 20 days; the
+// penalty of three instalments at the third, second and first rates, each from the last line.
+TEST_F(LoanDuesBook, DuesOfALoan)
+{
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    Report report;
+    const LoanDuesRun run =
+        BuildLoanDues(office.Db(), *Loan(loans, kRepaid), kAsOf, rates, 365, report);
+    const QStringList rows = RowTexts(report);
+    EXPECT_EQ(rows.mid(2, 3), (QStringList{"001|2081÷06÷05|5000.00", "002|2081÷07÷05|10000.00",
+                                           "003|2081÷08÷05|10000.00"}));
+    EXPECT_EQ(run.Overdue, Rs(25000));
+    EXPECT_EQ(run.Interest, Rs(559));
+    EXPECT_EQ(run.Penalty, Rs(247)); // 90000 / 365 = 246.58
+    EXPECT_EQ(rows[7], " |AofhM 12 k|=|559.00");
+    EXPECT_EQ(rows[10], " |sÒn hDdfM |25806.00");
+    EXPECT_EQ(rows.last(), "M|Aofh ;Ddsf]M|2081÷08÷10");
+    EXPECT_EQ(run.Reminder, "DEAR SIR/MADAM\r\nYOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS "
+                            "\r\nLOAN: 25000.00\r\nINTEREST: 559.00\r\nPENALTY: 247.00\r\n-");
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
+                                     "fixtures/loans/dues-201.csv"));
+
+    // Never repaid: 29 days and one more from the loan date; the penalty from the due date.
+    const LoanDuesRun hari =
+        BuildLoanDues(office.Db(), *Loan(loans, kExpired), kAsOf, rates, 365, report);
+    EXPECT_EQ(hari.Interest, Rs(247)); // 30 x 20000 x 15% / 365 = 246.58
+    EXPECT_EQ(hari.Penalty, Rs(82));   // 20000 x 10% x 15 / 365 = 82.19
+}
+
+// The rate by k, oldest first from the number of overdue instalments down to 1, and a start
+// after the date counting the days back to it.
+TEST(LoanDuesPenalty, RateByKAndStartDate)
+{
+    const std::array<double, 4> rates{1, 2, 3, 4};
+    std::vector<OverdueInstalment> five;
+    for (int day = 1; day <= 5; ++day)
+        five.push_back({QString("2081÷08÷0%1").arg(day), Rs(3650)});
+    // 3650 x rate% x days / 365 = rate x days / 10, days 10, 9, 8, 7, 6 to the 11th.
+    struct Case {
+        const char* why;
+        std::vector<OverdueInstalment> instalments;
+        QString lastLine;
+        QString date;
+        double penalty;
+    };
+    const Case cases[] = {
+        {"five: 4, 4, 3, 2, 1", five, "", "2081÷08÷11", (40 + 36 + 24 + 14 + 6) / 10.0},
+        {"one: the first rate", {five[0]}, "", "2081÷08÷11", 1.0},
+        {"a last line after the due date starts there", {five[0]}, "2081÷08÷06", "2081÷08÷11", 0.5},
+        {"a start after the date counts back to it", {five[4]}, "2081÷08÷15", "2081÷08÷11", 0.4},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(DuePenalty(c.instalments, c.lastLine, c.date, rates, 365), c.penalty, 1e-9)
+            << c.why;
+}
+
+// The window: "Print Details" refuses without a clicked loan; a click shows the loan's mobile
+// number and dues, which the preview prints as one record; the send buttons stay disabled.
+TEST_F(LoanDuesBook, Window)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterLoansCommands};
+    office.session().PenaltyRate1 = 10;
+    auto* w = windows.Open<PaymentScheduleWindow>(Command::LoanDues, "PaymentSchedule");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CmdPrintDetails_Click(), nullptr);
+    EXPECT_EQ(prompt.Shown, QStringList{kLoanNotSelected});
+
+    w->TxtDate->SetDate(kAsOf);
+    w->CmdShow_Click();
+    EXPECT_EQ(w->Shown().RowCount(), 3);
+    w->ListView1_ItemClick(2);
+    EXPECT_EQ(w->TxtMobile->text(), "9841000001");
+    EXPECT_EQ(w->Dues().RowsOrNone().Cells(2).join('|'), "001|2081÷08÷15|20000.00");
+    EXPECT_TRUE(w->Reminder().contains("PENALTY: 82.00"));
+    EXPECT_FALSE(w->CmdSend->isEnabled());
+
+    ReportPreviewWindow* preview = w->CmdPrintDetails_Click();
+    EXPECT_NE(preview, nullptr);
+    if (preview)
+        preview->close();
+    const ReportRow details =
+        LoanDueDetails(ReadDueLoans(office.Db(), kAsOf, false)[2], w->Dues().RowsOrNone());
+    EXPECT_TRUE(details.Cells[1].startsWith("M 0012\r\nM Hari\r\nM 9841000001\r\n"));
+    EXPECT_TRUE(details.Cells[2].startsWith("ltg{Úkg{] ls:tf\r\n======   "));
+}

@@ -1,0 +1,114 @@
+// The loan statement on the small loan book: the lines, running balance and totals against a
+// reference file and figures worked out by hand, the loan without a disbursement line, the
+// opening-balance loan, what a double click opens, and the print's records.
+#include "loans/LoanStatement.h"
+
+#include "layout/ReportPrint.h"
+#include "loans/LoanReportBook.h"
+#include "support/ReferenceFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace LoanReportBook;
+
+namespace {
+
+class LoanStatementBook : public ::testing::Test {
+protected:
+    void SetUp() override { WriteLoanReportBook(book); }
+
+    LoanStatementRun StatementOf(int code, const QString& from, const QString& to)
+    {
+        report = {};
+        return BuildLoanStatement(office.Db(), code, {from, to}, report);
+    }
+    QString Row(int row) const { return report.RowsOrNone().Cells(row).join('|'); }
+
+    OfficeFixture office;
+    LoanBook book{office};
+    Report report;
+};
+
+} // namespace
+
+// The disbursement line, bold; a receipt 20 days later paying 10,000 of principal, 1,000 of
+// interest and 50 of penalty in cash; one into the bank without principal (0.00 cash, the
+// balance unchanged); the receipt after the ending date left out; the totals.
+TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
+{
+    const LoanStatementRun run = StatementOf(kRepaid, "2081÷04÷01", "2081÷07÷30");
+    ASSERT_EQ(report.RowCount(), 6);
+    EXPECT_EQ(run.LineCount, 3);
+    EXPECT_EQ(Row(0), "0002|2081÷04÷05|=== -/=g+= 2_|100,000.00| | | | | |100,000.00");
+    EXPECT_TRUE(report.RowsOrNone().RowStyle(0).Bold);
+    EXPECT_EQ(
+        Row(1),
+        "0003|2081÷04÷25|Journal-A -/=g+= 3_| |11,050.00|20|1,000.00|50.00|10,000.00|90,000.00");
+    EXPECT_EQ(report.RowsOrNone().Cell(2, 4), "0.00");
+    EXPECT_EQ(report.RowsOrNone().Cell(2, 8), "0.00");
+    EXPECT_EQ(report.RowsOrNone().Cell(2, 9), "90,000.00");
+    EXPECT_EQ(Row(4), " | |  hDdfM|100,000.00|11,050.00| |1,900.00|50.00|10,000.00|90,000.00");
+    EXPECT_EQ(Row(3), Row(5));
+    EXPECT_EQ(report.RowsOrNone().Cell(3, 2), QString(32, '='));
+    EXPECT_EQ(run.AccountName, "Member 201");
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
+                                     "fixtures/loans/loan-statement.csv"));
+
+    // A later ending date takes in the last receipt; the beginning date limits nothing.
+    StatementOf(kRepaid, "2081÷08÷01", "2081÷08÷32");
+    EXPECT_EQ(report.RowCount(), 7);
+    EXPECT_EQ(report.RowsOrNone().Cell(5, 9), "85,000.00");
+}
+
+// A loan brought forward: its opening line is the disbursement line and counts the days; a
+// loan without one starts with its first receipt, counts from the beginning date and runs
+// below zero, with a loan total of 0.00; the header still names the account.
+TEST_F(LoanStatementBook, OpeningLineAndLoanWithoutDisbursement)
+{
+    LoanStatementRun run = StatementOf(kOpening, "2081÷04÷01", "2081÷12÷30");
+    ASSERT_EQ(report.RowCount(), 5);
+    EXPECT_EQ(report.RowsOrNone().Cell(0, 3), "50,000.00");
+    EXPECT_TRUE(run.Vouchers[0].Opening);
+    EXPECT_EQ(report.RowsOrNone().Cell(1, 5), "14");
+    EXPECT_EQ(report.RowsOrNone().Cell(1, 9), "45,000.00");
+
+    run = StatementOf(kNoPayout, "2081÷04÷12", "2081÷12÷30");
+    ASSERT_EQ(report.RowCount(), 4);
+    EXPECT_EQ(run.LineCount, 1);
+    EXPECT_EQ(Row(0),
+              "0006|2081÷04÷20|Journal-A -/=g+= 6_| |2,000.00|8|0.00|0.00|2,000.00|-2,000.00");
+    EXPECT_EQ(report.RowsOrNone().Cell(2, 3), "0.00");
+    EXPECT_EQ(run.AccountName, "Member 203");
+}
+
+// What a double click opens, before the voucher number and mode are set.
+TEST(LoanStatementDrillDown, ByLine)
+{
+    struct Case {
+        const char* why;
+        LoanStatementVoucher voucher;
+        LoanDrillDown step;
+    };
+    const Case cases[] = {
+        {"a rule or total row", {}, LoanDrillDown::Nothing},
+        {"the opening-balance line", {0, 0, "OP", true}, LoanDrillDown::OpeningRefused},
+        {"a receipt of another year", {5, 1, "LoanR", false}, LoanDrillDown::OtherYearRefused},
+        {"a receipt", {5, 2, "LoanR", false}, LoanDrillDown::Receipt},
+        {"a disbursement", {2, 2, "Loan", false}, LoanDrillDown::Disbursement},
+        {"any other voucher", {9, 2, "JV", false}, LoanDrillDown::Voucher},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoanStatementDrillDown(c.voucher, 2), c.step) << c.why;
+}
+
+// The print takes the lines up to the first rule, ten fields, and fills the header.
+TEST_F(LoanStatementBook, PrintRecordsStopBeforeTheTotals)
+{
+    StatementOf(kRepaid, "2081÷04÷01", "2081÷07÷30");
+    const ReportPrintRecipe recipe =
+        LoanStatementPrintRecipe("Member 201", kRepaid, 12.5, {"2081÷04÷01", "2081÷07÷30"});
+    const ReportRecordSet records = ReportPrintRecords(report.RowsOrNone(), recipe);
+    EXPECT_EQ(records.RowCount(), 3);
+    EXPECT_EQ(recipe.HeaderLabels[1].second, "vftf g+= 201÷ Aofhb/ 12.50 k|ltzt");
+    EXPECT_EQ(recipe.HeaderLabels[2].second, "ldltM 2081÷04÷01b]lv 2081÷07÷30 ;Dd");
+}

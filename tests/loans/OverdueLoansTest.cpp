@@ -1,0 +1,137 @@
+// The overdue loan list on the small loan book as of kAsOf: both modes against reference files
+// and figures worked out by hand, the ageing limit, the group separator, the age columns'
+// limits, the mobile numbers, and the window's ticks and copy.
+#include "loans/OverdueLoans.h"
+#include "loans/windows/LoansWindows.h"
+#include "loans/windows/OverdueLoansWindow.h"
+
+#include "db/Session.h"
+#include "loans/LoanReportBook.h"
+#include "support/RecordingPrompt.h"
+#include "support/ReferenceFile.h"
+#include "support/WindowHarness.h"
+#include "widgets/DateBox.h"
+#include "widgets/ReportModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace LoanReportBook;
+
+namespace {
+
+class OverdueBook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteLoanReportBook(book);
+        RunSql(office.Db(), "INSERT INTO LocalGroup (LocalID, Name) VALUES (5, 'Tole')");
+        RunSql(office.Db(), "UPDATE Acc SET GroupID = 5, Alias = 'HB' WHERE Accode = ?",
+               {kExpired});
+    }
+
+    QStringList Build(bool periodic, int days)
+    {
+        report = {};
+        count = BuildOverdueLoans(office.Db(), {kAsOf, periodic, days, false, 365}, report);
+        return RowTexts(report);
+    }
+
+    OfficeFixture office;
+    LoanBook book{office};
+    Report report;
+    int count = 0;
+};
+
+} // namespace
+
+// Overdue principal of the schedule less every credit up to the date; interest from the
+// paid-up-to date; the loans without instalments or paid ahead left out; a separator where the
+// group changes.
+TEST_F(OverdueBook, AllMode)
+{
+    QStringList rows = Build(false, 0);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0], "201|0|Member 201÷|2081÷08÷10|20|85000.00|25000.00|559.00|25559.00||");
+    EXPECT_EQ(rows[2], "||||||||||"); // the group changes
+    EXPECT_EQ(rows[3], "204|12|Hari÷HB|2081÷08÷01|29|20000.00|20000.00|238.00|20238.00|Tole|"
+                       "9841000001");
+    EXPECT_EQ(rows[5], " | |hDdf /sd| | |150000.00|90000.00|2498.00|92498.00| | ");
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
+                                     "fixtures/loans/overdue-all.csv"));
+
+    // At least 30 days since the interest was paid: only the loan of 138 days.
+    rows = Build(false, 30);
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(rows[0].startsWith("202|"));
+}
+
+// The periodic mode: the overdue principal in the column of its age, the separator naming the
+// loan that follows.
+TEST_F(OverdueBook, PeriodicMode)
+{
+    const QStringList rows = Build(true, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(report.Columns.size(), 16u);
+    EXPECT_EQ(report.RowsOrNone().Cells(0).mid(9, 5).join('|'), "25000.00|0.00|0.00|0.00|0.00");
+    EXPECT_EQ(report.RowsOrNone().Cells(1).mid(9, 5).join('|'), "0.00|45000.00|0.00|0.00|0.00");
+    EXPECT_EQ(report.RowsOrNone().Cell(2, 0), "204");
+    EXPECT_EQ(report.RowsOrNone().Cells(5).mid(9, 5).join('|'), "45000.00|45000.00|0.00|0.00|0.00");
+    EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
+                                     "fixtures/loans/overdue-periodic.csv"));
+}
+
+TEST(OverdueLoans, AgeColumnLimits)
+{
+    const std::pair<int, int> cases[] = {{0, 9},    {92, 9},   {93, 10},  {183, 10}, {184, 11},
+                                         {274, 11}, {275, 12}, {365, 12}, {366, 13}};
+    for (const auto& [days, column] : cases)
+        EXPECT_EQ(OverdueAgeColumn(days), column) << days;
+}
+
+TEST(OverdueLoans, MobileNumbers)
+{
+    ReportRowList rows;
+    for (const char* phone : {"9841000001", "984100000", "01-5550000", "9801234567", "9812345678"})
+        rows.Add({.Cells = {"x", phone}});
+    const MobileNumbers numbers = CollectMobileNumbers(rows, 1, [](int row) { return row != 4; });
+    EXPECT_EQ(numbers.Text, "9841000001,9801234567");
+    EXPECT_EQ(numbers.Count, 2);
+    EXPECT_EQ(MobileNumbersCopiedText(0), "0 Mobile Number(s) copied.");
+}
+
+TEST_F(OverdueBook, WindowTicksAndCopiesMobileNumbers)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterLoansCommands};
+    auto* w = windows.Open<OverdueLoansWindow>(Command::OverdueLoans, "Aloan");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TxtDays->text(), "30");
+    w->txtdate->SetDate(kAsOf);
+    w->TxtDays->clear(); // an empty box lists every loan with overdue principal
+    w->CmdStart_Click();
+    EXPECT_EQ(w->LblRecords->text(), "3 Record(s).");
+    EXPECT_TRUE(w->CmdPreview->isEnabled());
+
+    QApplication::clipboard()->setText("kept");
+    w->MnuMobile_Click();
+    EXPECT_EQ(prompt.Shown.last(), "0 Mobile Number(s) copied.");
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+
+    w->MnuCheck_Click();
+    EXPECT_EQ(w->MnuCheck->text(), "Uncheck All");
+    w->MnuMobile_Click();
+    EXPECT_EQ(prompt.Shown.last(), "1 Mobile Number(s) copied.");
+    EXPECT_EQ(QApplication::clipboard()->text(), "9841000001");
+
+    w->TxtIntCalc->setCurrentText(kPeriodicType);
+    w->CmdStart_Click();
+    EXPECT_FALSE(w->CmdPreview->isEnabled());
+}
