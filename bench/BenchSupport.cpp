@@ -44,7 +44,7 @@ std::vector<BenchServer> BenchServers()
     return servers;
 }
 
-void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings& books)
+void SetBenchLogin(Session& s, const QString& name, const ConnectionSettings& books)
 {
     s.ConnectionPrefix = name + ":";
     s.WorkstationId = name;
@@ -55,6 +55,11 @@ void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings&
     s.CurrentUserId = 1;
     s.IsSuperUser = true;
     s.CurrentBranchId = 1;
+}
+
+void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings& books)
+{
+    SetBenchLogin(s, name, books);
     OpenOfficeConnection(s.MainConnectionName(), s.Settings());
     s.CurrentFyear = GetCurrentFyear(s);
     s.WorkingDate = s.CurrentFyearTo;

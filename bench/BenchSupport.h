@@ -33,6 +33,9 @@ struct BenchServer {
 };
 std::vector<BenchServer> BenchServers();
 
+// The session's settings as after a login on the books (super user 1, branch 1), its
+// connections named under the prefix "name:"; nothing is opened.
+void SetBenchLogin(Session& s, const QString& name, const ConnectionSettings& books);
 // A workstation's session on the books as after a login (super user 1, branch 1, the
 // current fiscal year), its main connection opened under the prefix "name:". Throws DbError.
 void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings& books);

@@ -1,20 +1,38 @@
-// Posting speed: vouchers saved per second under the posting lock, by 1 workstation on the
-// embedded store and by 1 and 4 concurrent workstations on PostgreSQL, with 10,000 and
-// 1,000,000 voucher lines already in the books. Numbering must not slow down as books grow.
-// Each save is followed by one bare durable commit (a one-row insert in its own transaction)
-// on the same connection and books, the floor that no save can go below; the counters give
-// both rates and their ratio (a save costs `ratio` bare commits).
+// Posting speed: vouchers saved per second by 1, 2, 4 and 8 workstations posting at once on
+// PostgreSQL, and by one on the embedded store, with 10,000 and 1,000,000 voucher lines already
+// in the books; numbering must not slow down as the books grow. A round starts every
+// workstation together (each a session with its own connection, on a thread of its own), lets
+// them post two-line journal vouchers through the program's posting code for BENCH_SECONDS, and
+// counts the vouchers from the books at the end: the total over the wall-clock time from the
+// start to the end of the last posting. Right after, one connection of the same books makes
+// bare durable commits (a one-row insert in its own transaction) for as long: the floor that no
+// save can go below. Counters:
+//   vouchers/s  every workstation's vouchers together, per second of the wall clock;
+//   commits/s   the bare commits of one connection per second;
+//   ratio       commits/s over vouchers/s: what a voucher costs in bare commits (aim with one
+//               workstation: 2.5 at most);
+//   x1          vouchers/s over one workstation's on the same books (aim with four: 1.2 at
+//               least on a fast disk, 2.5 when a flush costs 2 ms or more).
 //
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
-// BENCH_SIZES (default "10000,1000000"). Books are generated once and kept for later runs.
+// BENCH_SIZES (default "10000,1000000"), BENCH_WORKSTATIONS (default "1,2,4,8"),
+// BENCH_SECONDS (length of a round, default 3), BENCH_PG_COMMIT_DELAY_US (a slow disk: every
+// connection of the benchmark sets commit_delay to that many microseconds and commit_siblings
+// to 0, so that each flush to disk first waits that long; needs fsync on and a superuser
+// login). Books are generated once and kept for later runs.
 #include "BenchSupport.h"
 #include "SyntheticBooks.h"
+#include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
+#include "db/OfficeSchema.h"
+#include "db/Server.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
+#include "shell/SchemaRegistration.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -22,47 +40,91 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
-std::atomic<int> connectionCounter{0};
+using Clock = std::chrono::steady_clock;
 
-// A workstation of the benchmark: a session on the books as after a login and the two-line
-// journal voucher it saves.
-struct Workstation {
-    Session session;
-    JournalVoucher voucher;
+QList<int> EnvNumbers(const char* name, const QString& fallback)
+{
+    QList<int> numbers;
+    for (const QString& s : BenchEnv(name, fallback).split(','))
+        numbers << s.toInt();
+    return numbers;
+}
+
+// Connections are opened and closed on the workstations' threads; the database layer's
+// bookkeeping of connections is the user interface thread's, so closing goes one at a time.
+std::mutex connectionsMutex;
+
+// A workstation of the benchmark: a session on the books as after a login (super user 1,
+// branch 1, the books' last fiscal year) and the two-line journal voucher it saves.
+class Workstation {
+public:
+    Workstation(const QString& name, const ConnectionSettings& books)
+    {
+        Session& s = session_;
+        SetBenchLogin(s, name, books);
+        {
+            std::lock_guard lock(connectionsMutex);
+            s.OpenMainConnection(); // with the program's own steps, as at a start
+        }
+        const QSqlDatabase db = s.MainConnection();
+        SlowDownFlushes(db);
+        s.CurrentFyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
+        const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
+        if (codes.size() < 2)
+            throw DbError("0", "The books have no two accounts to post on.");
+        JournalVoucher& v = voucher_;
+        v.Vtype = kReceiptType;
+        v.Date = QString::fromUtf8("2081\u00F704\u00F701");
+        v.Remarks = "bench";
+        v.AccountOf = codes.at(0).at(0).toInt();
+        v.BranchId = 1;
+        v.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
+                   {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
+    }
+    ~Workstation()
+    {
+        std::lock_guard lock(connectionsMutex);
+        CloseConnection(session_.MainConnectionName());
+        CloseConnection(session_.LocalDatabaseName());
+    }
+    Workstation(const Workstation&) = delete;
+    Workstation& operator=(const Workstation&) = delete;
+
+    // The one place where the benchmark saves a voucher: through the program's posting code,
+    // waiting for the lock as long as the program does.
+    void PostOneVoucher() { PostJournalVoucher(session_, voucher_); }
+    QSqlDatabase Db() const { return session_.MainConnection(); }
+    int Fyear() const { return session_.CurrentFyear; }
+
+private:
+    // The slow disk of BENCH_PG_COMMIT_DELAY_US, for this connection's flushes.
+    static void SlowDownFlushes(const QSqlDatabase& db)
+    {
+        const int delayUs = BenchEnv("BENCH_PG_COMMIT_DELAY_US", "0").toInt();
+        if (delayUs <= 0 || DialectOf(db).Name() != "pg")
+            return;
+        RunSql(db, "SELECT set_config('commit_delay', ?, false)", {QString::number(delayUs)});
+        RunSql(db, "SELECT set_config('commit_siblings', '0', false)");
+    }
+
+    Session session_;
+    JournalVoucher voucher_;
 };
-
-void OpenWorkstation(Workstation& w, const QString& name, const ConnectionSettings& books)
-{
-    OpenBenchSession(w.session, name, books);
-    const QSqlDatabase db = w.session.MainConnection();
-    const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
-    if (codes.size() < 2)
-        throw DbError("0", "The books have no two accounts to post on.");
-    JournalVoucher& v = w.voucher;
-    v.Vtype = kReceiptType;
-    v.Date = QString::fromUtf8("2081\u00F704\u00F701");
-    v.Remarks = "bench";
-    v.AccountOf = codes.at(0).at(0).toInt();
-    v.BranchId = 1;
-    v.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
-               {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
-}
-
-// The one place where the benchmark saves a voucher: through the program's posting code,
-// waiting for the lock as long as the program does.
-void PostOneVoucher(Workstation& w)
-{
-    PostJournalVoucher(w.session, w.voucher);
-}
 
 // The bare durable commit: begin, one prepared insert, commit. The insert is prepared once,
 // so that it is one round trip whatever the database layer does with its statements.
@@ -74,10 +136,10 @@ public:
             throw DbError::FromSql(insert_.lastError(), "BenchCommit");
     }
 
-    void Run(const QString& holder)
+    void Run()
     {
         Transaction tx(db_);
-        insert_.bindValue(0, holder);
+        insert_.bindValue(0, QStringLiteral("bench"));
         insert_.bindValue(1, ++count_);
         if (!insert_.exec())
             throw DbError::FromSql(insert_.lastError(), "BenchCommit");
@@ -91,6 +153,115 @@ private:
     int count_ = 0;
 };
 
+// Bare commits per second on one connection, for `seconds`.
+double BareCommitRate(const QSqlDatabase& db, double seconds)
+{
+    BareCommit bare(db);
+    bare.Run(); // prepared and warm
+    QElapsedTimer t;
+    t.start();
+    long long commits = 0;
+    while (t.nsecsElapsed() < seconds * 1e9) {
+        bare.Run();
+        ++commits;
+    }
+    return double(commits) * 1e9 / double(t.nsecsElapsed());
+}
+
+// The vouchers of the year above a number, from the books (numbers are gap-free, so this is
+// also how many were posted after it).
+long long VouchersAbove(const QSqlDatabase& db, int fyear, long long number)
+{
+    return ScalarSql(db,
+                     "SELECT count(DISTINCT Voucher_No) FROM Master WHERE Fyear = ? "
+                     "AND Voucher_No > ?",
+                     {fyear, number})
+        .toLongLong();
+}
+
+// One round: `count` workstations post together for `seconds`. Gives vouchers per second of
+// the wall clock, counted from the books.
+double PostTogether(const ConnectionSettings& books, int count, double seconds,
+                    const QSqlDatabase& counter, int fyear)
+{
+    std::latch ready(count);
+    std::latch go(1);
+    Clock::time_point deadline;
+    std::vector<Clock::time_point> ends(count);
+    std::vector<QString> errors(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            bool counted = false;
+            try {
+                Workstation w(QString("bench-ws%1").arg(i), books);
+                w.PostOneVoucher(); // its statements prepared, its working date kept
+                ready.count_down();
+                counted = true;
+                go.wait();
+                while (Clock::now() < deadline)
+                    w.PostOneVoucher();
+            } catch (const DbError& e) {
+                errors[i] = e.Text();
+            } catch (const std::exception& e) {
+                errors[i] = QString::fromUtf8(e.what());
+            }
+            ends[i] = Clock::now();
+            if (!counted)
+                ready.count_down();
+        });
+    ready.wait();
+    const long long before =
+        ScalarSql(counter, "SELECT coalesce(max(Voucher_No), 0) FROM Master WHERE Fyear = ?",
+                  {fyear})
+            .toLongLong();
+    const Clock::time_point start = Clock::now();
+    deadline =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    go.count_down();
+    for (std::thread& t : threads)
+        t.join();
+    for (const QString& e : errors)
+        if (!e.isEmpty())
+            throw DbError("0", e);
+    const Clock::time_point end = *std::max_element(ends.begin(), ends.end());
+    const double wall = std::chrono::duration<double>(end - start).count();
+    return double(VouchersAbove(counter, fyear, before)) / wall;
+}
+
+// One workstation's rate per books, for the speed-up of the rounds after it.
+std::map<QString, double>& OneWorkstationRates()
+{
+    static std::map<QString, double> rates;
+    return rates;
+}
+
+void PostVouchers(benchmark::State& state, ConnectionSettings books, int workstations)
+{
+    const double seconds = BenchEnv("BENCH_SECONDS", "3").toDouble();
+    try {
+        Workstation counter("bench-counter", books);
+        for (auto _ : state) {
+            const double vouchers =
+                PostTogether(books, workstations, seconds, counter.Db(), counter.Fyear());
+            const double commits = BareCommitRate(counter.Db(), seconds);
+            state.SetIterationTime(seconds);
+            state.counters["vouchers/s"] = vouchers;
+            state.counters["commits/s"] = commits;
+            state.counters["ratio"] = commits / vouchers;
+            const QString key = books.Server + '/' + books.Database;
+            if (workstations == 1)
+                OneWorkstationRates()[key] = vouchers;
+            if (OneWorkstationRates().count(key))
+                state.counters["x1"] = vouchers / OneWorkstationRates()[key];
+        }
+    } catch (const DbError& e) {
+        state.SkipWithError(qPrintable(e.Text()));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 // Creates and fills the books once; later runs reuse them.
 ConnectionSettings PrepareBooks(const ConnectionSettings& server, long long lines)
 {
@@ -103,45 +274,24 @@ ConnectionSettings PrepareBooks(const ConnectionSettings& server, long long line
         const QSqlDatabase db = QSqlDatabase::database("bench-prepare");
         ExecSql(db, "CREATE TABLE IF NOT EXISTS BenchCommit (Holder varchar(40), N integer)");
         ExecSql(db, "DELETE FROM BenchCommit");
+        if (DialectOf(db).Name() == "pg" && !BenchEnv("BENCH_PG_COMMIT_DELAY_US").isEmpty() &&
+            ScalarSql(db, "SELECT current_setting('fsync')").toString() != "on")
+            std::fprintf(stderr, "fsync is off: commit_delay slows no flush down\n");
     }
     CloseConnection("bench-prepare");
     return books;
 }
 
-void PostVouchers(benchmark::State& state, ConnectionSettings books)
+void Register(const QString& engine, const ConnectionSettings& books, long long lines,
+              const QList<int>& workstations)
 {
-    const QString name = QString("bench-%1").arg(++connectionCounter);
-    Workstation w;
-    try {
-        OpenWorkstation(w, name, books);
-        const QString holder = QString("bench:%1").arg(state.thread_index());
-        BareCommit bare(w.session.MainConnection());
-        QElapsedTimer t;
-        qint64 postingNs = 0;
-        qint64 bareNs = 0;
-        for (auto _ : state) {
-            t.start();
-            PostOneVoucher(w);
-            const qint64 posting = t.nsecsElapsed();
-            postingNs += posting;
-            state.SetIterationTime(posting / 1e9);
-            t.start();
-            bare.Run(holder);
-            bareNs += t.nsecsElapsed();
-        }
-        const double n = double(state.iterations());
-        using benchmark::Counter;
-        state.counters["vouchers/s"] = Counter(n * 1e9 / double(postingNs));
-        state.counters["commits/s"] = Counter(n * 1e9 / double(bareNs), Counter::kAvgThreads);
-        state.counters["ratio"] = Counter(double(postingNs) / double(bareNs), Counter::kAvgThreads);
-        state.SetItemsProcessed(state.iterations());
-    } catch (const DbError& e) {
-        state.SkipWithError(qPrintable(e.Text()));
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-    CloseConnection(w.session.MainConnectionName());
-    CloseConnection(w.session.LocalDatabaseName());
+    for (const int n : workstations)
+        benchmark::RegisterBenchmark(
+            qPrintable(QString("Post/%1/%2/workstations:%3").arg(engine).arg(lines).arg(n)),
+            PostVouchers, books, n)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
 }
 
 } // namespace
@@ -150,17 +300,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     StartBench(&argc, argv);
-
-    return RunBenchmarks([] {
-        for (const long long lines : BenchSizes()) {
-            for (const BenchServer& server : BenchServers()) {
-                auto* bench = benchmark::RegisterBenchmark(
-                    qPrintable(QString("Post/%1/%2").arg(server.Engine).arg(lines)), PostVouchers,
-                    PrepareBooks(server.Settings, lines));
-                bench->UseManualTime()->Threads(1);
-                if (server.Engine == "pg")
-                    bench->Threads(4);
-            }
-        }
+    const QList<int> workstations = EnvNumbers("BENCH_WORKSTATIONS", "1,2,4,8");
+    return RunBenchmarks([&] {
+        for (const long long lines : BenchSizes())
+            for (const BenchServer& server : BenchServers())
+                Register(server.Engine, PrepareBooks(server.Settings, lines), lines,
+                         server.Engine == "pg" ? workstations : QList<int>{1});
     });
 }

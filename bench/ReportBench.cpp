@@ -1,10 +1,11 @@
 // The final reports on books of 10,000 and 1,000,000 voucher lines over three fiscal years,
-// on the embedded store and on PostgreSQL: the trial balance (ledger level, the whole current
-// year) beside a raw aggregate over the same rows (the sums per account of every row up to
-// the current year, read to the end), the floor of any report over those rows. The report
-// reads its figures in a few set-based queries, so it should stay within twice the aggregate.
-// For information, the same books as a plain-text journal balanced by `ledger bal`, when that
-// program is installed (scripts/bench installs it).
+// on the embedded store and on PostgreSQL: the trial balance and the balance sheet (ledger
+// level, the whole current year) and the statement of the busiest account for the current year
+// beside a raw aggregate over the same rows (the sums per account of
+// every row up to the current year, read to the end), the floor of any report over those rows. The
+// report reads its figures in a few set-based queries, so it should stay within twice the
+// aggregate. For information, the same books as a plain-text journal balanced by `ledger bal`, when
+// that program is installed (scripts/bench installs it).
 //
 // Environment: BENCH_DIR, BENCH_SIZES, BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as
 // for the posting benchmark. Books and journals are generated once and kept for later runs.
@@ -17,7 +18,9 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "layout/ReportTable.h"
+#include "reports/AccountStatement.h"
 #include "reports/BalanceQueries.h"
+#include "reports/BalanceSheet.h"
 #include "reports/TrialBalance.h"
 
 #include <QCoreApplication>
@@ -45,23 +48,45 @@ struct ReportBooks {
     QString Engine;
     long long Lines = 0;
     Session* Workstation = nullptr;
+    int BusiestAccount = 0; // the account with the most lines in the current year
 };
 
-// The one place where the benchmark builds the trial balance: ledger level, the whole
-// current year, as Show builds it (columns, rows and totals). Gives the number of rows.
-int BuildTrialBalance(const Session& session)
+// The one place where the benchmark builds each report: ledger level, the whole current year,
+// as Show builds it (columns, rows and totals). Gives the number of rows.
+int BuildTrialBalance(const ReportBooks& books)
 {
+    const Session& session = *books.Workstation;
     Report report;
     BuildTrialLedger(session.MainConnection(), FinalPeriodOf(session, false, {}), report);
     return report.RowCount();
 }
 
-void TrialBalance(benchmark::State& state, ReportBooks books)
+int BuildBalanceSheet(const ReportBooks& books)
+{
+    const Session& session = *books.Workstation;
+    Report report;
+    BuildBSLedger(session.MainConnection(), FinalPeriodOf(session, false, {}),
+                  session.ValuationMethod, report);
+    return report.RowCount();
+}
+
+// The statement of one account for the whole current year, as its Show builds it.
+int BuildStatement(const ReportBooks& books)
+{
+    const Session& session = *books.Workstation;
+    Report report;
+    BuildAccountStatement(
+        session.MainConnection(), session.CurrentFyear,
+        {books.BusiestAccount, {session.CurrentFyearFrom, session.CurrentFyearTo}}, report, {});
+    return report.RowCount();
+}
+
+void TimeReport(benchmark::State& state, ReportBooks books, int (*build)(const ReportBooks&))
 {
     try {
         int rows = 0;
         for (auto _ : state)
-            rows = BuildTrialBalance(*books.Workstation);
+            rows = build(books);
         state.counters["rows"] = rows;
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
@@ -102,7 +127,14 @@ ReportBooks PrepareReportBooks(const BenchServer& server, long long lines,
     CloseConnection(name + "-prepare");
     Session& s = sessions.emplace_back();
     OpenBenchSession(s, name, books);
-    return {server.Engine, lines, &s};
+    s.ValuationMethod = "CV"; // the program's default: first in, first out
+    const int busiest =
+        ScalarSql(s.MainConnection(),
+                  "SELECT Code FROM Master WHERE Fyear = ? GROUP BY Code ORDER BY count(*) DESC, "
+                  "Code LIMIT 1",
+                  {s.CurrentFyear})
+            .toInt();
+    return {server.Engine, lines, &s, busiest};
 }
 
 // Where ledger's balance of one account differs from its SQL sum on one of the engines, the
@@ -187,16 +219,22 @@ void PrintRatios(const MedianReporter& reporter, const std::vector<ReportBooks>&
 {
     std::printf("\nMedian times (ms) and ratios; target over 1,000,000 lines: report / raw "
                 "aggregate at most 2\n");
-    std::printf("%-8s %9s %10s %10s %10s %10s %13s\n", "engine", "lines", "trial", "raw",
-                "trial/raw", "ledger", "ledger/trial");
+    std::printf("%-8s %9s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n", "engine", "lines",
+                "trial", "sheet", "statement", "raw", "trial/raw", "sheet/raw", "stmt/raw",
+                "ledger", "ledger/trial");
     for (const ReportBooks& b : all) {
         const QString tag = QString("%1/%2").arg(b.Engine).arg(b.Lines);
         const double trial = reporter.Median("TrialBalance/" + tag);
+        const double sheet = reporter.Median("BalanceSheet/" + tag);
+        const double statement = reporter.Median("AccountStatement/" + tag);
         const double raw = reporter.Median("RawAggregate/" + tag);
         const double ledger = reporter.Median(QString("Ledger/%1").arg(b.Lines));
-        std::printf("%-8s %9lld %10s %10s %10s %10s %13s\n", qPrintable(b.Engine), b.Lines,
-                    qPrintable(Time(trial)), qPrintable(Time(raw)), qPrintable(Ratio(trial, raw)),
-                    qPrintable(Time(ledger)), qPrintable(Ratio(ledger, trial)));
+        std::printf("%-8s %9lld %10s %10s %10s %10s %10s %10s %10s %10s %13s\n",
+                    qPrintable(b.Engine), b.Lines, qPrintable(Time(trial)), qPrintable(Time(sheet)),
+                    qPrintable(Time(statement)), qPrintable(Time(raw)),
+                    qPrintable(Ratio(trial, raw)), qPrintable(Ratio(sheet, raw)),
+                    qPrintable(Ratio(statement, raw)), qPrintable(Time(ledger)),
+                    qPrintable(Ratio(ledger, trial)));
     }
 }
 
@@ -228,7 +266,9 @@ int main(int argc, char** argv)
             for (const BenchServer& server : BenchServers()) {
                 const ReportBooks books = PrepareReportBooks(server, lines, sessions);
                 const QString tag = QString("%1/%2").arg(server.Engine).arg(lines);
-                Timed("TrialBalance/" + tag, TrialBalance, books);
+                Timed("TrialBalance/" + tag, TimeReport, books, &BuildTrialBalance);
+                Timed("BalanceSheet/" + tag, TimeReport, books, &BuildBalanceSheet);
+                Timed("AccountStatement/" + tag, TimeReport, books, &BuildStatement);
                 Timed("RawAggregate/" + tag, RawAggregate, books);
                 engines.push_back(books);
             }

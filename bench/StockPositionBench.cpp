@@ -1,11 +1,15 @@
-// The stock position for the year on books with about 1,000,000 inventory lines over three
-// fiscal years, beside a raw aggregate over the same rows (the sums per item of the year's
-// lines, read to the end): the report's set-based reads and its walk in memory should cost a
-// small multiple of that aggregate, on the embedded store and on PostgreSQL.
+// The stock position for the year and for a month, under both valuation methods, on books with
+// about 1,000,000 inventory lines over three fiscal years, beside a raw aggregate over the same
+// rows: the sums per item of the stock lines up to the period's end, read to the end, the floor
+// of any report over those rows. Each round times the aggregate and then the position, back to
+// back, so that a loaded machine slows both alike; the counters give the medians over the
+// rounds and `ratio`, the median of the rounds' position / aggregate (aim: 2 at most).
+// `period_ratio` sets the position beside the sums of the period's own lines instead.
 //
 // Environment: BENCH_DIR, BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as for the posting
-// benchmark; BENCH_STOCK_LINES (default 1000000) and BENCH_STOCK_ITEMS (default 2000). Books
-// are generated once and kept for later runs.
+// benchmark; BENCH_STOCK_LINES (default 1000000), BENCH_STOCK_ITEMS (default 2000) and
+// BENCH_STOCK_ROUNDS (default 5). Books are generated once and kept for later runs; books made
+// before an index was added get it as the program's upgrade would add it.
 #include "BenchSupport.h"
 #include "SyntheticBooks.h"
 #include "db/Connections.h"
@@ -14,9 +18,12 @@
 #include "inventory/StockPosition.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,6 +33,7 @@ struct StockBooks {
     QString Connection;
     int Fyear = 3;
     QString FyearTo;
+    QString Month; // the middle month of the year's lines
 };
 
 StockBooks PrepareStockBooks(const ConnectionSettings& server, const QString& tag, long long lines,
@@ -43,47 +51,100 @@ StockBooks PrepareStockBooks(const ConnectionSettings& server, const QString& ta
     books.Fyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
     books.FyearTo =
         ScalarSql(db, "SELECT Dto FROM YearSetting WHERE Sn = ?", {books.Fyear}).toString();
+    const auto months = RowsSql(db,
+                                "SELECT DISTINCT substr(Date, 1, 7) FROM Master WHERE Fyear = ? "
+                                "ORDER BY 1",
+                                {books.Fyear});
+    if (!months.empty())
+        books.Month = months.at(months.size() / 2).at(0).toString();
     return books;
 }
 
-void ShowStockForTheYear(benchmark::State& state, StockBooks books, QString method)
+// Which lines a raw aggregate sums: those up to the period's end, which the position covers,
+// or the period's own lines.
+enum class Lines { UpToPeriodEnd, OfPeriod };
+
+// The sums per item of the stock items' lines, read to the end.
+void RawAggregate(const QSqlDatabase& db, const StockBooks& books, const QString& month,
+                  Lines lines)
+{
+    const QString compare = lines == Lines::UpToPeriodEnd ? " <= ?" : " = ?";
+    QString condition = "Master.Fyear" + compare;
+    SqlParams params{books.Fyear};
+    if (!month.isEmpty()) {
+        condition += " AND substr(Master.Date, 1, 7)" + compare;
+        params << month;
+    }
+    QSqlQuery q = RunSql(db,
+                         "SELECT Master.Code, sum(Master.PQty), sum(Master.SQty), "
+                         "sum(Master.Debit), sum(Master.Credit) FROM Master INNER JOIN Acc ON "
+                         "Acc.Accode = Master.Code WHERE Acc.Stock <> 0 AND " +
+                             condition + " GROUP BY Master.Code",
+                         params);
+    double total = 0;
+    while (NextRow(q))
+        total += q.value(1).toDouble();
+    benchmark::DoNotOptimize(total);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double MsSince(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void ShowStock(benchmark::State& state, StockBooks books, QString month, QString method)
 {
     try {
         const QSqlDatabase db = QSqlDatabase::database(books.Connection);
+        const StockPositionRequest request{
+            StockItemClass::Stock, {books.Fyear, month}, books.FyearTo, 0, {}, method};
+        std::vector<double> position, aggregate, period, ratio, periodRatio;
         size_t rows = 0;
         for (auto _ : state) {
-            const auto list = BuildStockPosition(
-                db, {StockItemClass::Stock, {books.Fyear, {}}, books.FyearTo, 0, {}, method});
+            QElapsedTimer t;
+            t.start();
+            RawAggregate(db, books, month, Lines::UpToPeriodEnd);
+            aggregate.push_back(MsSince(t));
+            t.start();
+            RawAggregate(db, books, month, Lines::OfPeriod);
+            period.push_back(MsSince(t));
+            t.start();
+            const auto list = BuildStockPosition(db, request);
+            position.push_back(MsSince(t));
             rows = list.size();
             benchmark::DoNotOptimize(list.data());
+            ratio.push_back(position.back() / aggregate.back());
+            periodRatio.push_back(position.back() / period.back());
         }
+        state.counters["position_ms"] = Median(position);
+        state.counters["aggregate_ms"] = Median(aggregate);
+        state.counters["ratio"] = Median(ratio);
+        state.counters["period_ms"] = Median(period);
+        state.counters["period_ratio"] = Median(periodRatio);
         state.counters["rows"] = double(rows);
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     }
 }
 
-// The floor: one pass over the year's lines of the stock items, summed per item.
-void RawAggregate(benchmark::State& state, StockBooks books)
-{
-    ReadAggregate(state, QSqlDatabase::database(books.Connection),
-                  "SELECT Master.Code, sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
-                  "sum(Master.Credit) FROM Master INNER JOIN Acc ON Acc.Accode = Master.Code "
-                  "WHERE Acc.Stock <> 0 AND Master.Fyear = ? GROUP BY Master.Code",
-                  {books.Fyear});
-}
-
-void Register(const QString& engine, const StockBooks& books, long long lines)
+void Register(const QString& engine, const StockBooks& books, long long lines, int rounds)
 {
     const QString size = QString::number(lines);
-    for (const QString method : {"CV", "CMV"})
-        benchmark::RegisterBenchmark(
-            qPrintable(QString("ShowStock/%1/%2/%3").arg(engine, method, size)),
-            ShowStockForTheYear, books, method)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(qPrintable(QString("RawAggregate/%1/%2").arg(engine, size)),
-                                 RawAggregate, books)
-        ->Unit(benchmark::kMillisecond);
+    for (const QString& month : {QString(), books.Month})
+        for (const QString method : {"CV", "CMV"})
+            benchmark::RegisterBenchmark(
+                qPrintable(QString("ShowStock/%1/%2/%3/%4")
+                               .arg(engine, month.isEmpty() ? "year" : "month", method, size)),
+                ShowStock, books, month, method)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(rounds);
 }
 
 } // namespace
@@ -94,9 +155,10 @@ int main(int argc, char** argv)
     StartBench(&argc, argv);
     const long long lines = BenchEnv("BENCH_STOCK_LINES", "1000000").toLongLong();
     const int items = BenchEnv("BENCH_STOCK_ITEMS", "2000").toInt();
+    const int rounds = BenchEnv("BENCH_STOCK_ROUNDS", "5").toInt();
     return RunBenchmarks([&] {
         for (const BenchServer& server : BenchServers())
             Register(server.Engine, PrepareStockBooks(server.Settings, server.Engine, lines, items),
-                     lines);
+                     lines, rounds);
     });
 }

@@ -16,6 +16,15 @@
 class DbError;
 class Server;
 
+// When the commit of a transaction that holds one of the program's locks waits for the disk.
+// Durable: the commit returns once it is on disk, and only then frees the lock. FlushAfterRelease
+// (the posting lock): where the engine can defer the flush, the commit frees the lock at once
+// and reaches the disk later, in the order of the log, so the next holder need not wait for the
+// flush; Dialect::ConfirmDurable then waits for it outside the lock, before anybody is told that
+// the transaction was saved. A server that dies in between loses only such unconfirmed
+// commits, and with them every commit after them: the numbers they took are taken again.
+enum class LockedCommit { Durable, FlushAfterRelease };
+
 class Dialect {
 public:
     virtual ~Dialect() = default;
@@ -54,8 +63,17 @@ public:
     // Inside a transaction begun by BeginWrite: takes the program's lock of that key
     // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (0: only when
     // the lock is free at once; -1: no bound, whatever lock timeout the session carries). A
-    // wait that runs out throws the busy error.
-    virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const = 0;
+    // wait that runs out throws the busy error. `commit` says whether the transaction's commit
+    // waits for the disk before it frees the lock (LockedCommit).
+    virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+                                     LockedCommit commit) const = 0;
+    // After the commit of a transaction whose lock was taken with FlushAfterRelease: returns
+    // once that commit is on disk. PostgreSQL writes one row (the workstation's own row of
+    // PostingConfirm) in a durable transaction of its own: its commit flushes the log up to
+    // its own record, past every commit before it (a transaction that writes nothing would
+    // flush nothing). The embedded store's commits are durable already: nothing to do. Throws
+    // DbError; a lost link throws ConnectionLostError.
+    virtual void ConfirmDurable(const QSqlDatabase& db) const = 0;
     // True when no connection holds the lock of that key; asks without waiting.
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
     // True for the error of a lock wait that ran out.

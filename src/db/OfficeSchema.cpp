@@ -146,6 +146,11 @@ std::deque<TableDef> BuildTables()
     // one writes none); Holder, which names the workstation that wrote a row, stays in the
     // books (the program's own upgrade step 2 adds it to older books).
     t.push_back({"IsFree", {Col("Free", "int"), Col("Holder", "text(100)")}});
+    // One row per workstation (its server connection's name), written after each posting by a
+    // durable transaction of its own, whose commit puts the posting on disk; the count only
+    // makes each confirmation a write (the program's own upgrade step 3 adds the table).
+    t.push_back({"PostingConfirm",
+                 {{"Workstation", "text(100)", 0, {}, true}, Col("Confirmed", "bigint")}});
     t.push_back(
         {"BillRecord",
          {Col("Vno", "int"), Col("Accode", "int"), Col("bDate", "text(10)"), Col("bFrom", "int"),
@@ -252,6 +257,11 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_BranchSerial", "Master", {"Fyear", "VC", "Bid"}, "Vno"},
         {"IX_Master_ClassSerial", "Master", {"Fyear", "VC"}, "Vno"},
         {"IX_Master_UID", "Master", {"UID"}},
+        // The stock reports' pass: an item's lines by date and line, with all that it reads.
+        {"IX_Master_Stock_Pass",
+         "Master",
+         {"Code", "Date", "Index_Rec", "Fyear", "Vtype", "PQty", "SQty", "Rate", "Debit",
+          "Credit"}},
         {"IX_Acc_SubCode", "Acc", {"SubCode"}},
         {"IX_Acc_Name", "Acc", {"Name"}},
         {"IX_SubLedger_LCode", "SubLedger", {"LCode"}},

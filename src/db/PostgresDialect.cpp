@@ -121,19 +121,40 @@ void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
     ExecSql(db, BeginWriteSql()); // BEGIN waits for nothing; the locks bound their own waits
 }
 
-void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const
+void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+                                          LockedCommit commit) const
 {
-    // A free lock (the usual case) costs one statement and sets no wait.
-    if (ScalarSql(db, "SELECT pg_try_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key}).toBool())
+    // A free lock (the usual case) costs one statement and sets no wait. A commit that frees
+    // the lock before its flush is set in the same statement, for this transaction only.
+    const QString tryLock = commit == LockedCommit::Durable
+                                ? QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)")
+                                : QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?), "
+                                                 "set_config('synchronous_commit', 'off', true)");
+    if (ScalarSql(db, tryLock, {kAdvisoryLockSpace, key}).toBool())
         return;
     if (waitMs == 0)
         throw DbError(kLockNotAvailable, "The lock is held by another workstation");
     // The wait is set for this transaction only, so that no other statement of the session is
     // cut by it. A wait without bound sets one too ('0': none), so that no lock_timeout of the
-    // session, role or database cuts it.
-    ScalarSql(db, "SELECT set_config('lock_timeout', ?, true)",
-              {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0")});
-    ScalarSql(db, "SELECT pg_advisory_xact_lock(?, ?)", {kAdvisoryLockSpace, key});
+    // session, role or database cuts it. It is set in the waiting statement itself: the
+    // materialised row is made before the lock is asked for.
+    ScalarSql(
+        db,
+        "WITH wait AS MATERIALIZED (SELECT set_config('lock_timeout', ?, true) AS bound) "
+        "SELECT pg_advisory_xact_lock(?, ?) FROM wait",
+        {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0"), kAdvisoryLockSpace, key});
+}
+
+void PostgresDialect::ConfirmDurable(const QSqlDatabase& db) const
+{
+    // One statement outside any transaction, so one round trip: its own transaction, durable
+    // (synchronous_commit on for it alone, set before the row is written), writes the row of
+    // the workstation the connection names, so that workstations never wait for each other's
+    // row.
+    RunSql(db, "INSERT INTO PostingConfirm (Workstation, Confirmed) "
+               "SELECT current_setting('application_name'), 1 "
+               "FROM (SELECT set_config('synchronous_commit', 'on', true)) AS durable "
+               "ON CONFLICT (Workstation) DO UPDATE SET Confirmed = PostingConfirm.Confirmed + 1");
 }
 
 bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const

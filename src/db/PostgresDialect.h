@@ -4,8 +4,11 @@
 // they end with it, also when a workstation dies. A lock is first tried without waiting (one
 // statement when it is free); a wait is bounded by lock_timeout, set for the transaction only
 // and only when there is a wait, and a wait that runs out is SQLSTATE 55P03 (a lock_timeout of
-// 0 would wait for ever, so a wait of 0 only tries the lock). The server's catalogue is
-// read through the maintenance database "postgres"; varchar(n) holds text to n characters.
+// 0 would wait for ever, so a wait of 0 only tries the lock). A lock taken with
+// FlushAfterRelease turns synchronous_commit off for its transaction in the lock's own
+// statement; the confirmation after the commit turns it on for its own one-row transaction,
+// whatever the session or the server says. The server's catalogue is read through the
+// maintenance database "postgres"; varchar(n) holds text to n characters.
 #pragma once
 
 #include "db/Dialect.h"
@@ -35,7 +38,9 @@ public:
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN"); }
     void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
-    void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs) const override;
+    void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+                             LockedCommit commit) const override;
+    void ConfirmDurable(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;

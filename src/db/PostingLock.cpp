@@ -12,26 +12,31 @@ namespace {
 const QString kPostingUnknownMessage = "The connection was lost while saving. The voucher may "
                                        "have been saved: check before entering it again.";
 
-Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
-{
-    const Dialect& dialect = DialectOf(db);
-    try {
-        Transaction tx(db, waitMs);
-        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs);
-        return tx;
-    } catch (const DbError& e) {
-        if (dialect.IsBusyError(e))
-            throw PostingBusyError(e.Number());
-        throw;
-    }
-}
-
 // A committed lock row: left by hand or by an older copy of the program, which marks its
 // postings so. This program's postings write none: nobody else could ever see it.
 bool HasLockRow(const QSqlDatabase& db)
 {
     const QVariant free = ScalarSql(db, "SELECT Free FROM IsFree");
     return free.isValid() && !free.isNull();
+}
+
+// Looks for a lock row before the lock is taken, so that the lock is held only while the
+// posting numbers and writes (an older copy never takes the engine's lock: the row is all
+// that keeps the two apart, before the lock or after it).
+Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
+{
+    if (HasLockRow(db))
+        throw PostingBusyError("0");
+    const Dialect& dialect = DialectOf(db);
+    try {
+        Transaction tx(db, waitMs);
+        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, LockedCommit::FlushAfterRelease);
+        return tx;
+    } catch (const DbError& e) {
+        if (dialect.IsBusyError(e))
+            throw PostingBusyError(e.Number());
+        throw;
+    }
 }
 
 } // namespace
@@ -62,8 +67,6 @@ std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
 PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs)
     : tx_(BeginPosting(db, waitMs))
 {
-    if (HasLockRow(db))
-        throw PostingBusyError("0");
 }
 
 PostingLock::PostingLock(const Session& session)
@@ -77,5 +80,12 @@ void PostingLock::Commit()
         tx_.Commit();
     } catch (const CommitUnknownError& e) {
         throw CommitUnknownError(e, kPostingUnknownMessage);
+    }
+    // Committed, but maybe not yet on disk: a server that died now would lose it. Whatever
+    // stops the confirmation (above all a lost link) leaves the same doubt.
+    try {
+        DialectOf(Db()).ConfirmDurable(Db());
+    } catch (const DbError& e) {
+        throw CommitUnknownError(e, Db().isOpen(), kPostingUnknownMessage);
     }
 }

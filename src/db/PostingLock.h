@@ -7,9 +7,16 @@
 // rollback; PostgreSQL: the advisory entry in pg_locks). The engine names the holder (the
 // workstation its connection names, PostgreSQL only), so a posting writes nothing into
 // IsFree; a committed row in IsFree (left by hand or by an older copy of the program, which
-// marks its postings so) blocks posting until Refresh. Taking the lock costs the begin and,
-// inside the transaction, one statement for the lock (none on SQLite, whose begin takes
-// it) and one for IsFree.
+// marks its postings so) blocks posting until Refresh; it is read before the lock, so that
+// the lock is held no longer than the posting needs it. Taking the lock costs that read, the
+// begin and one statement for the lock (none on SQLite, whose begin takes it).
+//
+// On PostgreSQL the commit frees the lock before its flush to disk, so that the next
+// workstation numbers its voucher while this one's flush runs (LockedCommit in
+// db/Dialect.h); Commit returns only after a durable confirmation outside the lock. The log
+// reaches the disk in order, so a server that dies before the confirmation loses only
+// vouchers nobody was told were saved, with every voucher after them: the numbers stay
+// gap-free and are taken again.
 #pragma once
 
 #include "db/Transaction.h"
@@ -43,9 +50,10 @@ public:
     explicit PostingLock(const Session& session);
     ~PostingLock() = default;
 
-    // Commits every row written since the lock was taken, which frees the lock.
-    // A link lost during the commit leaves the outcome unknown: CommitUnknownError says that
-    // the voucher may have been saved, after opening the connection again.
+    // Commits every row written since the lock was taken, which frees the lock, and returns
+    // once the commit is on disk. A link lost during the commit or the confirmation after it
+    // leaves the outcome unknown: CommitUnknownError says that the voucher may have been
+    // saved, after opening the connection again.
     void Commit();
     const QSqlDatabase& Db() const { return tx_.Db(); }
 

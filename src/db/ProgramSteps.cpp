@@ -29,6 +29,14 @@ void AddLockHolder(const QSqlDatabase& db)
         ExecSql(db, AddColumnSql("IsFree", DialectOf(db), *FindOfficeColumn("IsFree", "Holder")));
 }
 
+// 3: a posting frees the lock before its flush to disk and confirms it afterwards by writing
+// the workstation's row here.
+void AddPostingConfirm(const QSqlDatabase& db)
+{
+    if (!IsTableExist(db, "PostingConfirm"))
+        CreateOfficeTable(db, *FindOfficeTable("PostingConfirm"));
+}
+
 // Inside a step's transaction: the recorded step, after creating the table and its row when
 // they are missing.
 int RecordedStepForUpdate(const QSqlDatabase& db)
@@ -49,6 +57,7 @@ const std::vector<ProgramStep>& ProgramSteps()
     static const std::vector<ProgramStep> steps = {
         {1, "Password.Password holds an Argon2id hash", WidenPasswordColumn},
         {2, "IsFree.Holder names the posting lock's holder", AddLockHolder},
+        {3, "PostingConfirm confirms a posting after the lock", AddPostingConfirm},
     };
     return steps;
 }

@@ -6,5 +6,5 @@
 
 void TakeSchemaLock(const QSqlDatabase& db)
 {
-    DialectOf(db).TakeTransactionLock(db, kSchemaLockKey, -1);
+    DialectOf(db).TakeTransactionLock(db, kSchemaLockKey, -1, LockedCommit::Durable);
 }

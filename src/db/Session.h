@@ -95,6 +95,8 @@ struct Session {
     QString ScheduleAccountName;
     // A voucher opened from a report for reading only. Nothing sets it yet: it stays false.
     bool IsReadOnly = false;
+    // The account of the periodic statement. Nothing sets it yet: it stays 0.
+    int PeriodicAccountCode = 0;
 
     // How long a posting waits for another workstation's posting before it gives up.
     int PostingLockWaitMs = 10000;

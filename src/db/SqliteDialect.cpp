@@ -58,9 +58,16 @@ void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
     SetBusyTimeout(db, kBusyTimeoutMs);
 }
 
-void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int) const
+void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
 {
-    // BEGIN IMMEDIATE already holds the store's one write lock.
+    // BEGIN IMMEDIATE already holds the store's one write lock. Every commit stays durable
+    // (synchronous = FULL): the embedded store serves one workstation, so freeing the lock
+    // before the flush would gain nothing.
+}
+
+void SqliteDialect::ConfirmDurable(const QSqlDatabase&) const
+{
+    // The commit was durable.
 }
 
 bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const

@@ -10,6 +10,10 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 namespace {
 
 const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
@@ -86,6 +90,125 @@ QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition,
     return rates;
 }
 
+// Engines limit the values that one statement binds: codes go in lists of at most this many.
+constexpr size_t kCodesPerStatement = 5000;
+
+// Calls read with each run of at most kCodesPerStatement of the codes, in order.
+template <typename Read> void ForCodeRuns(const std::vector<int>& codes, Read read)
+{
+    const std::span<const int> all(codes);
+    for (size_t i = 0; i < all.size(); i += kCodesPerStatement)
+        read(all.subspan(i, std::min(kCodesPerStatement, all.size() - i)));
+}
+
+// A piece of a statement and its values, in the order of their marks; pieces are written
+// one after the other with <<, so that the values follow the text.
+struct SqlPiece {
+    QString Sql;
+    SqlParams Params = {};
+
+    SqlPiece& operator<<(const QString& text)
+    {
+        Sql += text;
+        return *this;
+    }
+    SqlPiece& operator<<(const SqlPiece& piece)
+    {
+        Sql += piece.Sql;
+        Params << piece.Params;
+        return *this;
+    }
+};
+
+// The marks of an IN list of the codes, with the codes.
+SqlPiece CodeList(std::span<const int> codes)
+{
+    SqlPiece list;
+    list.Sql = BindList(list.Params, codes);
+    return list;
+}
+
+SqlPiece WindowCondition(const BatchWindow& window)
+{
+    SqlPiece c;
+    c.Sql = BatchWindowSql(window, c.Params);
+    return c;
+}
+
+// The lines before the period and those in it, as ReadOpeningQuantities and
+// ReadStockMovements keep them. A month text has at most seven characters, so that
+// substr(Date, 1, 7) < month exactly when Date < month, which costs less and which the indexes
+// serve; the lines of the month come after the month's text.
+SqlPiece BeforePeriod(const StockPeriod& period)
+{
+    if (period.Month.isEmpty())
+        return {"Fyear < ?", {period.Fyear}};
+    return {"Fyear <= ? AND Date < ?", {period.Fyear, period.Month}};
+}
+
+SqlPiece InPeriod(const StockPeriod& period)
+{
+    if (period.Month.isEmpty())
+        return {"Fyear = ?", {period.Fyear}};
+    return {"Fyear = ? AND Date >= ? AND substr(Date, 1, 7) = ?",
+            {period.Fyear, period.Month, period.Month}};
+}
+
+// ReadLatestPurchaseRates' windows (before a month as in BeforePeriod).
+SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
+{
+    const bool before = cut == RateCut::BeforePeriod;
+    if (period.Month.isEmpty())
+        return {before ? "Fyear < ?" : "Fyear <= ?", {period.Fyear}};
+    return {before ? "Fyear <= ? AND Date < ?" : "Fyear <= ? AND substr(Date, 1, 7) <= ?",
+            {period.Fyear, period.Month}};
+}
+
+// The rate of the item's latest purchase or opening line in the window: of the dated lines
+// the last by date and line, through the index backwards; else (read only then) of the lines
+// without a date the last, which LatestRates takes for the earliest. Null when there is none.
+SqlPiece LatestRate(const SqlPiece& window)
+{
+    const auto line = [&] {
+        return SqlPiece{"SELECT coalesce(m.Rate, 0) FROM Master m WHERE m.Code = a.Accode AND "
+                        "m.Vtype IN (?, ?) AND ",
+                        {kPurchaseType, kOpeningBalanceType}}
+               << window;
+    };
+    return SqlPiece{"coalesce(("} << line()
+                                  << " AND m.Date > '' ORDER BY m.Date DESC, m.Index_Rec DESC "
+                                     "LIMIT 1), ("
+                                  << line()
+                                  << " AND coalesce(m.Date, '') = '' ORDER BY m.Index_Rec DESC "
+                                     "LIMIT 1))";
+}
+
+// Fills a list of batches, ordered by item, from lines ordered by item, date and line, with
+// the lines without a date first within their item: the engines put them at opposite ends.
+class UndatedFirst {
+public:
+    explicit UndatedFirst(std::vector<StockBatch>& list) : list_(list) {}
+
+    void NextItem()
+    {
+        itemStart_ = list_.size();
+        undated_ = 0;
+    }
+
+    void Add(const StockBatch& batch, bool undated)
+    {
+        if (undated)
+            list_.insert(list_.begin() + qsizetype(itemStart_ + undated_++), batch);
+        else
+            list_.push_back(batch);
+    }
+
+private:
+    std::vector<StockBatch>& list_;
+    size_t itemStart_ = 0;
+    size_t undated_ = 0;
+};
+
 } // namespace
 
 std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFilter& filter)
@@ -133,17 +256,8 @@ QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeri
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
                                            RateCut cut)
 {
-    SqlParams params;
-    QString window;
-    if (period.Month.isEmpty()) {
-        window = cut == RateCut::BeforePeriod ? "Fyear < ?" : "Fyear <= ?";
-        params << period.Fyear;
-    } else {
-        window = cut == RateCut::BeforePeriod ? "Fyear <= ? AND substr(Date, 1, 7) < ?"
-                                              : "Fyear <= ? AND substr(Date, 1, 7) <= ?";
-        params << period.Fyear << period.Month;
-    }
-    return LatestRates(db, window, params);
+    const SqlPiece window = RateWindow(period, cut);
+    return LatestRates(db, window.Sql, window.Params);
 }
 
 QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
@@ -186,4 +300,98 @@ QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db)
                        "SELECT Code, coalesce(sum(Sqty), 0) - coalesce(sum(Rqty), 0) "
                        "FROM TranStores GROUP BY Code",
                        {});
+}
+
+QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vector<int>& codes,
+                                        const StockPeriod& period, const QString& closingDate)
+{
+    const SqlPiece before = BeforePeriod(period);
+    const SqlPiece in = InPeriod(period);
+    const auto when = [](const SqlPiece& c, const QString& then) {
+        return SqlPiece{"CASE WHEN "} << c << " THEN " + then + " END";
+    };
+    QHash<int, ItemFigures> result;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT Code"};
+        sql << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
+            << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
+            << ")";
+        for (const char* column : {"PQty", "SQty", "Debit", "Credit"})
+            sql << ", sum(" << when(in, column) << ")";
+        sql << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
+            << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run)
+            << ") GROUP BY Code";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q)) {
+            ItemFigures& f = result[q.value(0).toInt()];
+            f.HasOpening = q.value(1).toLongLong() > 0;
+            f.Opening = Number(q.value(2));
+            f.Moved = q.value(3).toLongLong() > 0;
+            f.Movement = {Number(q.value(4)), Number(q.value(5)), Number(q.value(6)),
+                          Number(q.value(7))};
+            f.NegativeIn = Number(q.value(8)) < 0;
+        }
+    });
+    return result;
+}
+
+PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                            const StockPeriod& period)
+{
+    const SqlPiece opening = LatestRate(RateWindow(period, RateCut::BeforePeriod));
+    const SqlPiece closing = LatestRate(RateWindow(period, RateCut::UpToPeriodEnd));
+    PeriodRates rates;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT a.Accode, "};
+        sql << opening << ", " << closing << " FROM Acc a WHERE a.Accode IN (" << CodeList(run)
+            << ")";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q)) {
+            const int code = q.value(0).toInt();
+            if (!q.value(1).isNull())
+                rates.Opening.insert(code, q.value(1).toDouble());
+            if (!q.value(2).isNull())
+                rates.Closing.insert(code, q.value(2).toDouble());
+        }
+    });
+    return rates;
+}
+
+PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& codes,
+                                const BatchWindow& opening, const BatchWindow& closing)
+{
+    // Which lists a line goes to, and a line without a date.
+    enum : int { kOpening = 1, kClosing = 2, kUndated = 4 };
+    const auto bit = [](const SqlPiece& c, int value) {
+        return SqlPiece{"CASE WHEN "} << c << " THEN " + QString::number(value) + " ELSE 0 END";
+    };
+    const SqlPiece opened = WindowCondition(opening);
+    const SqlPiece closed = WindowCondition(closing);
+    PeriodBatches batches;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT Code, PQty, Rate, "};
+        sql << bit(opened, kOpening) << " + " << bit(closed, kClosing) << " + "
+            << bit({"Date IS NULL"}, kUndated)
+            << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
+                        {kPurchaseType, kOpeningBalanceType, kSalesReturnType}}
+            << opened << " OR " << closed << ") AND Code IN (" << CodeList(run)
+            << ") ORDER BY Code, Date, Index_Rec";
+        UndatedFirst openingList(batches.Opening), closingList(batches.Closing);
+        std::optional<int> item;
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q)) {
+            const StockBatch b{q.value(0).toInt(), {}, Number(q.value(1)), Number(q.value(2))};
+            const int lists = q.value(3).toInt();
+            if (b.Code != item) {
+                item = b.Code;
+                openingList.NextItem();
+                closingList.NextItem();
+            }
+            if (lists & kOpening)
+                openingList.Add(b, lists & kUndated);
+            if (lists & kClosing)
+                closingList.Add(b, lists & kUndated);
+        }
+    });
+    return batches;
 }

@@ -3,7 +3,9 @@
 // to field stores, each for every item in one query, so that a report walks them in memory.
 #pragma once
 
+#include "inventory/StockBatch.h"
 #include "inventory/StockReportChoices.h"
+#include "inventory/StockValuation.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -72,3 +74,39 @@ QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemCl
 
 // Sent to field stores less received back, per item over all years (TranStores).
 QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db);
+
+// The reads of the stock position, of the listed items only (their codes bound, in lists of a
+// few thousand). The index IX_Master_Stock_Pass (item, date, line) holds every column they
+// read, so that they look nothing up in the table and the batches come in order unsorted.
+
+// An item's lines before the period and in it, summed as ReadOpeningQuantities and
+// ReadStockMovements sum them.
+struct ItemFigures {
+    bool HasOpening = false; // it has lines before the period
+    double Opening = 0;      // their Sum(PQty) - Sum(SQty)
+    bool Moved = false;      // it has lines in the period
+    StockMovement Movement;  // their sums
+    // A line with a negative quantity in among the item's lines before the period, in it or
+    // dated up to closingDate: only then can a held quantity of 0 or less have a value.
+    bool NegativeIn = false;
+};
+QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vector<int>& codes,
+                                        const StockPeriod& period, const QString& closingDate);
+
+// Of each item, the rate of its latest "Purchase" or "Opening Balance" line before the period
+// (Opening) and up to its end (Closing), as ReadLatestPurchaseRates picks them; items without
+// such a line are missing.
+struct PeriodRates {
+    QHash<int, double> Opening, Closing;
+};
+PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                            const StockPeriod& period);
+
+// The items' inflow batches in an opening and a closing window, each line read once for both:
+// each list ordered by item, date (a line without a date first) and line, as
+// ReadInflowBatches orders them. The server orders them, so Date and Line stay empty.
+struct PeriodBatches {
+    std::vector<StockBatch> Opening, Closing;
+};
+PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& codes,
+                                const BatchWindow& opening, const BatchWindow& closing);

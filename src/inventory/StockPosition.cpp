@@ -82,20 +82,44 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
     if (items.empty())
         return rows;
 
+    std::vector<int> codes;
+    for (const StockItem& item : items)
+        codes.push_back(item.Code);
     const bool atLatestRate = request.Method == kCostAtLatestRate;
-    const QHash<int, double> opening = ReadOpeningQuantities(db, period);
-    const QHash<int, StockMovement> moves = ReadStockMovements(db, request.Class, period);
+    const QString closingDate = StockClosingDate(request);
+    const QHash<int, ItemFigures> figures = ReadItemFigures(db, codes, period, closingDate);
     const QHash<int, double> sent = ReadSentToFieldStores(db);
-    QHash<int, double> openingRates, closingRates;
+    // The opening, in, out and closing quantities of an item.
+    struct Quantities {
+        double Opening = 0, In = 0, Out = 0, Closing = 0;
+    };
+    const auto quantities = [&](int code) {
+        const ItemFigures f = figures.value(code);
+        Quantities q{f.Opening, f.Movement.In, f.Movement.Out + sent.value(code)};
+        q.Closing = q.Opening + q.In - q.Out;
+        return q;
+    };
+
+    PeriodRates rates;
     std::optional<ItemBatches> openingBatches, closingBatches;
     if (atLatestRate) {
-        openingRates = ReadLatestPurchaseRates(db, period, RateCut::BeforePeriod);
-        closingRates = ReadLatestPurchaseRates(db, period, RateCut::UpToPeriodEnd);
+        rates = ReadPeriodRates(db, codes, period);
     } else {
-        openingBatches.emplace(ReadInflowBatches(
-            db, period.Month.isEmpty() ? BatchWindow::EarlierYears(period.Fyear)
-                                       : BatchWindow::Before(StockMonthStart(period.Month))));
-        closingBatches.emplace(ReadInflowBatches(db, BatchWindow::UpTo(StockClosingDate(request))));
+        // Held quantities of 0 or less are worth nothing unless a negative quantity came in:
+        // only the other items' batches are read.
+        std::vector<int> walked;
+        for (const int code : codes) {
+            const Quantities q = quantities(code);
+            if (q.Opening > 0 || q.Closing > 0 || figures.value(code).NegativeIn)
+                walked.push_back(code);
+        }
+        PeriodBatches batches = ReadPeriodBatches(
+            db, walked,
+            period.Month.isEmpty() ? BatchWindow::EarlierYears(period.Fyear)
+                                   : BatchWindow::Before(StockMonthStart(period.Month)),
+            BatchWindow::UpTo(closingDate));
+        openingBatches.emplace(std::move(batches.Opening));
+        closingBatches.emplace(std::move(batches.Closing));
     }
 
     GroupTotals group, grand;
@@ -112,25 +136,23 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
 
     for (size_t i = 0; i < items.size(); ++i) {
         const StockItem& item = items[i];
-        const bool hasOpening = opening.contains(item.Code);
-        const double c = opening.value(item.Code);
+        const ItemFigures f = figures.value(item.Code);
+        const Quantities q = quantities(item.Code);
+        const double c = q.Opening;
         double v0 = 0;
-        if (hasOpening && c != 0)
-            v0 = atLatestRate ? RoundHalfAway(openingRates.value(item.Code) * c, 2)
+        if (f.HasOpening && c != 0)
+            v0 = atLatestRate ? RoundHalfAway(rates.Opening.value(item.Code) * c, 2)
                               : FifoHeldValue(openingBatches->Of(item.Code), c);
 
-        const double d = sent.value(item.Code);
-        const auto move = moves.constFind(item.Code);
-        const bool moved = move != moves.cend();
-        const StockMovement m = moved ? *move : StockMovement{};
-        const double in = m.In;
-        const double out = m.Out + d;
-        const double c1 = c + in - out;
+        const StockMovement& m = f.Movement;
+        const double in = q.In;
+        const double out = q.Out;
+        const double c1 = q.Closing;
         double v1;
         if (atLatestRate) {
             // Without a line in the period the closing rate is the opening rate.
-            const double r0 = hasOpening ? openingRates.value(item.Code) : 0.0;
-            const double r1 = moved ? closingRates.value(item.Code) : r0;
+            const double r0 = f.HasOpening ? rates.Opening.value(item.Code) : 0.0;
+            const double r1 = f.Moved ? rates.Closing.value(item.Code) : r0;
             v1 = RoundHalfAway(r1 * c1, 2);
         } else {
             v1 = FifoHeldValue(closingBatches->Of(item.Code), c1);

@@ -4,34 +4,12 @@
 #include "db/Sql.h"
 #include "inventory/FifoWalk.h"
 #include "inventory/InventoryKinds.h"
+#include "inventory/StockFigures.h"
 #include "money/DecimalRounding.h"
 #include "money/Money.h"
 #include "vouchers/VoucherKinds.h"
 
 #include <algorithm>
-#include <map>
-
-namespace {
-
-// Rows without a date sort first on both engines (PostgreSQL puts Nulls last), and rows of one
-// date in line order: the last row is the latest.
-const QString kLatestLast = QStringLiteral("coalesce(Date, ''), Index_Rec");
-
-// GetPriorPurchaseRate of every item that has a purchase or opening row before the year.
-std::map<int, double> PriorPurchaseRates(const QSqlDatabase& db, int currentFyear)
-{
-    QSqlQuery q = RunSql(db,
-                         "SELECT Code, Rate FROM Master WHERE Vtype IN (?, ?) AND Fyear < ? "
-                         "ORDER BY Code, " +
-                             kLatestLast,
-                         {kPurchaseType, kOpeningBalanceType, currentFyear});
-    std::map<int, double> rates;
-    while (NextRow(q))
-        rates[q.value(0).toInt()] = q.value(1).toDouble();
-    return rates;
-}
-
-} // namespace
 
 std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
 {
@@ -62,24 +40,8 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
     // embedded engine would choose. One item's batches come through the (Code, Date) index.
     // Dates are BsDate texts of one shape, so comparing them here orders them as the servers do.
     const bool dateHere = !code && window.kind != BatchWindow::Kind::EarlierYears;
-    switch (window.kind) {
-    case BatchWindow::Kind::UpToDate:
-        if (!dateHere) {
-            sql += " AND Date <= ?";
-            params << window.Date;
-        }
-        break;
-    case BatchWindow::Kind::BeforeDate:
-        if (!dateHere) {
-            sql += " AND Date < ?";
-            params << window.Date;
-        }
-        break;
-    case BatchWindow::Kind::EarlierYears:
-        sql += " AND Fyear < ?";
-        params << window.Fyear;
-        break;
-    }
+    if (!dateHere)
+        sql += " AND " + BatchWindowSql(window, params);
     const auto inWindow = [&](const QVariant& date) {
         if (!dateHere)
             return true;
@@ -107,6 +69,22 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
         return a.Line < b.Line;
     });
     return batches;
+}
+
+QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
+{
+    switch (window.kind) {
+    case BatchWindow::Kind::UpToDate:
+        params << window.Date;
+        return "Date <= ?";
+    case BatchWindow::Kind::BeforeDate:
+        params << window.Date;
+        return "Date < ?";
+    case BatchWindow::Kind::EarlierYears:
+        break;
+    }
+    params << window.Fyear;
+    return "Fyear < ?";
 }
 
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
@@ -140,12 +118,15 @@ double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, d
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method)
 {
     const std::vector<EarlierStock> items = ReadEarlierStock(db, currentFyear);
+    if (items.empty()) // nothing carried in: no rates or batches to read
+        return 0;
     if (method == "CV") {
-        const std::map<int, double> prior = PriorPurchaseRates(db, currentFyear);
+        // GetPriorPurchaseRate of every item, read at once.
+        const QHash<int, double> prior =
+            ReadLatestPurchaseRates(db, {currentFyear, {}}, RateCut::BeforePeriod);
         Money total;
         for (const EarlierStock& item : items) {
-            const auto found = prior.find(item.Code);
-            double rate = found == prior.end() ? 0 : found->second;
+            double rate = prior.value(item.Code);
             if (rate == 0)
                 rate = item.Prate;
             total += Money::FromRupeesChecked(RoundHalfAway(item.Qty * rate, 2));

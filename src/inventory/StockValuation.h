@@ -5,6 +5,7 @@
 // ("Cost Value"), as the session holds it.
 #pragma once
 
+#include "db/Sql.h"
 #include "inventory/StockBatch.h"
 
 #include <QSqlDatabase>
@@ -25,6 +26,9 @@ struct BatchWindow {
     static BatchWindow Before(const QString& date) { return {Kind::BeforeDate, date, 0}; }
     static BatchWindow EarlierYears(int fyear) { return {Kind::EarlierYears, {}, fyear}; }
 };
+
+// The window as a condition on Master's columns, its values appended to params.
+QString BatchWindowSql(const BatchWindow& window, SqlParams& params);
 
 // The inflow batches in the window, of one item or of every item, ordered by item, date and
 // line (Index_Rec): what FifoHeldValue and FifoIssueCost walk (FirstItemBatches splits them).

@@ -16,6 +16,13 @@ LayoutItem PageNumberLabel(int width)
                     TextScript::Latin);
 }
 
+LayoutItem PageNumberLabel(const QString& name, int left, int top, int width, int height,
+                           LayoutAlign align)
+{
+    return InScript(LayoutItem::MakeLabel(name, "%p", left, top, width, height, align),
+                    TextScript::Latin);
+}
+
 ReportLayout ListReportLayout(const QString& name, const QString& caption, PageKind page)
 {
     ReportLayout layout(name, caption);

@@ -16,6 +16,10 @@ LayoutItem ListLabel(const QString& name, const QString& text, int left, int top
 
 // The page number ("Page 1") at the right of a page footer, in the Latin print font.
 LayoutItem PageNumberLabel(int width);
+// The page number alone ("1") in a box of its own, in the Latin print font: after a legacy
+// caption such as "k]h" (page).
+LayoutItem PageNumberLabel(const QString& name, int left, int top, int width, int height,
+                           LayoutAlign align = LayoutAlign::Right);
 
 // A list report: margins of 550 twips at the sides and 500 at the top and bottom, the office's
 // name and address filled in at print time, on the page given.

@@ -40,6 +40,11 @@ QString CellStyleName(const CellStyle& style)
     return parts.join(' ');
 }
 
+QString ShareCompletedText(long long done, long long count)
+{
+    return QString::number(count > 0 ? done * 100 / count : 0) + QStringLiteral(" % Completed.");
+}
+
 QStringList ReportRows::Cells(int row) const
 {
     QStringList cells;

@@ -131,6 +131,9 @@ struct ReportDrillDown {
 // What a builder tells while it works ("Running Query: " + what, in the frame's caption);
 // CaptionProgress::Reporter() gives one.
 using ReportProgress = std::function<void(const QString&)>;
+// The share of the work done, as the statements tell it: done x 100 integer-divided by the
+// count, then " % Completed.".
+QString ShareCompletedText(long long done, long long count);
 
 // One built report. Builders rebuild the columns, then add rows as they read; the totals are
 // the builder's own (no figure passes from one report to another).

@@ -221,6 +221,8 @@ double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QStrin
                 "WHERE Master.Date <= ? AND Master.Fyear <= ? AND Acc.Stock <> 0 "
                 "GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
                 {date, period.Fyear});
+    if (items.empty()) // nothing to value: no rates or batches to read
+        return 0;
     if (method == kCurrentValueMethod) {
         const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
         Money total;

@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/InventoryKinds.h"
 
 #include <QSqlQuery>
 
@@ -91,4 +92,73 @@ QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
             ++counts[a.SubCode];
     }
     return counts;
+}
+
+QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const MasterRows& rows)
+{
+    // The dates are conditions of the sums, not of the rows: one pass over a covering index in
+    // code order reads fewer pages than the date index's look-ups into the table.
+    QStringList dates;
+    SqlParams dateParams;
+    const std::pair<const std::optional<QString>&, const char*> limits[] = {
+        {rows.FromDate, "Date >= ?"}, {rows.ToDate, "Date <= ?"}, {rows.BeforeDate, "Date < ?"}};
+    for (const auto& [date, condition] : limits)
+        if (date) {
+            dates << condition;
+            dateParams << *date;
+        }
+    QString sql = "SELECT Code, sum(Debit), sum(Credit)";
+    SqlParams params;
+    if (!dates.isEmpty()) {
+        const QString when = "CASE WHEN " + dates.join(" AND ");
+        sql = "SELECT Code, sum(" + when + " THEN Debit END), sum(" + when + " THEN Credit END)";
+        params << dateParams << dateParams;
+    }
+    sql += " FROM Master WHERE Code IS NOT NULL";
+    if (rows.Fyear) {
+        sql += rows.UpToFyear ? " AND Fyear <= ?" : " AND Fyear = ?";
+        params << *rows.Fyear;
+    }
+    QHash<int, DebitCredit> sums;
+    QSqlQuery q = RunSql(db, sql + " GROUP BY Code", params);
+    while (NextRow(q))
+        sums.insert(q.value(0).toInt(), {AmountOf(q.value(1)), AmountOf(q.value(2))});
+    return sums;
+}
+
+TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period)
+{
+    // Only the rows of the stock ledger's accounts, the stock items and the cost-of-goods-sold
+    // sub-ledgers' accounts are read, through the account's index: the CROSS JOIN keeps the
+    // embedded engine's loop over the accounts outside (it would read the year's rows first).
+    QString sql = "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
+                  "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
+                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
+                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit END), "
+                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
+                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) "
+                  "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                  "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode CROSS JOIN Master "
+                  "WHERE Master.Code = Acc.Accode AND (Ledger.Name = ? OR Acc.Stock <> 0 OR "
+                  "SubLedger.CGS <> 0) AND Master.Fyear = ?";
+    SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
+                     kStockJournalType, StockLedgerName, period.Fyear};
+    if (period.Periodic) {
+        sql += " AND Master.Date <= ?";
+        params << period.EndDate;
+    }
+    const SqlRow r = RowsSql(db, sql, params).at(0);
+    return {.Sales = AmountOf(r.at(0)),
+            .Purchases = AmountOf(r.at(1)),
+            .StockJournal = AmountOf(r.at(2)) - AmountOf(r.at(3)),
+            .CostOfGoodsSold = {AmountOf(r.at(4)), AmountOf(r.at(5))}};
+}
+
+Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums)
+{
+    Money profit;
+    for (const ChartAccount& a : chart)
+        if (a.GroupName == IncomeGroupName || a.GroupName == ExpenseGroupName)
+            profit += sums.value(a.Accode).CurrentYear;
+    return profit;
 }

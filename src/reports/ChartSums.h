@@ -59,6 +59,42 @@ struct AccountSumsQuery {
 };
 AccountSumsQuery AccountSumsSql(const FinalPeriod& period);
 
+// The debits and credits of one account's rows.
+struct DebitCredit {
+    Money Dr;
+    Money Cr;
+    Money CreditBalance() const { return Cr - Dr; }
+    Money DebitBalance() const { return Dr - Cr; }
+};
+
+// Which rows of Master a sum takes: those of one fiscal year, or of every year up to it (none:
+// every row), dated from and up to a date, or before one (none: any date).
+struct MasterRows {
+    std::optional<int> Fyear = {};
+    bool UpToFyear = false;
+    std::optional<QString> FromDate = {};
+    std::optional<QString> ToDate = {};
+    std::optional<QString> BeforeDate = {};
+};
+// The debit and credit sums of the rows of every account that has some, by account code, in
+// one grouped query.
+QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const MasterRows& rows);
+
+// The trading figures of the current year up to the end date when periodic, in one query: the
+// stock ledger's credits (SalesAC) and debits (PurchaseAC), the stock items' stock-journal
+// movement (STKJrn) and the cost-of-goods-sold sub-ledgers' debits and credits (GetCGSExp).
+struct TradingFigures {
+    Money Sales;
+    Money Purchases;
+    Money StockJournal; // Dr - Cr
+    DebitCredit CostOfGoodsSold;
+};
+TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period);
+
+// GetProfitBS from the sums: Cr - Dr of the current year of every account under the income
+// and expense groups.
+Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums);
+
 // CountSubLedgerAccounts of every sub-ledger from the sums: the number of its accounts, the
 // profit-and-loss account left out, whose rows do not net to zero. Sub-ledgers without such
 // accounts are missing.

@@ -3,6 +3,7 @@
 
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
+#include "reports/FinalRows.h"
 
 #include <functional>
 #include <map>
@@ -114,8 +115,6 @@ TrialFigures TrialAcFigures(const QSqlDatabase& db, const FinalPeriod& period)
 
 namespace {
 
-const CellStyle kGroupStyle{true, kGroupColour};
-const CellStyle kBold{true, std::nullopt};
 const QString kTotalsCaption = QStringLiteral("           hDdf /sd ?=");
 constexpr int kCodeDigits = 4;
 
@@ -125,23 +124,10 @@ QString SideText(const Money& amount)
     return amount.IsZero() ? kBlankCell : AmountText(amount);
 }
 
-ReportRow Row(QStringList cells, ReportRowKind kind, qint64 code = 0, CellStyle style = {})
-{
-    return {.Cells = std::move(cells), .Kind = kind, .Code = code, .Style = style};
-}
-
-QString WithCount(const QString& name, const std::optional<int>& count)
-{
-    return count ? name + CountMark(*count) : name;
-}
-
 void BuildTrial(Report& report, const ReportProgress& progress, TrialLevel level,
                 const std::function<TrialFigures()>& figures)
 {
-    report = Report{};
-    report.Columns = MakeColumnTRIAL();
-    const auto rows = std::make_shared<ReportRowList>();
-    report.Rows = rows;
+    const auto rows = StartFinalReport(report, MakeColumnTRIAL());
     const TrialFigures f = figures();
     AddTrialRows(*rows, f, level, progress);
     report.TotalDr = f.TotalDr();
@@ -164,32 +150,29 @@ void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel l
 {
     const ReportRowKind lineKind =
         level == TrialLevel::Ledger ? ReportRowKind::SubLedger : ReportRowKind::Account;
-    const QStringList blank(5, kBlankCell);
     for (const TrialGroup& g : figures.Groups) {
         if (progress)
             progress(g.Name);
         const Money dr = g.Balance < Money() ? -g.Balance : Money();
         const Money cr = g.Balance > Money() ? g.Balance : Money();
-        rows.Add(
-            Row({kBlankCell, WithCount(g.Name, g.Count), kBlankCell, SideText(dr), SideText(cr)},
-                ReportRowKind::Group, g.Code, kGroupStyle));
+        rows.Add(FinalRow(
+            {kBlankCell, WithCount(g.Name, g.Count), kBlankCell, SideText(dr), SideText(cr)},
+            ReportRowKind::Group, g.Code, kGroupStyle));
         for (const TrialLine& l : g.Lines)
-            rows.Add(Row({CodeText(l.Code, kCodeDigits), "  " + WithCount(l.Name, l.Count),
-                          SignedAmountText(l.Balance), kBlankCell, kBlankCell},
-                         lineKind, l.Code));
-        rows.Add(Row(blank, ReportRowKind::Blank));
+            rows.Add(FinalRow({CodeText(l.Code, kCodeDigits), "  " + WithCount(l.Name, l.Count),
+                               SignedAmountText(l.Balance), kBlankCell, kBlankCell},
+                              lineKind, l.Code));
+        rows.Add(BlankRow(5));
     }
     if (figures.SumDr != figures.SumCr)
-        rows.Add(Row({kBlankCell, kTrialBalancingCaption, kBlankCell,
-                      SideText(figures.BalancingDr()), SideText(figures.BalancingCr())},
-                     ReportRowKind::Plain, 0, kBold));
-    const ReportRow rule =
-        Row({RuleText(11), RuleText(52), RuleText(22), RuleText(22), RuleText(22)},
-            ReportRowKind::Rule);
+        rows.Add(FinalRow({kBlankCell, kTrialBalancingCaption, kBlankCell,
+                           SideText(figures.BalancingDr()), SideText(figures.BalancingCr())},
+                          ReportRowKind::Plain, 0, kHeadingStyle));
+    const ReportRow rule = RuleRow({11, 52, 22, 22, 22});
     rows.Add(rule);
-    rows.Add(Row({kBlankCell, kTotalsCaption, kBlankCell, AmountText(figures.TotalDr()),
-                  AmountText(figures.TotalCr())},
-                 ReportRowKind::Total, 0, kBold));
+    rows.Add(FinalRow({kBlankCell, kTotalsCaption, kBlankCell, AmountText(figures.TotalDr()),
+                       AmountText(figures.TotalCr())},
+                      ReportRowKind::Total, 0, kHeadingStyle));
     rows.Add(rule);
 }
 

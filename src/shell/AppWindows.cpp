@@ -8,6 +8,7 @@
 #include "inventory/windows/InventoryWindows.h"
 #include "layout/Twips.h"
 #include "loans/windows/LoansWindows.h"
+#include "reports/windows/ReportsWindows.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainFrame.h"
@@ -73,6 +74,7 @@ void RegisterProgram()
     RegisterAdminCommands();
     RegisterVouchersCommands();
     RegisterInventoryCommands();
+    RegisterReportsCommands();
     RegisterLoansCommands();
     RegisterBackupCommands();
     RegisterShellWindows();

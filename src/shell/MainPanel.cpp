@@ -125,7 +125,10 @@ QAction* MainPanel::AddCommand(QMenu* menu, const QString& caption, const QStrin
     }
     const QString path = menu->objectName() + " > " + QString(caption).replace("&&", "&");
     actions_.insert(path, action);
-    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    connect(action, &QAction::triggered, this, [this, id, action] {
+        if (!(session_.IsReadOnly && quietWhileReadOnly_.contains(action)))
+            Run(id);
+    });
     return action;
 }
 
@@ -215,8 +218,8 @@ void MainPanel::BuildMenus()
     QMenu* report = new QMenu("Report", this);
     report->setObjectName("Report");
     menus_.insert("Report", report);
-    AddCommand(report, "Final Reports", Command::FinalReports);
-    AddCommand(report, "Monthly Reports (Store)", Command::MonthlyStore);
+    quietWhileReadOnly_ << AddCommand(report, "Final Reports", Command::FinalReports);
+    quietWhileReadOnly_ << AddCommand(report, "Monthly Reports (Store)", Command::MonthlyStore);
     AddCommand(report, "Phatbari Reports", Command::PhatbariReports);
     AddCommand(report, "Stock Out Reports", Command::StockOutReports);
 
@@ -230,9 +233,10 @@ void MainPanel::BuildMenus()
     AddCommand(statement, "Source Account Statement", Command::SourceStatement);
     AddCommand(statement, "Reference Account Reports", Command::ReferenceStatement);
     AddCommand(statement, "Ledger Statement", Command::LedgerStatement);
-    AddCommand(statement, "Monthly Comparison Reports", Command::MonthlyComparison);
-    AddCommand(statement, "Cash && Bank Balance", Command::CashBankBalance);
-    AddCommand(statement, "Day Books", Command::DayBooks);
+    quietWhileReadOnly_ << AddCommand(statement, "Monthly Comparison Reports",
+                                      Command::MonthlyComparison);
+    quietWhileReadOnly_ << AddCommand(statement, "Cash && Bank Balance", Command::CashBankBalance);
+    quietWhileReadOnly_ << AddCommand(statement, "Day Books", Command::DayBooks);
     AddCommand(statement, "Stock Reports", Command::StockReports);
 }
 

@@ -91,6 +91,8 @@ private:
     QHash<QString, OptionButton*> buttons_;
     QList<QAction*> lockable_;  // the six items of MainMenuLock
     QList<QAction*> superOnly_; // the user-administration items
+    // Report items of the pop-up menus that do nothing while the session is read-only.
+    QList<QAction*> quietWhileReadOnly_;
     QTimer timer_;
     bool menuLocked_ = false;
     bool loadPending_ = false;

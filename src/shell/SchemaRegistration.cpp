@@ -4,10 +4,12 @@
 #include "accounts/AccountsSchema.h"
 #include "admin/AdminSchema.h"
 #include "loans/LoansSchema.h"
+#include "reports/ReportsSchema.h"
 
 void RegisterProgramSchema()
 {
     RegisterAccountsSchema();
     RegisterAdminSchema();
+    RegisterReportsSchema();
     RegisterLoansSchema();
 }

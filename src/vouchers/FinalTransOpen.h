@@ -20,6 +20,8 @@ inline const QString kOpeningVoucherMessage =
     QStringLiteral("The Voucher of Opening Balance can't be displayed.");
 inline const QString kOnlyCurrentYearMessage =
     QStringLiteral("Only current year transaction will be displayed.");
+// What an opener asks before it opens the voucher of a line.
+inline const QString kOpenVoucherQuestion = QStringLiteral("Do you want to open voucher ?");
 
 // The type and the distinct statuses of a voucher's rows in one fiscal year (read once).
 struct PostedVoucherKind {

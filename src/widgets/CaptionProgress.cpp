@@ -1,6 +1,8 @@
 // Progress of a long report builder in the frame's caption.
 #include "widgets/CaptionProgress.h"
 
+#include "layout/ReportTable.h"
+
 #include <QCoreApplication>
 
 CaptionProgress::CaptionProgress(QWidget* frame, Ending ending, int intervalMs)
@@ -30,7 +32,7 @@ void CaptionProgress::Show(const QString& what)
 
 void CaptionProgress::ShowShare(long long done, long long count)
 {
-    Show(QString::number(count > 0 ? done * 100 / count : 0) + " % Completed.");
+    Show(ShareCompletedText(done, count));
 }
 
 void CaptionProgress::End()

@@ -16,6 +16,13 @@ struct CommandArgs {
     QString Vtype = {};
     QString Mode = {};    // how the window opens, e.g. "New" or "Edit"
     QString Account = {}; // an account code or name
+    // The period of the report that runs it, handed to the report it opens (the final reports
+    // to the accounts summary): the date boxes' texts as they stand, the period flag, and
+    // whether the receipts-and-payments account is asked for.
+    QString FromDate = {};
+    QString ToDate = {};
+    bool Periodic = false;
+    bool ReceiptsPayments = false;
 };
 
 using CommandHandler = std::function<void(WindowHost&, const CommandArgs&)>;
@@ -56,11 +63,14 @@ inline const QString PhatbariReports = "PhatbariReports";
 inline const QString BankCashBook = "BankCashBook";
 inline const QString StockOutReports = "StockOutReports";
 inline const QString AccountStatements = "AccountStatements";
+inline const QString AccountsSummary = "AccountsSummary";
 inline const QString LoanStatement = "LoanStatement";
 inline const QString LoanAgeing = "LoanAgeing";
 inline const QString SourceStatement = "SourceStatement";
 inline const QString ReferenceStatement = "ReferenceStatement";
 inline const QString LedgerStatement = "LedgerStatement";
+// The periodic statement of the session's periodic account: no menu runs it.
+inline const QString PeriodicStatement = "PeriodicStatement";
 inline const QString CashBankBalance = "CashBankBalance";
 inline const QString DayBooks = "DayBooks";
 inline const QString StockReports = "StockReports";

@@ -68,7 +68,7 @@ void ReportWindow::SetColumns(std::vector<ReportColumn> columns)
 void ReportWindow::RunWithProgress(const std::function<void(const ReportProgress&)>& work)
 {
     WaitCursor wait;
-    CaptionProgress progress(frame_ ? frame_->HostWidget() : nullptr);
+    CaptionProgress progress(frame_ ? frame_->HostWidget() : nullptr, progressEnding_);
     work(progress.Reporter());
 }
 

@@ -5,6 +5,7 @@
 
 #include "layout/ReportPrint.h"
 #include "layout/ReportTable.h"
+#include "widgets/CaptionProgress.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QString>
@@ -56,6 +57,9 @@ public:
     void ShowBuilt(Report report);
     // Runs work under the progress service.
     void RunWithProgress(const std::function<void(const ReportProgress&)>& work);
+    // How the frame's caption ends after the progress: given back (the default) or set to the
+    // frame's fixed caption.
+    void SetProgressEnding(CaptionProgress::Ending ending) { progressEnding_ = ending; }
 
     // Prints the rows (the grid's, unless given) on the layout as the recipe says, through its
     // preview; nullptr when nothing is printed (the recipe's message for an empty list).
@@ -77,10 +81,11 @@ public:
     // The pop-up menu "Data" over a row: the report's drill-downs, each enabled when the row's
     // kind offers it and its command is registered; nullptr (and no menu) when the row's kind
     // offers none. Choosing one runs its command with CommandArgs{Caller = CallerTag(),
-    // Account = the row's code} and what AddDrillDownArgs adds.
-    QMenu* PopupDataMenu(int row, const QPoint& globalPos);
+    // Account = the row's code} and what AddDrillDownArgs adds. A window whose "Data" menu is
+    // its own pops that one up instead.
+    virtual QMenu* PopupDataMenu(int row, const QPoint& globalPos);
     // Runs a drill-down of the report for the row.
-    void RunDrillDown(const ReportDrillDown& drillDown, int row);
+    virtual void RunDrillDown(const ReportDrillDown& drillDown, int row);
 
 protected:
     // What the buttons do. Show and Print are the window's own; Export sends ExportText.
@@ -105,4 +110,5 @@ private:
     QPushButton* export_;
     Report shown_;
     int selectedRow_ = -1;
+    CaptionProgress::Ending progressEnding_ = CaptionProgress::Ending::RestoreSaved;
 };

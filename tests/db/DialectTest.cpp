@@ -87,12 +87,12 @@ TEST(Dialect, BusyErrorComesFromARealLockWait)
     EXPECT_TRUE(d.IsLockFree(other, kPostingLockKey));
     {
         Transaction holder(db);
-        d.TakeTransactionLock(db, kPostingLockKey, -1);
+        d.TakeTransactionLock(db, kPostingLockKey, -1, LockedCommit::Durable);
         EXPECT_FALSE(d.IsLockFree(other, kPostingLockKey));
         EXPECT_EQ(d.IsLockFree(other, kSchemaLockKey), !Expected().OneLockForEverything);
         try {
             Transaction waiting(other, 100);
-            d.TakeTransactionLock(other, kPostingLockKey, 100);
+            d.TakeTransactionLock(other, kPostingLockKey, 100, LockedCommit::Durable);
             FAIL() << "the lock is held by the first connection";
         } catch (const DbError& e) {
             EXPECT_EQ(e.Number(), Expected().BusyNumber);
@@ -117,7 +117,7 @@ TEST(Dialect, AWaitWithoutBoundOutlastsALockTimeoutOfTheSession)
     const ConnectionSettings settings = office.Settings();
     const bool pg = office.engine() == "pg";
     Transaction holder(db);
-    d.TakeTransactionLock(db, kSchemaLockKey, -1);
+    d.TakeTransactionLock(db, kSchemaLockKey, -1, LockedCommit::Durable);
     std::atomic<bool> connected{false};
     qint64 waitedMs = -1;
     QString failure;
@@ -131,7 +131,7 @@ TEST(Dialect, AWaitWithoutBoundOutlastsALockTimeoutOfTheSession)
                 QElapsedTimer t;
                 t.start();
                 Transaction waiting(other);
-                d.TakeTransactionLock(other, kSchemaLockKey, -1);
+                d.TakeTransactionLock(other, kSchemaLockKey, -1, LockedCommit::Durable);
                 waitedMs = t.elapsed();
                 waiting.Commit();
             } catch (const std::exception& e) {
@@ -166,7 +166,7 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     EXPECT_EQ(d.LockHolder(other, kPostingLockKey), std::nullopt);
     {
         Transaction holder(a);
-        d.TakeTransactionLock(a, kPostingLockKey, -1);
+        d.TakeTransactionLock(a, kPostingLockKey, -1, LockedCommit::Durable);
         EXPECT_EQ(d.LockHolder(other, kPostingLockKey), QString(Expected().Holder));
     }
     EXPECT_EQ(d.LockHolder(other, kPostingLockKey), std::nullopt);
@@ -186,7 +186,7 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     // the bound; its next step says so and finds the connection open again, as it was.
     {
         Transaction frozen(a);
-        d.TakeTransactionLock(a, kPostingLockKey, -1);
+        d.TakeTransactionLock(a, kPostingLockKey, -1, LockedCommit::Durable);
         QThread::msleep(2000);
         EXPECT_EQ(d.LockHolder(other, kPostingLockKey), std::nullopt);
         try {

@@ -3,6 +3,7 @@
 #include "db/PostingLock.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
+#include "support/HeldPosting.h"
 #include "support/MinimalPosting.h"
 #include "support/OfficeFixture.h"
 #include "support/PostingWorkers.h"
@@ -143,11 +144,45 @@ TEST(PostingLock, APostingRunsFewStatementsAndPreparesThemOnce)
     const long long preparedBefore = Count(db, prepared);
     const long long before = StatementCount();
     PostMinimalVoucher(db, "ws1", wait, 1);
-    // The begin, the lock (PostgreSQL; SQLite's begin takes it), IsFree, the lines; then the
-    // commit.
-    EXPECT_LE(StatementCount() - before, 4);
+    // IsFree, the begin, the lock (PostgreSQL; SQLite's begin takes it), the lines; then the
+    // commit and, on PostgreSQL, the durable confirmation after the lock.
+    EXPECT_LE(StatementCount() - before, office.engine() == "pg" ? 5 : 4);
     EXPECT_EQ(Count(db, prepared), preparedBefore); // nothing prepared again
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 4);
+}
+
+TEST(PostingLock, TheLockIsFreeWhileAPostingConfirmsItsCommit)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "the embedded store's commit is durable before it frees the lock";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const QSqlDatabase other = office.OtherWorkstation("ws-other").MainConnection();
+    const auto durability = [&] {
+        return ScalarSql(other, "SELECT current_setting('synchronous_commit')").toString();
+    };
+
+    // The posting's own transaction commits without waiting for the disk; the session's other
+    // transactions keep their durability.
+    RunSql(other, "SELECT set_config('synchronous_commit', 'on', false)");
+    PostMinimalVoucher(other, "ws-other", 1000, 1, 2, [&] { EXPECT_EQ(durability(), "off"); });
+    EXPECT_EQ(durability(), "on");
+
+    HeldConfirmation hold(db, "ws-held");
+    PostingThread held(office.Settings(), "ws-held");
+    ASSERT_TRUE(hold.WaitUntilHeld());
+    // Committed but not yet confirmed: the voucher's number is taken and the lock is free, so
+    // the next workstation numbers its voucher meanwhile.
+    EXPECT_TRUE(IsPostingFree(other));
+    EXPECT_EQ(PostMinimalVoucher(other, "ws-other", 1000, 1).VoucherNo, 4);
+    hold.Release();
+    ASSERT_TRUE(held.Finish());
+    ASSERT_TRUE(held.Posted()) << held.Error().toStdString();
+    EXPECT_EQ(held.Posted()->VoucherNo, 3);
+    ExpectGapFree(db, 3, 2);
+    // Each workstation confirms on a row of its own.
+    EXPECT_EQ(RowsSql(db, "SELECT Workstation, Confirmed FROM PostingConfirm ORDER BY Workstation"),
+              (std::vector<SqlRow>{{"ws-held", 1}, {"ws-other", 2}}));
 }
 
 TEST(PostingLock, AWaitOfZeroGivesUpAtOnce)

@@ -1,6 +1,7 @@
-// The program's own upgrade steps: older books get the wide password column and the posting
-// lock's holder, the recorded step advances, a second run only reads, a step that fails
-// half-way leaves nothing behind, and opening the office connection runs them first.
+// The program's own upgrade steps: older books get the wide password column, the posting
+// lock's holder and the postings' confirmation rows, the recorded step advances, a second run only
+// reads, a step that fails half-way leaves nothing behind, and opening the office connection runs
+// them first.
 #include "db/ProgramSteps.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
@@ -15,10 +16,11 @@
 namespace {
 
 // Books as an older copy of the program left them: the office's original tables, but a
-// password column too narrow for a hash, IsFree without Holder and no ProgramSchema.
+// password column too narrow for a hash, IsFree without Holder, no PostingConfirm and no
+// ProgramSchema.
 void MakeOlderBooks(const QSqlDatabase& db)
 {
-    const QStringList older = {"Password", "IsFree", kProgramSchemaTable};
+    const QStringList older = {"Password", "IsFree", "PostingConfirm", kProgramSchemaTable};
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !older.contains(t.Name))
             ExecSql(db, CreateTableSql(DialectOf(db), t, true));
@@ -51,7 +53,7 @@ TEST(ProgramSteps, NewBooksAreAtTheLatestStepAndOnlyRead)
     EXPECT_EQ(StatementCount() - before, 1);
 }
 
-TEST(ProgramSteps, OlderBooksGetTheWidePasswordAndTheLockHolder)
+TEST(ProgramSteps, OlderBooksGetTheWidePasswordTheLockHolderAndTheConfirmations)
 {
     OfficeFixture office(OfficeFixture::Contents::Empty);
     const QSqlDatabase db = office.Db();
@@ -66,7 +68,8 @@ TEST(ProgramSteps, OlderBooksGetTheWidePasswordAndTheLockHolder)
     EXPECT_EQ(RowsSql(db, "SELECT UName, Password FROM Password"),
               (std::vector<SqlRow>{{"Administrator", kHash}}));
     EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));
-    PostingLock lock(db, "workstation", 1000); // writes its row with the holder
+    EXPECT_TRUE(IsTableExist(db, "PostingConfirm"));
+    PostingLock lock(db, "workstation", 1000); // on PostgreSQL its commit is confirmed there
     lock.Commit();
     EXPECT_TRUE(IsPostingFree(db));
 
@@ -102,7 +105,7 @@ TEST(ProgramSteps, AStepThatFailsHalfWayIsUndoneWholeAndRunsAgain)
     EXPECT_FALSE(IsColumnExist(db, "IsFree", "Holder"));
 
     UpgradeProgramSchema(db);
-    EXPECT_EQ(RecordedProgramStep(db), 2);
+    EXPECT_EQ(RecordedProgramStep(db), LatestProgramStep());
     EXPECT_TRUE(IsColumnExist(db, "IsFree", "Holder"));
 }
 

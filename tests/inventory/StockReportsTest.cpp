@@ -107,31 +107,59 @@ protected:
                {code, sub, name, stock, unit, prate});
     }
 
-    // One inventory line: quantity in on a debit, out on a credit, at the rate.
-    void Move(const QString& type, int fyear, const char* date, int code, double in, double out,
-              double rate)
+    // One inventory line: quantity in on a debit, out on a credit, at the rate; its Index_Rec.
+    int Move(const QString& type, int fyear, const char* date, int code, double in, double out,
+             double rate)
     {
         ++voucher_;
-        book_.Line({.VoucherNo = voucher_,
-                    .Class = "C",
-                    .Type = type,
-                    .Status = "SP",
-                    .Date = D(date),
-                    .Code = code,
-                    .Debit = in * rate,
-                    .Credit = out * rate,
-                    .QtyIn = in,
-                    .QtyOut = out,
-                    .Rate = rate,
-                    .Unit = "kg",
-                    .Remarks = type,
-                    .Fyear = fyear});
+        return book_.Line({.VoucherNo = voucher_,
+                           .Class = "C",
+                           .Type = type,
+                           .Status = "SP",
+                           .Date = D(date),
+                           .Code = code,
+                           .Debit = in * rate,
+                           .Credit = out * rate,
+                           .QtyIn = in,
+                           .QtyOut = out,
+                           .Rate = rate,
+                           .Unit = "kg",
+                           .Remarks = type,
+                           .Fyear = fyear});
     }
 
     std::vector<ReportRow> Position(const QString& month, const QString& method)
     {
         return BuildStockPosition(
             Db(), {StockItemClass::Stock, {kThisYear, month}, kYearEnd, 0, {}, method});
+    }
+
+    // Every item row of the first-in-first-out position, for the year and for the month, shows
+    // the values that the item-by-item valuation gives its opening and closing quantities.
+    void ExpectPositionAgreesItemByItem()
+    {
+        for (const QString& month : {QString(), kMonth}) {
+            const auto rows = Position(month, "CV");
+            StockPositionRequest request;
+            request.Period = {kThisYear, month};
+            request.FyearTo = kYearEnd;
+            for (const ReportRow& row : rows) {
+                if (row.Kind != ReportRowKind::Item)
+                    continue;
+                const double opening = row.Cells[3].toDouble();
+                const double closing = row.Cells[12].toDouble();
+                const double v0 =
+                    opening == 0 ? 0.0
+                                 : GetFIFOOpeningValue(Db(), StockMonthStart(month), int(row.Code),
+                                                       opening, !month.isEmpty(), kThisYear);
+                EXPECT_EQ(row.Cells[5], TwoDecimals(v0))
+                    << int(row.Code) << " " << month.toStdString();
+                EXPECT_EQ(row.Cells[14],
+                          TwoDecimals(GetFIFOClosingValue(Db(), StockClosingDate(request),
+                                                          int(row.Code), closing)))
+                    << int(row.Code) << " " << month.toStdString();
+            }
+        }
     }
 
     OfficeFixture office_;
@@ -242,30 +270,83 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
 
 TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
 {
-    for (const QString& month : {QString(), kMonth}) {
-        const auto rows = Position(month, "CV");
-        StockPositionRequest request;
-        request.Period = {kThisYear, month};
-        request.FyearTo = kYearEnd;
-        for (const ReportRow& row : rows) {
-            if (row.Kind != ReportRowKind::Item)
-                continue;
-            const double opening = row.Cells[3].toDouble();
-            const double closing = row.Cells[12].toDouble();
-            const double v0 = opening == 0
-                                  ? 0.0
-                                  : GetFIFOOpeningValue(Db(), StockMonthStart(month), int(row.Code),
-                                                        opening, !month.isEmpty(), kThisYear);
-            EXPECT_EQ(row.Cells[5], TwoDecimals(v0)) << int(row.Code) << " " << month.toStdString();
-            EXPECT_EQ(row.Cells[14], TwoDecimals(GetFIFOClosingValue(
-                                         Db(), StockClosingDate(request), int(row.Code), closing)))
-                << int(row.Code) << " " << month.toStdString();
-        }
-    }
+    ExpectPositionAgreesItemByItem();
     for (const ReportRow& row : BuildStockSummary(Db(), StockItemClass::All, {kThisYear, {}})) {
         if (row.Kind != ReportRowKind::Item)
             continue;
         EXPECT_EQ(row.Cells[7], TwoDecimals(GetLastPurchaseRate(Db(), int(row.Code), kThisYear)));
+    }
+}
+
+TEST_F(StockBook, PositionValuesLinesWithoutADateAndNegativeQuantitiesAsTheItemByItemValuation)
+{
+    constexpr int kSalt = 9005, kSugar = 9006;
+    // Wheat: 5 bought last year on a line without a date, the first of its batches, and 5 sold.
+    const int undated = Move("Purchase", kLastYear, "2080/09/01", kWheat, 5, 0, 44);
+    RunSql(Db(), "UPDATE Master SET Date = NULL WHERE Index_Rec = ?", {undated});
+    Move("Sales", kLastYear, "2080/10/01", kWheat, 0, 5, 50);
+    // Salt: 10 bought, 4 of them taken back by a negative purchase and 6 sold: nothing is held,
+    // yet the walk leaves 4 of the first batch.
+    Item(kSalt, 901, "Salt", "kg", 5, 1);
+    Move("Purchase", kLastYear, "2080/05/01", kSalt, 10, 0, 5);
+    Move("Purchase", kLastYear, "2080/06/01", kSalt, -4, 0, 7);
+    Move("Sales", kLastYear, "2080/07/01", kSalt, 0, 6, 9);
+    // Sugar: its opening row has no date, and its purchase rate is the only one before the year.
+    Item(kSugar, 901, "Sugar", "kg", 90, 1);
+    const int opening = Move("Opening Balance", 0, "2080/04/01", kSugar, 3, 0, 80);
+    RunSql(Db(), "UPDATE Master SET Date = NULL WHERE Index_Rec = ?", {opening});
+    Move("Sales", kThisYear, "2081/04/20", kSugar, 0, 1, 100);
+
+    ExpectPositionAgreesItemByItem();
+    const auto rowOf = [](const std::vector<ReportRow>& rows, int code) {
+        return *std::find_if(rows.begin(), rows.end(), [&](auto& r) {
+            return r.Kind == ReportRowKind::Item && r.Code == code;
+        });
+    };
+    const auto fifo = Position({}, "CV");
+    EXPECT_EQ(rowOf(fifo, kWheat).Cells[5], "1200.00"); // 30 at 40: the undated 5 went first
+    EXPECT_EQ(rowOf(fifo, kSalt).Cells[14], "20.00");
+    const auto latest = Position({}, "CMV");
+    EXPECT_EQ(rowOf(latest, kSugar).Cells[5],
+              TwoDecimals(3 * GetPriorPurchaseRate(Db(), kSugar, kThisYear)));
+    EXPECT_EQ(rowOf(latest, kSugar).Cells[5], "240.00");
+    EXPECT_EQ(rowOf(latest, kSugar).Cells[14], "160.00"); // no purchase since: still at 80
+}
+
+TEST_F(StockBook, PositionOfMoreItemsThanOneStatementTakes)
+{
+    // A sub-ledger of items 100000 to 105000, each with an opening row of one unit at a rate of
+    // 1 to 7.
+    constexpr int kFirst = 100000, kItems = 5001, kLast = kFirst + kItems - 1;
+    book_.SubLedger(904, GetCodeByName(Db(), "Ledger", "Lcode", StockLedgerName), "Bulk", "BS",
+                    true);
+    RunSql(Db(),
+           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+           "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, BigUnit, Prate) "
+           "SELECT ? + i, ?, 'Bulk ' || i, 'BS', 1, 'pcs', 1 FROM n",
+           {kItems - 1, kFirst, 904});
+    RunSql(Db(),
+           "INSERT INTO Master (Index_Rec, Voucher_No, Vtype, Status, Date, Code, Debit, PQty, "
+           "Rate, Fyear) SELECT Accode, 0, ?, 'OP', ?, Accode, Accode % 7 + 1, 1, Accode % 7 + 1, "
+           "0 FROM Acc WHERE SubCode = ?",
+           {"Opening Balance", D("2080/04/01"), 904});
+    double bulk = 0;
+    for (int code = kFirst; code <= kLast; ++code)
+        bulk += code % 7 + 1;
+
+    for (const QString method : {"CV", "CMV"}) {
+        const auto rows = Position({}, method);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](auto& r) { return r.Kind == ReportRowKind::Item; }),
+                  kItems + 3)
+            << method.toStdString();
+        const auto last =
+            std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.Code == kLast; });
+        ASSERT_NE(last, rows.end());
+        EXPECT_EQ(last->Cells[5], TwoDecimals(kLast % 7 + 1)) << method.toStdString();
+        EXPECT_EQ(last->Cells[14], last->Cells[5]) << method.toStdString();
+        // The bulk sub-ledger comes last: its subtotal is the fourth row from the end.
+        EXPECT_EQ(rows[rows.size() - 4].Cells[14], TwoDecimals(bulk)) << method.toStdString();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "inventory/InventoryKinds.h"
 #include "support/BookBuilder.h"
 
+#include <random>
+
 using namespace FinalBook;
 
 QString BsDay(int year, int month, int day)
@@ -28,18 +30,23 @@ struct LedgerDef {
 
 } // namespace
 
-void WriteFinalBook(OfficeFixture& office)
+void WriteYearsAndGroups(OfficeFixture& office)
 {
     BookBuilder book(office);
     book.FiscalYear(2080, false);
     book.FiscalYear(2081, true);
     Session& session = office.session();
     session.CurrentFyear = GetCurrentFyear(session);
-
     book.Group(1, AssetsGroupName);
     book.Group(2, CapitalLiabilitiesGroupName);
     book.Group(3, IncomeGroupName, "PL");
     book.Group(4, ExpenseGroupName, "PL");
+}
+
+void WriteFinalBook(OfficeFixture& office)
+{
+    WriteYearsAndGroups(office);
+    BookBuilder book(office);
     const LedgerDef ledgers[] = {
         {kCash, 1, CashLedgerName, "BS"},
         {kCapital, 2, CapitalAccountLedgerName, "BS"},
@@ -100,6 +107,61 @@ void WriteFinalBook(OfficeFixture& office)
     voucher(2, late, swing, cash, 12);
     // The year after: income 1000.
     voucher(3, after, cash, income, 1000);
+}
+
+namespace {
+
+const QString kGroupTypes[] = {"BS", "PL", "TR", ""};
+
+} // namespace
+
+void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers, unsigned seed)
+{
+    BookBuilder book(office);
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    std::vector<int> accounts;
+    for (int l = first; l < first + ledgers; ++l) {
+        const QString type = kGroupTypes[pick(4)];
+        book.Ledger(l, 1 + pick(4), QString("Ledger %1").arg(l), type);
+        for (int s = 0; s < 2; ++s) {
+            const int sub = l * 10 + s;
+            book.SubLedger(sub, l, QString("Sub %1").arg(sub),
+                           pick(3) == 0 ? kGroupTypes[pick(4)] : type);
+            for (int a = 0; a < 2; ++a) {
+                const int code = sub * 10 + a;
+                book.Account(code, sub,
+                             code == first * 100 ? ProfitLossName
+                                                 : QString("Account %1").arg(code));
+                accounts.push_back(code);
+            }
+        }
+    }
+    for (int v = 0; v < vouchers; ++v) {
+        const int fyear = pick(5); // 4: none
+        const QString date = BsDay(2079 + std::min(fyear, 3), 4 + pick(9), 1 + pick(28));
+        const double amount = (1 + pick(100000)) / 100.0;
+        const int dr = accounts[pick(int(accounts.size()))];
+        const int cr = accounts[pick(int(accounts.size()))];
+        VoucherLine voucher{.VoucherNo = 1000 + v, .Date = date, .Fyear = fyear};
+        const std::vector<int> lines = book.Voucher(voucher, {{dr, amount, 0}, {cr, 0, amount}});
+        if (fyear == 4)
+            for (int index : lines)
+                RunSql(office.Db(), "UPDATE Master SET Fyear = NULL WHERE Index_Rec = ?", {index});
+    }
+}
+
+std::pair<long long, long long> StatementsAsTheChartGrows(OfficeFixture& office,
+                                                          const std::function<void()>& build)
+{
+    const auto statements = [&] {
+        const long long before = StatementCount();
+        build();
+        return StatementCount() - before;
+    };
+    const long long small = statements();
+    WriteRandomBook(office, 100, 30, 60);
+    return {small, statements()};
 }
 
 FinalPeriod WholeYear(const Session& session)

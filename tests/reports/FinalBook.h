@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 // A BsDate text.
 QString BsDay(int year, int month, int day);
 
@@ -37,8 +40,24 @@ inline const QString kPeriodEnd = BsDay(2081, 6, 30);
 // A From date between the early vouchers and the one of 2081÷06÷10.
 inline const QString kPeriodFrom = BsDay(2081, 5, 15);
 
+// The fiscal years 2080/81 and 2081/82, the latter (Sn 2) the session's current year, and the
+// four top groups: 1 assets, 2 capital and liabilities, 3 income and 4 expenses.
+void WriteYearsAndGroups(OfficeFixture& office);
+
 // Writes the book and makes 2081/82 (Sn 2) the session's current year.
 void WriteFinalBook(OfficeFixture& office);
+
+// A chart of `ledgers` ledgers from code `first` on (two sub-ledgers of two accounts each,
+// types drawn at random, a sub-ledger's type not always its ledger's), and `vouchers` vouchers
+// of two lines over the opening rows, three fiscal years and no year, with amounts to the
+// paisa. The profit-and-loss account sits in the first sub-ledger.
+void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers,
+                     unsigned seed = 24);
+
+// The statements that `build` issues on the office's book, and again after WriteRandomBook
+// added a chart of 30 ledgers: a set-based report issues as many.
+std::pair<long long, long long> StatementsAsTheChartGrows(OfficeFixture& office,
+                                                          const std::function<void()>& build);
 
 // The three periods of the tests: the whole current year, the year up to kPeriodEnd, and no
 // current year (CurrentFyear 0).

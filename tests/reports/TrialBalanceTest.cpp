@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 using namespace FinalBook;
 
 namespace {
@@ -159,49 +157,6 @@ TrialFigures PerGroupFigures(const QSqlDatabase& db, const FinalPeriod& period, 
     return f;
 }
 
-const QString kGroupTypes[] = {"BS", "PL", "TR", ""};
-
-// A chart of `ledgers` ledgers from code `first` on (two sub-ledgers of two accounts each,
-// types drawn at random, a sub-ledger's type not always its ledger's), and `vouchers` vouchers
-// of two lines over the opening rows, three fiscal years and no year, with amounts to the
-// paisa. The profit-and-loss account sits in the first sub-ledger.
-void WriteRandomBook(OfficeFixture& office, int first, int ledgers, int vouchers,
-                     unsigned seed = 24)
-{
-    BookBuilder book(office);
-    std::mt19937 random(seed);
-    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
-    std::vector<int> accounts;
-    for (int l = first; l < first + ledgers; ++l) {
-        const QString type = kGroupTypes[pick(4)];
-        book.Ledger(l, 1 + pick(4), QString("Ledger %1").arg(l), type);
-        for (int s = 0; s < 2; ++s) {
-            const int sub = l * 10 + s;
-            book.SubLedger(sub, l, QString("Sub %1").arg(sub),
-                           pick(3) == 0 ? kGroupTypes[pick(4)] : type);
-            for (int a = 0; a < 2; ++a) {
-                const int code = sub * 10 + a;
-                book.Account(code, sub,
-                             code == first * 100 ? ProfitLossName
-                                                 : QString("Account %1").arg(code));
-                accounts.push_back(code);
-            }
-        }
-    }
-    for (int v = 0; v < vouchers; ++v) {
-        const int fyear = pick(5); // 4: none
-        const QString date = BsDay(2079 + std::min(fyear, 3), 4 + pick(9), 1 + pick(28));
-        const double amount = (1 + pick(100000)) / 100.0;
-        const int dr = accounts[pick(int(accounts.size()))];
-        const int cr = accounts[pick(int(accounts.size()))];
-        VoucherLine voucher{.VoucherNo = 1000 + v, .Date = date, .Fyear = fyear};
-        const std::vector<int> lines = book.Voucher(voucher, {{dr, amount, 0}, {cr, 0, amount}});
-        if (fyear == 4)
-            for (int index : lines)
-                RunSql(office.Db(), "UPDATE Master SET Fyear = NULL WHERE Index_Rec = ?", {index});
-    }
-}
-
 } // namespace
 
 // Both levels, for the year and up to the end date, as the report shows them; beside each file
@@ -335,18 +290,14 @@ TEST(TrialBalance, StatementsDoNotGrowWithTheChart)
     WriteFinalBook(office);
     const QSqlDatabase db = office.Db();
     const Session& session = office.session();
-    const auto statements = [&] {
-        const long long before = StatementCount();
+    const auto [small, large] = StatementsAsTheChartGrows(office, [&] {
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
             Report report;
             BuildTrialLedger(db, period, report);
             BuildTrialAc(db, period, report);
         }
-        return StatementCount() - before;
-    };
-    const long long small = statements();
-    WriteRandomBook(office, 100, 30, 60);
-    EXPECT_EQ(statements(), small);
+    });
+    EXPECT_EQ(large, small);
     EXPECT_EQ(small, 4 * 2);
 }
 

@@ -161,6 +161,33 @@ TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)
     EXPECT_EQ(prompt.Shown.size(), 1);
 }
 
+// The report items of the option buttons' pop-up menus do nothing while the session is
+// read-only; the main menu's items still open their windows.
+TEST(MainFrame, PopUpReportItemsDoNothingWhileReadOnly)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    BookBuilder(office).FiscalYear(2081);
+    RecordingPrompt prompt;
+    Frame f(s);
+    MainPanel* panel = f.frame.Panel();
+    int opened = 0;
+    for (const QString& id : {Command::FinalReports, Command::DayBooks})
+        RegisterCommand(id, [&](WindowHost&, const CommandArgs&) { ++opened; });
+    panel->UpdateMenus();
+    s.IsReadOnly = true;
+    panel->Action("Report > Final Reports")->trigger();
+    panel->Action("AcStatement > Day Books")->trigger();
+    EXPECT_EQ(opened, 0);
+    panel->Action("Reports > Final Reports")->trigger();
+    EXPECT_EQ(opened, 1);
+    s.IsReadOnly = false;
+    panel->Action("Report > Final Reports")->trigger();
+    EXPECT_EQ(opened, 2);
+    UnregisterCommand(Command::FinalReports);
+    UnregisterCommand(Command::DayBooks);
+}
+
 TEST(MainFrame, ExitQuestionAndRefresh)
 {
     OfficeFixture office;

@@ -21,11 +21,11 @@ namespace {
 
 // Books as the first copies of the program left them: the tables in their original form,
 // IsFree with only Free, the users table as they created it (a password of 30 characters,
-// kept as typed), and a current year.
+// kept as typed), no table of this program's own steps, and a current year.
 void MakeOldestBooks(OfficeFixture& office)
 {
     const QSqlDatabase db = office.Db();
-    const QStringList ownForm = {"Password", "IsFree", kProgramSchemaTable};
+    const QStringList ownForm = {"Password", "IsFree", "PostingConfirm", kProgramSchemaTable};
     for (const TableDef& t : OfficeTables())
         if (t.CreatedByStep == 0 && !ownForm.contains(t.Name))
             ExecSql(db, CreateTableSql(DialectOf(db), t, true));

@@ -11,6 +11,10 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
+#include "reports/AccountBalanceReport.h"
+#include "reports/FinalAccounts.h"
+#include "reports/FinalReportLayouts.h"
+#include "reports/StatementLayouts.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
 #include "support/OfficeFixture.h"
@@ -54,7 +58,18 @@ const QStringList kLatinTexts = {
     "ClaimR", "Remarks", "BillNo", "Unit", "Qty", "Rate", "Description", "Amount", "fyear",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
-    "A/C: ", "500.50", kPhone, "Page %p", "User"};
+    "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
+    // The program's line at the foot of the final reports.
+    "Vessa Jux: Nepali Accounting Software.", "Vessa Jux: Accounting Software.",
+    // The statements: captions of their windows, headings of the reference statement before
+    // its first Show, and the English lines of their prints.
+    "Select A/C Name", "Beginning Date", "Ending Date", "Bill Details", "Main Account",
+    "Account Name", "With Account", "A/C Group", "Search:", "Source Accounts", "Selected A/C Name",
+    "With Remarks", "Selected Period Only", "Starting Date", "Send to Excel", "Begining Date",
+    "&Print Preview", "VNO", "Particulars", "VType", "Debit", "Credit", "Balance", "Status",
+    "VessaJux: Nepali Accounting Software", "Source Account Statement",
+    "Report Status:", "Balance Status:", "Computer generated requires no signature.",
+    "Reference Account Statement", "Grand Total"};
 const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   QString::fromUtf8("\u20AC "),
                                   "cf=j=M ",
@@ -71,6 +86,11 @@ const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   "l;=g+=",
                                   "ljj/)f",
                                   "k]h %p",
+                                  "k]h",
+                                  "k]h g+= %p",
+                                  "s'n hDdf",
+                                  "hDdf /sdM",
+                                  "c=Nof= ;f/]sf]",
                                   "hl/dfgf ljj/)fM",
                                   "klxnf] ls:tf",
                                   "rf}yf]b]lv dfly"};
@@ -237,6 +257,20 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
         AmountStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         QuantityStatementLayout(statement, session.CurrentFyearFrom, session.CurrentFyearTo),
         VendorListingLayout(session.CurrentFyearText, session.WorkingDate),
+        FReportsLayout(),
+        FReportBSLayout(),
+        AcLedger1Layout(),
+        BalanceRunningLayout(session.WorkingDate),
+        SSTReport1Layout(),
+        RSTReportLayout(),
+        GLedgerLayout(),
+        AcLedgerLayout(session.WorkingDate),
+        AcBalLayout(session.WorkingDate),
+        AcBalanceLayout(),
+        MainReportLayout(),
+        AccountsBalanceLayout(session.WorkingDate),
+        TwoSidedLayout(TwoSidedSheet::ProfitLoss),
+        TwoSidedLayout(TwoSidedSheet::FinalAccounts),
         OpeningBalLayout()};
     for (ReportLayout& layout : layouts)
         ApplyLayoutRecipe(layout, {session.OfficeName, session.OfficeAddress, session.OfficePhone});

@@ -248,9 +248,9 @@ void InventoryVoucherWindow::BuildControls()
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
     // The goods receipt waits for a voucher chosen in the number combo; the account statement
-    // comes with its own window.
+    // is offered where its window is registered.
     CmdBill->setEnabled(false);
-    CmdStatement->setEnabled(false);
+    CmdStatement->setEnabled(HasCommand(Command::AccountStatements));
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 

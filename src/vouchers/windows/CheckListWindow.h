@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vouchers/CheckList.h"
+#include "vouchers/FinalTransOpen.h"
 #include "widgets/ReportWindow.h"
 
 #include <memory>
@@ -16,8 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class ReportPreviewWindow;
-
-inline const QString kOpenVoucherQuestion = QStringLiteral("Do you want to open voucher ?");
 
 // "CheckList": its object name and registry key.
 class CheckListWindow : public ReportWindow {

@@ -1,0 +1,310 @@
+// The statement of one account.
+#include "reports/AccountStatement.h"
+
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
+#include "db/Sql.h"
+#include "layout/ReportTexts.h"
+#include "text/EmptyFieldMark.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kCells = 8;
+// The cells drawn bold in red on the first line of a month: voucher, amounts, balance, side.
+constexpr int kFirstMonthCell = 3;
+const CellStyle kBold{.Bold = true};
+const CellStyle kMonthStyle{.Bold = true, .Colour = kRedColour};
+
+QString Amount(Money amount)
+{
+    return AmountText(amount, kAmountMask);
+}
+
+// The month of a date: its characters 6 and 7.
+int MonthOf(const QString& date)
+{
+    return date.mid(5, 2).toInt();
+}
+
+// A line as read, before its running balance.
+struct ReadLine {
+    int VoucherNo;
+    int Fyear;
+    QString Date;
+    StatementLineFacts Facts;
+    QString VoucherRef;
+    Money Debit;
+    Money Credit;
+};
+
+// Whether the account exists with its sub-ledger, and its name: the statement reads its rows
+// through both.
+std::optional<QString> ChartedAccountName(const QSqlDatabase& db, int code)
+{
+    const QVariant name = ScalarSql(db,
+                                    "SELECT Acc.Name FROM Acc JOIN SubLedger ON SubLedger.SubCode "
+                                    "= Acc.SubCode WHERE Acc.Accode = ?",
+                                    {code});
+    if (!name.isValid())
+        return std::nullopt;
+    return name.toString();
+}
+
+// The year condition of a statement's rows, with its value.
+QString YearCondition(StatementYears years, int fyear, SqlParams& params)
+{
+    if (years == StatementYears::Every)
+        return {};
+    params << fyear;
+    return QStringLiteral(" AND Fyear = ?");
+}
+
+} // namespace
+
+std::vector<ReportColumn> StatementLoadColumns()
+{
+    const auto amount = [](const QString& heading) {
+        return ReportColumn{.Heading = heading, .WidthTwips = 1900, .Align = LayoutAlign::Right};
+    };
+    return {{.Heading = "ef}r/", .WidthTwips = 800},
+            {.Heading = "ldlt", .WidthTwips = 1500},
+            {.Heading = "ljj/)F", .WidthTwips = 4600},
+            amount("*]lj^"),
+            amount("qm]l*^"),
+            amount("af+sL"),
+            {.Heading = "s}lkm", .WidthTwips = 600}};
+}
+
+std::vector<ReportColumn> StatementColumns()
+{
+    std::vector<ReportColumn> columns = StatementLoadColumns();
+    columns[0].Hidden = true;
+    columns.insert(columns.begin() + 3, {.Heading = "ef}r/", .WidthTwips = 1200});
+    return columns;
+}
+
+QString StatementDescription(const StatementLineFacts& line, bool bankAccount)
+{
+    if (line.Particular == kOpeningParticular)
+        return line.Remarks;
+    if (bankAccount)
+        return line.ChequeNo + " af^, " + line.Particular + kCellLineBreak + "-" + line.PaidTo +
+               "_";
+    if (line.Vtype == QStringLiteral("Journal-A"))
+        return line.Particular;
+    if (line.ChequeNo.size() > EmptyFieldMark.size())
+        return line.Particular + ", r]s g+= " + line.ChequeNo + ", " + line.PaidTo;
+    return line.Particular + ", " + line.PaidTo;
+}
+
+const StatementLine* AccountStatementRows::Line(int row) const
+{
+    const int index = row - int(head_.size());
+    return index >= 0 && index < int(lines_.size()) ? &lines_[size_t(index)] : nullptr;
+}
+
+const ReportRow* AccountStatementRows::Other(int row) const
+{
+    if (row >= 0 && row < int(head_.size()))
+        return &head_[size_t(row)];
+    const int index = row - int(head_.size() + lines_.size());
+    return index >= 0 && index < int(tail_.size()) ? &tail_[size_t(index)] : nullptr;
+}
+
+int AccountStatementRows::VoucherNo(int row) const
+{
+    const StatementLine* line = Line(row);
+    return line ? line->VoucherNo : 0;
+}
+
+int AccountStatementRows::Fyear(int row) const
+{
+    const StatementLine* line = Line(row);
+    return line ? line->Fyear : 0;
+}
+
+int AccountStatementRows::RowCount() const
+{
+    return int(head_.size() + lines_.size() + tail_.size());
+}
+
+int AccountStatementRows::CellCount(int row) const
+{
+    if (Line(row))
+        return kCells;
+    const ReportRow* other = Other(row);
+    return other ? int(other->Cells.size()) : 0;
+}
+
+QString AccountStatementRows::Cell(int row, int cell) const
+{
+    if (const StatementLine* line = Line(row)) {
+        switch (cell) {
+        case 0:
+            return QString::number(line->VoucherNo);
+        case 1:
+            return line->Date;
+        case 2:
+            return line->Description;
+        case 3:
+            return line->VoucherRef;
+        case 4:
+            return Amount(line->Debit);
+        case 5:
+            return Amount(line->Credit);
+        case 6:
+            return Amount(line->Balance);
+        case 7:
+            return line->Side;
+        default:
+            return {};
+        }
+    }
+    const ReportRow* other = Other(row);
+    return other ? other->Cells.value(cell) : QString();
+}
+
+ReportRowKind AccountStatementRows::Kind(int row) const
+{
+    if (Line(row))
+        return ReportRowKind::VoucherLine;
+    const ReportRow* other = Other(row);
+    return other ? other->Kind : ReportRowKind::Blank;
+}
+
+CellStyle AccountStatementRows::RowStyle(int row) const
+{
+    const ReportRow* other = Other(row);
+    return other ? other->Style : CellStyle{};
+}
+
+CellStyle AccountStatementRows::Style(int row, int cell) const
+{
+    if (const StatementLine* line = Line(row))
+        return line->MonthStart && cell >= kFirstMonthCell ? kMonthStyle : CellStyle{};
+    return RowStyle(row);
+}
+
+QString BuildAccountStatement(const QSqlDatabase& db, int fyear, const StatementRequest& request,
+                              Report& report, const ReportProgress& progress)
+{
+    report.Columns = StatementColumns();
+    const auto rows = std::make_shared<AccountStatementRows>();
+    report.Rows = rows;
+    const StatementDates& dates = request.Dates;
+    const StatementYears years = StatementYearsOf(GetAcType(db, request.Code));
+    const bool bank = IsBankAc(db, request.Code);
+    const std::optional<QString> name = ChartedAccountName(db, request.Code);
+
+    Money dr;
+    Money cr;
+    std::vector<ReadLine> read;
+    if (name) {
+        SqlParams params{request.Code, dates.From};
+        const QString opening =
+            "SELECT count(*), sum(Debit), sum(Credit) FROM Master WHERE Code = ? AND Date < ?" +
+            YearCondition(years, fyear, params);
+        const SqlRow sums = RowsSql(db, opening, params).at(0);
+        if (sums.at(0).toLongLong() > 0) {
+            const Money before = AmountOf(sums.at(1)) - AmountOf(sums.at(2));
+            const bool debit = before > Money();
+            (debit ? dr : cr) += before.Abs();
+            rows->AddOpening(
+                {.Cells = {kBlankCell, dates.From, kStatementOpeningText, kBlankCell,
+                           Amount(debit ? before : Money()), Amount(debit ? Money() : before.Abs()),
+                           Amount(before.Abs()), debit ? kDebitMarker : kCreditMarker},
+                 .Style = kBold});
+        }
+
+        params = {request.Code, dates.From, dates.To};
+        const QString lines =
+            "SELECT Voucher_No, Fyear, Date, Vtype, Particular, Remarks, ChequeNo, PaidTo, VC, "
+            "Vno, Debit, Credit FROM Master WHERE Code = ? AND Date >= ? AND Date <= ?" +
+            YearCondition(years, fyear, params) + " ORDER BY Date, Voucher_No, Index_Rec";
+        QSqlQuery q = RunSql(db, lines, params);
+        while (NextRow(q))
+            read.push_back({q.value(0).toInt(),
+                            q.value(1).toInt(),
+                            q.value(2).toString(),
+                            {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                             q.value(6).toString(), q.value(7).toString()},
+                            q.value(8).toString() + q.value(9).toString(),
+                            AmountOf(q.value(10)),
+                            AmountOf(q.value(11))});
+    }
+
+    int month = 0;
+    const auto count = static_cast<long long>(read.size());
+    ShareProgress share(progress, count);
+    for (long long n = 0; n < count; ++n) {
+        share.Done(n + 1);
+        ReadLine& line = read[size_t(n)];
+        dr += line.Debit;
+        cr += line.Credit;
+        const int lineMonth = MonthOf(line.Date);
+        rows->AddLine({.VoucherNo = line.VoucherNo,
+                       .Fyear = line.Fyear,
+                       .Date = std::move(line.Date),
+                       .Description = StatementDescription(line.Facts, bank),
+                       .VoucherRef = std::move(line.VoucherRef),
+                       .Debit = line.Debit,
+                       .Credit = line.Credit,
+                       .Balance = (dr - cr).Abs(),
+                       .Side = RunningSide(dr, cr),
+                       .MonthStart = lineMonth != month});
+        month = lineMonth;
+    }
+
+    const ReportRow rule = RuleRow({9, 16, 65, 13, 18, 18, 18, 5});
+    rows->AddClosing(rule);
+    rows->AddClosing({.Cells = {kBlankCell, kBlankCell, kStatementTotalText, kBlankCell, Amount(dr),
+                                Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
+                      .Kind = ReportRowKind::Total,
+                      .Style = kBold});
+    rows->AddClosing(rule);
+    report.TotalDr = dr;
+    report.TotalCr = cr;
+    return name.value_or(QString());
+}
+
+DrillDownStep StatementDrillDownStep(bool readOnly, int currentFyear, int voucherNo, int fyear)
+{
+    if (readOnly)
+        return DrillDownStep::Nothing;
+    if (fyear != currentFyear)
+        return DrillDownStep::OnlyCurrentYear;
+    return voucherNo == 0 ? DrillDownStep::Nothing : DrillDownStep::Ask;
+}
+
+ReportPrintRecipe StatementPrintRecipe(const QString& officeName, const QString& accountName,
+                                       const StatementDates& dates)
+{
+    return {.Fields = {"Date", "Remarks", "Voucher", "Debit", "Credit", "Balance", "Status"},
+            .LeaveOutFirstCell = true,
+            .StopAtRule = true,
+            .NumberFields = {"Debit", "Credit", "Balance"},
+            .FooterSums = {{"Function1", "Debit"}, {"Function2", "Credit"}},
+            .HeaderLabels = {{"lblcomname", officeName},
+                             {"lblacname", "ljj/)fM " + accountName},
+                             {"lbldate", "ldltM " + dates.From + " b]lv " + dates.To}},
+            .EmptyMessage = kStatementNotFound};
+}
+
+// The cancelled bills were split by the old form, never counted.
+QString GetBillCount(const QString& billNo, [[maybe_unused]] const QString& cancelledBills)
+{
+    if (billNo == QStringLiteral("0"))
+        return {};
+    long long count = 0;
+    for (const QString& range : billNo.split(QChar(0x00F7), Qt::SkipEmptyParts)) {
+        const QStringList ends = range.split('M');
+        const long long first = ends.value(0).trimmed().toLongLong();
+        const long long last = ends.size() > 1 ? ends.value(1).trimmed().toLongLong() : first;
+        count += last - first + 1;
+    }
+    return QString::number(count) + " yfg ljn";
+}

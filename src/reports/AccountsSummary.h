@@ -1,0 +1,35 @@
+// The accounts summary of a sub-ledger ("LedgerDetails"), the drill-down of the final reports:
+// each account with its opening, debits, credits and balance, and the closing rows with the
+// column sums. Its accounts lead on to their statements.
+#pragma once
+
+#include "layout/ReportPrint.h"
+#include "layout/ReportTable.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+std::vector<ReportColumn> AccountsSummaryColumns();
+
+// Credits less debits of an account's opening-balance rows (of any year and date); 0 without.
+Money GetAccountOpening(const QSqlDatabase& db, int code);
+// The same for every account of a sub-ledger that has opening rows, in one grouped query.
+std::map<int, Money> AccountOpenings(const QSqlDatabase& db, int subCode);
+
+// The summary of a year (or up to `date` when periodic): every account of the sub-ledger but the
+// profit-and-loss account whose balance is not zero, by name, under the year rule of the
+// sub-ledger's type ("PL": the current year; any other: every year up to it). The opening's own
+// side is taken out of the account's debits or credits.
+void FillAccountsSummary(const QSqlDatabase& db, int fyear, bool periodic, const QString& date,
+                         int subCode, Report& report);
+// The receipts-and-payments form: the current year's rows from From to To of every account
+// (also those whose movements cancel), without openings or balances.
+void FillAccountsSummaryRP(const QSqlDatabase& db, int fyear, const QString& from,
+                           const QString& to, int subCode, Report& report);
+
+// The print on "Ac_Bal": every row, the seven cells, and the title above the list.
+ReportPrintRecipe AccountsSummaryPrintRecipe(const QString& title);

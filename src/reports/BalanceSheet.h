@@ -1,0 +1,35 @@
+// The balance sheet up to the end of the current fiscal year, or up to an end date in it: the
+// assets above the capital and liabilities, each closed by its total, with a balancing row so
+// that the two totals agree.
+//
+// At ledger level the ledgers follow the year rule (reports/BalanceQueries.h), the
+// profit-and-loss account left out: an asset ledger is listed when its accounts other than the
+// stock items do not net to zero and shows GetlBalAst, a capital-and-liabilities ledger shows
+// GetlBal; the stock shows as the closing-stock row, and the year's result R = GetProfitBS +
+// sales - (purchases + stock journal + opening stock - closing stock), rounded to the paisa,
+// as a loss row on the assets' side. When the totals still differ, this year's profit and the
+// result of earlier years close the gap.
+//
+// At sub-ledger level no fiscal year is compared: rows of every year count, up to the end date
+// when periodic. Its sub-ledgers show their book balances (the stock too), R is GetProfitBS
+// alone, and the row of earlier years is always there. Its heading and rule rows carry a fifth
+// cell, which only the export shows.
+//
+// Groups and lines come in the order of their codes. The figures come from a fixed number of
+// queries whatever the size of the chart. A database error throws DbError.
+#pragma once
+
+#include "layout/ReportTable.h"
+#include "reports/BalanceQueries.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// ShowBSLedger, valuing the stock by the method ("CMV" or "CV"). TotalDr is the assets' total,
+// TotalCr that of the capital and liabilities.
+void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
+                   Report& report, const ReportProgress& progress = {});
+
+// ShowBSAc.
+void BuildBSAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+               const ReportProgress& progress = {});

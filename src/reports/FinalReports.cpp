@@ -1,0 +1,143 @@
+// The final reports as their window asks for them.
+#include "reports/FinalReports.h"
+
+#include "reports/BalanceSheet.h"
+#include "reports/FinalReportLayouts.h"
+#include "reports/IncomeStatement.h"
+#include "reports/ReceiptsPayments.h"
+#include "reports/TrialBalance.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kPeriodicMark = QStringLiteral(" -cfjlws_");
+const QString kAccountMark = QStringLiteral(" lx;fa");
+const QString kDatePrefix = QStringLiteral("ldltM ");
+const QString kDateFromTo = QStringLiteral(" b]lv ");
+const QString kYearPrefix = QStringLiteral("cf=a= ");
+
+// Code, name and the amount of a line, then the group total under its heading.
+std::vector<ReportColumn> ColumnsWithTotal(const QString& totalHeading)
+{
+    return {{.Heading = ";=g+=", .WidthTwips = 800},
+            {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
+            {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
+            {.Heading = totalHeading, .WidthTwips = 2300, .Align = LayoutAlign::Right}};
+}
+
+} // namespace
+
+QString FinalReportCaption(FinalReportKind kind)
+{
+    switch (kind) {
+    case FinalReportKind::Trial:
+        return kTrialCaption;
+    case FinalReportKind::IncomeStatement:
+        return kIncomeStatementCaption;
+    case FinalReportKind::BalanceSheet:
+        return kBalanceSheetCaption;
+    case FinalReportKind::ReceiptsPayments:
+        return kReceiptsPaymentsCaption;
+    }
+    throw std::invalid_argument("unknown final report");
+}
+
+std::vector<ReportColumn> MakeColumnPL()
+{
+    return ColumnsWithTotal("hDdf /sd");
+}
+
+std::vector<ReportColumn> MakeColumnBS()
+{
+    return MakeColumnPL();
+}
+
+std::vector<ReportColumn> MakeColumnRP()
+{
+    return ColumnsWithTotal("hDdf ?=");
+}
+
+std::vector<ReportColumn> FinalReportColumns(FinalReportKind kind)
+{
+    switch (kind) {
+    case FinalReportKind::Trial:
+        return MakeColumnTRIAL();
+    case FinalReportKind::IncomeStatement:
+        return MakeColumnPL();
+    case FinalReportKind::BalanceSheet:
+        return MakeColumnBS();
+    case FinalReportKind::ReceiptsPayments:
+        return MakeColumnRP();
+    }
+    throw std::invalid_argument("unknown final report");
+}
+
+ReportBuilder FinalReportBuilder(const QSqlDatabase& db, const FinalRequest& request)
+{
+    const FinalRequest r = request;
+    switch (r.Kind) {
+    case FinalReportKind::Trial:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildTrialAc(db, r.Period, report, progress);
+            else
+                BuildTrialLedger(db, r.Period, report, progress);
+        };
+    case FinalReportKind::IncomeStatement:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildPLAc(db, r.Period, r.FromDate, report, progress);
+            else
+                BuildPLLedger(db, r.Period, r.FromDate, r.ValuationMethod, report, progress);
+        };
+    case FinalReportKind::BalanceSheet:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            if (r.SubLedgerLevel)
+                BuildBSAc(db, r.Period, report, progress);
+            else
+                BuildBSLedger(db, r.Period, r.ValuationMethod, report, progress);
+        };
+    case FinalReportKind::ReceiptsPayments:
+        return [db, r](Report& report, const ReportProgress& progress) {
+            BuildRP1(db, r.Period.Fyear, r.FromDate, r.ToDate, r.Period.Periodic, report, progress);
+        };
+    }
+    throw std::invalid_argument("unknown final report");
+}
+
+QString FinalPrintTitle(FinalReportKind kind, bool periodic)
+{
+    QString title = FinalReportCaption(kind);
+    if (periodic)
+        title += kPeriodicMark;
+    if (kind == FinalReportKind::ReceiptsPayments)
+        title += kAccountMark;
+    return title;
+}
+
+QString FinalPrintDate(FinalReportKind kind, bool periodic, const QString& fromDate,
+                       const QString& toDate)
+{
+    switch (kind) {
+    case FinalReportKind::Trial:
+    case FinalReportKind::BalanceSheet:
+        return kDatePrefix + toDate;
+    case FinalReportKind::ReceiptsPayments:
+        if (!periodic)
+            return {};
+        [[fallthrough]];
+    case FinalReportKind::IncomeStatement:
+        return kDatePrefix + fromDate + kDateFromTo + toDate;
+    }
+    throw std::invalid_argument("unknown final report");
+}
+
+ReportPrintRecipe FinalPrintRecipe(FinalReportKind kind, bool periodic, const QString& fromDate,
+                                   const QString& toDate, const QString& fyearText)
+{
+    return {.Fields = kind == FinalReportKind::Trial ? kFReportsFields : kFReportBSFields,
+            .HeaderLabels = {{"lblcap", FinalPrintTitle(kind, periodic)},
+                             {"lbldate", FinalPrintDate(kind, periodic, fromDate, toDate)},
+                             {"lblYEar", kYearPrefix + fyearText}}};
+}

@@ -1,0 +1,42 @@
+// The receipts-and-payments account from a From date to a To date of the current fiscal year:
+// the cash and bank brought forward, every ledger credited in the range (receipts), every
+// ledger debited in it (payments) and the cash and bank carried forward. The cash and bank are
+// the sub-ledgers "a}+s vftf" and "gub vftf", whose own movements are left out of the receipts
+// and payments; the brought-forward balance takes their rows of every year up to the current
+// one dated before the From date, the carried-forward balance those dated up to the To date.
+// Receipts and payments are gross sums of the current year's rows, so a ledger both credited
+// and debited shows on both sides, and the two totals agree when every voucher balances and
+// every row in the range belongs to the current year. The result does not depend on the period
+// flag. Ledgers and sub-ledgers come in the order of their codes.
+//
+// The older form (BuildRP) and the ledger balance GetlBalRP are kept; nothing calls them. A
+// database error throws DbError.
+#pragma once
+
+#include "layout/ReportTable.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The sub-ledgers of cash and bank that the older form leaves out.
+inline const QString BankCurrentSubLedgerName = QStringLiteral("a}+s rNtL lx;fa vftf");
+inline const QString CashAccountsSubLedgerName = QStringLiteral("gub lx;fa vftf");
+
+// ShowRP1 for the fiscal year: TotalDr is the receipts' total, TotalCr the payments'.
+void BuildRP1(const QSqlDatabase& db, int fyear, const QString& fromDate, const QString& toDate,
+              bool periodic, Report& report, const ReportProgress& progress = {});
+
+// ShowRP, the older form: five cells a row (code, the ledger's or sub-ledger's number, name,
+// amount, total), the sub-ledgers "a}+s rNtL lx;fa vftf", "a}+s art vftf" and
+// "gub lx;fa vftf" as cash and bank, no fiscal year compared, net amounts (receipts Cr - Dr,
+// payments Dr - Cr), and, without the period flag, every row from the From date on.
+void BuildRP(const QSqlDatabase& db, const QString& fromDate, const QString& toDate, bool periodic,
+             Report& report, const ReportProgress& progress = {});
+
+// Cr - Dr of the ledger's rows outside those three sub-ledgers, dated from the From date (and
+// up to the To date when periodic), of every fiscal year; nothing found when there is no row.
+std::optional<Money> GetlBalRP(const QSqlDatabase& db, int lcode, bool periodic,
+                               const QString& toDate, const QString& fromDate);

@@ -1,0 +1,243 @@
+// The reference account statement.
+#include "reports/ReferenceStatement.h"
+
+#include "accounts/ChartNames.h"
+#include "db/OfficeSchema.h"
+#include "db/PrefixMatch.h"
+#include "db/Sql.h"
+#include "layout/ReportTexts.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kColumns = 10;
+const CellStyle kBold{.Bold = true};
+const std::vector<int> kRuleLengths = {7, 15, 41, 41, 9, 9, 20, 20, 20, 8};
+
+QString Amount(Money amount)
+{
+    return AmountText(amount, kAmountMask);
+}
+
+// A quantity or rate: "0.00" when above zero, else a blank.
+QString Positive(double value)
+{
+    return value > 0 ? AmountText(value) : kBlankCell;
+}
+
+// A row's debit and credit, and the balance and side after it, in cells 6 to 9.
+void PutSums(QStringList& cells, Money dr, Money cr, Money balance, const QString& side)
+{
+    cells[6] = Amount(dr);
+    cells[7] = Amount(cr);
+    cells[8] = Amount(balance.Abs());
+    cells[9] = side;
+}
+
+// Closes a group or the report: a rule, the bold total row, a rule.
+void AddTotal(ReportRowList& rows, const QString& caption, Money dr, Money cr, const QString& side)
+{
+    rows.Add(RuleRow(kRuleLengths));
+    QStringList cells(kColumns, kBlankCell);
+    cells[2] = caption;
+    PutSums(cells, dr, cr, dr - cr, side);
+    rows.Add({.Cells = cells, .Kind = ReportRowKind::Total, .Style = kBold});
+    rows.Add(RuleRow(kRuleLengths));
+}
+
+const QString kTotalText = QStringLiteral("       hDdfM");
+
+// The debtor and creditor ledgers' accounts, as a condition on an account code column.
+QString IsDebtorOrCreditor(const QString& column, SqlParams& params)
+{
+    params << DebtorsLedgerName << CreditorsLedgerName;
+    return column +
+           " IN (SELECT Acc.Accode FROM Ledger JOIN SubLedger ON SubLedger.LCode = Ledger.Lcode "
+           "JOIN Acc ON Acc.SubCode = SubLedger.SubCode WHERE Ledger.Name IN (?, ?))";
+}
+
+} // namespace
+
+std::vector<ReportColumn> ReferenceLoadColumns()
+{
+    const QStringList headings = {"VNO",  "Date",  "Particulars", "VType",   "Qty",
+                                  "Rate", "Debit", "Credit",      "Balance", "Status"};
+    const int widths[kColumns] = {1200, 1800, 4200, 1000, 1000, 1400, 1600, 1600, 1600, 600};
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns.push_back({.Heading = headings[c],
+                           .WidthTwips = widths[c],
+                           .Align = c >= 6 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left,
+                           .HeadingScript = TextScript::Latin});
+    return columns;
+}
+
+std::vector<ReportColumn> ReferenceColumns(ReferenceMode mode)
+{
+    const QStringList headings = {mode == ReferenceMode::Summary ? "sf]*" : "ef}+g+=",
+                                  "ldlt",
+                                  "ljj/)f",
+                                  "k|of]hg",
+                                  "kl/df)f",
+                                  "b/",
+                                  "*]lj^",
+                                  "qm]l*^",
+                                  "af+sL",
+                                  "s}lkmot"};
+    const int widths[kColumns] = {1200, 1500, 4200, 4200, 1000, 1400, 1800, 1800, 1600, 1000};
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns.push_back({.Heading = headings[c],
+                           .WidthTwips = widths[c],
+                           .Align = c >= 4 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left});
+    return columns;
+}
+
+std::vector<AccountChoice> LoadKosh(const QSqlDatabase& db)
+{
+    std::vector<AccountChoice> funds;
+    for (const SqlRow& row :
+         RowsSql(db,
+                 "SELECT Acc.Name, Acc.Accode FROM Ledger JOIN SubLedger ON SubLedger.LCode = "
+                 "Ledger.Lcode JOIN Acc ON Acc.SubCode = SubLedger.SubCode WHERE Ledger.Name = ? "
+                 "ORDER BY Acc.Name, Acc.Accode",
+                 {FundAccountLedgerName}))
+        funds.push_back({row.at(0).toString(), row.at(1).toInt()});
+    return funds;
+}
+
+QStringList ReferenceAccountNames(const QSqlDatabase& db, const QString& typed)
+{
+    SqlParams params;
+    const QString among = IsDebtorOrCreditor("Acc.Accode", params);
+    const SqlCondition begins = BeginsWith("Acc.Name", ColumnWidth("Acc", "Name"), typed, true);
+    params << begins.Value;
+    QStringList names;
+    for (const SqlRow& row : RowsSql(db,
+                                     "SELECT Acc.Name FROM Acc WHERE " + among + " AND " +
+                                         begins.Sql + " ORDER BY Acc.Name",
+                                     params))
+        names << row.at(0).toString();
+    return names;
+}
+
+void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, Report& report)
+{
+    report.Columns = ReferenceColumns(ReferenceMode::Summary);
+    const auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+
+    SqlParams params;
+    const QString among = IsDebtorOrCreditor("Master.aCode", params);
+    params << dates.From << dates.To;
+    const std::vector<SqlRow> read =
+        RowsSql(db,
+                "SELECT Master.aCode, Ref.Name, Master.Code, Acc.Name, sum(Master.PQty), "
+                "sum(Master.SQty), sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
+                "Acc.Accode = Master.Code JOIN Acc Ref ON Ref.Accode = Master.aCode WHERE " +
+                    among +
+                    " AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, Ref.Name, "
+                    "Master.Code, Acc.Name ORDER BY Master.aCode, Master.Code",
+                params);
+
+    Money dr, cr, grandDr, grandCr;
+    const auto closeGroup = [&] {
+        if ((dr + cr).IsZero())
+            return;
+        AddTotal(*rows, kTotalText, dr, cr, RunningSide(cr, dr));
+        grandDr += dr;
+        grandCr += cr;
+        dr = cr = Money();
+    };
+    int reference = 0;
+    for (size_t n = 0; n < read.size(); ++n) {
+        const SqlRow& r = read[n];
+        if (n == 0 || r.at(0).toInt() != reference) {
+            closeGroup();
+            reference = r.at(0).toInt();
+            QStringList heading(kColumns, kBlankCell);
+            heading[2] = r.at(1).toString();
+            rows->Add({.Cells = heading,
+                       .Kind = ReportRowKind::Group,
+                       .Code = reference,
+                       .Style = kBold});
+        }
+        const Money lineDr = AmountOf(r.at(6));
+        const Money lineCr = AmountOf(r.at(7));
+        dr += lineDr;
+        cr += lineCr;
+        QStringList cells(kColumns, kBlankCell);
+        cells[0] = r.at(2).toString();
+        cells[2] = r.at(3).toString();
+        cells[4] = Positive(r.at(5).toDouble() - r.at(4).toDouble());
+        PutSums(cells, lineDr, lineCr, cr - dr, RunningSide(cr, dr));
+        rows->Add({.Cells = cells, .Kind = ReportRowKind::Account, .Code = r.at(2).toInt()});
+    }
+    closeGroup();
+
+    QStringList grand(kColumns, kBlankCell);
+    grand[2] = QStringLiteral("       sÒn hDdfM");
+    PutSums(grand, grandDr, grandCr, grandDr - grandCr, TotalSide(grandCr, grandDr));
+    rows->Add({.Cells = grand, .Kind = ReportRowKind::Total, .Style = kBold});
+    rows->Add(RuleRow(kRuleLengths));
+    report.TotalDr = grandDr;
+    report.TotalCr = grandCr;
+}
+
+void BuildReferenceDetails(const QSqlDatabase& db, int code, const StatementDates& dates,
+                           int fundCode, Report& report)
+{
+    report.Columns = ReferenceColumns(ReferenceMode::Details);
+    const auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+
+    SqlParams params{code, dates.From, dates.To};
+    QString sql = "SELECT Master.VC, Master.Vno, Master.Date, Acc.Name, Master.Remarks, "
+                  "Master.PQty, Master.SQty, Master.Rate, Master.Debit, Master.Credit FROM Master "
+                  "JOIN Acc ON Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = "
+                  "Acc.SubCode WHERE Master.aCode = ? AND Master.Date >= ? AND Master.Date <= ?";
+    if (fundCode > 0) {
+        sql += " AND Master.Code = ?";
+        params << fundCode;
+    }
+    sql += " ORDER BY Master.Date, Master.Voucher_No, Master.Index_Rec";
+
+    Money dr, cr;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        const Money lineDr = AmountOf(r.at(8));
+        const Money lineCr = AmountOf(r.at(9));
+        dr += lineDr;
+        cr += lineCr;
+        QStringList cells = {r.at(0).toString() + r.at(1).toString(),
+                             r.at(2).toString(),
+                             r.at(3).toString(),
+                             r.at(4).toString(),
+                             Positive(r.at(5).toDouble() + r.at(6).toDouble()),
+                             Positive(r.at(7).toDouble()),
+                             kBlankCell,
+                             kBlankCell,
+                             kBlankCell,
+                             kBlankCell};
+        PutSums(cells, lineDr, lineCr, dr - cr, RunningSide(cr, dr));
+        rows->Add({.Cells = cells, .Kind = ReportRowKind::VoucherLine});
+    }
+    AddTotal(*rows, kTotalText, dr, cr, TotalSide(cr, dr));
+    report.TotalDr = dr;
+    report.TotalCr = cr;
+}
+
+ReportPrintRecipe ReferencePrintRecipe(ReferenceMode mode, const QString& nameText,
+                                       const StatementDates& dates, const QString& officeName,
+                                       const QString& officeAddress)
+{
+    return {
+        .Fields = {"VNO", "Date", "Particular", "Remarks", "Qty", "Rate", "Debit", "Credit",
+                   "Balance", "Status"},
+        .HeaderLabels = {{"lblacname", mode == ReferenceMode::Summary ? QStringLiteral(";a} vftfx?")
+                                                                      : "vftfM " + nameText},
+                         {"lbldate", "ldlt " + dates.From + " b]lv " + dates.To},
+                         {"lblcomname", officeName},
+                         {"LblComm", officeAddress}},
+        .EmptyMessage = kStatementNotFound};
+}

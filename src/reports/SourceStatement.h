@@ -1,0 +1,33 @@
+// The source statement of one account ("SStatement"): every current-year voucher that touches
+// the account in a date range, with all its lines under a blank row, so that each amount shows
+// where it came from or went to; only the account's own lines move its running balance.
+#pragma once
+
+#include "layout/ReportPrint.h"
+#include "layout/ReportTable.h"
+#include "reports/StatementFamily.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+std::vector<ReportColumn> SourceStatementColumns();
+
+// The year rule of the source statement: its lines are always of the current year; its opening
+// counts every year for an account of type "BS", the current year for any other type.
+StatementYears SourceOpeningYears(const QString& acType);
+
+// Builds the statement into the report: the opening row when rows before From count, the
+// vouchers in date and voucher order (their lines in line order), the closing rows; the totals
+// are the account's own. Progress goes as the share of lines done.
+void BuildSourceStatement(const QSqlDatabase& db, int fyear, int code, const StatementDates& dates,
+                          Report& report, const ReportProgress& progress);
+
+// The print on "SSTReport1": the rows up to the rule before the totals, each cell as it stands
+// (the dates with "/", which the window's rows give), and the header's and footer's labels:
+// office, account name as typed, period and the totals of the last Show.
+ReportPrintRecipe SourceStatementPrintRecipe(const QString& officeName,
+                                             const QString& officeAddress, const QString& nameText,
+                                             const StatementDates& dates, Money totalDr,
+                                             Money totalCr);

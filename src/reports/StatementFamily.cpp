@@ -1,0 +1,85 @@
+// What the account statements share.
+#include "reports/StatementFamily.h"
+
+#include "layout/ReportTexts.h"
+#include "text/BsDate.h"
+
+bool IsNoDateText(const QString& text)
+{
+    return text == NoDate || text == BlankDateMask;
+}
+
+InputCheck CheckStatementDates(const StatementDates& dates, const QString& fromBox,
+                               const QString& toBox)
+{
+    if (IsNoDateText(dates.From))
+        return InputCheck::Fail(kEnterBeginningDate, fromBox);
+    if (IsNoDateText(dates.To))
+        return InputCheck::Fail(kEnterEndingDate, toBox);
+    if (dates.From > dates.To)
+        return InputCheck::Fail(kBeginningAfterEnding, fromBox);
+    return InputCheck::Pass();
+}
+
+InputCheck CheckStatementInput(int code, const StatementDates& dates)
+{
+    if (code == 0)
+        return InputCheck::Fail(kSelectAccountName);
+    return CheckStatementDates(dates);
+}
+
+QString RunningSide(Money debit, Money credit)
+{
+    if (debit > credit)
+        return kDebitMarker;
+    return debit < credit ? kCreditMarker : kNilMarker;
+}
+
+QString TotalSide(Money debit, Money credit)
+{
+    return debit > credit ? kDebitMarker : kCreditMarker;
+}
+
+ReportRow RuleRow(const std::vector<int>& lengths)
+{
+    ReportRow row{.Kind = ReportRowKind::Rule};
+    for (const int length : lengths)
+        row.Cells << RuleText(length);
+    return row;
+}
+
+StatementYears StatementYearsOf(const QString& acType)
+{
+    return acType == QStringLiteral("PL") ? StatementYears::CurrentOnly : StatementYears::Every;
+}
+
+ReplacedCellTexts::ReplacedCellTexts(const ReportRows& rows, QString from, QString to,
+                                     int firstCell, int lastCell)
+    : rows_(rows), from_(std::move(from)), to_(std::move(to)), firstCell_(firstCell),
+      lastCell_(lastCell)
+{
+}
+
+QString ReplacedCellTexts::Cell(int row, int cell) const
+{
+    QString text = rows_.Cell(row, cell);
+    if (cell >= firstCell_ && (lastCell_ < 0 || cell <= lastCell_))
+        text.replace(from_, to_);
+    return text;
+}
+
+ShareProgress::ShareProgress(const ReportProgress& progress, long long count)
+    : progress_(progress), count_(count)
+{
+}
+
+void ShareProgress::Done(long long done)
+{
+    if (!progress_ || count_ <= 0)
+        return;
+    const long long share = done * 100 / count_;
+    if (share != shown_) {
+        progress_(ShareCompletedText(done, count_));
+        shown_ = share;
+    }
+}

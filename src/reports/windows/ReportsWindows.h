@@ -1,0 +1,4 @@
+// Registers the commands of the report windows.
+#pragma once
+
+void RegisterReportsCommands();

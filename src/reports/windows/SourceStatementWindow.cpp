@@ -1,0 +1,214 @@
+// The source statement window.
+#include "reports/windows/SourceStatementWindow.h"
+
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "layout/ReportTexts.h"
+#include "reports/StatementAccounts.h"
+#include "reports/StatementLayouts.h"
+#include "reports/windows/StatementWindows.h"
+#include "text/BsDate.h"
+#include "text/TextScript.h"
+#include "widgets/CaptionProgress.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormControls.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame)
+    : ReportWindow(session, frame, {.ShowName = "CmdPreview", .ShowCaption = "&Show"})
+{
+    setObjectName("SStatement");
+    setWindowTitle("Sourse Account Statement");
+    // The caption ends as the frame's own, whatever it showed before.
+    SetProgressEnding(CaptionProgress::Ending::FixedCaption);
+
+    Label1 = NamedLabel(this, "Main Account", "Label1");
+    TxtSearch = NamedBox(this, "TxtSearch");
+    TxtSearch->setFont(FontFor(TextScript::Legacy, 12));
+    LstText = new PopupLookupList(TxtSearch);
+    LstText->setObjectName("LstText");
+    lblaccode = NamedLabel(this, "0", "lblaccode");
+    lblaccode->hide();
+    lbl1 = NamedLabel(this, "From", "lbl1");
+    txtdate = new DateBox(this);
+    txtdate->setObjectName("txtdate");
+    lbl2 = NamedLabel(this, "To", "lbl2");
+    txtdate1 = new DateBox(this);
+    txtdate1->setObjectName("txtdate1");
+    CmdPreview = ShowButton();
+    CmdPrint = PrintButton();
+    ExportButton()->hide();
+    CmdClose = NamedButton(this, "&Close", "CmdClose");
+    ListView1 = Grid();
+
+    Menu = new QMenuBar(this);
+    MnuReFresh = Menu->addMenu("Refresh");
+    MnuReFresh->setObjectName("MnuReFresh");
+    // "Data" stays hidden; Ctrl+C exports.
+    MnuData = new QMenu("Data", this);
+    MnuData->setObjectName("MnuData");
+    MnuData->addAction("Load Voucher")->setObjectName("MnuVno");
+    MnuData->addSeparator();
+    mnucopy = MnuData->addAction("Export to Ms Excel");
+    mnucopy->setObjectName("mnucopy");
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, TxtSearch, lbl1, txtdate, lbl2, txtdate1})
+        bar->addWidget(w);
+    bar->setStretchFactor(TxtSearch, 1);
+    bar->addStretch(1);
+    for (QPushButton* b : {CmdPreview, CmdPrint, CmdClose})
+        bar->addWidget(b);
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(Menu);
+    outer->addLayout(bar);
+    outer->addWidget(ListView1, 1);
+
+    InstallKeys();
+    InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
+    TxtSearch->installEventFilter(this);
+    ListView1->installEventFilter(this);
+    connect(TxtSearch, &QLineEdit::textChanged, this,
+            [this] { Run([this] { TxtSearch_Change(); }); });
+    for (DateBox* box : {txtdate, txtdate1})
+        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
+}
+
+void SourceStatementWindow::LoadWindow()
+{
+    SetColumns(SourceStatementColumns());
+}
+
+void SourceStatementWindow::TxtSearch_Change()
+{
+    LstText->SetNames(AccountNamesBeginning(session_.MainConnection(), TxtSearch->text()));
+    LstText->ShowLookupList(TxtSearch->text());
+}
+
+void SourceStatementWindow::TxtSearch_GotFocus()
+{
+    Run([this] { TxtSearch_Change(); });
+    LstText->hide();
+}
+
+void SourceStatementWindow::TxtSearch_LostFocus()
+{
+    Run([this] {
+        const int code =
+            GetCodeByName(session_.MainConnection(), "Acc", "Accode", TxtSearch->text());
+        lblaccode->setText(CodeText(code, 3));
+    });
+    LstText->hide();
+}
+
+void SourceStatementWindow::TxtSearch_Enter()
+{
+    const QString name = LstText->GetListText();
+    if (name.isEmpty()) {
+        CmdPreview->setEnabled(false);
+        CmdPrint->setEnabled(false);
+        return;
+    }
+    TxtSearch->setText(name);
+    LstText->hide();
+    const QSqlDatabase db = session_.MainConnection();
+    const int code = GetCodeByName(db, "Acc", "Accode", name);
+    lblaccode->setText(CodeText(code, 3));
+    if (const std::optional<AccountDateSpan> span = AccountDates(db, code, session_.CurrentFyear)) {
+        txtdate->SetDate(span->First);
+        txtdate1->SetDate(span->Last);
+    }
+    CmdPreview->setEnabled(true);
+}
+
+int SourceStatementWindow::AccountCode() const
+{
+    return lblaccode->text().toInt();
+}
+
+StatementDates SourceStatementWindow::Dates() const
+{
+    return {txtdate->Date(), txtdate1->Date()};
+}
+
+void SourceStatementWindow::CmdPreview_Click()
+{
+    const int code = AccountCode();
+    const StatementDates dates = Dates();
+    if (Refused(CheckStatementInput(code, dates)))
+        return;
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        BuildSourceStatement(session_.MainConnection(), session_.CurrentFyear, code, dates, report,
+                             progress);
+    });
+}
+
+ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
+{
+    ReportLayout layout = SSTReport1Layout();
+    const Report& shown = Shown();
+    const ReplacedCellTexts rows(shown.RowsOrNone(), QString(BsDateSeparator), "/", 1);
+    ReportPreviewWindow* preview = PrintRows(
+        rows, layout,
+        SourceStatementPrintRecipe(session_.OfficeName, session_.OfficeAddress, TxtSearch->text(),
+                                   Dates(), shown.TotalDr, shown.TotalCr));
+    CaptionProgress(frame_ ? frame_->HostWidget() : nullptr, CaptionProgress::Ending::FixedCaption)
+        .End();
+    return preview;
+}
+
+QString SourceStatementWindow::ExportText()
+{
+    return ReportExportText(Shown().Headings(),
+                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, ", "));
+}
+
+void SourceStatementWindow::mnucopy_Click()
+{
+    ExportReport();
+}
+
+void SourceStatementWindow::Closing()
+{
+    ApplyOpenerOnClose(session_, frame_, OpenerRule::EnableOnClose);
+}
+
+bool SourceStatementWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtSearch) {
+        if (event->type() == QEvent::FocusIn)
+            TxtSearch_GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            TxtSearch_LostFocus();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const bool forward = !(key->modifiers() & Qt::ShiftModifier);
+            if (watched == TxtSearch) {
+                Run([this] { TxtSearch_Enter(); });
+                EnterAsTab::FocusNextField(TxtSearch, forward);
+                return true;
+            }
+            if (watched == ListView1) {
+                EnterAsTab::FocusNextField(ListView1, forward);
+                return true;
+            }
+        }
+    }
+    return ReportWindow::eventFilter(watched, event);
+}

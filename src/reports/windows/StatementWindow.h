@@ -1,0 +1,90 @@
+// The account statement window ("Statement"): the statement of one account for a date range,
+// its print and export, and the voucher behind a line. It keeps the window that opened it
+// disabled while it is open, and takes an account from it.
+#pragma once
+
+#include "reports/AccountStatement.h"
+#include "reports/StatementAccounts.h"
+#include "widgets/ReportWindow.h"
+
+#include <vector>
+
+class DateBox;
+class PopupLookupList;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTableView;
+
+// "Statement": its object name and registry key.
+class StatementWindow : public ReportWindow {
+    Q_OBJECT
+public:
+    StatementWindow(Session& session, WindowHost* frame = nullptr);
+
+    // The columns before the first Show, and the opener disabled.
+    void LoadWindow() override;
+    // An account handed over by its opener: its name into the name box (the list fills as
+    // when typed), its code as plain digits, the list hidden. The dates stay as they are.
+    void TakeHandOff(const CommandArgs& args);
+
+    // The picker: the list of the typed name, the list hidden on entering (after a refill) and
+    // leaving, and Enter, which takes the selected account with its default dates.
+    void TxtSearch_Change();
+    void TxtSearch_GotFocus();
+    void TxtSearch_LostFocus();
+    void TxtSearch_Enter();
+
+    void CmdPreview_Click();
+    // The preview of the print; nullptr when nothing is printed.
+    ReportPreviewWindow* CmdPrint_Click();
+    // Double click, Enter in the list and "Load Voucher": the voucher of the selected line.
+    void LoadVoucher();
+    void mnucopy_Click();
+
+    // The account code the picker or the last Show holds (0: none).
+    int AccountCode() const { return code_; }
+    // The voucher number and fiscal year of the row last clicked (0 for other rows).
+    int SelectedVoucherNo() const;
+    int SelectedVoucherYear() const;
+
+    QLabel* Label1;
+    QLineEdit* TxtSearch;
+    PopupLookupList* LstText;
+    QLabel* lblaccode;
+    QLabel* lbl1;
+    DateBox* txtdate;
+    QLabel* lbl2;
+    DateBox* txtdate1;
+    QCheckBox* ChBillCount;
+    QPushButton* CmdPreview;
+    QPushButton* CmdPrint;
+    QPushButton* CmdClose;
+    QTableView* ListView1;
+    QMenuBar* Menu;
+    QMenu* MnuReFresh;
+    QMenu* MnuData;
+    QAction* MnuVno;
+    QAction* mnucopy;
+
+protected:
+    void ShowPressed() override { CmdPreview_Click(); }
+    void PrintPressed() override { CmdPrint_Click(); }
+    void ExportPressed() override { mnucopy_Click(); }
+    QString ExportText() override;
+    // "Data" pops up over a line of a voucher.
+    QMenu* PopupDataMenu(int row, const QPoint& globalPos) override;
+    void Closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const AccountStatementRows* StatementRows() const;
+    StatementDates Dates() const;
+
+    std::vector<AccountChoice> choices_; // the names of the list, with their codes
+    int code_ = 0;
+    QString accountName_;
+};

@@ -1,0 +1,192 @@
+// The balance sheet on both engines: both levels, for the year and up to an end date, as
+// reference files on the small trading book with figures worked out by hand beside them; the
+// year's result equals the income statement's without a stock journal; the edge cases of the
+// balancing rows; and the rows of every year at sub-ledger level.
+#include "reports/BalanceSheet.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "inventory/StockValuation.h"
+#include "layout/ReportTexts.h"
+#include "reports/FinalBook.h"
+#include "reports/IncomeStatement.h"
+#include "reports/RowLookups.h"
+#include "reports/StockBook.h"
+#include "support/BookBuilder.h"
+#include "support/ReferenceFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kClosingStock = QStringLiteral("clGtd dfn z]if");
+const QString kLossToAdjust = QStringLiteral(";+lrtL gf]S;fg -;dfof]hg ug{ af+sL_");
+const QString kProfitToAdjust = QStringLiteral("o; jif{sf] gfkmf÷gf]S;fg -;dfof]hg ug{ af+sL_");
+const QString kEarlierYears = QStringLiteral("ut jif{sf] gfkmf÷gf]S;fg");
+
+} // namespace
+
+// By hand (StockBook.cpp): the cash ledger 1127 and the closing stock 108 ("CMV") or 100
+// (first in first out); the capital 1000. The year's result R = 167 + 120 - (60 + 0 + 100 -
+// 108) = 235 (227), which the profit row adds, and nothing is left for earlier years. Up to
+// 2081/06/30: cash 1102, stock 108, R = 207 - 65 + 120 - (60 + 100 - 108) = 210 (the late
+// income and freight not yet in). At sub-ledger level the sub-ledgers' book balances: cash 827,
+// bank 300, the item 40, R = GetProfitBS = 167.
+TEST(BalanceSheet, BothLevelsAsReferenceFiles)
+{
+    OfficeFixture office;
+    WriteStockBook(office);
+    const QSqlDatabase db = office.Db();
+    const Session& session = office.session();
+    const FinalPeriod year = WholeYear(session), period = UpToPeriodEnd(session);
+    const struct {
+        const char* file;
+        std::function<void(Report&)> build;
+        QString total, result;
+    } cases[] = {
+        {"fixtures/reports/bs-ledger-year-cmv.csv",
+         [&](Report& r) { BuildBSLedger(db, year, "CMV", r); }, "1235.00", "235.00"},
+        {"fixtures/reports/bs-ledger-year-fifo.csv",
+         [&](Report& r) { BuildBSLedger(db, year, "CV", r); }, "1227.00", "227.00"},
+        {"fixtures/reports/bs-ledger-period.csv",
+         [&](Report& r) { BuildBSLedger(db, period, "CMV", r); }, "1210.00", "210.00"},
+        {"fixtures/reports/bs-subledger-year.csv", [&](Report& r) { BuildBSAc(db, year, r); },
+         "1167.00", "167.00"},
+        {"fixtures/reports/bs-subledger-period.csv", [&](Report& r) { BuildBSAc(db, period, r); },
+         "1142.00", "142.00"},
+    };
+    for (const auto& c : cases) {
+        Report report;
+        c.build(report);
+        EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(), c.file)) << c.file;
+        EXPECT_EQ(TotalsOf(report, 3), QStringList({c.total, c.total})) << c.file;
+        EXPECT_EQ(report.TotalDr, report.TotalCr) << c.file;
+        const bool ledgers = FindRow(report, kClosingStock) != nullptr;
+        EXPECT_EQ(CellOf(report, ledgers ? kProfitToAdjust : ";+lrtL gfkmf", 3), c.result)
+            << c.file;
+        EXPECT_EQ(CellOf(report, kEarlierYears, 3), "0.00") << c.file;
+    }
+
+    Report ledgers;
+    BuildBSLedger(db, year, "CMV", ledgers);
+    const std::vector<ReportRow>& rows = RowsOf(ledgers);
+    EXPECT_EQ(rows[3].Cells, QStringList({" ", CashLedgerName, " ", "1127.00"}));
+    EXPECT_EQ(rows[3].Kind, ReportRowKind::Group);
+    EXPECT_EQ(rows[4].Cells,
+              QStringList({"0011", "  " + CashSubLedgerName + " -1_", "827.00", " "}));
+    EXPECT_EQ(rows[4].Kind, ReportRowKind::SubLedger);
+    EXPECT_EQ(rows[4].Code, 11);
+    // The stock ledger is not listed: the stock is the closing-stock row, which takes the group
+    // style since there is no loss.
+    EXPECT_EQ(FindRow(ledgers, StockLedgerName), nullptr);
+    EXPECT_EQ(FindRow(ledgers, kClosingStock)->Style, CellStyle({true, kGroupColour}));
+    EXPECT_EQ(FindRow(ledgers, kLossToAdjust), nullptr);
+
+    Report accounts;
+    BuildBSAc(db, year, accounts);
+    const ReportRow* item = FindRow(accounts, StockLedgerName + " sub -1_");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Cells, QStringList({"51", StockLedgerName + " sub -1_", " ", "40.00"}));
+    EXPECT_EQ(item->Kind, ReportRowKind::Group);
+    EXPECT_EQ(RowsOf(accounts)[0].Cells, QStringList(5, " "));
+    const ReportRow* bank = FindRow(accounts, "  " + BankSubLedgerName);
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->Cells, QStringList({"0120", "  " + BankSubLedgerName, "300.00", " "}));
+    EXPECT_EQ(bank->Kind, ReportRowKind::Account);
+    EXPECT_EQ(bank->Code, StockBook::kBankAccount);
+}
+
+// Without a stock journal the balance sheet's R is the year's result of the income statement,
+// under both methods; both equal the balance queries' own R.
+TEST(BalanceSheet, ResultEqualsTheIncomeStatementsWithoutStockJournal)
+{
+    OfficeFixture office;
+    WriteStockBook(office);
+    const QSqlDatabase db = office.Db();
+    const FinalPeriod year = WholeYear(office.session());
+    for (const QString method : {"CMV", "CV"}) {
+        Report sheet, statement;
+        BuildBSLedger(db, year, method, sheet);
+        BuildPLLedger(db, year, BsDay(2081, 4, 1), method, statement);
+        const double r =
+            GetProfitBS(db, year).ToRupees() + SalesAC(db, year).ToRupees() -
+            (PurchaseAC(db, year).ToRupees() + STKJrn(db, year).ToRupees() +
+             GetOpeningStockValue(db, year.Fyear, method) - GetStockB(db, year, method));
+        EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), AmountText(r)) << method.toStdString();
+        EXPECT_EQ(CellOf(statement, "gfkmf lx;fa", 3), AmountText(r)) << method.toStdString();
+    }
+}
+
+// The balancing rows at ledger level: none when the totals agree before balancing, even with
+// a profit; a result of exactly 0.00 adds neither a loss nor a profit row, and the
+// closing-stock row takes the group style (the earlier year's income of 30 is then the row of
+// earlier years); a loss goes on the assets' side in the group style.
+TEST(BalanceSheet, BalancingRows)
+{
+    using namespace FinalBook;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::vector<Posting>>> vouchers; // fiscal year, postings
+        QString loss, profit, earlier;
+    } cases[] = {
+        {"a loss of 50 earlier, a profit of 50 now: the totals agree",
+         {{1, {{AccountOf(kExpense), 50, 0}, {AccountOf(kCash), 0, 50}}},
+          {2, {{AccountOf(kCash), 50, 0}, {AccountOf(kIncome), 0, 50}}}},
+         "(none)",
+         "(none)",
+         "(none)"},
+        {"income equals expenses: R is 0.00",
+         {{1, {{AccountOf(kCash), 30, 0}, {AccountOf(kIncome), 0, 30}}},
+          {2, {{AccountOf(kCash), 40, 0}, {AccountOf(kIncome), 0, 40}}},
+          {2, {{AccountOf(kExpense), 40, 0}, {AccountOf(kCash), 0, 40}}}},
+         "(none)",
+         "(none)",
+         "30.00"},
+        {"a loss of 25",
+         {{2, {{AccountOf(kExpense), 25, 0}, {AccountOf(kCash), 0, 25}}}},
+         "25.00",
+         "(none)",
+         "(none)"},
+    };
+    for (const auto& c : cases) {
+        OfficeFixture office;
+        WriteFinalBook(office);
+        RunSql(office.Db(), "DELETE FROM Master");
+        RunSql(office.Db(), "UPDATE SubLedger SET CGS = 0");
+        BookBuilder book(office);
+        book.OpeningVoucher({{AccountOf(kCash), 1000, 0}, {AccountOf(kCapital), 0, 1000}});
+        int number = 0;
+        for (const auto& [fyear, postings] : c.vouchers)
+            book.Voucher({.VoucherNo = ++number, .Fyear = fyear}, postings);
+        Report report;
+        BuildBSLedger(office.Db(), WholeYear(office.session()), "CMV", report);
+        EXPECT_EQ(CellOf(report, kLossToAdjust, 3), c.loss) << c.what;
+        EXPECT_EQ(CellOf(report, kProfitToAdjust, 3), c.profit) << c.what;
+        EXPECT_EQ(CellOf(report, kEarlierYears, 3), c.earlier) << c.what;
+        const QStringList totals = TotalsOf(report, 3);
+        ASSERT_EQ(totals.size(), 2) << c.what;
+        EXPECT_EQ(totals[0], totals[1]) << c.what;
+        const bool loss = c.loss != "(none)";
+        EXPECT_EQ(FindRow(report, kClosingStock)->Style.Bold, !loss) << c.what;
+        if (loss) {
+            EXPECT_EQ(FindRow(report, kLossToAdjust)->Style, CellStyle({true, kGroupColour}));
+        }
+    }
+}
+
+// At sub-ledger level no year is compared: the rows of the year after the current one count,
+// while the ledger level leaves them out. The row of earlier years is always there.
+TEST(BalanceSheet, SubLedgerLevelCountsEveryYear)
+{
+    OfficeFixture office;
+    WriteFinalBook(office);
+    const QSqlDatabase db = office.Db();
+    using namespace FinalBook;
+    Report ledgers, accounts;
+    BuildBSLedger(db, WholeYear(office.session()), "CMV", ledgers);
+    BuildBSAc(db, WholeYear(office.session()), accounts);
+    // FinalBook: cash 1645 up to the current year, and 1000 more in the year after.
+    EXPECT_EQ(CellOf(ledgers, CashLedgerName, 3), "1645.00");
+    EXPECT_EQ(CellOf(accounts, CashLedgerName + " sub -1_", 3), "2645.00");
+    EXPECT_NE(FindRow(accounts, kEarlierYears), nullptr);
+}
