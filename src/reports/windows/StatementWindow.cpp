@@ -9,6 +9,7 @@
 #include "reports/windows/StatementWindows.h"
 #include "text/TextScript.h"
 #include "vouchers/FinalTransOpen.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
