@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/ChartNames.h"
+#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "loans/InterestDue.h"
 #include "support/BookBuilder.h"
@@ -46,6 +47,23 @@ public:
     }
 
     BookBuilder& Builder() { return book_; }
+
+    // The current fiscal year 2081/82, super user 1 and an applied branch, with the session
+    // set as after a login, for the loan windows' postings. Gives the year's Sn.
+    int WorkingYear()
+    {
+        book_.FiscalYear(2080, false);
+        const int year = book_.FiscalYear(2081);
+        book_.User(1, "Cashier", "secret", true);
+        Session& s = office_.session();
+        s.CurrentBranchId = book_.Branch("Head Office", true);
+        s.CurrentFyear = GetCurrentFyear(s);
+        s.CurrentUserId = 1;
+        s.CurrentUserName = "Cashier";
+        s.IsSuperUser = true;
+        s.PostingLockWaitMs = 2000;
+        return year;
+    }
     QSqlDatabase Db() const { return office_.Db(); }
 
     // A loan account under the loans-given sub-ledger.

@@ -1,12 +1,23 @@
 // Registration of the loan windows' commands.
 #include "loans/windows/LoansWindows.h"
 
+#include "loans/windows/AmortizationWindow.h"
+#include "loans/windows/LoanIssuedWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
 #include "widgets/Commands.h"
+#include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
 
 void RegisterLoansCommands()
 {
     RegisterWindow<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting",
                                           Place::FixedAt(4500, 2500));
+    RegisterWindow<AmortizationWindow>(Command::LoanIssue, "Amortization", Place::FixedAt(0, 0));
+    RegisterWindow<LoanIssuedWindow>(LoanCommand::Disbursement, "LoanIssued",
+                                     Place::FixedAt(2200, 1800));
+    // The disbursement closed: the set-up window works again.
+    RegisterCommand(Command::ReturnTo("Amortization"), [](WindowHost& frame, const CommandArgs&) {
+        if (QWidget* setup = frame.FindChildWindow("Amortization"))
+            setup->setEnabled(true);
+    });
 }
