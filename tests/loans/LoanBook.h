@@ -14,6 +14,19 @@
 
 #include <optional>
 
+// The rows a query gives, each as its values joined by ",".
+inline QStringList RowTexts(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    QStringList rows;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        QStringList values;
+        for (const QVariant& v : r)
+            values << v.toString();
+        rows << values.join(',');
+    }
+    return rows;
+}
+
 // An amount in rupees.
 inline Money Rs(double rupees)
 {

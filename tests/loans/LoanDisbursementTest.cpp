@@ -22,19 +22,11 @@ namespace {
 // The voucher's lines, every column a posting writes, in line order.
 QStringList Lines(const QSqlDatabase& db, int voucherNo)
 {
-    QStringList lines;
-    for (const SqlRow& r :
-         RowsSql(db,
-                 "SELECT Rec_No, VC, Vno, AcType, Particular, Debit, Credit, BillNo, CBillNo, "
-                 "ChequeNo, Code, Date, Voucher_No, Vtype, Remarks, Fyear, Status, UID, PaidTo, "
-                 "PaidUpto, CID, Bid FROM Master WHERE Voucher_No = ? ORDER BY Index_Rec",
-                 {voucherNo})) {
-        QStringList values;
-        for (const QVariant& v : r)
-            values << v.toString();
-        lines << values.join(',');
-    }
-    return lines;
+    return RowTexts(db,
+                    "SELECT Rec_No, VC, Vno, AcType, Particular, Debit, Credit, BillNo, CBillNo, "
+                    "ChequeNo, Code, Date, Voucher_No, Vtype, Remarks, Fyear, Status, UID, PaidTo, "
+                    "PaidUpto, CID, Bid FROM Master WHERE Voucher_No = ? ORDER BY Index_Rec",
+                    {voucherNo});
 }
 
 class LoanDisbursementTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "loans/windows/AmortizationWindow.h"
 #include "loans/windows/LoanIssuedWindow.h"
+#include "loans/windows/LoanReceiptWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
@@ -15,6 +16,18 @@ void RegisterLoansCommands()
     RegisterWindow<AmortizationWindow>(Command::LoanIssue, "Amortization", Place::FixedAt(0, 0));
     RegisterWindow<LoanIssuedWindow>(LoanCommand::Disbursement, "LoanIssued",
                                      Place::FixedAt(2200, 1800));
+    RegisterWindow<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt",
+                                      Place::FixedAt(1200, 800));
+    // One saved receipt of the year, opened for editing (the loan statement runs it).
+    RegisterCommand(LoanCommand::OpenReceipt, [](WindowHost& frame, const CommandArgs& args) {
+        RunCommand(Command::LoanReceipt, frame);
+        auto* w = qobject_cast<LoanReceiptWindow*>(frame.FindChildWindow("LoanReceipt"));
+        if (!w)
+            return;
+        w->LoadRecord(args.VoucherNo);
+        if (args.Mode == QStringLiteral("Edit"))
+            w->cmdedit_Click();
+    });
     // The disbursement closed: the set-up window works again.
     RegisterCommand(Command::ReturnTo("Amortization"), [](WindowHost& frame, const CommandArgs&) {
         if (QWidget* setup = frame.FindChildWindow("Amortization"))

@@ -6,6 +6,9 @@
 namespace LoanCommand {
 // The disbursement of the loan the set-up window shows (Caller "Amortization"); no menu runs it.
 inline const QString Disbursement = QStringLiteral("LoanDisbursement");
+// One saved receipt of the current year in the receipt window (VoucherNo; Mode "Edit" also
+// enters its edit mode).
+inline const QString OpenReceipt = QStringLiteral("OpenLoanReceipt");
 } // namespace LoanCommand
 
 void RegisterLoansCommands();

@@ -1,0 +1,77 @@
+// What the loan receipt window shows of a loan.
+#include "loans/LoanDues.h"
+
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "layout/FormatMask.h"
+#include "loans/InterestDue.h"
+#include "loans/LoanAgeing.h"
+#include "loans/LoanLookups.h"
+#include "money/DecimalRounding.h"
+#include "text/BsDate.h"
+
+namespace {
+
+Money WholeRupees(double rupees)
+{
+    return Money::FromRupeesChecked(RoundHalfEven(rupees, 0));
+}
+
+} // namespace
+
+LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
+                     const QString& interestUpTo, VoucherMode mode, LoanState& state)
+{
+    const QSqlDatabase& db = session.MainConnection();
+    LoanDues dues;
+    FindLastPaidUpto(db, code, state);
+    dues.LastPaidDate = state.LoanPaidUpto;
+    const double rate = GetLoanRate(db, code);
+    dues.Ageing = GetAgeingLoan(session, code, receiptDate, rate, state);
+    if (mode == VoucherMode::Edit)
+        dues.InterestDue =
+            Money::FromRupeesChecked(GetInterestDue(session, code, interestUpTo, rate, state));
+    else if (interestUpTo > state.LoanPaidUpto)
+        dues.InterestDue = WholeRupees(GetInterestDue(session, code, interestUpTo, rate, state));
+    dues.TotalLoan = GetAccountDebitTotal(db, code);
+    dues.LoanDate = GetLoanStartDate(session, code);
+    dues.Paid = AmountOf(ScalarSql(db, "SELECT sum(Credit) FROM Master WHERE Code = ?", {code}));
+    dues.Due = dues.TotalLoan - dues.Paid;
+    const QString instalment = GetScheduledPayment(db, code);
+    if (!instalment.isEmpty())
+        dues.Instalment = WholeRupees(NumberOrZero(instalment)).ToText("0.00");
+    dues.InterestDays = state.LoanInterestDays;
+    return dues;
+}
+
+QString InterestDaysText(int days)
+{
+    return QStringLiteral("Aofh nfu]sf] lbg ") + (days < 0 ? "" : " ") + QString::number(days) +
+           QStringLiteral(" lbg");
+}
+
+std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const QString& receiptDate,
+                                       Money repaid)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT d.tDate, d.LoanAmt, d.Principal, d.Balance FROM AmDetails d "
+                              "INNER JOIN Amortization a ON a.Accode = d.Accode WHERE d.Accode = "
+                              "? AND a.LoanType <> 'Daily' ORDER BY d.SN",
+                              {code});
+    if (rows.empty())
+        return {{{"XX", "Daily Loan", "", "", ""}, InstalmentState::Payable}};
+    std::vector<ScheduleLine> lines;
+    const Money outstanding = AmountOf(rows.front().at(1)) - repaid;
+    for (const SqlRow& r : rows) {
+        const QString date = r.at(0).toString();
+        const Money balance = AmountOf(r.at(3));
+        ScheduleLine line;
+        line.Cells = {FormatNumber(double(lines.size() + 1), "00"),
+                      QString(date).replace(BsDateSeparator, '/'), AmountOf(r.at(1)).ToText("0.00"),
+                      r.at(3).toString(), AmountOf(r.at(2)).ToText("0.00")};
+        if (date < receiptDate)
+            line.State = outstanding <= balance ? InstalmentState::Paid : InstalmentState::Overdue;
+        lines.push_back(line);
+    }
+    return lines;
+}
