@@ -24,6 +24,7 @@
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -62,18 +63,21 @@ public:
     }
     ~RecordingVoucherWindows()
     {
-        UnregisterVoucherWindow(kJournalWindowName);
-        UnregisterVoucherWindow(kInventoryWindow);
+        for (const QString& window : {kJournalWindowName, kInventoryWindow}) {
+            UnregisterVoucherTypes(window);
+            UnregisterCommand(OpenVoucherCommand(window));
+        }
     }
     QStringList Opened; // "window voucher"
 
 private:
     void Register(const QString& window, const QStringList& types)
     {
-        RegisterVoucherWindow(window, types,
-                              [this, window](WindowHost&, const VoucherOpenRequest& r) {
-                                  Opened << window + " " + QString::number(r.VoucherNo);
-                              });
+        RegisterVoucherTypes(window, types);
+        RegisterCommand(OpenVoucherCommand(window),
+                        [this, window](WindowHost&, const CommandArgs& args) {
+                            Opened << window + " " + QString::number(args.VoucherNo);
+                        });
     }
 };
 

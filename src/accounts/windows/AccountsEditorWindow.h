@@ -32,6 +32,8 @@ public:
     static constexpr int TagRole = Qt::UserRole + 2;
 
     void LoadWindow() override;
+    // The Find dialog gave the editor back: its input again.
+    void ReturnFromFind() { setEnabled(true); }
     void PopulateNode();
     QTreeWidgetItem* FindNode(const QString& key) const;
     QTreeWidgetItem* RememberedNode() const;

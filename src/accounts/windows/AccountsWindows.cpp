@@ -31,7 +31,7 @@ void RegisterAccountsCommands()
     });
     // The Find dialog gives the accounts editor back its input.
     RegisterCommand(Command::ReturnTo("LedgerAc"), [](WindowHost& frame, const CommandArgs&) {
-        if (QWidget* editor = frame.FindChildWindow("LedgerAc"))
-            editor->setEnabled(true);
+        if (auto* editor = qobject_cast<AccountsEditorWindow*>(frame.FindChildWindow("LedgerAc")))
+            editor->ReturnFromFind();
     });
 }
