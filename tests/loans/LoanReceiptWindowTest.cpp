@@ -5,11 +5,15 @@
 #include "loans/LoanBook.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanSetup.h"
+#include "loans/ReceiptSlip.h"
+#include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoansWindows.h"
+#include "support/LayoutCheck.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +23,23 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 void Type(QLineEdit* box, const QString& text)
 {
     box->setText(text);
+}
+
+// The placed text of each named field of the slip shown.
+QString Placed(const ReportPreviewWindow* preview, int field)
+{
+    for (const PlacedPage& page : preview->Report().Pages)
+        for (const PlacedItem& item : page.Items)
+            if (item.Name == QString("Field%1").arg(field))
+                return item.Text;
+    return "(none)";
 }
 
 } // namespace
@@ -41,6 +57,8 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     book.Disburse(301, "2081÷04÷01", 12000, 2, NoDate, year);
     Session& s = office.session();
     s.WorkingDate = "2081÷07÷01";
+    s.OfficeName = "sfof{no";
+    s.OfficePan = "301234567";
     RecordingPrompt prompt;
     WindowHarness windows(s, RegisterLoansCommands);
     auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
@@ -93,10 +111,34 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     Type(w->TxtRno, "15");
     w->CashBankChosen(w->TxtCashBank->findText(CashSubLedgerName));
     EXPECT_EQ(w->LblCashBank->text(), "101");
+    prompt.Answers = {true};
     w->SaveClicked();
-    EXPECT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('\n').toStdString();
+    EXPECT_EQ(prompt.Shown.mid(1), QStringList{"Are you sure to print RECEIPT ?"});
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM Master WHERE Status = 'LoanR'").toInt(),
               3);
+    // The slip of what the window showed: 2000 + 1000 + ... outstanding before it.
+    ASSERT_TRUE(w->SlipShown());
+    EXPECT_EQ(w->SlipShown()->objectName(), "CrystalReports");
+    EXPECT_EQ(w->SlipShown()->windowTitle(), "Print Preview");
+    EXPECT_TRUE(w->SlipShown()->OpensMaximised());
+    const std::map<int, QString> slip = {{1, "sfof{no"},
+                                         {3, "kfgM 301234567"},
+                                         {4, "ldltM 2081÷07÷01"},
+                                         {5, "500.00"},
+                                         {6, "30.00"},
+                                         {7, "-2081÷07÷01_"},
+                                         {8, "0.00"},
+                                         {9, "530.00"},
+                                         {10, "0.00"},
+                                         {11, "530.00"},
+                                         {13, "Cashier"},
+                                         {15, "12000.00"},
+                                         {16, "11500.00"},
+                                         {17, "/]s*{ g+= 00003"},
+                                         {19, "12 Ram"}};
+    for (const auto& [field, text] : slip)
+        EXPECT_EQ(Placed(w->SlipShown(), field), text) << "field " << field;
+    prompt.Shown.clear();
     EXPECT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Idle);
     EXPECT_EQ(w->TxtPrincipal->text(), "0.00");
     EXPECT_EQ(s.WorkingDate, "2081÷07÷01");
@@ -116,8 +158,9 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     ASSERT_TRUE(w->CmdSave->isEnabled());
     Type(w->TxtPrincipal, "400");
     w->AmountLeft(w->TxtPrincipal);
+    prompt.Answers = {false};
     w->SaveClicked();
-    EXPECT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('\n').toStdString();
+    EXPECT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT sum(Debit) FROM Master WHERE Voucher_No = 3 AND "
                                      "Status = 'LoanR'")
                   .toDouble(),
@@ -130,5 +173,74 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     w->TxtVnoChosen();
     EXPECT_FALSE(w->CmdEdit->isEnabled());
     EXPECT_FALSE(w->CmdDelete->isEnabled());
-    EXPECT_TRUE(w->CmdReprint->isEnabled());
+    ASSERT_TRUE(w->CmdReprint->isEnabled());
+    // Re-Print: the balance before is the account's without this receipt, no bracketed date.
+    w->ReprintClicked();
+    ASSERT_TRUE(w->SlipShown());
+    EXPECT_EQ(Placed(w->SlipShown(), 5), "400.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 7), " ");
+    EXPECT_EQ(Placed(w->SlipShown(), 15), "12000.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 16), "11600.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 17), "/]s*{ g+= 00003");
+}
+
+TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int year = book.WorkingYear();
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    // 36500 at 10 %: 10 rupees a day.
+    book.SetUp(301, 36500, 10, "2081÷04÷01", 1000);
+    book.Disburse(301, "2081÷04÷01", 36500, 2, NoDate, year);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* receipt = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(receipt);
+    receipt->InterestDetailsClicked();
+    auto* w = qobject_cast<InterestDetailsWindow*>(windows.FindWindow("IntDetails"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Interest Calculated");
+    w->CalculateClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Please, select proper Account ID."});
+
+    receipt->NameTyped("12");
+    receipt->NameLeft();
+    receipt->TxtUpto->SetDate("2081÷04÷10");
+    receipt->InterestDetailsClicked();
+    EXPECT_EQ(w->TxtAcName->text(), "12 Ram");
+    EXPECT_EQ(w->txtDate2->Date(), "2081÷04÷10");
+    w->CalculateClicked();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
+    EXPECT_EQ(line->text(0), "2081÷04÷02") << "the first day of interest";
+    EXPECT_EQ(line->text(1), "36500.00");
+    EXPECT_EQ(line->text(2), "9.00");
+    EXPECT_EQ(line->text(3), "90.00");
+    EXPECT_EQ(w->lblInt->text(), "Total Interest : 90.00");
+}
+
+TEST(LoanReceiptSlip, FitsItsPage)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "0012 hgs a]xfb'/ yfkf du/");
+    Session& s = office.session();
+    s.CurrentUserName = "Administrator";
+    s.OfficePan = "301234567";
+    ReceiptSlipInput input{.Code = 301,
+                           .Date = "2081÷07÷01",
+                           .InterestUpTo = "2081÷07÷01",
+                           .LoanDate = "2081÷04÷01",
+                           .Principal = Rs(1234567.89),
+                           .Interest = Rs(98765.43),
+                           .Penalty = Rs(5432.10),
+                           .LoanDue = Rs(9876543.21),
+                           .VoucherNo = 12345};
+    ReceiptSlip slip = BuildReceiptSlip(s, input);
+    const PagedReport paged = PageAsPrinted(
+        slip.Layout, slip.Records,
+        {"k|ult ah]t tyf C)f ;xsf/L ;+:yf lnld^]*", "sf&df*f}+ dxfgu/kflnsf", "01-4412345"});
+    EXPECT_EQ(paged.PageCount(), 1);
+    EXPECT_TRUE(LayoutFaults(paged).isEmpty()) << LayoutFaults(paged).join('\n').toStdString();
 }

@@ -9,6 +9,7 @@
 #include "loans/LoanLookups.h"
 #include "loans/windows/LoanPostingSteps.h"
 #include "loans/windows/LoansWindows.h"
+#include "loans/windows/ReceiptSlipPrinting.h"
 #include "text/BsCalendar.h"
 #include "text/BsDate.h"
 #include "text/TextScript.h"
@@ -476,6 +477,8 @@ void LoanReceiptWindow::SaveClicked()
     if (!posted)
         return;
     lastSaved_ = posted->VoucherNo;
+    if (AskYesNo(kPrintReceiptQuestion))
+        PrintSlip(lastSaved_, false);
     ResetAfterSave();
 }
 
@@ -530,7 +533,29 @@ void LoanReceiptWindow::DeleteClicked()
     CmdReprint->setEnabled(false);
 }
 
-void LoanReceiptWindow::ReprintClicked() {}
+void LoanReceiptWindow::ReprintClicked()
+{
+    PrintSlip(TxtVno->currentText().toInt(), true);
+}
+
+void LoanReceiptWindow::PrintSlip(int voucherNo, bool editRecord)
+{
+    Run([&] {
+        const LoanReceiptVoucher v = Shown();
+        const ReceiptSlipInput input{.Code = v.Code,
+                                     .Date = v.Date,
+                                     .InterestUpTo = v.InterestUpTo,
+                                     .LoanDate = TxtLoanDate->Date(),
+                                     .Principal = v.Principal,
+                                     .Interest = v.Interest,
+                                     .Penalty = v.Penalty,
+                                     .LoanDue = v.LoanDue,
+                                     .EditRecord = editRecord,
+                                     .VoucherNo = voucherNo,
+                                     .Fyear = editRecord ? loaded_.Fyear : session_.CurrentFyear};
+        slip_ = PreviewSlip(session_, input, frame_ ? frame_->HostWidget() : this);
+    });
+}
 
 // ---- Saved receipts ----
 
@@ -605,4 +630,13 @@ void LoanReceiptWindow::ScheduleClicked()
         RunCommand(Command::LoanIssue, *frame_);
 }
 
-void LoanReceiptWindow::InterestDetailsClicked() {}
+void LoanReceiptWindow::InterestDetailsClicked()
+{
+    if (!frame_)
+        return;
+    CommandArgs args;
+    args.Caller = objectName();
+    args.Account = LblCode->text();
+    args.ToDate = TxtUpto->Date();
+    RunCommand(LoanCommand::InterestDetails, *frame_, args);
+}

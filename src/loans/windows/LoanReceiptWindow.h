@@ -9,7 +9,10 @@
 #include "loans/LoanReceiptPosting.h"
 #include "loans/LoanState.h"
 #include "loans/windows/LoanNameLookup.h"
+#include "widgets/ReportPreviewWindow.h"
 #include "widgets/WorkingWindow.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -63,6 +66,8 @@ public:
 
     // The receipt as the boxes hold it.
     LoanReceiptVoucher Shown() const;
+    // The slip's preview printed last (null when none was).
+    ReportPreviewWindow* SlipShown() const { return slip_; }
     // The schedule list's lines as last shown.
     const std::vector<ScheduleLine>& ScheduleShown() const { return schedule_; }
 
@@ -123,4 +128,5 @@ private:
     std::vector<ScheduleLine> schedule_;
     LoadedReceipt loaded_;
     int lastSaved_ = 0; // CVno: the receipt saved last
+    QPointer<ReportPreviewWindow> slip_;
 };

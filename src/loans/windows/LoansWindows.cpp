@@ -2,6 +2,7 @@
 #include "loans/windows/LoansWindows.h"
 
 #include "loans/windows/AmortizationWindow.h"
+#include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoanIssuedWindow.h"
 #include "loans/windows/LoanReceiptWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
@@ -18,6 +19,8 @@ void RegisterLoansCommands()
                                      Place::FixedAt(2200, 1800));
     RegisterWindow<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt",
                                       Place::FixedAt(1200, 800));
+    RegisterWindow<InterestDetailsWindow>(LoanCommand::InterestDetails, "IntDetails",
+                                          Place::FixedAt(400, 600));
     // One saved receipt of the year, opened for editing (the loan statement runs it).
     RegisterCommand(LoanCommand::OpenReceipt, [](WindowHost& frame, const CommandArgs& args) {
         RunCommand(Command::LoanReceipt, frame);
