@@ -7,6 +7,7 @@
 #include "accounts/ChartNames.h"
 #include "app/FiscalYears.h"
 #include "db/Sql.h"
+#include "layout/PagedReport.h"
 #include "loans/InterestDue.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
@@ -25,6 +26,16 @@ inline QStringList RowTexts(const QSqlDatabase& db, const QString& sql, const Sq
         rows << values.join(',');
     }
     return rows;
+}
+
+// The text placed for the item of that name (its first on any page); "(none)" when none is.
+inline QString PlacedText(const PagedReport& report, const QString& name)
+{
+    for (const PlacedPage& page : report.Pages)
+        for (const PlacedItem& item : page.Items)
+            if (item.Name == name)
+                return item.Text;
+    return "(none)";
 }
 
 // An amount in rupees.

@@ -32,14 +32,10 @@ void Type(QLineEdit* box, const QString& text)
     box->setText(text);
 }
 
-// The placed text of each named field of the slip shown.
+// The placed text of a field of the slip shown.
 QString Placed(const ReportPreviewWindow* preview, int field)
 {
-    for (const PlacedPage& page : preview->Report().Pages)
-        for (const PlacedItem& item : page.Items)
-            if (item.Name == QString("Field%1").arg(field))
-                return item.Text;
-    return "(none)";
+    return PlacedText(preview->Report(), QString("Field%1").arg(field));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The loan set-up window.
 #include "loans/windows/AmortizationWindow.h"
 
+#include "loans/AmortReport.h"
 #include "loans/windows/LoansWindows.h"
 
 #include "core/Prompt.h"
@@ -14,10 +15,13 @@
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
+#include "widgets/ReportPreviewWindow.h"
 #include "widgets/SelectOnFocus.h"
 #include "widgets/ShowInputCheck.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/WindowHost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -29,6 +33,28 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The legend's texts, and the colours of the rows in each state (the text colour for the future).
+const std::pair<InstalmentAgeing, const char*> kAgeingLegend[] = {
+    {InstalmentAgeing::Cleared, "Cleared"},
+    {InstalmentAgeing::PartlyCovered, "Partially covered"},
+    {InstalmentAgeing::AgeingDue, "Ageing due"},
+    {InstalmentAgeing::Future, "To be paid in Future"}};
+
+QColor AgeingColour(InstalmentAgeing state)
+{
+    switch (state) {
+    case InstalmentAgeing::Cleared:
+        return QColor(0, 0, 128);
+    case InstalmentAgeing::PartlyCovered:
+        return QColor(128, 0, 0);
+    case InstalmentAgeing::AgeingDue:
+        return QColor(255, 0, 0);
+    case InstalmentAgeing::Future:
+        break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 QLineEdit* NumberBox(QWidget* owner, const char* name, const QString& text, bool readOnly = false)
 {
@@ -101,6 +127,17 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     CmdDisbursement = NamedButton(this, "&Disbursement", "CmdDisbursement");
     for (QPushButton* b : {CmdView, CmdSave, CmdPrint, CmdAgeing, CmdDisbursement})
         b->setEnabled(false);
+    TxtCDate = new DateBox(this);
+    TxtCDate->setObjectName("TxtCDate");
+    SelectOnFocus::Install(TxtCDate);
+    txtBhakaNagheko = NumberBox(this, "txtBhakaNagheko", QString(), true);
+    txtDiscontinued = new DateBox(this);
+    txtDiscontinued->setObjectName("txtDiscontinued");
+    txtDiscontinued->hide();
+    txt03 = NumberBox(this, "txt03", QString(), true);
+    txt36 = NumberBox(this, "txt36", QString(), true);
+    txt612 = NumberBox(this, "txt612", QString(), true);
+    txt1ormore = NumberBox(this, "txt1ormore", QString(), true);
 
     auto* form = new QGridLayout;
     const auto row = [&](int r, int c, const QString& caption, QWidget* box, bool legacyCaption) {
@@ -125,6 +162,26 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     row(4, 2, "Kista", txtKista, false);
     row(5, 0, "No. of Kista", txtNKista, false);
     row(5, 2, "Total Interest", txtTotalInterest, false);
+    auto* ageing = new QGridLayout;
+    const auto ageRow = [&](int r, int c, const QString& caption, QWidget* box, bool legacyText) {
+        QLabel* label = NamedLabel(this, caption);
+        if (legacyText)
+            label->setFont(legacy);
+        ageing->addWidget(label, r, c);
+        ageing->addWidget(box, r, c + 1);
+    };
+    ageRow(0, 0, "ldlt ;Ddsf]", TxtCDate, true);
+    ageRow(0, 2, "efsf gf#]sf] C)f", txtBhakaNagheko, true);
+    ageRow(1, 0, "0-3 months", txt03, false);
+    ageRow(1, 2, "3-6 months", txt36, false);
+    ageRow(2, 0, "6-12 months", txt612, false);
+    ageRow(2, 2, "Above 1 yr", txt1ormore, false);
+    int legendColumn = 0;
+    for (const auto& [state, text] : kAgeingLegend) {
+        QLabel* swatch = NamedLabel(this, text);
+        swatch->setStyleSheet(QString("color: %1").arg(AgeingColour(state).name()));
+        ageing->addWidget(swatch, 3, legendColumn++);
+    }
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdCalc, CmdView, CmdSave, CmdPrint, CmdAgeing, CmdDisbursement})
         buttons->addWidget(b);
@@ -132,6 +189,7 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     outer->setMenuBar(menuBar);
     outer->addLayout(form);
     outer->addLayout(buttons);
+    outer->addLayout(ageing);
     outer->addWidget(ListView1, 1);
     resize(TwipsToPixels(11800), TwipsToPixels(8400));
 
@@ -165,6 +223,8 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     connect(CmdView, &QPushButton::clicked, this, &AmortizationWindow::ShowClicked);
     connect(CmdSave, &QPushButton::clicked, this, &AmortizationWindow::SaveClicked);
     connect(MnuSchedule, &QAction::triggered, this, &AmortizationWindow::RebuildClicked);
+    connect(CmdAgeing, &QPushButton::clicked, this, &AmortizationWindow::AgeingClicked);
+    connect(CmdPrint, &QPushButton::clicked, this, &AmortizationWindow::PrintClicked);
     connect(CmdDisbursement, &QPushButton::clicked, this, &AmortizationWindow::DisbursementClicked);
 }
 
@@ -173,6 +233,7 @@ AmortizationWindow::~AmortizationWindow() = default;
 void AmortizationWindow::LoadWindow()
 {
     txtDate->SetDate(session_.WorkingDate);
+    TxtCDate->SetDate(session_.WorkingDate);
     Run([this] {
         lookup_->Load(session_.MainConnection());
         if (session_.ScheduleAccountName.isEmpty())
@@ -331,6 +392,7 @@ bool AmortizationWindow::ListSchedule()
 {
     listingMode_ = QStringLiteral("Show");
     ClearListing();
+    listed_.clear();
     const LoanSetupTerms terms = Terms();
     const InputCheck check = CheckShow(terms);
     if (check.Passed()) {
@@ -344,8 +406,8 @@ bool AmortizationWindow::ListSchedule()
     }
     if (ShowFailedCheck(this, check))
         return false;
-    const std::vector<ScheduleRow> rows =
-        SetupSchedule(terms, ListedScheduleType(cmbLT->currentText()));
+    listed_ = SetupSchedule(terms, ListedScheduleType(cmbLT->currentText()));
+    const std::vector<ScheduleRow>& rows = listed_;
     for (const QStringList& texts : ScheduleListingRows(rows)) {
         auto* item = new QTreeWidgetItem(ListView1, texts);
         for (int c = 2; c < int(texts.size()); ++c)
@@ -398,4 +460,44 @@ LoanToDisburse AmortizationWindow::LoanShown() const
 {
     const LoanSetupTerms t = Terms();
     return {t.Code, t.Name, t.Loan, t.Start};
+}
+
+void AmortizationWindow::AgeingClicked()
+{
+    Run([this] {
+        const bool listed = ListSchedule();
+        listingMode_ = QStringLiteral("Ageing");
+        ageing_ =
+            AgeSchedule(session_, int(NumberOrZero(LblCode->text())), listed_, TxtCDate->Date());
+        if (!listed)
+            return;
+        for (size_t i = 0; i < ageing_->States.size(); ++i) {
+            QTreeWidgetItem* item = ListView1->topLevelItem(int(i));
+            const InstalmentAgeing state = ageing_->States[i];
+            for (int c = 0; c < item->columnCount(); ++c) {
+                QFont font = item->font(c);
+                font.setBold(state != InstalmentAgeing::Future);
+                item->setFont(c, font);
+                item->setForeground(c, AgeingColour(state));
+            }
+        }
+        if (ageing_->Overdue)
+            txtBhakaNagheko->setText(ageing_->Overdue->ToText("0.00"));
+        if (!ageing_->Discontinued.isEmpty())
+            txtDiscontinued->SetDate(ageing_->Discontinued);
+    });
+}
+
+void AmortizationWindow::PrintClicked()
+{
+    Run([this] {
+        std::optional<ScheduleAgeing> ageing;
+        if (listingMode_ == QStringLiteral("Ageing") && ageing_) {
+            ageing = ageing_;
+            ageing->Discontinued = txtDiscontinued->Date();
+        }
+        AmortPrint print = BuildAmortPrint(session_, Terms(), ageing);
+        printed_ = ReportPreviewWindow::Show(print.Layout, print.Records, session_,
+                                             frame_ ? frame_->HostWidget() : this);
+    });
 }

@@ -4,11 +4,17 @@
 #pragma once
 
 #include "loans/LoanSetup.h"
+#include "loans/ScheduleAgeing.h"
 #include "loans/windows/DisbursementSource.h"
 #include "loans/windows/LoanNameLookup.h"
+#include "widgets/ReportPreviewWindow.h"
 #include "widgets/WorkingWindow.h"
 
+#include <QPointer>
+
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DateBox;
 class KeyTable;
@@ -41,6 +47,14 @@ public:
     void ShowClicked();
     void SaveClicked();
     void RebuildClicked();
+    // "Ageing Details": the listing again, each instalment coloured by how far the repayments
+    // reach on the as-of date, and the ageing figures kept for the print.
+    void AgeingClicked();
+    // "&Print": the schedule through the layout AmortReport, with the ageing figures after
+    // "Ageing Details".
+    void PrintClicked();
+    // The schedule's preview printed last (null when none was).
+    ReportPreviewWindow* PrintShown() const { return printed_; }
     // "&Disbursement": the disbursement window for the loan shown, this window its caller.
     void DisbursementClicked();
     LoanToDisburse LoanShown() const override;
@@ -72,6 +86,13 @@ public:
     QPushButton* CmdPrint;
     QPushButton* CmdAgeing;
     QPushButton* CmdDisbursement;
+    DateBox* TxtCDate;
+    QLineEdit* txtBhakaNagheko;
+    DateBox* txtDiscontinued;
+    QLineEdit* txt03;
+    QLineEdit* txt36;
+    QLineEdit* txt612;
+    QLineEdit* txt1ormore;
 
 private:
     void ShowTerms(const LoanSetupTerms& terms);
@@ -86,4 +107,8 @@ private:
     KeyTable* keys_;
     // Which button produced the rows listed: "Show" or "Ageing".
     QString listingMode_;
+    std::vector<ScheduleRow> listed_;
+    // The figures of the last "Ageing Details".
+    std::optional<ScheduleAgeing> ageing_;
+    QPointer<ReportPreviewWindow> printed_;
 };
