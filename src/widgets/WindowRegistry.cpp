@@ -26,6 +26,14 @@ void Load(QWidget* window, const CommandArgs& args)
     }
 }
 
+// A fixed border: no minimise or maximise button. Changing the flags hides the sub-window.
+void FixBorder(QMdiSubWindow* sub)
+{
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    sub->show();
+}
+
 void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
 {
     if (entry.Access.SuperUsersOnly && !frame.session().IsSuperUser) {
@@ -51,6 +59,8 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
         return;
     case WindowPlace::Kind::CentredInFrame: {
         QMdiSubWindow* sub = frame.ShowChild(window);
+        if (sub && entry.Place.FixedBorder)
+            FixBorder(sub);
         Load(window, args);
         if (sub) {
             const QRect area = frame.MdiArea()->viewport()->rect();
@@ -68,8 +78,7 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     }
     QMdiSubWindow* sub = frame.ShowChild(window, entry.Place.Twips);
     if (sub && entry.Place.FixedBorder)
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+        FixBorder(sub);
     Load(window, args);
 }
 } // namespace

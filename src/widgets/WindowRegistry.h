@@ -42,6 +42,10 @@ inline WindowPlace Centred()
 {
     return {WindowPlace::Kind::CentredInFrame, {}, false};
 }
+inline WindowPlace FixedCentred()
+{
+    return {WindowPlace::Kind::CentredInFrame, {}, true};
+}
 inline WindowPlace ModalAt(int x, int y)
 {
     return {WindowPlace::Kind::ModalOverFrame, {x, y}, false};

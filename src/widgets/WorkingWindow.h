@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <type_traits>
+
 class CalculatorWindow;
 class WindowHost;
 struct Session;
@@ -55,8 +57,17 @@ protected:
     void ReleaseMainMenu() { menu_.Release(); }
 
     // Runs one step of an event handler; a failure is shown as "number: description" and the
-    // window stays as it was. False when the step failed.
-    template <typename Step> bool Run(Step&& step) { return Trap(std::forward<Step>(step)); }
+    // window stays as it was. False when the step failed, or when a step that answers (returns
+    // bool) answered false: the handler then stops as the step did.
+    template <typename Step> bool Run(Step&& step)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Step&>, bool>) {
+            bool answer = false;
+            return Trap([&] { answer = step(); }) && answer;
+        } else {
+            return Trap(std::forward<Step>(step));
+        }
+    }
 
     // Shows a failed check's message and puts the focus in its box; true when the check
     // failed.

@@ -206,14 +206,12 @@ void AccountsEditorWindow::BuildMenus()
 void AccountsEditorWindow::LoadWindow()
 {
     caller_ = Args().Caller.isEmpty() ? session_.DialogCaller : Args().Caller;
-    try {
+    Run([&] {
         PopulateNode();
         rememberedKey_ = "def";
         if (QTreeWidgetItem* root = TreeView1->topLevelItem(0))
             root->setExpanded(true);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     HoldMainMenu();
     accountFrame->chkBc->setEnabled(session_.OptionBudgeting);
 }
@@ -282,11 +280,7 @@ void AccountsEditorWindow::NodeClicked(QTreeWidgetItem* item)
     selected_ = true;
     const QString tag = Tag(item);
     if (tag == "subledger" || tag == "account") {
-        try {
-            accountFrame->LoadGroupList();
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        Run([&] { accountFrame->LoadGroupList(); });
     }
 }
 
@@ -472,7 +466,7 @@ void AccountsEditorWindow::NewLedger()
     QTreeWidgetItem* group = RememberedNode();
     if (Tag(group) != "def")
         return;
-    try {
+    Run([&] {
         editedKey_.clear();
         ResetAll();
         ApplyMode(Mode::CreatingLedger);
@@ -481,9 +475,7 @@ void AccountsEditorWindow::NewLedger()
                               GetDefaultType(db, CodeOf(group)));
         ledgerFrame->TxtName->setFocus();
         HideTypeLists();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::EditLedger()
@@ -491,7 +483,7 @@ void AccountsEditorWindow::EditLedger()
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "ledger")
         return;
-    try {
+    Run([&] {
         const std::optional<LedgerRow> row = LoadLedger(session_.MainConnection(), CodeOf(node));
         if (!row) {
             ShowMessage("Record not found.", PromptIcon::None);
@@ -503,9 +495,7 @@ void AccountsEditorWindow::EditLedger()
         HideTypeLists();
         accountFrame->cmBbigunit->hide();
         ledgerFrame->TxtName->setFocus();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::SaveLedgerClicked()
@@ -513,7 +503,7 @@ void AccountsEditorWindow::SaveLedgerClicked()
     LedgerRow row = ledgerFrame->Row();
     if (!Passes(CheckLedgerInput(row)))
         return;
-    try {
+    Run([&] {
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::Saved) {
             if (IsEditing()) {
@@ -530,9 +520,7 @@ void AccountsEditorWindow::SaveLedgerClicked()
                 ShowMessage("Ledger name already exists.", PromptIcon::Warning);
             ShowMessage("Unable to perform operation.");
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     CancelAll();
 }
 
@@ -543,7 +531,7 @@ void AccountsEditorWindow::NewSubLedger()
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "ledger")
         return;
-    try {
+    Run([&] {
         ResetAll();
         editedKey_.clear();
         ApplyMode(Mode::CreatingSubLedger);
@@ -553,9 +541,7 @@ void AccountsEditorWindow::NewSubLedger()
                                  GetLedgerType(db, CodeOf(node)), IsExpAc(db, CodeOf(node)));
         accountFrame->cmBbigunit->hide();
         subLedgerFrame->txtSname->setFocus();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::EditSubLedger()
@@ -563,7 +549,7 @@ void AccountsEditorWindow::EditSubLedger()
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "subledger")
         return;
-    try {
+    Run([&] {
         const QSqlDatabase db = session_.MainConnection();
         const std::optional<SubLedgerRow> row = LoadSubLedger(db, CodeOf(node));
         if (!row) {
@@ -574,9 +560,7 @@ void AccountsEditorWindow::EditSubLedger()
         editedKey_ = node->data(0, KeyRole).toString();
         ApplyMode(Mode::EditingSubLedger);
         subLedgerFrame->txtSname->setFocus();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::SaveSubLedgerClicked()
@@ -584,20 +568,19 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
     SubLedgerRow row = subLedgerFrame->Row();
     if (!Passes(CheckSubLedgerInput(row)))
         return;
-    try {
-        const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
-        if (outcome == SaveOutcome::NotFound) {
-            ShowMessage("Record not found.", PromptIcon::Critical);
-            return;
-        }
-        if (outcome == SaveOutcome::DuplicateName) {
-            ShowMessage("Duplicated name or Anusuchi no.");
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
+            if (outcome == SaveOutcome::NotFound) {
+                ShowMessage("Record not found.", PromptIcon::Critical);
+                return false;
+            }
+            if (outcome == SaveOutcome::DuplicateName) {
+                ShowMessage("Duplicated name or Anusuchi no.");
+                return false;
+            }
+            return true;
+        }))
         return;
-    }
     if (IsEditing()) {
         if (QTreeWidgetItem* node = FindNode(editedKey_))
             node->setText(0, row.Name);
@@ -625,12 +608,10 @@ void AccountsEditorWindow::NewAccount()
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "subledger")
         return;
-    try {
+    Run([&] {
         StartAccount(node->text(0), CodeOf(node),
                      GetSubLedgerType(session_.MainConnection(), CodeOf(node)));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::AddClicked()
@@ -643,12 +624,8 @@ void AccountsEditorWindow::AddClicked()
     const QString group = accountFrame->TxtLhead->text();
     const int subCode = accountFrame->LblLedgercode->text().toInt();
     const QString type = accountFrame->cmbAt->text();
-    try {
-        StartAccount(group, subCode, type);
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] { StartAccount(group, subCode, type); }))
         return;
-    }
     ApplyMode(Mode::AddingAccount);
 }
 
@@ -657,7 +634,7 @@ void AccountsEditorWindow::EditAccount()
     QTreeWidgetItem* node = RememberedNode();
     if (Tag(node) != "account")
         return;
-    try {
+    Run([&] {
         accountFrame->cmbDC->hide();
         const std::optional<AccountRow> row = LoadAccount(session_.MainConnection(), CodeOf(node));
         if (!row) {
@@ -670,9 +647,7 @@ void AccountsEditorWindow::EditAccount()
         ApplyMode(Mode::EditingAccount);
         accountFrame->HideLists();
         accountFrame->txtNameA->setFocus();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void AccountsEditorWindow::SaveAccountClicked()
@@ -690,19 +665,18 @@ void AccountsEditorWindow::SaveAccountClicked()
         return;
     if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
         return;
-    try {
-        const SaveOutcome outcome = SaveAccount(session_, row, IsEditing());
-        if (outcome != SaveOutcome::Saved) {
-            ShowMessage(outcome == SaveOutcome::NotFound ? "Record not found."
-                                                         : "Same Record already exists.",
-                        PromptIcon::Critical);
-            ShowMessage("Unable to perform operation.", PromptIcon::None);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const SaveOutcome outcome = SaveAccount(session_, row, IsEditing());
+            if (outcome != SaveOutcome::Saved) {
+                ShowMessage(outcome == SaveOutcome::NotFound ? "Record not found."
+                                                             : "Same Record already exists.",
+                            PromptIcon::Critical);
+                ShowMessage("Unable to perform operation.", PromptIcon::None);
+                return false;
+            }
+            return true;
+        }))
         return;
-    }
     if (IsEditing()) {
         delete FindNode(editedKey_);
         editedKey_.clear();
@@ -732,23 +706,22 @@ void AccountsEditorWindow::DeleteNode(ChartLevel level, const char* tag)
     if (Tag(node) != tag)
         return;
     const int code = CodeOf(node);
-    try {
-        DeleteRefusal refusal = CheckDelete(session_.MainConnection(), level, code);
-        if (refusal != DeleteRefusal::None) {
-            ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
-            return;
-        }
-        if (!AskYesNo("Are you sure to delete?", false, PromptIcon::Question))
-            return;
-        refusal = DeleteChartRow(session_, level, code);
-        if (refusal != DeleteRefusal::None) {
-            ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            DeleteRefusal refusal = CheckDelete(session_.MainConnection(), level, code);
+            if (refusal != DeleteRefusal::None) {
+                ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
+                return false;
+            }
+            if (!AskYesNo("Are you sure to delete?", false, PromptIcon::Question))
+                return false;
+            refusal = DeleteChartRow(session_, level, code);
+            if (refusal != DeleteRefusal::None) {
+                ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
+                return false;
+            }
+            return true;
+        }))
         return;
-    }
     delete node;
     rememberedKey_.clear();
     selected_ = false;

@@ -118,23 +118,19 @@ void MergeTransactionsWindow::LoadAc(PopupLookupList* list, const QString& text)
 
 void MergeTransactionsWindow::SourceLeft()
 {
-    try {
+    Trap([&] {
         lblso->setText(
             Code4(GetCodeByName(session_.MainConnection(), "Acc", "Accode", TxtSearch->text())));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     LstText->hide();
 }
 
 void MergeTransactionsWindow::TargetLeft()
 {
-    try {
+    Trap([&] {
         lblDis->setText(
             Code4(GetCodeByName(session_.MainConnection(), "Acc", "Accode", Txtsearch1->text())));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     LstText1->hide();
 }
 
@@ -155,7 +151,7 @@ void MergeTransactionsWindow::CmdMerge_Click()
     std::vector<int> vouchers;
     if (limited)
         vouchers = *ParseVoucherList(Text1->text());
-    try {
+    Trap([&] {
         const QSqlDatabase db = session_.MainConnection();
         const int subCode = GetCodeByName(db, "Acc", "SubCode", TxtSearch->text());
         const int count = CountMergeLines(db, source, limited ? &vouchers : nullptr);
@@ -165,9 +161,7 @@ void MergeTransactionsWindow::CmdMerge_Click()
         MergePostings(db, source, target, Txtsearch1->text(), subCode,
                       limited ? &vouchers : nullptr);
         lblinfo->setText(QString::number(count) + " Record(s) has been merged.");
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 bool MergeTransactionsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -49,15 +49,13 @@ ApplyBranchWindow::ApplyBranchWindow(Session& session, WindowHost* frame)
 void ApplyBranchWindow::LoadWindow()
 {
     HoldMainMenu();
-    try {
+    Run([&] {
         txtexam->clear();
         for (const ListEntry& e : LoadListEntries(session_.MainConnection(), kBranchTable))
             txtexam->addItem(e.Name, e.Sn);
         txtexam->setCurrentIndex(-1);
         txtexam->setEditText({});
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void ApplyBranchWindow::OkClicked()
@@ -72,25 +70,24 @@ void ApplyBranchWindow::OkClicked()
         return;
     }
     const int sn = txtexam->itemData(index).toInt();
-    try {
-        const QSqlDatabase db = session_.MainConnection();
-        if (sn != session_.CurrentBranchId && HasBranchPostings(db, session_.CurrentBranchId) &&
-            !AskYesNo("The vouchers already posted stay with the branch they were posted "
-                      "under.\nApply this branch ?",
-                      false))
-            return;
-        if (!ApplyBranch(db, sn)) {
-            ShowMessage("Select Select Branch Name from the list.");
-            txtexam->setFocus();
-            return;
-        }
-        // The branch acts at once: the session's branch and the panel's label follow.
-        if (const std::optional<QString> label = LoadBranch(session_); label && frame_)
-            frame_->ShowBranch(*label);
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const QSqlDatabase db = session_.MainConnection();
+            if (sn != session_.CurrentBranchId && HasBranchPostings(db, session_.CurrentBranchId) &&
+                !AskYesNo("The vouchers already posted stay with the branch they were posted "
+                          "under.\nApply this branch ?",
+                          false))
+                return false;
+            if (!ApplyBranch(db, sn)) {
+                ShowMessage("Select Select Branch Name from the list.");
+                txtexam->setFocus();
+                return false;
+            }
+            // The branch acts at once: the session's branch and the panel's label follow.
+            if (const std::optional<QString> label = LoadBranch(session_); label && frame_)
+                frame_->ShowBranch(*label);
+            return true;
+        }))
         return;
-    }
     ShowMessage("Branch Setting Updated.");
     CloseWindow();
 }

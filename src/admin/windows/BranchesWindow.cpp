@@ -120,14 +120,12 @@ void BranchesWindow::LoadList(const QString& table)
     tag_ = table;
     lstData->blockSignals(true);
     lstData->clear();
-    try {
+    Run([&] {
         for (const ListEntry& e : LoadListEntries(session_.MainConnection(), table)) {
             auto* item = new QListWidgetItem(ListEntryText(e), lstData);
             item->setData(Qt::UserRole, e.Sn);
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     lstData->setCurrentItem(nullptr);
     lstData->blockSignals(false);
     txtName->clear();
@@ -143,7 +141,7 @@ void BranchesWindow::EntryClicked(QListWidgetItem* item)
 {
     if (!item || item->text().isEmpty())
         return;
-    try {
+    Run([&] {
         const auto entry =
             FindListEntry(session_.MainConnection(), tag_, item->data(Qt::UserRole).toInt());
         if (entry) {
@@ -154,9 +152,7 @@ void BranchesWindow::EntryClicked(QListWidgetItem* item)
             cmdDelete->setEnabled(true);
         }
         HeadOfficeCheck();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void BranchesWindow::HeadOfficeCheck()
@@ -190,16 +186,15 @@ void BranchesWindow::AddClicked()
         txtName->setFocus();
         return;
     }
-    try {
-        const QString refused = AddListEntry(session_.MainConnection(), tag_, txtName->text());
-        if (!refused.isEmpty()) {
-            ShowMessage(refused, PromptIcon::Critical);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const QString refused = AddListEntry(session_.MainConnection(), tag_, txtName->text());
+            if (!refused.isEmpty()) {
+                ShowMessage(refused, PromptIcon::Critical);
+                return false;
+            }
+            return true;
+        }))
         return;
-    }
     ApplyMode(Mode::Browse);
     LoadList(tag_);
 }
@@ -212,13 +207,11 @@ void BranchesWindow::EditClicked()
         return;
     }
     // The name changes under the same id, so lines that refer to it keep their meaning.
-    try {
-        UpdateListEntry(session_.MainConnection(), tag_, SelectedSn(), txtName->text(),
-                        Chbranch->isChecked());
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            UpdateListEntry(session_.MainConnection(), tag_, SelectedSn(), txtName->text(),
+                            Chbranch->isChecked());
+        }))
         return;
-    }
     ApplyMode(Mode::Browse);
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
@@ -264,22 +257,21 @@ void BranchesWindow::DeleteClicked()
     const int sn = SelectedSn();
     if (sn == 0)
         return;
-    try {
-        if (IsListEntryUsed(session_.MainConnection(), tag_, sn)) {
-            ShowMessage(kNameInUseMessage, PromptIcon::Critical);
-            return;
-        }
-        if (!AskYesNo("Confirm to delete ?", false, PromptIcon::Question, "Confirm"))
-            return;
-        const QString refused = DeleteListEntry(session_.MainConnection(), tag_, sn);
-        if (!refused.isEmpty()) {
-            ShowMessage(refused, PromptIcon::Critical);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            if (IsListEntryUsed(session_.MainConnection(), tag_, sn)) {
+                ShowMessage(kNameInUseMessage, PromptIcon::Critical);
+                return false;
+            }
+            if (!AskYesNo("Confirm to delete ?", false, PromptIcon::Question, "Confirm"))
+                return false;
+            const QString refused = DeleteListEntry(session_.MainConnection(), tag_, sn);
+            if (!refused.isEmpty()) {
+                ShowMessage(refused, PromptIcon::Critical);
+                return false;
+            }
+            return true;
+        }))
         return;
-    }
     LoadList(tag_);
     cmdDelete->setEnabled(false);
     cmdEdit->setEnabled(false);

@@ -56,16 +56,14 @@ ChangePasswordWindow::ChangePasswordWindow(Session& session, WindowHost* frame)
 
 void ChangePasswordWindow::LoadWindow()
 {
-    try {
+    Run([&] {
         TxtUser->setText(GetUserNameByUID(session_.MainConnection(), session_.CurrentUserId));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void ChangePasswordWindow::ChangeClicked()
 {
-    try {
+    Run([&] {
         if (!session_.IsSuperUser) {
             ShowMessage(kNoAuthorityMessage, PromptIcon::Critical);
             return;
@@ -96,7 +94,5 @@ void ChangePasswordWindow::ChangeClicked()
         }
         TxtPassword->clear();
         TxtChangePassword->clear();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }

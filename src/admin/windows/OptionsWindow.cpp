@@ -53,28 +53,24 @@ OptionsWindow::OptionsWindow(Session& session, WindowHost* frame) : WorkingWindo
 void OptionsWindow::LoadWindow()
 {
     HoldMainMenu();
-    try {
+    Run([&] {
         const auto flags = ReadOptionFlags(session_.MainConnection());
         if (!flags)
             return;
         int i = 0;
         for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5, Check6})
             box->setChecked((*flags)[i++]);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void OptionsWindow::ApplyClicked()
 {
     const OptionFlags flags{Check1->isChecked(), Check2->isChecked(), Check3->isChecked(),
                             Check4->isChecked(), Check5->isChecked(), Check6->isChecked()};
-    try {
+    Run([&] {
         SaveOptionFlags(session_.MainConnection(), flags);
         cmdclose->setFocus();
         cmdApply->setEnabled(false);
         LoadOptions(session_);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }

@@ -100,11 +100,7 @@ void UsersWindow::LoadWindow()
 {
     if (frame_)
         frame_->SetPanelEnabled(false);
-    try {
-        LoadUsers();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    Run([&] { LoadUsers(); });
 }
 
 void UsersWindow::LoadUsers()
@@ -122,7 +118,7 @@ void UsersWindow::LoadUsers()
 
 void UsersWindow::ShowDetails(int uid)
 {
-    try {
+    Run([&] {
         const auto user = FindUserAccount(session_.MainConnection(), uid);
         if (!user)
             return;
@@ -137,9 +133,7 @@ void UsersWindow::ShowDetails(int uid)
         cmdadd->setEnabled(true);
         cmdedit->setEnabled(true);
         cmddelete->setEnabled(true);
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void UsersWindow::UserTextChanged()
@@ -164,12 +158,8 @@ void UsersWindow::LockBoxes(bool locked)
 void UsersWindow::AddClicked()
 {
     if (mode_ == Mode::Browse) {
-        try {
-            txtpid->setText(ProposeUserId(session_.MainConnection()));
-        } catch (const std::exception& e) {
-            ShowError(e);
+        if (!Run([&] { txtpid->setText(ProposeUserId(session_.MainConnection())); }))
             return;
-        }
         ApplyMode(Mode::Adding);
         LockBoxes(false);
         txtuser->clear();
@@ -250,33 +240,33 @@ void UsersWindow::SaveNew()
     const QString password = txtpassword->text();
     if (Refused(CheckNewUser(name, password)))
         return;
-    try {
-        const QSqlDatabase db = session_.MainConnection();
-        bool taken = IsDuplicateRecord(db, session_, "Password", "UName", name, true);
-        if (!taken && IsUserNameTaken(db, name, 0)) {
-            ShowMessage("The Same Record Already Exists.", PromptIcon::Critical);
-            taken = true;
-        }
-        if (taken) {
-            ShowMessage("Same User already exists", PromptIcon::Critical);
-            return;
-        }
-        if (!AskYesNo("Are you sure to Add UserName and Password ?", true, PromptIcon::Information))
-            return;
-        int uid = 0;
-        const QString refused =
-            AddUserAccount(session_, name, password, opsuper->isChecked(), &uid);
-        if (!refused.isEmpty()) {
-            ShowMessage(refused, PromptIcon::Critical);
-            return;
-        }
-        txtpid->setText(QString::number(uid));
-        txtpassword->clear();
-        LoadUsers();
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const QSqlDatabase db = session_.MainConnection();
+            bool taken = IsDuplicateRecord(db, session_, "Password", "UName", name, true);
+            if (!taken && IsUserNameTaken(db, name, 0)) {
+                ShowMessage("The Same Record Already Exists.", PromptIcon::Critical);
+                taken = true;
+            }
+            if (taken) {
+                ShowMessage("Same User already exists", PromptIcon::Critical);
+                return false;
+            }
+            if (!AskYesNo("Are you sure to Add UserName and Password ?", true,
+                          PromptIcon::Information))
+                return false;
+            int uid = 0;
+            const QString refused =
+                AddUserAccount(session_, name, password, opsuper->isChecked(), &uid);
+            if (!refused.isEmpty()) {
+                ShowMessage(refused, PromptIcon::Critical);
+                return false;
+            }
+            txtpid->setText(QString::number(uid));
+            txtpassword->clear();
+            LoadUsers();
+            return true;
+        }))
         return;
-    }
     ShowSaved();
 }
 
@@ -285,31 +275,30 @@ void UsersWindow::UpdateShown()
     const QString name = txtuser->text();
     if (Refused(CheckUserUpdate(name, txtpassword->text())))
         return;
-    try {
-        const QSqlDatabase db = session_.MainConnection();
-        if (IsDuplicateRecord(db, session_, "Password", "UName", name, false))
-            return;
-        if (IsUserNameTaken(db, name, shownUid_)) {
-            ShowMessage("The Same Record Already Exists.", PromptIcon::Critical);
-            return;
-        }
-        if (!AskYesNo("Are you sure to Update UserName and Password ?", true,
-                      PromptIcon::Information))
-            return;
-        const QString refused =
-            UpdateUserAccount(session_, shownUid_, name, txtpassword->text(), opsuper->isChecked());
-        if (!refused.isEmpty()) {
-            ShowMessage(refused, PromptIcon::Critical);
-            return;
-        }
-        txtpassword->clear();
-        shownName_ = shownUid_ == kBuiltInUserId ? shownName_ : name;
-        shownSuper_ = shownUid_ == kBuiltInUserId ? shownSuper_ : opsuper->isChecked();
-        LoadUsers();
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] {
+            const QSqlDatabase db = session_.MainConnection();
+            if (IsDuplicateRecord(db, session_, "Password", "UName", name, false))
+                return false;
+            if (IsUserNameTaken(db, name, shownUid_)) {
+                ShowMessage("The Same Record Already Exists.", PromptIcon::Critical);
+                return false;
+            }
+            if (!AskYesNo("Are you sure to Update UserName and Password ?", true,
+                          PromptIcon::Information))
+                return false;
+            const QString refused = UpdateUserAccount(session_, shownUid_, name,
+                                                      txtpassword->text(), opsuper->isChecked());
+            if (!refused.isEmpty()) {
+                ShowMessage(refused, PromptIcon::Critical);
+                return false;
+            }
+            txtpassword->clear();
+            shownName_ = shownUid_ == kBuiltInUserId ? shownName_ : name;
+            shownSuper_ = shownUid_ == kBuiltInUserId ? shownSuper_ : opsuper->isChecked();
+            LoadUsers();
+            return true;
+        }))
         return;
-    }
     ShowSaved();
 }
 
@@ -323,13 +312,17 @@ void UsersWindow::ShowSaved()
 
 void UsersWindow::DeleteClicked()
 {
-    try {
+    // A refusal leaves the list as it is; a failure, like a deletion, gives it back.
+    bool stopped = false;
+    Run([&] {
         if (shownUid_ == kBuiltInUserId) {
             ShowMessage("Administrator user will not be deleted.", PromptIcon::Critical);
+            stopped = true;
             return;
         }
         if (IsUserExist(session_.MainConnection(), shownUid_)) {
             ShowMessage("User Account used in transaction", PromptIcon::Critical);
+            stopped = true;
             return;
         }
         if (AskYesNo("Are you sure to delete the record ?", false, PromptIcon::Information)) {
@@ -351,9 +344,9 @@ void UsersWindow::DeleteClicked()
         } else {
             LockBoxes(true);
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
+    if (stopped)
+        return;
     List1->setEnabled(true);
 }
 

@@ -1,7 +1,6 @@
 // The purchase-order window.
 #include "inventory/windows/PurchaseOrderWindow.h"
 
-#include "core/NumberedError.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "inventory/ItemRates.h"
@@ -11,7 +10,6 @@
 #include "money/DecimalRounding.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
@@ -653,21 +651,14 @@ void PurchaseOrderWindow::SaveOrder()
     const bool edit = order.Mode == VoucherMode::Edit;
     if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
         return;
+    // A refusal is shown as its message, with the critical icon of any failure.
     int orderNo = 0;
-    try {
-        const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
-        orderNo = saved.OrderNo;
-        loadedRows_ = saved.Rows; // an update stays the order loaded
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
+    if (!Run([&] {
+            const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
+            orderNo = saved.OrderNo;
+            loadedRows_ = saved.Rows; // an update stays the order loaded
+        }))
         return;
-    } catch (const NumberedError& error) {
-        ShowError(error);
-        return;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return;
-    }
     unsaved_.Forget();
     Run([&] {
         MakeColumn();

@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -114,8 +113,6 @@ ChequePrintWindow::ChequePrintWindow(Session& session, WindowHost* frame)
 
 void ChequePrintWindow::LoadWindow()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
     for (DateBox* box : {txtdate, txtdate1, TxtChequeDate})
         box->SetDate(session_.WorkingDate);
     Run([this] { LoadVoucherType(); });

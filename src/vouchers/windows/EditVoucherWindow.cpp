@@ -240,16 +240,18 @@ void EditVoucherWindow::CmdUpdate_Click()
         return;
     const VoucherTexts texts{TxtVno->text(), TxtChqNo->text(), Txtapaidto->text(),
                              TxtNarration->text(), LblCID->text().toInt()};
-    try {
-        UpdateVoucherTexts(session_, voucherNo, shownRows_, texts);
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
-        TxtVno->setFocus();
+    // A refusal names the serial typed: the focus goes back to it.
+    if (!Run([&] {
+            try {
+                UpdateVoucherTexts(session_, voucherNo, shownRows_, texts);
+            } catch (const PostingRefused& refused) {
+                ShowMessage(refused.Message(), PromptIcon::Critical);
+                TxtVno->setFocus();
+                return false;
+            }
+            return true;
+        }))
         return;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return;
-    }
     Run([this, voucherNo] { LoadData(voucherNo); });
     TxtVno->setReadOnly(true);
 }

@@ -19,7 +19,6 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
@@ -1373,11 +1372,7 @@ void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
     if (!item || item->text().isEmpty())
         return;
     const int voucherNo = item->data(Qt::UserRole).toInt();
-    try {
-        LoadVoucher(voucherNo);
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
+    Run([&] { LoadVoucher(voucherNo); });
 }
 
 void JournalWindow::CmdOK_Click()
@@ -1702,15 +1697,9 @@ void JournalWindow::SaveVoucher()
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
 
+    // A refusal is shown as its message, with the critical icon of any failure.
     std::optional<SavedVoucher> posted;
-    try {
-        posted = PostJournalVoucher(session_, voucher);
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
-    } catch (const std::exception& error) {
-        ShowError(error);
-    }
-    if (!posted)
+    if (!Run([&] { posted = PostJournalVoucher(session_, voucher); }))
         return; // the lines stay, so that the user can save again
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);

@@ -9,7 +9,6 @@
 #include "widgets/WaitCursor.h"
 
 #include <QGridLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -55,12 +54,6 @@ SerialGapCheckWindow::SerialGapCheckWindow(Session& session, WindowHost* frame)
 void SerialGapCheckWindow::LoadWindow()
 {
     MakeColumn();
-    // A fixed border without minimise or maximise button.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-        sub->show();
-    }
 }
 
 QChar SerialGapCheckWindow::ClassLetter() const

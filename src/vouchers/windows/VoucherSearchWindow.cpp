@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -102,8 +101,6 @@ void VoucherSearchWindow::LoadWindow()
 {
     MakeColumn();
     CmbCareOf->setCurrentIndex(0);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
 }
 
 void VoucherSearchWindow::MakeColumn()

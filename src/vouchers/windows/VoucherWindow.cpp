@@ -96,15 +96,18 @@ bool VoucherWindow::Cancel(int voucherNo)
 {
     if (!AskYesNo(kCancelQuestion))
         return false;
-    try {
-        CancelVoucher(session_, {voucherNo, CancelAuditDate(), CancelAuditVno(), loadedRows_});
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message());
+    // A refusal is told as information; any other failure as an error.
+    if (!Run([&] {
+            try {
+                CancelVoucher(session_,
+                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loadedRows_});
+            } catch (const PostingRefused& refused) {
+                ShowMessage(refused.Message());
+                return false;
+            }
+            return true;
+        }))
         return false;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return false;
-    }
     ShowMessage(kCancelDoneMessage);
     return true;
 }

@@ -32,12 +32,11 @@ void RegisterVouchersCommands()
     RegisterWindow<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName,
                                       Place::FixedAt(1200, 600));
 
-    // The voucher check list and the cheques open maximised.
+    // The voucher check list, the cheques and the voucher search open maximised.
     RegisterWindow<CheckListWindow>(Command::VoucherBalanceCheck, "CheckList", Place::Maximised());
-    RegisterWindow<ChequePrintWindow>(Command::ChequePrint, "ChequePrint", Place::At(0, 0));
-
-    RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::At(0, 0));
+    RegisterWindow<ChequePrintWindow>(Command::ChequePrint, "ChequePrint", Place::Maximised());
+    RegisterWindow<VoucherSearchWindow>(Command::SearchRecords, "VnoSearch", Place::Maximised());
     RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
-                                         Place::Centred());
+                                         Place::FixedCentred());
     RegisterCancelVoucherCommand();
 }
