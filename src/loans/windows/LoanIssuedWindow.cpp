@@ -6,7 +6,6 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "loans/windows/DisbursementSource.h"
-#include "loans/windows/LoanPostingSteps.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
@@ -154,6 +153,10 @@ void LoanIssuedWindow::SaveClicked()
     }
     if (ShowFailedCheck(this, CheckDisbursementSave(session_, d)))
         return;
-    if (RunPosting([&] { return PostDisbursement(session_, d); }))
-        CmdSave->setEnabled(false);
+    std::optional<SavedVoucher> posted;
+    if (!Run([&] { posted = PostDisbursement(session_, d); }))
+        return; // the boxes stay, so that the user can save again
+    CmdSave->setEnabled(false);
+    if (!posted->WorkingDateFailure.isEmpty())
+        ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
 }

@@ -7,14 +7,12 @@
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "loans/LoanLookups.h"
-#include "loans/windows/LoanPostingSteps.h"
 #include "loans/windows/LoansWindows.h"
 #include "loans/windows/ReceiptSlipPrinting.h"
 #include "text/BsCalendar.h"
 #include "text/BsDate.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -469,13 +467,13 @@ void LoanReceiptWindow::SaveClicked()
         txtdate->setFocus();
         return;
     }
-    bool refused = false;
-    if (!Run([&] { refused = ShowFailedCheck(this, CheckReceiptAfterDate(session_, v)); }) ||
-        refused)
+    if (!Run([&] { return !ShowFailedCheck(this, CheckReceiptAfterDate(session_, v)); }))
         return;
-    const std::optional<SavedVoucher> posted = RunPosting([&] { return PostReceipt(session_, v); });
-    if (!posted)
-        return;
+    std::optional<SavedVoucher> posted;
+    if (!Run([&] { posted = PostReceipt(session_, v); }))
+        return; // the boxes stay, so that the user can save again
+    if (!posted->WorkingDateFailure.isEmpty())
+        ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
     lastSaved_ = posted->VoucherNo;
     if (AskYesNo(kPrintReceiptQuestion))
         PrintSlip(lastSaved_, false);
@@ -520,15 +518,8 @@ void LoanReceiptWindow::DeleteClicked()
     const int voucherNo = LblVno->text().toInt();
     if (voucherNo == 0 || !AskYesNo(kDeleteReceiptQuestion))
         return;
-    try {
-        DeleteReceipt(session_, voucherNo, loaded_.LoadedRows);
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
+    if (!Run([&] { DeleteReceipt(session_, voucherNo, loaded_.LoadedRows); }))
         return;
-    } catch (const std::exception& error) {
-        ShowError(error);
-        return;
-    }
     LoadRecord(TxtVno->currentText().toInt());
     CmdReprint->setEnabled(false);
 }
