@@ -266,6 +266,12 @@ QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QSt
     return LatestRates(db, "Date <= ? AND Fyear <= ?", {date, fyear});
 }
 
+QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
+                                                 int fyear)
+{
+    return LatestRates(db, "Date < ? AND Fyear <= ?", {date, fyear});
+}
+
 QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear)
 {
     return LatestRates(db, "Fyear <= ? AND Rate <> 0", {fyear});

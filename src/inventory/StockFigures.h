@@ -63,6 +63,9 @@ QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPe
 // (a line without a date is left out): the final reports' closing stock.
 QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
                                                int fyear);
+// The same over the lines dated before the date.
+QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
+                                                 int fyear);
 
 // The rate of each item's latest "Purchase" or "Opening Balance" line with a rate other than 0
 // up to the fiscal year; items without one are missing (their Acc.Prate stands instead).

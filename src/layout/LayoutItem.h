@@ -28,7 +28,8 @@ struct LayoutItem {
     int Top = 0;
     int Width = 0;  // a vertical line has width 0
     int Height = 0; // a horizontal line has height 0
-    // Label: its caption; "%p" stands for the page number and "%P" for the page count.
+    // Label: its caption; "%p" stands for the page number, "%P" for the page count and "%D"
+    // for the printing date in the long date format.
     QString Text;
     // Field and Sum: the record-set field (found without regard to case) and its mask.
     QString DataField;

@@ -8,7 +8,9 @@
 #include "money/NumberMask.h"
 #include "text/TextMatch.h"
 
+#include <QDate>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageSize>
 
 #include <algorithm>
@@ -267,12 +269,14 @@ private:
     void NumberPages()
     {
         const QString count = QString::number(report_.PageCount());
+        const QString today = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
         for (int p = 0; p < report_.PageCount(); ++p)
             for (PlacedItem& item : report_.Pages[size_t(p)].Items)
                 if (item.Kind == LayoutItemKind::Label)
                     item.Text = QString(item.Text)
                                     .replace("%p", QString::number(p + 1))
-                                    .replace("%P", count);
+                                    .replace("%P", count)
+                                    .replace("%D", today);
     }
 
     const ReportLayout& layout_;

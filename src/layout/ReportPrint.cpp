@@ -37,6 +37,8 @@ ReportRecordSet ReportPrintRecords(const ReportRows& rows, const ReportPrintReci
     for (int r = 0; r < rows.RowCount(); ++r) {
         if (recipe.StopAtRule && IsRuleCell(rows.Cell(r, 0)))
             break;
+        if (recipe.LeaveOutRules && IsRuleCell(rows.Cell(r, 0)))
+            continue;
         QStringList values;
         for (int f = 0; f < recipe.Fields.size(); ++f) {
             if (f == markField) {

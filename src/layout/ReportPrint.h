@@ -28,6 +28,8 @@ struct ReportPrintRecipe {
     bool LeaveOutFirstCell = false; // the serial column is not printed
     // Copying stops at the first row whose first cell begins "===".
     bool StopAtRule = false;
+    // Rows whose first cell begins "===" are left out.
+    bool LeaveOutRules = false;
     // Fields that take the cell's number, thousands separators removed ("1,234.50" as
     // "1234.50"); a cell that is no number leaves the field empty.
     QStringList NumberFields = {};

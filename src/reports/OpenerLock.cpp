@@ -10,6 +10,7 @@ const std::pair<QString, QString> kOpeners[] = {
     {kFinalCaller, QStringLiteral("FinalReport")},
     {kJournalCaller, QStringLiteral("Journal")},
     {kInventoryStatementCaller, QStringLiteral("Journal1")},
+    {kPeriodicBudgetCaller, QStringLiteral("QTRReports")},
 };
 
 // The tags whose openers the account statement locks.

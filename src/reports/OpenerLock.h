@@ -11,9 +11,11 @@
 inline const QString kFinalCaller = QStringLiteral("Final");
 inline const QString kJournalCaller = QStringLiteral("Journal");
 inline const QString kInventoryStatementCaller = QStringLiteral("Inventory");
+inline const QString kPeriodicBudgetCaller = QStringLiteral("QTR");
 
 // The object name of the opener a tag names: "Final" the final reports window, "Journal" the
-// journal window, "Inventory" the inventory window; empty for any other tag.
+// journal window, "Inventory" the inventory window, "QTR" the periodic budget reports; empty
+// for any other tag.
 QString OpenerOfCaller(const QString& tag);
 
 // The statement windows and their rules.

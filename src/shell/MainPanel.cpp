@@ -202,6 +202,7 @@ void MainPanel::BuildMenus()
     QMenu* reports = sub(windows, "Reports");
     lockable_ << reports->menuAction();
     lockable_ << AddCommand(reports, "Final Reports", Command::FinalReports);
+    lockable_ << AddCommand(reports, "Period Trial Balance", Command::PeriodTrialBalance);
     lockable_ << AddCommand(reports, "Monthly Reports (Store)", Command::MonthlyStore,
                             QKeySequence("Ctrl+W"));
     lockable_ << AddCommand(reports, "Monthly Comparison Reports", Command::MonthlyComparison,

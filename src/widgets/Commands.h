@@ -57,6 +57,7 @@ inline const QString BudgetEntry = "BudgetEntry";
 inline const QString VoucherText = "VoucherText";
 inline const QString ChequePrint = "ChequePrint";
 inline const QString FinalReports = "FinalReports";
+inline const QString PeriodTrialBalance = "PeriodTrialBalance";
 inline const QString MonthlyStore = "MonthlyStore";
 inline const QString MonthlyComparison = "MonthlyComparison";
 inline const QString PhatbariReports = "PhatbariReports";

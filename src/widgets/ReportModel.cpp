@@ -36,6 +36,7 @@ void ReportModel::SetColumns(std::vector<ReportColumn> columns)
     beginResetModel();
     columns_ = std::move(columns);
     rows_ = nullptr;
+    markedRow_ = -1;
     endResetModel();
 }
 
@@ -43,7 +44,42 @@ void ReportModel::SetRows(std::shared_ptr<const ReportRows> rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    markedRow_ = -1;
     endResetModel();
+}
+
+void ReportModel::SetCellEditing(ReportCellEditing editing)
+{
+    editing_ = std::move(editing);
+}
+
+bool ReportModel::IsEditable(int row, int column) const
+{
+    return editing_.Editable && rows_ && row >= 0 && row < rows_->RowCount() && column >= 0 &&
+           column < int(columns_.size()) && editing_.Editable(row, column);
+}
+
+void ReportModel::RowsChanged()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void ReportModel::SetRowMarker(int column, const QString& mark)
+{
+    markerColumn_ = column;
+    marker_ = mark;
+}
+
+void ReportModel::SetMarkedRow(int row)
+{
+    const int previous = markedRow_;
+    markedRow_ = row;
+    if (markerColumn_ < 0 || markerColumn_ >= columnCount())
+        return;
+    for (const int r : {previous, row})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, markerColumn_), index(r, markerColumn_));
 }
 
 const ReportRows& ReportModel::Rows() const
@@ -75,7 +111,15 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     const int row = index.row(), column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        if (row == markedRow_ && column == markerColumn_)
+            return rows_->Cell(row, column) + marker_;
         return rows_->Cell(row, column);
+    case Qt::EditRole:
+        return rows_->Cell(row, column);
+    case Qt::BackgroundRole:
+        if (IsEditable(row, column))
+            return QBrush(Qt::white);
+        return {};
     case Qt::FontRole:
         return Font(columns_[size_t(column)].Script, rows_->Style(row, column).Bold);
     case Qt::ForegroundRole:
@@ -87,6 +131,23 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && IsEditable(index.row(), index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ReportModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !IsEditable(index.row(), index.column()))
+        return false;
+    editing_.Commit(index.row(), index.column(), value.toString());
+    RowsChanged();
+    return true;
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 // A report's grid as a table model over its rows: no widget item per row (a report may hold
 // 100,000 lines), texts made only for the cells shown, each in its column's script, bold and
-// coloured as its row or cell says.
+// coloured as its row or cell says. A report that is edited in place (the budget sheet) says
+// which cells take an editor and takes what was typed; a mark may follow the current row.
 #pragma once
 
 #include "layout/ReportTable.h"
@@ -9,8 +10,16 @@
 #include <QFont>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+// The cells of a report that take an editor (painted white), and what becomes of the text
+// typed into one: the owner of the rows writes it, and the grid shows the rows again.
+struct ReportCellEditing {
+    std::function<bool(int row, int column)> Editable;
+    std::function<void(int row, int column, const QString& text)> Commit;
+};
 
 class ReportModel : public QAbstractTableModel {
     Q_OBJECT
@@ -30,9 +39,23 @@ public:
     // The font of a script, plain or bold.
     const QFont& Font(TextScript script, bool bold = false) const;
 
+    // Editing in place; no hook: nothing is editable.
+    void SetCellEditing(ReportCellEditing editing);
+    bool IsEditable(int row, int column) const;
+    // The rows changed in place: the grid shows them again.
+    void RowsChanged();
+
+    // A mark shown after the text of one column of the marked row ("¤" on the current row);
+    // shown only, never part of the rows.
+    void SetRowMarker(int column, const QString& mark);
+    void SetMarkedRow(int row);
+    int MarkedRow() const { return markedRow_; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -41,4 +64,8 @@ private:
     std::shared_ptr<const ReportRows> rows_;
     // By script, then plain and bold.
     std::array<std::array<QFont, 2>, 2> fonts_;
+    ReportCellEditing editing_;
+    int markerColumn_ = -1;
+    QString marker_;
+    int markedRow_ = -1;
 };

@@ -46,6 +46,8 @@ ReportWindow::ReportWindow(Session& session, WindowHost* frame, const ReportButt
     connect(export_, &QPushButton::clicked, this, [this] { Run([this] { ExportPressed(); }); });
     connect(grid_, &QTableView::clicked, this,
             [this](const QModelIndex& index) { SelectRow(index.row()); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { model_->SetMarkedRow(current.row()); });
     connect(grid_, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         const int row = grid_->indexAt(at).row();
         SelectRow(row);

@@ -40,7 +40,7 @@ void WorkingWindow::ShowInFrame()
     show();
 }
 
-void WorkingWindow::ShowCalculator()
+CalculatorWindow* WorkingWindow::ShowCalculator()
 {
     if (!calculator_) {
         QWidget* host = frame_ ? frame_->HostWidget() : this;
@@ -50,6 +50,7 @@ void WorkingWindow::ShowCalculator()
     calculator_->show();
     calculator_->raise();
     calculator_->setFocus();
+    return calculator_;
 }
 
 EnterAsTab* WorkingWindow::InstallKeys(EnterAsTab::Keys keys)

@@ -75,7 +75,7 @@ protected:
 
     // Ctrl+E: the calculator, one for the window, placed in the frame and brought forward; it
     // closes with the window.
-    void ShowCalculator();
+    CalculatorWindow* ShowCalculator();
 
     // Closing: MayClose false keeps the window open; Closing runs once when it does close,
     // before the main menu's lock is given back.

@@ -26,6 +26,8 @@ TEST(OpenerLock, EachStatementWindowDisablesAndEnablesItsOpener)
         {OpenerRule::EnableOnClose, "Final", "", "FinalReport"},
         {OpenerRule::EnableOnClose, "Journal", "", "Journal"},
         {OpenerRule::EnableOnClose, "Inventory", "", "Journal1"},
+        {OpenerRule::EnableOnClose, "QTR", "", "QTRReports"},
+        {OpenerRule::LockOpener, "QTR", "", ""},
         {OpenerRule::EnableOnClose, "Ac", "", ""},
         {OpenerRule::None, "Final", "", ""},
         {OpenerRule::None, "Inventory", "", ""},

@@ -14,6 +14,7 @@
 #include "reports/AccountBalanceReport.h"
 #include "reports/FinalAccounts.h"
 #include "reports/FinalReportLayouts.h"
+#include "reports/PeriodicLayouts.h"
 #include "reports/StatementLayouts.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
@@ -56,6 +57,9 @@ const QStringList kLatinTexts = {
     // Grid headings of the journal, inventory and purchase-order windows, and of fiscal years.
     "SN", "CODE", "PARTICULARS", "NARRATION", "CareOf", "BILLNO", "CBILLN", "DEBIT", "CREDIT",
     "ClaimR", "Remarks", "BillNo", "Unit", "Qty", "Rate", "Description", "Amount", "fyear",
+    // The budget and period report windows' English captions, and the printing date.
+    "Dated From", "Dated To", "Stock Only", "Upto Date", "Sort by", "Total:", "Accode", "SortNo",
+    "Ledger", "SubLedger", "Code", "%D",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
     "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
@@ -83,6 +87,11 @@ const QStringList kLegacyTexts = {LegacyRupeeMark,
                                   kCash,
                                   "hg{n ef}r/",
                                   "hDdf",
+                                  "ah]^ zLif{s",
+                                  "k|ltj]bg",
+                                  "/sd ?=",
+                                  "df}Hbft ?=",
+                                  "tof/ ug{]",
                                   "l;=g+=",
                                   "ljj/)f",
                                   "k]h %p",
@@ -244,6 +253,10 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
     std::vector<ReportLayout> layouts = {
         VoucherPrintLayout(VoucherLayoutKind::Pelq),
         VoucherPrintLayout(VoucherLayoutKind::Olvenor),
+        MReportLayout(),
+        ComparisionsLayout(),
+        MonthlyReportLayout(),
+        PReportsLayout(),
         CheckListLayout({"2081\u00F704\u00F701", "2082\u00F703\u00F732", "Journal-A", {}},
                         session.CurrentFyearText),
         BillReportsLayout(),

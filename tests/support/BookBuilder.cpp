@@ -1,6 +1,7 @@
 // Writes the rows a test needs into its office.
 #include "support/BookBuilder.h"
 
+#include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
 #include "app/FiscalYears.h"
 #include "app/PasswordHash.h"
@@ -49,6 +50,14 @@ void BookBuilder::Group(int did, const QString& name, const QString& type)
     RunSql(db_,
            "INSERT INTO " + QuoteName("Default") + " (DID, Name, Type, Stock) VALUES (?, ?, ?, 0)",
            {did, name, type});
+}
+
+void BookBuilder::TopGroups()
+{
+    Group(1, AssetsGroupName);
+    Group(2, CapitalLiabilitiesGroupName);
+    Group(3, IncomeGroupName, "PL");
+    Group(4, ExpenseGroupName, "PL");
 }
 
 void BookBuilder::Ledger(int lcode, int did, const QString& name, const QString& type)

@@ -71,6 +71,9 @@ public:
 
     // The four levels of the chart, each under the parent code given.
     void Group(int did, const QString& name, const QString& type = "BS");
+    // The four top groups: 1 assets and 2 capital and liabilities ("BS"), 3 income and
+    // 4 expenditure ("PL").
+    void TopGroups();
     void Ledger(int lcode, int did, const QString& name, const QString& type = "BS");
     void SubLedger(int subCode, int lcode, const QString& name, const QString& type = "BS",
                    bool stock = false);

@@ -2,13 +2,18 @@
 #include "reports/windows/ReportsWindows.h"
 
 #include "reports/windows/AccountsSummaryWindow.h"
+#include "reports/windows/BudgetWindow.h"
 #include "reports/windows/FinalReportsWindow.h"
 #include "reports/windows/LedgerStatementWindow.h"
+#include "reports/windows/MonthlyComparisonWindow.h"
+#include "reports/windows/PeriodTrialBalanceWindow.h"
+#include "reports/windows/PeriodicBudgetWindow.h"
 #include "reports/windows/PeriodicWindow.h"
 #include "reports/windows/ReferenceStatementWindow.h"
 #include "reports/windows/SourceStatementWindow.h"
 #include "reports/windows/StatementWindow.h"
 #include "reports/windows/StatementWindows.h"
+#include "reports/windows/StoreReportWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowRegistry.h"
 
@@ -27,4 +32,13 @@ void RegisterReportsCommands()
                                           Place::FixedAt(3100, 1200));
     RegisterWindow<PeriodicWindow>(Command::PeriodicStatement, "Periodic",
                                    Place::FixedAt(6200, 4500));
+    RegisterWindow<BudgetWindow>(Command::BudgetEntry, "Budget", Place::Maximised());
+    RegisterWindow<MonthlyComparisonWindow>(Command::MonthlyComparison, "MReport",
+                                            Place::Maximised());
+    RegisterWindow<PeriodicBudgetWindow>(Command::PhatbariReports, "QTRReports",
+                                         Place::Maximised());
+    RegisterWindow<StoreReportWindow>(Command::MonthlyStore, "MonthlyStoreReports",
+                                      Place::Maximised());
+    RegisterWindow<PeriodTrialBalanceWindow>(Command::PeriodTrialBalance, "Input_Box",
+                                             Place::Maximised());
 }

@@ -1,0 +1,249 @@
+// The budget sheet.
+#include "reports/BudgetSheet.h"
+
+#include "db/Sql.h"
+#include "db/Transaction.h"
+#include "layout/ReportTexts.h"
+#include "money/DecimalRounding.h"
+
+namespace {
+
+constexpr int kCells = 6;
+const QString kNoSortNo = QStringLiteral("...");
+
+BudgetSheetLine BlankLine()
+{
+    return {};
+}
+
+QString SortNoText(const QVariant& stored)
+{
+    return stored.isNull() || stored.toString().isEmpty() ? kNoSortNo : stored.toString();
+}
+
+} // namespace
+
+std::vector<ReportColumn> BudgetSheet::Columns()
+{
+    return {{.Heading = "sf]*", .WidthTwips = 1200, .Script = TextScript::Latin},
+            {.Heading = "ljj/)f", .WidthTwips = 7500},
+            {.Heading = "sf]*",
+             .WidthTwips = 2000,
+             .Align = LayoutAlign::Right,
+             .Script = TextScript::Latin},
+            {.Heading = "/sd ?=",
+             .WidthTwips = 3000,
+             .Align = LayoutAlign::Right,
+             .Script = TextScript::Latin},
+            {.Hidden = true, .Script = TextScript::Latin},
+            {.Hidden = true, .Script = TextScript::Latin}};
+}
+
+BudgetSheet::BudgetSheet(BudgetSide side) : side_(side), lines_{BlankLine()} {}
+
+BudgetSheet::BudgetSheet(BudgetSide side, const std::vector<BudgetAccount>& accounts)
+    : BudgetSheet(side)
+{
+    int heading = -1;
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        const BudgetAccount& a = accounts[i];
+        if (i == 0 || a.GroupCode != accounts[i - 1].GroupCode) {
+            if (i > 0)
+                lines_.push_back(BlankLine());
+            heading = int(lines_.size());
+            lines_.push_back({.LineKind = BudgetSheetLine::Kind::Heading,
+                              .SubCode = a.GroupCode,
+                              .Name = a.GroupName,
+                              .SortText = SortNoText(a.GroupSortNo),
+                              .Heading = heading});
+        }
+        lines_.push_back({.LineKind = BudgetSheetLine::Kind::Account,
+                          .SubCode = a.SubCode,
+                          .Accode = a.Accode,
+                          .Name = a.Name,
+                          .SortNo = RoundHalfAway(a.SortNo, 2),
+                          .Amount = a.Budget,
+                          .Heading = heading});
+        lines_[size_t(heading)].Amount += a.Budget;
+    }
+    lines_.push_back(BlankLine());
+}
+
+const BudgetSheetLine* BudgetSheet::At(int row) const
+{
+    return row >= 0 && row < int(lines_.size()) ? &lines_[size_t(row)] : nullptr;
+}
+
+bool BudgetSheet::IsAccountRow(int row) const
+{
+    const BudgetSheetLine* line = At(row);
+    return line && line->LineKind == BudgetSheetLine::Kind::Account;
+}
+
+bool BudgetSheet::IsEditable(int row, int column) const
+{
+    return IsAccountRow(row) && (column == kBudgetSortColumn || column == kBudgetAmountColumn);
+}
+
+void BudgetSheet::Commit(int row, int column, const QString& text)
+{
+    if (!IsEditable(row, column))
+        return;
+    BudgetSheetLine& line = lines_[size_t(row)];
+    const double value = LeadingNumber(text);
+    if (column == kBudgetSortColumn) {
+        line.SortNo = RoundHalfAway(value, 2);
+        return;
+    }
+    const Money amount = Money::FromRupeesChecked(value);
+    lines_[size_t(line.Heading)].Amount += amount - line.Amount;
+    line.Amount = amount;
+}
+
+Money BudgetSheet::GroupTotal(int headingRow) const
+{
+    const BudgetSheetLine* line = At(headingRow);
+    return line && line->LineKind == BudgetSheetLine::Kind::Heading ? line->Amount : Money();
+}
+
+Money BudgetSheet::GrandTotal() const
+{
+    Money total;
+    for (const BudgetSheetLine& line : lines_)
+        if (line.LineKind == BudgetSheetLine::Kind::Account)
+            total += line.Amount;
+    return total;
+}
+
+int BudgetSheet::CellCount(int row) const
+{
+    return At(row) ? kCells : 0;
+}
+
+QString BudgetSheet::Cell(int row, int cell) const
+{
+    const BudgetSheetLine* line = At(row);
+    if (!line || line->LineKind == BudgetSheetLine::Kind::Blank)
+        return {};
+    // The hidden heading row counts the caption row as row 0, as the grid does.
+    const QString headingRow = QString::number(line->Heading + 1);
+    if (line->LineKind == BudgetSheetLine::Kind::Heading) {
+        switch (cell) {
+        case 0:
+            return kBlankCell;
+        case 1:
+            return line->Name;
+        case 2:
+            return line->SortText;
+        case 3:
+            return AmountText(line->Amount);
+        case 5:
+            return headingRow;
+        default:
+            return {};
+        }
+    }
+    switch (cell) {
+    case 0:
+        return CodeText(line->Accode, 5);
+    case 1:
+        return line->Name;
+    case 2:
+        return AmountText(line->SortNo);
+    case 3:
+        return AmountText(line->Amount);
+    case 4:
+        return QString::number(line->SubCode);
+    case 5:
+        return headingRow;
+    default:
+        return {};
+    }
+}
+
+ReportRowKind BudgetSheet::Kind(int row) const
+{
+    const BudgetSheetLine* line = At(row);
+    if (!line || line->LineKind == BudgetSheetLine::Kind::Blank)
+        return ReportRowKind::Blank;
+    return line->LineKind == BudgetSheetLine::Kind::Heading ? ReportRowKind::SubLedger
+                                                            : ReportRowKind::Account;
+}
+
+qint64 BudgetSheet::Code(int row) const
+{
+    const BudgetSheetLine* line = At(row);
+    if (!line)
+        return 0;
+    return line->LineKind == BudgetSheetLine::Kind::Account ? line->Accode : line->SubCode;
+}
+
+QString BudgetSheet::ExportText(const QString& officeName) const
+{
+    QStringList captions;
+    for (const ReportColumn& c : Columns())
+        captions << c.Heading;
+    return BudgetDetailsText(officeName, captions.mid(0, 4), *this, 4, GrandTotal());
+}
+
+double LeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == '-' || t[end] == '+'))
+        ++end;
+    bool digits = false, point = false;
+    for (; end < t.size(); ++end) {
+        if (t[end].isDigit() && t[end].unicode() < 128)
+            digits = true;
+        else if (t[end] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    return digits ? t.left(end).toDouble() : 0.0;
+}
+
+bool BudgetEditorTakes(QChar typed, const QString& text)
+{
+    if (typed == '-')
+        return !text.startsWith('-');
+    if (typed == '.')
+        return !text.contains('.');
+    return typed.isDigit() && typed.unicode() < 128;
+}
+
+QString BudgetDetailsText(const QString& officeName, const QStringList& captions,
+                          const ReportRows& rows, int columns, Money total)
+{
+    QStringList captionCells;
+    for (int c = 0; c < captions.size(); ++c)
+        captionCells << (c > 0 && captions[c] == captions[c - 1] ? QString() : captions[c]);
+    QStringList lines{captionCells.join('\t')};
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << rows.Cell(r, c);
+        lines << cells.join('\t');
+    }
+    lines << QStringList{{}, QStringLiteral("Total: "), {}, GeneralNumber(total.ToRupees())}.join(
+        '\t');
+    return officeName + "\r\n\r\nBudget Details:\r\n" + lines.join("\r\n");
+}
+
+int SaveBudgetSheet(const QSqlDatabase& db, const BudgetSheet& sheet)
+{
+    const QString sql = sheet.Side() == BudgetSide::Income
+                            ? "UPDATE Acc SET Budget_Dr = ?, SortNo = ? WHERE Accode = ?"
+                            : "UPDATE Acc SET Budget_Cr = ?, SortNo = ? WHERE Accode = ?";
+    Transaction transaction(db);
+    int written = 0;
+    for (const BudgetSheetLine& line : sheet.Lines()) {
+        if (line.LineKind != BudgetSheetLine::Kind::Account)
+            continue;
+        RunSql(db, sql, {line.Amount.ToRupees(), line.SortNo, line.Accode});
+        ++written;
+    }
+    transaction.Commit();
+    return written;
+}

@@ -1,0 +1,99 @@
+// The budget sheet: for one side, the accounts of the budgeted sub-ledgers grouped under
+// their sub-ledger, each with its sort number and its annual budget, which the user edits in
+// place and saves into the accounts (Acc.Budget_Dr or Acc.Budget_Cr, and Acc.SortNo). The
+// sheet keeps its lines as data; the grid shows them through the report contract, and every
+// heading shows the total of its group from the start.
+#pragma once
+
+#include "layout/ReportTable.h"
+#include "money/Money.h"
+#include "reports/BudgetAccounts.h"
+
+#include <QChar>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+// One line of the sheet.
+struct BudgetSheetLine {
+    enum class Kind { Blank, Heading, Account };
+    Kind LineKind = Kind::Blank;
+    int SubCode = 0; // heading and account: the sub-ledger
+    int Accode = 0;  // account
+    QString Name;    // the sub-ledger's or the account's name
+    // Heading: the sub-ledger's sort number as stored, "..." when it has none.
+    QString SortText = {};
+    double SortNo = 0; // account: its sort number, as shown ("0.00")
+    Money Amount = {}; // account: its budget; heading: the total of its group
+    int Heading = -1;  // account: the row of its heading; heading: its own row
+};
+
+// The sheet's columns: code "00000", name, sort number, amount, and the hidden sub-ledger
+// code and heading row (on a heading, its own).
+inline constexpr int kBudgetCodeColumn = 0;
+inline constexpr int kBudgetSortColumn = 2;
+inline constexpr int kBudgetAmountColumn = 3;
+
+class BudgetSheet final : public ReportRows {
+public:
+    static std::vector<ReportColumn> Columns();
+
+    // The empty sheet: one blank line under the captions.
+    explicit BudgetSheet(BudgetSide side = BudgetSide::Income);
+    // The side's accounts: a blank line, then per group its heading and accounts, a blank line
+    // between groups and one at the end.
+    BudgetSheet(BudgetSide side, const std::vector<BudgetAccount>& accounts);
+
+    BudgetSide Side() const { return side_; }
+    const std::vector<BudgetSheetLine>& Lines() const { return lines_; }
+    bool IsAccountRow(int row) const;
+    // Only the sort number and the amount of an account line take the editor.
+    bool IsEditable(int row, int column) const;
+    // The editor's text written into an editable cell: read as a number (a text that does not
+    // begin with one counts 0) and shown "0.00"; the amount's group total follows.
+    void Commit(int row, int column, const QString& text);
+
+    // The total of the heading's group, and of every account line.
+    Money GroupTotal(int headingRow) const;
+    Money GrandTotal() const;
+
+    // The spreadsheet text: the office's name, an empty line, "Budget Details:", the captions
+    // and lines of the four shown columns, and the total line.
+    QString ExportText(const QString& officeName) const;
+
+    int RowCount() const override { return int(lines_.size()); }
+    int CellCount(int row) const override;
+    QString Cell(int row, int cell) const override;
+    ReportRowKind Kind(int row) const override;
+    qint64 Code(int row) const override;
+    CellStyle RowStyle(int) const override { return {}; }
+
+private:
+    const BudgetSheetLine* At(int row) const;
+
+    BudgetSide side_;
+    std::vector<BudgetSheetLine> lines_;
+};
+
+// The number at the start of a text, as a cell reads it: blanks, a sign, digits and one
+// decimal point; 0 when the text does not begin with a number ("12-3" reads 12).
+double LeadingNumber(const QString& text);
+
+// Whether the editor takes a typed character: digits; one "."; a "-" anywhere unless the text
+// already begins with one. Any other character is dropped without a sound.
+bool BudgetEditorTakes(QChar typed, const QString& text);
+
+// The spreadsheet text of the budget windows: the office's name, CR LF, an empty line,
+// "Budget Details:", CR LF, then the caption line (a caption equal to the one before it left
+// empty), one line per row of the first `columns` cells joined by TAB, and the line of an
+// empty cell, "Total: ", an empty cell and the total as a plain number, lines joined by CR LF.
+QString BudgetDetailsText(const QString& officeName, const QStringList& captions,
+                          const ReportRows& rows, int columns, Money total);
+
+// Writes the sheet's side column (Acc.Budget_Dr for income, Acc.Budget_Cr for expenditure)
+// and Acc.SortNo of every account line, in one transaction: a failure writes nothing and
+// throws DbError. Gives the number of accounts written.
+int SaveBudgetSheet(const QSqlDatabase& db, const BudgetSheet& sheet);
+
+inline const QString kBudgetSavedMessage = QStringLiteral("Budget Record(s) updated.");

@@ -1,0 +1,198 @@
+// What the two period reports share.
+#include "reports/PeriodReport.h"
+
+#include "db/Sql.h"
+#include "db/SqlName.h"
+#include "layout/ReportTexts.h"
+
+#include <QSqlQuery>
+
+#include <map>
+#include <utility>
+
+PeriodLevel PeriodLevelOf(const QString& text)
+{
+    return text == kPeriodLevelTexts[0] ? PeriodLevel::SubLedger : PeriodLevel::Account;
+}
+
+std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const PeriodRange& range,
+                                              int fyear, const PeriodChart& chart)
+{
+    // The rows before From count in the opening balance even when From lies after To.
+    const bool fromAfterTo = QString::compare(range.From, range.To) > 0;
+    SqlParams params{range.From, range.From, range.From, range.To, range.From, range.To, range.To,
+                     range.To,   range.From, range.From, range.To, range.To,   range.To};
+    const QString names = BindList(params, chart.Of);
+    params << fyear << (fromAfterTo ? range.From : range.To);
+    QSqlQuery q = RunSql(
+        db,
+        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, "
+        "sum(CASE WHEN m.Date < ? THEN m.Debit END), sum(CASE WHEN m.Date < ? THEN m.Credit END), "
+        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Debit END), "
+        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Credit END), "
+        "sum(CASE WHEN m.Date <= ? THEN m.Debit END), sum(CASE WHEN m.Date <= ? THEN m.Credit "
+        "END), "
+        "sum(CASE WHEN m.Date < ? THEN m.PQty END), sum(CASE WHEN m.Date < ? THEN m.SQty END), "
+        "sum(CASE WHEN m.Date <= ? THEN m.PQty END), sum(CASE WHEN m.Date <= ? THEN m.SQty END), "
+        "count(CASE WHEN m.Date <= ? THEN 1 END) FROM " +
+            QuoteName("Default") +
+            " g INNER JOIN Ledger l ON l.DID = g.DID INNER JOIN SubLedger s ON s.LCode = l.Lcode "
+            "INNER JOIN Acc a ON a.SubCode = s.SubCode INNER JOIN Master m ON m.Code = a.Accode "
+            "WHERE " +
+            (chart.Names == PeriodChart::By::Ledgers ? "l.Name" : "g.Name") + " IN (" + names +
+            ") AND m.Fyear " + (chart.CurrentYearOnly ? "=" : "<=") + " ? AND m.Date " +
+            (fromAfterTo ? "<" : "<=") +
+            " ? GROUP BY l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name "
+            "ORDER BY s.SubCode, a.Accode",
+        params);
+    const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    std::vector<PeriodAccount> accounts;
+    while (NextRow(q))
+        accounts.push_back({.Lcode = q.value(0).toInt(),
+                            .LedgerName = q.value(1).toString(),
+                            .SubCode = q.value(2).toInt(),
+                            .SubName = q.value(3).toString(),
+                            .Accode = q.value(4).toInt(),
+                            .Name = q.value(5).toString(),
+                            .DrBefore = AmountOf(q.value(6)),
+                            .CrBefore = AmountOf(q.value(7)),
+                            .Dr = AmountOf(q.value(8)),
+                            .Cr = AmountOf(q.value(9)),
+                            .DrUpTo = AmountOf(q.value(10)),
+                            .CrUpTo = AmountOf(q.value(11)),
+                            .QtyBefore = number(q.value(12)) - number(q.value(13)),
+                            .QtyUpTo = number(q.value(14)) - number(q.value(15)),
+                            .HasRowsUpTo = q.value(16).toLongLong() > 0});
+    return accounts;
+}
+
+PeriodFigures& PeriodFigures::operator+=(const PeriodFigures& other)
+{
+    O += other.O;
+    D += other.D;
+    C += other.C;
+    B += other.B;
+    return *this;
+}
+
+bool MovesUpTo(const PeriodAccount& account)
+{
+    return !(account.DrUpTo + account.CrUpTo).IsZero();
+}
+
+std::vector<PeriodLine> AccountLines(const std::vector<PeriodAccount>& accounts,
+                                     const std::function<bool(const PeriodAccount&)>& listed,
+                                     const PeriodFiguresOf& figuresOf)
+{
+    std::vector<PeriodLine> lines;
+    for (const PeriodAccount& a : accounts)
+        if (listed(a))
+            lines.push_back({a.SubCode, a.SubName, a.Accode, a.Name, figuresOf(a)});
+    return lines;
+}
+
+std::vector<PeriodLine> SubLedgerLines(const std::vector<PeriodAccount>& accounts,
+                                       const PeriodFiguresOf& figuresOf)
+{
+    struct Folded {
+        PeriodLine Line;
+        Money Listing; // the debits and credits up to To
+    };
+    std::map<std::pair<int, int>, Folded> subLedgers; // by ledger and sub-ledger code
+    for (const PeriodAccount& a : accounts) {
+        Folded& f = subLedgers[{a.Lcode, a.SubCode}];
+        f.Line.GroupCode = a.Lcode;
+        f.Line.GroupName = a.LedgerName;
+        f.Line.Code = a.SubCode;
+        f.Line.Name = a.SubName;
+        f.Line.Figures += figuresOf(a);
+        f.Listing += a.DrUpTo + a.CrUpTo;
+    }
+    std::vector<PeriodLine> lines;
+    for (const auto& [key, f] : subLedgers)
+        if (!f.Listing.IsZero())
+            lines.push_back(f.Line);
+    return lines;
+}
+
+std::vector<ReportColumn> PeriodReportColumns()
+{
+    const auto amount = [](const QString& heading, int width) {
+        return ReportColumn{.Heading = heading,
+                            .WidthTwips = width,
+                            .Align = LayoutAlign::Right,
+                            .Script = TextScript::Latin};
+    };
+    // The markers are legacy texts: the opening one stands before its amount, so that column
+    // and the marker column take the legacy font.
+    return {{.Heading = "l;=g+=", .WidthTwips = 600},
+            {.Heading = "ljj/)f", .WidthTwips = 5400},
+            {.Heading = "c=Nof= ;f/]sf]", .WidthTwips = 2200, .Align = LayoutAlign::Right},
+            amount("*]lj^ /sd", 1800),
+            amount("qm]l*^ /sd", 1800),
+            amount("df}Hbft ?=", 1800),
+            {.Heading = "s}lkmot", .WidthTwips = 1000}};
+}
+
+QString OpeningText(Money balance, bool withSign)
+{
+    return (balance >= Money() ? QStringLiteral(" *]") : QStringLiteral(" qm]")) +
+           AmountText(withSign ? balance : balance.Abs());
+}
+
+QString EndMarker(bool debit)
+{
+    return debit ? kDebitMarker : kCreditMarker;
+}
+
+ReportRow PeriodSpacerRow()
+{
+    return {.Cells = QStringList(7, kBlankCell), .Kind = ReportRowKind::Blank};
+}
+
+ReportRow PeriodHeadingRow(const QString& name, qint64 code)
+{
+    QStringList cells(7, kBlankCell);
+    cells[1] = name;
+    return {.Cells = cells, .Kind = ReportRowKind::Group, .Code = code};
+}
+
+ReportRow PeriodRuleRow()
+{
+    return {.Cells = {RuleText(6), RuleText(69), RuleText(21), RuleText(21), RuleText(21),
+                      RuleText(21), RuleText(8)},
+            .Kind = ReportRowKind::Rule};
+}
+
+ReportRow PeriodRow(ReportRowKind kind, qint64 code, const QString& description,
+                    const QString& opening, Money d, Money c, const QString& end,
+                    const QString& endMarker)
+{
+    const bool line = kind == ReportRowKind::Account || kind == ReportRowKind::SubLedger;
+    return {.Cells = {line ? QString() : kBlankCell, description, opening, AmountText(d),
+                      AmountText(c), end, endMarker},
+            .Kind = kind,
+            .Code = code};
+}
+
+QString PeriodLineText(const QString& name)
+{
+    return "  " + name;
+}
+
+ReportPrintRecipe PeriodPrintRecipe(const PeriodRange& range, const QString& fyearText,
+                                    const PeriodPrint& print)
+{
+    ReportPrintRecipe recipe{.Fields = {"Remarks", "Opening", "Dr", "Cr", "Bal", "Status"},
+                             .LeaveOutFirstCell = true,
+                             .LeaveOutRules = print.LeaveOutRules,
+                             .EmptyMessage = QStringLiteral("Record not found"),
+                             .EmptyIcon = PromptIcon::Critical};
+    recipe.HeaderLabels = {{"lblfund", "cf=a= " + fyearText},
+                           {"LblDate", "ldltM " + range.From + " b]lv " + range.To}};
+    if (print.Caption)
+        recipe.HeaderLabels.emplace_back("LblCaption", *print.Caption);
+    if (print.Month)
+        recipe.HeaderLabels.emplace_back("LblMonth", *print.Month);
+    return recipe;
+}

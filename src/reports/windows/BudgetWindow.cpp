@@ -1,0 +1,305 @@
+// The budget sheet window.
+#include "reports/windows/BudgetWindow.h"
+
+#include "db/Session.h"
+#include "layout/ReportTexts.h"
+#include "reports/windows/BudgetGrid.h"
+#include "reports/windows/ExportMenu.h"
+#include "widgets/CalculatorWindow.h"
+#include "widgets/ExcelPasteExport.h"
+#include "widgets/FormControls.h"
+#include "widgets/ReportModel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPoints = 9.75;
+// The editor overlaps the cell's border by 30 twips on every side.
+constexpr int kEditorOverlap = 2;
+
+} // namespace
+
+BudgetWindow::BudgetWindow(Session& session, WindowHost* frame)
+    : ReportWindow(session, frame, {}, kPoints), sheet_(std::make_shared<BudgetSheet>())
+{
+    setObjectName("Budget");
+    setWindowTitle("Budget Sheet Entry");
+    SetBudgetBackground(this);
+    QFont side = FontFor(TextScript::Legacy, kPoints);
+    side.setBold(true);
+
+    TxtType = new QComboBox(this);
+    TxtType->setObjectName("TxtType");
+    TxtType->setFont(side);
+    TxtType->addItems(BudgetSideTexts());
+    TxtSort = new QComboBox(this);
+    TxtSort->setObjectName("TxtSort");
+    TxtSort->addItems({kAccodeOrderText, kSortNoOrderText});
+    CmdShow = ShowButton();
+    CmdUpdate = NamedButton(this, "&Save", "CmdUpdate");
+    PrintButton()->hide();
+    ExportButton()->hide();
+    LblTotal = NamedLabel(this, "Total:", "LblTotal");
+    TxtTotal = NamedBox(this, "TxtTotal");
+    TxtTotal->setReadOnly(true);
+    TxtTotal->setAlignment(Qt::AlignRight);
+    MSFlexGrid1 = Grid();
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+
+    txtNumber = NamedBox(MSFlexGrid1->viewport(), "txtNumber", 12);
+    txtNumber->setAlignment(Qt::AlignRight);
+    txtNumber->setFont(FontFor(TextScript::Latin, 9));
+    txtNumber->setStyleSheet("background-color: rgb(192, 192, 255)");
+    txtNumber->hide();
+
+    Model()->SetRowMarker(kBudgetCodeColumn, kRowMarker);
+    Model()->SetCellEditing(
+        {.Editable = [this](int row, int column) { return sheet_->IsEditable(row, column); },
+         .Commit = [this](int row, int column,
+                          const QString& text) { sheet_->Commit(row, column, text); }});
+
+    const ExportMenu menu = AddExportMenu(this);
+    MnuExport = menu.Export;
+
+    QLabel* sideLabel = NamedLabel(this, "ah]^ zLif{s");
+    sideLabel->setFont(side);
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sideLabel, TxtType, NamedLabel(this, "Sort by"), TxtSort})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(CmdShow);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(LblTotal);
+    foot->addWidget(TxtTotal);
+    foot->addWidget(CmdUpdate);
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(menu.Bar);
+    outer->addLayout(bar);
+    outer->addWidget(MSFlexGrid1, 1);
+    outer->addLayout(foot);
+
+    MSFlexGrid1->installEventFilter(this);
+    txtNumber->installEventFilter(this);
+    connect(CmdUpdate, &QPushButton::clicked, this, [this] { CmdUpdate_Click(); });
+    connect(MnuExport, &QAction::triggered, this, [this] { MnuExport_Click(); });
+    connect(MSFlexGrid1, &QTableView::doubleClicked, this,
+            [this] { Run([this] { OpenEditor(32, true); }); });
+    connect(MSFlexGrid1, &QTableView::customContextMenuRequested, this,
+            [this, data = menu.Data](const QPoint& at) {
+                const QModelIndex index = MSFlexGrid1->indexAt(at);
+                const ReportRowKind kind = sheet_->Kind(index.row());
+                if (index.isValid() && kind != ReportRowKind::Blank)
+                    data->popup(MSFlexGrid1->viewport()->mapToGlobal(at));
+            });
+}
+
+void BudgetWindow::LoadWindow()
+{
+    Run([this] {
+        TxtType->setCurrentIndex(0);
+        TxtSort->setCurrentText(kAccodeOrderText);
+        ShowSheet(std::make_shared<BudgetSheet>());
+    });
+}
+
+void BudgetWindow::ShowSheet(std::shared_ptr<BudgetSheet> sheet)
+{
+    CloseEditor();
+    sheet_ = std::move(sheet);
+    ShowBuilt({.Columns = BudgetSheet::Columns(), .Rows = sheet_});
+    ShowGrandTotal();
+}
+
+void BudgetWindow::ShowGrandTotal()
+{
+    TxtTotal->setText(AmountText(sheet_->GrandTotal()));
+}
+
+void BudgetWindow::CmdShow_Click()
+{
+    Run([this] {
+        const BudgetSide side = BudgetSideOf(TxtType->currentText());
+        const BudgetOrder order = BudgetOrderOf(TxtSort->currentText());
+        ShowSheet(std::make_shared<BudgetSheet>(side));
+        std::vector<BudgetAccount> accounts;
+        RunWithProgress([&](const ReportProgress&) {
+            accounts = ReadBudgetAccounts(session_.MainConnection(), side, order,
+                                          BudgetGrouping::SubLedger);
+        });
+        ShowSheet(std::make_shared<BudgetSheet>(side, accounts));
+    });
+}
+
+void BudgetWindow::CmdUpdate_Click()
+{
+    Run([this] {
+        CloseEditor();
+        {
+            WaitCursor wait;
+            SaveBudgetSheet(session_.MainConnection(), *sheet_);
+        }
+        ShowMessage(kBudgetSavedMessage, PromptIcon::Information);
+    });
+}
+
+QString BudgetWindow::ExportText()
+{
+    return sheet_->ExportText(session_.OfficeName);
+}
+
+void BudgetWindow::MnuExport_Click()
+{
+    Run([this] { ExportReport(); });
+}
+
+bool BudgetWindow::IsEditing() const
+{
+    return editing_.isValid();
+}
+
+void BudgetWindow::OpenEditor(int keyCode, bool byDoubleClick)
+{
+    const QModelIndex index = MSFlexGrid1->currentIndex();
+    if (!index.isValid() || !Model()->IsEditable(index.row(), index.column()))
+        return;
+    editFlag_ = byDoubleClick;
+    QString text;
+    if (keyCode <= 32)
+        text = index.data(Qt::EditRole).toString();
+    else if (BudgetEditorTakes(QChar(keyCode), {}))
+        text = QChar(keyCode);
+    editing_ = index;
+    txtNumber->setGeometry(MSFlexGrid1->visualRect(index).adjusted(-kEditorOverlap, -kEditorOverlap,
+                                                                   kEditorOverlap, kEditorOverlap));
+    txtNumber->setText(text);
+    txtNumber->deselect();
+    txtNumber->setCursorPosition(int(text.size()));
+    txtNumber->show();
+    txtNumber->setFocus();
+}
+
+void BudgetWindow::CommitEditor()
+{
+    if (!editing_.isValid())
+        return;
+    const QModelIndex index = editing_;
+    const QString text = txtNumber->text();
+    CloseEditor();
+    Model()->setData(index, text);
+    ShowGrandTotal();
+}
+
+void BudgetWindow::CloseEditor()
+{
+    if (!editing_.isValid())
+        return;
+    editing_ = QPersistentModelIndex();
+    if (txtNumber->hasFocus())
+        MSFlexGrid1->setFocus();
+    txtNumber->hide();
+}
+
+void BudgetWindow::MoveCurrent(int rows, int columns)
+{
+    const QModelIndex current = MSFlexGrid1->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = std::clamp(current.row() + rows, 0, Model()->rowCount() - 1);
+    const int column = std::clamp(current.column() + columns, 0, kBudgetAmountColumn);
+    MSFlexGrid1->setCurrentIndex(Model()->index(row, column));
+}
+
+bool BudgetWindow::EditorKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CommitEditor();
+        MoveCurrent(1, 0);
+        return true;
+    case Qt::Key_Escape:
+        editFlag_ = false;
+        CloseEditor();
+        return true;
+    case Qt::Key_Space:
+        ShowCalculator()->StartWith(GeneralNumber(LeadingNumber(txtNumber->text())));
+        return true;
+    case Qt::Key_Left:
+        if (editFlag_)
+            return false;
+        CommitEditor();
+        MoveCurrent(0, -1);
+        return true;
+    case Qt::Key_Right:
+        editFlag_ = false;
+        CommitEditor();
+        MoveCurrent(0, 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        editFlag_ = false;
+        CommitEditor();
+        return true;
+    default:
+        break;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || key->key() == Qt::Key_Backspace || typed[0].unicode() < 32 ||
+        (key->modifiers() & Qt::ControlModifier))
+        return false;
+    return !BudgetEditorTakes(typed[0], txtNumber->text());
+}
+
+bool BudgetWindow::GridKey(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        editFlag_ = false;
+        return MoveDownOnEnter(MSFlexGrid1, key);
+    }
+    if (key->key() == Qt::Key_F2) {
+        OpenEditor(32);
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab ||
+        (key->modifiers() & Qt::ControlModifier))
+        return false;
+    OpenEditor(typed[0].unicode());
+    return true;
+}
+
+bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtNumber) {
+        if (event->type() == QEvent::KeyPress) {
+            bool handled = false;
+            Run([&] { handled = EditorKey(static_cast<QKeyEvent*>(event)); });
+            return handled;
+        }
+        // Leaving the editor otherwise drops what was typed.
+        if (event->type() == QEvent::FocusOut && editing_.isValid()) {
+            editing_ = QPersistentModelIndex();
+            txtNumber->hide();
+        }
+    } else if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        Run([&] { handled = GridKey(static_cast<QKeyEvent*>(event)); });
+        return handled;
+    }
+    return ReportWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,404 @@
+// The budget and period report windows opened by their commands: the budget sheet's in-place
+// editor and its keys, the row marker, Save; the periodic budget reports' boxes, export and
+// their return from a statement; the monthly comparison's empty print; the store report's
+// menus, keys and print; the period trial balance from its menu item; the budget comparison's
+// preview.
+#include "reports/windows/BudgetComparisonPreview.h"
+#include "reports/windows/BudgetWindow.h"
+#include "reports/windows/MonthlyComparisonWindow.h"
+#include "reports/windows/PeriodTrialBalanceWindow.h"
+#include "reports/windows/PeriodicBudgetWindow.h"
+#include "reports/windows/ReportsWindows.h"
+#include "reports/windows/StoreReportWindow.h"
+
+#include "db/Sql.h"
+#include "layout/LayoutPager.h"
+#include "reports/BudgetBook.h"
+#include "reports/OpenerLock.h"
+#include "shell/MainPanel.h"
+#include "support/NoSpreadsheet.h"
+#include "support/PreviewClosing.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "widgets/CalculatorWindow.h"
+#include "widgets/DateBox.h"
+#include "widgets/MainMenuLock.h"
+#include "widgets/ReportModel.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace BudgetBook;
+
+namespace {
+
+constexpr int kFeesRow = 5, kInterestRow = 6, kHeadingRow = 4, kBlankRow = 3;
+
+struct Windows {
+    explicit Windows(OfficeFixture& office) : windows(office.session(), RegisterReportsCommands)
+    {
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    }
+    RecordingPrompt prompt;
+    NoSpreadsheet spreadsheet;
+    WindowHarness windows;
+};
+
+// The income side of the budget sheet shown: fees 1000 on row 5, interest 250.50 below it.
+struct Sheet : Windows {
+    explicit Sheet(OfficeFixture& office) : Windows(office)
+    {
+        SetBudget(office, kFees, 1000, 50, 2);
+        SetBudget(office, kInterest, 250.5, 0, 1);
+        w = windows.Open<BudgetWindow>(Command::BudgetEntry, "Budget");
+        EXPECT_NE(w, nullptr);
+        w->CmdShow->click();
+    }
+    void At(int row, int column)
+    {
+        w->MSFlexGrid1->setFocus();
+        w->MSFlexGrid1->setCurrentIndex(w->Model()->index(row, column));
+    }
+    // Keys to whatever holds the keyboard.
+    void Keys(const QString& typed)
+    {
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void Key(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    QString Cell(int row, int column) const
+    {
+        return w->Model()->index(row, column).data().toString();
+    }
+    QModelIndex Current() const { return w->MSFlexGrid1->currentIndex(); }
+    BudgetWindow* w = nullptr;
+};
+
+} // namespace
+
+// The editor's keys, each from the fees amount: a digit opens it with that digit, Enter
+// commits and moves down, Escape leaves the cell as it was, a second "." and a second leading
+// "-" are refused, a "-" within the text is taken.
+TEST(BudgetWindow, EditorKeys)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    ASSERT_EQ(s.w->Model()->rowCount(), 11);
+    EXPECT_EQ(s.w->TxtTotal->text(), "1250.50");
+
+    struct Case {
+        const char* Name;
+        QString Typed;
+        Qt::Key Then;
+        QString Editor; // the editor's text before the last key
+        QString Cell;   // the fees amount afterwards
+        int Row;        // the current row afterwards
+    };
+    const Case cases[] = {
+        {"digit and Enter", "7", Qt::Key_Return, "7", "7.00", kInterestRow},
+        {"Escape", "7", Qt::Key_Escape, "7", "1000.00", kFeesRow},
+        {"second point", "1.5.2", Qt::Key_Return, "1.52", "1.52", kInterestRow},
+        {"minus within", "12-3", Qt::Key_Down, "12-3", "12.00", kFeesRow},
+        {"leading minus", "-4-", Qt::Key_Up, "-4", "-4.00", kFeesRow},
+        {"a letter", "a9", Qt::Key_Return, "9", "9.00", kInterestRow},
+    };
+    for (const Case& c : cases) {
+        s.w->CmdShow->click();
+        s.At(kFeesRow, kBudgetAmountColumn);
+        s.Keys(c.Typed);
+        EXPECT_TRUE(s.w->IsEditing()) << c.Name;
+        EXPECT_EQ(s.w->txtNumber->text(), c.Editor) << c.Name;
+        s.Key(c.Then);
+        EXPECT_FALSE(s.w->IsEditing()) << c.Name;
+        EXPECT_FALSE(s.w->txtNumber->isVisible()) << c.Name;
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Cell) << c.Name;
+        EXPECT_EQ(s.Current().row(), c.Row) << c.Name;
+    }
+    // "-" is refused once the text begins with one, wherever the caret stands.
+    s.At(kFeesRow, kBudgetAmountColumn);
+    s.Keys("5");
+    s.w->txtNumber->setCursorPosition(0);
+    s.Keys("-");
+    s.w->txtNumber->setCursorPosition(0);
+    s.Keys("-");
+    EXPECT_EQ(s.w->txtNumber->text(), "-5");
+    s.Key(Qt::Key_Return);
+    EXPECT_EQ(s.w->TxtTotal->text(), "245.50");
+    EXPECT_EQ(s.Cell(kHeadingRow, kBudgetAmountColumn), "245.50");
+}
+
+// Keys on a heading, the name column or a blank row open no editor; a double click keeps Left
+// for the caret, while an editor opened by typing commits on Left and moves one column left;
+// Space hands the value to the calculator.
+TEST(BudgetWindow, WhereTheEditorOpensAndLeftRightAndSpace)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    const std::pair<int, int> closed[] = {{kHeadingRow, kBudgetAmountColumn},
+                                          {kFeesRow, 1},
+                                          {kFeesRow, 0},
+                                          {kBlankRow, kBudgetAmountColumn}};
+    for (const auto& [row, column] : closed) {
+        s.At(row, column);
+        s.Keys("7");
+        EXPECT_FALSE(s.w->IsEditing()) << row << "," << column;
+    }
+
+    s.At(kFeesRow, kBudgetAmountColumn);
+    // A double click: a press, then the double click (QTest sends no press of its own).
+    const QPoint cell = s.w->MSFlexGrid1->visualRect(s.Current()).center();
+    QTest::mousePress(s.w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(s.w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(s.w->IsEditing());
+    EXPECT_EQ(s.w->txtNumber->text(), "1000.00");
+    s.Key(Qt::Key_Left);
+    EXPECT_TRUE(s.w->IsEditing());
+    EXPECT_EQ(s.w->txtNumber->cursorPosition(), 6);
+    s.Key(Qt::Key_Escape);
+
+    s.At(kFeesRow, kBudgetAmountColumn);
+    s.Keys("8");
+    s.Key(Qt::Key_Left);
+    EXPECT_FALSE(s.w->IsEditing());
+    EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "8.00");
+    EXPECT_EQ(s.Current().column(), kBudgetSortColumn);
+    s.Keys("4");
+    s.Key(Qt::Key_Right);
+    EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "4.00");
+    EXPECT_EQ(s.Current().column(), kBudgetAmountColumn);
+
+    // F2 opens the cell's text; Space hands its number to the calculator, committing nothing.
+    s.At(kInterestRow, kBudgetAmountColumn);
+    s.Key(Qt::Key_F2);
+    ASSERT_TRUE(s.w->IsEditing());
+    s.Key(Qt::Key_Space);
+    auto* calculator = s.windows.frame.findChild<CalculatorWindow*>("ExpCalc");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(calculator->Paper()->toPlainText(), "= 250.5");
+    EXPECT_EQ(s.Cell(kInterestRow, kBudgetAmountColumn), "250.50");
+    EXPECT_FALSE(s.w->IsEditing());
+}
+
+// The marker follows the current row; Save writes the edits and says so; the export goes on
+// the clipboard.
+TEST(BudgetWindow, MarkerSaveAndExport)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    office.session().OfficeName = "sfof{no";
+    Sheet s(office);
+    s.At(kFeesRow, kBudgetAmountColumn);
+    EXPECT_EQ(s.Cell(kFeesRow, 0), "00310\u00A4");
+    s.At(kInterestRow, kBudgetSortColumn);
+    EXPECT_EQ(s.Cell(kFeesRow, 0), "00310");
+    EXPECT_EQ(s.Cell(kInterestRow, 0), "00311\u00A4");
+
+    s.At(kFeesRow, kBudgetAmountColumn);
+    s.Keys("2000");
+    s.Key(Qt::Key_Return);
+    s.w->CmdUpdate->click();
+    EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
+    EXPECT_DOUBLE_EQ(
+        ScalarSql(office.Db(), "SELECT Budget_Dr FROM Acc WHERE Accode = ?", {kFees}).toDouble(),
+        2000);
+
+    s.w->MnuExport->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith("sfof{no\r\n\r\nBudget Details:\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\tTotal: \t\t2250.5")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x00A4)));
+}
+
+TEST(PeriodicBudgetWindow, BoxesShowAndExport)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    SetBudget(office, kFees, 1000, 0);
+    Windows s(office);
+    auto* w = s.windows.Open<PeriodicBudgetWindow>(Command::PhatbariReports, "QTRReports");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
+    EXPECT_EQ(w->TxtType->currentText(), "jflif{s");
+    EXPECT_EQ(w->TxtTopic->currentText(), "cfDbfgL");
+    EXPECT_EQ(w->TxtSort->currentText(), "");
+    EXPECT_EQ(w->Model()->columnCount(), 6);
+    w->TxtType->setCurrentText("q}dfl;s");
+    emit w->TxtType->activated(w->TxtType->currentIndex());
+    EXPECT_EQ(w->Model()->columnCount(), 10);
+
+    w->CmdShow->click();
+    EXPECT_EQ(w->TxtTotal->text(), "1000.00");
+    EXPECT_GT(w->Model()->rowCount(), 0);
+    w->CmdExport->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n");
+    EXPECT_EQ(lines[2], "Budget Details:");
+    EXPECT_EQ(lines[3].split('\t').size(), 10);
+    // The second caption "l;=g+=" repeats the first: it goes out empty.
+    EXPECT_TRUE(lines[3].startsWith("l;=g+=\t\tljj/)f\tjflif{s ah]^\t")) << lines[3].toStdString();
+    EXPECT_EQ(lines.last(), "\tTotal: \t\t1000");
+}
+
+// A source or reference statement opened from the periodic budget reports ("QTR") enables
+// them again when it closes, and clears the tag.
+TEST(PeriodicBudgetWindow, EnabledAgainWhenAStatementCloses)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Windows s(office);
+    auto* w = s.windows.Open<PeriodicBudgetWindow>(Command::PhatbariReports, "QTRReports");
+    ASSERT_NE(w, nullptr);
+    Session& session = office.session();
+    for (const auto& [command, name] : {std::pair{Command::SourceStatement, "SStatement"},
+                                        std::pair{Command::ReferenceStatement, "RStatement"}}) {
+        SCOPED_TRACE(name);
+        w->setEnabled(false);
+        session.StatementCaller = kPeriodicBudgetCaller;
+        auto* statement = s.windows.Open<WorkingWindow>(command, name);
+        ASSERT_NE(statement, nullptr);
+        EXPECT_FALSE(w->isEnabled());
+        statement->CloseWindow();
+        LetClosedWindowsGo();
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(session.StatementCaller, "");
+    }
+}
+
+TEST(MonthlyComparisonWindow, WorkingDateAndAnEmptyPrint)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    office.session().WorkingDate = BsDay(2081, 7, 1);
+    Windows s(office);
+    auto* w = s.windows.Open<MonthlyComparisonWindow>(Command::MonthlyComparison, "MReport");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Periodic Reports");
+    EXPECT_EQ(w->txtdate->Date(), BsDay(2081, 7, 1));
+    EXPECT_EQ(w->Model()->columnCount(), 6);
+    EXPECT_TRUE(w->ListView1->isColumnHidden(0));
+
+    // No check for an empty list: the layout opens without a line.
+    ReportPreviewWindow* empty = w->cmdPrint_Click();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->Report().Pages.front().Texts("Text2").isEmpty());
+    ClosePreview(empty);
+
+    w->cmdshow->click();
+    EXPECT_EQ(w->Model()->rowCount(), 12);
+    ReportPreviewWindow* preview = w->cmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Report().Pages.front().Texts("lbldate"),
+              QStringList{"ldltM " + BsDay(2081, 7, 1)});
+    ClosePreview(preview);
+    EXPECT_TRUE(s.prompt.Shown.isEmpty());
+}
+
+// The store report holds the main menus while open, prints "Record not found" before a Show,
+// prints the month's name after one, and closes on Escape.
+TEST(StoreReportWindow, MenusPrintAndEscape)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    BookBuilder book(office);
+    Post(book, kCurrentYear, BsDay(2081, 5, 5), kFurniture, kCash, 100);
+    Windows s(office);
+    const int holders = MainMenuLock::Instance().Holders();
+    auto* w = s.windows.Open<StoreReportWindow>(Command::MonthlyStore, "MonthlyStoreReports");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), holders + 1);
+    EXPECT_EQ(w->TxtGroup->currentText(), "Ledger");
+    EXPECT_EQ(w->TxtFrom->Date(), BlankDateMask);
+
+    EXPECT_EQ(w->cmdPrint_Click(), nullptr);
+    EXPECT_EQ(s.prompt.Shown, QStringList{"Record not found"});
+    EXPECT_EQ(s.prompt.LastIcon, PromptIcon::Critical);
+
+    w->TxtFrom->SetDate(BsDay(2081, 5, 1));
+    w->TxtTo->SetDate(BsDay(2081, 5, 32));
+    w->cmdok->click();
+    EXPECT_EQ(w->Model()->rowCount(), 7);
+    ReportPreviewWindow* preview = w->cmdPrint_Click();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Report().Pages.front().Texts("LblMonth"), QStringList{"efb|"});
+    ClosePreview(preview);
+
+    w->MnuExport->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("l;=g+=\tljj/)f\t"));
+
+    QPointer<QWidget> open = w;
+    w->TxtFrom->setFocus();
+    QTest::keyClick(w->TxtFrom, Qt::Key_Escape);
+    LetClosedWindowsGo();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_EQ(MainMenuLock::Instance().Holders(), holders);
+}
+
+// The main panel's items open the budget and period windows; the period trial balance, which
+// no menu of the original offers, stands in the reports menu beside the final reports.
+TEST(PeriodTrialBalanceWindow, OpensFromTheReportsMenu)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Windows s(office);
+    s.windows.LoadFrame();
+    const std::pair<const char*, const char*> items[] = {
+        {"Voucher Entry > Budget Entry", "Budget"},
+        {"Reports > Monthly Comparison Reports", "MReport"},
+        {"Reports > Phatbari Reports", "QTRReports"},
+        {"Report > Phatbari Reports", "QTRReports"},
+        {"Reports > Monthly Reports (Store)", "MonthlyStoreReports"},
+        {"Report > Monthly Reports (Store)", "MonthlyStoreReports"},
+    };
+    for (const auto& [path, name] : items) {
+        QAction* item = s.windows.frame.Panel()->Action(path);
+        ASSERT_NE(item, nullptr) << path;
+        EXPECT_TRUE(item->isEnabled()) << path;
+        item->trigger();
+        auto* opened = qobject_cast<WorkingWindow*>(s.windows.FindWindow(name));
+        ASSERT_NE(opened, nullptr) << path;
+        opened->CloseWindow();
+        LetClosedWindowsGo();
+    }
+
+    QAction* item = s.windows.frame.Panel()->Action("Reports > Period Trial Balance");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* w = qobject_cast<PeriodTrialBalanceWindow*>(s.windows.FindWindow("Input_Box"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Periodic Report");
+    EXPECT_EQ(w->findChild<QWidget*>("Check1"), nullptr);
+    w->cmdok->click();
+    EXPECT_EQ(w->Model()->rowCount(), 12);
+}
+
+// ShowBudgetComparison previews every account on "Comparisions", the menus left as they are.
+TEST(BudgetComparisonPreview, ShowsEveryAccount)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    SetBudget(office, kFees, 1000, 50);
+    Windows s(office);
+    ReportPreviewWindow* preview = ShowBudgetComparison(office.session(), &s.windows.frame);
+    ASSERT_NE(preview, nullptr);
+    const PlacedPage& page = preview->Report().Pages.front();
+    EXPECT_EQ(page.Texts("Text1").size(), 14);
+    EXPECT_EQ(page.Texts("Text3").at(4), "1,000.00");
+    EXPECT_EQ(page.Texts("Text5").at(4), "-1,000.00");
+    ClosePreview(preview);
+}
