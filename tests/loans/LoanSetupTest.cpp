@@ -200,6 +200,14 @@ TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM AmDetails WHERE Accode = 301").toInt(),
               12);
 
+    // A name that finds no loan account leaves none chosen: Save then refuses.
+    w->TxtName->setText("zzz");
+    w->NameTyped("zzz");
+    w->NameLeft();
+    EXPECT_EQ(w->LblCode->text(), "000");
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Select Account Name from the list."});
+
     // The receipt window's Schedule button hands the account over.
     w->CloseWindow();
     office.session().ScheduleAccountName = "12 Ram";

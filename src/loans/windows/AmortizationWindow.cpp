@@ -270,9 +270,9 @@ void AmortizationWindow::NameLeft()
 {
     if (!TxtName->text().trimmed().isEmpty())
         lookup_->TakeOnLeave();
+    // A name that finds no loan account leaves no account chosen.
     const int code = lookup_->SelectedCode();
-    if (code != 0)
-        LblCode->setText(QString::number(code));
+    LblCode->setText(code == 0 ? "000" : QString::number(code));
     LstName->hide();
 }
 

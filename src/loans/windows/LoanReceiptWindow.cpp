@@ -301,7 +301,7 @@ void LoanReceiptWindow::NameLeft()
     } else {
         lookup_->TakeOnLeave();
     }
-    lookup_->Fill(TxtName->text());
+    NameTyped(TxtName->text()); // the name given to the box changes it as typing does
     int code = lookup_->SelectedCode();
     if (code == 0)
         code = GetCodeByNameOrAlias(session_.MainConnection(), TxtName->text(), "Acc", "Accode");
