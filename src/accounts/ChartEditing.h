@@ -3,6 +3,8 @@
 // refusals, and the lists of built-in names that the tree protects.
 #pragma once
 
+#include "money/Money.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -71,7 +73,7 @@ struct AccountRow {
     QString Title, Address, Phone, Remarks, PAN, Bank;
     QString BigUnit, SmallUnit;
     double Prate = 0, Srate = 0;
-    double MBalance = 0;
+    Money MBalance = {}; // the minimum balance: debit above zero, credit below
     bool WB = false;
     bool Disable = false;
     int VID = 0;

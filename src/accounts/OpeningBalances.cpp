@@ -131,8 +131,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     f.SubCode = r[1].toInt();
     f.Name = Text(r[2]);
     f.AcType = Text(r[3]);
-    f.Debit = Num(r[4]);
-    f.Credit = Num(r[5]);
+    f.Debit = AmountOf(r[4]);
+    f.Credit = AmountOf(r[5]);
     f.Qty = Num(r[6]);
     f.Rate = Num(r[7]);
     f.Remarks = r[8].isNull() ? QStringLiteral("===") : r[8].toString();

@@ -57,8 +57,8 @@ struct OpeningFigures {
     int SubCode = 0;
     QString Name;
     QString AcType;
-    double Debit = 0;
-    double Credit = 0;
+    Money Debit = {};
+    Money Credit = {};
     double Qty = 0;
     double Rate = 0;
     QString Remarks; // "===" when Null

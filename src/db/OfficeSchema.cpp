@@ -35,11 +35,9 @@ ColumnDef Added(const char* name, const char* type, int step, QVariant oldRows)
     return {name, type, step, std::move(oldRows)};
 }
 
-std::deque<TableDef> BuildTables()
+// Voucher lines: the only store of transactions.
+void AddVoucherTables(std::deque<TableDef>& t)
 {
-    std::deque<TableDef> t;
-
-    // Voucher lines: the only store of transactions.
     t.push_back({"Master",
                  {Key("Index_Rec"),
                   Col("Rec_No", "int"),
@@ -78,8 +76,11 @@ std::deque<TableDef> BuildTables()
                   Added("PONo", "int", 19, 0),
                   Added("PurBillNo", "text(15)", 19, "0"),
                   Added("BillDate", "text(10)", 19, kNoDate)}});
+}
 
-    // The four levels of the chart of accounts.
+// The four levels of the chart of accounts.
+void AddChartTables(std::deque<TableDef>& t)
+{
     t.push_back(
         {"Default",
          {Key("DID"), Col("Name", "text(50)"), Col("Type", "text(2)"), Col("Stock", "bit")}});
@@ -130,7 +131,12 @@ std::deque<TableDef> BuildTables()
                   Added("AcNum", "text(15)", 15, "0"),
                   Added("Disable", "int", 21, 0),
                   Added("VID", "int", 22, 0)}});
+}
 
+// The fiscal years, the offices, the posting lock and its confirmations, bills, users, the
+// applied branch and the options.
+void AddOfficeTables(std::deque<TableDef>& t)
+{
     t.push_back({"YearSetting",
                  {{"Sn", "int", 0, {}, true},
                   Col("FYear", "text(10)"),
@@ -165,8 +171,11 @@ std::deque<TableDef> BuildTables()
     t.push_back({"Options",
                  {Col("op1", "bit"), Col("op2", "bit"), Col("op3", "bit"), Col("op4", "bit"),
                   Col("op5", "bit"), Col("op6", "bit")}});
+}
 
-    // Bill pads.
+// Bill pads.
+void AddBillPadTables(std::deque<TableDef>& t)
+{
     t.push_back(
         {"TblBill",
          {Col("TranID", "int"), Key("PADID"), Col("date", "text(10)"), Col("billID", "int"),
@@ -184,14 +193,20 @@ std::deque<TableDef> BuildTables()
                  {Key("ID"), Col("date", "text(10)"), Col("padid", "int"), Col("Acid", "int"),
                   Col("tranid", "int"), Col("From", "int"), Col("To", "int"),
                   Col("PADCAPACITY", "int"), Added("Fyear", "int", 16, 1)}});
+}
 
-    // Stores.
+// Stores.
+void AddStoreTables(std::deque<TableDef>& t)
+{
     t.push_back({"Stores", {Key("sn"), Col("Name", "text(15)")}});
     t.push_back({"TranStores",
                  {Col("Code", "int"), Col("Sqty", "float"), Col("Rqty", "float"),
                   Col("Unit", "text(20)")}});
+}
 
-    // Tables that upgrade steps create in older books.
+// Tables that upgrade steps create in older books.
+void AddUpgradeStepTables(std::deque<TableDef>& t)
+{
     t.push_back({"CurVoucher",
                  {Col("SN", "int"), Col("tDate", "text(10)"), Col("Vno", "text(15)"),
                   Col("Debit", "float"), Col("Credit", "float"), Col("UID", "int"),
@@ -236,6 +251,17 @@ std::deque<TableDef> BuildTables()
                   Added("FileDarta", "text(30)", 24, "0")},
                  23});
     t.push_back({"CustomerOB", {Col("SN", "identity"), Col("Name", "text(255)")}, 23});
+}
+
+std::deque<TableDef> BuildTables()
+{
+    std::deque<TableDef> t;
+    AddVoucherTables(t);
+    AddChartTables(t);
+    AddOfficeTables(t);
+    AddBillPadTables(t);
+    AddStoreTables(t);
+    AddUpgradeStepTables(t);
 
     // How far the program's own upgrade steps have run; new books start at the latest.
     t.push_back({kProgramSchemaTable, {Col("Step", "int")}, 0, {"Step"}, {{LatestProgramStep()}}});

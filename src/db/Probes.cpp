@@ -3,7 +3,6 @@
 
 #include "db/Connections.h"
 #include "db/Dialect.h"
-#include "db/ProgramSteps.h"
 #include "db/Server.h"
 #include "db/Session.h"
 
@@ -30,7 +29,7 @@ bool IsRoutineExist(const QSqlDatabase& db, const QString& routine)
 bool ConnectIfDatabaseExists(Session& session, const QString& database)
 {
     CloseConnection(session.MainConnectionName());
-    ConnectionSettings settings = session.Settings();
+    const ConnectionSettings settings = session.Settings();
     const QString stored =
         Server::For(settings, session.SystemConnectionName())->FindDatabase(database);
     if (stored.isEmpty()) {
@@ -40,8 +39,6 @@ bool ConnectIfDatabaseExists(Session& session, const QString& database)
                                  dialect.MaintenanceDatabase());
         return false;
     }
-    settings.Database = stored;
-    UpgradeProgramSchema(OpenOfficeConnection(session.MainConnectionName(), settings));
-    session.SqlDatabase = stored;
+    session.OpenMainConnection(stored);
     return true;
 }

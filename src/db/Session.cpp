@@ -50,7 +50,15 @@ ConnectionSettings Session::Settings() const
 
 void Session::OpenMainConnection()
 {
-    UpgradeProgramSchema(OpenOfficeConnection(MainConnectionName(), Settings()));
+    OpenMainConnection(SqlDatabase);
+}
+
+void Session::OpenMainConnection(const QString& database)
+{
+    ConnectionSettings settings = Settings();
+    settings.Database = database;
+    UpgradeProgramSchema(OpenOfficeConnection(MainConnectionName(), settings));
+    SqlDatabase = database;
 }
 
 void Session::OpenConnections()

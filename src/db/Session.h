@@ -41,6 +41,8 @@ struct Session {
     // opening of the office books (server setting, login, Refresh) comes through here.
     // Throws DbError.
     void OpenMainConnection();
+    // The same on that database, which becomes SqlDatabase once its connection is open.
+    void OpenMainConnection(const QString& database);
     // Opens MainConnection, and SystemConnection on the server's catalogue where the server
     // has one (the embedded store has none). Throws DbError.
     void OpenConnections();

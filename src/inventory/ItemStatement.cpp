@@ -131,10 +131,10 @@ ItemStatement BuildAmountStatement(const QSqlDatabase& db, const ItemStatementRe
     s.InTotal = in;
     s.OutTotal = out;
     s.Closing = in - out;
-    s.ClosingValue =
+    s.ClosingValue = Money::FromRupeesChecked(
         request.Method == kCostAtLatestRate
             ? s.Closing * source.Prate
-            : GetFIFOClosingValue(db, request.End, request.Code, RoundHalfAway(s.Closing, 2));
+            : GetFIFOClosingValue(db, request.End, request.Code, RoundHalfAway(s.Closing, 2)));
     return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/InputCheck.h"
 #include "layout/ReportRecordSet.h"
+#include "money/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -40,8 +41,9 @@ struct ItemStatement {
     double OutTotal = 0; // every quantity out
     double Closing = 0;  // InTotal - OutTotal
     // The amounts form: the closing quantity's value, first in, first out at the ending date
-    // (the quantity rounded to two decimals first) or, with "CMV", at the item's purchase rate.
-    double ClosingValue = 0;
+    // (the quantity rounded to two decimals first) or, with "CMV", at the item's purchase rate;
+    // rounded to the paisa.
+    Money ClosingValue = {};
 };
 
 // progress gets each line's voucher number as the line is written.

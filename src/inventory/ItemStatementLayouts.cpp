@@ -91,8 +91,8 @@ ReportLayout AmountStatementLayout(const ItemStatement& statement, const QString
     foot.push_back(ListLabel("lblpqty", TwoDecimals(statement.OutTotal), left[6], 80, 1300, R));
     foot.push_back(LayoutItem::MakeSum("Function4", "SAmt", left[8], 80, 1500, 300, "0.00"));
     foot.push_back(ListLabel("lblQty", TwoDecimals(statement.Closing), left[10], 80, 1300, R));
-    foot.push_back(
-        ListLabel("lblAmount", TwoDecimals(statement.ClosingValue), left[11], 80, 1500, R));
+    foot.push_back(ListLabel("lblAmount", TwoDecimals(statement.ClosingValue.ToRupees()), left[11],
+                             80, 1500, R));
 
     auto& page = layout.AddBand(LayoutBandKind::PageFooter, "PageFooter", 350).Items;
     page.push_back(PageNumberLabel(kWidth));

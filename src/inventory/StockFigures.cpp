@@ -296,7 +296,7 @@ QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemCl
     QSqlQuery q = RunSql(db, sql, params);
     while (NextRow(q))
         result.insert(q.value(0).toInt(), {Number(q.value(1)), Number(q.value(2)),
-                                           Number(q.value(3)), Number(q.value(4))});
+                                           AmountOf(q.value(3)), AmountOf(q.value(4))});
     return result;
 }
 
@@ -333,8 +333,8 @@ QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vecto
             f.HasOpening = q.value(1).toLongLong() > 0;
             f.Opening = Number(q.value(2));
             f.Moved = q.value(3).toLongLong() > 0;
-            f.Movement = {Number(q.value(4)), Number(q.value(5)), Number(q.value(6)),
-                          Number(q.value(7))};
+            f.Movement = {Number(q.value(4)), Number(q.value(5)), AmountOf(q.value(6)),
+                          AmountOf(q.value(7))};
             f.NegativeIn = Number(q.value(8)) < 0;
         }
     });

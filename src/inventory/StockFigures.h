@@ -6,6 +6,7 @@
 #include "inventory/StockBatch.h"
 #include "inventory/StockReportChoices.h"
 #include "inventory/StockValuation.h"
+#include "money/Money.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -32,8 +33,8 @@ struct StockItem {
 struct StockMovement {
     double In = 0;  // Sum(PQty)
     double Out = 0; // Sum(SQty)
-    double Dr = 0;  // Sum(Debit)
-    double Cr = 0;  // Sum(Credit)
+    Money Dr = {};  // Sum(Debit)
+    Money Cr = {};  // Sum(Credit)
 };
 
 // The items of the class's ledgers, by sub-ledger code and then item name (and code): stock

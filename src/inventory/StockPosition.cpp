@@ -167,18 +167,19 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
 
         ReportRow row{{QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
                        TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
-                       TwoDecimals(RateOf(m.Dr, in)), TwoDecimals(m.Dr), TwoDecimals(out),
-                       TwoDecimals(RateOf(m.Cr, out)), TwoDecimals(m.Cr), TwoDecimals(c1),
-                       TwoDecimals(RateOf(v1, c1)), TwoDecimals(v1)},
+                       TwoDecimals(RateOf(m.Dr.ToRupees(), in)), TwoDecimals(m.Dr.ToRupees()),
+                       TwoDecimals(out), TwoDecimals(RateOf(m.Cr.ToRupees(), out)),
+                       TwoDecimals(m.Cr.ToRupees()), TwoDecimals(c1), TwoDecimals(RateOf(v1, c1)),
+                       TwoDecimals(v1)},
                       ReportRowKind::Item,
                       item.Code};
-        if (RoundHalfEven(v0 + m.Dr - m.Cr, 0) != RoundHalfEven(v1, 0))
+        if (RoundHalfEven(v0 + (m.Dr - m.Cr).ToRupees(), 0) != RoundHalfEven(v1, 0))
             row.Style = kStockAlarmStyle;
         rows.push_back(row);
 
         group.Opening += Paisa(v0);
-        group.In += Paisa(m.Dr);
-        group.Out += Paisa(m.Cr);
+        group.In += m.Dr;
+        group.Out += m.Cr;
         group.Closing += Paisa(v1);
         grand.Closing += Paisa(v1);
     }

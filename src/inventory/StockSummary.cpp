@@ -24,7 +24,7 @@ bool Counts(StockItemClass itemClass, const StockMovement& m)
     case StockItemClass::Stock:
         return m.In - m.Out != 0;
     case StockItemClass::FixedAssets:
-        return m.Dr - m.Cr != 0;
+        return m.Dr != m.Cr;
     case StockItemClass::All:
         break;
     }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -54,4 +55,14 @@ QPushButton* NamedButton(QWidget* owner, const QString& text, const char* name)
     auto* button = new QPushButton(text, owner);
     button->setObjectName(name);
     return button;
+}
+
+QListWidget* NamedValueList(QWidget* owner, const char* name, const QFont& font)
+{
+    auto* list = new QListWidget(owner);
+    list->setObjectName(name);
+    list->setFont(font);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->hide();
+    return list;
 }

@@ -5,9 +5,11 @@
 #include <QString>
 
 class QCheckBox;
+class QFont;
 class QWidget;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // A working window inside the frame: fixed border, no minimise or maximise button.
@@ -23,3 +25,6 @@ inline const QString kSearchTextLimitMessage = QStringLiteral(
     "A search text takes at most %1 characters, the width of the field it searches.");
 QCheckBox* NamedTick(QWidget* owner, const QString& text, const char* name);
 QPushButton* NamedButton(QWidget* owner, const QString& text, const char* name);
+// A list of legacy texts (in that font) that a box shows under itself while the user types: it
+// never takes the focus from the box, and it is hidden until shown.
+QListWidget* NamedValueList(QWidget* owner, const char* name, const QFont& font);

@@ -242,7 +242,8 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
     EXPECT_DOUBLE_EQ(amounts.InTotal, 15 + 10 + 5 + 2);
     EXPECT_DOUBLE_EQ(amounts.OutTotal, 12);
     EXPECT_DOUBLE_EQ(amounts.Closing, 20);
-    EXPECT_DOUBLE_EQ(amounts.ClosingValue, GetFIFOClosingValue(Db(), rice.End, kRice, 20));
+    EXPECT_EQ(amounts.ClosingValue,
+              Money::FromRupeesChecked(GetFIFOClosingValue(Db(), rice.End, kRice, 20)));
 
     const ItemStatement quantities = BuildQuantityStatement(Db(), rice);
     EXPECT_TRUE(
@@ -250,8 +251,9 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
     EXPECT_DOUBLE_EQ(quantities.InTotal, amounts.InTotal);
 
     // "CMV" values the closing quantity at the item's purchase rate.
-    EXPECT_DOUBLE_EQ(BuildAmountStatement(Db(), {kRice, rice.Begin, rice.End, "CMV"}).ClosingValue,
-                     20 * 48);
+    EXPECT_DOUBLE_EQ(
+        BuildAmountStatement(Db(), {kRice, rice.Begin, rice.End, "CMV"}).ClosingValue.ToRupees(),
+        20 * 48);
     // A fixed asset has no statement rows and no opening row; no line in the range leaves the
     // opening row alone.
     EXPECT_EQ(BuildAmountStatement(Db(), {kTable, rice.Begin, rice.End, "CV"}).Records.RowCount(),

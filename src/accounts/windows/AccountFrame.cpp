@@ -372,10 +372,10 @@ void AccountFrame::Load(const AccountRow& row)
     } else {
         txtBd->setText(TwoDecimals(0));
     }
-    Check1->setChecked(row.MBalance != 0);
-    if (row.MBalance != 0) {
-        txtdc->setText(row.MBalance > 0 ? DebitSideWord : CreditSideWord);
-        txtOC->setText(QString::number(std::fabs(row.MBalance)));
+    Check1->setChecked(!row.MBalance.IsZero());
+    if (!row.MBalance.IsZero()) {
+        txtdc->setText(row.MBalance > Money() ? DebitSideWord : CreditSideWord);
+        txtOC->setText(QString::number(std::fabs(row.MBalance.ToRupees())));
     } else {
         txtOC->setText(TwoDecimals(0));
     }
@@ -428,7 +428,8 @@ AccountRow AccountFrame::Row() const
     row.Prate = NumberOrZero(txtPrate->text());
     row.Srate = NumberOrZero(txtsrate->text());
     if (Check1->isChecked()) {
-        const double amount = NumberOrZero(txtOC->text());
+        // A figure past the range of amounts (10^13 rupees) counts as none.
+        const Money amount = Money::FromRupees(NumberOrZero(txtOC->text())).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
     row.WB = ChWB->isChecked();

@@ -752,6 +752,8 @@ void AccountsEditorWindow::ShowFind()
     if (QMdiSubWindow* sub = frame_->ShowChild(dialog, {6400, 3000}))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
+    // The editor takes no input while Find works for it (ReturnFromFind gives it back).
+    setEnabled(false);
     dialog->LoadDialog();
 }
 

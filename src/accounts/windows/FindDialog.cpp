@@ -56,10 +56,6 @@ FindDialog::FindDialog(WindowHost& frame, QTreeWidget* tree, const QString& call
 
 void FindDialog::LoadDialog()
 {
-    if (caller_ == "LedgerAc") {
-        if (QWidget* editor = frame_.FindChildWindow("LedgerAc"))
-            editor->setEnabled(false);
-    }
     Text1->setFocus();
 }
 

@@ -353,8 +353,8 @@ void OpeningBalancesWindow::Opening_Data(int code)
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
     lblType->setText(f->AcType);
-    txtopencr->setText(TwoDecimals(f->Credit));
-    txtopendr->setText(TwoDecimals(f->Debit));
+    txtopencr->setText(TwoDecimals(f->Credit.ToRupees()));
+    txtopendr->setText(TwoDecimals(f->Debit.ToRupees()));
     TxtRate->setText(TwoDecimals(f->Rate));
     // The stored quantity over the two boxes so that Update stores it again unchanged: whole
     // big units and the rest in small units when the item has a small unit, else all in the
@@ -369,7 +369,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
         TxtQty->setText(QString::number(f->Qty, 'g', 15));
         txtsqty->setText("0");
     }
-    txtamt->setText(TwoDecimals(f->Debit));
+    txtamt->setText(TwoDecimals(f->Debit.ToRupees()));
     TxtRemarks->setText(f->Remarks);
     if (StockMode())
         ShowStockAmount();

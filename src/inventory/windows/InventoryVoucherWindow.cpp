@@ -136,23 +136,13 @@ void InventoryVoucherWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
-    mnuadvsearch->setObjectName("mnuadvsearch");
-    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
-    mnujournal->setObjectName("mnujournal");
-    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
-    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
     MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->addItems(
-        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType});
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(
+        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
+        false);
     txtdate = new DateBox(this);
     txtdate->setObjectName("txtdate");
     LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
@@ -194,11 +184,7 @@ void InventoryVoucherWindow::BuildControls()
     txtBill = NamedBox(this, "txtBill", 12);
     txtUnit = NamedBox(this, "txtUnit");
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);
@@ -254,32 +240,7 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName("Frame2");
-    TxtOption = new QComboBox(Frame2);
-    TxtOption->setObjectName("TxtOption");
-    TxtSearch = NamedBox(Frame2, "TxtSearch", 30);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame2);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame2, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    CmdOK = NamedButton(Frame2, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame2);
-    search->addWidget(NamedLabel(Frame2, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame2, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame2, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(CmdOK);
-    search->addStretch();
-    Frame2->hide();
+    Frame2 = BuildSearchFrame("Frame2", 30, false);
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");
@@ -289,7 +250,27 @@ void InventoryVoucherWindow::BuildControls()
     tipTimer_->setSingleShot(true);
     tipTimer_->setInterval(kTipDelayMs);
 
-    // Layout: mode and header, pickers, entry row with its hints, grid, totals, foot, buttons.
+    LayOutControls();
+    MakeColumn();
+}
+
+void InventoryVoucherWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
+    mnuadvsearch->setObjectName("mnuadvsearch");
+    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
+    mnujournal->setObjectName("mnujournal");
+    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
+    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
+// buttons.
+void InventoryVoucherWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     const std::pair<const char*, QWidget*> headBoxes[] = {
         {"Vch Type", txtvtype1},
@@ -380,7 +361,6 @@ void InventoryVoucherWindow::BuildControls()
     outer->addLayout(foot);
     outer->addLayout(buttons);
     setMinimumSize(Pixels(14700), Pixels(8800));
-    MakeColumn();
 }
 
 void InventoryVoucherWindow::ConnectHandlers()
@@ -398,8 +378,6 @@ void InventoryVoucherWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });
     connect(mnuadvsearch, &QAction::triggered, this, &InventoryVoucherWindow::ShowSearchFrame);
     connect(mnujournal, &QAction::triggered, this, &InventoryVoucherWindow::ShowJournalWindow);
@@ -1397,21 +1375,18 @@ void InventoryVoucherWindow::LoadVoucherNo()
 
 void InventoryVoucherWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
+    const std::optional<int> number = PickedVoucherNo();
+    if (!number)
         return;
-    bool numeric = false;
-    const int number = text.toInt(&numeric);
-    if (numeric && number != 0) {
+    if (*number != 0) {
         MakeColumn();
-        LoadVoucher(number);
+        LoadVoucher(*number);
         LstCustomer->hide();
         CmdPrint->setEnabled(true);
         CmdBill->setEnabled(true);
         CmdSave->setEnabled(session_.IsSuperUser);
         return;
     }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
     CmdPrint->setEnabled(false);
     EmptyLoadedVoucher();
 }

@@ -153,13 +153,8 @@ public:
     QPushButton* CmdStatement;
     QLabel* LblCon;
     QLabel* LblVInfo;
-    // Search frame.
+    // Search frame (its controls: VoucherWindow::BuildSearchFrame).
     QGroupBox* Frame2;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText;
-    QLabel* lblResult;
-    QPushButton* CmdOK;
     // Menus.
     QMenuBar* menuBar;
     QAction* mnuadvsearch;
@@ -175,7 +170,11 @@ protected:
 private:
     // The window's boxes and labels as the prints read them.
     InventoryWindowTexts ShownTexts() const;
+    // The controls (the search frame: VoucherWindow::BuildSearchFrame), the menus and the
+    // window's layout.
     void BuildControls();
+    void BuildMenus();
+    void LayOutControls();
     void ConnectHandlers();
     // The line table emptied (MakeColumn) and shown again in the grid.
     void MakeColumn();
@@ -196,6 +195,7 @@ private:
     // Back from the accounts editor: the chart may have changed. The window holds no menu
     // lock, so the panel comes back as after the default return.
     void AccountsEdited() override;
+    void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 
     // Header boxes.

@@ -128,11 +128,7 @@ void PurchaseOrderWindow::BuildControls()
     TxtLhead->setFont(legacy);
     txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
     txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = new QListWidget(this);
-    Lstitem->setObjectName("Lstitem");
-    Lstitem->setFont(legacy);
-    Lstitem->setFocusPolicy(Qt::NoFocus);
-    Lstitem->hide();
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
     TxtQty = NamedBox(this, "TxtQty", 10);
     TxtRate = NamedBox(this, "TxtRate", 12);
     txtDebit = NamedBox(this, "txtDebit", 12);
@@ -153,6 +149,13 @@ void PurchaseOrderWindow::BuildControls()
     CmdCancel = NamedButton(this, "&Close", "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
+    LayOutControls();
+}
+
+// The mode, order number and date; the entry row, the grid and its total; the remarks, the
+// picker and the buttons; and the order of the boxes.
+void PurchaseOrderWindow::LayOutControls()
+{
     auto* grid = new QGridLayout(this);
     auto* modes = new QHBoxLayout;
     modes->addWidget(Option1);
@@ -221,14 +224,6 @@ void PurchaseOrderWindow::ConnectHandlers()
         EnterAsTab::KeepEnter(box);
     InstallVoucherKeys();
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option1_Click(); });
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Run([this] { Option2_Click(); });
-    });
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(List1, &PopupLookupList::Typed, this, &PurchaseOrderWindow::SupplierTyped);
@@ -332,20 +327,17 @@ int PurchaseOrderWindow::ChosenOrderNo() const
 
 void PurchaseOrderWindow::cmbVoucher_Click()
 {
-    const QString text = cmbVoucher->currentText().trimmed();
-    if (text.isEmpty())
+    const std::optional<int> orderNo = PickedVoucherNo();
+    if (!orderNo)
         return;
-    bool number = false;
-    const int orderNo = text.toInt(&number);
-    if (number && orderNo != 0) {
+    if (*orderNo != 0) {
         MakeColumn();
-        LoadVoucher(orderNo);
+        LoadVoucher(*orderNo);
         List1->hide();
         SetPrintEnabled(true);
         CmdSave->setEnabled(session_.IsSuperUser);
         return;
     }
-    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
     SetPrintEnabled(false);
     unsaved_.Forget();
     MakeColumn();

@@ -107,6 +107,7 @@ protected:
 
 private:
     void BuildControls();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void disableD();
@@ -119,6 +120,7 @@ private:
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
     QLineEdit* AccountBox() const override { return txtParticulars; }
+    void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 
     void SupplierTyped(const QString& text);

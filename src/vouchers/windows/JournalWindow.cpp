@@ -149,28 +149,11 @@ void JournalWindow::BuildControls()
 {
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
-    menuBar = new QMenuBar(this);
-    QMenu* option = menuBar->addMenu("Option");
-    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
-    mnuoption->setObjectName("mnuoption");
-    mnuoption->setCheckable(true);
-    QMenu* open = menuBar->addMenu("Open");
-    mnuCalculator = open->addAction("E-Calculator");
-    mnuCalculator->setObjectName("mnuCalculator");
-    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
-    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnuSearch = open->addAction("Advance Search");
-    mnuSearch->setObjectName("mnuSearch");
-    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BuildMenus();
 
     MakeModeOptions(Option1, Option2);
 
-    txtvtype1 = new QComboBox(this);
-    txtvtype1->setObjectName("txtvtype1");
-    txtvtype1->setEditable(true);
-    txtvtype1->addItems(kJournalTypes);
-    txtvtype1->setCurrentIndex(-1);
+    txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
     TxtDate = new DateBox(this);
     TxtDate->setObjectName("TxtDate");
     LblVC = NamedLabel(this, "A", "LblVC");
@@ -266,7 +249,48 @@ void JournalWindow::BuildControls()
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
-    // The bill frame.
+    BuildBillFrame();
+    BuildClaimAndSearchFrames();
+
+    LblCon = NamedLabel(this, {}, "LblCon");
+    LblCon->hide();
+
+    // The pop-up lists are children of the window, placed under their boxes when shown.
+    LstAccountOf = new PopupLookupList(TxtAccountOf);
+    LstAccountOf->setObjectName("LstAccountOf");
+    LstAccountOf->setFont(legacy);
+    LstCareOf = new PopupLookupList(TxtCareOf);
+    LstCareOf->setObjectName("LstCareOf");
+    LstCareOf->setFont(legacy);
+    LstCID = new PopupLookupList(TxtCID);
+    LstCID->setObjectName("LstCID");
+    lstbid = new PopupLookupList(txtbid);
+    lstbid->setObjectName("lstbid");
+
+    LayOutControls();
+}
+
+void JournalWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    QMenu* option = menuBar->addMenu("Option");
+    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
+    mnuoption->setObjectName("mnuoption");
+    mnuoption->setCheckable(true);
+    QMenu* open = menuBar->addMenu("Open");
+    mnuCalculator = open->addAction("E-Calculator");
+    mnuCalculator->setObjectName("mnuCalculator");
+    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
+    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuSearch = open->addAction("Advance Search");
+    mnuSearch->setObjectName("mnuSearch");
+    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// The bill frame.
+void JournalWindow::BuildBillFrame()
+{
     FrmBill = new QGroupBox("Bill Records", this);
     FrmBill->setObjectName("FrmBill");
     TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
@@ -298,8 +322,11 @@ void JournalWindow::BuildControls()
     bills->addWidget(CmdBillOK, 4, 2);
     FrmBill->hide();
     MakeColumnB();
+}
 
-    // The claim list and the search frame.
+// The claim list and the search frame.
+void JournalWindow::BuildClaimAndSearchFrames()
+{
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName("Frame3");
     ListView2 = new QTreeWidget(Frame3);
@@ -310,54 +337,15 @@ void JournalWindow::BuildControls()
     claims->addWidget(ListView2);
     claims->addWidget(CmdClaimOK);
     Frame3->hide();
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    TxtOption = new QComboBox(Frame1);
-    TxtOption->setObjectName("TxtOption");
+    // The found vouchers each keep their Voucher_No in Qt::UserRole.
+    Frame1 = BuildSearchFrame("Frame1", 100, true);
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
-    TxtSearch = NamedBox(Frame1, "TxtSearch", 100);
-    TxtSearch->setFont(legacy);
-    EnterAsTab::KeepEnter(TxtSearch);
-    LstText = new QListWidget(Frame1);
-    LstText->setObjectName("LstText");
-    LstText->setFont(legacy);
-    LstText->setFocusPolicy(Qt::NoFocus);
-    LstText->hide();
-    lblResult = NamedLabel(Frame1, "Search...", "lblResult");
-    lblResult->setWordWrap(true);
-    TxtSvNo = new QListWidget(Frame1);
-    TxtSvNo->setObjectName("TxtSvNo");
-    CmdOK = NamedButton(Frame1, "OK", "CmdOK");
-    auto* search = new QVBoxLayout(Frame1);
-    search->addWidget(NamedLabel(Frame1, "Search In"));
-    search->addWidget(TxtOption);
-    search->addWidget(NamedLabel(Frame1, "Search Text"));
-    search->addWidget(TxtSearch);
-    search->addWidget(LstText);
-    search->addWidget(NamedLabel(Frame1, "Results:"));
-    search->addWidget(lblResult);
-    search->addWidget(NamedLabel(Frame1, "Vch No"));
-    search->addWidget(TxtSvNo, 1);
-    search->addWidget(CmdOK);
-    Frame1->hide();
+}
 
-    LblCon = NamedLabel(this, {}, "LblCon");
-    LblCon->hide();
-
-    // The pop-up lists are children of the window, placed under their boxes when shown.
-    LstAccountOf = new PopupLookupList(TxtAccountOf);
-    LstAccountOf->setObjectName("LstAccountOf");
-    LstAccountOf->setFont(legacy);
-    LstCareOf = new PopupLookupList(TxtCareOf);
-    LstCareOf->setObjectName("LstCareOf");
-    LstCareOf->setFont(legacy);
-    LstCID = new PopupLookupList(TxtCID);
-    LstCID->setObjectName("LstCID");
-    lstbid = new PopupLookupList(txtbid);
-    lstbid->setObjectName("lstbid");
-
-    // Layout: head, entry row, grid, totals, foot, pickers and buttons.
+// Head, entry row, grid, totals, foot, pickers and buttons.
+void JournalWindow::LayOutControls()
+{
     auto* head = new QGridLayout;
     head->addWidget(Option1, 0, 0);
     head->addWidget(Option2, 1, 0);
@@ -457,8 +445,6 @@ void JournalWindow::ConnectHandlers()
     NumericKeyFilter::Install(TxtTo, false);
     InstallVoucherKeys();
 
-    connect(Option1, &QPushButton::clicked, this, [this] { Run([this] { Option1_Click(); }); });
-    connect(Option2, &QPushButton::clicked, this, [this] { Run([this] { Option2_Click(); }); });
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);

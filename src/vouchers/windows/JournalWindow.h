@@ -191,13 +191,7 @@ public:
     QGroupBox* Frame3;
     QTreeWidget* ListView2;
     QPushButton* CmdClaimOK;
-    QGroupBox* Frame1;
-    QComboBox* TxtOption;
-    QLineEdit* TxtSearch;
-    QListWidget* LstText; // the values; a capped list ends with a line that is no value
-    QLabel* lblResult;
-    QListWidget* TxtSvNo; // the found vouchers, each with its Voucher_No in Qt::UserRole
-    QPushButton* CmdOK;
+    QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
     QMenuBar* menuBar;
     QAction* mnuoption;
@@ -247,7 +241,13 @@ private:
     // What a save writes, but the counter, which it looks up by the counter box's name.
     JournalVoucher VoucherOnScreen() const;
 
+    // The controls, by frame: the menus, the bill frame, the claim list and search frames, and
+    // the window's layout.
     void BuildControls();
+    void BuildMenus();
+    void BuildBillFrame();
+    void BuildClaimAndSearchFrames();
+    void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
     void MakeColumnB();
@@ -265,6 +265,7 @@ private:
     QLineEdit* AccountBox() const override { return txtParticulars; }
     // Back from the accounts editor, the voucher type's step runs again.
     void AccountsEdited() override { txtvtype1_CLICK(); }
+    void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 
     void CtrlD();

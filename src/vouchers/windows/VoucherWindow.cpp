@@ -39,7 +39,7 @@ void VoucherWindow::InstallVoucherKeys()
     keys_->Install();
 }
 
-void VoucherWindow::SetUpOptions()
+void VoucherWindow::SetUpOptions(bool optionButtons)
 {
     newOption_->setObjectName("Option1");
     editOption_->setObjectName("Option2");
@@ -48,6 +48,19 @@ void VoucherWindow::SetUpOptions()
         b->setAutoExclusive(true);
     }
     newOption_->setChecked(true);
+    const auto choose = [this, optionButtons](QAbstractButton* option,
+                                              void (VoucherWindow::*chosen)()) {
+        if (optionButtons)
+            connect(option, &QAbstractButton::toggled, this, [this, chosen](bool on) {
+                if (on)
+                    Run([this, chosen] { (this->*chosen)(); });
+            });
+        else
+            connect(option, &QAbstractButton::clicked, this,
+                    [this, chosen] { Run([this, chosen] { (this->*chosen)(); }); });
+    };
+    choose(newOption_, &VoucherWindow::NewModeChosen);
+    choose(editOption_, &VoucherWindow::EditModeChosen);
 }
 
 QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
@@ -59,6 +72,29 @@ QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
     return picker_;
 }
 
+std::optional<int> VoucherWindow::PickedVoucherNo()
+{
+    const QString text = picker_->currentText().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool numeric = false;
+    const int number = text.toInt(&numeric);
+    if (numeric && number != 0)
+        return number;
+    ShowMessage("Not a valid voucher no.", PromptIcon::Critical);
+    return 0;
+}
+
+QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool editable)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName("txtvtype1");
+    box->setEditable(editable);
+    box->addItems(types);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
 void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 {
     QPalette p = picker->palette();
@@ -66,6 +102,20 @@ void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
                                        : palette().color(QPalette::Window));
     picker->setPalette(p);
     picker->setEnabled(enabled);
+}
+
+QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,
+                                           bool listsVouchers)
+{
+    const VoucherSearchFrame search =
+        MakeVoucherSearchFrame(this, objectName, searchLength, listsVouchers);
+    TxtOption = search.Option;
+    TxtSearch = search.Search;
+    LstText = search.Values;
+    lblResult = search.Result;
+    TxtSvNo = search.Found;
+    CmdOK = search.Ok;
+    return search.Frame;
 }
 
 void VoucherWindow::OpenAccountsEditor()

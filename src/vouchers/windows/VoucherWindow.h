@@ -11,14 +11,18 @@
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
+#include "vouchers/windows/VoucherSearchFrame.h"
 #include "widgets/KeyTable.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <type_traits>
 
 class QAbstractButton;
-class QComboBox;
-class QLineEdit;
+class QRadioButton;
 
 class VoucherWindow : public WorkingWindow, public CancelCaller {
     Q_OBJECT
@@ -48,6 +52,16 @@ public:
     // The open window handed a command's arguments: the voucher they ask for, if any.
     void Reopen(const CommandArgs& args) override;
 
+    // The search frame's controls, where the window has one (BuildSearchFrame): the field, the
+    // text, its values (a capped list ends with a line that is no value), the result line, the
+    // vouchers found where the frame lists them, and OK.
+    QComboBox* TxtOption = nullptr;
+    QLineEdit* TxtSearch = nullptr;
+    QListWidget* LstText = nullptr;
+    QLabel* lblResult = nullptr;
+    QListWidget* TxtSvNo = nullptr;
+    QPushButton* CmdOK = nullptr;
+
 protected:
     VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag);
 
@@ -61,12 +75,22 @@ protected:
     virtual void ControlEntered(QWidget*) {}
     virtual void ControlLeft(QWidget*) {}
 
-    // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, or option
-    // buttons; and the voucher picker ("cmbVoucher"), disabled until Edit mode.
+    // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, whose
+    // click chooses the mode again, or option buttons, which choose it when they turn on
+    // (NewModeChosen, EditModeChosen, each run as a step); and the voucher picker
+    // ("cmbVoucher"), disabled until Edit mode.
     template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
     QComboBox* MakeVoucherPicker(bool editable);
+    // The voucher type of the voucher entered ("txtvtype1"), none chosen.
+    QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
+    // The voucher number that the picker shows: none for an empty picker; 0, after the message
+    // "Not a valid voucher no.", for a text that is no voucher number.
+    std::optional<int> PickedVoucherNo();
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
+
+    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it.
+    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers);
 
     // The box that the accounts editor's round trip empties and comes back to, and what else the
     // window does on coming back.
@@ -83,6 +107,7 @@ protected:
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
     // the voucher is never saved as a copy.
     void EnterOpeningMode();
+    virtual void NewModeChosen() = 0;
     virtual void EditModeChosen() = 0;
     // The posted voucher that the window's arguments ask for (OpenVoucherArgs), if any: the end
     // of LoadWindow, and of Reopen.
@@ -93,7 +118,7 @@ protected:
     RowsFingerprint loadedRows_; // the stored rows of the voucher loaded, as loaded
 
 private:
-    void SetUpOptions();
+    void SetUpOptions(bool optionButtons);
 
     QString callerTag_;
     QAbstractButton* newOption_ = nullptr;
@@ -108,7 +133,7 @@ void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
     editOption = new Button(QStringLiteral("&Edit"), this);
     newOption_ = newOption;
     editOption_ = editOption;
-    SetUpOptions();
+    SetUpOptions(std::is_same_v<Button, QRadioButton>);
 }
 
 // The command that opens a posted voucher in the window of that name, which registers it; and a
