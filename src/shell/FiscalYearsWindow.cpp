@@ -128,12 +128,10 @@ FiscalYearsWindow::FiscalYearsWindow(Session& session, WindowHost* frame)
 
 void FiscalYearsWindow::LoadWindow()
 {
-    try {
+    Run([&] {
         lblCode->setText(Code(GetNextId(session_.MainConnection(), "YearSetting", "Sn")));
         FillList();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     if (frame_)
         frame_->SetPanelEnabled(false);
 }
@@ -269,7 +267,7 @@ void FiscalYearsWindow::SaveClicked()
     if (Refused(CheckFiscalYearDates(TxtFrom->Date(), TxtTo->Date())))
         return;
     const FiscalYearInput year{name, TxtFrom->Date(), TxtTo->Date(), ChCurrent->isChecked()};
-    try {
+    Run([&] {
         const bool adding = mode_ == Mode::Adding;
         QString message;
         if (adding) {
@@ -287,15 +285,13 @@ void FiscalYearsWindow::SaveClicked()
         ApplyMode(Mode::Browse);
         CmdEdit->setEnabled(false);
         FillList();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void FiscalYearsWindow::DeleteClicked()
 {
     const int sn = lblCode->text().toInt();
-    try {
+    Run([&] {
         if (IsFyearUsed(session_.MainConnection(), "Master", sn)) {
             ShowMessage("Record exists in the selected year.", PromptIcon::Critical);
             return;
@@ -306,9 +302,7 @@ void FiscalYearsWindow::DeleteClicked()
         CmdEdit->setEnabled(false);
         CmdDelete->setEnabled(false);
         FillList();
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 bool FiscalYearsWindow::MayClose()

@@ -92,7 +92,7 @@ MainFrame::~MainFrame()
 
 void MainFrame::LoadFrame()
 {
-    try {
+    Trap([&] {
         session_.CurrentFyear = GetCurrentFyear(session_);
         banner_ = new OfficeBanner(session_);
         // Beside the main panel, which keeps the frame's left edge.
@@ -100,9 +100,7 @@ void MainFrame::LoadFrame()
         banner_->LoadBanner();
         if (sub)
             sub->adjustSize(); // to the texts just filled in
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
     panel_ = new MainPanel(*this);
     ShowChild(panel_, {0, 0}, true);
     panel_->LoadPanel();

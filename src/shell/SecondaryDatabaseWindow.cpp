@@ -80,7 +80,7 @@ SecondarySettings SecondaryDatabaseWindow::Boxes() const
 
 void SecondaryDatabaseWindow::LoadWindow()
 {
-    try {
+    Run([&] {
         if (const auto stored = StoredSecondary(session_)) {
             TxtDatabase->setText(stored->Database);
             TxtLogin->setText(stored->Login);
@@ -92,9 +92,7 @@ void SecondaryDatabaseWindow::LoadWindow()
             if (!stored->PasswordProblem.isEmpty())
                 ShowMessage(stored->PasswordProblem, PromptIcon::Warning);
         }
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    });
 }
 
 void SecondaryDatabaseWindow::TestClicked()
@@ -135,12 +133,8 @@ void SecondaryDatabaseWindow::SaveClicked()
 
 void SecondaryDatabaseWindow::RemoveClicked()
 {
-    try {
-        RemoveSecondary(session_);
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Run([&] { RemoveSecondary(session_); }))
         return;
-    }
     TxtServer->setEditText({});
     TxtLogin->clear();
     TxtPassword->clear();

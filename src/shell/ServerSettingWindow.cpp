@@ -344,13 +344,11 @@ void ServerSettingWindow::TestConnectionClicked()
     const Profile p = BoxesToProfile();
     if (ShowFailedCheck(this, CheckTestInput(p)))
         return;
-    try {
-        WaitCursor wait;
-        TestConnection(session_, p);
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Trap([&] {
+            WaitCursor wait;
+            TestConnection(session_, p);
+        }))
         return;
-    }
     TxtDatabase->setText(session_.SqlDatabase);
     ShowMessage("Test Connection Succeeded.");
     ApplyStage(Stage::Tested);
@@ -374,13 +372,11 @@ void ServerSettingWindow::SaveClicked()
     if (ShowFailedCheck(this, CheckSaveInput(p)))
         return;
     QString notice;
-    try {
-        WaitCursor wait;
-        notice = SaveProfile(session_, p);
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Trap([&] {
+            WaitCursor wait;
+            notice = SaveProfile(session_, p);
+        }))
         return;
-    }
     txtcompcode->setText(QString::number(p.CID));
     ShowPasswordPlace(p, notice);
     if (!notice.isEmpty())
@@ -391,12 +387,10 @@ void ServerSettingWindow::SaveClicked()
 
 void ServerSettingWindow::AddNewClicked()
 {
-    try {
-        txtcompcode->setText(QString::number(GetMaxCID(session_.ProfileConnection())));
-    } catch (const std::exception& e) {
-        ShowError(e);
+    if (!Trap([&] {
+            txtcompcode->setText(QString::number(GetMaxCID(session_.ProfileConnection())));
+        }))
         return;
-    }
     TxtNameNep->clear();
     for (QLineEdit* e : {TxtAddressNep, TxtPan, txtPhone, TxtRegNo})
         e->clear();
@@ -423,22 +417,16 @@ void ServerSettingWindow::CancelClicked()
 void ServerSettingWindow::closeEvent(QCloseEvent* event)
 {
     if (InMenuMode() && frame_) {
-        try {
-            session_.OpenConnections();
-        } catch (const std::exception& e) {
-            ShowError(e);
-        }
+        Trap([&] { session_.OpenConnections(); });
         session_.ConfirmExit = false;
         frame_->setEnabled(true);
         if (frame_->Panel())
             frame_->Panel()->setEnabled(true);
         if (frame_->Banner()) {
-            try {
+            Trap([&] {
                 frame_->Banner()->LoadBanner();
                 frame_->Banner()->parentWidget()->adjustSize();
-            } catch (const std::exception& e) {
-                ShowError(e);
-            }
+            });
         }
     }
     event->accept();
@@ -459,11 +447,7 @@ void ServerSettingWindow::SetLogo(const QByteArray& bytes)
 void ServerSettingWindow::FillProfileList()
 {
     TxtComList->clear();
-    try {
-        TxtComList->addItems(ProfileListItems(session_.ProfileConnection()));
-    } catch (const std::exception& e) {
-        ShowError(e);
-    }
+    Trap([&] { TxtComList->addItems(ProfileListItems(session_.ProfileConnection())); });
 }
 
 bool ServerSettingWindow::eventFilter(QObject* watched, QEvent* event)
