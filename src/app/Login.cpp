@@ -108,12 +108,14 @@ void ApplyLogin(Session& session, const QString& typedName, const LoginResult& r
 
 void LoadOfficeFromCompany(Session& session)
 {
-    const auto rows = RowsSql(session.MainConnection(), "SELECT Name, Phone, Address FROM Company");
+    const auto rows =
+        RowsSql(session.MainConnection(), "SELECT Name, Phone, Address, Pan FROM Company");
     if (rows.empty()) {
-        session.OfficeName = session.OfficePhone = session.OfficeAddress = " ";
+        session.OfficeName = session.OfficePhone = session.OfficeAddress = session.OfficePan = " ";
         return;
     }
     session.OfficeName = rows.front().at(0).toString();
     session.OfficePhone = rows.front().at(1).toString();
     session.OfficeAddress = rows.front().at(2).toString();
+    session.OfficePan = rows.front().at(3).toString();
 }

@@ -48,5 +48,6 @@ LoginResult CheckLogin(const QSqlDatabase& db, const QString& name, const QStrin
 // Sets the logged-in user in the session.
 void ApplyLogin(Session& session, const QString& typedName, const LoginResult& result);
 
-// Reloads the office details from the first row of Company (" " each when it has none).
+// Reloads the office details (name, phone, address, PAN) from the first row of Company (" "
+// each when it has none).
 void LoadOfficeFromCompany(Session& session);

@@ -51,6 +51,7 @@ struct Session {
     QString OfficeName;
     QString OfficeAddress;
     QString OfficePhone;
+    QString OfficePan; // the office's tax number (Company.Pan), printed on loan receipt slips
 
     // Fiscal year.
     int CurrentFyear = 0;

@@ -1,80 +1,59 @@
-// The loan dues ("PaymentSchedule"): as of a date, the member loans with a balance whose
-// scheduled principal exceeds what was paid (or only those with an instalment due that day),
-// and for one of them its overdue instalments with the interest and penalty due and the
-// reminder text for the member.
+// What the loan receipt window shows of a loan once its name box is left: the dues (amount
+// taken, repaid, outstanding, the scheduled instalment, the overdue principal, the interest and
+// penalty due), the split it proposes, and the repayment schedule marked paid, overdue or still
+// payable on the receipt date.
 #pragma once
 
-#include "layout/ReportPrint.h"
-#include "layout/ReportTable.h"
+#include "loans/LoanState.h"
 #include "money/Money.h"
+#include "vouchers/VoucherMode.h"
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-#include <array>
 #include <vector>
 
-// One loan of the list, as its columns show it.
-struct DueLoan {
-    int Code = 0;
-    QString Name;
-    QString LoanDate; // the earliest line up to the date
-    Money Taken;      // debits up to the date
-    Money Paid;       // credits up to the date
-    QString PaidUpto; // the greatest PaidUpto, or the loan date when none (or NoDate)
-    QString LastLine; // the latest line, any date
-    Money Balance;    // Taken - Paid
-    Money Payable;    // the scheduled principal up to the date - Paid
-    QString Expiry;   // the last instalment's date, NoDate when none
-    QString Mobile;   // "0" when none
+struct Session;
+
+struct LoanDues {
+    QString LastPaidDate; // TxtLastPaidDate: the interest paid-up-to date found first
+    Money TotalLoan;      // every debit of the account
+    QString LoanDate;     // the loan's start
+    Money Paid;           // every credit of the account
+    Money Due;            // TotalLoan - Paid
+    QString Instalment;   // the scheduled payment in whole rupees ("0.00"); "" when not set up
+    Money Ageing;         // the overdue principal on the receipt date
+    Money InterestDue;    // New: whole rupees, 0 unless the interest-up-to date is later
+    Money PenaltyDue;     // no penalty is computed: 0
+    int InterestDays = 0; // LoanInterestDays after the computation
+    // The split proposed in New mode: the overdue principal, the interest and penalty due.
+    Money Principal() const { return Ageing; }
+    Money ProposedTotal() const { return Ageing + InterestDue + PenaltyDue; }
 };
 
-// The loans due on the date, in member-number order (Nulls first), then by code, read in one
-// grouped query; with selectedDateOnly only those with an instalment dated on it.
-std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
-                                  bool selectedDateOnly);
+// The dues of the loan, as leaving the name box computes them: the
+// paid-up-to date first, then the overdue principal on the receipt date, then the interest up
+// to interestUpTo: in New mode only when that date is later than the paid-up-to date, rounded
+// to whole rupees (halves to even); in Edit mode always, not rounded. A loan without a set-up
+// row has no instalment and no overdue principal; the rest is computed all the same.
+LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
+                     const QString& interestUpTo, VoucherMode mode, LoanState& state);
 
-// The fourteen columns of the list (five hidden, filled and exported all the same) and the
-// rows of the loans, numbered from 1.
-std::vector<ReportColumn> DueLoanColumns();
-void FillDueLoans(const std::vector<DueLoan>& loans, Report& report);
+// "Aofh nfu]sf] lbg" and the interest days as the window writes them (two spaces before the
+// number) and " lbg".
+QString InterestDaysText(int days);
 
-// An overdue instalment: its due date and what is unpaid of it (the first one reduced by what
-// was paid beyond the instalments before it).
-struct OverdueInstalment {
-    QString Date;
-    Money Amount;
+// The schedule list: SN ("00"), the due date with "/" for "÷", the hidden instalment's opening
+// balance and closing balance, and the principal payable; each line paid (its closing balance
+// covers what is outstanding), overdue or payable on the receipt date. A loan with no stored
+// schedule (or a "Daily" loan) shows one line "XX" / "Daily Loan".
+enum class InstalmentState { Paid, Overdue, Payable };
+struct ScheduleLine {
+    QStringList Cells; // SN, Scheduled Date, LoanDue, Balance, Payable
+    InstalmentState State = InstalmentState::Payable;
 };
-// The instalments of the loan due up to the date whose running sum exceeds what was paid.
-std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
-                                                      const QString& date);
-
-// The interest due: days from the paid-up-to date to the date (one more when the paid-up-to
-// date is the loan date) on the balance at the rate over the days of the year, rounded to
-// whole rupees (halves to even); 0 at a rate of 0 or less.
-Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
-
-// The penalty due, unrounded: for each overdue instalment, oldest first with k from their
-// number down to 1, amount x rate(k) / 100 x days / days of the year, where rate(k) is the
-// fourth rate for k of 4 or more, else the k-th, and days run from the due date (or the loan's
-// last line, when that is on or after it) to the date, whichever is earlier.
-double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
-                  const QString& date, const std::array<double, 4>& rates, int daysInYear);
-
-// The dues of one loan: overdue instalments, the totals and the loan's dates, the reminder.
-struct LoanDuesRun {
-    Money Overdue;
-    Money Interest;
-    Money Penalty;
-    QString Reminder;
-};
-std::vector<ReportColumn> DuesColumns();
-LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
-                          const std::array<double, 4>& rates, int daysInYear, Report& report);
-
-// The one record of "Print Details": the labels of the loan, their values, and the texts and
-// amounts of the dues rows above the other details.
-ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues);
-ReportPrintRecipe LoanDuePrintRecipe(const QString& date);
-
-inline const QString kLoanNotSelected = QStringLiteral("Loan Record not selected.");
+inline const QStringList kScheduleLineColumns = {"SN", "Scheduled Date", "LoanDue", "Balance",
+                                                 "Payable"};
+std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const QString& receiptDate,
+                                       Money repaid);

@@ -24,7 +24,7 @@ const std::vector<int> kRuleLengths = {7, 14, 32, 14, 14, 5, 11, 11, 11, 11};
 
 } // namespace
 
-std::vector<AccountChoice> ReadLoanAccounts(const QSqlDatabase& db)
+std::vector<AccountChoice> ReadLoanAccountChoices(const QSqlDatabase& db)
 {
     std::vector<AccountChoice> accounts;
     for (const SqlRow& row :

@@ -16,7 +16,7 @@
 
 // The loan accounts (those under the loans-given sub-ledger) by code, read once per window;
 // the name boxes filter them with AccountsBeginning.
-std::vector<AccountChoice> ReadLoanAccounts(const QSqlDatabase& db);
+std::vector<AccountChoice> ReadLoanAccountChoices(const QSqlDatabase& db);
 
 // The ten columns of the statement.
 std::vector<ReportColumn> LoanStatementColumns();

@@ -58,10 +58,20 @@ VoucherNumbers InsertVoucherRows(const QSqlDatabase& db, int fyear, QChar classL
                      ", 0) + 1 AS Serial) AS m WHERE Serial <= ?";
         params << HighestSerial();
     }
-    const QStringList sharedColumns = SetColumns(shared);
-    const QString sharedTable = ValuesTableSql({ValuesIn(shared, sharedColumns)}, params);
-    // Each line leads with its position, which numbers its row.
+    // A column that the lines set is theirs on every row (a loan receipt's remarks differ by
+    // line); the voucher's value of it is not written.
     const QStringList lineColumns = lines.empty() ? QStringList() : SetColumns(lines.front());
+    const QStringList headColumns = SetColumns(shared);
+    const std::vector<MasterValue> headValues = MasterValues(shared);
+    QStringList sharedColumns;
+    SqlRow sharedValues;
+    for (qsizetype c = 0; c < headColumns.size(); ++c)
+        if (!lineColumns.contains(headColumns[c])) {
+            sharedColumns << headColumns[c];
+            sharedValues << headValues[size_t(c)].second;
+        }
+    const QString sharedTable = ValuesTableSql({sharedValues}, params);
+    // Each line leads with its position, which numbers its row.
     std::vector<SqlRow> lineValues;
     lineValues.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)

@@ -21,7 +21,8 @@ struct VoucherNumbers {
 };
 
 // Inserts one Master row per line, in line order: the fields of shared on every row, each
-// line's own fields on its row (every line sets the same fields). The row numbers (Index_Rec)
+// line's own fields on its row (every line sets the same fields; a field the lines set is not
+// taken from shared). The row numbers (Index_Rec)
 // count up from the table's highest. With numbers the voucher keeps them; without, its
 // Voucher_No is the year's highest plus one (2 in an empty year) and its serial the next of
 // the class in the year (for the branch, when one is given) in the form asked, all read by the

@@ -108,11 +108,13 @@ TEST(LoginLogic, PerYearEdition)
     EXPECT_EQ(s.OfficeName, " ");
     EXPECT_EQ(s.OfficeAddress, " ");
     EXPECT_EQ(s.OfficePhone, " ");
+    EXPECT_EQ(s.OfficePan, " ");
     RunSql(s.MainConnection(),
-           "INSERT INTO Company (CID, Name, Address, Phone) VALUES (1, ?, ?, ?)",
-           {"sfof{no", "7fpmf", "01-4"});
+           "INSERT INTO Company (CID, Name, Address, Phone, Pan) VALUES (1, ?, ?, ?, ?)",
+           {"sfof{no", "7fpmf", "01-4", "301234567"});
     LoadOfficeFromCompany(s);
     EXPECT_EQ(s.OfficeName, "sfof{no");
     EXPECT_EQ(s.OfficeAddress, "7fpmf");
     EXPECT_EQ(s.OfficePhone, "01-4");
+    EXPECT_EQ(s.OfficePan, "301234567");
 }

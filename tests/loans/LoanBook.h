@@ -5,13 +5,38 @@
 #pragma once
 
 #include "accounts/ChartNames.h"
+#include "app/FiscalYears.h"
 #include "db/Sql.h"
+#include "layout/PagedReport.h"
 #include "loans/InterestDue.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "text/BsDate.h"
 
 #include <optional>
+
+// The rows a query gives, each as its values joined by ",".
+inline QStringList RowTexts(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
+{
+    QStringList rows;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        QStringList values;
+        for (const QVariant& v : r)
+            values << v.toString();
+        rows << values.join(',');
+    }
+    return rows;
+}
+
+// The text placed for the item of that name (its first on any page); "(none)" when none is.
+inline QString PlacedText(const PagedReport& report, const QString& name)
+{
+    for (const PlacedPage& page : report.Pages)
+        for (const PlacedItem& item : page.Items)
+            if (item.Name == name)
+                return item.Text;
+    return "(none)";
+}
 
 // An amount in rupees.
 inline Money Rs(double rupees)
@@ -46,6 +71,23 @@ public:
     }
 
     BookBuilder& Builder() { return book_; }
+
+    // The current fiscal year 2081/82, super user 1 and an applied branch, with the session
+    // set as after a login, for the loan windows' postings. Gives the year's Sn.
+    int WorkingYear()
+    {
+        book_.FiscalYear(2080, false);
+        const int year = book_.FiscalYear(2081);
+        book_.User(1, "Cashier", "secret", true);
+        Session& s = office_.session();
+        s.CurrentBranchId = book_.Branch("Head Office", true);
+        s.CurrentFyear = GetCurrentFyear(s);
+        s.CurrentUserId = 1;
+        s.CurrentUserName = "Cashier";
+        s.IsSuperUser = true;
+        s.PostingLockWaitMs = 2000;
+        return year;
+    }
     QSqlDatabase Db() const { return office_.Db(); }
 
     // A loan account under the loans-given sub-ledger.

@@ -3,10 +3,10 @@
 // click opens (the receipt window's command, the disbursement's message, the opening line's
 // refusal).
 #include "loans/windows/LoanStatementWindow.h"
-#include "loans/windows/LoansWindows.h"
 
 #include "db/Session.h"
 #include "loans/LoanReportBook.h"
+#include "loans/windows/LoansWindows.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
@@ -36,12 +36,12 @@ protected:
     {
         WriteLoanReportBook(book);
         office.session().CurrentFyear = 1; // the year of the book's vouchers
-        RegisterCommand(Command::LoanReceipt,
+        RegisterCommand(LoanCommand::OpenReceipt,
                         [this](WindowHost&, const CommandArgs& args) { receipts.push_back(args); });
         w = windows.Open<LoanStatementWindow>(Command::LoanStatement, "LoanStatement");
         ASSERT_NE(w, nullptr);
     }
-    void TearDown() override { UnregisterCommand(Command::LoanReceipt); }
+    void TearDown() override { UnregisterCommand(LoanCommand::OpenReceipt); }
 
     // Types the name and presses Enter in the name box.
     void Choose(const QString& typed)

@@ -1,14 +1,16 @@
 // A separate workstation for the posting and start-up tests: posts vouchers, takes the lock
 // and hangs, or starts as the program does and upgrades the books.
 // Arguments: app-folder server login password database holder wait-ms count
-// [hang|post|orders|upgrade] [idle-bound-ms]. The holder is also the workstation its connection
-// names to the server. In post mode it posts two-line journal vouchers through the program's
-// posting code, as super user 1 of branch 1 in fiscal year 1, on the chart's first two accounts
-// (the office needs them: OfficeFixture::Contents::WorkingOffice), and prints one line "posted N"
-// per voucher; in orders mode it saves two-line purchase orders the same way on the same two
-// accounts (supplier and item) and prints "saved N" per order; in hang mode "locked" once it holds
-// the lock. In upgrade mode it opens the office connection (with the program's own steps), prints
-// "ready", waits for a line on its input, runs both upgrade groups and prints "upgraded".
+// [hang|post|orders|receipts|upgrade] [idle-bound-ms]. The holder is also the workstation its
+// connection names to the server. In post mode it posts two-line journal vouchers through the
+// program's posting code, as super user 1 of branch 1 in fiscal year 1, on the chart's first two
+// accounts (the office needs them: OfficeFixture::Contents::WorkingOffice), and prints one line
+// "posted N" per voucher; in orders mode it saves two-line purchase orders the same way on the same
+// two accounts (supplier and item) and prints "saved N" per order; in receipts mode it posts loan
+// receipts of 10 rupees of principal on the first loan account into the cash account (the office
+// needs both, and the interest income account) and prints "received N"; in hang mode "locked" once
+// it holds the lock. In upgrade mode it opens the office connection (with the program's own steps),
+// prints "ready", waits for a line on its input, runs both upgrade groups and prints "upgraded".
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -16,6 +18,8 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "inventory/PurchaseOrders.h"
+#include "loans/LoanAccountList.h"
+#include "loans/LoanReceiptPosting.h"
 #include "shell/SchemaRegistration.h"
 #include "support/MinimalPosting.h"
 #include "vouchers/JournalPosting.h"
@@ -50,9 +54,9 @@ void StartAndUpgrade(const ConnectionSettings& settings)
     std::fflush(stdout);
 }
 
-// Posts `count` two-line journal vouchers (or purchase orders) as a workstation named holder
-// would.
-void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, bool orders)
+// Posts `count` two-line journal vouchers (or purchase orders, or loan receipts) as a
+// workstation named holder would.
+void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, const QString& task)
 {
     Session session;
     session.WorkstationId = settings.Workstation;
@@ -71,7 +75,20 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, boo
         RowsSql(session.MainConnection(), "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
     if (codes.size() < 2)
         throw DbError("0", "The office has no two accounts to post on.");
-    if (orders) {
+    if (task == "receipts") {
+        const auto loans = ReadLoanAccounts(session.MainConnection());
+        if (loans.empty())
+            throw DbError("0", "The office has no loan account to receive on.");
+        LoanReceiptVoucher receipt;
+        receipt.Code = loans.front().Code;
+        receipt.Date = receipt.InterestUpTo = QString::fromUtf8("2081\u00F704\u00F701");
+        receipt.Principal = receipt.Total = Money::FromRupeesChecked(10);
+        receipt.Remarks = "received by " + settings.Workstation;
+        for (int i = 0; i < count; ++i)
+            std::printf("received %d\n", PostReceipt(session, receipt).VoucherNo);
+        return;
+    }
+    if (task == "orders") {
         PurchaseOrder order;
         order.Date = QString::fromUtf8("2081\u00F704\u00F701");
         order.SupplierCode = codes.at(0).at(0).toInt();
@@ -105,8 +122,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() < 9) {
-        std::fprintf(stderr, "usage: posting_worker folder server login password database "
-                             "holder wait-ms count [hang|post|upgrade] [idle-bound-ms]\n");
+        std::fprintf(stderr,
+                     "usage: posting_worker folder server login password database "
+                     "holder wait-ms count [hang|post|orders|receipts|upgrade] [idle-bound-ms]\n");
         return 2;
     }
     SetAppFolder(a[1]);
@@ -132,7 +150,7 @@ int main(int argc, char* argv[])
             });
             return 0;
         }
-        PostVouchers(settings, waitMs, count, mode == "orders");
+        PostVouchers(settings, waitMs, count, mode);
         std::fflush(stdout);
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", e.Text().toLocal8Bit().constData());

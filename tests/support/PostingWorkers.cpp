@@ -28,6 +28,7 @@ std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const 
                         QString::number(options.Count),
                         options.Hang                                        ? "hang"
                         : options.Task == PostingWorkerTask::PurchaseOrders ? "orders"
+                        : options.Task == PostingWorkerTask::LoanReceipts   ? "receipts"
                                                                             : "post"};
     if (options.IdleBoundMs >= 0)
         args << QString::number(options.IdleBoundMs);

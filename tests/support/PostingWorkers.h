@@ -10,8 +10,9 @@
 
 class OfficeFixture;
 
-// What a worker posts: two-line journal vouchers, or two-line purchase orders.
-enum class PostingWorkerTask { JournalVouchers, PurchaseOrders };
+// What a worker posts: two-line journal vouchers, two-line purchase orders, or two-line loan
+// receipts.
+enum class PostingWorkerTask { JournalVouchers, PurchaseOrders, LoanReceipts };
 
 struct PostingWorkerOptions {
     int WaitMs = 5000;    // how long a posting waits for the lock

@@ -96,7 +96,7 @@ void LoanAgeingWindow::LoadWindow()
         TxtCDate->SetDate(today);
         TxtDate->SetDate(today);
         SetColumns(LoanAgeingColumns(AgeingMode::Running));
-        accounts_ = ReadLoanAccounts(session_.MainConnection());
+        accounts_ = ReadLoanAccountChoices(session_.MainConnection());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "layout/Twips.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportLayouts.h"
+#include "loans/windows/LoansWindows.h"
 #include "reports/windows/StatementWindows.h"
 #include "text/TextScript.h"
 #include "vouchers/FinalTransOpen.h"
@@ -107,7 +108,7 @@ void LoanStatementWindow::LoadWindow()
 {
     Run([this] {
         SetColumns(LoanStatementColumns());
-        accounts_ = ReadLoanAccounts(session_.MainConnection());
+        accounts_ = ReadLoanAccountChoices(session_.MainConnection());
         ApplyOpenerOnLoad(session_, frame_, OpenerRule::LockOpener);
     });
 }
@@ -212,7 +213,7 @@ void LoanStatementWindow::LoadVoucher()
         case LoanDrillDown::Receipt:
             session_.OpenVoucherNo = voucher.VoucherNo;
             session_.VoucherOpenMode = kFinalTransMode;
-            RunCommand(Command::LoanReceipt, *frame_,
+            RunCommand(LoanCommand::OpenReceipt, *frame_,
                        {.Caller = objectName(),
                         .VoucherNo = voucher.VoucherNo,
                         .Fyear = voucher.Fyear,

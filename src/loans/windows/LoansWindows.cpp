@@ -1,15 +1,20 @@
 // Registration of the loan windows' commands.
 #include "loans/windows/LoansWindows.h"
 
+#include "loans/windows/AmortizationWindow.h"
+#include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoanAgeingWindow.h"
 #include "loans/windows/LoanCheckingWindow.h"
 #include "loans/windows/LoanDRWindow.h"
 #include "loans/windows/LoanInvLedgerWindow.h"
+#include "loans/windows/LoanIssuedWindow.h"
+#include "loans/windows/LoanReceiptWindow.h"
 #include "loans/windows/LoanStatementWindow.h"
 #include "loans/windows/OverdueLoansWindow.h"
 #include "loans/windows/PaymentScheduleWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
 #include "widgets/Commands.h"
+#include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
 
 void RegisterLoansCommands()
@@ -25,4 +30,26 @@ void RegisterLoansCommands()
     RegisterWindow<LoanInvLedgerWindow>(Command::LoanInvestmentLedger, "LoanInvLedger",
                                         Place::Maximised());
     RegisterWindow<LoanCheckingWindow>(Command::LoanChecking, "LoanChecking", Place::Centred());
+    RegisterWindow<AmortizationWindow>(Command::LoanIssue, "Amortization", Place::FixedAt(0, 0));
+    RegisterWindow<LoanIssuedWindow>(LoanCommand::Disbursement, "LoanIssued",
+                                     Place::FixedAt(2200, 1800));
+    RegisterWindow<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt",
+                                      Place::FixedAt(1200, 800));
+    RegisterWindow<InterestDetailsWindow>(LoanCommand::InterestDetails, "IntDetails",
+                                          Place::FixedAt(400, 600));
+    // One saved receipt of the year, opened for editing (the loan statement runs it).
+    RegisterCommand(LoanCommand::OpenReceipt, [](WindowHost& frame, const CommandArgs& args) {
+        RunCommand(Command::LoanReceipt, frame);
+        auto* w = qobject_cast<LoanReceiptWindow*>(frame.FindChildWindow("LoanReceipt"));
+        if (!w)
+            return;
+        w->LoadRecord(args.VoucherNo);
+        if (args.Mode == QStringLiteral("Edit"))
+            w->cmdedit_Click();
+    });
+    // The disbursement closed: the set-up window works again.
+    RegisterCommand(Command::ReturnTo("Amortization"), [](WindowHost& frame, const CommandArgs&) {
+        if (QWidget* setup = frame.FindChildWindow("Amortization"))
+            setup->setEnabled(true);
+    });
 }

@@ -2,7 +2,7 @@
 // overdue instalments, interest and penalty, with the reminder text and the print of its dues.
 #pragma once
 
-#include "loans/LoanDues.h"
+#include "loans/DueLoans.h"
 #include "widgets/ReportWindow.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // "Selected date only"), a loan's overdue instalments with the first one reduced by what was
 // paid, the interest (one more day from the loan date), the penalty's rate by k and its start
 // date, the reminder text.
-#include "loans/LoanDues.h"
+#include "loans/DueLoans.h"
 #include "loans/windows/LoansWindows.h"
 #include "loans/windows/PaymentScheduleWindow.h"
 

@@ -1,0 +1,242 @@
+// The loan dues.
+#include "loans/DueLoans.h"
+
+#include "accounts/ChartNames.h"
+#include "db/Sql.h"
+#include "layout/ReportTexts.h"
+#include "loans/LoanLookups.h"
+#include "loans/LoanReportFigures.h"
+#include "money/DecimalRounding.h"
+#include "text/BsDate.h"
+
+namespace {
+
+// The colour 16576 of the old forms (red 192, green 64).
+constexpr QRgb kDuesHeadingColour = 0xFFC04000;
+
+ReportRow DuesRow(const QString& a, const QString& b, const QString& c,
+                  ReportRowKind kind = ReportRowKind::Plain)
+{
+    return {.Cells = {a, b, c}, .Kind = kind};
+}
+
+ReportRow DuesRule()
+{
+    return DuesRow(
+        "======", "======================", "======================", ReportRowKind::Rule);
+}
+
+} // namespace
+
+std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
+                                  bool selectedDateOnly)
+{
+    std::vector<DueLoan> loans;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT Acc.Accode, Acc.Name, Acc.Phone, "
+                 "min(CASE WHEN m.Date <= ? THEN m.Date END), "
+                 "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Debit, 0) ELSE 0 END), "
+                 "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Credit, 0) ELSE 0 END), "
+                 "max(m.PaidUpto), max(m.Date), "
+                 "(SELECT max(e.tDate) FROM AmDetails e WHERE e.Accode = Acc.Accode), "
+                 "(SELECT sum(coalesce(s.Principal, 0)) FROM AmDetails s "
+                 "WHERE s.Accode = Acc.Accode AND s.tDate <= ?), "
+                 "(SELECT count(*) FROM AmDetails t WHERE t.Accode = Acc.Accode AND t.tDate = ?) "
+                 "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                 "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? "
+                 "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
+                 "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, Acc.Accode",
+                 {date, date, date, date, date, LoansGivenSubLedgerName})) {
+        const Money taken = AmountOf(r.at(4));
+        const Money paid = AmountOf(r.at(5));
+        const Money scheduled = AmountOf(r.at(9));
+        if (taken - paid <= Money() || scheduled <= Money() || scheduled - paid <= Money())
+            continue;
+        if (selectedDateOnly && r.at(10).toInt() == 0)
+            continue;
+        DueLoan loan{.Code = r.at(0).toInt(),
+                     .Name = r.at(1).toString(),
+                     .LoanDate = r.at(3).toString(),
+                     .Taken = taken,
+                     .Paid = paid,
+                     .PaidUpto = r.at(6).toString(),
+                     .LastLine = r.at(7).toString(),
+                     .Balance = taken - paid,
+                     .Payable = scheduled - paid,
+                     .Expiry = r.at(8).isNull() ? NoDate : r.at(8).toString(),
+                     .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
+        if (loan.PaidUpto.isEmpty() || loan.PaidUpto == NoDate)
+            loan.PaidUpto = loan.LoanDate;
+        loans.push_back(loan);
+    }
+    return loans;
+}
+
+std::vector<ReportColumn> DueLoanColumns()
+{
+    const auto left = LayoutAlign::Left;
+    const auto right = LayoutAlign::Right;
+    const auto latin = TextScript::Latin;
+    return {
+        {"sf]*", 1600, left, false, latin},        {"df=sf]*", 0, left, true, latin},
+        {"l;=g+=", 800, left, false, latin},       {"gfd", 4400, left},
+        {"C)f ldlt", 0, left, true, latin},        {"art", 0, right, true, latin},
+        {"C)f lnPsf]", 1600, right, false, latin}, {"lt/]sf]", 1600, right, false, latin},
+        {"Aof ;Dd", 1500, left, false, latin},     {"lt/]sf] ldlt", 0, left, true, latin},
+        {"af+sL C)f", 1600, right, false, latin},  {"ltg{Úkg{] C)f", 1600, right, false, latin},
+        {"clGtd ldlt", 0, left, true, latin},      {"df]afOn", 0, left, true, latin},
+    };
+}
+
+void FillDueLoans(const std::vector<DueLoan>& loans, Report& report)
+{
+    report.Columns = DueLoanColumns();
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    int serial = 0;
+    for (const DueLoan& loan : loans)
+        rows->Add({.Cells = {QString::number(loan.Code), CodeText(loan.Code, 4),
+                             CodeText(++serial, 4), loan.Name, loan.LoanDate, PlainAmount(Money()),
+                             PlainAmount(loan.Taken), PlainAmount(loan.Paid), loan.PaidUpto,
+                             loan.LastLine, PlainAmount(loan.Balance), PlainAmount(loan.Payable),
+                             loan.Expiry, loan.Mobile},
+                   .Kind = ReportRowKind::Account,
+                   .Code = loan.Code});
+}
+
+std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
+                                                      const QString& date)
+{
+    std::vector<OverdueInstalment> overdue;
+    Money running;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT tDate, Principal FROM AmDetails WHERE Accode = ? "
+                                   "AND tDate <= ? ORDER BY tDate",
+                                   {code, date})) {
+        const Money principal = AmountOf(r.at(1));
+        running += principal;
+        if (running <= paid)
+            continue;
+        overdue.push_back({r.at(0).toString(), overdue.empty() ? running - paid : principal});
+    }
+    return overdue;
+}
+
+Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear)
+{
+    if (rate <= 0)
+        return {};
+    const int days = DaysBetween(loan.PaidUpto, date) + (loan.PaidUpto == loan.LoanDate ? 1 : 0);
+    return Money::FromRupeesChecked(
+        RoundHalfEven(days * loan.Balance.ToRupees() * rate / 100 / daysInYear, 0));
+}
+
+double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
+                  const QString& date, const std::array<double, 4>& rates, int daysInYear)
+{
+    double penalty = 0;
+    int k = int(instalments.size());
+    for (const OverdueInstalment& instalment : instalments) {
+        const double rate = rates[size_t(std::clamp(k, 1, 4) - 1)];
+        const QString start = lastLine >= instalment.Date ? lastLine : instalment.Date;
+        const int days = DaysBetween(start, date);
+        penalty += instalment.Amount.ToRupees() * rate / 100 * days / daysInYear;
+        --k;
+    }
+    return penalty;
+}
+
+std::vector<ReportColumn> DuesColumns()
+{
+    return {{"l;=g+=", 600, LayoutAlign::Left, false, TextScript::Latin},
+            {"ljj/)f", 2200, LayoutAlign::Left},
+            {"/sd", 1600, LayoutAlign::Right, false, TextScript::Latin}};
+}
+
+LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
+                          const std::array<double, 4>& rates, int daysInYear, Report& report)
+{
+    report.Columns = DuesColumns();
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const CellStyle heading{true, kDuesHeadingColour};
+    rows->Add({.Cells = {" ", "ltg{Úkg{] ls:tf", " "}, .Style = heading});
+    rows->Add(DuesRule());
+
+    const std::vector<OverdueInstalment> instalments =
+        ReadOverdueInstalments(db, loan.Code, loan.Paid, date);
+    LoanDuesRun run;
+    int n = 0;
+    for (const OverdueInstalment& instalment : instalments) {
+        rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, PlainAmount(instalment.Amount)));
+        run.Overdue += instalment.Amount;
+    }
+    const double rate = GetLoanRate(db, loan.Code);
+    run.Interest = DueInterest(loan, rate, date, daysInYear);
+    run.Penalty = Money::FromRupeesChecked(
+        RoundHalfEven(DuePenalty(instalments, loan.LastLine, date, rates, daysInYear), 0));
+
+    rows->Add(DuesRule());
+    rows->Add(DuesRow(" ", "hDdfM ", PlainAmount(run.Overdue)));
+    rows->Add(DuesRow(" ", "AofhM " + QString::number(rate) + " k|=", PlainAmount(run.Interest)));
+    rows->Add(DuesRow(" ", "xh{gfM ", PlainAmount(run.Penalty)));
+    rows->Add(DuesRule());
+    rows->Add(DuesRow(" ", "sÒn hDdfM ", PlainAmount(run.Overdue + run.Interest + run.Penalty),
+                      ReportRowKind::Total));
+    rows->Add(DuesRule());
+    rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
+    rows->Add(DuesRow("M", "C)f ldltM", loan.LoanDate));
+    rows->Add(DuesRow("M", "lt/]sf] ldltM", loan.LastLine));
+    rows->Add(DuesRow("M", "Aofh ;Ddsf]M", loan.PaidUpto));
+
+    run.Reminder = QStringList{"DEAR SIR/MADAM",
+                               "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
+                               "LOAN: " + PlainAmount(run.Overdue),
+                               "INTEREST: " + PlainAmount(run.Interest),
+                               "PENALTY: " + PlainAmount(run.Penalty),
+                               "-"}
+                       .join("\r\n");
+    return run;
+}
+
+ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
+{
+    qsizetype digits = 0;
+    while (digits < loan.Name.size() && loan.Name[digits].isDigit())
+        ++digits;
+    const QStringList labels = {";b:otf g+=M ",         ";b:osf] gfdM",      "df]afOn g+=M",
+                                "hDdf lnPsf] C)fM",     "hDdf lt/]sf] C)fM", "hDdf af+sL C)fM",
+                                "ltg{Úkg{] C)fM",       "C)f lnPsf] ldltM",  "Aofh lt/]sf] ldltM",
+                                "clGtd sf/f]af/ ldltM", "efvf gfUg] ldltM"};
+    const QStringList values = {CodeText(loan.Name.left(digits).toLongLong(), 4),
+                                WithoutLeadingBlanks(loan.Name.mid(digits)),
+                                loan.Mobile,
+                                PlainAmount(loan.Taken),
+                                PlainAmount(loan.Paid),
+                                PlainAmount(loan.Balance),
+                                PlainAmount(loan.Payable),
+                                loan.LoanDate,
+                                loan.PaidUpto,
+                                loan.LastLine,
+                                loan.Expiry};
+    QStringList shown;
+    for (const QString& value : values)
+        shown << "M " + value;
+    QString texts, amounts;
+    bool first = true;
+    for (int r = 0; r < dues.RowCount(); ++r) {
+        if (dues.Cell(r, 0) == "M")
+            continue;
+        texts += first ? dues.Cell(r, 1) : "\r\n" + dues.Cell(r, 0) + "   " + dues.Cell(r, 1);
+        amounts += first ? dues.Cell(r, 2) : "\r\n" + dues.Cell(r, 2);
+        first = false;
+    }
+    return {.Cells = {labels.join("\r\n"), shown.join("\r\n"), texts, amounts}};
+}
+
+ReportPrintRecipe LoanDuePrintRecipe(const QString& date)
+{
+    return {.Fields = {"Fld1", "Fld2", "Fld3", "Fld4"},
+            .HeaderLabels = {{"LblDate", "ldltM " + date}}};
+}

@@ -1,0 +1,80 @@
+// The loan dues ("PaymentSchedule"): as of a date, the member loans with a balance whose
+// scheduled principal exceeds what was paid (or only those with an instalment due that day),
+// and for one of them its overdue instalments with the interest and penalty due and the
+// reminder text for the member.
+#pragma once
+
+#include "layout/ReportPrint.h"
+#include "layout/ReportTable.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// One loan of the list, as its columns show it.
+struct DueLoan {
+    int Code = 0;
+    QString Name;
+    QString LoanDate; // the earliest line up to the date
+    Money Taken;      // debits up to the date
+    Money Paid;       // credits up to the date
+    QString PaidUpto; // the greatest PaidUpto, or the loan date when none (or NoDate)
+    QString LastLine; // the latest line, any date
+    Money Balance;    // Taken - Paid
+    Money Payable;    // the scheduled principal up to the date - Paid
+    QString Expiry;   // the last instalment's date, NoDate when none
+    QString Mobile;   // "0" when none
+};
+
+// The loans due on the date, in member-number order (Nulls first), then by code, read in one
+// grouped query; with selectedDateOnly only those with an instalment dated on it.
+std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
+                                  bool selectedDateOnly);
+
+// The fourteen columns of the list (five hidden, filled and exported all the same) and the
+// rows of the loans, numbered from 1.
+std::vector<ReportColumn> DueLoanColumns();
+void FillDueLoans(const std::vector<DueLoan>& loans, Report& report);
+
+// An overdue instalment: its due date and what is unpaid of it (the first one reduced by what
+// was paid beyond the instalments before it).
+struct OverdueInstalment {
+    QString Date;
+    Money Amount;
+};
+// The instalments of the loan due up to the date whose running sum exceeds what was paid.
+std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
+                                                      const QString& date);
+
+// The interest due: days from the paid-up-to date to the date (one more when the paid-up-to
+// date is the loan date) on the balance at the rate over the days of the year, rounded to
+// whole rupees (halves to even); 0 at a rate of 0 or less.
+Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
+
+// The penalty due, unrounded: for each overdue instalment, oldest first with k from their
+// number down to 1, amount x rate(k) / 100 x days / days of the year, where rate(k) is the
+// fourth rate for k of 4 or more, else the k-th, and days run from the due date (or the loan's
+// last line, when that is on or after it) to the date, whichever is earlier.
+double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
+                  const QString& date, const std::array<double, 4>& rates, int daysInYear);
+
+// The dues of one loan: overdue instalments, the totals and the loan's dates, the reminder.
+struct LoanDuesRun {
+    Money Overdue;
+    Money Interest;
+    Money Penalty;
+    QString Reminder;
+};
+std::vector<ReportColumn> DuesColumns();
+LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
+                          const std::array<double, 4>& rates, int daysInYear, Report& report);
+
+// The one record of "Print Details": the labels of the loan, their values, and the texts and
+// amounts of the dues rows above the other details.
+ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues);
+ReportPrintRecipe LoanDuePrintRecipe(const QString& date);
+
+inline const QString kLoanNotSelected = QStringLiteral("Loan Record not selected.");

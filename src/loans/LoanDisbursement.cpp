@@ -1,0 +1,114 @@
+// The disbursement of a member loan.
+#include "loans/LoanDisbursement.h"
+
+#include "accounts/ChartNames.h"
+#include "app/FiscalYears.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "text/EmptyFieldMark.h"
+#include "vouchers/Numbering.h"
+#include "vouchers/PostingRefused.h"
+#include "vouchers/VoucherKinds.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kDisbursementCounter = 1;
+const QChar kDisbursementClass = 'B';
+} // namespace
+
+LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan)
+{
+    const QSqlDatabase& db = session.MainConnection();
+    LoanDisbursement d;
+    d.Code = loan.Code;
+    d.Name = loan.Name;
+    d.Amount = loan.Amount;
+    d.Date = loan.Date;
+    d.ChequeNo = EmptyFieldMark;
+    const auto debits = RowsSql(db,
+                                "SELECT Date, Voucher_No, Debit, Fyear, Vno, ChequeNo, Status FROM "
+                                "Master WHERE Code = ? AND Debit > 0 ORDER BY Date, Index_Rec "
+                                "LIMIT 1",
+                                {loan.Code});
+    if (debits.empty()) {
+        d.VoucherNo = GetNextVoucherNo(session);
+        return d;
+    }
+    const SqlRow& r = debits.front();
+    d.Mode = VoucherMode::Edit;
+    d.Date = r.at(0).toString();
+    d.VoucherNo = r.at(1).toInt();
+    d.Amount = AmountOf(r.at(2));
+    d.Fyear = r.at(3).toInt();
+    d.Vno = r.at(4).toString();
+    d.ChequeNo = r.at(5).isNull() ? EmptyFieldMark : r.at(5).toString();
+    d.SaveAllowed = r.at(6).toString() == kLoanStatus && d.Fyear == session.CurrentFyear;
+    d.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, d.Fyear, d.VoucherNo);
+    // The cash or bank account of the voucher (GetpaidBy), and its service-charge line.
+    const auto paidBy =
+        RowsSql(db,
+                "SELECT Acc.Accode FROM Ledger INNER JOIN SubLedger ON "
+                "Ledger.Lcode = SubLedger.Lcode INNER JOIN Acc ON SubLedger.SubCode "
+                "= Acc.SubCode INNER JOIN Master ON Acc.Accode = Master.Code WHERE "
+                "Ledger.Name = ? AND Master.Voucher_No = ? AND Master.Fyear = ? "
+                "ORDER BY Master.Index_Rec LIMIT 1",
+                {CurrentAssetsLedgerName, d.VoucherNo, d.Fyear});
+    d.PaidBy = paidBy.empty() ? 0 : paidBy.front().at(0).toInt();
+    d.ServiceCharge =
+        AmountOf(ScalarSql(db,
+                           "SELECT Master.Credit FROM Acc INNER JOIN Master ON "
+                           "Acc.Accode = Master.Code WHERE Master.Voucher_No = ? AND "
+                           "Acc.Name = ? AND Master.Vtype <> ? AND Master.Fyear = ? "
+                           "ORDER BY Master.Index_Rec LIMIT 1",
+                           {d.VoucherNo, ServiceChargeAccountName, kOpeningBalanceType, d.Fyear}));
+    return d;
+}
+
+InputCheck CheckDisbursementSave(const Session& session, const LoanDisbursement& d)
+{
+    if (!IsDateInFyear(session, d.Date))
+        return InputCheck::Fail(kInvalidDateMessage, "txtDate", PromptIcon::Critical);
+    if (d.PaidBy == 0)
+        return InputCheck::Fail(kNoCashBankMessage, "TxtPaidBy", PromptIcon::Critical);
+    return InputCheck::Pass();
+}
+
+SavedVoucher PostDisbursement(Session& session, const LoanDisbursement& d)
+{
+    VoucherPosting p;
+    p.Head = NewHead(session, kPaymentType, kLoanStatus, kDisbursementClass, d.Date);
+    p.Head.Remarks = kDisbursementText;
+    p.Head.PaidTo = d.Name;
+    p.Head.ChequeNo = d.ChequeNo;
+    p.Head.CounterId = kDisbursementCounter;
+    p.Codes = {d.Code, d.PaidBy};
+    if (d.Mode == VoucherMode::Edit) {
+        p.EditedVoucherNo = d.VoucherNo;
+        p.LoadedRows = d.LoadedRows;
+        p.Replaces = [&](const std::optional<StoredVoucher>& stored) {
+            if (!stored)
+                throw PostingRefused(kDisbursementGoneMessage.arg(d.VoucherNo));
+            if (!std::ranges::all_of(stored->Rows,
+                                     [](const StoredRow& r) { return r.Status == kLoanStatus; }))
+                throw PostingRefused(kNotDisbursementMessage.arg(d.VoucherNo));
+            return &stored->Rows.front();
+        };
+        p.EditedSerial = [&](const QSqlDatabase&, const StoredRow&) { return d.Vno; };
+    }
+    p.Lines = [&](const LineAccounts& accounts) {
+        // Both lines carry the loan account's type.
+        const QString loanType = accounts.at(d.Code).AcType;
+        MasterRow loan{.RecNo = 1, .Debit = d.Amount, .Credit = Money(), .Code = d.Code};
+        MasterRow paid{.RecNo = 2, .Debit = Money(), .Credit = d.Amount, .Code = d.PaidBy};
+        std::vector<MasterRow> rows = {loan, paid};
+        for (MasterRow& row : rows) {
+            row.Particular = kDisbursementText;
+            row.AcType = loanType;
+            row.BillNo = QStringLiteral("0");
+            row.CBillNo = QStringLiteral("0");
+        }
+        return rows;
+    };
+    return PostVoucher(session, p);
+}

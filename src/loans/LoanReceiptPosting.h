@@ -1,0 +1,104 @@
+// A loan receipt voucher: class A, status LoanR, two to four lines crediting interest income,
+// penalty income and the loan account and debiting the cash or bank account that took the
+// money. Its save checks and posting (new, or an update of a loaded receipt under its number
+// and serial), loading a saved receipt back, the year's receipts, and deleting one.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Money.h"
+#include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherMode.h"
+#include "vouchers/VoucherPosting.h"
+
+#include <QString>
+
+#include <vector>
+
+struct Session;
+
+// The receipt as the window holds it.
+struct LoanReceiptVoucher {
+    VoucherMode Mode = VoucherMode::New;
+    int Code = 0;         // LblCode: the loan account
+    QString Date;         // txtdate
+    QString InterestUpTo; // TxtUpto, written as PaidUpto
+    QString ReceiptNo;    // TxtRno: the printed receipt's number, digits
+    Money Principal;
+    Money Interest;
+    Money Penalty;
+    Money Total; // TxtTotal: the amount received
+    QString Remarks;
+    int CashBank = 0; // LblCashBank: 0 posts to the cash account ("gub vftf")
+    Money LoanDue;    // TxtLoanDue: the outstanding shown
+    // Update: the receipt loaded, and the fingerprint of its rows as loaded.
+    int VoucherNo = 0;
+    RowsFingerprint LoadedRows;
+};
+
+// Save's checks before the date box's own check, and after it (the date in the current year,
+// the remarks, a new receipt's principal within the outstanding, the total equal to its parts,
+// the interest income account).
+InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v);
+InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVoucher& v);
+
+// Posts the receipt under the posting lock: a new receipt is numbered with the next voucher
+// number and the next class A serial in plain digits (for the session's branch); an update
+// replaces the loaded receipt (only a receipt's lines, still as loaded) under its number and
+// serial. The user "Administrator" may not update. Throws PostingRefused (nothing written, the
+// lock free), PostingBusyError or DbError.
+SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v);
+
+// The year's receipts (their voucher numbers, ascending).
+std::vector<int> LoadVoucherNo(const Session& session);
+
+// A saved receipt of the current year as the window shows it again.
+struct LoadedReceipt {
+    bool Found = false; // a line on a loan account was found
+    int Code = 0;
+    QString Name;
+    QString Date;
+    Money Principal;
+    Money Interest;
+    Money Penalty;
+    int CashBank = 0; // 0 when the voucher debits no cash or bank account
+    QString InterestUpTo;
+    QString Remarks;   // the loan line's
+    QString ReceiptNo; // its BillNo
+    int Fyear = 0;
+    QString Vno;
+    int InterestDays = 0; // the days since the account's previous line
+    RowsFingerprint LoadedRows;
+    Money Total() const { return Principal + Interest + Penalty; }
+};
+LoadedReceipt LoadRecord(const Session& session, int voucherNo);
+
+// Deletes the receipt's lines (its LoanR lines of the current year, still as loaded) under the
+// posting lock in one transaction. The user "Administrator" may not. Throws as PostReceipt.
+void DeleteReceipt(Session& session, int voucherNo, const RowsFingerprint& loadedRows);
+
+// The user who may load receipts but not change them.
+inline const QString kReceiptReadOnlyUser = QStringLiteral("Administrator");
+
+inline const QString kSelectAccountMessage = QStringLiteral("Select account name.");
+inline const QString kNoAmountMessage =
+    QStringLiteral("Enter proper principal or interest amount.");
+inline const QString kNoRemarksMessage = QStringLiteral("Enter text as remarks.");
+inline const QString kPrincipalOverDueMessage =
+    QStringLiteral("Principal Amount is Greater than LoanDue.");
+inline const QString kReceiptUnbalancedMessage = QStringLiteral(
+    "The amount received must equal principal + interest + penalty. Nothing was saved.");
+inline const QString kNoInterestAccountMessage =
+    QStringLiteral("Interest Income account not opened.");
+inline const QString kNoPenaltyAccountMessage =
+    QStringLiteral("Penalty Account income not opened.");
+inline const QString kNoCashAccountMessage = QStringLiteral("Cash A/C not opened.");
+inline const QString kReceiptGoneMessage =
+    QStringLiteral("Receipt %1 is no longer in this fiscal year. Nothing was saved.");
+inline const QString kNotReceiptMessage =
+    QStringLiteral("Voucher %1 holds lines that are not a loan receipt's. Nothing was saved.");
+inline const QString kReceiptNoAuthorityMessage = QStringLiteral("No Authority to edit record.");
+inline const QString kDeleteReceiptQuestion = QStringLiteral("Are you sure to delete record ?");
+inline const QString kPrintReceiptQuestion = QStringLiteral("Are you sure to print RECEIPT ?");
+
+// The remarks box on entering and leaving: empty or "===" becomes the default remark.
+QString RemarksOrDefault(const QString& text);

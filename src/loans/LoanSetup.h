@@ -1,0 +1,109 @@
+// The terms of a member loan as its set-up window keeps them: loading them (or, for a loan not
+// yet set up, its opening line), the proposal of the scheduled payment, the schedule listed
+// with its totals, and saving the terms with their schedule and expiry in one transaction; and
+// the rebuild of every stored schedule, loan by loan.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "loans/RepaymentSchedule.h"
+#include "money/Money.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct Session;
+
+// What the set-up window's boxes hold, as values.
+struct LoanSetupTerms {
+    int Code = 0;        // LblCode: the loan account
+    QString Name;        // TxtName
+    QString LoanType;    // cmbLT: "Monthly", "Yearly", or "" when none is chosen
+    QString FixedBy;     // cmbFixed: "Kista", "Principal", or ""
+    Money Loan;          // txtLoan
+    double Rate = 0;     // txtRate: percent a year
+    double Period = 0;   // txtYear: months of a monthly loan, years of a yearly one
+    double Nop = 0;      // txtNOPPY: payments a year
+    QString Start;       // txtDate
+    Money Payment;       // txtKista: the instalment, or its principal part
+    int Count = 0;       // txtNKista: the number of payments
+    Money TotalInterest; // txtTotalInterest
+};
+
+// The terms that LoadLData shows for an account: the stored ones (Stored), or else the terms
+// reset, with the amount and date of the account's opening-balance line (a line without a date:
+// 0.00 and the working date); without such a line the amount and date shown stay.
+struct LoadedLoanSetup {
+    LoanSetupTerms Terms;
+    bool Stored = false;
+};
+LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms& shown);
+
+// The field rules of the boxes as the user leaves them.
+inline constexpr double kHighestLoanRate = 36;
+inline const QString kInvalidRateMessage = QStringLiteral("Oh ! Invalid interest rate.");
+// The payments a year that the list offers; any other number becomes 12.
+inline const QStringList kPaymentsPerYear = {"1", "2", "3", "4", "6", "12"};
+QString LeftPaymentsPerYear(const QString& text);
+// The period written as its value ("02" gives "2", an empty box "0").
+QString LeftPeriod(const QString& text);
+// "Loan Period in " and "NOP Per " followed by the type without its last two letters.
+QString PeriodCaption(const QString& loanType);
+QString PaymentsCaption(const QString& loanType);
+
+// Process: its checks in order, then the payment proposed (whole rupees, halves to even) and
+// the number of payments; a loan with no type chosen is taken as "Monthly".
+InputCheck CheckProcess(const LoanSetupTerms& terms);
+struct PaymentProposal {
+    QString LoanType;
+    Money Payment;
+    int Count = 0;
+};
+PaymentProposal ProposePayment(const LoanSetupTerms& terms);
+
+// The schedule type passed by Show and the print (the type's place in the list plus one: 0
+// when none is chosen, which the generators refuse).
+int ListedScheduleType(const QString& loanType);
+// Show's checks: the start date, the payment, and what the payment fixes.
+InputCheck CheckShow(const LoanSetupTerms& terms);
+// The schedule of the terms: "Kista" the equal-instalment generator, anything else the
+// equal-principal one. Throws LoanRefused as the generators do.
+std::vector<ScheduleRow> SetupSchedule(const LoanSetupTerms& terms, int scheduleType);
+
+// The listing's columns (heading, width in twips; all but the first two right-aligned) and
+// its rows: one per instalment, then a rule, the totals of instalment, principal and interest
+// in whole rupees, and the rule again.
+struct ListingColumn {
+    QString Heading;
+    int Twips = 0;
+};
+extern const std::vector<ListingColumn> kScheduleListingColumns;
+std::vector<QStringList> ScheduleListingRows(const std::vector<ScheduleRow>& rows);
+// The rows of the listing that are instalments (the rule and total rows follow them).
+inline bool IsInstalmentRow(const QStringList& row)
+{
+    return !row.isEmpty() && row.front().toLongLong() != 0;
+}
+Money TotalInterest(const std::vector<ScheduleRow>& rows);
+
+// Save's checks in order (the date is checked by the date box after them).
+InputCheck CheckSetupSave(const LoanSetupTerms& terms);
+// Writes the terms (updating the account's row, or adding one), its schedule in place of the
+// stored one and the due date of its last instalment as LDate, in one transaction: a failure
+// leaves the old terms and schedule. The schedule is made before anything is written (a
+// refusal writes nothing). Throws LoanRefused or DbError.
+void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& terms);
+
+// Rebuilds the stored schedule of every set-up row, by account, each loan in a transaction of
+// its own. The first loan that fails stops the rebuild and is given with the failure's
+// description; the loans before it keep their new schedules.
+struct RebuildFailure {
+    int Code = 0;
+    QString Description;
+};
+std::optional<RebuildFailure> RebuildAllSchedules(const QSqlDatabase& db);
+inline const QString kRebuildFailedMessage =
+    QStringLiteral("The schedule of loan account %1 could not be rebuilt: %2");

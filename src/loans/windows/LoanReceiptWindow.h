@@ -1,0 +1,132 @@
+// The loan receipt window ("LoanReceipt", "Loan Receipt Form"): the cashier picks a loan by
+// name, sees its dues and schedule, splits the payment into principal, interest and penalty and
+// saves it as a receipt voucher; saved receipts of the year are loaded back, updated or deleted,
+// and a receipt's slip is printed.
+#pragma once
+
+#include "loans/CashBankAccounts.h"
+#include "loans/LoanDues.h"
+#include "loans/LoanReceiptPosting.h"
+#include "loans/LoanState.h"
+#include "loans/windows/LoanNameLookup.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/WorkingWindow.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class DateBox;
+class KeyTable;
+class PopupLookupList;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// "LoanReceipt": its object name and registry key.
+class LoanReceiptWindow : public WorkingWindow {
+    Q_OBJECT
+public:
+    enum class Mode { Idle, Adding, Editing };
+
+    LoanReceiptWindow(Session& session, WindowHost* frame = nullptr);
+    ~LoanReceiptWindow() override;
+
+    void LoadWindow() override;
+    Mode CurrentMode() const { return mode_; }
+
+    // The name box: typed, left (the account resolved, then its dues).
+    void NameTyped(const QString& text);
+    void NameLeft();
+    // The receipt date left: repaired, and copied into the interest-up-to date.
+    void DateLeft();
+    // An amount box left: its mask, and the total (or, for the total, the principal).
+    void AmountLeft(QLineEdit* box);
+    // The cash or bank list's entry picked (its index).
+    void CashBankChosen(int index);
+
+    void AddClicked();
+    void SaveClicked();
+    // Edit / Cancel of a loaded receipt; the loan statement runs it after LoadRecord.
+    void cmdedit_Click();
+    void DeleteClicked();
+    void ReprintClicked();
+    // "Edit Record": the year's receipts in TxtVno.
+    void Check1Toggled(bool ticked);
+    // A receipt number chosen in TxtVno.
+    void TxtVnoChosen();
+    // Fills the window from the saved receipt of that number of the current year.
+    void LoadRecord(int voucherNo);
+    void ScheduleClicked();
+    void InterestDetailsClicked();
+
+    // The receipt as the boxes hold it.
+    LoanReceiptVoucher Shown() const;
+    // The slip's preview printed last (null when none was).
+    ReportPreviewWindow* SlipShown() const { return slip_; }
+    // The schedule list's lines as last shown.
+    const std::vector<ScheduleLine>& ScheduleShown() const { return schedule_; }
+
+    QComboBox* TxtLoanType;
+    DateBox* txtdate;
+    DateBox* TxtUpto;
+    QLineEdit* TxtName;
+    PopupLookupList* LstName;
+    QLabel* LblCode;
+    QLineEdit* TxtRno;
+    QLineEdit* TxtTotal;
+    QLineEdit* TxtInterest;
+    QLineEdit* Txtpenal;
+    QLineEdit* TxtPrincipal;
+    QLineEdit* TxtRemarks;
+    QLabel* LblDays;
+    QComboBox* TxtCashBank;
+    QLabel* LblCashBank;
+    QLabel* LblBalance;
+    DateBox* TxtLoanDate;
+    DateBox* TxtLastPaidDate;
+    QLineEdit* TxtTotalLoan;
+    QLineEdit* TxtPaidLoan;
+    QLineEdit* TxtLoanDue;
+    QLineEdit* TxtMIns;
+    QLineEdit* TxtAgeingLoan;
+    QLineEdit* TxtInterestDue;
+    QLineEdit* TxtpenalDue;
+    QPushButton* CmdInt;
+    QTreeWidget* ListView1;
+    QLineEdit* TxtMobile;
+    QPushButton* CmdSchedule;
+    QPushButton* CmdReprint;
+    QPushButton* CmdDelete;
+    QPushButton* CmdAdd;
+    QPushButton* CmdEdit;
+    QPushButton* CmdSave;
+    QCheckBox* Check1;
+    QComboBox* TxtVno;
+    QLabel* LblVno;
+
+private:
+    void ApplyMode(Mode mode);
+    void ShowDues();
+    void ClearDues();
+    void ShowSchedule();
+    void LoadBankCash();
+    void ShowCashBankOf(int code);
+    void ResetAfterSave();
+    void PrintSlip(int voucherNo, bool editRecord);
+    int Code() const;
+
+    std::unique_ptr<LoanNameLookup> lookup_;
+    KeyTable* keys_;
+    Mode mode_ = Mode::Idle;
+    LoanState state_;
+    std::vector<CashBankAccount> cashBank_;
+    std::vector<ScheduleLine> schedule_;
+    LoadedReceipt loaded_;
+    int lastSaved_ = 0; // CVno: the receipt saved last
+    QPointer<ReportPreviewWindow> slip_;
+};

@@ -1,0 +1,182 @@
+// The disbursement of a loan: what LoadLoan finds to show and whether it may be saved, the two
+// lines a new disbursement writes with every column, an edit replacing them under the same
+// numbers, and the set-up window disabled while the disbursement window is open.
+#include "loans/LoanDisbursement.h"
+#include "loans/LoanBook.h"
+#include "loans/windows/AmortizationWindow.h"
+#include "loans/windows/LoanIssuedWindow.h"
+#include "loans/windows/LoansWindows.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "vouchers/PostingRefused.h"
+#include "widgets/DateBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The voucher's lines, every column a posting writes, in line order.
+QStringList Lines(const QSqlDatabase& db, int voucherNo)
+{
+    return RowTexts(db,
+                    "SELECT Rec_No, VC, Vno, AcType, Particular, Debit, Credit, BillNo, CBillNo, "
+                    "ChequeNo, Code, Date, Voucher_No, Vtype, Remarks, Fyear, Status, UID, PaidTo, "
+                    "PaidUpto, CID, Bid FROM Master WHERE Voucher_No = ? ORDER BY Index_Rec",
+                    {voucherNo});
+}
+
+class LoanDisbursementTest : public ::testing::Test {
+protected:
+    LoanDisbursementTest()
+    {
+        year = book.WorkingYear();
+        book.Builder().Account(kBank, 10, "Bank");
+        book.Builder().Account(kLoan, LoanBook::kLoansSubLedger, "12 Ram");
+    }
+    LoanToDisburse Loan(double amount) const { return {kLoan, "12 Ram", Rs(amount), "2081÷05÷01"}; }
+
+    static constexpr int kBank = 102;
+    static constexpr int kLoan = 301;
+    OfficeFixture office;
+    LoanBook book{office};
+    int year = 0;
+};
+
+} // namespace
+
+TEST_F(LoanDisbursementTest, NewThenEditedUnderTheSameNumbers)
+{
+    Session& s = office.session();
+    LoanDisbursement d = LoadLoan(s, Loan(50000));
+    EXPECT_EQ(d.Mode, VoucherMode::New);
+    EXPECT_TRUE(d.SaveAllowed);
+    EXPECT_EQ(d.VoucherNo, 2) << "the preview";
+    EXPECT_EQ(d.Amount, Rs(50000));
+    d.Amount = Rs(45000); // changed in the window: that amount is posted
+    d.PaidBy = LoanBook::kCash;
+    const InputCheck check = CheckDisbursementSave(s, d);
+    EXPECT_TRUE(check.Passed()) << check.Message.toStdString();
+    const SavedVoucher posted = PostDisbursement(s, d);
+    EXPECT_EQ(posted.VoucherNo, 2);
+    EXPECT_EQ(posted.Vno, "0001");
+    const QString y = QString::number(year);
+    const QString b = QString::number(s.CurrentBranchId);
+    EXPECT_EQ(Lines(office.Db(), 2),
+              QStringList({"1,B,0001,BS,C)f nufgL,45000,0,0,0,===,301,2081÷05÷01,2,Journal-B,"
+                           "C)f nufgL," +
+                               y + ",Loan,1,12 Ram,0000÷00÷00,1," + b,
+                           "2,B,0001,BS,C)f nufgL,0,45000,0,0,===,101,2081÷05÷01,2,Journal-B,"
+                           "C)f nufgL," +
+                               y + ",Loan,1,12 Ram,0000÷00÷00,1," + b}));
+
+    // Another voucher of class B takes serial 0002 and number 3 meanwhile.
+    book.Builder().Voucher({.VoucherNo = 3,
+                            .Vno = "0002",
+                            .Class = "B",
+                            .Type = "Journal-B",
+                            .Status = "JV",
+                            .Date = "2081÷05÷02",
+                            .Branch = s.CurrentBranchId,
+                            .Fyear = year},
+                           {{kBank, 10, 0}, {LoanBook::kCash, 0, 10}});
+
+    LoanDisbursement edit = LoadLoan(s, Loan(99999));
+    EXPECT_EQ(edit.Mode, VoucherMode::Edit);
+    EXPECT_TRUE(edit.SaveAllowed);
+    EXPECT_EQ(edit.VoucherNo, 2);
+    EXPECT_EQ(edit.Amount, Rs(45000)) << "the stored amount, not the set-up's";
+    EXPECT_EQ(edit.PaidBy, LoanBook::kCash);
+    edit.Amount = Rs(46000);
+    edit.Date = "2081÷05÷03";
+    edit.PaidBy = kBank;
+    edit.ChequeNo = "CHQ 7";
+    const SavedVoucher replaced = PostDisbursement(s, edit);
+    EXPECT_EQ(replaced.VoucherNo, 2);
+    EXPECT_EQ(replaced.Vno, "0001");
+    EXPECT_EQ(Lines(office.Db(), 2),
+              QStringList({"1,B,0001,BS,C)f nufgL,46000,0,0,0,CHQ 7,301,2081÷05÷03,2,Journal-B,"
+                           "C)f nufgL," +
+                               y + ",Loan,1,12 Ram,0000÷00÷00,1," + b,
+                           "2,B,0001,BS,C)f nufgL,0,46000,0,0,CHQ 7,102,2081÷05÷03,2,Journal-B,"
+                           "C)f nufgL," +
+                               y + ",Loan,1,12 Ram,0000÷00÷00,1," + b}));
+
+    // An edit whose voucher changed since it was loaded writes nothing.
+    const LoanDisbursement stale = LoadLoan(s, Loan(1));
+    RunSql(office.Db(), "UPDATE Master SET Remarks = 'x' WHERE Voucher_No = 2");
+    EXPECT_THROW(PostDisbursement(s, stale), PostingRefused);
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT min(Remarks) FROM Master WHERE Voucher_No = 2"), "x");
+}
+
+TEST_F(LoanDisbursementTest, OnlyTheLoansOwnDisbursementOfThisYearIsSaved)
+{
+    Session& s = office.session();
+    const int earlier = 302, opening = 303, journal = 304;
+    for (int code : {earlier, opening, journal})
+        book.Builder().Account(code, LoanBook::kLoansSubLedger, QString("Member %1").arg(code));
+    book.Disburse(earlier, "2080÷05÷01", 1000, 2, NoDate, year - 1);
+    book.Opening(opening, "2080÷01÷01", 2000, NoDate);
+    book.Builder().Voucher({.VoucherNo = 4,
+                            .Class = "B",
+                            .Type = "Journal-B",
+                            .Status = "JV",
+                            .Date = "2081÷04÷10",
+                            .Fyear = year},
+                           {{journal, 3000, 0}, {LoanBook::kCash, 0, 3000}});
+    for (int code : {earlier, opening, journal}) {
+        const LoanDisbursement d = LoadLoan(s, {code, "x", Rs(1), "2081÷05÷01"});
+        EXPECT_EQ(d.Mode, VoucherMode::Edit) << code;
+        EXPECT_FALSE(d.SaveAllowed) << code;
+    }
+    // The checks: a date outside the year, no paying account.
+    LoanDisbursement d = LoadLoan(s, Loan(100));
+    d.Date = "2080÷12÷30";
+    d.PaidBy = LoanBook::kCash;
+    EXPECT_EQ(CheckDisbursementSave(s, d).Message, "Enter valid transaction date.");
+    d.Date = "2081÷05÷01";
+    d.PaidBy = 0;
+    EXPECT_EQ(CheckDisbursementSave(s, d).Message, "Select Cash or Bank A/C from the list.");
+}
+
+TEST_F(LoanDisbursementTest, TheSetUpWindowWaitsWhileTheDisbursementIsOpen)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    RunSql(office.Db(),
+           "INSERT INTO Amortization (SN, Accode, tDate, Loan, Interest, NOP, LoanType, Period, "
+           "FixedBy, Payment, TNOP, TotalInt) VALUES (1, ?, ?, 30000, 12, 1, 'Monthly', 3, "
+           "'Principal', 10000, 3, 600)",
+           {kLoan, "2081÷05÷01"});
+    office.session().ScheduleAccountName = "12 Ram";
+    auto* setup = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(setup);
+    ASSERT_TRUE(setup->CmdDisbursement->isEnabled());
+    setup->CmdDisbursement->click();
+    auto* w = qobject_cast<LoanIssuedWindow*>(windows.FindWindow("LoanIssued"));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(setup->isEnabled());
+    EXPECT_EQ(w->windowTitle(), "Disbursement [New]");
+    EXPECT_EQ(w->txtLoan->text(), "30000.00");
+    EXPECT_EQ(w->TxtTotal->text(), "30000.00");
+    EXPECT_EQ(w->txtDate->text(), "2081÷05÷01");
+
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{"Select Cash or Bank A/C from the list."});
+    w->PaidByChosen(w->TxtPaidBy->findText(CashSubLedgerName));
+    w->CmdSave->click();
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_EQ(Lines(office.Db(), 2).size(), 2);
+    w->CloseWindow();
+    EXPECT_TRUE(setup->isEnabled());
+
+    setup->CmdDisbursement->click();
+    w = qobject_cast<LoanIssuedWindow*>(windows.FindWindow("LoanIssued"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Disbursement [Edit]");
+    EXPECT_EQ(w->TxtPaidBy->currentText(), CashSubLedgerName);
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+}

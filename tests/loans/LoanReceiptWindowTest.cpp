@@ -1,0 +1,242 @@
+// The receipt window's walk: a loan picked by member number shows the dues the loan code
+// computes, a receipt is added and saved, loaded back through the command that opens one
+// receipt, and updated.
+#include "loans/windows/LoanReceiptWindow.h"
+#include "loans/LoanBook.h"
+#include "loans/LoanDues.h"
+#include "loans/LoanSetup.h"
+#include "loans/ReceiptSlip.h"
+#include "loans/windows/InterestDetailsWindow.h"
+#include "loans/windows/LoansWindows.h"
+#include "support/LayoutCheck.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "widgets/DateBox.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/ReportPreviewWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+}
+
+// The placed text of a field of the slip shown.
+QString Placed(const ReportPreviewWindow* preview, int field)
+{
+    return PlacedText(preview->Report(), QString("Field%1").arg(field));
+}
+
+} // namespace
+
+TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int year = book.WorkingYear();
+    book.Builder().Account(402, 40, InterestIncomeName, "PL");
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    book.Builder().Account(302, LoanBook::kLoansSubLedger, "Ram Kumar");
+    book.SetUp(301, 12000, 12, "2081÷04÷01", 1000);
+    ASSERT_FALSE(RebuildAllSchedules(office.Db()));
+    book.Disburse(301, "2081÷04÷01", 12000, 2, NoDate, year);
+    Session& s = office.session();
+    s.WorkingDate = "2081÷07÷01";
+    s.OfficeName = "sfof{no";
+    s.OfficePan = "301234567";
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterLoansCommands);
+    auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Loan Receipt Form");
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_TRUE(w->TxtPrincipal->isReadOnly());
+
+    w->AddClicked();
+    EXPECT_EQ(w->CmdAdd->text(), "&Cancel");
+    w->txtdate->SetDate("2081÷07÷01");
+    w->DateLeft();
+    EXPECT_EQ(w->TxtUpto->Date(), "2081÷07÷01");
+    w->NameTyped("12");
+    EXPECT_EQ(ListTexts(w->LstName), QStringList{"12 Ram"});
+    w->NameLeft();
+    EXPECT_EQ(w->TxtName->text(), "12 Ram");
+    EXPECT_EQ(w->LblCode->text(), "301");
+
+    LoanState state;
+    const LoanDues dues = ComputeDues(s, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New, state);
+    EXPECT_EQ(w->TxtAgeingLoan->text(), dues.Ageing.ToText("0.00"));
+    EXPECT_EQ(w->TxtAgeingLoan->text(), "3000.00") << "three instalments due, one today";
+    EXPECT_EQ(w->TxtInterestDue->text(), dues.InterestDue.ToText("0.00"));
+    EXPECT_EQ(w->TxtMIns->text(), "1000.00");
+    EXPECT_EQ(w->TxtLoanDue->text(), "12000.00");
+    EXPECT_EQ(w->TxtPrincipal->text(), "3000.00");
+    EXPECT_EQ(w->TxtTotal->text(), (dues.Ageing + dues.InterestDue).ToText("0.00"));
+    EXPECT_EQ(w->LblDays->text(), InterestDaysText(dues.InterestDays));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 12);
+    EXPECT_EQ(w->ScheduleShown()[1].State, InstalmentState::Overdue);
+    EXPECT_EQ(w->ScheduleShown()[2].State, InstalmentState::Payable) << "due on the date";
+
+    Type(w->TxtInterest, "30");
+    w->AmountLeft(w->TxtInterest);
+    Type(w->TxtPrincipal, "500");
+    w->AmountLeft(w->TxtPrincipal);
+    EXPECT_EQ(w->TxtTotal->text(), "530.00");
+    Type(w->TxtTotal, "100");
+    Type(w->Txtpenal, "80");
+    w->AmountLeft(w->TxtTotal);
+    EXPECT_EQ(w->TxtPrincipal->text(), "-10.00") << "the principal may go negative";
+    Type(w->TxtTotal, "530");
+    Type(w->Txtpenal, "0");
+    w->AmountLeft(w->TxtTotal);
+    Type(w->TxtRemarks, "");
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown.value(0), "Enter text as remarks.");
+    Type(w->TxtRemarks, "ls:tf eÚQmfgL");
+    Type(w->TxtRno, "15");
+    w->CashBankChosen(w->TxtCashBank->findText(CashSubLedgerName));
+    EXPECT_EQ(w->LblCashBank->text(), "101");
+    prompt.Answers = {true};
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown.mid(1), QStringList{"Are you sure to print RECEIPT ?"});
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM Master WHERE Status = 'LoanR'").toInt(),
+              3);
+    // The slip of what the window showed: 2000 + 1000 + ... outstanding before it.
+    ASSERT_TRUE(w->SlipShown());
+    EXPECT_EQ(w->SlipShown()->objectName(), "CrystalReports");
+    EXPECT_EQ(w->SlipShown()->windowTitle(), "Print Preview");
+    EXPECT_TRUE(w->SlipShown()->OpensMaximised());
+    const std::map<int, QString> slip = {{1, "sfof{no"},
+                                         {3, "kfgM 301234567"},
+                                         {4, "ldltM 2081÷07÷01"},
+                                         {5, "500.00"},
+                                         {6, "30.00"},
+                                         {7, "-2081÷07÷01_"},
+                                         {8, "0.00"},
+                                         {9, "530.00"},
+                                         {10, "0.00"},
+                                         {11, "530.00"},
+                                         {13, "Cashier"},
+                                         {15, "12000.00"},
+                                         {16, "11500.00"},
+                                         {17, "/]s*{ g+= 00003"},
+                                         {19, "12 Ram"}};
+    for (const auto& [field, text] : slip)
+        EXPECT_EQ(Placed(w->SlipShown(), field), text) << "field " << field;
+    prompt.Shown.clear();
+    EXPECT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Idle);
+    EXPECT_EQ(w->TxtPrincipal->text(), "0.00");
+    EXPECT_EQ(s.WorkingDate, "2081÷07÷01");
+
+    // The loan statement's way in: one receipt, in edit mode.
+    CommandArgs args;
+    args.VoucherNo = 3;
+    args.Fyear = year;
+    args.Mode = "Edit";
+    RunCommand(LoanCommand::OpenReceipt, windows.frame, args);
+    EXPECT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Editing);
+    EXPECT_EQ(w->TxtName->text(), "12 Ram");
+    EXPECT_EQ(w->TxtPrincipal->text(), "500.00");
+    EXPECT_EQ(w->TxtInterest->text(), "30.00");
+    EXPECT_EQ(w->TxtRno->text(), "15");
+    EXPECT_EQ(w->CmdSave->text(), "&Update");
+    ASSERT_TRUE(w->CmdSave->isEnabled());
+    Type(w->TxtPrincipal, "400");
+    w->AmountLeft(w->TxtPrincipal);
+    prompt.Answers = {false};
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT sum(Debit) FROM Master WHERE Voucher_No = 3 AND "
+                                     "Status = 'LoanR'")
+                  .toDouble(),
+              430);
+
+    // The read-only user loads a receipt but may not change it.
+    s.CurrentUserName = "Administrator";
+    w->Check1->setChecked(true);
+    w->TxtVno->setCurrentIndex(w->TxtVno->findText("3"));
+    w->TxtVnoChosen();
+    EXPECT_FALSE(w->CmdEdit->isEnabled());
+    EXPECT_FALSE(w->CmdDelete->isEnabled());
+    ASSERT_TRUE(w->CmdReprint->isEnabled());
+    // Re-Print: the balance before is the account's without this receipt, no bracketed date.
+    w->ReprintClicked();
+    ASSERT_TRUE(w->SlipShown());
+    EXPECT_EQ(Placed(w->SlipShown(), 5), "400.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 7), " ");
+    EXPECT_EQ(Placed(w->SlipShown(), 15), "12000.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 16), "11600.00");
+    EXPECT_EQ(Placed(w->SlipShown(), 17), "/]s*{ g+= 00003");
+}
+
+TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int year = book.WorkingYear();
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    // 36500 at 10 %: 10 rupees a day.
+    book.SetUp(301, 36500, 10, "2081÷04÷01", 1000);
+    book.Disburse(301, "2081÷04÷01", 36500, 2, NoDate, year);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* receipt = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(receipt);
+    receipt->InterestDetailsClicked();
+    auto* w = qobject_cast<InterestDetailsWindow*>(windows.FindWindow("IntDetails"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Interest Calculated");
+    w->CalculateClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Please, select proper Account ID."});
+
+    receipt->NameTyped("12");
+    receipt->NameLeft();
+    receipt->TxtUpto->SetDate("2081÷04÷10");
+    receipt->InterestDetailsClicked();
+    EXPECT_EQ(w->TxtAcName->text(), "12 Ram");
+    EXPECT_EQ(w->txtDate2->Date(), "2081÷04÷10");
+    w->CalculateClicked();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
+    EXPECT_EQ(line->text(0), "2081÷04÷02") << "the first day of interest";
+    EXPECT_EQ(line->text(1), "36500.00");
+    EXPECT_EQ(line->text(2), "9.00");
+    EXPECT_EQ(line->text(3), "90.00");
+    EXPECT_EQ(w->lblInt->text(), "Total Interest : 90.00");
+}
+
+TEST(LoanReceiptSlip, FitsItsPage)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "0012 hgs a]xfb'/ yfkf du/");
+    Session& s = office.session();
+    s.CurrentUserName = "Administrator";
+    s.OfficePan = "301234567";
+    ReceiptSlipInput input{.Code = 301,
+                           .Date = "2081÷07÷01",
+                           .InterestUpTo = "2081÷07÷01",
+                           .LoanDate = "2081÷04÷01",
+                           .Principal = Rs(1234567.89),
+                           .Interest = Rs(98765.43),
+                           .Penalty = Rs(5432.10),
+                           .LoanDue = Rs(9876543.21),
+                           .VoucherNo = 12345};
+    ReceiptSlip slip = BuildReceiptSlip(s, input);
+    const PagedReport paged = PageAsPrinted(
+        slip.Layout, slip.Records,
+        {"k|ult ah]t tyf C)f ;xsf/L ;+:yf lnld^]*", "sf&df*f}+ dxfgu/kflnsf", "01-4412345"});
+    EXPECT_EQ(paged.PageCount(), 1);
+    EXPECT_TRUE(LayoutFaults(paged).isEmpty()) << LayoutFaults(paged).join('\n').toStdString();
+}

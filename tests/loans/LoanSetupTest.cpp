@@ -1,0 +1,220 @@
+// The set-up window's reads and writes: the terms loaded (or the opening line of a loan not set
+// up), Save writing terms, schedule and expiry together or not at all, and the rebuild of every
+// stored schedule, stopping at a loan that fails.
+#include "loans/LoanSetup.h"
+#include "loans/LoanBook.h"
+#include "loans/LoanRefused.h"
+#include "loans/windows/AmortizationWindow.h"
+#include "loans/windows/LoansWindows.h"
+#include "support/RecordingPrompt.h"
+#include "support/WindowHarness.h"
+#include "widgets/PopupLookupList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+LoanSetupTerms Monthly(int code, double loan, double payment, const QString& start)
+{
+    LoanSetupTerms t;
+    t.Code = code;
+    t.Name = "Member";
+    t.Loan = Rs(loan);
+    t.Rate = 12;
+    t.Period = 12;
+    t.Nop = 1;
+    t.LoanType = kMonthlyLoanType;
+    t.FixedBy = kFixedByPrincipal;
+    t.Start = start;
+    t.Payment = Rs(payment);
+    t.Count = 3;
+    t.TotalInterest = Rs(60);
+    return t;
+}
+
+// The stored schedule as "SN date balance" and the terms' amount, payment and expiry.
+QString Stored(const QSqlDatabase& db, int code)
+{
+    QStringList parts;
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT Loan, Payment, LDate, TNOP FROM Amortization WHERE "
+                                   "Accode = ?",
+                                   {code}))
+        parts << QString("%1/%2/%3/%4")
+                     .arg(r.at(0).toDouble())
+                     .arg(r.at(1).toDouble())
+                     .arg(r.at(2).toString())
+                     .arg(r.at(3).toInt());
+    for (const SqlRow& r : RowsSql(db,
+                                   "SELECT SN, tDate, Balance FROM AmDetails WHERE Accode = ? "
+                                   "ORDER BY SN",
+                                   {code}))
+        parts << QString("%1 %2 %3")
+                     .arg(r.at(0).toInt())
+                     .arg(r.at(1).toString())
+                     .arg(r.at(2).toDouble());
+    return parts.join(" | ");
+}
+
+} // namespace
+
+TEST(LoanSetup, LoadsTheStoredTermsOrTheOpeningLine)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int setUp = book.Loan(301);
+    book.SetUp(setUp, 12000, 12.5, "2081÷04÷15", 1000, "Kista", "Yearly", 4);
+    const int opening = book.Loan(302);
+    book.Opening(opening, "2080÷01÷10", 7000, NoDate);
+    // Voucher 1 of a year is no opening line: the type tells.
+    book.Disburse(opening, "2081÷05÷01", 900, 1);
+    const int none = book.Loan(303);
+
+    LoanSetupTerms shown;
+    shown.Loan = Rs(20000);
+    shown.Start = "2081÷06÷10";
+    shown.Rate = 9;
+
+    const LoadedLoanSetup stored = LoadLData(office.session(), setUp, shown);
+    EXPECT_TRUE(stored.Stored);
+    EXPECT_EQ(stored.Terms.Loan, Rs(12000));
+    EXPECT_EQ(stored.Terms.Rate, 12.5);
+    EXPECT_EQ(stored.Terms.Payment, Rs(1000));
+    EXPECT_EQ(stored.Terms.LoanType, "Yearly");
+    EXPECT_EQ(stored.Terms.FixedBy, "Kista");
+    EXPECT_EQ(stored.Terms.Nop, 4);
+    EXPECT_EQ(stored.Terms.Start, "2081÷04÷15");
+
+    const LoadedLoanSetup fromOpening = LoadLData(office.session(), opening, shown);
+    EXPECT_FALSE(fromOpening.Stored);
+    EXPECT_EQ(fromOpening.Terms.Loan, Rs(7000));
+    EXPECT_EQ(fromOpening.Terms.Start, "2080÷01÷10");
+    EXPECT_EQ(fromOpening.Terms.Rate, 0);
+    EXPECT_EQ(fromOpening.Terms.Period, 0);
+    EXPECT_EQ(fromOpening.Terms.LoanType, "Monthly");
+    EXPECT_EQ(fromOpening.Terms.FixedBy, "Principal");
+
+    const LoadedLoanSetup keeps = LoadLData(office.session(), none, shown);
+    EXPECT_EQ(keeps.Terms.Loan, Rs(20000)) << "no opening line: the amount shown stays";
+    EXPECT_EQ(keeps.Terms.Start, "2081÷06÷10");
+    EXPECT_EQ(keeps.Terms.Rate, 0);
+}
+
+TEST(LoanSetup, SaveWritesTermsScheduleAndExpiryTogether)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int loan = book.Loan(301);
+    const QSqlDatabase db = office.Db();
+
+    SaveLoanSetup(db, Monthly(loan, 3000, 1000, "2081÷04÷01"));
+    EXPECT_EQ(Stored(db, loan), "3000/1000/2081÷07÷01/3 | 1 2081÷05÷01 2000 | "
+                                "2 2081÷06÷01 1000 | 3 2081÷07÷01 0");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Amortization").toInt(), 1);
+
+    // Saved again: the row is updated and the schedule replaced.
+    SaveLoanSetup(db, Monthly(loan, 2000, 1000, "2081÷05÷01"));
+    EXPECT_EQ(Stored(db, loan), "2000/1000/2081÷07÷01/3 | 1 2081÷06÷01 1000 | 2 2081÷07÷01 0");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Amortization").toInt(), 1);
+
+    // Terms the schedule refuses write nothing, though the terms would come first.
+    const QString before = Stored(db, loan);
+    EXPECT_THROW(SaveLoanSetup(db, Monthly(loan, 9000, 0, "2081÷05÷01")), LoanRefused);
+    EXPECT_EQ(Stored(db, loan), before);
+
+    // A failure after the terms were written leaves the old terms.
+    ExecSql(db, "DROP TABLE AmDetails");
+    EXPECT_ANY_THROW(SaveLoanSetup(db, Monthly(loan, 5000, 1000, "2081÷05÷01")));
+    EXPECT_EQ(ScalarSql(db, "SELECT Loan FROM Amortization WHERE Accode = ?", {loan}).toDouble(),
+              2000);
+}
+
+TEST(LoanSetup, RebuildStopsAtTheLoanThatFailsAndKeepsThoseBefore)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const QSqlDatabase db = office.Db();
+    for (int code : {301, 302, 303}) {
+        book.Loan(code);
+        SaveLoanSetup(db, Monthly(code, 3000, 1000, "2081÷04÷01"));
+    }
+    // The terms change under the stored schedules; 302's payment is lost.
+    RunSql(db, "UPDATE Amortization SET Loan = 2000, tDate = ?", {"2081÷06÷01"});
+    RunSql(db, "UPDATE Amortization SET Payment = NULL WHERE Accode = 302");
+    const QString old303 = Stored(db, 303);
+
+    const std::optional<RebuildFailure> failure = RebuildAllSchedules(db);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Code, 302);
+    EXPECT_EQ(failure->Description, "Invalid use of Null");
+    EXPECT_EQ(Stored(db, 301), "2000/1000/2081÷08÷01/3 | 1 2081÷07÷01 1000 | 2 2081÷08÷01 0");
+    EXPECT_EQ(Stored(db, 303), old303) << "the loans after the failure are not reached";
+
+    RunSql(db, "UPDATE Amortization SET Payment = 1000 WHERE Accode = 302");
+    EXPECT_FALSE(RebuildAllSchedules(db));
+    EXPECT_EQ(Stored(db, 303), "2000/1000/2081÷08÷01/3 | 1 2081÷07÷01 1000 | 2 2081÷08÷01 0");
+}
+
+TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    book.Builder().Account(302, LoanBook::kLoansSubLedger, "Ram Kumar");
+    book.Opening(301, "2081÷04÷01", 120000, NoDate);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Loan Amortization");
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+
+    w->NameTyped("12");
+    EXPECT_EQ(ListTexts(w->LstName), QStringList{"12 Ram"});
+    w->NameEntered();
+    EXPECT_EQ(w->TxtName->text(), "12 Ram");
+    EXPECT_EQ(w->LblCode->text(), "301");
+    EXPECT_EQ(w->txtLoan->text(), "120000.00") << "the opening line's amount";
+    EXPECT_EQ(w->cmbFixed->currentText(), "Principal");
+    EXPECT_FALSE(w->CmdDisbursement->isEnabled());
+
+    w->txtRate->setText("12.00");
+    w->txtYear->setText("12");
+    w->txtNOPPY->setEditText("1");
+    w->cmbFixed->setCurrentText("Kista");
+    w->ProcessClicked();
+    EXPECT_EQ(w->txtKista->text(), "10662.00");
+    EXPECT_EQ(w->txtNKista->text(), "12");
+    ASSERT_TRUE(w->CmdSave->isEnabled());
+    w->ShowClicked();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 15) << "12 instalments, rules and totals";
+    w->SaveClicked();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('\n').toStdString();
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_TRUE(w->CmdDisbursement->isEnabled());
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM AmDetails WHERE Accode = 301").toInt(),
+              12);
+
+    // A name that finds no loan account leaves none chosen: Save then refuses.
+    w->TxtName->setText("zzz");
+    w->NameTyped("zzz");
+    w->NameLeft();
+    EXPECT_EQ(w->LblCode->text(), "000");
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Select Account Name from the list."});
+
+    // The receipt window's Schedule button hands the account over.
+    w->CloseWindow();
+    office.session().ScheduleAccountName = "12 Ram";
+    w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->LblCode->text(), "301");
+    EXPECT_EQ(w->txtKista->text(), "10662.00");
+    EXPECT_TRUE(w->CmdAgeing->isEnabled());
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 15);
+}
