@@ -6,6 +6,7 @@
 
 #include "db/Session.h"
 #include "loans/LoanReportBook.h"
+#include "loans/windows/LoanReceiptWindow.h"
 #include "loans/windows/LoansWindows.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -156,4 +157,18 @@ TEST_F(LoanStatementWindowTest, DoubleClickOpensByStatus)
     Show(kOpening, "2081÷04÷01", "2081÷07÷30");
     DoubleClick(0);
     EXPECT_EQ(prompt.Shown.last(), kOpeningVoucherMessage);
+}
+
+// With the loan windows' own commands, the receipt double-clicked opens in the receipt window,
+// loaded for editing with its account and figures.
+TEST_F(LoanStatementWindowTest, DoubleClickOpensTheReceiptInTheReceiptWindow)
+{
+    RegisterLoansCommands();
+    Show(kRepaid, "2081÷04÷01", "2081÷07÷30");
+    DoubleClick(1);
+    auto* receipt = qobject_cast<LoanReceiptWindow*>(windows.FindWindow("LoanReceipt"));
+    ASSERT_NE(receipt, nullptr) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(receipt->LblVno->text(), "3");
+    EXPECT_EQ(receipt->LblCode->text(), QString::number(kRepaid));
+    EXPECT_NE(receipt->TxtTotal->text(), "0.00");
 }
