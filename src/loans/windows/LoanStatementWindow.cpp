@@ -8,7 +8,6 @@
 #include "loans/LoanReportLayouts.h"
 #include "loans/windows/LoansWindows.h"
 #include "reports/windows/StatementWindows.h"
-#include "text/TextScript.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/Commands.h"
@@ -16,11 +15,8 @@
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
-#include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,20 +35,7 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
     setWindowTitle("Loan Statement");
     setFixedSize(TwipsToPixels(13665), TwipsToPixels(6960));
 
-    Label1 = NamedLabel(this, "Select A/C Name", "Label1");
-    TxtSearch = NamedBox(this, "TxtSearch");
-    TxtSearch->setFont(FontFor(TextScript::Legacy, 12));
-    QuoteKeyMapping::Install(TxtSearch);
-    LstText = new PopupLookupList(TxtSearch);
-    LstText->setObjectName("LstText");
-    lblaccode = NamedLabel(this, {}, "lblaccode");
-    lblaccode->hide();
-    lbl1 = NamedLabel(this, "Beginning Date", "lbl1");
-    txtdate = new DateBox(this);
-    txtdate->setObjectName("txtdate");
-    lbl2 = NamedLabel(this, "Ending Date", "lbl2");
-    txtdate1 = new DateBox(this);
-    txtdate1->setObjectName("txtdate1");
+    BuildPicker(this);
     CmdPreview = ShowButton();
     CmdPreview->setEnabled(true);
     CmdPrint = PrintButton();
@@ -61,30 +44,10 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
     ListView1 = Grid();
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    MnuData = new QMenu("Data", this);
-    MnuData->setObjectName("MnuData");
-    MnuVno = MnuData->addAction("Load Voucher");
-    MnuVno->setObjectName("MnuVno");
-    MnuData->addSeparator();
-    mnucopy = MnuData->addAction("Export to Ms Excel");
-    mnucopy->setObjectName("mnucopy");
+    BuildDataMenu(this);
 
-    auto* picker = new QGridLayout;
-    picker->addWidget(Label1, 0, 0);
-    picker->addWidget(TxtSearch, 0, 1, 1, 3);
-    picker->addWidget(lbl1, 1, 0);
-    picker->addWidget(txtdate, 1, 1);
-    picker->addWidget(lbl2, 1, 2);
-    picker->addWidget(txtdate1, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {CmdPreview, CmdPrint, CmdClose})
-        buttons->addWidget(b);
-    auto* top = new QHBoxLayout;
-    top->addLayout(picker);
-    top->addLayout(buttons, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
+    outer->addLayout(StatementTopRow(PickerGrid(), {CmdPreview, CmdPrint, CmdClose}));
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
@@ -116,26 +79,20 @@ void LoanStatementWindow::LoadWindow()
 void LoanStatementWindow::TxtSearch_Change()
 {
     choices_ = AccountsBeginning(accounts_, TxtSearch->text());
-    QStringList names;
-    for (const AccountChoice& c : choices_)
-        names << c.Name;
-    LstText->SetNames(names);
-    LstText->ShowLookupList(TxtSearch->text());
+    ShowChoices(choices_);
 }
 
 void LoanStatementWindow::TxtSearch_LostFocus()
 {
-    const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
-    lblaccode->setText(row >= 0 && row < int(choices_.size())
-                           ? CodeText(choices_[size_t(row)].Code, 3)
-                           : QString());
+    const int row = ChosenRow(choices_.size());
+    lblaccode->setText(row >= 0 ? CodeText(choices_[size_t(row)].Code, 3) : QString());
     LstText->hide();
 }
 
 void LoanStatementWindow::TxtSearch_Enter()
 {
-    const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
-    if (row < 0 || row >= int(choices_.size())) {
+    const int row = ChosenRow(choices_.size());
+    if (row < 0) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);

@@ -4,20 +4,16 @@
 #pragma once
 
 #include "loans/LoanStatement.h"
+#include "reports/windows/StatementWindows.h"
 #include "widgets/ReportWindow.h"
 
 #include <vector>
 
-class DateBox;
-class PopupLookupList;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QPushButton;
 class QTableView;
 
 // "LoanStatement": its object name and registry key.
-class LoanStatementWindow : public ReportWindow {
+class LoanStatementWindow : public ReportWindow, public StatementPicker, public StatementDataMenu {
     Q_OBJECT
 public:
     LoanStatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -43,21 +39,10 @@ public:
     int AccountCode() const { return code_; }
     LoanStatementVoucher SelectedVoucher() const;
 
-    QLabel* Label1;
-    QLineEdit* TxtSearch;
-    PopupLookupList* LstText;
-    QLabel* lblaccode;
-    QLabel* lbl1;
-    DateBox* txtdate;
-    QLabel* lbl2;
-    DateBox* txtdate1;
     QPushButton* CmdPreview;
     QPushButton* CmdPrint;
     QPushButton* CmdClose;
     QTableView* ListView1;
-    QMenu* MnuData;
-    QAction* MnuVno;
-    QAction* mnucopy;
 
 protected:
     void ShowPressed() override { CmdPreview_Click(); }

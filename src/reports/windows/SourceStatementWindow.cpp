@@ -8,7 +8,6 @@
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
 #include "text/BsDate.h"
-#include "text/TextScript.h"
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -33,19 +32,9 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
     // The caption ends as the frame's own, whatever it showed before.
     SetProgressEnding(CaptionProgress::Ending::FixedCaption);
 
-    Label1 = NamedLabel(this, "Main Account", "Label1");
-    TxtSearch = NamedBox(this, "TxtSearch");
-    TxtSearch->setFont(FontFor(TextScript::Legacy, 12));
-    LstText = new PopupLookupList(TxtSearch);
-    LstText->setObjectName("LstText");
-    lblaccode = NamedLabel(this, "0", "lblaccode");
-    lblaccode->hide();
-    lbl1 = NamedLabel(this, "From", "lbl1");
-    txtdate = new DateBox(this);
-    txtdate->setObjectName("txtdate");
-    lbl2 = NamedLabel(this, "To", "lbl2");
-    txtdate1 = new DateBox(this);
-    txtdate1->setObjectName("txtdate1");
+    BuildPicker(
+        this,
+        {.Name = "Main Account", .From = "From", .To = "To", .Code = "0", .QuoteKeys = false});
     CmdPreview = ShowButton();
     CmdPrint = PrintButton();
     ExportButton()->hide();
@@ -56,12 +45,7 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
     MnuReFresh = Menu->addMenu("Refresh");
     MnuReFresh->setObjectName("MnuReFresh");
     // "Data" stays hidden; Ctrl+C exports.
-    MnuData = new QMenu("Data", this);
-    MnuData->setObjectName("MnuData");
-    MnuData->addAction("Load Voucher")->setObjectName("MnuVno");
-    MnuData->addSeparator();
-    mnucopy = MnuData->addAction("Export to Ms Excel");
-    mnucopy->setObjectName("mnucopy");
+    BuildDataMenu(this);
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w :

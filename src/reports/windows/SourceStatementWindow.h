@@ -4,19 +4,17 @@
 #pragma once
 
 #include "reports/SourceStatement.h"
+#include "reports/windows/StatementWindows.h"
 #include "widgets/ReportWindow.h"
 
-class DateBox;
-class PopupLookupList;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTableView;
 
 // "SStatement": its object name and registry key.
-class SourceStatementWindow : public ReportWindow {
+class SourceStatementWindow : public ReportWindow,
+                              public StatementPicker,
+                              public StatementDataMenu {
     Q_OBJECT
 public:
     SourceStatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -39,22 +37,12 @@ public:
     // The code lblaccode holds.
     int AccountCode() const;
 
-    QLabel* Label1;
-    QLineEdit* TxtSearch;
-    PopupLookupList* LstText;
-    QLabel* lblaccode;
-    QLabel* lbl1;
-    DateBox* txtdate;
-    QLabel* lbl2;
-    DateBox* txtdate1;
     QPushButton* CmdPreview;
     QPushButton* CmdPrint;
     QPushButton* CmdClose;
     QTableView* ListView1;
     QMenuBar* Menu;
     QMenu* MnuReFresh;
-    QMenu* MnuData;
-    QAction* mnucopy;
 
 protected:
     void ShowPressed() override { CmdPreview_Click(); }

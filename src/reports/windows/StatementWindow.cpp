@@ -7,18 +7,15 @@
 #include "layout/Twips.h"
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
-#include "text/TextScript.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
-#include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,20 +32,7 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     setWindowTitle("Statement");
     setFixedSize(TwipsToPixels(13245), TwipsToPixels(8610));
 
-    Label1 = NamedLabel(this, "Select A/C Name", "Label1");
-    TxtSearch = NamedBox(this, "TxtSearch");
-    TxtSearch->setFont(FontFor(TextScript::Legacy, 12));
-    QuoteKeyMapping::Install(TxtSearch);
-    LstText = new PopupLookupList(TxtSearch);
-    LstText->setObjectName("LstText");
-    lblaccode = NamedLabel(this, {}, "lblaccode");
-    lblaccode->hide();
-    lbl1 = NamedLabel(this, "Beginning Date", "lbl1");
-    txtdate = new DateBox(this);
-    txtdate->setObjectName("txtdate");
-    lbl2 = NamedLabel(this, "Ending Date", "lbl2");
-    txtdate1 = new DateBox(this);
-    txtdate1->setObjectName("txtdate1");
+    BuildPicker(this);
     ChBillCount = NamedTick(this, "Bill Details", "ChBillCount");
     CmdPreview = ShowButton();
     CmdPrint = PrintButton();
@@ -59,32 +43,14 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     Menu = new QMenuBar(this);
     MnuReFresh = Menu->addMenu("Refresh");
     MnuReFresh->setObjectName("MnuReFresh");
-    MnuData = Menu->addMenu("Data");
-    MnuData->setObjectName("MnuData");
-    MnuVno = MnuData->addAction("Load Voucher");
-    MnuVno->setObjectName("MnuVno");
-    MnuData->addSeparator();
-    mnucopy = MnuData->addAction("Export to Ms Excel");
-    mnucopy->setObjectName("mnucopy");
+    BuildDataMenu(this);
+    Menu->addMenu(MnuData);
 
-    auto* picker = new QGridLayout;
-    picker->addWidget(Label1, 0, 0);
-    picker->addWidget(TxtSearch, 0, 1, 1, 3);
-    picker->addWidget(lbl1, 1, 0);
-    picker->addWidget(txtdate, 1, 1);
-    picker->addWidget(lbl2, 1, 2);
-    picker->addWidget(txtdate1, 1, 3);
+    QGridLayout* picker = PickerGrid();
     picker->addWidget(ChBillCount, 0, 4);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {CmdPreview, CmdPrint, CmdClose})
-        buttons->addWidget(b);
-    auto* top = new QHBoxLayout;
-    top->addLayout(picker);
-    top->addLayout(buttons, 1);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(Menu);
-    outer->addLayout(top);
+    outer->addLayout(StatementTopRow(picker, {CmdPreview, CmdPrint, CmdClose}));
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
@@ -126,11 +92,7 @@ void StatementWindow::TakeHandOff(const CommandArgs& args)
 void StatementWindow::TxtSearch_Change()
 {
     choices_ = StatementAccountNames(session_.MainConnection(), TxtSearch->text());
-    QStringList names;
-    for (const AccountChoice& c : choices_)
-        names << c.Name;
-    LstText->SetNames(names);
-    LstText->ShowLookupList(TxtSearch->text());
+    ShowChoices(choices_);
 }
 
 void StatementWindow::TxtSearch_GotFocus()
@@ -146,8 +108,8 @@ void StatementWindow::TxtSearch_LostFocus()
 
 void StatementWindow::TxtSearch_Enter()
 {
-    const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
-    if (row < 0 || row >= int(choices_.size())) {
+    const int row = ChosenRow(choices_.size());
+    if (row < 0) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);

@@ -5,22 +5,18 @@
 
 #include "reports/AccountStatement.h"
 #include "reports/StatementAccounts.h"
+#include "reports/windows/StatementWindows.h"
 #include "widgets/ReportWindow.h"
 
 #include <vector>
 
-class DateBox;
-class PopupLookupList;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTableView;
 
 // "Statement": its object name and registry key.
-class StatementWindow : public ReportWindow {
+class StatementWindow : public ReportWindow, public StatementPicker, public StatementDataMenu {
     Q_OBJECT
 public:
     StatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -51,14 +47,6 @@ public:
     int SelectedVoucherNo() const;
     int SelectedVoucherYear() const;
 
-    QLabel* Label1;
-    QLineEdit* TxtSearch;
-    PopupLookupList* LstText;
-    QLabel* lblaccode;
-    QLabel* lbl1;
-    DateBox* txtdate;
-    QLabel* lbl2;
-    DateBox* txtdate1;
     QCheckBox* ChBillCount;
     QPushButton* CmdPreview;
     QPushButton* CmdPrint;
@@ -66,9 +54,6 @@ public:
     QTableView* ListView1;
     QMenuBar* Menu;
     QMenu* MnuReFresh;
-    QMenu* MnuData;
-    QAction* MnuVno;
-    QAction* mnucopy;
 
 protected:
     void ShowPressed() override { CmdPreview_Click(); }

@@ -1,18 +1,33 @@
 // What the statement windows share on the screen: their side of OpenerLock (the opener found in
 // the frame by its object name and disabled or enabled), the registration of a window that takes
-// an account from its opener, and the error boxes of the handlers whose form differs from the
-// working window's trap.
+// an account from its opener, the error boxes of the handlers whose form differs from the
+// working window's trap, and the account picker and "Data" menu they are built with.
 #pragma once
 
 #include "core/Prompt.h"
 #include "reports/OpenerLock.h"
+#include "reports/StatementAccounts.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QString>
+
 #include <exception>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
+class DateBox;
+class PopupLookupList;
+class QAction;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class QWidget;
 
 struct Session;
@@ -54,3 +69,49 @@ template <typename Step> bool TrapAs(PromptIcon icon, bool descriptionFirst, Ste
 // Ctrl+C anywhere in the window runs the action (the spreadsheet export), also in a text box,
 // whose own copy it takes the place of.
 void InstallCopyKey(QWidget* window, std::function<void()> action);
+
+// The captions of an account picker, the text its hidden code starts with, and whether the name
+// box maps the quote keys.
+struct StatementPickerTexts {
+    QString Name = "Select A/C Name";
+    QString From = "Beginning Date";
+    QString To = "Ending Date";
+    QString Code = {};
+    bool QuoteKeys = true;
+};
+
+// The account picker of a statement window: the name box with its look-up list and its code
+// (hidden), and the two date boxes after their captions. A window holds it as a base, so that
+// the widgets are its own by name.
+struct StatementPicker {
+    QLabel* Label1 = nullptr;
+    QLineEdit* TxtSearch = nullptr;
+    PopupLookupList* LstText = nullptr;
+    QLabel* lblaccode = nullptr;
+    QLabel* lbl1 = nullptr;
+    DateBox* txtdate = nullptr;
+    QLabel* lbl2 = nullptr;
+    DateBox* txtdate1 = nullptr;
+
+    // Makes the widgets as children of the window.
+    void BuildPicker(QWidget* window, const StatementPickerTexts& texts = {});
+    // The name box across the top row, the two dates with their captions below it.
+    QGridLayout* PickerGrid() const;
+
+    // The names of the choices in the list, shown under the typed text.
+    void ShowChoices(const std::vector<AccountChoice>& choices);
+    // The row of the highlighted name among `count` choices; -1 when the list names none.
+    int ChosenRow(size_t count) const;
+};
+
+// The pop-up "Data" menu over a statement's lines: "Load Voucher", then "Export to Ms Excel".
+struct StatementDataMenu {
+    QMenu* MnuData = nullptr;
+    QAction* MnuVno = nullptr;
+    QAction* mnucopy = nullptr;
+
+    void BuildDataMenu(QWidget* window);
+};
+
+// The top of a statement window: the picker, then the buttons at the right.
+QHBoxLayout* StatementTopRow(QLayout* picker, std::initializer_list<QPushButton*> buttons);
