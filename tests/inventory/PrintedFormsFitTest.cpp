@@ -1,7 +1,8 @@
 // The printed forms hold what a real office puts on them: a salary voucher of four lines with
 // long Nepali account names and narrations and amounts in millions, a purchase of goods and
 // computers with its supplier and references, its goods receipt, and a purchase order with a line
-// left without specification, under an office with a long name, an address, a telephone and a logo.
+// left without an item description, under an office with a long name, an address, a telephone
+// and a logo.
 // Every form fits: no piece outside its page, over another or clipped by its box.
 #include "inventory/InventoryVoucherPrint.h"
 #include "inventory/PurchaseOrderPrint.h"
@@ -215,7 +216,7 @@ TEST_F(PrintedForms, EveryFormFitsItsPage)
         ASSERT_GE(report.PageCount(), 1) << name.toStdString();
         EXPECT_EQ(LayoutFaults(report).join('\n').toStdString(), "") << name.toStdString();
     }
-    // The order's line without specification prints none: no empty-field mark.
+    // The order's line without an item description prints none: no empty-field mark.
     EXPECT_EQ(forms.back().second.Pages[0].Texts("Text3").mid(0, 3),
               (QStringList{"dl;gf], /fd|f] u'0f:t/sf] rfdn", "", "tf]/Lsf] t]n, ;Ln aGbL"}));
 }

@@ -111,7 +111,7 @@ TEST(PurchaseOrderPrint, SeparatorAndPaddingRows)
         for (int i = 0; i < lines; ++i) {
             EXPECT_EQ(rs.Value(i, "SN"), QString::number(i + 1));
             EXPECT_EQ(rs.Value(i, "Qty"), "1.25");
-            EXPECT_EQ(rs.Value(i, "Remarks"), ""); // no specification: not the empty mark
+            EXPECT_EQ(rs.Value(i, "Remarks"), ""); // no item description: not the empty mark
         }
         EXPECT_EQ(rs.Value(lines, "SN"), " ");
         EXPECT_EQ(rs.Value(lines, "Particular"), "================");
