@@ -1,0 +1,579 @@
+// The inventory voucher window's entry row: account, unit, quantity, rate and amounts.
+#include "inventory/windows/InventoryVoucherWindow.h"
+
+#include "accounts/AccountLookups.h"
+#include "core/NumberedError.h"
+#include "db/Session.h"
+#include "inventory/AccountBalances.h"
+#include "inventory/InventoryEntryLookups.h"
+#include "inventory/InventoryKinds.h"
+#include "inventory/InventoryLineEntry.h"
+#include "inventory/InventoryPosting.h"
+#include "inventory/InventorySaveCheck.h"
+#include "inventory/ItemRates.h"
+#include "inventory/StockIssuePricing.h"
+#include "inventory/windows/InventoryWindowShared.h"
+#include "layout/FormatMask.h"
+#include "layout/Twips.h"
+#include "money/DecimalRounding.h"
+#include "text/EmptyFieldMark.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/Numbering.h"
+#include "widgets/DateBox.h"
+#include "widgets/KeyTable.h"
+#include "widgets/MarkedLabel.h"
+#include "widgets/PickerList.h"
+#include "widgets/PopupLookupList.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using inventory_window::Digits;
+
+namespace {
+
+const QString kNotSufficientStock = QStringLiteral("Not sufficient stock.");
+
+Money AmountIn(const QString& text)
+{
+    return Money::FromText(text).value_or(Money());
+}
+
+} // namespace
+
+// ---- The account box ----
+
+int InventoryVoucherWindow::CurrentCode() const
+{
+    return txtCode->text().toInt();
+}
+
+bool InventoryVoucherWindow::IsStockJournal() const
+{
+    return txtvtype1->currentText() == kStockJournalType;
+}
+
+bool InventoryVoucherWindow::IsDiscountLine() const
+{
+    return IsDiscountAccount(StripSideMarks(txtParticulars->text()));
+}
+
+void InventoryVoucherWindow::AccountTyped()
+{
+    if (loadingLine_)
+        return;
+    const QString text = txtParticulars->text();
+    if (noSearch_) {
+        noSearch_ = false;
+    } else {
+        // The first characters only, so that a name taken with its mark finds itself again.
+        const int n = std::max(int(text.size()) - 8, 4);
+        const AccountSearchResult found = accounts_.Search(txtvtype1->currentText(), text.left(n));
+        LstAc->clear();
+        for (const PickerEntry& entry : found.Entries) {
+            auto* item = new QListWidgetItem(entry.Text, LstAc);
+            item->setData(Qt::UserRole, entry.Code);
+        }
+        if (found.Count)
+            lblcount->setText(AccountCountLine(*found.Count));
+        LstAc->move(txtParticulars->mapTo(this, QPoint(0, txtParticulars->height())));
+        LstAc->resize(txtParticulars->width(), TwipsToPixels(3000));
+        LstAc->setVisible(!found.Entries.empty() || found.Count);
+        LstAc->raise();
+        Picture1->setVisible(LstAc->isVisible());
+        if (!LstAc->isVisible())
+            Frame3->hide();
+    }
+    if (LstAc->count() > 0 && typing_) {
+        QStringList texts;
+        for (int i = 0; i < LstAc->count(); ++i)
+            texts << LstAc->item(i)->text();
+        LstAc->setCurrentRow(PopupLookupList::FindListPrefix(text, texts));
+    }
+    QListWidgetItem* selected = LstAc->currentItem();
+    TxtDName->setText(selected ? "A/C: " + StripSideMarks(selected->text()) : QString());
+    tipTimer_->start(); // the tip once the typing pauses
+    typing_ = true;
+    CmdSave->setDefault(false);
+}
+
+void InventoryVoucherWindow::MoveAccountSelection(int step)
+{
+    LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
+    if (QListWidgetItem* selected = LstAc->currentItem()) {
+        TxtDName->setText("A/C: " + StripSideMarks(selected->text()));
+        tipTimer_->start();
+    }
+}
+
+void InventoryVoucherWindow::ShowInTips()
+{
+    tipTimer_->stop();
+    QListWidgetItem* selected = LstAc->currentItem();
+    if (!selected || !LstAc->isVisible()) {
+        Frame3->hide();
+        return;
+    }
+    const QSqlDatabase db = session_.MainConnection();
+    const int code = selected->data(Qt::UserRole).toInt();
+    const QString date = txtdate->Date();
+    const StockKind kind = ReadStockKind(db, code);
+    const AccountSums sums = ReadAccountSums(db, code, date);
+    lblCap1->setText(BalanceTipText(sums, kind, session_.IsSuperUser));
+    if (kind.Stock) {
+        averageRate_ = ::AverageStockRate(db, date, code, sums.OnHand());
+        if (IsStockJournal())
+            TxtRate->setText(RateBoxText(averageRate_));
+    }
+    Frame3->resize(lblCap1->fontMetrics().horizontalAdvance(lblCap1->text()) + 20,
+                   Frame3->sizeHint().height());
+    Frame3->move(LstAc->geometry().topRight());
+    Frame3->show();
+    Frame3->raise();
+}
+
+void InventoryVoucherWindow::BudgetCheck(int code)
+{
+    const QSqlDatabase db = session_.MainConnection();
+    const BalanceLabel label =
+        BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
+    lblCap->setText(label.Caption);
+    lblbudget->setText(label.Amount);
+}
+
+void InventoryVoucherWindow::AccountEnter()
+{
+    if (LblVoucherNo->text().isEmpty()) {
+        LblCon->setText(kVoucherNotLoadedStatus);
+        return;
+    }
+    noSearch_ = true;
+    stockFlag_ = false;
+    if (lines_.Taking()) {
+        QStringList texts;
+        for (int i = 0; i < LstAc->count(); ++i)
+            texts << LstAc->item(i)->text();
+        const int row = PopupLookupList::FindListPrefix(txtParticulars->text(), texts);
+        if (row >= 0)
+            LstAc->setCurrentRow(row);
+    }
+    QListWidgetItem* selected = LstAc->currentItem();
+    const std::optional<LineSide> side = selected ? SideOf(selected->text()) : std::nullopt;
+    if (!side) {
+        noSearch_ = false;
+        LblCon->setText(kSelectProperAccountStatus);
+        return;
+    }
+    const int code = selected->data(Qt::UserRole).toInt();
+    txtParticulars->setText(selected->text());
+    QLineEdit* own = *side == LineSide::Debit ? txtDebit : txtCredit;
+    QLineEdit* other = *side == LineSide::Debit ? txtCredit : txtDebit;
+    if (AmountIn(own->text()) > Money())
+        own->setText(AmountIn(own->text()).ToText("0.00"));
+    other->setText("0.00");
+    side_ = side;
+    BudgetCheck(code);
+    txtCode->setText(Digits(code, 4));
+    PrintStatus();
+    if (code > 0) {
+        AttributeOfAll(code);
+        Lstitem->clear();
+        if (IsStockOrFixedAsset(session_.MainConnection(), code))
+            LoadUnit(code);
+        for (QLineEdit* b : {TxtLhead, txtBill, txtDebit, txtCredit})
+            b->setEnabled(true);
+        EnterAsTab::FocusNextField(txtParticulars);
+    }
+}
+
+void InventoryVoucherWindow::AccountLeft()
+{
+    const auto hideLists = [this] {
+        LstAc->hide();
+        Picture1->hide();
+        Frame3->hide();
+        tipTimer_->stop();
+    };
+    if (LblVoucherNo->text().isEmpty()) {
+        LblCon->setText(kVoucherNotLoadedStatus);
+        hideLists();
+        return;
+    }
+    accepted_ = false;
+    const QString text = txtParticulars->text();
+    if (text.isEmpty()) {
+        hideLists();
+        typing_ = false;
+        return;
+    }
+    const std::optional<LineSide> side = SideOf(text);
+    QListWidgetItem* match = nullptr;
+    for (int i = 0; i < LstAc->count() && side && !match; ++i)
+        if (LstAc->item(i)->text().startsWith(text))
+            match = LstAc->item(i);
+    if (!match) {
+        LblCon->setText(kSelectProperAccountStatus);
+        if (side || !LstAc->currentItem()) {
+            txtParticulars->clear();
+            SetBoxEnabled(txtDebit, false);
+            SetBoxEnabled(txtCredit, false);
+        }
+        LstAc->hide();
+        return;
+    }
+    // A marked name taken from the list: the line's account and side.
+    const int code = match->data(Qt::UserRole).toInt();
+    txtCode->setText(Digits(code, 4));
+    side_ = side;
+    AttributeOfAll(code);
+    accepted_ = true;
+    PrintStatus();
+    const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
+    if (stockOrFixed)
+        LoadUnit(code);
+    hideLists();
+    typing_ = false;
+    stockFlag_ = stockOrFixed;
+    txtUnit->setEnabled(stockOrFixed);
+    SetBoxEnabled(TxtRate, stockOrFixed);
+    SetBoxEnabled(TxtQty, stockOrFixed);
+}
+
+void InventoryVoucherWindow::AttributeOfAll(int code)
+{
+    const StockKind kind = ReadStockKind(session_.MainConnection(), code);
+    if (kind.Stock) {
+        SetBoxEnabled(TxtRate, TxtRate->isEnabled());
+        SetBoxEnabled(TxtQty, TxtQty->isEnabled());
+        stockFlag_ = true;
+    } else {
+        TxtRate->setText("0.00");
+        TxtQty->setText("0");
+        SetBoxEnabled(TxtRate, false);
+        SetBoxEnabled(TxtQty, false);
+    }
+    const bool debit = side_ == LineSide::Debit;
+    SetBoxEnabled(txtDebit, debit);
+    SetBoxEnabled(txtCredit, !debit);
+    txtDebit->setToolTip(debit && IsDiscountLine() ? kDiscountTip : QString());
+    LoadUnit(code);
+}
+
+void InventoryVoucherWindow::LoadUnit(int code)
+{
+    Lstitem->clear();
+    const ItemUnits units = ReadItemUnits(session_.MainConnection(), code);
+    Lstitem->addItems(units.Units);
+    if (units.NoUnit)
+        txtUnit->setText(EmptyFieldMark);
+    Lstitem->move(txtUnit->mapTo(this, QPoint(0, txtUnit->height())));
+    Lstitem->resize(txtUnit->width() * 2, TwipsToPixels(900));
+}
+
+// ---- Units, quantity, rate and amounts ----
+
+void InventoryVoucherWindow::UnitTyped()
+{
+    if (loadingLine_ || !stockFlag_)
+        return;
+    if (Lstitem->count() == 0) {
+        Lstitem->hide();
+        return;
+    }
+    QStringList units;
+    for (int i = 0; i < Lstitem->count(); ++i)
+        units << Lstitem->item(i)->text();
+    Lstitem->setCurrentRow(PopupLookupList::FindListPrefix(txtUnit->text(), units));
+}
+
+void InventoryVoucherWindow::UnitEnter()
+{
+    Lstitem->show();
+    QListWidgetItem* unit = Lstitem->currentItem();
+    if (!unit && Lstitem->count() > 0)
+        unit = Lstitem->item(0);
+    if (unit)
+        txtUnit->setText(unit->text());
+    Lstitem->hide();
+    const QString side = txtDebit->isEnabled() ? "D" : "C";
+    const QSqlDatabase db = session_.MainConnection();
+    const double rate = IsStockJournal()
+                            ? averageRate_
+                            : GetDefaultUnitRate(db, CurrentCode(), side, txtUnit->text());
+    TxtRate->setText(RateBoxText(rate));
+    LblRate->setText(GetRateHint(db, CurrentCode(), side));
+    txtDebit->setText("0.00");
+    txtCredit->setText("0.00");
+    EnterAsTab::FocusNextField(txtUnit);
+}
+
+void InventoryVoucherWindow::UnitLeft()
+{
+    QStringList units;
+    for (int i = 0; i < Lstitem->count(); ++i)
+        units << Lstitem->item(i)->text();
+    if (stockFlag_) {
+        if (PopupLookupList::FindListPrefix(txtUnit->text(), units) < 0 &&
+            txtUnit->text() != EmptyFieldMark)
+            txtUnit->setText(units.isEmpty() ? EmptyFieldMark : units.first());
+    } else if (txtUnit->text().trimmed().isEmpty() && !units.isEmpty()) {
+        txtUnit->setText(units.first());
+    }
+    if (txtUnit->text().trimmed().isEmpty())
+        txtUnit->setText(EmptyFieldMark);
+    Lstitem->hide();
+}
+
+void InventoryVoucherWindow::QtyLeft()
+{
+    const double qty = NumberOrZero(TxtQty->text());
+    TxtRate->setReadOnly(false);
+    if (IsStockJournal() && side_ == LineSide::Credit && stockFlag_) {
+        // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
+        // old quantity as not yet issued, as the stored voucher still holds it.
+        const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
+                              takenBack_.Code == CurrentCode() &&
+                              SideOf(takenBack_.Particulars) == LineSide::Credit;
+        const StockIssuePrice price =
+            PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(), qty,
+                                   returned ? rememberedQty_ : 0);
+        if (price.Sufficient) {
+            averageRate_ = price.AverageRate;
+            TxtRate->setText(FormatNumber(price.Rate, "0.00"));
+            TxtRate->setReadOnly(true);
+        } else {
+            TxtQty->setText("0");
+            TxtRate->setText("0.00");
+            ShowMessage(kNotSufficientStock, PromptIcon::Critical);
+        }
+    }
+    TxtQty->setText(TakenBackQtyText(NumberOrZero(TxtQty->text())));
+    CalcAmount();
+}
+
+void InventoryVoucherWindow::RateLeft()
+{
+    const double rate = RateOfText(TxtRate->text());
+    TxtRate->setText(RateBoxText(rate));
+    if (!accepted_)
+        return;
+    CalcAmount();
+    const bool debit = side_ == LineSide::Debit;
+    SetBoxEnabled(debit ? txtDebit : txtCredit, true, true);
+    SetBoxEnabled(debit ? txtCredit : txtDebit, false);
+}
+
+void InventoryVoucherWindow::CalcAmount()
+{
+    if (!side_)
+        return;
+    const Money amount =
+        ::CalcAmount(NumberOrZero(TxtQty->text()), RoundHalfAway(RateOfText(TxtRate->text()), 3));
+    (*side_ == LineSide::Debit ? txtDebit : txtCredit)->setText(amount.ToText("0.00"));
+    (*side_ == LineSide::Debit ? txtCredit : txtDebit)->setText("0.00");
+}
+
+void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
+{
+    if (lines_.Taking() || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
+        NumberOrZero(TxtRate->text()) != 0)
+        return;
+    const auto [debit, credit] = lines_.Totals();
+    if (box == txtDebit && debit < credit)
+        txtDebit->setText((credit - debit).ToText("0.00"));
+    else if (box == txtCredit && credit < debit)
+        txtCredit->setText((debit - credit).ToText("0.00"));
+}
+
+bool InventoryVoucherWindow::ReadDiscountFormula()
+{
+    const QString text = txtDebit->text().trimmed();
+    if (!text.startsWith('='))
+        return true;
+    const std::optional<Money> amount = AmountOfText(text, true, lines_.Totals().Credit);
+    if (!amount)
+        return false;
+    txtDebit->setText(amount->ToText("0.00"));
+    return true;
+}
+
+bool InventoryVoucherWindow::BillRefused()
+{
+    if (txtBill->text().trimmed().isEmpty()) {
+        txtBill->setText("0");
+        return false;
+    }
+    if (mode_ != VoucherMode::New || txtvtype1->currentText() != kSalesType)
+        return false;
+    if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
+        ShowMessage(kBillExists + QString::number(*voucher));
+        return true;
+    }
+    return false;
+}
+
+void InventoryVoucherWindow::DebitEnter()
+{
+    if (!accepted_)
+        return;
+    const bool discount = IsDiscountLine();
+    if (discount && !ReadDiscountFormula())
+        return;
+    const std::optional<Money> amount =
+        AmountOfText(txtDebit->text(), discount, lines_.Totals().Credit);
+    if (!amount)
+        return; // not an amount: the line waits for one
+    const double qty = NumberOrZero(TxtQty->text());
+    const double rate = NumberOrZero(TxtRate->text());
+    const LineCorrection change = IsChanged(qty, rate, *amount);
+    if (!change.Passed()) {
+        using Box = LineCorrection::Box;
+        QLineEdit* box = change.Changed == Box::Amount ? txtDebit
+                         : change.Changed == Box::Qty  ? TxtQty
+                                                       : TxtRate;
+        box->setText(change.Text);
+        if (change.Focus == Box::Qty)
+            TxtQty->setFocus();
+        else if (change.Focus == Box::Rate)
+            TxtRate->setFocus();
+        return;
+    }
+    if (!IsStockJournal() && IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
+        (qty == 0 || rate == 0)) {
+        TxtQty->setFocus();
+        return;
+    }
+    if (BillRefused())
+        return;
+    MakeBuffer();
+    MoveOnWhenBalanced();
+}
+
+void InventoryVoucherWindow::CreditEnter()
+{
+    if (!accepted_)
+        return;
+    if (!AmountOfText(txtCredit->text(), false, Money()))
+        return;
+    const double qty = NumberOrZero(TxtQty->text());
+    const double rate = NumberOrZero(TxtRate->text());
+    const Money credit = AmountIn(txtCredit->text());
+    if (!txtBill->text().trimmed().isEmpty() && !IsStockJournal() &&
+        IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
+        credit != ::CalcAmount(qty, rate)) {
+        if (qty == 0 && rate == 0) {
+            txtCredit->setText("0.00");
+            txtCredit->setFocus();
+            return;
+        }
+        if (qty == 0) {
+            TxtQty->setText(TakenBackQtyText(RoundHalfAway(credit.ToRupees() / rate, 3)));
+            TxtQty->setFocus();
+            return;
+        }
+        TxtRate->setText(RateBoxText(averageRate_));
+    }
+    if (txtBill->text().trimmed().isEmpty())
+        txtBill->setText("0");
+    MakeBuffer();
+    MoveOnWhenBalanced();
+}
+
+void InventoryVoucherWindow::MoveOnWhenBalanced()
+{
+    const LineTotals totals = lines_.Totals();
+    if (totals.Debit > Money() && totals.Balanced())
+        TxtCheckno->setFocus();
+}
+
+void InventoryVoucherWindow::MakeBuffer()
+{
+    const EntryRow row{TxtSn->text(),    txtCode->text(),  txtParticulars->text(), TxtLhead->text(),
+                       txtBill->text(),  txtUnit->text(),  TxtQty->text(),         TxtRate->text(),
+                       txtDebit->text(), txtCredit->text()};
+    const InventoryLine line = BuildLine(row);
+    lines_.Enter(line);
+    ShowLines();
+    GetTotal();
+    SetLinesAdded(true);
+    DisableD();
+    StartAsNew();
+}
+
+void InventoryVoucherWindow::StartAsNew()
+{
+    LstAc->hide();
+    Picture1->hide();
+    Frame3->hide();
+    Lstitem->hide();
+    tipTimer_->stop();
+    loadingLine_ = true;
+    for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit, TxtQty, TxtRate})
+        b->clear();
+    loadingLine_ = false;
+    txtParticulars->setFocus();
+    accepted_ = false;
+    side_.reset();
+    LstAc->setCurrentRow(-1);
+    Lstitem->setCurrentRow(-1);
+    SetBoxEnabled(txtDebit, false);
+    SetBoxEnabled(txtCredit, false);
+    stockFlag_ = false;
+    PrintStatus();
+}
+
+void InventoryVoucherWindow::TakeLineBack()
+{
+    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    const InventoryLine* taken = lines_.TakeBack(row);
+    if (!taken)
+        return;
+    const InventoryLine line = *taken;
+    loadingLine_ = true;
+    takenBack_ = line;
+    TxtSn->setText(Digits(line.SN, 3));
+    txtCode->setText(Digits(line.Code, 4));
+    txtParticulars->setText(line.Particulars);
+    txtBill->setText(line.BillNo);
+    TxtLhead->setText(line.Remarks);
+    txtDebit->setText(line.Debit.ToText("0.00"));
+    txtCredit->setText(line.Credit.ToText("0.00"));
+    TxtRate->setText(FormatNumber(line.Rate, "0.00"));
+    TxtQty->setText(TakenBackQtyText(line.Qty));
+    rememberedQty_ = NumberOrZero(TxtQty->text());
+    const AccountSearchResult found =
+        accounts_.Search(txtvtype1->currentText(), StripSideMarks(line.Particulars).left(4));
+    LstAc->clear();
+    for (const PickerEntry& entry : found.Entries) {
+        auto* item = new QListWidgetItem(entry.Text, LstAc);
+        item->setData(Qt::UserRole, entry.Code);
+    }
+    const auto items = LstAc->findItems(line.Particulars, Qt::MatchExactly);
+    LstAc->setCurrentItem(items.isEmpty() ? nullptr : items.first());
+    txtUnit->setText(line.Unit);
+    side_ = SideOf(line.Particulars);
+    PrintStatus();
+    typing_ = false;
+    loadingLine_ = false;
+    AttributeOfAll(line.Code);
+    txtParticulars->setFocus();
+}
+
+void InventoryVoucherWindow::DeleteLine()
+{
+    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    if (row < 0 || row >= lines_.Count())
+        return;
+    lines_.Remove(row);
+    lines_.GiveBack();
+    ShowLines();
+    GetTotal();
+}

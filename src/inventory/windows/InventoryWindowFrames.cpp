@@ -1,0 +1,380 @@
+// The inventory voucher window's frames: its controls, their wiring and the search frame.
+#include "inventory/windows/InventoryVoucherWindow.h"
+
+#include "db/Session.h"
+#include "inventory/InventoryEntryLookups.h"
+#include "inventory/InventoryKinds.h"
+#include "inventory/InventoryLineEntry.h"
+#include "inventory/InventoryPosting.h"
+#include "inventory/InventorySaveCheck.h"
+#include "inventory/windows/InventoryVoucherPrinting.h"
+#include "inventory/windows/InventoryWindowShared.h"
+#include "layout/FormatMask.h"
+#include "layout/Twips.h"
+#include "text/LegacyText.h"
+#include "text/TextScript.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/Numbering.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
+#include "widgets/MarkedLabel.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/PickerList.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/QuoteKeyMapping.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using inventory_window::kCloseCaption;
+
+namespace {
+
+// How long the account box waits after the last key before it reads the balance tip.
+constexpr int kTipDelayMs = 250;
+const QString kNoRecordsFound = QStringLiteral("No Record(s) Found. Search as next option.");
+
+} // namespace
+
+void InventoryVoucherWindow::BuildControls()
+{
+    const QFont legacy = FontFor(TextScript::Legacy, 12);
+
+    BuildMenus();
+
+    MakeModeOptions(Option1, Option2);
+
+    txtvtype1 = MakeVoucherTypeBox(
+        {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
+        false);
+    txtdate = new DateBox(this);
+    txtdate->setObjectName("txtdate");
+    LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
+    LblVno = NamedLabel(this, {}, "LblVno");
+    LblStatus = NamedLabel(this, "C", "LblStatus");
+    TxtPONo = NamedBox(this, "TxtPONo", 10);
+    TxtBillNo = NamedBox(this, "TxtBillNo", 10);
+    TxtBillDate = new DateBox(this);
+    TxtBillDate->setObjectName("TxtBillDate");
+    TxtCustomer = NamedBox(this, "TxtCustomer", 80);
+    TxtCustomer->setFont(legacy);
+    LblCustomer = NamedLabel(this, "0", "LblCustomer");
+    LblCustomer->hide();
+
+    TxtVType = new QComboBox(this);
+    TxtVType->setObjectName("TxtVType");
+    TxtVType->setEditable(true);
+    TxtVType->setEnabled(false);
+    VDate = new DateBox(this);
+    VDate->setObjectName("VDate");
+    VDate->setEnabled(false);
+    cmbVoucher = MakeVoucherPicker(true);
+
+    txtParticulars = NamedBox(this, "txtParticulars");
+    txtParticulars->setFont(legacy);
+    LstAc = new QListWidget(this);
+    LstAc->setObjectName("LstAc");
+    LstAc->setFont(legacy);
+    LstAc->setFocusPolicy(Qt::NoFocus);
+    LstAc->hide();
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName("Picture1");
+    lblcount = NamedLabel(Picture1, {}, "lblcount");
+    (new QHBoxLayout(Picture1))->addWidget(lblcount);
+    Picture1->hide();
+    TxtLhead = NamedBox(this, "TxtLhead", 29);
+    TxtLhead->setFont(legacy);
+    lblmes2 = NamedLabel(this, " Narration", "lblmes2");
+    txtBill = NamedBox(this, "txtBill", 12);
+    txtUnit = NamedBox(this, "txtUnit");
+    txtUnit->setFont(legacy); // unit names are legacy texts
+    Lstitem = NamedValueList(this, "Lstitem", legacy);
+    TxtQty = NamedBox(this, "TxtQty", 10);
+    TxtRate = NamedBox(this, "TxtRate", 12);
+    txtDebit = NamedBox(this, "txtDebit", 12);
+    txtCredit = NamedBox(this, "txtCredit", 12);
+    TxtSn = NamedBox(this, "TxtSn");
+    TxtSn->hide();
+    txtCode = NamedBox(this, "txtCode");
+    txtCode->hide();
+    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, TxtQty, TxtRate, txtDebit, txtCredit})
+        b->setAlignment(Qt::AlignRight);
+    for (QWidget* b : std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtQty, TxtRate,
+                                                      txtDebit, txtCredit})
+        EnterAsTab::KeepEnter(b);
+
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName("Frame3");
+    Frame3->setFrameShape(QFrame::Box);
+    lblCap1 = NamedLabel(Frame3, {}, "lblCap1");
+    lblCap1->setFont(legacy);
+    (new QHBoxLayout(Frame3))->addWidget(lblCap1);
+    Frame3->hide();
+    TxtDName = new MarkedLabel(this, "TxtDName", "A/C: ", TextScript::Latin, TextScript::Legacy);
+    lblCap = NamedLabel(this, "Balance", "lblCap");
+    lblbudget =
+        new MarkedLabel(this, "lblbudget", LegacyRupeeMark, TextScript::Legacy, TextScript::Legacy);
+    LblRate = NamedLabel(this, "<0.00>", "LblRate");
+
+    DataGrid1 = new QTreeWidget(this);
+    DataGrid1->setObjectName("DataGrid1");
+    DataGrid1->setRootIsDecorated(false);
+    grid_.Attach(DataGrid1);
+    EnterAsTab::KeepEnter(DataGrid1);
+    LblTDr = NamedLabel(this, "0.00", "LblTDr");
+    LblTcr = NamedLabel(this, "0.00", "LblTcr");
+    txtinwords = NamedBox(this, "txtinwords");
+    txtinwords->setFont(legacy);
+    txtinwords->setReadOnly(true);
+    TxtRemarks1 = NamedBox(this, "TxtRemarks1", 80);
+    TxtRemarks1->setFont(legacy);
+    TxtCheckno = NamedBox(this, "TxtCheckno", 20);
+    TxtDarta = NamedBox(this, "TxtDarta");
+    TxtDarta->setAlignment(Qt::AlignRight);
+
+    CmdSave = NamedButton(this, "&Save", "CmdSave");
+    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    CmdPrint = NamedButton(this, "&Print", "CmdPrint");
+    CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
+    CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
+    // The goods receipt waits for a voucher chosen in the number combo; the account statement
+    // is offered where its window is registered.
+    CmdBill->setEnabled(false);
+    CmdStatement->setEnabled(HasCommand(Command::AccountStatements));
+    LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
+    LblVInfo = NamedLabel(this, {}, "LblVInfo");
+
+    Frame2 = BuildSearchFrame("Frame2", 30, false);
+
+    LstCustomer = new PopupLookupList(TxtCustomer);
+    LstCustomer->setObjectName("LstCustomer");
+    LstCustomer->setFont(legacy);
+
+    tipTimer_ = new QTimer(this);
+    tipTimer_->setSingleShot(true);
+    tipTimer_->setInterval(kTipDelayMs);
+
+    LayOutControls();
+    MakeColumn();
+}
+
+void InventoryVoucherWindow::BuildMenus()
+{
+    menuBar = new QMenuBar(this);
+    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
+    mnuadvsearch->setObjectName("mnuadvsearch");
+    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
+    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
+    mnujournal->setObjectName("mnujournal");
+    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
+    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+// Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
+// buttons.
+void InventoryVoucherWindow::LayOutControls()
+{
+    auto* head = new QGridLayout;
+    const std::pair<const char*, QWidget*> headBoxes[] = {
+        {"Vch Type", txtvtype1},
+        {"Entry Date:", txtdate},
+        {"Voucher No", LblVoucherNo},
+        {"Serial", LblVno},
+        {"", LblStatus},
+        {"PO No", TxtPONo},
+        {"BillNo", TxtBillNo},
+        {"Bill Date:", TxtBillDate},
+        {"Related Account (Reference)", TxtCustomer}};
+    head->addWidget(Option1, 0, 0);
+    head->addWidget(Option2, 1, 0);
+    int column = 1;
+    for (const auto& [caption, box] : headBoxes) {
+        head->addWidget(NamedLabel(this, caption), 0, column);
+        head->addWidget(box, 1, column++);
+    }
+    head->setColumnStretch(column - 1, 2);
+
+    auto* pickers = new QHBoxLayout;
+    pickers->addWidget(NamedLabel(this, "V Type"));
+    pickers->addWidget(TxtVType);
+    pickers->addWidget(VDate);
+    pickers->addWidget(NamedLabel(this, "Vch No"));
+    pickers->addWidget(cmbVoucher);
+    pickers->addStretch();
+    pickers->addWidget(lblCap);
+    pickers->addWidget(lblbudget);
+    pickers->addWidget(NamedLabel(this, " SP Rate: "));
+    pickers->addWidget(LblRate);
+
+    auto* entry = new QGridLayout;
+    const std::pair<QLabel*, QWidget*> entryBoxes[] = {
+        {NamedLabel(this, " AC Name"), txtParticulars},
+        {lblmes2, TxtLhead},
+        {NamedLabel(this, "BillNo"), txtBill},
+        {NamedLabel(this, "Unit"), txtUnit},
+        {NamedLabel(this, "Qty"), TxtQty},
+        {NamedLabel(this, "Rate "), TxtRate},
+        {NamedLabel(this, "Dr (Amount) "), txtDebit},
+        {NamedLabel(this, "Cr (Amount) "), txtCredit}};
+    // Each box as wide as the grid column it fills.
+    const int widths[] = {4200, 2515, 866, 834, 834, 960, 1560, 1560};
+    column = 0;
+    for (const auto& [label, box] : entryBoxes) {
+        box->setMinimumWidth(TwipsToPixels(widths[column]) - entry->spacing());
+        entry->addWidget(label, 0, column);
+        entry->addWidget(box, 1, column++);
+    }
+    entry->setColumnStretch(0, 3);
+    entry->addWidget(TxtDName, 2, 0, 1, 4);
+    entry->addWidget(Picture1, 2, 4, 1, 4);
+
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(NamedLabel(this, "Total Amt"));
+    totals->addWidget(LblTDr);
+    totals->addWidget(LblTcr);
+
+    auto* foot = new QGridLayout;
+    foot->addWidget(txtinwords, 0, 0, 1, 6);
+    foot->addWidget(NamedLabel(this, "Narration"), 1, 0);
+    foot->addWidget(TxtRemarks1, 1, 1, 1, 5);
+    foot->addWidget(NamedLabel(this, "Cheque No"), 2, 0);
+    foot->addWidget(TxtCheckno, 2, 1);
+    foot->addWidget(NamedLabel(this, "Darta No"), 2, 2);
+    foot->addWidget(TxtDarta, 2, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(LblCon);
+    buttons->addWidget(LblVInfo);
+    buttons->addStretch();
+    for (QPushButton* b : {CmdStatement, CmdPrint, CmdBill, CmdCancel, CmdSave})
+        buttons->addWidget(b);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(DataGrid1, 3);
+    middle->addWidget(Frame2, 1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(menuBar);
+    outer->addLayout(head);
+    outer->addLayout(pickers);
+    outer->addLayout(entry);
+    outer->addLayout(middle, 1);
+    outer->addLayout(totals);
+    outer->addLayout(foot);
+    outer->addLayout(buttons);
+    setMinimumSize(TwipsToPixels(14700), TwipsToPixels(8800));
+}
+
+void InventoryVoucherWindow::ConnectHandlers()
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{
+             TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
+        QuoteKeyMapping::Install(b);
+    // The date boxes select on entry by themselves.
+    for (QWidget* b : std::initializer_list<QWidget*>{
+             txtParticulars, TxtLhead, txtUnit, txtDebit, txtCredit, TxtSearch, TxtCustomer,
+             TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtBill, TxtQty, TxtRate})
+        SelectOnFocus::Install(b);
+    NumericKeyFilter::Install(TxtQty, true);
+    NumericKeyFilter::Install(txtCredit, true);
+    NumericKeyFilter::Install(TxtDarta, false);
+    InstallVoucherKeys();
+
+    connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });
+    connect(mnuadvsearch, &QAction::triggered, this, &InventoryVoucherWindow::ShowSearchFrame);
+    connect(mnujournal, &QAction::triggered, this, &InventoryVoucherWindow::ShowJournalWindow);
+    connect(TxtVType, &QComboBox::activated, this, [this] { Run([this] { LoadVoucherNo(); }); });
+    connect(cmbVoucher, &QComboBox::activated, this,
+            [this] { Run([this] { cmbVoucher_Click(); }); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
+    connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
+    connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
+    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
+    connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
+    connect(txtParticulars, &QLineEdit::textChanged, this,
+            [this] { Run([this] { AccountTyped(); }); });
+    connect(txtUnit, &QLineEdit::textChanged, this, [this] { UnitTyped(); });
+    connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
+    for (QLineEdit* box : {TxtQty, txtCredit}) {
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+            if (!loadingLine_ && !text.isEmpty() && !ReadNumber(text))
+                box->clear();
+        });
+    }
+    connect(DataGrid1, &QTreeWidget::itemClicked, this,
+            [this] { Run([this] { TakeLineBack(); }); });
+}
+
+// ---- The search frame ----
+
+void InventoryVoucherWindow::ShowSearchFrame()
+{
+    if (mode_ != VoucherMode::Edit)
+        return;
+    Frame2->show();
+    TxtOption->setFocus();
+}
+
+void InventoryVoucherWindow::SearchTyped()
+{
+    const auto field = InventorySearchFieldOf(TxtOption->currentText());
+    if (!field)
+        return;
+    const QString text = TxtSearch->text();
+    LstText->clear();
+    LstText->addItems(Inventory::LoadList(session_.MainConnection(), session_, *field, text));
+    LstText->setCurrentRow(LstText->count() > 0 && !text.isEmpty() ? 0 : -1);
+    LstText->show();
+}
+
+void InventoryVoucherWindow::SearchEnter()
+{
+    const auto field = InventorySearchFieldOf(TxtOption->currentText());
+    QListWidgetItem* value = LstText->currentItem();
+    if (!field || !value || !LstText->isVisible()) {
+        lblResult->setText(kNoRecordsFound);
+        TxtSearch->selectAll();
+        return;
+    }
+    TxtSearch->setText(value->text());
+    const std::vector<FoundInventoryVoucher> found =
+        Inventory::LoadVno(session_.MainConnection(), session_, *field, value->text());
+    if (found.empty()) {
+        lblResult->setText(kNoRecordsFound);
+    } else {
+        QStringList numbers;
+        for (const FoundInventoryVoucher& v : found)
+            numbers << QString::number(v.VoucherNo);
+        SetPickerList(cmbVoucher, numbers);
+        lblResult->setText(
+            QString::number(found.size()) +
+            " Record(s) Found. Select Voucher_No or Serial No from below to view records.");
+    }
+    LstText->hide();
+    EnterAsTab::FocusNextField(TxtSearch);
+}
+
+void InventoryVoucherWindow::CmdOK_Click()
+{
+    if (cmbVoucher->isEnabled())
+        cmbVoucher->setFocus();
+    Frame2->hide();
+}

@@ -1,0 +1,216 @@
+// The journal window's keys and focus: the key table, entering and leaving controls.
+#include "vouchers/windows/JournalWindow.h"
+
+#include "db/RecordHelpers.h"
+#include "db/Session.h"
+#include "text/EmptyFieldMark.h"
+#include "vouchers/JournalLookups.h"
+#include "vouchers/windows/JournalWindowShared.h"
+#include "widgets/DateBox.h"
+#include "widgets/KeyTable.h"
+#include "widgets/MarkedLabel.h"
+#include "widgets/PickerList.h"
+#include "widgets/PopupLookupList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using journal_window::ThreeDigits;
+
+namespace {
+
+// Up and Down move the selection of a pick list that has entries; false when it has none.
+bool MoveInList(QListWidget* list, const QKeyEvent* key)
+{
+    if (list->count() == 0)
+        return false;
+    const int step = key->key() == Qt::Key_Up ? -1 : 1;
+    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+    return true;
+}
+
+} // namespace
+
+// ---- Keys and focus ----
+
+void JournalWindow::FillKeys()
+{
+    using K = KeyTable;
+    keys_->OnWindow(K::Ctrl(Qt::Key_A), [this] { OpenAccountsEditor(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
+        if (mnuSearch->isEnabled())
+            ShowSearchFrame();
+    });
+
+    // The account box: Ctrl+C does nothing, and no line is entered before a voucher is loaded.
+    keys_->On(txtParticulars, K::Ctrl(Qt::Key_C), [] {});
+    keys_->OnAnyKey(txtParticulars, [this](QKeyEvent* key) {
+        if (EntryAllowed() || key->key() == Qt::Key_Escape)
+            return false;
+        LblCon->setText("Voucher not loaded...!");
+        return true;
+    });
+    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
+    keys_->OnKeys(txtParticulars, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstAc, key); });
+    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
+    keys_->OnKeys(TxtSearch, K::UpDown(),
+                  [this](QKeyEvent* key) { return MoveInList(LstText, key); });
+    keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
+    keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
+    keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
+    for (QLineEdit* box : {txtDebit, txtCredit}) {
+        keys_->On(box, K::Enter(), [this, box] { AmountEnter(box); });
+        // Escape empties the entry row first (EscapePressed); then the totals are looked at.
+        // The keys of the amount being typed stay in its box.
+        keys_->OnKeys(box, {K::Any(Qt::Key_Escape)}, [this](QKeyEvent*) {
+            QMetaObject::invokeMethod(
+                this, [this] { MoveOnWhenBalanced(); }, Qt::QueuedConnection);
+            return false;
+        });
+    }
+    keys_->On(TxtDate, K::Enter(), [this] {
+        if (CheckDateBox(*TxtDate))
+            txtParticulars->setFocus();
+    });
+    keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
+    keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
+    keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
+    // The bill frame.
+    keys_->On(TxtCancel, K::Enter(), [this] { EnterBillRange(); });
+    keys_->OnAnyKey(TxtCancel, [this](QKeyEvent* key) {
+        const QString typed = key->text();
+        if (typed.size() != 1 || !typed.at(0).isPrint())
+            return false;
+        const auto accepted =
+            CancelBoxKey(typed.at(0), TxtCancel->text(), TxtCancel->cursorPosition());
+        if (accepted)
+            TxtCancel->insert(QString(*accepted));
+        return true;
+    });
+    keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
+    keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
+
+    keys_->Other = [this](QWidget* control, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
+            TxtVno->setReadOnly(false);
+        if (event->type() == QEvent::MouseButtonPress &&
+            (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
+             control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
+             control == txtDebit || control == txtCredit))
+            HideBillFrame();
+        return false;
+    };
+}
+
+void JournalWindow::ControlEntered(QWidget* control)
+{
+    if (control == TxtDate || control == txtvtype1 || control == txtParticulars ||
+        control == TxtRemarks || control == TxtCBill || control == txtDebit ||
+        control == txtCredit || control == ListView1) {
+        HideBillFrame();
+    }
+    if (control == TxtSearch)
+        LstText->hide();
+    if (control == TxtAccountOf)
+        AccountOfTyped(TxtAccountOf->text());
+    else if (control == TxtCID)
+        FillCounterList();
+    else if (control == txtbid)
+        FillBranchList();
+    else if (control == TxtCareOf && !loadingLine_)
+        Run([this] { LoadCareOf(TxtCareOf->text()); });
+    else if (control == txtBill)
+        OpenBillFrame();
+    else if (control == txtDebit || control == txtCredit)
+        Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
+    if (control == txtParticulars)
+        enterCount_ = 0;
+}
+
+void JournalWindow::ControlLeft(QWidget* control)
+{
+    if (control == TxtAccountOf) {
+        LstAccountOf->hide();
+        Run([this] {
+            LblAcOf->setText(QString::number(GetCodeByNameOrAlias(
+                session_.MainConnection(), TxtAccountOf->text(), "Acc", "Accode")));
+        });
+    } else if (control == TxtCID) {
+        SnapToList(LstCID);
+    } else if (control == txtbid) {
+        SnapToList(lstbid);
+        Run([this] {
+            lblbid->setText(ThreeDigits(BranchIdByName(session_.MainConnection(), txtbid->text())));
+        });
+    } else if (control == TxtCareOf) {
+        const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
+        if (row >= 0)
+            LstCareOf->TakeName(row);
+        LstCareOf->hide();
+    } else if (control == TxtSearch) {
+        if (!TxtSearch->text().isEmpty())
+            LstText->hide();
+    } else if (control == TxtCheckno) {
+        if (TxtCheckno->text().trimmed().isEmpty())
+            TxtCheckno->setText(EmptyFieldMark);
+    } else if (control == TxtDate) {
+        CheckDateBox(*TxtDate);
+    } else if (control == Fdate) {
+        if (Fdate->isEnabled() && CheckDateBox(*Fdate))
+            Run([this] { LoadVoucherNo(); });
+    } else if (control == txtvtype1) {
+        Run([this] { txtvtype1_CLICK(); });
+    } else if (control == txtParticulars) {
+        if (EntryAllowed())
+            Run([this] { AccountLeft(); });
+        else
+            LblCon->setText("Voucher not loaded...!");
+    } else if (control == TxtRemarks) {
+        LineNarrationLeft();
+    } else if (control == TxtFrom) {
+        TxtFrom->setText(BillFromLeft(TxtFrom->text()));
+    } else if (control == TxtTo) {
+        const BillToResult to = BillToLeft(TxtFrom->text(), TxtTo->text());
+        TxtTo->setText(to.Text);
+        if (!to.Check.Passed())
+            ShowMessage(to.Check.Message, to.Check.Icon);
+    }
+}
+
+void JournalWindow::mousePressEvent(QMouseEvent* event)
+{
+    HideBillFrame();
+    LstCID->hide();
+    WorkingWindow::mousePressEvent(event);
+}
+
+void JournalWindow::EscapePressed()
+{
+    if (txtParticulars->text().isEmpty()) {
+        if (Frame1->isVisible()) {
+            cmbVoucher->setFocus();
+            Frame1->hide();
+        } else {
+            CloseWindow();
+        }
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == txtParticulars || focus == txtDebit || focus == txtCredit) {
+        lines_.GiveBack();
+        StartAsNew();
+    }
+}
