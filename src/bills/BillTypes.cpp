@@ -102,6 +102,11 @@ std::vector<int> LoadMapping(const QSqlDatabase& db, int subCode)
     return *codes;
 }
 
+bool HasMapping(const QSqlDatabase& db, int subCode)
+{
+    return ScalarSql(db, "SELECT 1 FROM MappingBill WHERE Subcode = ?", {subCode}).isValid();
+}
+
 void ApplyMapping(const QSqlDatabase& db, int subCode, const QString& name,
                   const std::vector<int>& codes)
 {

@@ -43,6 +43,8 @@ inline const QString kMalformedMapInMessage = QStringLiteral(
 // The mapped account codes of a sub-ledger: none without a row or a value; a stored list that
 // cannot be read throws MapInUnreadable.
 std::vector<int> LoadMapping(const QSqlDatabase& db, int subCode);
+// True when the sub-ledger has a mapping row (whatever codes it holds).
+bool HasMapping(const QSqlDatabase& db, int subCode);
 // Writes the sub-ledger's row: the type's name and the codes.
 void ApplyMapping(const QSqlDatabase& db, int subCode, const QString& name,
                   const std::vector<int>& codes);

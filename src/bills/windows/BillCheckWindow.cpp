@@ -7,7 +7,6 @@
 #include "bills/BillLedger.h"
 #include "bills/BillTypes.h"
 #include "db/Session.h"
-#include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "layout/Twips.h"
 #include "text/TextScript.h"
@@ -91,9 +90,7 @@ void BillCheckWindow::TxtBill_Chosen(int index)
         const std::optional<BillTypeValues> type =
             LoadBillType(db, TxtBill->itemData(index).toInt());
         // A type without a mapping row lists no account.
-        const bool mapped =
-            type && type->SubCode != 0 &&
-            ScalarSql(db, "SELECT 1 FROM MappingBill WHERE Subcode = ?", {type->SubCode}).isValid();
+        const bool mapped = type && type->SubCode != 0 && HasMapping(db, type->SubCode);
         FillAccountTicks(LstAc, mapped ? LoadSubLedgerAccounts(db, type->SubCode)
                                        : std::vector<BillPick>{});
     });
