@@ -91,34 +91,22 @@ void LoanStatementWindow::TxtSearch_LostFocus()
 
 void LoanStatementWindow::TxtSearch_Enter()
 {
-    const int row = ChosenRow(choices_.size());
-    if (row < 0) {
+    const std::optional<AccountChoice> chosen = TakeChoice(choices_);
+    if (!chosen) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);
         return;
     }
-    const AccountChoice chosen = choices_[size_t(row)];
-    TxtSearch->setText(chosen.Name);
-    LstText->hide();
-    code_ = chosen.Code;
-    if (const std::optional<AccountDateSpan> span =
-            AccountDates(session_.MainConnection(), code_, std::nullopt)) {
-        txtdate->SetDate(span->First);
-        txtdate1->SetDate(span->Last);
-    }
+    code_ = chosen->Code;
+    ShowDateSpan(AccountDates(session_.MainConnection(), code_, std::nullopt));
     CmdPreview->setEnabled(true);
     lblaccode->setText(CodeText(code_, 3));
 }
 
-StatementDates LoanStatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void LoanStatementWindow::CmdPreview_Click()
 {
-    const StatementDates dates = Dates();
+    const StatementDates dates = PickedDates();
     if (Refused(CheckStatementInput(code_, dates)))
         return;
     const QSqlDatabase db = session_.MainConnection();
@@ -138,9 +126,10 @@ ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = nullptr;
     Run([&] {
         ReportLayout layout = LoanStateLayout();
-        preview = PrintReport(layout, LoanStatementPrintRecipe(
-                                          run_.AccountName, code_,
-                                          GetLoanRate(session_.MainConnection(), code_), Dates()));
+        preview = PrintReport(
+            layout,
+            LoanStatementPrintRecipe(run_.AccountName, code_,
+                                     GetLoanRate(session_.MainConnection(), code_), PickedDates()));
     });
     return preview;
 }

@@ -112,10 +112,7 @@ void SourceStatementWindow::TxtSearch_Enter()
     const QSqlDatabase db = session_.MainConnection();
     const int code = GetCodeByName(db, "Acc", "Accode", name);
     lblaccode->setText(CodeText(code, 3));
-    if (const std::optional<AccountDateSpan> span = AccountDates(db, code, session_.CurrentFyear)) {
-        txtdate->SetDate(span->First);
-        txtdate1->SetDate(span->Last);
-    }
+    ShowDateSpan(AccountDates(db, code, session_.CurrentFyear));
     CmdPreview->setEnabled(true);
 }
 
@@ -124,15 +121,10 @@ int SourceStatementWindow::AccountCode() const
     return lblaccode->text().toInt();
 }
 
-StatementDates SourceStatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void SourceStatementWindow::CmdPreview_Click()
 {
     const int code = AccountCode();
-    const StatementDates dates = Dates();
+    const StatementDates dates = PickedDates();
     if (Refused(CheckStatementInput(code, dates)))
         return;
     ShowReport([&](Report& report, const ReportProgress& progress) {
@@ -149,7 +141,7 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = PrintRows(
         rows, layout,
         SourceStatementPrintRecipe(session_.OfficeName, session_.OfficeAddress, TxtSearch->text(),
-                                   Dates(), shown.TotalDr, shown.TotalCr));
+                                   PickedDates(), shown.TotalDr, shown.TotalCr));
     CaptionProgress(frame_ ? frame_->HostWidget() : nullptr, CaptionProgress::Ending::FixedCaption)
         .End();
     return preview;
@@ -157,8 +149,7 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
 
 QString SourceStatementWindow::ExportText()
 {
-    return ReportExportText(Shown().Headings(),
-                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, ", "));
+    return StatementExportText(Shown(), ", ");
 }
 
 void SourceStatementWindow::mnucopy_Click()

@@ -108,17 +108,14 @@ void StatementWindow::TxtSearch_LostFocus()
 
 void StatementWindow::TxtSearch_Enter()
 {
-    const int row = ChosenRow(choices_.size());
-    if (row < 0) {
+    const std::optional<AccountChoice> chosen = TakeChoice(choices_);
+    if (!chosen) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);
         return;
     }
-    const AccountChoice chosen = choices_[size_t(row)];
-    TxtSearch->setText(chosen.Name);
-    LstText->hide();
-    code_ = chosen.Code;
+    code_ = chosen->Code;
     const std::optional<AccountDateSpan> span =
         AccountDates(session_.MainConnection(), code_, session_.CurrentFyear);
     txtdate->SetDate(span ? span->First : session_.CurrentFyearFrom);
@@ -127,17 +124,12 @@ void StatementWindow::TxtSearch_Enter()
     lblaccode->setText(CodeText(code_, 3));
 }
 
-StatementDates StatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void StatementWindow::CmdPreview_Click()
 {
     const QSqlDatabase db = session_.MainConnection();
     const int code = GetCodeByName(db, "Acc", "Accode", TxtSearch->text());
     lblaccode->setText(QString::number(code));
-    const StatementRequest request{code, Dates()};
+    const StatementRequest request{code, PickedDates()};
     if (Refused(CheckStatementInput(code, request.Dates)))
         return;
     code_ = code;
@@ -149,7 +141,8 @@ void StatementWindow::CmdPreview_Click()
 ReportPreviewWindow* StatementWindow::CmdPrint_Click()
 {
     ReportLayout layout = AcLedger1Layout();
-    return PrintReport(layout, StatementPrintRecipe(session_.OfficeName, accountName_, Dates()));
+    return PrintReport(layout,
+                       StatementPrintRecipe(session_.OfficeName, accountName_, PickedDates()));
 }
 
 const AccountStatementRows* StatementWindow::StatementRows() const
@@ -193,8 +186,7 @@ void StatementWindow::LoadVoucher()
 QString StatementWindow::ExportText()
 {
     // A line break inside a cell (a bank line's payee) would split the spreadsheet's row.
-    return ReportExportText(Shown().Headings(),
-                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, QString()));
+    return StatementExportText(Shown(), QString());
 }
 
 void StatementWindow::mnucopy_Click()

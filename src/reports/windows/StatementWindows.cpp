@@ -138,6 +138,30 @@ int StatementPicker::ChosenRow(size_t count) const
     return row >= 0 && row < int(count) ? row : -1;
 }
 
+std::optional<AccountChoice> StatementPicker::TakeChoice(const std::vector<AccountChoice>& choices)
+{
+    const int row = ChosenRow(choices.size());
+    if (row < 0)
+        return std::nullopt;
+    const AccountChoice chosen = choices[size_t(row)];
+    TxtSearch->setText(chosen.Name);
+    LstText->hide();
+    return chosen;
+}
+
+StatementDates StatementPicker::PickedDates() const
+{
+    return {txtdate->Date(), txtdate1->Date()};
+}
+
+void StatementPicker::ShowDateSpan(const std::optional<AccountDateSpan>& span)
+{
+    if (!span)
+        return;
+    txtdate->SetDate(span->First);
+    txtdate1->SetDate(span->Last);
+}
+
 void StatementDataMenu::BuildDataMenu(QWidget* window)
 {
     MnuData = new QMenu("Data", window);

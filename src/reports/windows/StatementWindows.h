@@ -7,6 +7,7 @@
 #include "core/Prompt.h"
 #include "reports/OpenerLock.h"
 #include "reports/StatementAccounts.h"
+#include "reports/StatementFamily.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
@@ -16,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class DateBox;
@@ -102,6 +104,14 @@ struct StatementPicker {
     void ShowChoices(const std::vector<AccountChoice>& choices);
     // The row of the highlighted name among `count` choices; -1 when the list names none.
     int ChosenRow(size_t count) const;
+    // The highlighted choice, its name put into the name box and the list hidden; empty when
+    // the list names none.
+    std::optional<AccountChoice> TakeChoice(const std::vector<AccountChoice>& choices);
+
+    // The dates as the boxes hold them.
+    StatementDates PickedDates() const;
+    // The first and last date of an account's rows into the boxes; none leaves them.
+    void ShowDateSpan(const std::optional<AccountDateSpan>& span);
 };
 
 // The pop-up "Data" menu over a statement's lines: "Load Voucher", then "Export to Ms Excel".
