@@ -18,7 +18,6 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,25 +210,19 @@ void LoanStatementWindow::Closing()
 
 bool LoanStatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch && event->type() == QEvent::FocusOut)
-        TxtSearch_LostFocus();
-    if (watched == TxtSearch && event->type() == QEvent::FocusIn) {
+    const auto gotFocus = [this] {
         Run([this] { TxtSearch_Change(); });
         LstText->hide();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == TxtSearch) {
-            Run([this] { TxtSearch_Enter(); });
-            EnterAsTab::FocusNextField(TxtSearch, !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        if (enter && watched == ListView1) {
-            SelectRow(ListView1->currentIndex().row());
-            LoadVoucher();
-            return true;
-        }
+    };
+    if (PickerEvent(watched, event,
+                    {.GotFocus = gotFocus,
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (watched == ListView1 && EnterPress(event)) {
+        SelectRow(ListView1->currentIndex().row());
+        LoadVoucher();
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

@@ -15,7 +15,6 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,26 +163,14 @@ void SourceStatementWindow::Closing()
 
 bool SourceStatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch) {
-        if (event->type() == QEvent::FocusIn)
-            TxtSearch_GotFocus();
-        else if (event->type() == QEvent::FocusOut)
-            TxtSearch_LostFocus();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const bool forward = !(key->modifiers() & Qt::ShiftModifier);
-            if (watched == TxtSearch) {
-                Run([this] { TxtSearch_Enter(); });
-                EnterAsTab::FocusNextField(TxtSearch, forward);
-                return true;
-            }
-            if (watched == ListView1) {
-                EnterAsTab::FocusNextField(ListView1, forward);
-                return true;
-            }
-        }
+    if (PickerEvent(watched, event,
+                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (const std::optional<bool> forward = EnterPress(event); forward && watched == ListView1) {
+        EnterAsTab::FocusNextField(ListView1, *forward);
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

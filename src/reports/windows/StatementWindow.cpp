@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -209,25 +208,15 @@ void StatementWindow::Closing()
 
 bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch) {
-        if (event->type() == QEvent::FocusIn)
-            TxtSearch_GotFocus();
-        else if (event->type() == QEvent::FocusOut)
-            TxtSearch_LostFocus();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == TxtSearch) {
-            Run([this] { TxtSearch_Enter(); });
-            EnterAsTab::FocusNextField(TxtSearch, !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        if (enter && watched == ListView1) {
-            SelectRow(ListView1->currentIndex().row());
-            LoadVoucher();
-            return true;
-        }
+    if (PickerEvent(watched, event,
+                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (watched == ListView1 && EnterPress(event)) {
+        SelectRow(ListView1->currentIndex().row());
+        LoadVoucher();
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

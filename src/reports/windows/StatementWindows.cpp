@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
+#include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -92,6 +93,16 @@ void InstallCopyKey(QWidget* window, std::function<void()> action)
     new CopyKey(window, std::move(action));
 }
 
+std::optional<bool> EnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return std::nullopt;
+    return !(key->modifiers() & Qt::ShiftModifier);
+}
+
 void StatementPicker::BuildPicker(QWidget* window, const StatementPickerTexts& texts)
 {
     Label1 = NamedLabel(window, texts.Name, "Label1");
@@ -147,6 +158,22 @@ std::optional<AccountChoice> StatementPicker::TakeChoice(const std::vector<Accou
     TxtSearch->setText(chosen.Name);
     LstText->hide();
     return chosen;
+}
+
+bool StatementPicker::PickerEvent(QObject* watched, QEvent* event, const PickerSteps& steps)
+{
+    if (watched != TxtSearch)
+        return false;
+    if (event->type() == QEvent::FocusIn)
+        steps.GotFocus();
+    else if (event->type() == QEvent::FocusOut)
+        steps.LostFocus();
+    const std::optional<bool> forward = EnterPress(event);
+    if (!forward)
+        return false;
+    steps.Enter();
+    EnterAsTab::FocusNextField(TxtSearch, *forward);
+    return true;
 }
 
 StatementDates StatementPicker::PickedDates() const
