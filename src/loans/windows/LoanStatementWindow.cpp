@@ -51,12 +51,9 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
 
     InstallKeys();
     InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
-    TxtSearch->installEventFilter(this);
+    ConnectPicker(
+        this, [this] { Run([this] { TxtSearch_Change(); }); }, NormalizeDateBox);
     ListView1->installEventFilter(this);
-    connect(TxtSearch, &QLineEdit::textChanged, this,
-            [this] { Run([this] { TxtSearch_Change(); }); });
-    for (DateBox* box : {txtdate, txtdate1})
-        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });

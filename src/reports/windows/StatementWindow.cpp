@@ -53,12 +53,9 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
-    TxtSearch->installEventFilter(this);
+    ConnectPicker(
+        this, [this] { Run([this] { TxtSearch_Change(); }); }, CheckDateBox);
     ListView1->installEventFilter(this);
-    connect(TxtSearch, &QLineEdit::textChanged, this,
-            [this] { Run([this] { TxtSearch_Change(); }); });
-    for (DateBox* box : {txtdate, txtdate1})
-        connect(box, &QLineEdit::editingFinished, this, [box] { CheckDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });

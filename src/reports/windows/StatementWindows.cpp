@@ -160,6 +160,16 @@ std::optional<AccountChoice> StatementPicker::TakeChoice(const std::vector<Accou
     return chosen;
 }
 
+void StatementPicker::ConnectPicker(QObject* window, std::function<void()> changed,
+                                    std::function<void(QLineEdit&)> dateLeft)
+{
+    TxtSearch->installEventFilter(window);
+    QObject::connect(TxtSearch, &QLineEdit::textChanged, window, std::move(changed));
+    for (DateBox* box : {txtdate, txtdate1})
+        QObject::connect(box, &QLineEdit::editingFinished, window,
+                         [box, dateLeft] { dateLeft(*box); });
+}
+
 bool StatementPicker::PickerEvent(QObject* watched, QEvent* event, const PickerSteps& steps)
 {
     if (watched != TxtSearch)

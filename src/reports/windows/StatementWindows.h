@@ -120,6 +120,10 @@ struct StatementPicker {
     // the list names none.
     std::optional<AccountChoice> TakeChoice(const std::vector<AccountChoice>& choices);
 
+    // The name box's events to the window's filter, its changes to `changed`, and each date
+    // box to `dateLeft` when its editing ends.
+    void ConnectPicker(QObject* window, std::function<void()> changed,
+                       std::function<void(QLineEdit&)> dateLeft);
     // The name box's part of the window's event filter: the steps on focus in and out, and on
     // Enter, after which the focus moves on (back with Shift). True when it took the event.
     bool PickerEvent(QObject* watched, QEvent* event, const PickerSteps& steps);
