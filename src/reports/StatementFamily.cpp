@@ -68,6 +68,12 @@ QString ReplacedCellTexts::Cell(int row, int cell) const
     return text;
 }
 
+QString StatementExportText(const Report& shown, const QString& lineBreak)
+{
+    return ReportExportText(shown.Headings(),
+                            ReplacedCellTexts(shown.RowsOrNone(), kCellLineBreak, lineBreak));
+}
+
 ShareProgress::ShareProgress(const ReportProgress& progress, long long count)
     : progress_(progress), count_(count)
 {

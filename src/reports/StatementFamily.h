@@ -89,3 +89,7 @@ private:
 
 // A line break inside a cell, as the descriptions of bank lines hold one.
 inline const QString kCellLineBreak = QStringLiteral("\r\n");
+
+// The spreadsheet text of a statement shown: its headings and rows, every line break inside a
+// cell written as `lineBreak` (a break would split the spreadsheet's row).
+QString StatementExportText(const Report& shown, const QString& lineBreak);

@@ -41,14 +41,20 @@ LayoutItem OfficeName(int top, int width, int left = 0)
     return item;
 }
 
+// The headings Heading1, Heading2, ... over the columns, at top.
+void AddHeadingLabels(Items& head, std::span<const Column> columns, int top)
+{
+    for (size_t c = 0; c < columns.size(); ++c)
+        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), columns[c].Heading,
+                                 columns[c].Left, top, columns[c].Width, columns[c].Align, 9.75,
+                                 true));
+}
+
 // The headings over the columns, between two rules at top and top + 360.
 void AddHeadings(Items& head, std::span<const Column> columns, int top)
 {
     head.push_back(LayoutItem::MakeLine("HeadLine1", 0, top, kWidth, 0));
-    for (size_t c = 0; c < columns.size(); ++c)
-        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), columns[c].Heading,
-                                 columns[c].Left, top + 30, columns[c].Width, columns[c].Align,
-                                 9.75, true));
+    AddHeadingLabels(head, columns, top + 30);
     head.push_back(LayoutItem::MakeLine("HeadLine2", 0, top + 360, kWidth, 0));
 }
 
@@ -257,10 +263,7 @@ ReportLayout RSTReportLayout()
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1800, kLegalWidth, 0));
     head.push_back(ListLabel("lblacname", {}, 0, 2130, 8850));
     head.push_back(LayoutItem::MakeLine("Line2", 0, 2520, kLegalWidth, 0));
-    for (size_t c = 0; c < std::size(columns); ++c)
-        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), columns[c].Heading,
-                                 columns[c].Left, 2600, columns[c].Width, columns[c].Align, 9.75,
-                                 true));
+    AddHeadingLabels(head, columns, 2600);
     head.push_back(LayoutItem::MakeLine("Line3", 0, 2952, kLegalWidth, 0));
 
     AddDetail(layout, columns);
@@ -301,10 +304,7 @@ ReportLayout GLedgerLayout()
     accounts.CanGrow = true;
     head.push_back(accounts);
     head.push_back(LayoutItem::MakeLine("Line1", 0, 1250, kWidth, 0));
-    for (size_t c = 0; c < std::size(columns); ++c)
-        head.push_back(ListLabel(QString("Heading%1").arg(c + 1), columns[c].Heading,
-                                 columns[c].Left, 1330, columns[c].Width, columns[c].Align, 9.75,
-                                 true));
+    AddHeadingLabels(head, columns, 1330);
     head.push_back(LayoutItem::MakeLine("Line2", 0, 1700, kWidth, 0));
 
     AddDetail(layout, columns);

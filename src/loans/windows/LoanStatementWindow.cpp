@@ -18,7 +18,6 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,12 +51,9 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
 
     InstallKeys();
     InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
-    TxtSearch->installEventFilter(this);
+    ConnectPicker(
+        this, [this] { Run([this] { TxtSearch_Change(); }); }, NormalizeDateBox);
     ListView1->installEventFilter(this);
-    connect(TxtSearch, &QLineEdit::textChanged, this,
-            [this] { Run([this] { TxtSearch_Change(); }); });
-    for (DateBox* box : {txtdate, txtdate1})
-        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
@@ -91,34 +87,22 @@ void LoanStatementWindow::TxtSearch_LostFocus()
 
 void LoanStatementWindow::TxtSearch_Enter()
 {
-    const int row = ChosenRow(choices_.size());
-    if (row < 0) {
+    const std::optional<AccountChoice> chosen = TakeChoice(choices_);
+    if (!chosen) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);
         return;
     }
-    const AccountChoice chosen = choices_[size_t(row)];
-    TxtSearch->setText(chosen.Name);
-    LstText->hide();
-    code_ = chosen.Code;
-    if (const std::optional<AccountDateSpan> span =
-            AccountDates(session_.MainConnection(), code_, std::nullopt)) {
-        txtdate->SetDate(span->First);
-        txtdate1->SetDate(span->Last);
-    }
+    code_ = chosen->Code;
+    ShowDateSpan(AccountDates(session_.MainConnection(), code_, std::nullopt));
     CmdPreview->setEnabled(true);
     lblaccode->setText(CodeText(code_, 3));
 }
 
-StatementDates LoanStatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void LoanStatementWindow::CmdPreview_Click()
 {
-    const StatementDates dates = Dates();
+    const StatementDates dates = PickedDates();
     if (Refused(CheckStatementInput(code_, dates)))
         return;
     const QSqlDatabase db = session_.MainConnection();
@@ -138,9 +122,10 @@ ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = nullptr;
     Run([&] {
         ReportLayout layout = LoanStateLayout();
-        preview = PrintReport(layout, LoanStatementPrintRecipe(
-                                          run_.AccountName, code_,
-                                          GetLoanRate(session_.MainConnection(), code_), Dates()));
+        preview = PrintReport(
+            layout,
+            LoanStatementPrintRecipe(run_.AccountName, code_,
+                                     GetLoanRate(session_.MainConnection(), code_), PickedDates()));
     });
     return preview;
 }
@@ -222,25 +207,19 @@ void LoanStatementWindow::Closing()
 
 bool LoanStatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch && event->type() == QEvent::FocusOut)
-        TxtSearch_LostFocus();
-    if (watched == TxtSearch && event->type() == QEvent::FocusIn) {
+    const auto gotFocus = [this] {
         Run([this] { TxtSearch_Change(); });
         LstText->hide();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == TxtSearch) {
-            Run([this] { TxtSearch_Enter(); });
-            EnterAsTab::FocusNextField(TxtSearch, !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        if (enter && watched == ListView1) {
-            SelectRow(ListView1->currentIndex().row());
-            LoadVoucher();
-            return true;
-        }
+    };
+    if (PickerEvent(watched, event,
+                    {.GotFocus = gotFocus,
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (watched == ListView1 && EnterPress(event)) {
+        SelectRow(ListView1->currentIndex().row());
+        LoadVoucher();
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

@@ -56,8 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    StatementDates Dates() const;
-
     std::vector<AccountChoice> accounts_; // every loan account, read at load
     std::vector<AccountChoice> choices_;  // those the list shows
     int code_ = 0;

@@ -223,8 +223,7 @@ ReportPreviewWindow* ReferenceStatementWindow::CmdPrint_Click()
 
 QString ReferenceStatementWindow::ExportText()
 {
-    return ReportExportText(Shown().Headings(),
-                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, ", "));
+    return StatementExportText(Shown(), ", ");
 }
 
 void ReferenceStatementWindow::mnucopy_Click()

@@ -15,7 +15,6 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,12 +61,9 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
 
     InstallKeys();
     InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
-    TxtSearch->installEventFilter(this);
+    ConnectPicker(
+        this, [this] { Run([this] { TxtSearch_Change(); }); }, NormalizeDateBox);
     ListView1->installEventFilter(this);
-    connect(TxtSearch, &QLineEdit::textChanged, this,
-            [this] { Run([this] { TxtSearch_Change(); }); });
-    for (DateBox* box : {txtdate, txtdate1})
-        connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
 }
@@ -112,10 +108,7 @@ void SourceStatementWindow::TxtSearch_Enter()
     const QSqlDatabase db = session_.MainConnection();
     const int code = GetCodeByName(db, "Acc", "Accode", name);
     lblaccode->setText(CodeText(code, 3));
-    if (const std::optional<AccountDateSpan> span = AccountDates(db, code, session_.CurrentFyear)) {
-        txtdate->SetDate(span->First);
-        txtdate1->SetDate(span->Last);
-    }
+    ShowDateSpan(AccountDates(db, code, session_.CurrentFyear));
     CmdPreview->setEnabled(true);
 }
 
@@ -124,15 +117,10 @@ int SourceStatementWindow::AccountCode() const
     return lblaccode->text().toInt();
 }
 
-StatementDates SourceStatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void SourceStatementWindow::CmdPreview_Click()
 {
     const int code = AccountCode();
-    const StatementDates dates = Dates();
+    const StatementDates dates = PickedDates();
     if (Refused(CheckStatementInput(code, dates)))
         return;
     ShowReport([&](Report& report, const ReportProgress& progress) {
@@ -149,7 +137,7 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = PrintRows(
         rows, layout,
         SourceStatementPrintRecipe(session_.OfficeName, session_.OfficeAddress, TxtSearch->text(),
-                                   Dates(), shown.TotalDr, shown.TotalCr));
+                                   PickedDates(), shown.TotalDr, shown.TotalCr));
     CaptionProgress(frame_ ? frame_->HostWidget() : nullptr, CaptionProgress::Ending::FixedCaption)
         .End();
     return preview;
@@ -157,8 +145,7 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
 
 QString SourceStatementWindow::ExportText()
 {
-    return ReportExportText(Shown().Headings(),
-                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, ", "));
+    return StatementExportText(Shown(), ", ");
 }
 
 void SourceStatementWindow::mnucopy_Click()
@@ -173,26 +160,14 @@ void SourceStatementWindow::Closing()
 
 bool SourceStatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch) {
-        if (event->type() == QEvent::FocusIn)
-            TxtSearch_GotFocus();
-        else if (event->type() == QEvent::FocusOut)
-            TxtSearch_LostFocus();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const bool forward = !(key->modifiers() & Qt::ShiftModifier);
-            if (watched == TxtSearch) {
-                Run([this] { TxtSearch_Enter(); });
-                EnterAsTab::FocusNextField(TxtSearch, forward);
-                return true;
-            }
-            if (watched == ListView1) {
-                EnterAsTab::FocusNextField(ListView1, forward);
-                return true;
-            }
-        }
+    if (PickerEvent(watched, event,
+                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (const std::optional<bool> forward = EnterPress(event); forward && watched == ListView1) {
+        EnterAsTab::FocusNextField(ListView1, *forward);
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

@@ -53,7 +53,4 @@ protected:
     QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
     void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    StatementDates Dates() const;
 };

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,12 +53,9 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
-    TxtSearch->installEventFilter(this);
+    ConnectPicker(
+        this, [this] { Run([this] { TxtSearch_Change(); }); }, CheckDateBox);
     ListView1->installEventFilter(this);
-    connect(TxtSearch, &QLineEdit::textChanged, this,
-            [this] { Run([this] { TxtSearch_Change(); }); });
-    for (DateBox* box : {txtdate, txtdate1})
-        connect(box, &QLineEdit::editingFinished, this, [box] { CheckDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
     connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
     connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
@@ -108,17 +104,14 @@ void StatementWindow::TxtSearch_LostFocus()
 
 void StatementWindow::TxtSearch_Enter()
 {
-    const int row = ChosenRow(choices_.size());
-    if (row < 0) {
+    const std::optional<AccountChoice> chosen = TakeChoice(choices_);
+    if (!chosen) {
         code_ = 0;
         CmdPreview->setEnabled(false);
         CmdPrint->setEnabled(false);
         return;
     }
-    const AccountChoice chosen = choices_[size_t(row)];
-    TxtSearch->setText(chosen.Name);
-    LstText->hide();
-    code_ = chosen.Code;
+    code_ = chosen->Code;
     const std::optional<AccountDateSpan> span =
         AccountDates(session_.MainConnection(), code_, session_.CurrentFyear);
     txtdate->SetDate(span ? span->First : session_.CurrentFyearFrom);
@@ -127,17 +120,12 @@ void StatementWindow::TxtSearch_Enter()
     lblaccode->setText(CodeText(code_, 3));
 }
 
-StatementDates StatementWindow::Dates() const
-{
-    return {txtdate->Date(), txtdate1->Date()};
-}
-
 void StatementWindow::CmdPreview_Click()
 {
     const QSqlDatabase db = session_.MainConnection();
     const int code = GetCodeByName(db, "Acc", "Accode", TxtSearch->text());
     lblaccode->setText(QString::number(code));
-    const StatementRequest request{code, Dates()};
+    const StatementRequest request{code, PickedDates()};
     if (Refused(CheckStatementInput(code, request.Dates)))
         return;
     code_ = code;
@@ -149,7 +137,8 @@ void StatementWindow::CmdPreview_Click()
 ReportPreviewWindow* StatementWindow::CmdPrint_Click()
 {
     ReportLayout layout = AcLedger1Layout();
-    return PrintReport(layout, StatementPrintRecipe(session_.OfficeName, accountName_, Dates()));
+    return PrintReport(layout,
+                       StatementPrintRecipe(session_.OfficeName, accountName_, PickedDates()));
 }
 
 const AccountStatementRows* StatementWindow::StatementRows() const
@@ -193,8 +182,7 @@ void StatementWindow::LoadVoucher()
 QString StatementWindow::ExportText()
 {
     // A line break inside a cell (a bank line's payee) would split the spreadsheet's row.
-    return ReportExportText(Shown().Headings(),
-                            ReplacedCellTexts(Shown().RowsOrNone(), kCellLineBreak, QString()));
+    return StatementExportText(Shown(), QString());
 }
 
 void StatementWindow::mnucopy_Click()
@@ -217,25 +205,15 @@ void StatementWindow::Closing()
 
 bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtSearch) {
-        if (event->type() == QEvent::FocusIn)
-            TxtSearch_GotFocus();
-        else if (event->type() == QEvent::FocusOut)
-            TxtSearch_LostFocus();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == TxtSearch) {
-            Run([this] { TxtSearch_Enter(); });
-            EnterAsTab::FocusNextField(TxtSearch, !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-        if (enter && watched == ListView1) {
-            SelectRow(ListView1->currentIndex().row());
-            LoadVoucher();
-            return true;
-        }
+    if (PickerEvent(watched, event,
+                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
+                     .LostFocus = [this] { TxtSearch_LostFocus(); },
+                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
+        return true;
+    if (watched == ListView1 && EnterPress(event)) {
+        SelectRow(ListView1->currentIndex().row());
+        LoadVoucher();
+        return true;
     }
     return ReportWindow::eventFilter(watched, event);
 }

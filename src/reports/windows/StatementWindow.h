@@ -67,7 +67,6 @@ protected:
 
 private:
     const AccountStatementRows* StatementRows() const;
-    StatementDates Dates() const;
 
     std::vector<AccountChoice> choices_; // the names of the list, with their codes
     int code_ = 0;

@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
+#include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -92,6 +93,16 @@ void InstallCopyKey(QWidget* window, std::function<void()> action)
     new CopyKey(window, std::move(action));
 }
 
+std::optional<bool> EnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return std::nullopt;
+    return !(key->modifiers() & Qt::ShiftModifier);
+}
+
 void StatementPicker::BuildPicker(QWidget* window, const StatementPickerTexts& texts)
 {
     Label1 = NamedLabel(window, texts.Name, "Label1");
@@ -136,6 +147,56 @@ int StatementPicker::ChosenRow(size_t count) const
 {
     const int row = LstText->GetListText().isEmpty() ? -1 : LstText->currentRow();
     return row >= 0 && row < int(count) ? row : -1;
+}
+
+std::optional<AccountChoice> StatementPicker::TakeChoice(const std::vector<AccountChoice>& choices)
+{
+    const int row = ChosenRow(choices.size());
+    if (row < 0)
+        return std::nullopt;
+    const AccountChoice chosen = choices[size_t(row)];
+    TxtSearch->setText(chosen.Name);
+    LstText->hide();
+    return chosen;
+}
+
+void StatementPicker::ConnectPicker(QObject* window, std::function<void()> changed,
+                                    std::function<void(QLineEdit&)> dateLeft)
+{
+    TxtSearch->installEventFilter(window);
+    QObject::connect(TxtSearch, &QLineEdit::textChanged, window, std::move(changed));
+    for (DateBox* box : {txtdate, txtdate1})
+        QObject::connect(box, &QLineEdit::editingFinished, window,
+                         [box, dateLeft] { dateLeft(*box); });
+}
+
+bool StatementPicker::PickerEvent(QObject* watched, QEvent* event, const PickerSteps& steps)
+{
+    if (watched != TxtSearch)
+        return false;
+    if (event->type() == QEvent::FocusIn)
+        steps.GotFocus();
+    else if (event->type() == QEvent::FocusOut)
+        steps.LostFocus();
+    const std::optional<bool> forward = EnterPress(event);
+    if (!forward)
+        return false;
+    steps.Enter();
+    EnterAsTab::FocusNextField(TxtSearch, *forward);
+    return true;
+}
+
+StatementDates StatementPicker::PickedDates() const
+{
+    return {txtdate->Date(), txtdate1->Date()};
+}
+
+void StatementPicker::ShowDateSpan(const std::optional<AccountDateSpan>& span)
+{
+    if (!span)
+        return;
+    txtdate->SetDate(span->First);
+    txtdate1->SetDate(span->Last);
 }
 
 void StatementDataMenu::BuildDataMenu(QWidget* window)

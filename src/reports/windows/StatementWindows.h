@@ -7,6 +7,7 @@
 #include "core/Prompt.h"
 #include "reports/OpenerLock.h"
 #include "reports/StatementAccounts.h"
+#include "reports/StatementFamily.h"
 #include "widgets/Commands.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
@@ -16,17 +17,20 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class DateBox;
 class PopupLookupList;
 class QAction;
+class QEvent;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QMenu;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -70,6 +74,16 @@ template <typename Step> bool TrapAs(PromptIcon icon, bool descriptionFirst, Ste
 // whose own copy it takes the place of.
 void InstallCopyKey(QWidget* window, std::function<void()> action);
 
+// Enter or Return pressed: whether it moves forward (no Shift); empty for any other event.
+std::optional<bool> EnterPress(const QEvent* event);
+
+// What a window does when its name box gets or loses the focus, and on Enter in it.
+struct PickerSteps {
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> Enter;
+};
+
 // The captions of an account picker, the text its hidden code starts with, and whether the name
 // box maps the quote keys.
 struct StatementPickerTexts {
@@ -102,6 +116,22 @@ struct StatementPicker {
     void ShowChoices(const std::vector<AccountChoice>& choices);
     // The row of the highlighted name among `count` choices; -1 when the list names none.
     int ChosenRow(size_t count) const;
+    // The highlighted choice, its name put into the name box and the list hidden; empty when
+    // the list names none.
+    std::optional<AccountChoice> TakeChoice(const std::vector<AccountChoice>& choices);
+
+    // The name box's events to the window's filter, its changes to `changed`, and each date
+    // box to `dateLeft` when its editing ends.
+    void ConnectPicker(QObject* window, std::function<void()> changed,
+                       std::function<void(QLineEdit&)> dateLeft);
+    // The name box's part of the window's event filter: the steps on focus in and out, and on
+    // Enter, after which the focus moves on (back with Shift). True when it took the event.
+    bool PickerEvent(QObject* watched, QEvent* event, const PickerSteps& steps);
+
+    // The dates as the boxes hold them.
+    StatementDates PickedDates() const;
+    // The first and last date of an account's rows into the boxes; none leaves them.
+    void ShowDateSpan(const std::optional<AccountDateSpan>& span);
 };
 
 // The pop-up "Data" menu over a statement's lines: "Load Voucher", then "Export to Ms Excel".
