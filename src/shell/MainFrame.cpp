@@ -146,6 +146,11 @@ void MainFrame::ShowBranch(const QString& text)
         panel_->lblbranch->setText(text);
 }
 
+void MainFrame::ShowStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+}
+
 QWidget* MainFrame::FindChildWindow(const QString& objectName) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList())

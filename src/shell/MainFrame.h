@@ -41,6 +41,9 @@ public:
     QWidget* FindChildWindow(const QString& objectName) const override;
     void SetPanelEnabled(bool enabled) override;
     void ShowBranch(const QString& text) override;
+    void ShowStatusMessage(const QString& text) override;
+    // How long a confirmation stays in the status bar.
+    static constexpr int kStatusMessageMs = 10000;
 
     // The three panels of the status bar.
     void SetStatusTexts(const QString& office, const QString& year, const QString& date);
