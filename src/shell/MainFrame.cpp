@@ -159,6 +159,17 @@ QWidget* MainFrame::FindChildWindow(const QString& objectName) const
     return nullptr;
 }
 
+void MainFrame::ShowSessionTexts()
+{
+    if (banner_) {
+        Trap([&] { banner_->LoadBanner(); });
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(banner_->parentWidget()))
+            sub->adjustSize(); // to the texts just filled in
+    }
+    if (panel_)
+        panel_->ShowStatus();
+}
+
 void MainFrame::SetStatusTexts(const QString& office, const QString& year, const QString& date)
 {
     status_[0]->setText(office);

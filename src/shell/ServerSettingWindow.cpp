@@ -16,7 +16,6 @@
 #include "shell/ConnectionPasswordDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
-#include "shell/OfficeBanner.h"
 #include "text/Scramble.h"
 #include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
@@ -443,12 +442,7 @@ void ServerSettingWindow::closeEvent(QCloseEvent* event)
         frame_->setEnabled(true);
         if (frame_->Panel())
             frame_->Panel()->setEnabled(true);
-        if (frame_->Banner()) {
-            Trap([&] {
-                frame_->Banner()->LoadBanner();
-                frame_->Banner()->parentWidget()->adjustSize();
-            });
-        }
+        frame_->ShowSessionTexts();
     }
     event->accept();
 }
