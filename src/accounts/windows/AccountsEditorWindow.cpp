@@ -808,7 +808,7 @@ void AccountsEditorWindow::ShowFind()
     auto* dialog = new FindDialog(*frame_, TreeView1, "LedgerAc");
     if (QMdiSubWindow* sub = frame_->ShowChild(dialog, {6400, 3000}))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The editor takes no input while Find works for it (ReturnFromFind gives it back).
     setEnabled(false);
     dialog->LoadDialog();
