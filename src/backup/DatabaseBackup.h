@@ -18,7 +18,8 @@ struct Session;
 
 // The side file's path: the backup path less its last four characters, then ".LMD"
 // (".../Office120700509.BAK" gives ".../Office120700509.LMD"; ".../backup1" gives
-// ".../bac.LMD").
+// ".../bac.LMD"). A file name of four characters or fewer keeps them all (".../ab" gives
+// ".../ab.LMD"), so that the side file stays in the backup's folder.
 QString SideFilePath(const QString& path);
 
 // The path up to and including its last "/"; empty when it has none.

@@ -28,7 +28,11 @@ TEST(BackupNames, FilesAndFoldersAreNamedByTheirRules)
         {"/home/x/backup1", "/home/x/bac.LMD", "/home/x/"}, // no extension: four characters go
         {"/Jux.BAK", "/Jux.LMD", "/"},
         {"Jux.BAK", "Jux.LMD", ""}, // no folder at all
-        {"ab", ".LMD", ""},
+        // Names of four characters or fewer keep them all: the side file stays beside.
+        {"/home/x/bk/ab", "/home/x/bk/ab.LMD", "/home/x/bk/"},
+        {"/home/x/abcd", "/home/x/abcd.LMD", "/home/x/"},
+        {"/home/x/abcde", "/home/x/a.LMD", "/home/x/"},
+        {"ab", "ab.LMD", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SideFilePath(c.Path), c.SideFile) << c.Path;
