@@ -71,6 +71,10 @@ InputCheck CheckBackupFile(const QString& path)
 {
     if (path.trimmed().isEmpty())
         return InputCheck::Fail(kNoBackupFileMessage, "cmdBB");
+    if (IsInStore(path))
+        return InputCheck::Fail(kBackupIntoStoreMessage, "cmdBB");
+    if (!FileNameFits(path))
+        return InputCheck::Fail(kNameTooLongMessage, "cmdBB");
     return InputCheck::Pass();
 }
 

@@ -4,8 +4,10 @@
 #include "backup/DatabaseBackup.h"
 #include "backup/OnlineBackup.h"
 #include "core/AppFolder.h"
+#include "db/Connections.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -49,9 +51,33 @@ TEST(BackupNames, CreateBackupChecksThePathAndTheDatabaseInTheirOrder)
     QDir(gone).removeRecursively();
     const QString fine = folder.path() + "/Jux.BAK";
 
-    EXPECT_EQ(CheckBackupFile("  ").Message, kNoBackupFileMessage);
-    EXPECT_EQ(CheckBackupFile("  ").Box, "cmdBB");
-    EXPECT_TRUE(CheckBackupFile(fine).Passed());
+    // Before the question on an existing file: no path, a file of the office databases'
+    // folder by any path, a name too long for the file system.
+    SetAppFolder(folder.path() + "/data");
+    const QString store = StoreFolder();
+    const QString books = DatabaseFilePath("Jux");
+    CreatePrivateFile(books);
+    const QString linked = folder.path() + "/books";
+    ASSERT_EQ(QFile::link(store, linked), true);
+    const struct {
+        QString Path;
+        QString Message;
+    } fileCases[] = {{"  ", kNoBackupFileMessage},
+                     {books, kBackupIntoStoreMessage},
+                     {books + "-wal", kBackupIntoStoreMessage},
+                     {store + "/Other.BAK", kBackupIntoStoreMessage},
+                     {store + "/../Books/Jux.db", kBackupIntoStoreMessage},
+                     {linked + "/Jux.db-shm", kBackupIntoStoreMessage},
+                     {folder.path() + '/' + QString(256, 'j'), kNameTooLongMessage},
+                     {folder.path() + '/' + QString(255, 'j'), {}},
+                     {fine, {}}};
+    for (const auto& c : fileCases) {
+        const InputCheck check = CheckBackupFile(c.Path);
+        EXPECT_EQ(check.Message, c.Message) << c.Path.toStdString();
+        EXPECT_EQ(check.Box, c.Message.isEmpty() ? QString() : "cmdBB") << c.Path.toStdString();
+    }
+    SetAppFolder({});
+
     const struct {
         QString Path;
         QString Database;
