@@ -12,6 +12,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
+#include "widgets/ListWidth.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -117,6 +118,10 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     ListView1->setRootIsDecorated(false);
     ListView1->setFont(legacy);
     ListView1->header()->setFont(legacy);
+    int scheduleTwips = 0;
+    for (const ListingColumn& c : kScheduleListingColumns)
+        scheduleTwips += c.Twips;
+    FitListToColumns(ListView1, scheduleTwips);
     ClearListing();
 
     cmdCalc = NamedButton(this, "Process", "cmdCalc");
