@@ -21,5 +21,7 @@ QFont PrintFont(const QString& family)
 {
     QFont font(PrintFaceOf(family));
     font.setStyleStrategy(QFont::NoFontMerging);
+    // Hinting, which a machine's font settings choose, rounds each width to whole pixels.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -1,8 +1,9 @@
 // The faces that printed pages are drawn and measured in. A page must look, and fit, the same on
 // every machine, so its texts never go through the system's font matching, which resolves a
 // family by what happens to be installed: legacy texts print in the bundled legacy font, every
-// other text in DejaVu Sans, which the program's setup installs by name; and neither takes a
-// glyph from another font (a character a face lacks shows as that face's own empty box).
+// other text in DejaVu Sans, which the program's setup installs by name; neither takes a glyph
+// from another font (a character a face lacks shows as that face's own empty box), and neither
+// is hinted as the machine's font settings ask.
 #pragma once
 
 #include <QFont>
@@ -16,5 +17,6 @@ inline const QString PrintLatinFace = QStringLiteral("DejaVu Sans");
 // on first use.
 QString PrintFaceOf(const QString& family);
 
-// A font of that face that takes no glyph from another font; size and style are the caller's.
+// A font of that face that takes no glyph from another font and measures its texts at the
+// face's own widths, unhinted; size and style are the caller's.
 QFont PrintFont(const QString& family);

@@ -1,7 +1,8 @@
 // The faces of printed pages are the same files on every machine: every family a layout names
 // resolves to the bundled legacy font or to DejaVu Sans, whatever fontconfig would offer for it,
-// and a character a face lacks is never drawn from another font. These tests also run under a
-// font set-up that puts another face first for every family (tests/fixtures/fonts).
+// its texts take the widths the file gives them, whatever hinting the machine asks for, and a
+// character a face lacks is never drawn from another font. These tests also run under a font
+// set-up that puts another face first for every family and hints fully (tests/fixtures/fonts).
 #include "text/PrintFonts.h"
 
 #include "support/TestPaths.h"
@@ -73,7 +74,8 @@ TEST(PrintFonts, EveryFamilyResolvesToTheFileOfItsFace)
         EXPECT_EQ(info.bold(), c.Bold);
         if (c.File.isEmpty())
             continue;
-        const QRawFont file(c.File, kPixels);
+        // The file's own widths, unrounded.
+        const QRawFont file(c.File, kPixels, QFont::PreferNoHinting);
         ASSERT_TRUE(file.isValid());
         EXPECT_TRUE(GlyphsOf(QRawFont::fromFont(font), c.Sample) == GlyphsOf(file, c.Sample));
     }
