@@ -34,7 +34,7 @@ std::vector<ReportColumn> SourceStatementColumns()
     const auto amount = [](const QString& heading) {
         return ReportColumn{.Heading = heading, .WidthTwips = 1600, .Align = LayoutAlign::Right};
     };
-    return {{.Heading = "ef}=g+=", .WidthTwips = 800},
+    return {{.Heading = "ef}=g+=", .WidthTwips = 800, .Script = TextScript::Latin},
             {.Heading = "ldlt", .WidthTwips = 1500},
             {.Heading = "ljj/)f", .WidthTwips = 4200},
             amount("*]lj^"),

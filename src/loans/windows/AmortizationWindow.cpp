@@ -86,7 +86,9 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     SetFixedWindow(this, "Amortization", "Loan Amortization");
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
+    // A menu bar draws its titles in its own font: this one holds only the legacy "Data".
     menuBar = new QMenuBar(this);
+    menuBar->setFont(legacy);
     QMenu* menu = menuBar->addMenu("*f^f");
     menu->setFont(legacy);
     MnuSchedule = menu->addAction("C)f ljj/)f agfpg]");
