@@ -1,8 +1,11 @@
-// Selecting the whole text on entry. A box entered by the keyboard (or by the program) selects
-// once the focus event is over, so that the line edit's own mask handling does not undo it. A
-// box entered by a mouse click selects on the release of that click: a selection made on the
-// press would be undone by the press placing the cursor, or by the least move of the mouse.
-// A drag that selects part of the text keeps that part; later clicks place the cursor.
+// Selecting the whole text on entry. A box entered by the keyboard (or by the program, or by its
+// window's activation) selects once the focus event is over, so that the line edit's own mask
+// handling does not undo it. The first click after the box was entered selects on its release,
+// whether the click gave the box the focus or found it there (entered by Enter, or its window
+// activated by the window manager before the press): a selection made on the press would be
+// undone by the press placing the cursor, or by the least move of the mouse. A drag that
+// selects part of the text keeps that part; once the box was typed into or clicked, clicks
+// place the cursor.
 #include "widgets/SelectOnFocus.h"
 
 #include <QAbstractSpinBox>
@@ -30,17 +33,22 @@ bool SelectOnFocus::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-            selectOnRelease_ = true;
-        else
+        entered_ = true;
+        // A click's own press follows its focus and selects on its release.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
             SelectSoon();
         break;
     case QEvent::FocusOut:
+        entered_ = false;
         selectOnRelease_ = false;
         break;
+    case QEvent::KeyPress:
+        entered_ = false;
+        break;
     case QEvent::MouseButtonPress:
-        if (selectOnRelease_)
-            pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        selectOnRelease_ = entered_;
+        entered_ = false;
+        pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
         break;
     case QEvent::MouseButtonRelease:
         if (selectOnRelease_) {

@@ -15,6 +15,7 @@
 #include "inventory/windows/InventoryWindows.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
@@ -390,6 +391,33 @@ TEST(InventoryVoucherWindow, ItsKeysComeBeforeTheFramesShortcuts)
     office.session().IsSuperUser = false;
     w.CmdStatement_Click();
     EXPECT_EQ(prompt.Shown.last(), "No Authority Asigned.");
+}
+
+// A click into the balance proposed for the supplier selects it whole, in each state in which a
+// real display's click finds the box, and the amount typed then replaces it.
+TEST(InventoryVoucherWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        TradeBook(office);
+        RecordingPrompt prompt;
+        Window inv(office.session());
+        inv.Open();
+        ASSERT_TRUE(inv.w);
+        InventoryVoucherWindow& w = *inv.w;
+        inv.SetType("Purchase");
+        inv.Account("Ric");
+        inv.Type(w.TxtQty, "4");
+        inv.Type(w.TxtRate, "2.5");
+        w.txtDebit->setFocus();
+        inv.Key(Qt::Key_Return);
+        ASSERT_EQ(w.Lines().size(), 1u);
+        inv.Account("Raj");
+        ClickAsOnADisplay(w.txtCredit, way, w.TxtLhead);
+        EXPECT_EQ(w.txtCredit->selectedText(), "10.00") << DisplayClickName(way);
+        TypeKeyByKey("12.50");
+        EXPECT_EQ(w.txtCredit->text(), "12.50") << DisplayClickName(way);
+    }
 }
 
 TEST(InventoryVoucherWindow, CtrlAOpensTheAccountsEditorAndComesBack)

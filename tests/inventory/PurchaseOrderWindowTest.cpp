@@ -12,6 +12,7 @@
 #include "inventory/PurchaseOrders.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowClosing.h"
@@ -283,6 +284,34 @@ TEST(PurchaseOrderWindow, AnOrderUpdatedTwiceHereButChangedElsewhereSinceIsRefus
     EXPECT_EQ(prompt.Shown.last(), kChangedElsewhereMessage);
     EXPECT_EQ(RowsSql(office.Db(), lines), stored);
     cancel->close();
+}
+
+// A click into the amount proposed from the quantity and rate selects it whole, in each state in
+// which a real display's click finds the box, and the amount typed then replaces it.
+TEST(PurchaseOrderWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        SmallBook(office);
+        RecordingPrompt prompt;
+        Frame f(office);
+        PurchaseOrderWindow* w = f.Open();
+        ASSERT_TRUE(w);
+        w->txtParticulars->setFocus();
+        QTest::keyClicks(w->txtParticulars, "Rice");
+        Frame::Key(Qt::Key_Return);
+        w->txtUnit->setFocus();
+        Frame::Key(Qt::Key_Return); // the unit and its rate, 40.000
+        w->TxtQty->setFocus();
+        QTest::keyClicks(w->TxtQty, "2.5");
+        w->TxtRate->setFocus();
+        w->TxtQty->setFocus(); // leaving the rate proposes the amount
+        QCoreApplication::processEvents();
+        ClickAsOnADisplay(w->txtDebit, way, w->TxtQty);
+        EXPECT_EQ(w->txtDebit->selectedText(), "100.00") << DisplayClickName(way);
+        TypeKeyByKey("95.50");
+        EXPECT_EQ(w->txtDebit->text(), "95.50") << DisplayClickName(way);
+    }
 }
 
 TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)

@@ -7,6 +7,7 @@
 #include "admin/Branches.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -452,6 +453,25 @@ TEST(JournalWindow, WindowKeysAndClosing)
 }
 
 namespace {
+// A click into a balancing proposal selects it whole, in each state in which a real display's
+// click finds the box, and the amount typed then replaces it.
+TEST(JournalWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        SmallBook(office);
+        RecordingPrompt prompt;
+        Journal j(office.session());
+        j.SetType("Journal-B");
+        j.AddLine("Cash in hand", "1500.50");
+        j.ChooseAccount("Rita" + kCr);
+        ClickAsOnADisplay(j.w->txtCredit, way, j.w->TxtRemarks);
+        EXPECT_EQ(j.w->txtCredit->selectedText(), "1500.50") << DisplayClickName(way);
+        TypeKeyByKey("1500.50");
+        EXPECT_EQ(j.w->txtCredit->text(), "1500.50") << DisplayClickName(way);
+    }
+}
+
 void RegisterJournalForTests()
 {
     RegisterAccountsCommands();
