@@ -322,10 +322,15 @@ TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     Frame f(office);
     PurchaseOrderWindow* w = f.Open();
     ASSERT_TRUE(w);
+    // A line half typed: the item, its unit and rate, and the quantity being typed.
     w->txtParticulars->setFocus();
-    w->txtParticulars->setText("Ric");
+    QTest::keyClicks(w->txtParticulars, "Rice");
+    Frame::Key(Qt::Key_Return);
+    w->txtUnit->setFocus();
+    Frame::Key(Qt::Key_Return);
+    w->TxtQty->setFocus();
+    QTest::keyClicks(w->TxtQty, "2");
     Frame::Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w->txtParticulars->text(), "");
     EXPECT_EQ(office.session().DialogCaller, "PO");
     EXPECT_FALSE(w->isVisible());
     QWidget* editor = f.windows.FindWindow("LedgerAc");
@@ -335,8 +340,20 @@ TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     EnterAsTab::CloseWindow(editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->focusWidget(), w->txtParticulars);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the six items enabled again
+    // The line as it was typed, the quantity going on where it stopped.
+    EXPECT_EQ(w->txtParticulars->text(), "Rice bag");
+    EXPECT_EQ(w->txtUnit->text(), "Bag");
+    EXPECT_EQ(w->TxtRate->text(), "40.000");
+    EXPECT_EQ(w->focusWidget(), w->TxtQty);
+    TypeKeyByKey(".5");
+    w->TxtRate->setFocus();
+    w->txtDebit->setFocus(); // leaving the rate makes the amount
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->txtDebit->text(), "100.00");
+    Frame::Key(Qt::Key_Return);
+    ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->DataGrid1->topLevelItem(0)->text(PurchaseOrderWindow::ColQty), "2.50");
 }
 
 // Escape and the close box close the window at once over nothing unsaved (nothing typed, an

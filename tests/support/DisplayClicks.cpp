@@ -28,20 +28,24 @@ void ClickAsOnADisplay(QLineEdit* box, DisplayClick way, QWidget* before)
     else
         box->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    if (way == DisplayClick::AfterActivation) {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        // The window manager activates the window on the press, before the press reaches it.
-        box->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
-        QCoreApplication::processEvents();
-    }
+    // The window manager activates the window on the press, before the press reaches it.
+    if (way == DisplayClick::AfterActivation)
+        AnotherWindowInFront(box->window());
     const QPoint middle = box->rect().center();
     QTest::mousePress(box, Qt::LeftButton, {}, middle);
     QCoreApplication::processEvents();
     QTest::mouseRelease(box, Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+}
+
+void AnotherWindowInFront(QWidget* window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     QCoreApplication::processEvents();
 }
 

@@ -24,6 +24,10 @@ const char* DisplayClickName(DisplayClick way);
 // middle of the box as a hand does. The box's window must be shown and active.
 void ClickAsOnADisplay(QLineEdit* box, DisplayClick way, QWidget* before);
 
+// Another window is active for a while, then the window again, as a window manager activates
+// them; the event loop has run after each.
+void AnotherWindowInFront(QWidget* window);
+
 // Types the text key by key, each key to the widget that has the focus then, the event loop
 // running after each.
 void TypeKeyByKey(const QString& text);

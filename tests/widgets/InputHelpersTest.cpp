@@ -246,6 +246,26 @@ TEST(SelectOnFocus, LaterClicksPlaceTheCursorAndADragSelectsWhatItCovers)
     EXPECT_EQ(box->cursorPosition(), 0);
 }
 
+// Another window in front for a while: the box comes back as it was left, the cursor where it
+// stood, and what is typed goes on from there.
+TEST(SelectOnFocus, ABoxKeepsItsCursorWhileAnotherWindowIsInFront)
+{
+    Form form(2);
+    QLineEdit* box = form.Boxes[1];
+    box->setText("1500");
+    SelectOnFocus::Install(box);
+    form.Show();
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, '.');
+    AnotherWindowInFront(&form.Window);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClicks(box, "50");
+    EXPECT_EQ(box->text(), "1500.50");
+}
+
 TEST(DateBox, EnterMovesOnWithoutTheWindowsFilter)
 {
     Form form(0);
