@@ -106,6 +106,16 @@ void MainFrame::LoadFrame()
     panel_->LoadPanel();
 }
 
+QRect MainFrame::FreeArea() const
+{
+    QRect area = mdi_->viewport()->rect();
+    // The panel keeps the frame's left edge; the rest is beside it.
+    if (auto* column = panel_ ? qobject_cast<QMdiSubWindow*>(panel_->parentWidget()) : nullptr;
+        column && !column->isHidden())
+        area.setLeft(column->geometry().right() + 1);
+    return area;
+}
+
 QMdiSubWindow* MainFrame::ShowChild(QWidget* window, QPoint topLeftTwips, bool frameless)
 {
     if (auto* shown = qobject_cast<QMdiSubWindow*>(window->parentWidget());

@@ -28,6 +28,7 @@ public:
     Session& session() override { return session_; }
     QWidget* HostWidget() override { return this; }
     QMdiArea* MdiArea() const override { return mdi_; }
+    QRect FreeArea() const override;
     MainPanel* Panel() const { return panel_; }
     OfficeBanner* Banner() const { return banner_; }
 

@@ -4,7 +4,9 @@
 // implements it; windows never include the frame's header.
 #pragma once
 
+#include <QMdiArea>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QMdiArea;
@@ -20,6 +22,9 @@ public:
     // The frame itself, as a parent or an anchor for positions.
     virtual QWidget* HostWidget() = 0;
     virtual QMdiArea* MdiArea() const = 0;
+    // Where working windows open, in the coordinates of the MDI area's viewport: the whole
+    // viewport, less the main panel's column where the frame shows one.
+    virtual QRect FreeArea() const { return MdiArea() ? MdiArea()->viewport()->rect() : QRect(); }
 
     // Shows a working window inside the frame at a position in twips, or brings the window of
     // that object name to the front when it is open already. The frame owns the window.

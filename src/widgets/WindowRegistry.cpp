@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace {
 std::vector<WindowEntry>& Entries()
 {
@@ -37,6 +39,35 @@ void FixBorder(QMdiSubWindow* sub, bool closeBox)
     sub->show();
 }
 
+// Keeps a window whole inside the area (the frame's free area, beside the main panel): moved right
+// off the panel's column, back left and up where it would stick out of the area, narrowed or
+// shortened (never below its least size) where it is larger. A window inside already stays as it
+// is. Positions and the area are in the window's parent's coordinates (global for a dialog).
+void KeepInside(QWidget* window, const QRect& area)
+{
+    const QRect outer = window->frameGeometry();
+    const QSize border = outer.size() - window->size();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + border;
+    const QSize size = outer.size().boundedTo(area.size()).expandedTo(least);
+    if (size != outer.size())
+        window->resize(size - border);
+    const auto fit = [](int at, int length, int first, int last) {
+        return std::max(std::min(at, last - length + 1), first);
+    };
+    window->move(fit(outer.left(), size.width(), area.left(), area.right()),
+                 fit(outer.top(), size.height(), area.top(), area.bottom()));
+}
+
+// A window that opens comes in front of the others and takes the keyboard, also when the
+// window's load or the window before it tried to bring another forward.
+void BringForward(WindowHost& frame, QMdiSubWindow* sub)
+{
+    if (!frame.MdiArea()->subWindowList().contains(sub))
+        return; // it closed itself while it loaded
+    sub->raise();
+    frame.MdiArea()->setActiveSubWindow(sub);
+}
+
 void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
 {
     if (entry.Access.SuperUsersOnly && !frame.session().IsSuperUser) {
@@ -59,6 +90,11 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
         Load(window, args);
         window->show();
         FitWidthToTitle(window);
+        if (frame.MdiArea()) {
+            const QRect free = frame.FreeArea();
+            KeepInside(window,
+                       {frame.MdiArea()->viewport()->mapToGlobal(free.topLeft()), free.size()});
+        }
         return;
     case WindowPlace::Kind::CentredInFrame: {
         QMdiSubWindow* sub = frame.ShowChild(window);
@@ -66,12 +102,15 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
             FixBorder(sub, entry.Place.CloseBox);
         Load(window, args);
         if (sub) {
-            const QRect area = frame.MdiArea()->viewport()->rect();
+            const QRect area = frame.FreeArea();
             sub->move(area.center() - sub->rect().center());
+            KeepInside(sub, area);
+            BringForward(frame, sub);
         }
         return;
     }
     case WindowPlace::Kind::Maximised:
+        // The whole frame: a report's or a list's room; the main menu stays in the menu bar.
         if (QMdiSubWindow* sub = frame.ShowChild(window))
             sub->showMaximized();
         Load(window, args);
@@ -83,6 +122,10 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     if (sub && entry.Place.FixedBorder)
         FixBorder(sub, entry.Place.CloseBox);
     Load(window, args);
+    if (sub) {
+        KeepInside(sub, frame.FreeArea());
+        BringForward(frame, sub);
+    }
 }
 } // namespace
 

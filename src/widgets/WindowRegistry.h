@@ -16,7 +16,9 @@ class QWidget;
 class WindowHost;
 struct Session;
 
-// Where a window opens.
+// Where a window opens. Inside the frame, every window lies whole in the frame's free area, beside
+// the main panel's column: a position that would put it under the panel or out of the frame is
+// moved just enough (a maximised window fills the whole frame).
 struct WindowPlace {
     enum class Kind {
         InFrame,        // inside the frame at a position in twips
