@@ -123,7 +123,7 @@ ReportBooks PrepareReportBooks(const BenchServer& server, long long lines,
     const ConnectionSettings books = OpenSyntheticBooks(
         server.Settings, QString("VjReports_%1").arg(lines), name + "-prepare", size,
         [lines, &size](const QSqlDatabase& db) {
-            return ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() == lines &&
+            return ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() >= lines &&
                    ScalarSql(db, "SELECT count(*) FROM Amortization").toInt() == size.Loans;
         });
     CloseConnection(name + "-prepare");

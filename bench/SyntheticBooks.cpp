@@ -663,8 +663,9 @@ ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& 
     QElapsedTimer t;
     t.start();
     CreateStartingSchema(db);
-    for (const QString& table : QStringList{"Master", "Acc", "SubLedger", "Ledger",
-                                            QuoteName("Default"), "YearSetting", "TranStores"})
+    for (const QString& table :
+         QStringList{"Master", "Acc", "SubLedger", "Ledger", QuoteName("Default"), "YearSetting",
+                     "TranStores", "Amortization", "AmDetails"})
         ExecSql(db, "DELETE FROM " + table);
     GenerateBooks(db, size);
     std::fprintf(stderr, "  done in %.1f s\n", t.elapsed() / 1000.0);
