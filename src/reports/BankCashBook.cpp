@@ -8,7 +8,6 @@
 #include "reports/StatementFamily.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -145,66 +144,153 @@ struct Totals {
     Money Balance;
 };
 
-QStringList VoucherCells(const VoucherSums& v, const HeadsByVoucher& heads, Totals& t)
+// A voucher's line of the book as numbers: its sums, its heads and the running balance after
+// it. Its cells are written only when asked.
+struct BookLine {
+    VoucherSums Sums;
+    std::vector<Head> Heads;
+    Money Balance;
+};
+
+// The book's rows: the opening row, a line per voucher, the totals row.
+class CashBookRows final : public ReportRows {
+public:
+    // headsInRange: whether the range holds any expenditure head; when none, every line's head
+    // cells are blank (" ") rather than empty.
+    CashBookRows(ReportRow opening, bool headsInRange)
+        : opening_(std::move(opening)), headsInRange_(headsInRange)
+    {
+    }
+
+    void AddLine(BookLine line) { lines_.push_back(std::move(line)); }
+    void SetTotals(ReportRow totals) { totals_ = std::move(totals); }
+
+    int RowCount() const override { return int(lines_.size()) + 2; }
+    int CellCount(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? int(other->Cells.size()) : kCellCount;
+    }
+    QString Cell(int row, int cell) const override
+    {
+        if (const ReportRow* other = Other(row))
+            return other->Cells.value(cell);
+        return LineCell(lines_[size_t(row - 1)], cell);
+    }
+    ReportRowKind Kind(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Kind : ReportRowKind::VoucherLine;
+    }
+    qint64 Code(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Code : lines_[size_t(row - 1)].Sums.VoucherNo;
+    }
+    CellStyle RowStyle(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Style : CellStyle{};
+    }
+
+private:
+    // The opening or totals row; null for a voucher's line.
+    const ReportRow* Other(int row) const
+    {
+        if (row == 0)
+            return &opening_;
+        return row == int(lines_.size()) + 1 ? &totals_ : nullptr;
+    }
+
+    QString LineCell(const BookLine& line, int cell) const
+    {
+        const VoucherSums& v = line.Sums;
+        switch (cell) {
+        case kDate:
+            return "'" + v.Date;
+        case kVoucher:
+            return QString::number(v.VoucherNo);
+        case kRemarks:
+            return v.Remarks;
+        case kCashDr:
+            return AmountText(v.CashDr);
+        case kCashCr:
+            return AmountText(v.CashCr);
+        case kBankDr:
+            return AmountText(v.BankDr);
+        case kBankCr:
+            return AmountText(v.BankCr);
+        case kCheque:
+            return v.ChequeNo;
+        case kBalance:
+            return AmountText(line.Balance);
+        case kHeadNumbers:
+            return HeadCell(line, [](const Head& h) { return h.AcNum; });
+        case kHeadAmounts:
+            return HeadAmounts(line);
+        case kAdvanceGiven:
+            return v.Advance > Money() ? AmountText(v.Advance) : kBlankCell;
+        case kAdvanceSettled:
+            return v.Advance > Money() ? kBlankCell : AmountText(v.Advance.Abs());
+        case kOtherDr:
+            return v.Other > Money() ? AmountText(v.Other) : kBlankCell;
+        case kOtherCr:
+            return v.Other > Money() ? kBlankCell : AmountText(v.Other.Abs());
+        case kRemark:
+            return kBlankCell;
+        default:
+            return {}; // the other movements' number stays empty
+        }
+    }
+
+    // The heads' texts one per line; blank when the range has no head at all.
+    template <typename Text> QString HeadCell(const BookLine& line, Text text) const
+    {
+        if (!headsInRange_)
+            return kBlankCell;
+        QStringList texts;
+        for (const Head& h : line.Heads)
+            texts << text(h);
+        return texts.join(kCellLineBreak);
+    }
+
+    // The heads' amounts, and an advance given or settled on a line of its own after them when
+    // the first head's amount is above 0, in their place otherwise.
+    QString HeadAmounts(const BookLine& line) const
+    {
+        const QString heads = HeadCell(line, [](const Head& h) { return AmountText(h.Balance); });
+        const Money advance = line.Sums.Advance;
+        if (advance.IsZero())
+            return heads;
+        const bool after = !line.Heads.empty() && line.Heads.front().Balance > Money();
+        return after ? heads + kCellLineBreak + AmountText(advance) : AmountText(advance);
+    }
+
+    ReportRow opening_;
+    bool headsInRange_;
+    std::vector<BookLine> lines_;
+    ReportRow totals_;
+};
+
+// Adds a voucher's movements to the totals and the running balance.
+void AddToTotals(const VoucherSums& v, const std::vector<Head>& heads, Totals& t)
 {
-    QStringList cells(kCellCount);
-    cells[kDate] = "'" + v.Date;
-    cells[kVoucher] = QString::number(v.VoucherNo);
-    cells[kRemarks] = v.Remarks;
-    cells[kCashDr] = AmountText(v.CashDr);
-    cells[kCashCr] = AmountText(v.CashCr);
     t.CashDr += v.CashDr;
     t.CashCr += v.CashCr;
-    cells[kBankDr] = AmountText(v.BankDr);
-    cells[kBankCr] = AmountText(v.BankCr);
-    cells[kCheque] = v.ChequeNo;
-    t.Balance += v.BankDr - v.BankCr;
-    cells[kBalance] = AmountText(t.Balance);
     t.BankDr += v.BankDr;
     t.BankCr += v.BankCr;
-
-    if (heads.isEmpty()) {
-        cells[kHeadNumbers] = kBlankCell;
-        cells[kHeadAmounts] = kBlankCell;
-    } else if (const auto found = heads.find({v.Fyear, v.VoucherNo}); found != heads.end()) {
-        QStringList numbers, amounts;
-        for (const Head& h : *found) {
-            numbers << h.AcNum;
-            amounts << AmountText(h.Balance);
-            t.Heads += h.Balance;
-        }
-        cells[kHeadNumbers] = numbers.join(kCellLineBreak);
-        cells[kHeadAmounts] = amounts.join(kCellLineBreak);
-    }
-
-    // An advance given goes beside the heads without its sign, one settled with it.
-    if (v.Advance > Money()) {
-        cells[kHeadAmounts] = WithAdvance(cells[kHeadAmounts], AmountText(v.Advance));
-        cells[kAdvanceGiven] = AmountText(v.Advance);
-        cells[kAdvanceSettled] = kBlankCell;
-        t.AdvanceGiven += v.Advance;
-    } else if (v.Advance.IsZero()) {
-        cells[kAdvanceGiven] = kBlankCell;
-        cells[kAdvanceSettled] = AmountText(Money());
-    } else {
-        cells[kHeadAmounts] = WithAdvance(cells[kHeadAmounts], AmountText(v.Advance));
-        cells[kAdvanceGiven] = kBlankCell;
-        cells[kAdvanceSettled] = AmountText(v.Advance.Abs());
-        t.AdvanceSettled += v.Advance.Abs();
-    }
+    t.Balance += v.BankDr - v.BankCr;
+    for (const Head& h : heads)
+        t.Heads += h.Balance;
     t.Heads += v.Advance;
-
-    if (v.Other > Money()) {
-        cells[kOtherDr] = AmountText(v.Other);
-        cells[kOtherCr] = kBlankCell;
+    if (v.Advance > Money())
+        t.AdvanceGiven += v.Advance;
+    else
+        t.AdvanceSettled += v.Advance.Abs();
+    if (v.Other > Money())
         t.OtherDr += v.Other;
-    } else {
-        cells[kOtherDr] = kBlankCell;
-        cells[kOtherCr] = AmountText(v.Other.Abs());
+    else
         t.OtherCr += v.Other.Abs();
-    }
-    cells[kRemark] = kBlankCell;
-    return cells;
 }
 
 QStringList TotalsCells(const Totals& t)
@@ -260,10 +346,8 @@ void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QStrin
 {
     report.Columns = CashBookColumns();
     report.ColumnGroups = CashBookColumnGroups();
-    const auto rows = std::make_shared<ReportRowList>();
-    report.Rows = rows;
 
-    const HeadsByVoucher heads = ReadHeads(db, from, to);
+    HeadsByVoucher heads = ReadHeads(db, from, to);
     Totals totals;
     totals.Balance = BankOpening(db, from);
     QStringList opening(kCellCount);
@@ -272,28 +356,21 @@ void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QStrin
     for (int c : {kVoucher, kCashDr, kCashCr, kBankDr, kBankCr, kCheque})
         opening[c] = kBlankCell;
     opening[kBalance] = AmountText(totals.Balance);
-    rows->Add({.Cells = opening});
+    const auto rows = std::make_shared<CashBookRows>(ReportRow{.Cells = opening}, !heads.isEmpty());
+    report.Rows = rows;
 
-    const std::vector<VoucherSums> vouchers = ReadVouchers(db, from, to);
+    std::vector<VoucherSums> vouchers = ReadVouchers(db, from, to);
     ShareProgress share(progress, static_cast<long long>(vouchers.size()));
     for (size_t n = 0; n < vouchers.size(); ++n) {
         share.Done(static_cast<long long>(n + 1));
-        rows->Add({.Cells = VoucherCells(vouchers[n], heads, totals),
-                   .Kind = ReportRowKind::VoucherLine,
-                   .Code = vouchers[n].VoucherNo});
+        VoucherSums& v = vouchers[n];
+        std::vector<Head> voucherHeads = heads.take({v.Fyear, v.VoucherNo});
+        AddToTotals(v, voucherHeads, totals);
+        rows->AddLine({std::move(v), std::move(voucherHeads), totals.Balance});
     }
-    rows->Add({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
+    rows->SetTotals({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
     report.TotalDr = totals.BankDr;
     report.TotalCr = totals.BankCr;
-}
-
-QString WithAdvance(const QString& cell, const QString& advance)
-{
-    // The number the text begins with, 0 when it begins with none.
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(cell);
-    const double first = m.hasMatch() ? m.captured(1).toDouble() : 0;
-    return first > 0 ? cell + kCellLineBreak + advance : advance;
 }
 
 QString CashBookExportText(const Report& report)

@@ -22,10 +22,6 @@ std::vector<ReportColumnGroup> CashBookColumnGroups();
 void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QString& to,
                        Report& report, const ReportProgress& progress = {});
 
-// The cells of a voucher line's expenditure-amount column after its advance: appended on a
-// line of its own when the number the cell begins with is above 0, in its place otherwise.
-QString WithAdvance(const QString& cell, const QString& advance);
-
 // The spreadsheet text: the upper header row with each merged caption once, the headings, then
 // the rows, the lines of a cell joined by ":".
 QString CashBookExportText(const Report& report);

@@ -189,9 +189,6 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
     EXPECT_EQ(records.Value(1, "Fld1"), "'2081/04/05");
     EXPECT_EQ(records.Value(1, "Fld17"), " ");
 
-    EXPECT_EQ(WithAdvance("", "5.00"), "5.00");
-    EXPECT_EQ(WithAdvance("-50.00", "5.00"), "5.00");
-    EXPECT_EQ(WithAdvance("0.50\r\n2.00", "5.00"), "0.50\r\n2.00\r\n5.00");
     EXPECT_EQ(Getcolor(2), 13209);
     EXPECT_EQ(Getcolor(5), 32768);
     EXPECT_EQ(Getcolor(6), 0);
