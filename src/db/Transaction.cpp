@@ -30,6 +30,13 @@ void Transaction::Commit()
 {
     if (!active_)
         throw DbError("0", "The transaction is not active");
+    if (!db_.isOpen()) {
+        // The link went before the commit was sent (the driver noticed it after the last
+        // statement): the server has rolled the transaction back.
+        active_ = false;
+        throw ConnectionLostError(DbError("0", "the server ended the session"),
+                                  ReopenConnection(db_));
+    }
     if (db_.commit()) {
         active_ = false;
         return;

@@ -19,7 +19,8 @@ public:
 
     // Throws DbError; the transaction is then rolled back by the destructor. When the link to
     // the server is lost during the commit, the outcome is unknown: throws CommitUnknownError
-    // after opening the connection again.
+    // after opening the connection again; when it was lost before, nothing was saved: throws
+    // ConnectionLostError.
     void Commit();
     void Rollback();
     bool IsActive() const { return active_; }
