@@ -61,13 +61,18 @@ void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
 void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
 {
     // BEGIN IMMEDIATE already holds the store's one write lock. Every commit stays durable
-    // (synchronous = FULL): the embedded store serves one workstation, so freeing the lock
+    // (synchronous = FULL): the embedded store serves one machine, so freeing the lock
     // before the flush would gain nothing.
 }
 
-void SqliteDialect::ConfirmDurable(const QSqlDatabase&) const
+CommitReply SqliteDialect::Commit(const QSqlDatabase& db, LockedCommit) const
 {
-    // The commit was durable.
+    return DriverCommit(db); // durable (synchronous = FULL): nothing to confirm
+}
+
+void SqliteDialect::ForgetGoneWorkstations(const QSqlDatabase&) const
+{
+    // Its commits confirm nothing.
 }
 
 bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const

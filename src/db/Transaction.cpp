@@ -5,8 +5,6 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 
-#include <QSqlError>
-
 #include <utility>
 
 Transaction::Transaction(const QSqlDatabase& db, int lockWaitMs) : db_(db)
@@ -26,7 +24,7 @@ Transaction::~Transaction()
         Rollback();
 }
 
-void Transaction::Commit()
+void Transaction::Commit(LockedCommit commit)
 {
     if (!active_)
         throw DbError("0", "The transaction is not active");
@@ -37,17 +35,20 @@ void Transaction::Commit()
         throw ConnectionLostError(DbError("0", "the server ended the session"),
                                   ReopenConnection(db_));
     }
-    if (db_.commit()) {
+    const Dialect& dialect = DialectOf(db_);
+    const CommitReply reply = dialect.Commit(db_, commit);
+    if (!reply.Error) {
         active_ = false;
         return;
     }
-    const QSqlError error = db_.lastError();
-    const DbError failure = DbError::FromSql(error, "COMMIT");
-    if (!DialectOf(db_).IsConnectionLost(db_, failure))
+    const DbError failure = DbError::FromSql(*reply.Error, "COMMIT");
+    const bool lost = dialect.IsConnectionLost(db_, failure);
+    if (!lost && !reply.Committed)
         throw failure;
-    // The server may have committed before the link broke: nobody can tell from here.
+    // The server may have committed before the link broke, or committed without the
+    // confirmation that it is on disk: nobody can tell from here.
     active_ = false;
-    throw CommitUnknownError(DbError::FromSql(error), ReopenConnection(db_),
+    throw CommitUnknownError(DbError::FromSql(*reply.Error), !lost || ReopenConnection(db_),
                              "The connection was lost while saving. The changes may have been "
                              "saved: check before making them again.");
 }

@@ -1,6 +1,7 @@
 // The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
 // workstation leaves nothing behind, and a wait past the bound writes nothing.
 #include "db/PostingLock.h"
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
 #include "support/HeldPosting.h"
@@ -10,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -145,8 +147,8 @@ TEST(PostingLock, APostingRunsFewStatementsAndPreparesThemOnce)
     const long long before = StatementCount();
     PostMinimalVoucher(db, "ws1", wait, 1);
     // IsFree, the begin, the lock (PostgreSQL; SQLite's begin takes it), the lines; then the
-    // commit and, on PostgreSQL, the durable confirmation after the lock.
-    EXPECT_LE(StatementCount() - before, office.engine() == "pg" ? 5 : 4);
+    // commit, which on PostgreSQL carries the durable confirmation after the lock.
+    EXPECT_LE(StatementCount() - before, 4);
     EXPECT_EQ(Count(db, prepared), preparedBefore); // nothing prepared again
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 4);
 }
@@ -185,6 +187,28 @@ TEST(PostingLock, TheLockIsFreeWhileAPostingConfirmsItsCommit)
               (std::vector<SqlRow>{{"ws-held", 1}, {"ws-other", 2}}));
 }
 
+TEST(PostingLock, APostingWhoseTransactionFailedUnseenIsNeverTakenForSaved)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "only PostgreSQL ends a transaction at its first failed statement";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    try {
+        PostMinimalVoucher(db, "ws1", 1000, 1, 2, [&] {
+            // A statement of the driver's own fails without a word to the program (as freeing
+            // a statement the server no longer knows does), which ends the transaction.
+            QSqlQuery(db).exec("DEALLOCATE no_such_statement");
+        });
+        ADD_FAILURE() << "an ended transaction cannot be committed";
+    } catch (const CommitUnknownError& e) {
+        ADD_FAILURE() << "nothing was committed: " << e.Text().toStdString();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM PostingConfirm"), 0);
+    EXPECT_EQ(PostMinimalVoucher(db, "ws1", 1000, 1).VoucherNo, 2);
+}
+
 TEST(PostingLock, AWaitOfZeroGivesUpAtOnce)
 {
     OfficeFixture office;
@@ -211,4 +235,39 @@ TEST(PostingLock, AWaitThatRunsOutLeavesNoStatementOnTheServer)
     const long long before = Count(db, statements);
     EXPECT_THROW(PostingLock(db, "waiter", 100), PostingBusyError);
     EXPECT_EQ(Count(db, statements), before);
+}
+
+TEST(PostingLock, ConfirmationsKeepNoRowForAWorkstationGoneBeforeTheNextStart)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "the embedded store confirms nothing";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const auto confirmed = [&] {
+        QStringList workstations;
+        for (const SqlRow& r :
+             RowsSql(db, "SELECT Workstation FROM PostingConfirm ORDER BY Workstation"))
+            workstations << r.at(0).toString();
+        return workstations;
+    };
+    // Each start of the program is a workstation of its own, which posts and ends; the next
+    // start finds its session gone.
+    for (int start = 1; start <= 4; ++start) {
+        const QString name = QString("start%1").arg(start);
+        Session& workstation = office.OtherWorkstation(name);
+        PostMinimalVoucher(workstation.MainConnection(), name, 1000, 1);
+        EXPECT_EQ(confirmed(), QStringList{name});
+        CloseConnection(workstation.MainConnectionName());
+        QElapsedTimer t;
+        t.start();
+        while (ScalarSql(db, "SELECT count(*) FROM pg_stat_activity WHERE application_name = ?",
+                         {name})
+                       .toInt() > 0 &&
+               t.elapsed() < 10000)
+            QThread::msleep(20);
+    }
+    // A workstation at work keeps its row across another's start.
+    PostMinimalVoucher(office.OtherWorkstation("at-work").MainConnection(), "at-work", 1000, 1);
+    office.OtherWorkstation("start5");
+    EXPECT_EQ(confirmed(), QStringList{"at-work"});
 }
