@@ -7,6 +7,7 @@
 
 #include "db/ConnectionSettings.h"
 #include "db/LockedCommit.h"
+#include "db/WriterQueue.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -59,8 +60,10 @@ public:
     // The statement that begins a transaction that writes.
     virtual QString BeginWriteSql() const = 0;
     // Begins a transaction that writes. lockWaitMs >= 0 bounds the wait for another writer
-    // where the begin itself waits (SQLite); -1 keeps the connection's own wait.
-    virtual void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
+    // where the begin itself waits (SQLite); -1 keeps the connection's own wait. The turn
+    // given back (SQLite: in the queue of the file's writers) is held until the transaction
+    // ends.
+    virtual WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
     // Inside a transaction begun by BeginWrite: takes the program's lock of that key
     // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (0: only when
     // the lock is free at once; -1: no bound, whatever lock timeout the session carries). A

@@ -116,9 +116,10 @@ std::unique_ptr<Server> PostgresDialect::MakeServer(const ConnectionSettings& se
     return std::make_unique<PostgresServer>(settings, catalogConnection);
 }
 
-void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
+WriterTurn PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 {
     ExecSql(db, BeginWriteSql()); // BEGIN waits for nothing; the locks bound their own waits
+    return {};                    // the server queues the waiters of its locks itself
 }
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,

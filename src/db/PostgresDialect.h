@@ -37,7 +37,7 @@ public:
     bool NeedsLogin() const override { return true; }
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN"); }
-    void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
+    WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
     void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                              LockedCommit commit) const override;
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;

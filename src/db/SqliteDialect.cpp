@@ -42,11 +42,18 @@ std::unique_ptr<Server> SqliteDialect::MakeServer(const ConnectionSettings&, con
     return std::make_unique<SqliteServer>();
 }
 
-void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
+WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
 {
+    // The engine's own wait polls, so that a writer that comes back at once may take the lock
+    // again and again from those asleep: writers first wait for their turn in the file's
+    // queue. The engine's wait then keeps out only writers that do not queue.
+    std::optional<WriterTurn> turn =
+        TakeWriterTurn(db.databaseName(), lockWaitMs < 0 ? kBusyTimeoutMs : lockWaitMs);
+    if (!turn)
+        throw DbError("5", "database is locked");         // the engine's own busy error
     if (lockWaitMs < 0 || lockWaitMs == kBusyTimeoutMs) { // the connection's own wait
         ExecSql(db, BeginWriteSql());
-        return;
+        return std::move(*turn);
     }
     SetBusyTimeout(db, lockWaitMs);
     try {
@@ -56,6 +63,7 @@ void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
         throw;
     }
     SetBusyTimeout(db, kBusyTimeoutMs);
+    return std::move(*turn);
 }
 
 void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const

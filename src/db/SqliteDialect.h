@@ -23,7 +23,7 @@ public:
     bool NeedsLogin() const override { return false; }
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
-    void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
+    WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
     void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                              LockedCommit commit) const override;
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;

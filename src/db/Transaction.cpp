@@ -7,15 +7,21 @@
 
 #include <utility>
 
-Transaction::Transaction(const QSqlDatabase& db, int lockWaitMs) : db_(db)
+Transaction::Transaction(const QSqlDatabase& db, int lockWaitMs)
+    : db_(db), turn_(DialectOf(db_).BeginWrite(db_, lockWaitMs)), active_(true)
 {
-    DialectOf(db_).BeginWrite(db_, lockWaitMs);
-    active_ = true;
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
-    : db_(std::move(other.db_)), active_(std::exchange(other.active_, false))
+    : db_(std::move(other.db_)), turn_(std::move(other.turn_)),
+      active_(std::exchange(other.active_, false))
 {
+}
+
+void Transaction::End()
+{
+    active_ = false;
+    turn_ = WriterTurn();
 }
 
 Transaction::~Transaction()
@@ -31,14 +37,14 @@ void Transaction::Commit(LockedCommit commit)
     if (!db_.isOpen()) {
         // The link went before the commit was sent (the driver noticed it after the last
         // statement): the server has rolled the transaction back.
-        active_ = false;
+        End();
         throw ConnectionLostError(DbError("0", "the server ended the session"),
                                   ReopenConnection(db_));
     }
     const Dialect& dialect = DialectOf(db_);
     const CommitReply reply = dialect.Commit(db_, commit);
     if (!reply.Error) {
-        active_ = false;
+        End();
         return;
     }
     const DbError failure = DbError::FromSql(*reply.Error, "COMMIT");
@@ -47,7 +53,7 @@ void Transaction::Commit(LockedCommit commit)
         throw failure;
     // The server may have committed before the link broke, or committed without the
     // confirmation that it is on disk: nobody can tell from here.
-    active_ = false;
+    End();
     throw CommitUnknownError(DbError::FromSql(*reply.Error), !lost || ReopenConnection(db_),
                              "The connection was lost while saving. The changes may have been "
                              "saved: check before making them again.");
@@ -57,6 +63,6 @@ void Transaction::Rollback()
 {
     if (!active_)
         return;
-    active_ = false;
     db_.rollback();
+    End();
 }

@@ -1,11 +1,13 @@
-// A database transaction that issues its own begin from the dialect (SQLite: BEGIN IMMEDIATE,
-// so that a writer never fails at its first write after another connection committed;
-// PostgreSQL: BEGIN at READ COMMITTED) and rolls back unless committed. It ends with the
+// A database transaction that issues its own begin from the dialect (SQLite: its turn in the
+// queue of the file's writers, then BEGIN IMMEDIATE, so that a writer never fails at its first
+// write after another connection committed; PostgreSQL: BEGIN at READ COMMITTED) and rolls back
+// unless committed. It ends with the
 // dialect's commit (the driver's, or a posting's commit and confirmation sent together) or
 // QSqlDatabase::rollback(), and never mixes with QSqlDatabase::transaction().
 #pragma once
 
 #include "db/LockedCommit.h"
+#include "db/WriterQueue.h"
 
 #include <QSqlDatabase>
 
@@ -31,6 +33,10 @@ public:
     const QSqlDatabase& Db() const { return db_; }
 
 private:
+    // Ends the transaction's turn among the writers once it is committed or rolled back.
+    void End();
+
     QSqlDatabase db_;
+    WriterTurn turn_;
     bool active_ = false;
 };

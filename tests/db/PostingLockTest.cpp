@@ -1,15 +1,18 @@
-// The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
-// workstation leaves nothing behind, and a wait past the bound writes nothing.
+// The posting lock: one workstation posts at a time, waiting workstations are served in turn,
+// numbers stay unique and gap-free, a dead workstation leaves nothing behind, and a wait past
+// the bound writes nothing.
 #include "db/PostingLock.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
+#include "db/WriterQueue.h"
 #include "support/HeldPosting.h"
 #include "support/MinimalPosting.h"
 #include "support/OfficeFixture.h"
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QThread>
@@ -18,6 +21,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -124,6 +128,51 @@ TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
     EXPECT_EQ(waiting->exitCode(), 0) << waiting->readAllStandardError().constData();
     ExpectGapFree(office.Db(), 3, 2);
     EXPECT_TRUE(IsPostingFree(office.Db()));
+}
+
+TEST(PostingLock, WaitingWorkstationsAreServedInTheOrderTheyAsked)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server serves the waiters of its own lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    // The queue's counter of tickets, at the start of its file: a waiter has asked once it
+    // took one.
+    const QString queue = WriterQueueFile(office.Db().databaseName());
+    const auto tickets = [&] {
+        QFile file(queue);
+        qint64 taken = 0;
+        if (file.open(QIODevice::ReadOnly))
+            file.read(reinterpret_cast<char*>(&taken), sizeof taken);
+        return taken;
+    };
+    auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*holder, "locked");
+    std::vector<std::unique_ptr<QProcess>> waiting;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 before = tickets();
+        waiting.push_back(StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000}));
+        QElapsedTimer t;
+        t.start();
+        while (tickets() == before && t.elapsed() < 20000)
+            QThread::msleep(10);
+        ASSERT_GT(tickets(), before) << "ws" << i << " never asked";
+    }
+    // A waiter killed in the middle of the queue holds up nobody after it, nor does the
+    // holder killed with the lock.
+    KillWorker(*waiting[2]);
+    KillWorker(*holder);
+    QList<int> served;
+    for (int i : {0, 1, 3, 4}) {
+        QProcess& w = *waiting[i];
+        ASSERT_TRUE(w.waitForFinished(30000));
+        EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().constData();
+        served << QString::fromLatin1(w.readAllStandardOutput())
+                      .section(QLatin1Char(' '), 1)
+                      .trimmed()
+                      .toInt();
+    }
+    EXPECT_EQ(served, (QList<int>{2, 3, 4, 5}));
+    ExpectGapFree(office.Db(), 4, 2);
 }
 
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
