@@ -6,13 +6,21 @@
 // counts the vouchers from the books at the end: the total over the wall-clock time from the
 // start to the end of the last posting. Right after, one connection of the same books makes
 // bare durable commits (a one-row insert in its own transaction) for as long: the floor that no
-// save can go below. Counters:
+// save can go below. One workstation on PostgreSQL posts twice, first with the lock held
+// through the commit's flush ("lock-through-flush", the posting's commit before the lock was
+// freed early), then as the program does. On the embedded store, eight workstations then post
+// 1,000 vouchers each, all at once, every posting timed on its own. Counters:
 //   vouchers/s  every workstation's vouchers together, per second of the wall clock;
 //   commits/s   the bare commits of one connection per second;
 //   ratio       commits/s over vouchers/s: what a voucher costs in bare commits (aim with one
 //               workstation: 2.5 at most);
 //   x1          vouchers/s over one workstation's on the same books (aim with four: 1.2 at
-//               least on a fast disk, 2.5 when a flush costs 2 ms or more).
+//               least on a fast disk, 2.5 when a flush costs 2 ms or more);
+//   x_flush     one workstation's vouchers/s over the same with the lock held through the
+//               flush (aim: 1 at least);
+//   slowest_ms, median_ms, refused  (the embedded store's round of many workstations) the
+//               slowest and the median posting, and the postings refused as busy (aim: under
+//               1,000 ms and none).
 //
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
@@ -20,7 +28,8 @@
 // BENCH_SECONDS (length of a round, default 3), BENCH_PG_COMMIT_DELAY_US (a slow disk: every
 // connection of the benchmark sets commit_delay to that many microseconds and commit_siblings
 // to 0, so that each flush to disk first waits that long; needs fsync on and a superuser
-// login). Books are generated once and kept for later runs.
+// login), BENCH_EMBEDDED_WORKSTATIONS and BENCH_EMBEDDED_POSTINGS (the embedded store's round
+// of many workstations, default 8 and 1000). Books are generated once and kept for later runs.
 #include "BenchSupport.h"
 #include "SyntheticBooks.h"
 #include "core/AppFolder.h"
@@ -47,6 +56,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <latch>
 #include <map>
 #include <mutex>
@@ -73,10 +83,12 @@ std::mutex connectionsMutex;
 // branch 1, the books' last fiscal year) and the two-line journal voucher it saves.
 class Workstation {
 public:
-    Workstation(const QString& name, const ConnectionSettings& books)
+    Workstation(const QString& name, const ConnectionSettings& books,
+                LockedCommit commit = LockedCommit::FlushAfterRelease)
     {
         Session& s = session_;
         SetBenchLogin(s, name, books);
+        s.PostingCommit = commit;
         {
             std::lock_guard lock(connectionsMutex);
             s.OpenMainConnection(); // with the program's own steps, as at a start
@@ -179,10 +191,10 @@ long long VouchersAbove(const QSqlDatabase& db, int fyear, long long number)
         .toLongLong();
 }
 
-// One round: `count` workstations post together for `seconds`. Gives vouchers per second of
-// the wall clock, counted from the books.
+// One round: `count` workstations post together for `seconds`, their commits as `commit`.
+// Gives vouchers per second of the wall clock, counted from the books.
 double PostTogether(const ConnectionSettings& books, int count, double seconds,
-                    const QSqlDatabase& counter, int fyear)
+                    const QSqlDatabase& counter, int fyear, LockedCommit commit)
 {
     std::latch ready(count);
     std::latch go(1);
@@ -194,7 +206,7 @@ double PostTogether(const ConnectionSettings& books, int count, double seconds,
         threads.emplace_back([&, i] {
             bool counted = false;
             try {
-                Workstation w(QString("bench-ws%1").arg(i), books);
+                Workstation w(QString("bench-ws%1").arg(i), books, commit);
                 w.PostOneVoucher(); // its statements prepared, its working date kept
                 ready.count_down();
                 counted = true;
@@ -229,6 +241,72 @@ double PostTogether(const ConnectionSettings& books, int count, double seconds,
     return double(VouchersAbove(counter, fyear, before)) / wall;
 }
 
+// A round of many workstations that each post `each` vouchers, all starting together, every
+// posting timed on its own: how long the unluckiest waited, and whether any was refused.
+struct TimedRound {
+    double VouchersPerSecond = 0;
+    double SlowestMs = 0;
+    double MedianMs = 0;
+    int Refused = 0;
+};
+
+TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
+{
+    std::latch ready(count);
+    std::latch go(1);
+    std::vector<std::vector<double>> times(count);
+    std::vector<int> refused(count, 0);
+    std::vector<QString> errors(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            bool counted = false;
+            try {
+                Workstation w(QString("bench-ws%1").arg(i), books);
+                w.PostOneVoucher();
+                ready.count_down();
+                counted = true;
+                go.wait();
+                for (int n = 0; n < each; ++n) {
+                    const Clock::time_point start = Clock::now();
+                    try {
+                        w.PostOneVoucher();
+                    } catch (const PostingBusyError&) {
+                        ++refused[i];
+                    }
+                    times[i].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                }
+            } catch (const DbError& e) {
+                errors[i] = e.Text();
+            } catch (const std::exception& e) {
+                errors[i] = QString::fromUtf8(e.what());
+            }
+            if (!counted)
+                ready.count_down();
+        });
+    ready.wait();
+    const Clock::time_point start = Clock::now();
+    go.count_down();
+    for (std::thread& t : threads)
+        t.join();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    for (const QString& e : errors)
+        if (!e.isEmpty())
+            throw DbError("0", e);
+    TimedRound round;
+    std::vector<double> all;
+    for (int i = 0; i < count; ++i) {
+        all.insert(all.end(), times[i].begin(), times[i].end());
+        round.Refused += refused[i];
+    }
+    std::sort(all.begin(), all.end());
+    round.SlowestMs = all.back();
+    round.MedianMs = all[all.size() / 2];
+    round.VouchersPerSecond = double(all.size() - round.Refused) / wall;
+    return round;
+}
+
 // One workstation's rate per books, for the speed-up of the rounds after it.
 std::map<QString, double>& OneWorkstationRates()
 {
@@ -236,24 +314,58 @@ std::map<QString, double>& OneWorkstationRates()
     return rates;
 }
 
-void PostVouchers(benchmark::State& state, ConnectionSettings books, int workstations)
+// One workstation's rate per books and commit, for the speed-up of the rounds after it.
+double& OneWorkstationRate(const ConnectionSettings& books, LockedCommit commit)
+{
+    return OneWorkstationRates()[books.Server + '/' + books.Database +
+                                 (commit == LockedCommit::Durable ? "/durable" : "")];
+}
+
+void PostVouchers(benchmark::State& state, ConnectionSettings books, int workstations,
+                  LockedCommit commit)
 {
     const double seconds = BenchEnv("BENCH_SECONDS", "3").toDouble();
     try {
         Workstation counter("bench-counter", books);
         for (auto _ : state) {
             const double vouchers =
-                PostTogether(books, workstations, seconds, counter.Db(), counter.Fyear());
+                PostTogether(books, workstations, seconds, counter.Db(), counter.Fyear(), commit);
             const double commits = BareCommitRate(counter.Db(), seconds);
             state.SetIterationTime(seconds);
             state.counters["vouchers/s"] = vouchers;
             state.counters["commits/s"] = commits;
             state.counters["ratio"] = commits / vouchers;
-            const QString key = books.Server + '/' + books.Database;
-            if (workstations == 1)
-                OneWorkstationRates()[key] = vouchers;
-            if (OneWorkstationRates().count(key))
-                state.counters["x1"] = vouchers / OneWorkstationRates()[key];
+            if (commit == LockedCommit::Durable) {
+                OneWorkstationRate(books, commit) = vouchers;
+                continue;
+            }
+            double& one = OneWorkstationRate(books, commit);
+            if (workstations == 1) {
+                one = vouchers;
+                if (const double flush = OneWorkstationRate(books, LockedCommit::Durable);
+                    flush > 0)
+                    state.counters["x_flush"] = vouchers / flush;
+            }
+            if (one > 0)
+                state.counters["x1"] = vouchers / one;
+        }
+    } catch (const DbError& e) {
+        state.SkipWithError(qPrintable(e.Text()));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workstations, int each)
+{
+    try {
+        for (auto _ : state) {
+            const TimedRound round = PostEachTimed(books, workstations, each);
+            state.SetIterationTime(double(workstations) * each / round.VouchersPerSecond);
+            state.counters["vouchers/s"] = round.VouchersPerSecond;
+            state.counters["slowest_ms"] = round.SlowestMs;
+            state.counters["median_ms"] = round.MedianMs;
+            state.counters["refused"] = round.Refused;
         }
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
@@ -285,13 +397,32 @@ ConnectionSettings PrepareBooks(const ConnectionSettings& server, long long line
 void Register(const QString& engine, const ConnectionSettings& books, long long lines,
               const QList<int>& workstations)
 {
-    for (const int n : workstations)
+    const auto add = [&](const QString& name, std::function<void(benchmark::State&)> run) {
         benchmark::RegisterBenchmark(
-            qPrintable(QString("Post/%1/%2/workstations:%3").arg(engine).arg(lines).arg(n)),
-            PostVouchers, books, n)
+            qPrintable(QString("Post/%1/%2/workstations:%3").arg(engine).arg(lines).arg(name)),
+            [run](benchmark::State& state) { run(state); })
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
+    };
+    if (engine == "pg") {
+        if (workstations.contains(1))
+            add("1/lock-through-flush", [books](benchmark::State& state) {
+                PostVouchers(state, books, 1, LockedCommit::Durable);
+            });
+        for (const int n : workstations)
+            add(QString::number(n), [books, n](benchmark::State& state) {
+                PostVouchers(state, books, n, LockedCommit::FlushAfterRelease);
+            });
+        return;
+    }
+    add("1", [books](benchmark::State& state) {
+        PostVouchers(state, books, 1, LockedCommit::FlushAfterRelease);
+    });
+    const int many = BenchEnv("BENCH_EMBEDDED_WORKSTATIONS", "8").toInt();
+    const int each = BenchEnv("BENCH_EMBEDDED_POSTINGS", "1000").toInt();
+    add(QString("%1x%2").arg(many).arg(each),
+        [books, many, each](benchmark::State& state) { PostManyTimed(state, books, many, each); });
 }
 
 } // namespace
@@ -304,7 +435,6 @@ int main(int argc, char** argv)
     return RunBenchmarks([&] {
         for (const long long lines : BenchSizes())
             for (const BenchServer& server : BenchServers())
-                Register(server.Engine, PrepareBooks(server.Settings, lines), lines,
-                         server.Engine == "pg" ? workstations : QList<int>{1});
+                Register(server.Engine, PrepareBooks(server.Settings, lines), lines, workstations);
     });
 }

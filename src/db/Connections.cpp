@@ -9,43 +9,91 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
+#include <QSqlDriver>
 #include <QSysInfo>
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace {
 
-// Connections whose link was lost and that could not be opened again at once. A worker
-// thread opens and closes a connection of its own too, so the set is guarded.
-class LostConnectionSet {
+// The connections the program has opened and not closed, by name: the driver each one runs
+// on, and whether the loss of its link has been told (a ConnectionLostError was thrown) while
+// it could not be opened again. A connection of the list that is found closed has lost its
+// link, on whatever path the driver noticed it. A worker thread opens and closes a connection
+// of its own too, so the list is guarded.
+class OpenConnectionList {
 public:
-    void insert(const QString& name)
+    void Opened(const QString& name, const QSqlDriver* driver)
     {
         std::lock_guard lock(mutex_);
-        names_.insert(name);
+        entries_.insert(name, {driver, false});
     }
-    void remove(const QString& name)
+    void Closed(const QString& name)
     {
         std::lock_guard lock(mutex_);
-        names_.remove(name);
+        entries_.remove(name);
     }
-    bool contains(const QString& name) const
+    void SetLossTold(const QString& name, bool told)
     {
         std::lock_guard lock(mutex_);
-        return names_.contains(name);
+        if (const auto e = entries_.find(name); e != entries_.end())
+            e->LossTold = told;
+    }
+    // None when the program did not open the connection or has closed it.
+    std::optional<bool> LossTold(const QString& name) const
+    {
+        std::lock_guard lock(mutex_);
+        const auto e = entries_.find(name);
+        return e == entries_.end() ? std::nullopt : std::optional<bool>(e->LossTold);
+    }
+    QString NameOf(const QSqlDriver* driver) const
+    {
+        std::lock_guard lock(mutex_);
+        for (auto e = entries_.begin(); e != entries_.end(); ++e)
+            if (e->Driver == driver)
+                return e.key();
+        return {};
     }
 
 private:
+    struct Entry {
+        const QSqlDriver* Driver;
+        bool LossTold;
+    };
     mutable std::mutex mutex_;
-    QSet<QString> names_;
+    QHash<QString, Entry> entries_;
 };
 
-LostConnectionSet& LostConnections()
+OpenConnectionList& OpenConnections()
 {
-    static LostConnectionSet names;
-    return names;
+    static OpenConnectionList list;
+    return list;
+}
+
+// Opens a connection made by AddConnection, or one closed before, with the settings and
+// options it was given. QPSQL's open succeeds when the server answered the connection even if
+// the link broke during the driver's own settings right after, so the connection must be open
+// afterwards too.
+bool OpenHandle(QSqlDatabase& handle)
+{
+    return handle.open() && handle.isOpen();
+}
+
+// Opens a connection again after its link was lost: none when it is open, else the error that
+// says why not.
+std::optional<DbError> Reopen(const QSqlDatabase& db)
+{
+    QSqlDatabase handle = db; // the same connection: its settings and options stay
+    StatementCache::Clear(db.connectionName()); // the server's session kept them
+    handle.close();
+    const bool reopened = OpenHandle(handle);
+    OpenConnections().SetLossTold(db.connectionName(), !reopened);
+    if (reopened)
+        return std::nullopt;
+    return DbError::FromSql(handle.lastError());
 }
 
 void ApplySqliteSettings(const QSqlDatabase& db)
@@ -102,10 +150,14 @@ QSqlDatabase AddConnection(const QString& driver, const QString& connectionName)
 
 void OpenAddedConnection(QSqlDatabase& db)
 {
-    if (db.open())
+    if (OpenHandle(db)) {
+        OpenConnections().Opened(db.connectionName(), db.driver());
         return;
+    }
     const QString connectionName = db.connectionName();
-    const DbError error = DbError::FromSql(db.lastError());
+    const DbError error = db.lastError().isValid()
+                              ? DbError::FromSql(db.lastError())
+                              : DbError("0", "The server closed the connection as it opened");
     db = QSqlDatabase();
     CloseConnection(connectionName);
     throw error;
@@ -120,7 +172,7 @@ QString UniqueConnectionName(const QString& stem)
 void CloseConnection(const QString& connectionName)
 {
     StatementCache::Clear(connectionName); // its queries end before the connection
-    LostConnections().remove(connectionName);
+    OpenConnections().Closed(connectionName);
     if (!QSqlDatabase::contains(connectionName))
         return;
     {
@@ -133,21 +185,36 @@ void CloseConnection(const QString& connectionName)
 
 bool ReopenConnection(const QSqlDatabase& db)
 {
-    QSqlDatabase handle = db; // the same connection: its settings and options stay
-    StatementCache::Clear(db.connectionName()); // the server's session kept them
-    handle.close();
-    if (handle.open()) {
-        LostConnections().remove(db.connectionName());
-        return true;
-    }
-    LostConnections().insert(db.connectionName());
-    return false;
+    return !Reopen(db);
 }
 
-bool ReopenIfLost(const QSqlDatabase& db)
+void EnsureOpen(const QSqlDatabase& db)
 {
-    return db.isValid() && !db.isOpen() && LostConnections().contains(db.connectionName()) &&
-           ReopenConnection(db);
+    if (db.isValid() && db.isOpen())
+        return;
+    const std::optional<bool> told =
+        db.isValid() ? OpenConnections().LossTold(db.connectionName()) : std::nullopt;
+    if (!told)
+        throw DbError("0", "The database connection is not open");
+    if (*told) {
+        // The user knows: open it again quietly, or say that the server is still away.
+        if (const std::optional<DbError> failure = Reopen(db))
+            throw DbError(failure->Number(), "The database server cannot be reached (" +
+                                                 failure->Description() +
+                                                 "). The connection is opened again at the next "
+                                                 "step, or with Refresh (F5).");
+        return;
+    }
+    // The driver found the link gone while no statement was looking (freeing a statement,
+    // reading past a result, a rollback): whatever was under way on the connection is gone
+    // with its session, so the statement does not run, and the user is told once.
+    throw ConnectionLostError(DbError("0", "the server ended the session"), ReopenConnection(db));
+}
+
+QSqlDatabase ConnectionOfDriver(const QSqlDriver* driver)
+{
+    const QString name = OpenConnections().NameOf(driver);
+    return name.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(name, false);
 }
 
 QString DefaultWorkstationId()

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlDriver;
+
 // Wait of an ordinary statement for a lock held by another workstation.
 constexpr int kBusyTimeoutMs = 10000;
 
@@ -43,12 +45,20 @@ QString UniqueConnectionName(const QString& stem);
 void CloseConnection(const QString& connectionName);
 
 // Opens a connection whose link to the server was lost again, with the settings and options
-// it was first opened with. False when the server cannot be reached: the connection stays
-// closed and ReopenIfLost tries again.
+// it was first opened with; the caller tells the user of the loss (ConnectionLostError).
+// False when the server cannot be reached: the connection stays closed, and its next
+// statement opens it (EnsureOpen).
 bool ReopenConnection(const QSqlDatabase& db);
-// Opens a connection again whose reopening failed before; false when it was not lost or still
-// cannot be opened. Every statement tries this first (db/Sql.h).
-bool ReopenIfLost(const QSqlDatabase& db);
+// Before every statement (db/Sql.h): throws DbError unless db is open. A connection the
+// program opened and has not closed that is found closed has lost its link, whichever path
+// of the driver noticed it; it is opened again here. When its loss has not been told, the
+// statement does not run (a transaction under way went with the session): throws
+// ConnectionLostError, once. When it has been told, the statement runs on the connection
+// opened again, or DbError says that the server still cannot be reached.
+void EnsureOpen(const QSqlDatabase& db);
+// The open connection of the program that runs on that driver (a query's), on the calling
+// thread; invalid when there is none.
+QSqlDatabase ConnectionOfDriver(const QSqlDriver* driver);
 
 // This process's workstation id (host and process), which its server connections carry
 // unless their settings name another.

@@ -22,8 +22,11 @@ QString EngineMessage(const QSqlError& error, const QString& number)
     static const QRegularExpression severity("^(ERROR|FATAL|PANIC):\\s+");
     static const QRegularExpression statementLine("^(LINE \\d+:|QUERY:|CONTEXT:|\\s*\\^\\s*$)");
     QString text = error.databaseText().trimmed();
+    // QPSQL appends the SQLSTATE, or "()" to an error of libpq's own, which has none.
     if (text.endsWith('(' + number + ')'))
         text.chop(number.size() + 2);
+    else if (error.nativeErrorCode().isEmpty() && text.endsWith("()"))
+        text.chop(2);
     QStringList kept;
     for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
         if (!statementLine.match(line).hasMatch())

@@ -10,6 +10,14 @@ const SqliteDialect sqliteDialect;
 const PostgresDialect postgresDialect;
 } // namespace
 
+CommitReply DriverCommit(const QSqlDatabase& db)
+{
+    QSqlDatabase handle = db;
+    if (handle.commit())
+        return {true, std::nullopt};
+    return {false, handle.lastError()};
+}
+
 const Dialect& DialectOf(const QSqlDatabase& db)
 {
     if (db.driverName() == "QPSQL")

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "db/ConnectionSettings.h"
+#include "db/LockedCommit.h"
+#include "db/WriterQueue.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <memory>
@@ -16,14 +19,13 @@
 class DbError;
 class Server;
 
-// When the commit of a transaction that holds one of the program's locks waits for the disk.
-// Durable: the commit returns once it is on disk, and only then frees the lock. FlushAfterRelease
-// (the posting lock): where the engine can defer the flush, the commit frees the lock at once
-// and reaches the disk later, in the order of the log, so the next holder need not wait for the
-// flush; Dialect::ConfirmDurable then waits for it outside the lock, before anybody is told that
-// the transaction was saved. A server that dies in between loses only such unconfirmed
-// commits, and with them every commit after them: the numbers they took are taken again.
-enum class LockedCommit { Durable, FlushAfterRelease };
+// How a commit sent to the engine ended: whether the transaction was committed, and the error
+// that stopped the commit or the confirmation after it (none when everything went through).
+// An error with Committed false may still hide a commit when the link was lost.
+struct CommitReply {
+    bool Committed = false;
+    std::optional<QSqlError> Error;
+};
 
 class Dialect {
 public:
@@ -58,8 +60,10 @@ public:
     // The statement that begins a transaction that writes.
     virtual QString BeginWriteSql() const = 0;
     // Begins a transaction that writes. lockWaitMs >= 0 bounds the wait for another writer
-    // where the begin itself waits (SQLite); -1 keeps the connection's own wait.
-    virtual void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
+    // where the begin itself waits (SQLite); -1 keeps the connection's own wait. The turn
+    // given back (SQLite: in the queue of the file's writers) is held until the transaction
+    // ends.
+    virtual WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const = 0;
     // Inside a transaction begun by BeginWrite: takes the program's lock of that key
     // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (0: only when
     // the lock is free at once; -1: no bound, whatever lock timeout the session carries). A
@@ -67,13 +71,21 @@ public:
     // waits for the disk before it frees the lock (LockedCommit).
     virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                                      LockedCommit commit) const = 0;
-    // After the commit of a transaction whose lock was taken with FlushAfterRelease: returns
-    // once that commit is on disk. PostgreSQL writes one row (the workstation's own row of
-    // PostingConfirm) in a durable transaction of its own: its commit flushes the log up to
-    // its own record, past every commit before it (a transaction that writes nothing would
-    // flush nothing). The embedded store's commits are durable already: nothing to do. Throws
-    // DbError; a lost link throws ConnectionLostError.
-    virtual void ConfirmDurable(const QSqlDatabase& db) const = 0;
+    // Commits the transaction begun by BeginWrite; `commit` is how its lock was taken.
+    // Durable: the engine's own commit. FlushAfterRelease: returns only once the commit is on
+    // disk. PostgreSQL sends the commit and a durable confirmation together, one round trip for
+    // both: after the COMMIT, one statement in a synchronous transaction of its own counts up
+    // the row of the workstation the connection names in PostingConfirm; its commit flushes
+    // the log up to its own record, past every commit before it (a transaction that writes
+    // nothing would flush nothing). The embedded store's commits are durable already.
+    virtual CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const = 0;
+    // Forgets the durable confirmations' rows (Commit) of workstations that have no
+    // session on the server any more. Each start of the program is a workstation of its own
+    // (host and process), so without this the books would keep a row for every start; run at
+    // every opening of the office books, it keeps one for each workstation at work since the
+    // last opening. A row removed under a workstation that is reconnecting comes back with its
+    // next confirmation. The embedded store keeps none.
+    virtual void ForgetGoneWorkstations(const QSqlDatabase& db) const = 0;
     // True when no connection holds the lock of that key; asks without waiting.
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
     // True for the error of a lock wait that ran out.
@@ -121,6 +133,10 @@ public:
     // integer). Null stays Null.
     virtual QString NumberTextSql(const QString& expression) const = 0;
 };
+
+// The engine's own commit through the driver, which also takes a COMMIT that the server
+// answered by rolling back (a transaction a failed statement ended) for a failure.
+CommitReply DriverCommit(const QSqlDatabase& db);
 
 // The dialect of an open connection.
 const Dialect& DialectOf(const QSqlDatabase& db);

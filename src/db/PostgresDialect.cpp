@@ -116,9 +116,10 @@ std::unique_ptr<Server> PostgresDialect::MakeServer(const ConnectionSettings& se
     return std::make_unique<PostgresServer>(settings, catalogConnection);
 }
 
-void PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
+WriterTurn PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 {
     ExecSql(db, BeginWriteSql()); // BEGIN waits for nothing; the locks bound their own waits
+    return {};                    // the server queues the waiters of its locks itself
 }
 
 void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
@@ -145,16 +146,42 @@ void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int w
         {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0"), kAdvisoryLockSpace, key});
 }
 
-void PostgresDialect::ConfirmDurable(const QSqlDatabase& db) const
+CommitReply PostgresDialect::Commit(const QSqlDatabase& db, LockedCommit commit) const
 {
-    // One statement outside any transaction, so one round trip: its own transaction, durable
-    // (synchronous_commit on for it alone, set before the row is written), writes the row of
-    // the workstation the connection names, so that workstations never wait for each other's
-    // row.
-    RunSql(db, "INSERT INTO PostingConfirm (Workstation, Confirmed) "
-               "SELECT current_setting('application_name'), 1 "
-               "FROM (SELECT set_config('synchronous_commit', 'on', true)) AS durable "
-               "ON CONFLICT (Workstation) DO UPDATE SET Confirmed = PostingConfirm.Confirmed + 1");
+    if (commit == LockedCommit::Durable)
+        return DriverCommit(db);
+    // One round trip: the server runs the statements in order, stops at the first that fails
+    // and sends their results one after the other. The first fails in a transaction that a
+    // failed statement has aborted (whose COMMIT would answer only that it rolled back, which
+    // a query cannot tell from a commit), so that such a transaction is never taken for saved.
+    // The confirmation after the COMMIT is a transaction of its own, durable by its own
+    // statement whatever the session says; it writes the row of the workstation that the
+    // connection names, so that workstations never wait for each other's row.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const auto failure = [&q] {
+        return q.lastError().isValid()
+                   ? q.lastError()
+                   : QSqlError("", "The server gave no answer", QSqlError::ConnectionError);
+    };
+    if (!q.exec("SET LOCAL synchronous_commit TO off; COMMIT; "
+                "INSERT INTO PostingConfirm (Workstation, Confirmed) "
+                "SELECT current_setting('application_name'), 1 "
+                "FROM (SELECT set_config('synchronous_commit', 'on', true)) AS durable "
+                "ON CONFLICT (Workstation) DO UPDATE SET Confirmed = PostingConfirm.Confirmed + "
+                "1") ||
+        !q.nextResult())
+        return {false, failure()};
+    if (!q.nextResult())
+        return {true, failure()};
+    return {true, std::nullopt};
+}
+
+void PostgresDialect::ForgetGoneWorkstations(const QSqlDatabase& db) const
+{
+    // Every login may read the application_name of every session (as the lock's holder is).
+    RunSql(db, "DELETE FROM PostingConfirm WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a "
+               "WHERE a.application_name = PostingConfirm.Workstation)");
 }
 
 bool PostgresDialect::IsLockFree(const QSqlDatabase& db, int key) const

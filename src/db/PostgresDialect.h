@@ -37,10 +37,11 @@ public:
     bool NeedsLogin() const override { return true; }
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN"); }
-    void BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
+    WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
     void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                              LockedCommit commit) const override;
-    void ConfirmDurable(const QSqlDatabase& db) const override;
+    CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
+    void ForgetGoneWorkstations(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;

@@ -23,14 +23,14 @@ bool HasLockRow(const QSqlDatabase& db)
 // Looks for a lock row before the lock is taken, so that the lock is held only while the
 // posting numbers and writes (an older copy never takes the engine's lock: the row is all
 // that keeps the two apart, before the lock or after it).
-Transaction BeginPosting(const QSqlDatabase& db, int waitMs)
+Transaction BeginPosting(const QSqlDatabase& db, int waitMs, LockedCommit commit)
 {
     if (HasLockRow(db))
         throw PostingBusyError("0");
     const Dialect& dialect = DialectOf(db);
     try {
         Transaction tx(db, waitMs);
-        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, LockedCommit::FlushAfterRelease);
+        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, commit);
         return tx;
     } catch (const DbError& e) {
         if (dialect.IsBusyError(e))
@@ -64,28 +64,22 @@ std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
     return DialectOf(db).LockHolder(db, kPostingLockKey);
 }
 
-PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs)
-    : tx_(BeginPosting(db, waitMs))
+PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs, LockedCommit commit)
+    : commit_(commit), tx_(BeginPosting(db, waitMs, commit))
 {
 }
 
 PostingLock::PostingLock(const Session& session)
-    : PostingLock(session.MainConnection(), session.WorkstationId, session.PostingLockWaitMs)
+    : PostingLock(session.MainConnection(), session.WorkstationId, session.PostingLockWaitMs,
+                  session.PostingCommit)
 {
 }
 
 void PostingLock::Commit()
 {
     try {
-        tx_.Commit();
+        tx_.Commit(commit_);
     } catch (const CommitUnknownError& e) {
         throw CommitUnknownError(e, kPostingUnknownMessage);
-    }
-    // Committed, but maybe not yet on disk: a server that died now would lose it. Whatever
-    // stops the confirmation (above all a lost link) leaves the same doubt.
-    try {
-        DialectOf(Db()).ConfirmDurable(Db());
-    } catch (const DbError& e) {
-        throw CommitUnknownError(e, Db().isOpen(), kPostingUnknownMessage);
     }
 }

@@ -13,7 +13,8 @@
 //
 // On PostgreSQL the commit frees the lock before its flush to disk, so that the next
 // workstation numbers its voucher while this one's flush runs (LockedCommit in
-// db/Dialect.h); Commit returns only after a durable confirmation outside the lock. The log
+// db/Dialect.h); Commit returns only after a durable confirmation outside the lock, sent in
+// the same round trip as the commit. The log
 // reaches the disk in order, so a server that dies before the confirmation loses only
 // vouchers nobody was told were saved, with every voucher after them: the numbers stay
 // gap-free and are taken again.
@@ -44,9 +45,11 @@ public:
     // Begins the posting transaction and takes the lock, waiting at most waitMs for another
     // workstation. Throws PostingBusyError when the lock cannot be had (nothing is written),
     // DbError on other failures. The holder is named by the connection's workstation (its
-    // settings' Workstation); `holder` stays for the callers and is not written.
-    PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs);
-    // The session's MainConnection, workstation id and wait.
+    // settings' Workstation); `holder` stays for the callers and is not written. `commit`:
+    // whether the commit frees the lock before its flush (LockedCommit in db/Dialect.h).
+    PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs,
+                LockedCommit commit = LockedCommit::FlushAfterRelease);
+    // The session's MainConnection, workstation id, wait and commit.
     explicit PostingLock(const Session& session);
     ~PostingLock() = default;
 
@@ -58,5 +61,6 @@ public:
     const QSqlDatabase& Db() const { return tx_.Db(); }
 
 private:
+    LockedCommit commit_;
     Transaction tx_;
 };

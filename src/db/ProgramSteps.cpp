@@ -79,13 +79,13 @@ std::optional<int> RecordedProgramStep(const QSqlDatabase& db)
     }
 }
 
-void UpgradeProgramSchema(const QSqlDatabase& db, const ProgramStepProbe& probe)
+bool UpgradeProgramSchema(const QSqlDatabase& db, const ProgramStepProbe& probe)
 {
     const std::optional<int> recorded = RecordedProgramStep(db);
     if (recorded && *recorded >= LatestProgramStep())
-        return;
+        return true;
     if (!recorded && !IsTableExist(db, "Master"))
-        return; // not office books yet: the starting schema brings everything
+        return false; // not office books yet: the starting schema brings everything
     for (const ProgramStep& step : ProgramSteps()) {
         if (step.Number <= recorded.value_or(0))
             continue;
@@ -100,4 +100,5 @@ void UpgradeProgramSchema(const QSqlDatabase& db, const ProgramStepProbe& probe)
         RunSql(db, "UPDATE " + kProgramSchemaTable + " SET Step = ?", {step.Number});
         tx.Commit();
     }
+    return true;
 }

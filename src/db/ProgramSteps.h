@@ -31,9 +31,10 @@ using ProgramStepProbe = std::function<void(int step)>;
 
 // Runs, each in one transaction under the schema lock, the steps the books have not had and
 // records each one as it commits (creating ProgramSchema when missing). A database without
-// the office's tables is left alone: the starting schema gives it everything at the latest
-// step. Runs outside any transaction. Throws DbError; a failed step leaves nothing behind.
-void UpgradeProgramSchema(const QSqlDatabase& db, const ProgramStepProbe& probe = {});
+// the office's tables is left alone (false): the starting schema gives it everything at the
+// latest step. Runs outside any transaction. Throws DbError; a failed step leaves nothing
+// behind.
+bool UpgradeProgramSchema(const QSqlDatabase& db, const ProgramStepProbe& probe = {});
 
 // The step recorded in ProgramSchema (0 when it has no row); none when the table is missing.
 std::optional<int> RecordedProgramStep(const QSqlDatabase& db);

@@ -57,7 +57,9 @@ void Session::OpenMainConnection(const QString& database)
 {
     ConnectionSettings settings = Settings();
     settings.Database = database;
-    UpgradeProgramSchema(OpenOfficeConnection(MainConnectionName(), settings));
+    const QSqlDatabase db = OpenOfficeConnection(MainConnectionName(), settings);
+    if (UpgradeProgramSchema(db))
+        DialectOf(db).ForgetGoneWorkstations(db);
     SqlDatabase = database;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "db/ConnectionSettings.h"
+#include "db/LockedCommit.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -38,8 +39,9 @@ struct Session {
 
     // Replaces MainConnection by a new connection on SqlDatabase and runs the program's own
     // upgrade steps on it (db/ProgramSteps.h) before anything else reads the books: every
-    // opening of the office books (server setting, login, Refresh) comes through here.
-    // Throws DbError.
+    // opening of the office books (server setting, login, Refresh) comes through here. It
+    // also forgets what the books keep of workstations gone since (Dialect::
+    // ForgetGoneWorkstations). Throws DbError.
     void OpenMainConnection();
     // The same on that database, which becomes SqlDatabase once its connection is open.
     void OpenMainConnection(const QString& database);
@@ -103,6 +105,10 @@ struct Session {
 
     // How long a posting waits for another workstation's posting before it gives up.
     int PostingLockWaitMs = 10000;
+    // How a posting's commit meets the disk (LockedCommit in db/Dialect.h): the program frees
+    // the posting lock before the flush and confirms the flush after; Durable holds the lock
+    // through it, for comparison.
+    LockedCommit PostingCommit = LockedCommit::FlushAfterRelease;
     // Identifies this workstation's posting in IsFree and its server connections to others
     // (host and process).
     QString WorkstationId;

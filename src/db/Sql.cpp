@@ -16,13 +16,6 @@
 namespace {
 std::atomic<long long> statementCounter{0};
 
-void CheckOpen(const QSqlDatabase& db)
-{
-    ReopenIfLost(db);
-    if (!db.isValid() || !db.isOpen())
-        throw DbError("0", "The database connection is not open");
-}
-
 // A failed statement's error. It keeps the failed query until the error is destroyed, that
 // is after the transaction that the error unwinds has rolled back (PostgreSQL frees the
 // statement only then). A lost link is opened again before the error is thrown, so that the
@@ -54,7 +47,7 @@ void CheckBindable(const SqlParams& params)
 
 void BeforeStatement(const QSqlDatabase& db, const SqlParams& params)
 {
-    CheckOpen(db);
+    EnsureOpen(db);
     CheckBindable(params);
     ++statementCounter;
 }
@@ -207,6 +200,10 @@ bool NextRow(QSqlQuery& q)
     // The drivers tell the end of the rows from a failed step only by the error they set.
     if (q.lastError().isValid()) {
         const QString sql = q.lastQuery();
+        // A link lost while the rows come is a lost link like any other.
+        const QSqlDatabase db = ConnectionOfDriver(q.driver());
+        if (db.isValid())
+            ThrowFailure(db, std::move(q), sql);
         throw DbError::FromFailedQuery(std::move(q), sql);
     }
     return false;

@@ -42,11 +42,18 @@ std::unique_ptr<Server> SqliteDialect::MakeServer(const ConnectionSettings&, con
     return std::make_unique<SqliteServer>();
 }
 
-void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
+WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
 {
+    // The engine's own wait polls, so that a writer that comes back at once may take the lock
+    // again and again from those asleep: writers first wait for their turn in the file's
+    // queue. The engine's wait then keeps out only writers that do not queue.
+    std::optional<WriterTurn> turn =
+        TakeWriterTurn(db.databaseName(), lockWaitMs < 0 ? kBusyTimeoutMs : lockWaitMs);
+    if (!turn)
+        throw DbError("5", "database is locked");         // the engine's own busy error
     if (lockWaitMs < 0 || lockWaitMs == kBusyTimeoutMs) { // the connection's own wait
         ExecSql(db, BeginWriteSql());
-        return;
+        return std::move(*turn);
     }
     SetBusyTimeout(db, lockWaitMs);
     try {
@@ -56,18 +63,24 @@ void SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) const
         throw;
     }
     SetBusyTimeout(db, kBusyTimeoutMs);
+    return std::move(*turn);
 }
 
 void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
 {
     // BEGIN IMMEDIATE already holds the store's one write lock. Every commit stays durable
-    // (synchronous = FULL): the embedded store serves one workstation, so freeing the lock
+    // (synchronous = FULL): the embedded store serves one machine, so freeing the lock
     // before the flush would gain nothing.
 }
 
-void SqliteDialect::ConfirmDurable(const QSqlDatabase&) const
+CommitReply SqliteDialect::Commit(const QSqlDatabase& db, LockedCommit) const
 {
-    // The commit was durable.
+    return DriverCommit(db); // durable (synchronous = FULL): nothing to confirm
+}
+
+void SqliteDialect::ForgetGoneWorkstations(const QSqlDatabase&) const
+{
+    // Its commits confirm nothing.
 }
 
 bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const

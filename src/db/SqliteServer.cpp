@@ -6,6 +6,7 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
+#include "db/WriterQueue.h"
 #include "text/TextMatch.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ void SqliteServer::DropExisting(const QString& storedName)
     const QString path = DatabaseFilePath(storedName);
     QFile::remove(path + "-wal");
     QFile::remove(path + "-shm");
+    QFile::remove(WriterQueueFile(path));
     if (!QFile::remove(path))
         throw DbError("0", "Cannot remove the database file " + path);
 }

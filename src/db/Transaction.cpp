@@ -5,19 +5,23 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 
-#include <QSqlError>
-
 #include <utility>
 
-Transaction::Transaction(const QSqlDatabase& db, int lockWaitMs) : db_(db)
+Transaction::Transaction(const QSqlDatabase& db, int lockWaitMs)
+    : db_(db), turn_(DialectOf(db_).BeginWrite(db_, lockWaitMs)), active_(true)
 {
-    DialectOf(db_).BeginWrite(db_, lockWaitMs);
-    active_ = true;
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
-    : db_(std::move(other.db_)), active_(std::exchange(other.active_, false))
+    : db_(std::move(other.db_)), turn_(std::move(other.turn_)),
+      active_(std::exchange(other.active_, false))
 {
+}
+
+void Transaction::End()
+{
+    active_ = false;
+    turn_ = WriterTurn();
 }
 
 Transaction::~Transaction()
@@ -26,21 +30,31 @@ Transaction::~Transaction()
         Rollback();
 }
 
-void Transaction::Commit()
+void Transaction::Commit(LockedCommit commit)
 {
     if (!active_)
         throw DbError("0", "The transaction is not active");
-    if (db_.commit()) {
-        active_ = false;
+    if (!db_.isOpen()) {
+        // The link went before the commit was sent (the driver noticed it after the last
+        // statement): the server has rolled the transaction back.
+        End();
+        throw ConnectionLostError(DbError("0", "the server ended the session"),
+                                  ReopenConnection(db_));
+    }
+    const Dialect& dialect = DialectOf(db_);
+    const CommitReply reply = dialect.Commit(db_, commit);
+    if (!reply.Error) {
+        End();
         return;
     }
-    const QSqlError error = db_.lastError();
-    const DbError failure = DbError::FromSql(error, "COMMIT");
-    if (!DialectOf(db_).IsConnectionLost(db_, failure))
+    const DbError failure = DbError::FromSql(*reply.Error, "COMMIT");
+    const bool lost = dialect.IsConnectionLost(db_, failure);
+    if (!lost && !reply.Committed)
         throw failure;
-    // The server may have committed before the link broke: nobody can tell from here.
-    active_ = false;
-    throw CommitUnknownError(DbError::FromSql(error), ReopenConnection(db_),
+    // The server may have committed before the link broke, or committed without the
+    // confirmation that it is on disk: nobody can tell from here.
+    End();
+    throw CommitUnknownError(DbError::FromSql(*reply.Error), !lost || ReopenConnection(db_),
                              "The connection was lost while saving. The changes may have been "
                              "saved: check before making them again.");
 }
@@ -49,6 +63,6 @@ void Transaction::Rollback()
 {
     if (!active_)
         return;
-    active_ = false;
     db_.rollback();
+    End();
 }

@@ -2,8 +2,7 @@
 // program says so, opens the connection again and can post again. A server stopped at once
 // between a posting's commit and its durable confirmation loses only what nobody was told
 // was saved; one stopped after the confirmation keeps the voucher. The tests run a PostgreSQL
-// cluster of their own, since they stop it (the run's shared cluster serves other tests; like
-// it, this one keeps no commit durable that the program does not make so itself).
+// cluster of their own, since they stop it.
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/OfficeSchema.h"
@@ -12,47 +11,19 @@
 #include "db/Sql.h"
 #include "support/HeldPosting.h"
 #include "support/MinimalPosting.h"
+#include "support/OwnCluster.h"
 #include "support/TestPaths.h"
 
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
 const QString kUnknownMessage = "The connection was lost while saving. The voucher may have been "
                                 "saved: check before entering it again.";
-
-// A private cluster (scripts/pg-cluster), stopped and thrown away at the end.
-class OwnCluster {
-public:
-    OwnCluster() { folder_ = QString::fromUtf8(Run({"start"})).trimmed(); }
-    ~OwnCluster()
-    {
-        try {
-            Run({"stop", folder_});
-        } catch (const std::exception&) {
-        }
-    }
-    const QString& Folder() const { return folder_; }
-    void Crash() { Run({"crash", folder_}); }
-    void Restart() { Run({"restart", folder_}); }
-
-private:
-    static QByteArray Run(const QStringList& args)
-    {
-        QProcess p;
-        p.start(ScriptsFolder() + "/pg-cluster", args);
-        if (!p.waitForFinished(120000) || p.exitCode() != 0)
-            throw std::runtime_error("pg-cluster " + args.join(' ').toStdString() + ": " +
-                                     p.readAllStandardError().toStdString());
-        return p.readAllStandardOutput();
-    }
-    QString folder_;
-};
 
 int Count(const QSqlDatabase& db, const QString& table)
 {
@@ -74,7 +45,8 @@ void AtCommit(const QSqlDatabase& db, const QString& action)
 // Books of their own on the cluster, with the starting schema.
 ConnectionSettings CreateBooks(const OwnCluster& cluster, const QString& database)
 {
-    ConnectionSettings settings{cluster.Folder(), "postgres", {}, {}, "ws-told"};
+    ConnectionSettings settings = cluster.Server();
+    settings.Workstation = "ws-told";
     settings.Database = Server::For(settings, "loss/catalog")->CreateDatabase(database);
     CloseConnection("loss/catalog");
     CreateStartingSchema(OpenOfficeConnection("loss/books", settings));
@@ -144,7 +116,8 @@ TEST(CommitLoss, AVoucherConfirmedBeforeAStopIsThereAfterTheRestart)
 TEST(CommitLoss, ALostCommitIsReportedAsUnknownAndTheConnectionComesBack)
 {
     OwnCluster cluster;
-    ConnectionSettings settings{cluster.Folder(), "postgres", {}, {}, "ws-lost"};
+    ConnectionSettings settings = cluster.Server();
+    settings.Workstation = "ws-lost";
     settings.Database = Server::For(settings, "loss/catalog")->CreateDatabase("vjloss");
     CloseConnection("loss/catalog");
     const QSqlDatabase db = OpenOfficeConnection("loss/books", settings);

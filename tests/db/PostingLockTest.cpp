@@ -1,21 +1,27 @@
-// The posting lock: one workstation posts at a time, numbers stay unique and gap-free, a dead
-// workstation leaves nothing behind, and a wait past the bound writes nothing.
+// The posting lock: one workstation posts at a time, waiting workstations are served in turn,
+// numbers stay unique and gap-free, a dead workstation leaves nothing behind, and a wait past
+// the bound writes nothing.
 #include "db/PostingLock.h"
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
+#include "db/WriterQueue.h"
 #include "support/HeldPosting.h"
 #include "support/MinimalPosting.h"
 #include "support/OfficeFixture.h"
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -124,6 +130,51 @@ TEST(PostingLock, AKilledHolderLeavesNoRowsAndBlocksNobody)
     EXPECT_TRUE(IsPostingFree(office.Db()));
 }
 
+TEST(PostingLock, WaitingWorkstationsAreServedInTheOrderTheyAsked)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server serves the waiters of its own lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    // The queue's counter of tickets, at the start of its file: a waiter has asked once it
+    // took one.
+    const QString queue = WriterQueueFile(office.Db().databaseName());
+    const auto tickets = [&] {
+        QFile file(queue);
+        qint64 taken = 0;
+        if (file.open(QIODevice::ReadOnly))
+            file.read(reinterpret_cast<char*>(&taken), sizeof taken);
+        return taken;
+    };
+    auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*holder, "locked");
+    std::vector<std::unique_ptr<QProcess>> waiting;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 before = tickets();
+        waiting.push_back(StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000}));
+        QElapsedTimer t;
+        t.start();
+        while (tickets() == before && t.elapsed() < 20000)
+            QThread::msleep(10);
+        ASSERT_GT(tickets(), before) << "ws" << i << " never asked";
+    }
+    // A waiter killed in the middle of the queue holds up nobody after it, nor does the
+    // holder killed with the lock.
+    KillWorker(*waiting[2]);
+    KillWorker(*holder);
+    QList<int> served;
+    for (int i : {0, 1, 3, 4}) {
+        QProcess& w = *waiting[i];
+        ASSERT_TRUE(w.waitForFinished(30000));
+        EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().constData();
+        served << QString::fromLatin1(w.readAllStandardOutput())
+                      .section(QLatin1Char(' '), 1)
+                      .trimmed()
+                      .toInt();
+    }
+    EXPECT_EQ(served, (QList<int>{2, 3, 4, 5}));
+    ExpectGapFree(office.Db(), 4, 2);
+}
+
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
@@ -145,8 +196,8 @@ TEST(PostingLock, APostingRunsFewStatementsAndPreparesThemOnce)
     const long long before = StatementCount();
     PostMinimalVoucher(db, "ws1", wait, 1);
     // IsFree, the begin, the lock (PostgreSQL; SQLite's begin takes it), the lines; then the
-    // commit and, on PostgreSQL, the durable confirmation after the lock.
-    EXPECT_LE(StatementCount() - before, office.engine() == "pg" ? 5 : 4);
+    // commit, which on PostgreSQL carries the durable confirmation after the lock.
+    EXPECT_LE(StatementCount() - before, 4);
     EXPECT_EQ(Count(db, prepared), preparedBefore); // nothing prepared again
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 4);
 }
@@ -185,6 +236,28 @@ TEST(PostingLock, TheLockIsFreeWhileAPostingConfirmsItsCommit)
               (std::vector<SqlRow>{{"ws-held", 1}, {"ws-other", 2}}));
 }
 
+TEST(PostingLock, APostingWhoseTransactionFailedUnseenIsNeverTakenForSaved)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "only PostgreSQL ends a transaction at its first failed statement";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    try {
+        PostMinimalVoucher(db, "ws1", 1000, 1, 2, [&] {
+            // A statement of the driver's own fails without a word to the program (as freeing
+            // a statement the server no longer knows does), which ends the transaction.
+            QSqlQuery(db).exec("DEALLOCATE no_such_statement");
+        });
+        ADD_FAILURE() << "an ended transaction cannot be committed";
+    } catch (const CommitUnknownError& e) {
+        ADD_FAILURE() << "nothing was committed: " << e.Text().toStdString();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Master"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM PostingConfirm"), 0);
+    EXPECT_EQ(PostMinimalVoucher(db, "ws1", 1000, 1).VoucherNo, 2);
+}
+
 TEST(PostingLock, AWaitOfZeroGivesUpAtOnce)
 {
     OfficeFixture office;
@@ -211,4 +284,39 @@ TEST(PostingLock, AWaitThatRunsOutLeavesNoStatementOnTheServer)
     const long long before = Count(db, statements);
     EXPECT_THROW(PostingLock(db, "waiter", 100), PostingBusyError);
     EXPECT_EQ(Count(db, statements), before);
+}
+
+TEST(PostingLock, ConfirmationsKeepNoRowForAWorkstationGoneBeforeTheNextStart)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "the embedded store confirms nothing";
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const auto confirmed = [&] {
+        QStringList workstations;
+        for (const SqlRow& r :
+             RowsSql(db, "SELECT Workstation FROM PostingConfirm ORDER BY Workstation"))
+            workstations << r.at(0).toString();
+        return workstations;
+    };
+    // Each start of the program is a workstation of its own, which posts and ends; the next
+    // start finds its session gone.
+    for (int start = 1; start <= 4; ++start) {
+        const QString name = QString("start%1").arg(start);
+        Session& workstation = office.OtherWorkstation(name);
+        PostMinimalVoucher(workstation.MainConnection(), name, 1000, 1);
+        EXPECT_EQ(confirmed(), QStringList{name});
+        CloseConnection(workstation.MainConnectionName());
+        QElapsedTimer t;
+        t.start();
+        while (ScalarSql(db, "SELECT count(*) FROM pg_stat_activity WHERE application_name = ?",
+                         {name})
+                       .toInt() > 0 &&
+               t.elapsed() < 10000)
+            QThread::msleep(20);
+    }
+    // A workstation at work keeps its row across another's start.
+    PostMinimalVoucher(office.OtherWorkstation("at-work").MainConnection(), "at-work", 1000, 1);
+    office.OtherWorkstation("start5");
+    EXPECT_EQ(confirmed(), QStringList{"at-work"});
 }

@@ -55,7 +55,10 @@ ConnectionSettings OfficeFixture::ServerSettings()
     return {host, Env("TEST_PG_USER", "postgres"), Env("TEST_PG_PASSWORD"), {}};
 }
 
-OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
+OfficeFixture::OfficeFixture(Contents contents) : OfficeFixture(contents, ServerSettings()) {}
+
+OfficeFixture::OfficeFixture(Contents contents, const ConnectionSettings& server)
+    : engine_(DialectOfServer(server.Server).Name()), settings_(server)
 {
     if (!folder_.isValid())
         throw std::runtime_error("Cannot create a temporary folder");
@@ -63,7 +66,6 @@ OfficeFixture::OfficeFixture(Contents contents) : engine_(RunEngine())
     SetAppFolder(folder_.path() + "/data");
     const int n = ++officeCounter;
     session_.ConnectionPrefix = QString("office%1/").arg(n);
-    settings_ = ServerSettings();
     settings_.Database = QString("vjt_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
     if (engine_ == "pg")
         ForceDrop(settings_, settings_.Database, session_.SystemConnectionName());

@@ -1,5 +1,6 @@
 // A fresh office database for one test, on the engine the run names (TEST_ENGINE=sqlite or
-// pg; pg reaches the test cluster through TEST_PG_HOST). It is dropped again at the end.
+// pg; pg reaches the test cluster through TEST_PG_HOST) or on a server given. It is dropped
+// again at the end.
 #pragma once
 
 #include "db/ConnectionSettings.h"
@@ -21,6 +22,8 @@ public:
     static inline const QString kOfficeUserName = QStringLiteral("Admin");
 
     explicit OfficeFixture(Contents contents = Contents::StartingSchema);
+    // The same on the server given (a cluster of a test's own, see support/OwnCluster.h).
+    OfficeFixture(Contents contents, const ConnectionSettings& server);
     ~OfficeFixture();
     OfficeFixture(const OfficeFixture&) = delete;
     OfficeFixture& operator=(const OfficeFixture&) = delete;
