@@ -201,8 +201,7 @@ void InventoryVoucherWindow::DisableD()
 void InventoryVoucherWindow::Option1_Click()
 {
     LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
-    LstAc->hide();
-    Frame3->hide();
+    picker_->Empty();
     TxtVType->setEnabled(false);
     VDate->setEnabled(false);
     CmdSave->setEnabled(true);
@@ -220,19 +219,16 @@ void InventoryVoucherWindow::Option1_Click()
     LblCon->setText("New Voucher...!");
     TxtCheckno->setText(EmptyFieldMark);
     TxtRemarks1->setText(EmptyFieldMark);
-    txtParticulars->clear();
     TxtRate->setText("0.00");
     TxtQty->setText("0");
     txtdate->setFocus();
     txtdate->SetDate(session_.WorkingDate);
-    LstAc->setCurrentRow(-1);
     SetLinesAdded(false);
 }
 
 void InventoryVoucherWindow::Option2_Click()
 {
-    LstAc->hide();
-    Frame3->hide();
+    picker_->Empty();
     TxtVType->setEnabled(true);
     VDate->setEnabled(true);
     mnuadvsearch->setEnabled(true);
@@ -243,14 +239,13 @@ void InventoryVoucherWindow::Option2_Click()
     loadedRows_.clear();
     MakeColumn();
     SetPickerEnabled(cmbVoucher, true);
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
+    for (QLineEdit* b : {TxtCheckno, TxtRemarks1})
         b->clear();
     GetTotal();
     TxtRate->setText("0.00");
     TxtQty->setText("0");
     LblVoucherNo->clear();
     LblCon->setText("Editing Voucher...!");
-    LstAc->setCurrentRow(-1);
     CmdSave->setEnabled(session_.IsSuperUser);
     SetLinesAdded(false);
     if (cmbVoucher->isEnabled())
@@ -259,8 +254,7 @@ void InventoryVoucherWindow::Option2_Click()
 
 void InventoryVoucherWindow::txtvtype1_Click()
 {
-    LstAc->hide();
-    Frame3->hide();
+    picker_->Hide();
     const QString type = txtvtype1->currentText();
     if (mode_ == VoucherMode::New && !type.isEmpty()) {
         const QChar letter = InventoryClassLetter(type);
@@ -292,13 +286,6 @@ void InventoryVoucherWindow::FillKeys()
             ShowSearchFrame();
     });
 
-    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
-    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
-        if (LstAc->count() == 0)
-            return false;
-        MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
-        return true;
-    });
     // The unit box lists an item's units; another account's unit is typed.
     keys_->On(txtUnit, K::Enter(), [this] {
         if (stockFlag_)
@@ -382,11 +369,8 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
 {
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
-        typing_ = true;
-        noSearch_ = false;
         if (!lines_.Taking())
             TxtSn->setText(Digits(lines_.Count() + 1, 3));
-        Run([this] { AccountTyped(); });
         EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
         SetTypeLocked();
@@ -421,9 +405,7 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
 
 void InventoryVoucherWindow::ControlLeft(QWidget* control)
 {
-    if (control == txtParticulars) {
-        Run([this] { AccountLeft(); });
-    } else if (control == txtvtype1) {
+    if (control == txtvtype1) {
         Run([this] { txtvtype1_Click(); });
     } else if (control == TxtPONo) {
         Run([this] { PurchaseOrderLeft(); });
@@ -588,12 +570,6 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
     loadedVno_.clear();
     unsaved_.Forget();
     loadedRows_.clear();
-    const std::vector<AccountHead> heads = LoadAcHead(session_.MainConnection());
-    LstAc->clear();
-    for (const AccountHead& head : heads) {
-        auto* item = new QListWidgetItem(head.Name, LstAc);
-        item->setData(Qt::UserRole, head.Code);
-    }
     MakeColumn();
     LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
     GetTotal();

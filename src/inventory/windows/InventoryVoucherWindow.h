@@ -11,6 +11,7 @@
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
@@ -114,9 +115,8 @@ public:
     QComboBox* TxtVType;
     DateBox* VDate;
     QComboBox* cmbVoucher;
-    // Entry row; each entry of LstAc keeps its account code (Qt::UserRole) in place of LStCode.
+    // Entry row.
     QLineEdit* txtParticulars;
-    QListWidget* LstAc;
     QFrame* Picture1;
     QLabel* lblcount;
     QLineEdit* TxtLhead;
@@ -203,11 +203,14 @@ private:
     // Header boxes.
     void PurchaseOrderLeft();
     void CustomerTyped(const QString& text);
-    // Account box.
-    void AccountTyped();
-    void AccountEnter();
-    void AccountLeft();
-    void MoveAccountSelection(int step);
+    // The account picker: the list follows the typing; Enter chooses the selected entry, and
+    // leaving the box takes only an entry typed whole.
+    std::vector<PickerEntry> TypeEntries(const QString& typed);
+    void AccountChosen(const PickerEntry& entry, PickerStep step);
+    void AccountRefused(const QString& message, PickerStep step);
+    void ShowSelectedAccount();
+    bool VoucherNotLoaded() const;
+    std::optional<LineSide> Side() const;
     void BudgetCheck(int code);
     void AttributeOfAll(int code);
     void LoadUnit(int code);
@@ -259,13 +262,10 @@ private:
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
     UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
+    VoucherAccountPicker* picker_;
     InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row
-    bool typing_ = false;      // the user types in the account box
-    bool noSearch_ = false;    // Enter put an entry into the account box
     bool stockFlag_ = false;   // the line's account is a stock item or a fixed asset
-    bool accepted_ = false;    // the account box was left with a valid account
-    std::optional<LineSide> side_;
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
     QTimer* tipTimer_;

@@ -85,11 +85,20 @@ void InventoryVoucherWindow::BuildControls()
 
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
+    picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::AsTyped,
+                                       VoucherAccountPicker::Leaving::TakesWhole,
+                                       [this](const QString& typed) { return TypeEntries(typed); });
+    picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
+    picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
+    picker_->Locked = [this] { return VoucherNotLoaded() ? kVoucherNotLoadedStatus : QString(); };
+    picker_->SelectionMoved = [this] { ShowSelectedAccount(); };
+    picker_->ListShown = [this](bool shown) {
+        Picture1->setVisible(shown);
+        if (!shown) {
+            Frame3->hide();
+            tipTimer_->stop();
+        }
+    };
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     lblcount = NamedLabel(Picture1, {}, "lblcount");
@@ -309,8 +318,6 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
     connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
     connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
-    connect(txtParticulars, &QLineEdit::textChanged, this,
-            [this] { Run([this] { AccountTyped(); }); });
     connect(txtUnit, &QLineEdit::textChanged, this, [this] { UnitTyped(); });
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {

@@ -115,11 +115,21 @@ void PurchaseOrderWindow::BuildControls()
     LblCID->hide();
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
+    picker_ = new VoucherAccountPicker(
+        txtParticulars, VoucherAccountPicker::Listing::AsTyped,
+        VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
+            std::vector<PickerEntry> items;
+            for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
+                items.push_back({a.Name, a.Code});
+            return items;
+        });
+    picker_->Chosen = [this](const PickerEntry& item, PickerStep step) { ItemChosen(item, step); };
+    picker_->Refused = [this](const QString&, PickerStep step) {
+        if (step == PickerStep::Leave) {
+            txtParticulars->clear();
+            txtDebit->setEnabled(false);
+        }
+    };
     txtCode = NamedBox(this, "txtCode");
     txtCode->hide();
     TxtSn = NamedBox(this, "TxtSn");
@@ -231,8 +241,6 @@ void PurchaseOrderWindow::ConnectHandlers()
     connect(List1, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
         LblCID->setText(code.isEmpty() ? "0" : code);
     });
-    connect(txtParticulars, &QLineEdit::textEdited, this,
-            [this] { Run([this] { AccountSearch(); }); });
     connect(txtUnit, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int found = FirstBeginning(Lstitem, text);
         if (found >= 0)
@@ -273,7 +281,7 @@ void PurchaseOrderWindow::Option1_Click()
     unsaved_.Forget();
     loadedRows_.clear();
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
-    LstAc->hide();
+    picker_->Empty();
     VDate->setEnabled(false);
     cmbVoucher->setEnabled(false);
     CmdSave->setEnabled(true);
@@ -281,7 +289,6 @@ void PurchaseOrderWindow::Option1_Click()
     SetPrintEnabled(false);
     LblTDr->setText("0.00");
     TxtRemarks->setText(kNoneMark);
-    txtParticulars->clear();
     TxtRate->setText("0.00");
     TxtQty->setText("0");
     TxtDate->SetDate(session_.WorkingDate);
@@ -294,14 +301,13 @@ void PurchaseOrderWindow::Option2_Click()
     mode_ = VoucherMode::Edit;
     unsaved_.Forget();
     loadedRows_.clear();
-    LstAc->hide();
+    picker_->Empty();
     VDate->setEnabled(true);
     cmbVoucher->setEnabled(true);
     LoadPNO();
     LblTDr->setText("0.00");
     TxtPONo->setText("0");
     TxtRemarks->clear();
-    txtParticulars->clear();
     TxtRate->setText("0.000");
     TxtQty->setText("0");
     cmbVoucher->setFocus();
@@ -424,66 +430,22 @@ void PurchaseOrderWindow::SupplierTyped(const QString& text)
 
 // ---- The entry row ----
 
-void PurchaseOrderWindow::AccountSearch()
+void PurchaseOrderWindow::ItemChosen(const PickerEntry& item, PickerStep step)
 {
-    LstAc->clear();
-    for (const OrderAccount& a : OrderItems(session_.MainConnection(), txtParticulars->text())) {
-        auto* entry = new QListWidgetItem(a.Name, LstAc);
-        entry->setData(Qt::UserRole, a.Code);
-    }
-    const QPoint corner = txtParticulars->mapTo(this, QPoint(0, txtParticulars->height()));
-    LstAc->setGeometry(corner.x(), corner.y(), std::max(txtParticulars->width(), 300), 160);
-    LstAc->raise();
-    LstAc->show();
-    LstAc->setCurrentRow(FirstBeginning(LstAc, txtParticulars->text()));
-}
-
-void PurchaseOrderWindow::ItemEnter()
-{
-    const QListWidgetItem* chosen = LstAc->currentItem();
-    if (!chosen || !LstAc->isVisible())
-        return;
-    txtParticulars->setText(chosen->text());
-    itemCode_ = chosen->data(Qt::UserRole).toInt();
-    txtCode->setText(Fixed(itemCode_, "0000"));
-    LstAc->hide();
-    if (itemCode_ > 0) {
-        itemResolved_ = true;
-        AttributeOfAll();
+    txtCode->setText(Fixed(item.Code, "0000"));
+    if (step == PickerStep::Leave)
+        return AttributeOfAll(item.Code);
+    if (item.Code > 0) {
+        AttributeOfAll(item.Code);
         for (QLineEdit* box : {txtUnit, TxtRate, TxtQty, TxtLhead})
             box->setEnabled(true);
         EnterAsTab::FocusNextField(txtParticulars);
     }
 }
 
-void PurchaseOrderWindow::ItemLeft()
+void PurchaseOrderWindow::AttributeOfAll(int code)
 {
-    if (txtParticulars->text().isEmpty()) {
-        LstAc->hide();
-        return;
-    }
-    if (itemResolved_ && !LstAc->isVisible())
-        return;
-    const int found = FirstBeginning(LstAc, txtParticulars->text());
-    LstAc->hide();
-    if (found < 0) {
-        txtParticulars->clear();
-        txtDebit->setEnabled(false);
-        itemResolved_ = false;
-        return;
-    }
-    const QListWidgetItem* entry = LstAc->item(found);
-    txtParticulars->setText(entry->text());
-    itemCode_ = entry->data(Qt::UserRole).toInt();
-    txtCode->setText(Fixed(itemCode_, "0000"));
-    itemResolved_ = true;
-    AttributeOfAll();
-}
-
-void PurchaseOrderWindow::AttributeOfAll()
-{
-    const OrderItemAttributes attributes =
-        ReadOrderItemAttributes(session_.MainConnection(), itemCode_);
+    const OrderItemAttributes attributes = ReadOrderItemAttributes(session_.MainConnection(), code);
     stockItem_ = attributes.Stock;
     TxtRate->setEnabled(stockItem_);
     TxtQty->setEnabled(stockItem_);
@@ -504,7 +466,7 @@ void PurchaseOrderWindow::UnitEnter()
     if (stockItem_ && Lstitem->count() > 0) {
         const int row = Lstitem->currentRow() >= 0 ? Lstitem->currentRow() : 0;
         txtUnit->setText(Lstitem->item(row)->text());
-        const double rate = GetDefaultUnitRate(session_.MainConnection(), itemCode_,
+        const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
                                                txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
         TxtRate->setText(Fixed(rate, "0.000"));
         txtDebit->setText("0.00");
@@ -530,7 +492,7 @@ void PurchaseOrderWindow::UnitLeft()
 void PurchaseOrderWindow::RateLeft()
 {
     TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
-    if (itemResolved_) {
+    if (picker_->Held()) {
         CalcAmount();
         txtDebit->setEnabled(true);
     }
@@ -544,7 +506,7 @@ void PurchaseOrderWindow::CalcAmount()
 
 void PurchaseOrderWindow::AmountEnter()
 {
-    if (!itemResolved_)
+    if (!picker_->Held())
         return;
     MakeBuffer();
     disableD();
@@ -572,12 +534,10 @@ void PurchaseOrderWindow::MakeBuffer()
 
 void PurchaseOrderWindow::StartAsNew()
 {
-    LstAc->hide();
+    picker_->Empty();
     Lstitem->hide();
-    for (QLineEdit* box : {txtParticulars, txtCode, txtDebit, TxtQty, TxtRate})
+    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
         box->clear();
-    itemCode_ = 0;
-    itemResolved_ = false;
     stockItem_ = false;
     txtDebit->setEnabled(false);
     txtParticulars->setFocus();
@@ -597,12 +557,10 @@ void PurchaseOrderWindow::EditSelectedLine()
     const PurchaseOrderLine line = *taken;
     TxtSn->setText(Fixed(line.Sn, "000"));
     txtCode->setText(Fixed(line.Code, "0000"));
-    itemCode_ = line.Code;
-    txtParticulars->setText(line.Item);
+    picker_->Hold({line.Item, line.Code});
     TxtLhead->setText(line.Description);
     txtDebit->setText(line.Amount.ToText("0.00"));
-    itemResolved_ = true;
-    AttributeOfAll();
+    AttributeOfAll(line.Code);
     // The quantity keeps its decimals, so that the line is accepted again unchanged.
     TxtQty->setText(Fixed(line.Qty, "0.00"));
     TxtRate->setText(Fixed(line.Rate, "0.00"));
@@ -697,11 +655,6 @@ void PurchaseOrderWindow::FillKeys()
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
-    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
-        MoveInList(LstAc, key->key());
-        return true;
-    });
-    keys_->On(txtParticulars, K::Enter(), [this] { ItemEnter(); });
     // A stock item's units are listed; another item's unit is typed.
     keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
         if (stockItem_)
@@ -738,8 +691,6 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
         CmdSave->setDefault(false);
         if (!lines_.Taking())
             TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
-        if (!itemResolved_)
-            AccountSearch();
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
@@ -753,9 +704,7 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
 
 void PurchaseOrderWindow::ControlLeft(QWidget* control)
 {
-    if (control == txtParticulars)
-        ItemLeft();
-    else if (control == Text1) {
+    if (control == Text1) {
         LblCID->setText(QString::number(
             GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
         List1->hide();

@@ -7,6 +7,7 @@
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/WorkingWindow.h"
 
@@ -81,7 +82,6 @@ public:
     PopupLookupList* List1;
     QLabel* LblCID;
     QLineEdit* txtParticulars;
-    QListWidget* LstAc; // the items; each entry's code in Qt::UserRole
     QLineEdit* txtCode;
     QLineEdit* TxtSn;
     QLineEdit* TxtLhead;
@@ -126,10 +126,9 @@ private:
     void EditModeChosen() override { Option2_Click(); }
 
     void SupplierTyped(const QString& text);
-    void AccountSearch();
-    void ItemEnter();
-    void ItemLeft();
-    void AttributeOfAll();
+    // The item picker: the list follows the typing; leaving takes the item the text begins.
+    void ItemChosen(const PickerEntry& item, PickerStep step);
+    void AttributeOfAll(int code);
     void UnitEnter();
     void UnitLeft();
     void RateLeft();
@@ -138,8 +137,7 @@ private:
     void CtrlD();
     int ChosenOrderNo() const;
 
-    int itemCode_ = 0;
-    bool itemResolved_ = false;
+    VoucherAccountPicker* picker_;
     bool stockItem_ = false;
     VoucherLines<PurchaseOrderLine> lines_;
     LineGrid grid_;

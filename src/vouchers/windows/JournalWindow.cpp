@@ -209,7 +209,7 @@ void JournalWindow::Option1_Click()
     mnuSearch->setEnabled(false);
     ClearGrid();
     ShowNumberPreview();
-    LstAc->hide();
+    picker_->Hide();
     Frame1->hide();
     TxtVno->setEnabled(false);
     TxtVno->setReadOnly(true);
@@ -233,7 +233,7 @@ void JournalWindow::Option1_Click()
 
 void JournalWindow::Option2_Click()
 {
-    LstAc->hide();
+    picker_->Hide();
     txtbid->setEnabled(true);
     ClearGrid();
     mnuSearch->setEnabled(true);
@@ -308,11 +308,10 @@ void JournalWindow::PrintStatus()
 
 void JournalWindow::StartAsNew()
 {
-    LstAc->hide();
+    picker_->Empty();
     StartClaimsAfresh();
-    for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit})
+    for (QLineEdit* b : {txtCode, txtDebit, txtCredit})
         b->clear();
-    accountOk_ = false;
     txtParticulars->setFocus();
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
@@ -380,7 +379,6 @@ void JournalWindow::EditSelectedLine()
     TxtCBill->setText(row.Line.CBillNo);
     txtDebit->setText(row.Line.Debit.ToText("#,##0.00"));
     txtCredit->setText(row.Line.Credit.ToText("#,##0.00"));
-    accountOk_ = false;
     PrintStatus();
     loadingLine_ = false;
     txtParticulars->setFocus();
@@ -420,84 +418,27 @@ void JournalWindow::LoadCareOf(const QString& text)
 
 // ---- The entry row ----
 
-void JournalWindow::AccountEnter()
+std::vector<PickerEntry> JournalWindow::SideEntries(const QString& typed)
 {
-    const QString text = txtParticulars->text();
-    if (enterCount_ == 0) {
-        // The first Enter searches.
-        if (text.isEmpty())
-            return;
-        const QString snapped = SnapVoucherType(txtvtype1->currentText());
-        if (snapped != txtvtype1->currentText())
-            txtvtype1->setCurrentText(snapped);
-        pickEntries_ = ValidItem(session_.MainConnection(), snapped, StripSideMarks(text),
-                                 mnuoption->isChecked());
-        LstAc->clear();
-        LstAc->addItems(EntryTexts(pickEntries_));
-        LstAc->move(txtParticulars->mapTo(this, QPoint(0, txtParticulars->height())));
-        LstAc->resize(txtParticulars->width() * 2, TwipsToPixels(3000));
-        LstAc->show();
-        LstAc->raise();
-        // The entry that the typed text begins (its side mark included), else the first.
-        const int typed = GetItem(text, EntryTexts(pickEntries_));
-        if (!pickEntries_.empty())
-            LstAc->setCurrentRow(typed >= 0 ? typed : 0);
-        enterCount_ = 1;
-        return;
-    }
-    // Every later Enter chooses the selected entry.
-    const int row = LstAc->currentRow();
-    if (row < 0 || row >= int(pickEntries_.size())) {
-        LblCon->setText(kSelectProperAccountStatus);
-        return;
-    }
-    TakePickEntry(row);
-    const AccountBalance balance =
-        BudgetCheck(session_.MainConnection(), session_, pickEntries_[row].Code);
-    lblCap->setText(balance.Caption);
-    lblbudget->setText(balance.Amount);
-    EnterAsTab::FocusNextField(txtParticulars);
+    const QString snapped = SnapVoucherType(txtvtype1->currentText());
+    if (snapped != txtvtype1->currentText())
+        txtvtype1->setCurrentText(snapped);
+    return ValidItem(session_.MainConnection(), snapped, StripSideMarks(typed),
+                     mnuoption->isChecked());
 }
 
-void JournalWindow::TakePickEntry(int row)
+void JournalWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
-    const PickerEntry& entry = pickEntries_[row];
-    settingAccount_ = true;
-    txtParticulars->setText(entry.Text);
-    settingAccount_ = false;
     txtCode->setText(FourDigits(entry.Code));
-    accountOk_ = true;
     OpenSide(entry.Side);
     PrintStatus();
-}
-
-void JournalWindow::AccountTyped()
-{
-    if (settingAccount_ || loadingLine_)
+    const QSqlDatabase db = session_.MainConnection();
+    if (step == PickerStep::Enter) {
+        const AccountBalance balance = BudgetCheck(db, session_, entry.Code);
+        lblCap->setText(balance.Caption);
+        lblbudget->setText(balance.Amount);
+        EnterAsTab::FocusNextField(txtParticulars);
         return;
-    // A changed text is searched again before it can be chosen.
-    enterCount_ = 0;
-    accountOk_ = false;
-}
-
-void JournalWindow::AccountLeft()
-{
-    const QString text = txtParticulars->text();
-    if (text.isEmpty()) {
-        accountOk_ = false;
-        LstAc->hide();
-        return;
-    }
-    if (!accountOk_) {
-        const int row = GetItem(text, EntryTexts(pickEntries_));
-        if (row < 0) {
-            LblCon->setText(kSelectProperAccountStatus);
-            LstAc->show();
-            QMetaObject::invokeMethod(
-                this, [this] { txtParticulars->setFocus(); }, Qt::QueuedConnection);
-            return;
-        }
-        TakePickEntry(row);
     }
     const QString vtype = txtvtype1->currentText();
     switch (BillBoxesOnLeaving(vtype)) {
@@ -510,15 +451,23 @@ void JournalWindow::AccountLeft()
     case BillBoxesRule::Keep:
         break;
     }
-    const QSqlDatabase db = session_.MainConnection();
-    const int code = txtCode->text().toInt();
-    if (OpensClaimList(vtype, text, IsClaimAc(db, code)))
-        ShowClaimList(code);
+    if (OpensClaimList(vtype, entry.Text, IsClaimAc(db, entry.Code)))
+        ShowClaimList(entry.Code);
     else
         StartClaimsAfresh();
-    billRate_ = GetBillRate(db, code);
-    lineBillable_ = IsBillableIncomeAccount(db, code);
-    LstAc->hide();
+    billRate_ = GetBillRate(db, entry.Code);
+    lineBillable_ = IsBillableIncomeAccount(db, entry.Code);
+}
+
+void JournalWindow::AccountRefused(const QString& message, PickerStep step)
+{
+    LblCon->setText(message);
+    if (step == PickerStep::Enter || !EntryAllowed())
+        return;
+    // A text that names no entry keeps the focus in the box, the list shown.
+    LstAc->show();
+    QMetaObject::invokeMethod(
+        this, [this] { txtParticulars->setFocus(); }, Qt::QueuedConnection);
 }
 
 void JournalWindow::OpenSide(LineSide side)
@@ -534,18 +483,17 @@ void JournalWindow::LineNarrationLeft()
 {
     if (TxtRemarks->text().trimmed().isEmpty())
         TxtRemarks->setText(EmptyFieldMark);
-    if (!accountOk_ || GetItem(txtParticulars->text(), EntryTexts(pickEntries_)) < 0)
-        return;
-    if (const std::optional<LineSide> side = SideOf(txtParticulars->text()))
-        OpenSide(*side);
+    if (const std::optional<PickerEntry> held = picker_->Held())
+        OpenSide(held->Side);
 }
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 {
     const auto [debit, credit] = lines_.Totals();
+    const bool accepted = picker_->Held().has_value();
     const std::optional<Money> proposal =
-        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, lines_.Taking())
-                        : ProposeCredit(debit, credit, accountOk_);
+        box == txtDebit ? ProposeDebit(debit, credit, accepted, lines_.Taking())
+                        : ProposeCredit(debit, credit, accepted);
     if (proposal)
         box->setText(proposal->ToText("0.00"));
 }
@@ -553,7 +501,7 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
     // Bills let a billable line in with a zero amount; other lines carry no bills.
-    if (accountOk_ &&
+    if (picker_->Held() &&
         (!AmountIn(box->text()).IsZero() || (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
         MakeBuffer();
     MoveOnWhenBalanced();

@@ -13,6 +13,7 @@
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
@@ -139,7 +140,7 @@ public:
     // Entry row.
     QLineEdit* txtCode;
     QLineEdit* txtParticulars;
-    QListWidget* LstAc; // the account pick list; each entry's code in Qt::UserRole
+    PopupLookupList* LstAc; // the account picker's list
     QLineEdit* TxtRemarks;
     QLineEdit* TxtCareOf;
     PopupLookupList* LstCareOf; // its codes stand for the care-of code list
@@ -278,7 +279,6 @@ private:
     void FillBranchList();
     void SnapToList(PopupLookupList* list);
     void OpenSide(LineSide side);
-    void TakePickEntry(int row);
     void ShowClaimList(int code);
     void ReadClaimTicks();
     void StartClaimsAfresh();
@@ -300,12 +300,12 @@ private:
     // Lines may be entered: in New mode, or in Edit mode once a voucher is loaded.
     bool EntryAllowed() const { return mode_ == VoucherMode::New || loadedVoucherNo_ != 0; }
 
-    // Account picker: the first Enter in the account box lists the side entries, the next
-    // ones choose the selected entry; leaving the box accepts the entry that its text begins
-    // and applies the voucher type's rules (bill boxes, claim list).
-    void AccountEnter();
-    void AccountLeft();
-    void AccountTyped();
+    // The account picker: the first Enter in the account box lists the side entries, the next
+    // chooses the selected entry; leaving the box takes the entry that its text begins and
+    // applies the voucher type's rules (bill boxes, claim list).
+    std::vector<PickerEntry> SideEntries(const QString& typed);
+    void AccountChosen(const PickerEntry& entry, PickerStep step);
+    void AccountRefused(const QString& message, PickerStep step);
     // Balancing proposals on entering an amount box.
     void ProposeBalancingAmount(QLineEdit* box);
     // Numbering: the previews of the voucher number and the class serial.
@@ -326,14 +326,11 @@ private:
     QString loadedVno_;           // its class serial as loaded
     bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
-    std::vector<PickerEntry> pickEntries_; // the entries of LstAc
-    int enterCount_ = 0;
-    bool settingAccount_ = false;
+    VoucherAccountPicker* picker_;
     std::vector<ClaimEntry> claims_; // the claim list of the entry row
     VoucherLines<JournalRow> lines_;
     LineGrid grid_;
     bool loadingLine_ = false;
-    bool accountOk_ = false; // the account box holds an accepted account
     bool lineBillable_ = false;
     double billRate_ = 0;
     bool linesChanged_ = false;

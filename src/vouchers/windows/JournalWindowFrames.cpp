@@ -69,11 +69,13 @@ void JournalWindow::BuildControls()
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
     EnterAsTab::KeepEnter(txtParticulars);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
+    picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::OnEnter,
+                                       VoucherAccountPicker::Leaving::TakesBeginning,
+                                       [this](const QString& typed) { return SideEntries(typed); });
+    picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
+    picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
+    picker_->Locked = [this] { return EntryAllowed() ? QString() : kVoucherNotLoadedStatus; };
+    LstAc = picker_->List();
     TxtRemarks = NamedBox(this, "TxtRemarks", 80);
     TxtRemarks->setFont(legacy);
     TxtCareOf = NamedBox(this, "TxtCareOf", 30);
@@ -362,7 +364,6 @@ void JournalWindow::ConnectHandlers()
         Frame3->hide();
         TxtRemarks->setFocus();
     });
-    connect(txtParticulars, &QLineEdit::textChanged, this, [this] { AccountTyped(); });
     connect(TxtVtype, &QComboBox::activated, this, [this] {
         Run([this] {
             LblVC1->setText(ClassLetterOf(TxtVtype->currentText()));
@@ -373,11 +374,6 @@ void JournalWindow::ConnectHandlers()
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(cmbSN, &QComboBox::activated, this, [this] { Run([this] { cmbSN_Click(); }); });
-    // A double click on an entry of the account list chooses it, as the second Enter does.
-    connect(LstAc, &QListWidget::itemDoubleClicked, this, [this] {
-        if (enterCount_ > 0)
-            Run([this] { AccountEnter(); });
-    });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
     connect(ListView1, &QTreeWidget::itemClicked, this, &JournalWindow::HideBillFrame);

@@ -62,9 +62,6 @@ void JournalWindow::FillKeys()
         LblCon->setText("Voucher not loaded...!");
         return true;
     });
-    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
-    keys_->OnKeys(txtParticulars, K::UpDown(),
-                  [this](QKeyEvent* key) { return MoveInList(LstAc, key); });
     keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
     keys_->OnKeys(TxtSearch, K::UpDown(),
                   [this](QKeyEvent* key) { return MoveInList(LstText, key); });
@@ -136,8 +133,6 @@ void JournalWindow::ControlEntered(QWidget* control)
         OpenBillFrame();
     else if (control == txtDebit || control == txtCredit)
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
-    if (control == txtParticulars)
-        enterCount_ = 0;
 }
 
 void JournalWindow::ControlLeft(QWidget* control)
@@ -173,11 +168,6 @@ void JournalWindow::ControlLeft(QWidget* control)
             Run([this] { LoadVoucherNo(); });
     } else if (control == txtvtype1) {
         Run([this] { txtvtype1_CLICK(); });
-    } else if (control == txtParticulars) {
-        if (EntryAllowed())
-            Run([this] { AccountLeft(); });
-        else
-            LblCon->setText("Voucher not loaded...!");
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
     } else if (control == TxtFrom) {
