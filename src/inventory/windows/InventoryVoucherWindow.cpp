@@ -200,56 +200,42 @@ void InventoryVoucherWindow::DisableD()
 
 void InventoryVoucherWindow::Option1_Click()
 {
-    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
-    picker_->Empty();
-    TxtVType->setEnabled(false);
-    VDate->setEnabled(false);
-    CmdSave->setEnabled(true);
-    mnuadvsearch->setEnabled(false);
-    Frame2->hide();
-    mode_ = VoucherMode::New;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    MakeColumn();
-    GetTotal();
-    SetPickerEnabled(cmbVoucher, false);
-    cmbVoucher->clear();
-    LblCon->setText("New Voucher...!");
-    TxtCheckno->setText(EmptyFieldMark);
-    TxtRemarks1->setText(EmptyFieldMark);
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
+    StartNew();
     txtdate->setFocus();
-    txtdate->SetDate(session_.WorkingDate);
-    SetLinesAdded(false);
 }
 
 void InventoryVoucherWindow::Option2_Click()
 {
-    picker_->Empty();
-    TxtVType->setEnabled(true);
-    VDate->setEnabled(true);
-    mnuadvsearch->setEnabled(true);
-    mode_ = VoucherMode::Edit;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    MakeColumn();
-    SetPickerEnabled(cmbVoucher, true);
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks1})
-        b->clear();
-    GetTotal();
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
-    LblVoucherNo->clear();
-    LblCon->setText("Editing Voucher...!");
-    CmdSave->setEnabled(session_.IsSuperUser);
-    SetLinesAdded(false);
+    StartEdit();
     if (cmbVoucher->isEnabled())
         cmbVoucher->setFocus();
+}
+
+void InventoryVoucherWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    picker_->Empty();
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtVType, VDate})
+        box->setEnabled(edit);
+    mnuadvsearch->setEnabled(edit);
+    SetPickerEnabled(cmbVoucher, edit);
+    CmdSave->setEnabled(!edit || (session_.IsSuperUser && !openedReadOnly_));
+    LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
+    MakeColumn();
+    GetTotal();
+    SetLinesAdded(false);
+    TxtRate->setText("0.00");
+    TxtQty->setText("0");
+    for (QLineEdit* b : {TxtCheckno, TxtRemarks1})
+        b->setText(edit ? QString() : EmptyFieldMark);
+    if (edit) {
+        LblVoucherNo->clear();
+        return;
+    }
+    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+    Frame2->hide();
+    cmbVoucher->clear();
+    txtdate->SetDate(session_.WorkingDate);
 }
 
 void InventoryVoucherWindow::txtvtype1_Click()
@@ -280,7 +266,12 @@ void InventoryVoucherWindow::FillKeys()
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoVoucher = "Select Voucher No from the list.",
+                             .NoAuthority = "No authority to delete voucher.",
+                             .Modal = false,
+                             .Selected = cmbVoucher->currentText()});
+    });
     keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuadvsearch->isEnabled())
             ShowSearchFrame();
@@ -476,13 +467,6 @@ void InventoryVoucherWindow::EscapePressed()
     CloseWindow();
 }
 
-bool InventoryVoucherWindow::MayClose()
-{
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), VoucherOnScreen());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
-}
-
 // ---- Header boxes ----
 
 void InventoryVoucherWindow::PurchaseOrderLeft()
@@ -491,7 +475,7 @@ void InventoryVoucherWindow::PurchaseOrderLeft()
     TxtPONo->setText(QString::number(po));
     const InputCheck check =
         CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
-                           mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0);
+                           mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);
         TxtPONo->setText("0");
@@ -566,10 +550,7 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
 void InventoryVoucherWindow::EmptyLoadedVoucher()
 {
     // The window shows an empty voucher with the next free number; a save makes it a new one.
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
+    ForgetLoaded();
     MakeColumn();
     LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
     GetTotal();
@@ -582,9 +563,6 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
 void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loaded)
 {
     const InventoryVoucher& v = loaded.Voucher;
-    loadedVoucherNo_ = v.VoucherNo;
-    loadedVno_ = v.Vno;
-    loadedRows_ = v.LoadedRows;
     TxtRemarks1->setText(v.Remarks.isEmpty() ? EmptyFieldMark : v.Remarks);
     LblCon->setText("Editing Voucher...!");
     txtdate->SetDate(v.Date);
@@ -606,14 +584,14 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     ShowLines();
     GetTotal();
     CmdSave->setDefault(false);
-    CmdSave->setEnabled(session_.IsSuperUser);
     SetLinesAdded(false);
-    unsaved_.Loaded(VoucherOnScreen());
+    HoldLoaded({v.VoucherNo, v.Vno, v.LoadedRows}, [this] { return VoucherOnScreen(); });
+    CmdSave->setEnabled(session_.IsSuperUser && !loaded_.ReadOnly);
 }
 
 void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    EnterOpeningMode();
+    EnterOpeningMode(request.ReadOnly);
     cmbVoucher->setEditText(QString::number(request.VoucherNo));
     if (LoadVoucher(request.VoucherNo)) {
         CmdPrint->setEnabled(true);
@@ -621,8 +599,6 @@ void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request
     } else {
         ShowMessage(kOnlyCurrentYearMessage);
     }
-    if (request.ReadOnly)
-        CmdSave->setEnabled(false);
 }
 
 // ---- Printing ----
@@ -668,9 +644,9 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 {
     InventoryVoucher v;
     v.Mode = mode_;
-    v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
-    v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
-    v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
+    v.VoucherNo = loaded_.VoucherNo;
+    v.Vno = loaded_.Vno;
+    v.LoadedRows = loaded_.Rows;
     v.Vtype = txtvtype1->currentText();
     v.Date = txtdate->Date();
     v.Remarks = TxtRemarks1->text();
@@ -714,8 +690,7 @@ void InventoryVoucherWindow::SaveVoucher()
     if (!posted)
         return; // the lines stay on screen
     // A save with the search frame open keeps the voucher loaded, as its save wrote it.
-    if (posted->Replaced)
-        loadedRows_ = posted->Rows;
+    Saved(posted->Replaced ? posted->Rows : loaded_.Rows);
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
     Run([&] { ResetAfterSave(posted->VoucherNo); });
@@ -734,7 +709,6 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
     MakeColumn();
     GetTotal();
     SetLinesAdded(false);
-    unsaved_.Forget();
     txtvtype1->setCurrentIndex(-1);
     txtvtype1->setFocus();
 }
@@ -751,7 +725,7 @@ void InventoryVoucherWindow::CloseOrCancel()
         MakeColumn();
         GetTotal();
         // The changes are given up: what the window shows now is nothing to lose.
-        unsaved_.Loaded(VoucherOnScreen());
+        HoldLoaded(loaded_, [this] { return VoucherOnScreen(); });
     } else {
         MakeColumn();
         StartAsNew();
@@ -767,23 +741,6 @@ void InventoryVoucherWindow::AccountsEdited()
     if (frame_)
         frame_->SetPanelEnabled(true);
     accounts_.Clear();
-}
-
-void InventoryVoucherWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    if (int(NumberOrZero(cmbVoucher->currentText())) == 0) {
-        ShowMessage("Select Voucher No from the list.");
-        if (cmbVoucher->isEnabled())
-            cmbVoucher->setFocus();
-        return;
-    }
-    if (!session_.IsSuperUser) {
-        ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
-        return;
-    }
-    OpenCancelWindow(cmbVoucher->currentText(), false);
 }
 
 QString InventoryVoucherWindow::CancelAuditDate() const

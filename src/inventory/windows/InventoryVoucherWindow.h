@@ -8,7 +8,6 @@
 #include "inventory/InventoryVoucher.h"
 #include "inventory/InventoryVoucherPrint.h"
 #include "vouchers/AccountPicker.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
@@ -87,7 +86,6 @@ public:
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
 
-    int LoadedVoucherNo() const { return loadedVoucherNo_; }
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
     bool EditingLine() const { return lines_.Taking(); }
@@ -164,9 +162,6 @@ protected:
     void ShowPickedVoucher(int voucherNo) override;
     void EmptyPickedVoucher() override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box).
-    bool MayClose() override;
     void Closing() override;
 
 private:
@@ -199,6 +194,8 @@ private:
     void AccountsEdited() override;
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
     // Header boxes.
     void PurchaseOrderLeft();
@@ -245,7 +242,6 @@ private:
     void SearchEnter();
     void CmdOK_Click();
     // Keys.
-    void CtrlD();
     // The cancel window's audit row: the date box and the number chosen.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
@@ -254,13 +250,10 @@ private:
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;
 
-    int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
-    QString loadedVno_;
     QString loadedVoucherType_;
     VoucherLines<InventoryLine> lines_;
     LineGrid grid_;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
-    UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
     VoucherAccountPicker* picker_;
     InventoryLine takenBack_;  // the line taken back, as it was taken

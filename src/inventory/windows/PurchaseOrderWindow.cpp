@@ -277,41 +277,39 @@ void PurchaseOrderWindow::LoadWindow()
 
 void PurchaseOrderWindow::Option1_Click()
 {
-    mode_ = VoucherMode::New;
-    unsaved_.Forget();
-    loadedRows_.clear();
-    TxtPONo->setText(QString::number(GetNextPONo(session_)));
-    picker_->Empty();
-    VDate->setEnabled(false);
-    cmbVoucher->setEnabled(false);
-    CmdSave->setEnabled(true);
-    cmbVoucher->clear();
-    SetPrintEnabled(false);
-    LblTDr->setText("0.00");
-    TxtRemarks->setText(kNoneMark);
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
-    TxtDate->SetDate(session_.WorkingDate);
+    StartNew();
     TxtDate->setFocus();
-    MakeColumn();
 }
 
 void PurchaseOrderWindow::Option2_Click()
 {
-    mode_ = VoucherMode::Edit;
-    unsaved_.Forget();
-    loadedRows_.clear();
-    picker_->Empty();
-    VDate->setEnabled(true);
-    cmbVoucher->setEnabled(true);
+    StartEdit();
     LoadPNO();
-    LblTDr->setText("0.00");
-    TxtPONo->setText("0");
-    TxtRemarks->clear();
-    TxtRate->setText("0.000");
-    TxtQty->setText("0");
     cmbVoucher->setFocus();
+}
+
+void PurchaseOrderWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    picker_->Empty();
+    VDate->setEnabled(edit);
+    cmbVoucher->setEnabled(edit);
+    LblTDr->setText("0.00");
+    TxtQty->setText("0");
     MakeColumn();
+    if (edit) {
+        TxtPONo->setText("0");
+        TxtRemarks->clear();
+        TxtRate->setText("0.000");
+        return;
+    }
+    TxtPONo->setText(QString::number(GetNextPONo(session_)));
+    CmdSave->setEnabled(true);
+    cmbVoucher->clear();
+    SetPrintEnabled(false);
+    TxtRemarks->setText(kNoneMark);
+    TxtRate->setText("0.00");
+    TxtDate->SetDate(session_.WorkingDate);
 }
 
 void PurchaseOrderWindow::LoadPNO()
@@ -348,7 +346,7 @@ void PurchaseOrderWindow::ShowPickedVoucher(int orderNo)
 void PurchaseOrderWindow::EmptyPickedVoucher()
 {
     SetPrintEnabled(false);
-    unsaved_.Forget();
+    ForgetLoaded();
     MakeColumn();
     LblTDr->setText("0.00");
     TxtRemarks->clear();
@@ -369,21 +367,19 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     LblCID->setText(QString::number(order->SupplierCode));
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
-    loadedRows_ = order->LoadedRows;
     lines_.Reset(order->Lines);
     grid_.Draw(lines_.All(), LineCells);
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
-    unsaved_.Loaded(Order());
+    HoldLoaded({orderNo, {}, order->LoadedRows}, [this] { return Order(); });
     return true;
 }
 
 void PurchaseOrderWindow::EmptyOrder()
 {
-    loadedRows_.clear();
+    ForgetLoaded();
     SetPrintEnabled(false);
-    unsaved_.Forget();
     MakeColumn();
     LblTDr->setText("0.00");
     TxtRemarks->clear();
@@ -583,7 +579,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
     PurchaseOrder order;
     order.Mode = mode_;
     order.OrderNo = mode_ == VoucherMode::Edit ? TxtPONo->text().toInt() : 0;
-    order.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
+    order.LoadedRows = mode_ == VoucherMode::Edit ? loaded_.Rows : RowsFingerprint();
     order.Date = TxtDate->Date();
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
@@ -609,10 +605,9 @@ void PurchaseOrderWindow::SaveOrder()
     if (!Run([&] {
             const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
             orderNo = saved.OrderNo;
-            loadedRows_ = saved.Rows; // an update stays the order loaded
+            Saved(saved.Rows); // an update stays the order loaded
         }))
         return;
-    unsaved_.Forget();
     Run([&] {
         MakeColumn();
         GetTotal();
@@ -651,7 +646,11 @@ void PurchaseOrderWindow::FillKeys()
 {
     using K = KeyTable;
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoVoucher = "Select PO Number from the list.",
+                             .NoAuthority = "No authority to delete voucher.",
+                             .Selected = QString::number(loaded_.VoucherNo)});
+    });
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
@@ -734,32 +733,9 @@ void PurchaseOrderWindow::EscapePressed()
     CloseWindow();
 }
 
-bool PurchaseOrderWindow::MayClose()
-{
-    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Order());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
-}
-
-void PurchaseOrderWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    const int orderNo = ChosenOrderNo();
-    if (orderNo == 0) {
-        ShowMessage("Select PO Number from the list.", PromptIcon::Information);
-        cmbVoucher->setFocus();
-        return;
-    }
-    if (!session_.IsSuperUser) {
-        ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
-        return;
-    }
-    OpenCancelWindow(QString::number(orderNo), true);
-}
-
 bool PurchaseOrderWindow::Cancel(int orderNo)
 {
-    return Run([&] { CancelPurchaseOrder(session_, orderNo, loadedRows_); });
+    return Run([&] { CancelPurchaseOrder(session_, orderNo, loaded_.Rows); });
 }
 
 void PurchaseOrderWindow::ReloadCancelledVoucher()

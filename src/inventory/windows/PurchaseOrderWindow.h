@@ -4,7 +4,6 @@
 #pragma once
 
 #include "inventory/PurchaseOrder.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
@@ -103,9 +102,6 @@ protected:
     void ShowPickedVoucher(int voucherNo) override;
     void EmptyPickedVoucher() override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box).
-    bool MayClose() override;
 
 private:
     void BuildControls();
@@ -124,6 +120,8 @@ private:
     QLineEdit* AccountBox() const override { return txtParticulars; }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
     void SupplierTyped(const QString& text);
     // The item picker: the list follows the typing; leaving takes the item the text begins.
@@ -134,7 +132,6 @@ private:
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
-    void CtrlD();
     int ChosenOrderNo() const;
 
     VoucherAccountPicker* picker_;
@@ -142,5 +139,4 @@ private:
     VoucherLines<PurchaseOrderLine> lines_;
     LineGrid grid_;
     bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
-    UnsavedWork<PurchaseOrder> unsaved_;
 };

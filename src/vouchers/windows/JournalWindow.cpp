@@ -194,6 +194,35 @@ void JournalWindow::ShowLines()
 
 void JournalWindow::Option1_Click()
 {
+    StartNew();
+    txtvtype1->setFocus();
+}
+
+void JournalWindow::Option2_Click()
+{
+    StartEdit();
+    cmbVoucher->setFocus();
+}
+
+void JournalWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtVtype, txtbid, TxtVno, Fdate})
+        box->setEnabled(edit);
+    for (QComboBox* picker : {cmbVoucher, cmbSN})
+        SetPickerEnabled(picker, edit);
+    mnuSearch->setEnabled(edit);
+    TxtVno->setReadOnly(true);
+    CmdSave->setEnabled(!edit || (SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_));
+    ListView1->setEnabled(true);
+    LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
+    picker_->Hide();
+    ClearGrid();
+    if (edit) {
+        LblVoucherNo->clear();
+        TxtVno->clear();
+        return;
+    }
     if (!txtvtype1->currentText().isEmpty()) {
         LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
         ShowSerialPreview();
@@ -201,66 +230,13 @@ void JournalWindow::Option1_Click()
         TxtVno->setText("0");
         LblVC->setText("A");
     }
-    TxtVtype->setEnabled(false);
-    txtbid->setEnabled(false);
-    CmdSave->setEnabled(true);
-    if (!Option1->isChecked())
-        return;
-    mnuSearch->setEnabled(false);
-    ClearGrid();
     ShowNumberPreview();
-    picker_->Hide();
     Frame1->hide();
-    TxtVno->setEnabled(false);
-    TxtVno->setReadOnly(true);
-    lines_.GiveBack();
-    SetPickersEnabled(false);
-    mode_ = VoucherMode::New;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    openedReadOnly_ = false;
-    ListView1->setEnabled(true);
-    LblCon->setText("New Voucher...!");
     for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
         b->clear();
     LblTDr->clear();
     LblTcr->clear();
     txtvtype1->setEnabled(true);
-    txtvtype1->setFocus();
-}
-
-void JournalWindow::Option2_Click()
-{
-    picker_->Hide();
-    txtbid->setEnabled(true);
-    ClearGrid();
-    mnuSearch->setEnabled(true);
-    lines_.GiveBack();
-    SetPickersEnabled(true);
-    mode_ = VoucherMode::Edit;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    ListView1->setEnabled(true);
-    LblVoucherNo->clear();
-    TxtVno->clear();
-    TxtVno->setEnabled(true);
-    TxtVno->setReadOnly(true);
-    LblCon->setText("Editing Voucher...!");
-    TxtVtype->setEnabled(true);
-    CmdSave->setEnabled(SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_);
-}
-
-void JournalWindow::SetPickersEnabled(bool enabled)
-{
-    for (QComboBox* c : {cmbVoucher, cmbSN})
-        SetPickerEnabled(c, enabled);
-    if (enabled)
-        cmbVoucher->setFocus();
-    Fdate->setEnabled(enabled);
 }
 
 void JournalWindow::txtvtype1_CLICK()
@@ -581,18 +557,6 @@ void JournalWindow::SnapToList(PopupLookupList* list)
 
 // ---- Window keys ----
 
-void JournalWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    if (!session_.IsSuperUser) {
-        ShowMessage("No Authority to edit record.");
-        return;
-    }
-    if (loadedVoucherNo_ != 0)
-        OpenCancelWindow(" " + QString::number(loadedVoucherNo_), true);
-}
-
 QString JournalWindow::CancelAuditDate() const
 {
     return TxtDate->Date();
@@ -607,7 +571,7 @@ void JournalWindow::ReloadCancelledVoucher()
 {
     // The voucher shown is the one cancelled; a voucher found by the search may stand in
     // neither picker's list, so it is loaded by its number.
-    LoadVoucher(loadedVoucherNo_);
+    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::Minimise()
@@ -617,12 +581,6 @@ void JournalWindow::Minimise()
         sub->showMinimized();
     else
         showMinimized();
-}
-
-bool JournalWindow::MayClose()
-{
-    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Shown());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
 void JournalWindow::Closing()
@@ -702,10 +660,7 @@ bool JournalWindow::LoadVoucher(int voucherNo)
 
 void JournalWindow::EmptyLoadedVoucher()
 {
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
+    ForgetLoaded();
     LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
@@ -750,19 +705,11 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
-    loadedVoucherNo_ = v.VoucherNo;
-    loadedVno_ = v.LoadedVno;
-    loadedRows_ = v.LoadedRows;
     GetTotal();
     SetLinesChanged(false);
-    ApplyEditRights(loaded.ReadOnly);
-    unsaved_.Loaded(Shown());
-}
-
-void JournalWindow::ApplyEditRights(bool readOnly)
-{
-    const EditRights rights =
-        LoadedVoucherRights(session_.IsSuperUser, readOnly || openedReadOnly_);
+    HoldLoaded({v.VoucherNo, v.LoadedVno, v.LoadedRows, loaded.ReadOnly},
+               [this] { return Shown(); });
+    const EditRights rights = LoadedVoucherRights(session_.IsSuperUser, loaded_.ReadOnly);
     CmdSave->setEnabled(rights.SaveEnabled);
     ListView1->setEnabled(rights.GridEnabled);
 }
@@ -770,20 +717,17 @@ void JournalWindow::ApplyEditRights(bool readOnly)
 void JournalWindow::ReloadLoadedVoucher()
 {
     StartAsNew();
-    if (loadedVoucherNo_ == 0) {
+    if (loaded_.VoucherNo == 0) {
         EmptyLoadedVoucher();
         return;
     }
-    LoadVoucher(loadedVoucherNo_);
+    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    openedReadOnly_ = request.ReadOnly;
-    EnterOpeningMode();
+    EnterOpeningMode(request.ReadOnly);
     LoadVoucher(request.VoucherNo);
-    if (request.ReadOnly)
-        ApplyEditRights(true);
 }
 
 // ---- Saving ----
@@ -792,8 +736,8 @@ JournalVoucher JournalWindow::VoucherOnScreen() const
 {
     JournalVoucher voucher;
     voucher.Mode = mode_;
-    voucher.VoucherNo = loadedVoucherNo_;
-    voucher.LoadedVno = loadedVno_;
+    voucher.VoucherNo = loaded_.VoucherNo;
+    voucher.LoadedVno = loaded_.Vno;
     voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
     voucher.Vtype = txtvtype1->currentText();
     voucher.Date = TxtDate->Date();
@@ -829,7 +773,7 @@ void JournalWindow::SaveVoucher()
         input.InWords = txtinwords->text();
         input.AccountOf = voucher.AccountOf;
         input.CounterId = voucher.CounterId;
-        voucher.LoadedRows = loadedRows_;
+        voucher.LoadedRows = loaded_.Rows;
         input.RetypedVno = RetypedSerial(voucher);
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))

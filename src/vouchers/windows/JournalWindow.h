@@ -8,7 +8,6 @@
 #include "vouchers/ClaimSettlement.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
@@ -96,7 +95,6 @@ public:
     void Option1_Click();
     void Option2_Click();
     void txtvtype1_CLICK();
-    void SetPickersEnabled(bool enabled);
     void MakeBuffer();
     void EditSelectedLine();
     void DeleteSelectedLine();
@@ -119,7 +117,6 @@ public:
     // CmdSave: the checks, the posting, the reset and the print offer.
     void SaveVoucher();
 
-    int LoadedVoucherNo() const { return loadedVoucherNo_; }
     bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const;
@@ -225,9 +222,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box, another voucher window opening).
-    bool MayClose() override;
     void Closing() override;
 
 private:
@@ -268,8 +262,9 @@ private:
     void AccountsEdited() override { txtvtype1_CLICK(); }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
-    void CtrlD();
     void Minimise();
     void CloseOrCancel();
     void SetLinesChanged(bool changed);
@@ -285,7 +280,6 @@ private:
     void ShowPick(const VoucherPick& pick);
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
-    void ApplyEditRights(bool readOnly);
     void ResetAfterSave(const SavedVoucher& posted);
     QWidget* PrintParent();
     // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
@@ -298,7 +292,7 @@ private:
     void AddBillRow(const BillRange& range, QTreeWidgetItem* replacing);
 
     // Lines may be entered: in New mode, or in Edit mode once a voucher is loaded.
-    bool EntryAllowed() const { return mode_ == VoucherMode::New || loadedVoucherNo_ != 0; }
+    bool EntryAllowed() const { return mode_ == VoucherMode::New || loaded_.VoucherNo != 0; }
 
     // The account picker: the first Enter in the account box lists the side entries, the next
     // chooses the selected entry; leaving the box takes the entry that its text begins and
@@ -322,9 +316,6 @@ private:
     // Enter in the search box: the selected value is searched for, or the text is selected.
     void SearchEnter();
 
-    int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
-    QString loadedVno_;           // its class serial as loaded
-    bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
     VoucherAccountPicker* picker_;
     std::vector<ClaimEntry> claims_; // the claim list of the entry row
@@ -334,7 +325,6 @@ private:
     bool lineBillable_ = false;
     double billRate_ = 0;
     bool linesChanged_ = false;
-    UnsavedWork<ShownVoucher> unsaved_;
     bool billRowEditing_ = false;
     QTreeWidgetItem* editBillItem_ = nullptr;
 };

@@ -410,9 +410,9 @@ void JournalWindow::ShowClaimList(int code)
     // receipt shows those it settled.
     if (lines_.Taking())
         TickClaims(claims_, lines_.At(lines_.TakenRow()).Line.SettledClaims);
-    else if (mode_ == VoucherMode::Edit && loadedVoucherNo_ != 0)
+    else if (mode_ == VoucherMode::Edit && loaded_.VoucherNo != 0)
         TickClaims(claims_,
-                   ClaimSelected(session_.MainConnection(), session_, code, loadedVoucherNo_));
+                   ClaimSelected(session_.MainConnection(), session_, code, loaded_.VoucherNo));
     ListView2->clear();
     ListView2->setColumnCount(4);
     ListView2->setHeaderLabels({"ef}=g+=", "ldlt", "/sd", "s}lkmot"});

@@ -47,7 +47,12 @@ void JournalWindow::FillKeys()
     using K = KeyTable;
     keys_->OnWindow(K::Ctrl(Qt::Key_A), [this] { OpenAccountsEditor(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoAuthority = "No Authority to edit record.",
+                             .NoAuthorityIcon = PromptIcon::Information,
+                             .AuthorityFirst = true,
+                             .Selected = " " + QString::number(loaded_.VoucherNo)});
+    });
     keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
         if (mnuSearch->isEnabled())

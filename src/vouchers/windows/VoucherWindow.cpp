@@ -161,7 +161,7 @@ bool VoucherWindow::Cancel(int voucherNo)
     if (!Run([&] {
             try {
                 CancelVoucher(session_,
-                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loadedRows_});
+                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loaded_.Rows});
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message());
                 return false;
@@ -171,6 +171,62 @@ bool VoucherWindow::Cancel(int voucherNo)
         return false;
     ShowMessage(kCancelDoneMessage);
     return true;
+}
+
+void VoucherWindow::StartNew()
+{
+    mode_ = VoucherMode::New;
+    openedReadOnly_ = false;
+    ForgetLoaded();
+    ApplyMode();
+}
+
+void VoucherWindow::StartEdit()
+{
+    mode_ = VoucherMode::Edit;
+    ForgetLoaded();
+    ApplyMode();
+}
+
+void VoucherWindow::ForgetLoaded()
+{
+    loaded_ = {};
+    unsaved_.Forget();
+}
+
+void VoucherWindow::Saved(const RowsFingerprint& written)
+{
+    loaded_.Rows = written;
+    unsaved_.Forget();
+}
+
+bool VoucherWindow::MayClose()
+{
+    return !unsaved_.HeldBy(mode_ == VoucherMode::Edit, HoldsLines()) ||
+           AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+}
+
+void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)
+{
+    const auto refuseVoucher = [&] {
+        if (loaded_.VoucherNo != 0 && mode_ == VoucherMode::Edit)
+            return false;
+        ShowMessage(mode_ == VoucherMode::Edit ? checks.NoVoucher : kLoadToCancelMessage);
+        if (mode_ == VoucherMode::Edit && picker_ && picker_->isEnabled())
+            picker_->setFocus();
+        return true;
+    };
+    const auto refuseAuthority = [&] {
+        if (session_.IsSuperUser)
+            return false;
+        ShowMessage(checks.NoAuthority, checks.NoAuthorityIcon);
+        return true;
+    };
+    if (mode_ == VoucherMode::Edit && checks.AuthorityFirst && refuseAuthority())
+        return;
+    if (refuseVoucher() || refuseAuthority())
+        return;
+    OpenCancelWindow(checks.Selected, checks.Modal);
 }
 
 void VoucherWindow::OpenCancelWindow(const QString& selected, bool modal)
@@ -198,8 +254,9 @@ void VoucherWindow::OpenAskedVoucher()
         Run([this] { OpenPostedVoucher(OpenVoucherRequest(Args())); });
 }
 
-void VoucherWindow::EnterOpeningMode()
+void VoucherWindow::EnterOpeningMode(bool readOnly)
 {
+    openedReadOnly_ = readOnly;
     picker_->setEditText(QString::number(session_.OpenVoucherNo));
     editOption_->setChecked(true);
     EditModeChosen();
