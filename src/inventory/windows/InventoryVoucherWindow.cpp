@@ -277,26 +277,7 @@ void InventoryVoucherWindow::FillKeys()
             ShowSearchFrame();
     });
 
-    // The unit box lists an item's units; another account's unit is typed.
-    keys_->On(txtUnit, K::Enter(), [this] {
-        if (stockFlag_)
-            UnitEnter();
-        else
-            EnterAsTab::FocusNextField(txtUnit);
-    });
-    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
-        if (!stockFlag_ || Lstitem->count() == 0)
-            return false;
-        Lstitem->show();
-        const int step = key->key() == Qt::Key_Up ? -1 : 1;
-        Lstitem->setCurrentRow(std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
-        return true;
-    });
-    keys_->OnAnyKey(txtUnit, [this](QKeyEvent*) {
-        if (stockFlag_)
-            Lstitem->setVisible(Lstitem->count() > 0);
-        return false;
-    });
+    FillUnitKeys(*keys_, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -371,10 +352,9 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         EmptyZeroOf(TxtLhead);
     } else if (control == txtUnit) {
         EmptyZeroOf(txtUnit);
-        if (stockFlag_)
+        if (stockItem_)
             Run([this] { LoadUnit(CurrentCode()); });
-        Lstitem->setVisible(Lstitem->count() > 0);
-        UnitTyped();
+        ShowUnits();
     } else if (control == txtDebit || control == txtCredit) {
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
         EmptyZeroOf(static_cast<QLineEdit*>(control));

@@ -7,6 +7,7 @@
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryVoucher.h"
 #include "inventory/InventoryVoucherPrint.h"
+#include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
@@ -43,7 +44,7 @@ inline const QString kInventoryWindowName = QStringLiteral("Journal1");
 inline const QString kInventoryCaller = QStringLiteral("Item");
 
 // "Journal1": its object name and registry key.
-class InventoryVoucherWindow : public VoucherWindow {
+class InventoryVoucherWindow : public VoucherWindow, public ItemEntryRow {
     Q_OBJECT
 public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
@@ -113,21 +114,12 @@ public:
     QComboBox* TxtVType;
     DateBox* VDate;
     QComboBox* cmbVoucher;
-    // Entry row.
-    QLineEdit* txtParticulars;
+    // Entry row beside the item row's own (ItemEntryRow).
     QFrame* Picture1;
     QLabel* lblcount;
-    QLineEdit* TxtLhead;
     QLabel* lblmes2;
     QLineEdit* txtBill;
-    QLineEdit* txtUnit;
-    QListWidget* Lstitem;
-    QLineEdit* TxtQty;
-    QLineEdit* TxtRate;
-    QLineEdit* txtDebit;
     QLineEdit* txtCredit;
-    QLineEdit* TxtSn;
-    QLineEdit* txtCode;
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
@@ -214,8 +206,7 @@ private:
     bool AccountIsStockOrFixed() const;
     int CurrentCode() const;
     // Units, quantity, rate, amounts.
-    void UnitTyped();
-    void UnitEnter();
+    void UnitRate();
     void UnitLeft();
     void QtyLeft();
     void RateLeft();
@@ -255,10 +246,8 @@ private:
     LineGrid grid_;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
     AccountSearchCache accounts_;
-    VoucherAccountPicker* picker_;
     InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row
-    bool stockFlag_ = false;   // the line's account is a stock item or a fixed asset
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
     QTimer* tipTimer_;

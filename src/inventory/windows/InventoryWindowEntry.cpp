@@ -140,13 +140,13 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
         AttributeOfAll(code);
         if (stockOrFixed)
             LoadUnit(code);
-        stockFlag_ = stockOrFixed;
+        stockItem_ = stockOrFixed;
         txtUnit->setEnabled(stockOrFixed);
         SetBoxEnabled(TxtRate, stockOrFixed);
         SetBoxEnabled(TxtQty, stockOrFixed);
         return;
     }
-    stockFlag_ = false;
+    stockItem_ = false;
     QLineEdit* own = entry.Side == LineSide::Debit ? txtDebit : txtCredit;
     QLineEdit* other = entry.Side == LineSide::Debit ? txtCredit : txtDebit;
     if (AmountIn(own->text()) > Money())
@@ -183,7 +183,7 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
     if (kind.Stock) {
         SetBoxEnabled(TxtRate, TxtRate->isEnabled());
         SetBoxEnabled(TxtQty, TxtQty->isEnabled());
-        stockFlag_ = true;
+        stockItem_ = true;
     } else {
         TxtRate->setText("0.00");
         TxtQty->setText("0");
@@ -199,40 +199,16 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
 
 void InventoryVoucherWindow::LoadUnit(int code)
 {
-    Lstitem->clear();
     const ItemUnits units = ReadItemUnits(session_.MainConnection(), code);
-    Lstitem->addItems(units.Units);
+    ListUnits(units.Units);
     if (units.NoUnit)
         txtUnit->setText(EmptyFieldMark);
-    Lstitem->move(txtUnit->mapTo(this, QPoint(0, txtUnit->height())));
-    Lstitem->resize(txtUnit->width() * 2, TwipsToPixels(900));
 }
 
 // ---- Units, quantity, rate and amounts ----
 
-void InventoryVoucherWindow::UnitTyped()
+void InventoryVoucherWindow::UnitRate()
 {
-    if (loadingLine_ || !stockFlag_)
-        return;
-    if (Lstitem->count() == 0) {
-        Lstitem->hide();
-        return;
-    }
-    QStringList units;
-    for (int i = 0; i < Lstitem->count(); ++i)
-        units << Lstitem->item(i)->text();
-    Lstitem->setCurrentRow(PopupLookupList::FindListPrefix(txtUnit->text(), units));
-}
-
-void InventoryVoucherWindow::UnitEnter()
-{
-    Lstitem->show();
-    QListWidgetItem* unit = Lstitem->currentItem();
-    if (!unit && Lstitem->count() > 0)
-        unit = Lstitem->item(0);
-    if (unit)
-        txtUnit->setText(unit->text());
-    Lstitem->hide();
     const QString side = txtDebit->isEnabled() ? "D" : "C";
     const QSqlDatabase db = session_.MainConnection();
     const double rate = IsStockJournal()
@@ -242,15 +218,12 @@ void InventoryVoucherWindow::UnitEnter()
     LblRate->setText(GetRateHint(db, CurrentCode(), side));
     txtDebit->setText("0.00");
     txtCredit->setText("0.00");
-    EnterAsTab::FocusNextField(txtUnit);
 }
 
 void InventoryVoucherWindow::UnitLeft()
 {
-    QStringList units;
-    for (int i = 0; i < Lstitem->count(); ++i)
-        units << Lstitem->item(i)->text();
-    if (stockFlag_) {
+    const QStringList units = Units();
+    if (stockItem_) {
         if (PopupLookupList::FindListPrefix(txtUnit->text(), units) < 0 &&
             txtUnit->text() != EmptyFieldMark)
             txtUnit->setText(units.isEmpty() ? EmptyFieldMark : units.first());
@@ -266,7 +239,7 @@ void InventoryVoucherWindow::QtyLeft()
 {
     const double qty = NumberOrZero(TxtQty->text());
     TxtRate->setReadOnly(false);
-    if (IsStockJournal() && Side() == LineSide::Credit && stockFlag_) {
+    if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
@@ -451,7 +424,7 @@ void InventoryVoucherWindow::StartAsNew()
     Lstitem->setCurrentRow(-1);
     SetBoxEnabled(txtDebit, false);
     SetBoxEnabled(txtCredit, false);
-    stockFlag_ = false;
+    stockItem_ = false;
     PrintStatus();
 }
 

@@ -83,11 +83,8 @@ void InventoryVoucherWindow::BuildControls()
     VDate->setEnabled(false);
     cmbVoucher = MakeVoucherPicker(true);
 
-    txtParticulars = NamedBox(this, "txtParticulars");
-    txtParticulars->setFont(legacy);
-    picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::AsTyped,
-                                       VoucherAccountPicker::Leaving::TakesWhole,
-                                       [this](const QString& typed) { return TypeEntries(typed); });
+    BuildEntryRow(this, legacy, 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
+                  [this](const QString& typed) { return TypeEntries(typed); });
     picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
     picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
     picker_->Locked = [this] { return VoucherNotLoaded() ? kVoucherNotLoadedStatus : QString(); };
@@ -104,25 +101,12 @@ void InventoryVoucherWindow::BuildControls()
     lblcount = NamedLabel(Picture1, {}, "lblcount");
     (new QHBoxLayout(Picture1))->addWidget(lblcount);
     Picture1->hide();
-    TxtLhead = NamedBox(this, "TxtLhead", 29);
-    TxtLhead->setFont(legacy);
     lblmes2 = NamedLabel(this, " Narration", "lblmes2");
     txtBill = NamedBox(this, "txtBill", 12);
-    txtUnit = NamedBox(this, "txtUnit");
-    txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = NamedValueList(this, "Lstitem", legacy);
-    TxtQty = NamedBox(this, "TxtQty", 10);
-    TxtRate = NamedBox(this, "TxtRate", 12);
-    txtDebit = NamedBox(this, "txtDebit", 12);
     txtCredit = NamedBox(this, "txtCredit", 12);
-    TxtSn = NamedBox(this, "TxtSn");
-    TxtSn->hide();
-    txtCode = NamedBox(this, "txtCode");
-    txtCode->hide();
-    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, TxtQty, TxtRate, txtDebit, txtCredit})
+    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, txtCredit})
         b->setAlignment(Qt::AlignRight);
-    for (QWidget* b : std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtQty, TxtRate,
-                                                      txtDebit, txtCredit})
+    for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
         EnterAsTab::KeepEnter(b);
 
     Frame3 = new QFrame(this);
@@ -294,12 +278,11 @@ void InventoryVoucherWindow::ConnectHandlers()
     for (QWidget* b : std::initializer_list<QWidget*>{
              TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
         QuoteKeyMapping::Install(b);
-    // The date boxes select on entry by themselves.
-    for (QWidget* b : std::initializer_list<QWidget*>{
-             txtParticulars, TxtLhead, txtUnit, txtDebit, txtCredit, TxtSearch, TxtCustomer,
-             TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtBill, TxtQty, TxtRate})
+    // The date boxes select on entry by themselves, the entry row's boxes by its own making.
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{txtUnit, txtCredit, TxtSearch, TxtCustomer, TxtBillNo,
+                                         TxtCheckno, TxtPONo, TxtRemarks1, txtBill})
         SelectOnFocus::Install(b);
-    NumericKeyFilter::Install(TxtQty, true);
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
@@ -318,7 +301,6 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
     connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
     connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
-    connect(txtUnit, &QLineEdit::textChanged, this, [this] { UnitTyped(); });
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {

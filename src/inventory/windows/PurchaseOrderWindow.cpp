@@ -45,18 +45,6 @@ QString Fixed(double value, const char* mask)
     return FormatNumber(value, QString::fromLatin1(mask));
 }
 
-// Moves the selection of a pick list by one.
-void MoveInList(QListWidget* list, int key)
-{
-    if (list->count() == 0)
-        return;
-    const int row = list->currentRow();
-    if (key == Qt::Key_Up && row > 0)
-        list->setCurrentRow(row - 1);
-    else if (key == Qt::Key_Down && row < list->count() - 1)
-        list->setCurrentRow(row + 1);
-}
-
 // The grid's cells of a line, in the order of the columns.
 QStringList LineCells(const PurchaseOrderLine& line)
 {
@@ -68,14 +56,6 @@ QStringList LineCells(const PurchaseOrderLine& line)
             Fixed(line.Qty, "0.00"),
             Fixed(line.Rate, "0.00"),
             line.Amount.ToText("0.00")};
-}
-
-int FirstBeginning(const QListWidget* list, const QString& text)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return PopupLookupList::FindListPrefix(text, names);
 }
 
 } // namespace
@@ -113,16 +93,13 @@ void PurchaseOrderWindow::BuildControls()
     List1->setFont(legacy);
     LblCID = NamedLabel(this, "0", "LblCID");
     LblCID->hide();
-    txtParticulars = NamedBox(this, "txtParticulars");
-    txtParticulars->setFont(legacy);
-    picker_ = new VoucherAccountPicker(
-        txtParticulars, VoucherAccountPicker::Listing::AsTyped,
-        VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
-            std::vector<PickerEntry> items;
-            for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
-                items.push_back({a.Name, a.Code});
-            return items;
-        });
+    BuildEntryRow(this, legacy, kOrderDescriptionWidth - 1, kOrderUnitWidth,
+                  VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
+                      std::vector<PickerEntry> items;
+                      for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
+                          items.push_back({a.Name, a.Code});
+                      return items;
+                  });
     picker_->Chosen = [this](const PickerEntry& item, PickerStep step) { ItemChosen(item, step); };
     picker_->Refused = [this](const QString&, PickerStep step) {
         if (step == PickerStep::Leave) {
@@ -130,20 +107,6 @@ void PurchaseOrderWindow::BuildControls()
             txtDebit->setEnabled(false);
         }
     };
-    txtCode = NamedBox(this, "txtCode");
-    txtCode->hide();
-    TxtSn = NamedBox(this, "TxtSn");
-    TxtSn->hide();
-    TxtLhead = NamedBox(this, "TxtLhead", kOrderDescriptionWidth - 1);
-    TxtLhead->setFont(legacy);
-    txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
-    txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = NamedValueList(this, "Lstitem", legacy);
-    TxtQty = NamedBox(this, "TxtQty", 10);
-    TxtRate = NamedBox(this, "TxtRate", 12);
-    txtDebit = NamedBox(this, "txtDebit", 12);
-    for (QLineEdit* box : {TxtQty, TxtRate, txtDebit})
-        box->setAlignment(Qt::AlignRight);
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
@@ -224,14 +187,9 @@ void PurchaseOrderWindow::LayOutControls()
 void PurchaseOrderWindow::ConnectHandlers()
 {
     QuoteKeyMapping::Install(TxtRemarks);
-    NumericKeyFilter::Install(TxtQty, true);
-    for (QWidget* box : std::initializer_list<QWidget*>{txtParticulars, TxtLhead, TxtRate, TxtQty,
-                                                        txtDebit, TxtRemarks, Text1})
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtRemarks, Text1})
         SelectOnFocus::Install(box);
-    // The item, unit, rate and amount boxes and the grid handle Enter here.
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
-        EnterAsTab::KeepEnter(box);
+    EnterAsTab::KeepEnter(DataGrid1);
     InstallVoucherKeys();
 
     connect(cmbVoucher, &QComboBox::activated, this,
@@ -240,11 +198,6 @@ void PurchaseOrderWindow::ConnectHandlers()
     // A name taken from the list (Enter, a click, or leaving the box) brings its code.
     connect(List1, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
         LblCID->setText(code.isEmpty() ? "0" : code);
-    });
-    connect(txtUnit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int found = FirstBeginning(Lstitem, text);
-        if (found >= 0)
-            Lstitem->setCurrentRow(found);
     });
     connect(DataGrid1, &QTreeWidget::itemClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
@@ -451,38 +404,30 @@ void PurchaseOrderWindow::AttributeOfAll(int code)
         TxtQty->setText("0");
     }
     txtDebit->setEnabled(true);
-    Lstitem->clear();
-    Lstitem->addItems(attributes.Units);
+    ListUnits(attributes.Units);
     if (attributes.Units.isEmpty())
         txtUnit->setText(kNoneMark);
 }
 
-void PurchaseOrderWindow::UnitEnter()
+void PurchaseOrderWindow::UnitRate()
 {
-    if (stockItem_ && Lstitem->count() > 0) {
-        const int row = Lstitem->currentRow() >= 0 ? Lstitem->currentRow() : 0;
-        txtUnit->setText(Lstitem->item(row)->text());
-        const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
-                                               txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
-        TxtRate->setText(Fixed(rate, "0.000"));
-        txtDebit->setText("0.00");
-    }
-    Lstitem->hide();
-    EnterAsTab::FocusNextField(txtUnit);
+    if (Lstitem->count() == 0)
+        return;
+    const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
+                                           txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
+    TxtRate->setText(Fixed(rate, "0.000"));
+    txtDebit->setText("0.00");
 }
 
 void PurchaseOrderWindow::UnitLeft()
 {
     Lstitem->hide();
     const QString unit = txtUnit->text().trimmed();
-    if (unit.isEmpty()) {
+    const QStringList units = Units();
+    if (unit.isEmpty())
         txtUnit->setText(kNoneMark);
-        return;
-    }
-    for (int i = 0; i < Lstitem->count(); ++i)
-        if (Lstitem->item(i)->text() == unit)
-            return;
-    txtUnit->setText(Lstitem->count() > 0 ? Lstitem->item(0)->text() : kNoneMark);
+    else if (!units.contains(unit))
+        txtUnit->setText(units.isEmpty() ? kNoneMark : units.first());
 }
 
 void PurchaseOrderWindow::RateLeft()
@@ -655,17 +600,7 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
-        if (stockItem_)
-            MoveInList(Lstitem, key->key());
-        return stockItem_;
-    });
-    keys_->On(txtUnit, K::Enter(), [this] {
-        if (stockItem_)
-            UnitEnter();
-        else
-            EnterAsTab::FocusNextField(txtUnit);
-    });
+    FillUnitKeys(*keys_, [this] { UnitRate(); });
     keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
     keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         if (key->text().isEmpty() || !key->text().front().isPrint())
@@ -693,11 +628,8 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
-    } else if (control == txtUnit && stockItem_) {
-        const QPoint corner = txtUnit->mapTo(this, QPoint(0, txtUnit->height()));
-        Lstitem->setGeometry(corner.x(), corner.y(), std::max(txtUnit->width(), 120), 60);
-        Lstitem->raise();
-        Lstitem->show();
+    } else if (control == txtUnit) {
+        ShowUnits();
     }
 }
 

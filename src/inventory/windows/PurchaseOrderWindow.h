@@ -4,6 +4,7 @@
 #pragma once
 
 #include "inventory/PurchaseOrder.h"
+#include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
@@ -25,7 +26,7 @@ class PopupLookupList;
 class ReportPreviewWindow;
 
 // "PO": its object name and registry key.
-class PurchaseOrderWindow : public VoucherWindow {
+class PurchaseOrderWindow : public VoucherWindow, public ItemEntryRow {
     Q_OBJECT
 public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
@@ -80,15 +81,6 @@ public:
     QLineEdit* Text1;
     PopupLookupList* List1;
     QLabel* LblCID;
-    QLineEdit* txtParticulars;
-    QLineEdit* txtCode;
-    QLineEdit* TxtSn;
-    QLineEdit* TxtLhead;
-    QLineEdit* txtUnit;
-    QListWidget* Lstitem;
-    QLineEdit* TxtQty;
-    QLineEdit* TxtRate;
-    QLineEdit* txtDebit;
     QTreeWidget* DataGrid1;
     QLabel* LblTDr;
     QLineEdit* TxtRemarks;
@@ -127,15 +119,13 @@ private:
     // The item picker: the list follows the typing; leaving takes the item the text begins.
     void ItemChosen(const PickerEntry& item, PickerStep step);
     void AttributeOfAll(int code);
-    void UnitEnter();
+    void UnitRate();
     void UnitLeft();
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
     int ChosenOrderNo() const;
 
-    VoucherAccountPicker* picker_;
-    bool stockItem_ = false;
     VoucherLines<PurchaseOrderLine> lines_;
     LineGrid grid_;
     bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window

@@ -65,16 +65,16 @@ void VoucherWindow::SetUpOptions(bool optionButtons)
 
 QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
 {
-    picker_ = new QComboBox(this);
-    picker_->setObjectName("cmbVoucher");
-    picker_->setEditable(editable);
-    picker_->setEnabled(false);
-    return picker_;
+    voucherPicker_ = new QComboBox(this);
+    voucherPicker_->setObjectName("cmbVoucher");
+    voucherPicker_->setEditable(editable);
+    voucherPicker_->setEnabled(false);
+    return voucherPicker_;
 }
 
 std::optional<int> VoucherWindow::PickedVoucherNo()
 {
-    const QString text = picker_->currentText().trimmed();
+    const QString text = voucherPicker_->currentText().trimmed();
     if (text.isEmpty())
         return std::nullopt;
     bool numeric = false;
@@ -212,8 +212,8 @@ void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)
         if (loaded_.VoucherNo != 0 && mode_ == VoucherMode::Edit)
             return false;
         ShowMessage(mode_ == VoucherMode::Edit ? checks.NoVoucher : kLoadToCancelMessage);
-        if (mode_ == VoucherMode::Edit && picker_ && picker_->isEnabled())
-            picker_->setFocus();
+        if (mode_ == VoucherMode::Edit && voucherPicker_ && voucherPicker_->isEnabled())
+            voucherPicker_->setFocus();
         return true;
     };
     const auto refuseAuthority = [&] {
@@ -257,7 +257,7 @@ void VoucherWindow::OpenAskedVoucher()
 void VoucherWindow::EnterOpeningMode(bool readOnly)
 {
     openedReadOnly_ = readOnly;
-    picker_->setEditText(QString::number(session_.OpenVoucherNo));
+    voucherPicker_->setEditText(QString::number(session_.OpenVoucherNo));
     editOption_->setChecked(true);
     EditModeChosen();
     newOption_->setEnabled(false);

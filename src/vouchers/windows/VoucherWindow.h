@@ -180,7 +180,7 @@ private:
     UnsavedWork unsaved_;
     QAbstractButton* newOption_ = nullptr;
     QAbstractButton* editOption_ = nullptr;
-    QComboBox* picker_ = nullptr;
+    QComboBox* voucherPicker_ = nullptr;
 };
 
 template <typename Button>
