@@ -272,10 +272,6 @@ void InventoryVoucherWindow::FillKeys()
                              .Modal = false,
                              .Selected = cmbVoucher->currentText()});
     });
-    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
-        if (mnuadvsearch->isEnabled())
-            ShowSearchFrame();
-    });
 
     FillUnitKeys(*keys_, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
@@ -311,14 +307,6 @@ void InventoryVoucherWindow::FillKeys()
         return FilterNumericKey(typed.at(0).unicode(), txtDebit->text(), true) != NumericKey::Keep;
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
-    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
-    keys_->OnKeys(TxtSearch, K::UpDown(), [this](QKeyEvent* key) {
-        if (LstText->count() == 0)
-            return false;
-        const int step = key->key() == Qt::Key_Up ? -1 : 1;
-        LstText->setCurrentRow(std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-        return true;
-    });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     // The number box takes digits only.
     keys_->OnAnyKey(cmbVoucher->lineEdit(), [](QKeyEvent* key) {
@@ -359,8 +347,6 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
         EmptyZeroOf(static_cast<QLineEdit*>(control));
     } else if (control == TxtSearch) {
-        Run([this] { SearchTyped(); });
-        LstText->hide();
         EmptyZeroOf(TxtSearch);
     } else if (control == cmbVoucher || control == TxtRemarks1) {
         CmdSave->setDefault(false);
@@ -422,9 +408,6 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
             NormalizeDateBox(*VDate);
             Run([this] { LoadVoucherNo(); });
         }
-    } else if (control == TxtSearch) {
-        if (!TxtSearch->text().isEmpty())
-            LstText->hide();
     }
 }
 
@@ -440,11 +423,8 @@ void InventoryVoucherWindow::EscapePressed()
         return;
     }
     lines_.GiveBack();
-    if (Frame2->isVisible()) {
-        Frame2->hide();
-        return;
-    }
-    CloseWindow();
+    if (!EscapeFromSearch())
+        CloseWindow();
 }
 
 // ---- Header boxes ----
@@ -681,7 +661,7 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
     session_.WorkingDate = txtdate->Date();
     LblVInfo->setText(" Voucher No: " + Digits(voucherNo, 4));
     if (Frame2->isVisible()) {
-        SearchEnter();
+        TakeSearchValue();
     } else {
         Option1->setChecked(true);
         Option1_Click();

@@ -227,11 +227,8 @@ private:
     // Loading.
     void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
     void EmptyLoadedVoucher();
-    // Search frame.
-    void ShowSearchFrame();
-    void SearchTyped();
-    void SearchEnter();
-    void CmdOK_Click();
+    // The search frame: the vouchers holding a value go into the number picker.
+    void FindVouchers(const QString& value);
     // Keys.
     // The cancel window's audit row: the date box and the number chosen.
     QString CancelAuditDate() const override;

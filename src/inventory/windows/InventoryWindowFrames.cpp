@@ -150,7 +150,16 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 = BuildSearchFrame("Frame2", 30, false);
+    Frame2 =
+        BuildSearchFrame("Frame2", 30, false,
+                         {[this](const QString& typed) -> std::optional<SearchValues> {
+                              const auto field = InventorySearchFieldOf(TxtOption->currentText());
+                              if (!field)
+                                  return std::nullopt;
+                              return SearchValues{Inventory::LoadList(session_.MainConnection(),
+                                                                      session_, *field, typed)};
+                          },
+                          [this](const QString& value) { FindVouchers(value); }, kNoRecordsFound});
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");
@@ -298,8 +307,6 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
     connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
-    connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
-    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
     connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
@@ -314,38 +321,12 @@ void InventoryVoucherWindow::ConnectHandlers()
 
 // ---- The search frame ----
 
-void InventoryVoucherWindow::ShowSearchFrame()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    Frame2->show();
-    TxtOption->setFocus();
-}
-
-void InventoryVoucherWindow::SearchTyped()
+void InventoryVoucherWindow::FindVouchers(const QString& value)
 {
     const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    if (!field)
-        return;
-    const QString text = TxtSearch->text();
-    LstText->clear();
-    LstText->addItems(Inventory::LoadList(session_.MainConnection(), session_, *field, text));
-    LstText->setCurrentRow(LstText->count() > 0 && !text.isEmpty() ? 0 : -1);
-    LstText->show();
-}
-
-void InventoryVoucherWindow::SearchEnter()
-{
-    const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    QListWidgetItem* value = LstText->currentItem();
-    if (!field || !value || !LstText->isVisible()) {
-        lblResult->setText(kNoRecordsFound);
-        TxtSearch->selectAll();
-        return;
-    }
-    TxtSearch->setText(value->text());
     const std::vector<FoundInventoryVoucher> found =
-        Inventory::LoadVno(session_.MainConnection(), session_, *field, value->text());
+        field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
+              : std::vector<FoundInventoryVoucher>();
     if (found.empty()) {
         lblResult->setText(kNoRecordsFound);
     } else {
@@ -357,13 +338,5 @@ void InventoryVoucherWindow::SearchEnter()
             QString::number(found.size()) +
             " Record(s) Found. Select Voucher_No or Serial No from below to view records.");
     }
-    LstText->hide();
     EnterAsTab::FocusNextField(TxtSearch);
-}
-
-void InventoryVoucherWindow::CmdOK_Click()
-{
-    if (cmbVoucher->isEnabled())
-        cmbVoucher->setFocus();
-    Frame2->hide();
 }

@@ -207,14 +207,12 @@ public:
     void BillDone();
     std::vector<BillRange> BillRanges() const;
 
-    // The search frame: shown by "Advance Search" in Edit mode; the values of the chosen field
-    // that begin with the typed text; the vouchers holding the chosen value, added below those
-    // of earlier searches; a found voucher loaded as a pick loads it.
-    void ShowSearchFrame();
-    void LoadList();
+    // The search frame: shown by "Advance Search" in Edit mode, beside no other frame; the
+    // vouchers holding the value taken, added below those of earlier searches; a found voucher
+    // chosen loads it.
+    void ShowSearchFrame() override;
     void LoadVno();
     void ChooseFoundVoucher(const QListWidgetItem* item);
-    void CmdOK_Click();
 
     // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
@@ -313,8 +311,6 @@ private:
     // The cancel window's audit row: the date box and the serial shown.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
-    // Enter in the search box: the selected value is searched for, or the text is selected.
-    void SearchEnter();
 
     VoucherPickLists pickLists_;
     VoucherAccountPicker* picker_;

@@ -232,7 +232,19 @@ void JournalWindow::BuildClaimAndSearchFrames()
     claims->addWidget(CmdClaimOK);
     Frame3->hide();
     // The found vouchers each keep their Voucher_No in Qt::UserRole.
-    Frame1 = BuildSearchFrame("Frame1", 100, true);
+    Frame1 =
+        BuildSearchFrame("Frame1", 100, true,
+                         {[this](const QString& typed) -> std::optional<SearchValues> {
+                              const std::optional<SearchField> field =
+                                  SearchFieldOf(TxtOption->currentText());
+                              if (!field)
+                                  return std::nullopt;
+                              return ::LoadList(session_.MainConnection(), session_, *field, typed);
+                          },
+                          [this](const QString&) {
+                              LoadVno();
+                              TxtSvNo->setFocus();
+                          }});
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
 }
@@ -342,10 +354,8 @@ void JournalWindow::ConnectHandlers()
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);
-    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { LoadList(); }); });
     connect(TxtSvNo, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseFoundVoucher(item); });
-    connect(CmdOK, &QPushButton::clicked, this, &JournalWindow::CmdOK_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
@@ -441,46 +451,11 @@ void JournalWindow::ReadClaimTicks()
 
 void JournalWindow::ShowSearchFrame()
 {
+    if (mode_ != VoucherMode::Edit)
+        return;
     HideBillFrame();
     Frame3->hide();
-    Frame1->show();
-    TxtOption->setFocus();
-}
-
-void JournalWindow::LoadList()
-{
-    LstText->clear();
-    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
-    if (!field) {
-        LstText->hide();
-        return;
-    }
-    const QString typed = TxtSearch->text();
-    const SearchValues found = ::LoadList(session_.MainConnection(), session_, *field, typed);
-    LstText->addItems(found.Values);
-    if (found.More) {
-        auto* more = new QListWidgetItem(kMoreValuesLine, LstText);
-        more->setFlags(Qt::ItemIsEnabled); // not a value: it cannot be selected
-    }
-    LstText->show();
-    // Every value begins with the text as the search compares; the first is selected.
-    if (found.Values.isEmpty())
-        LstText->clearSelection();
-    else
-        LstText->setCurrentRow(0);
-}
-
-void JournalWindow::SearchEnter()
-{
-    const QListWidgetItem* chosen = LstText->currentItem();
-    if (LstText->isHidden() || !chosen || !chosen->isSelected()) {
-        TxtSearch->selectAll();
-        return;
-    }
-    TxtSearch->setText(chosen->text());
-    LstText->hide();
-    LoadVno();
-    TxtSvNo->setFocus();
+    VoucherWindow::ShowSearchFrame();
 }
 
 void JournalWindow::LoadVno()
@@ -503,12 +478,6 @@ void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
         return;
     const int voucherNo = item->data(Qt::UserRole).toInt();
     Run([&] { LoadVoucher(voucherNo); });
-}
-
-void JournalWindow::CmdOK_Click()
-{
-    cmbVoucher->setFocus();
-    Frame1->hide();
 }
 
 // ---- The bill frame ----

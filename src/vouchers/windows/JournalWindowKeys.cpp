@@ -22,23 +22,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 using journal_window::ThreeDigits;
-
-namespace {
-
-// Up and Down move the selection of a pick list that has entries; false when it has none.
-bool MoveInList(QListWidget* list, const QKeyEvent* key)
-{
-    if (list->count() == 0)
-        return false;
-    const int step = key->key() == Qt::Key_Up ? -1 : 1;
-    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
-    return true;
-}
-
-} // namespace
 
 // ---- Keys and focus ----
 
@@ -54,10 +38,6 @@ void JournalWindow::FillKeys()
                              .Selected = " " + QString::number(loaded_.VoucherNo)});
     });
     keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
-        if (mnuSearch->isEnabled())
-            ShowSearchFrame();
-    });
 
     // The account box: Ctrl+C does nothing, and no line is entered before a voucher is loaded.
     keys_->On(txtParticulars, K::Ctrl(Qt::Key_C), [] {});
@@ -67,9 +47,6 @@ void JournalWindow::FillKeys()
         LblCon->setText("Voucher not loaded...!");
         return true;
     });
-    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
-    keys_->OnKeys(TxtSearch, K::UpDown(),
-                  [this](QKeyEvent* key) { return MoveInList(LstText, key); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
     keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
@@ -124,8 +101,6 @@ void JournalWindow::ControlEntered(QWidget* control)
         control == txtCredit || control == ListView1) {
         HideBillFrame();
     }
-    if (control == TxtSearch)
-        LstText->hide();
     if (control == TxtAccountOf)
         AccountOfTyped(TxtAccountOf->text());
     else if (control == TxtCID)
@@ -160,9 +135,6 @@ void JournalWindow::ControlLeft(QWidget* control)
         if (row >= 0)
             LstCareOf->TakeName(row);
         LstCareOf->hide();
-    } else if (control == TxtSearch) {
-        if (!TxtSearch->text().isEmpty())
-            LstText->hide();
     } else if (control == TxtCheckno) {
         if (TxtCheckno->text().trimmed().isEmpty())
             TxtCheckno->setText(EmptyFieldMark);
@@ -195,12 +167,8 @@ void JournalWindow::mousePressEvent(QMouseEvent* event)
 void JournalWindow::EscapePressed()
 {
     if (txtParticulars->text().isEmpty()) {
-        if (Frame1->isVisible()) {
-            cmbVoucher->setFocus();
-            Frame1->hide();
-        } else {
+        if (!EscapeFromSearch())
             CloseWindow();
-        }
         return;
     }
     QWidget* focus = QApplication::focusWidget();

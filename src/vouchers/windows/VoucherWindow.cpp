@@ -11,8 +11,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -34,8 +40,28 @@ void VoucherWindow::InstallVoucherKeys()
 {
     InstallKeys();
     FillKeys();
-    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
-    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
+    if (searchFrame_) {
+        keys_->OnWindow(KeyTable::Ctrl(Qt::Key_F), [this] { ShowSearchFrame(); });
+        keys_->On(TxtSearch, KeyTable::Enter(), [this] { TakeSearchValue(); });
+        keys_->OnKeys(TxtSearch, KeyTable::UpDown(), [this](QKeyEvent* key) {
+            if (LstText->count() == 0)
+                return false;
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            LstText->setCurrentRow(
+                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
+            return true;
+        });
+    }
+    keys_->Entered = [this](QWidget* control) {
+        if (control == TxtSearch)
+            LstText->hide();
+        ControlEntered(control);
+    };
+    keys_->Left = [this](QWidget* control) {
+        if (control == TxtSearch && !TxtSearch->text().isEmpty())
+            LstText->hide();
+        ControlLeft(control);
+    };
     keys_->Install();
 }
 
@@ -116,7 +142,7 @@ void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 }
 
 QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,
-                                           bool listsVouchers)
+                                           bool listsVouchers, SearchSteps steps)
 {
     const VoucherSearchFrame search =
         MakeVoucherSearchFrame(this, objectName, searchLength, listsVouchers);
@@ -126,7 +152,71 @@ QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLen
     lblResult = search.Result;
     TxtSvNo = search.Found;
     CmdOK = search.Ok;
-    return search.Frame;
+    searchFrame_ = search.Frame;
+    search_ = std::move(steps);
+    connect(TxtSearch, &QLineEdit::textEdited, this,
+            [this] { Run([this] { ListSearchValues(); }); });
+    connect(CmdOK, &QPushButton::clicked, this, &VoucherWindow::CloseSearchFrame);
+    return searchFrame_;
+}
+
+void VoucherWindow::ShowSearchFrame()
+{
+    if (mode_ != VoucherMode::Edit)
+        return;
+    searchFrame_->show();
+    TxtOption->setFocus();
+}
+
+void VoucherWindow::CloseSearchFrame()
+{
+    if (voucherPicker_->isEnabled())
+        voucherPicker_->setFocus();
+    searchFrame_->hide();
+}
+
+bool VoucherWindow::EscapeFromSearch()
+{
+    if (!searchFrame_ || !searchFrame_->isVisible())
+        return false;
+    CloseSearchFrame();
+    return true;
+}
+
+void VoucherWindow::ListSearchValues()
+{
+    LstText->clear();
+    const std::optional<SearchValues> found = search_.Values(TxtSearch->text());
+    if (!found) {
+        LstText->hide();
+        return;
+    }
+    LstText->addItems(found->Values);
+    if (found->More) {
+        auto* more = new QListWidgetItem(kMoreValuesLine, LstText);
+        more->setFlags(Qt::ItemIsEnabled); // not a value: it cannot be selected
+    }
+    LstText->show();
+    // Every value begins with the text as the search compares; the first is selected.
+    if (found->Values.isEmpty())
+        LstText->clearSelection();
+    else
+        LstText->setCurrentRow(0);
+}
+
+void VoucherWindow::TakeSearchValue()
+{
+    const QListWidgetItem* chosen = LstText->currentItem();
+    if (LstText->isHidden() || !chosen || !chosen->isSelected()) {
+        if (!search_.NoValue.isEmpty())
+            lblResult->setText(search_.NoValue);
+        TxtSearch->selectAll();
+        return;
+    }
+    const QString value = chosen->text();
+    TxtSearch->setText(value);
+    LstText->hide();
+    search_.Found(value);
 }
 
 void VoucherWindow::OpenAccountsEditor()

@@ -12,6 +12,7 @@
 #include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/VoucherMode.h"
+#include "vouchers/VoucherSearch.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/VoucherSearchFrame.h"
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -132,8 +134,28 @@ protected:
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
 
-    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it.
-    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers);
+    // The search frame's own steps: the values of the field chosen that begin with the typed
+    // text (none while no field is chosen), and what a value taken finds (the vouchers that
+    // hold it); NoValue is what the result line says when Enter takes no value.
+    struct SearchSteps {
+        std::function<std::optional<SearchValues>(const QString& typed)> Values;
+        std::function<void(const QString& value)> Found;
+        QString NoValue = {};
+    };
+    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it. The
+    // base lists the values as the text is typed (the first selected), Up and Down move in
+    // them, Enter takes the value selected; entering the text hides the list, and so does
+    // leaving it typed. OK, Escape (EscapeFromSearch) and Ctrl+F are the base's too.
+    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers,
+                                SearchSteps steps);
+    // Ctrl+F and the window's menu: the frame, in Edit mode, the focus on "Search In".
+    virtual void ShowSearchFrame();
+    // OK: the frame hidden, the focus back on the voucher picker. Escape does the same while the
+    // frame shows (true), else nothing (false).
+    void CloseSearchFrame();
+    bool EscapeFromSearch();
+    // Enter in the search text: the value selected is searched for; none, the text is selected.
+    void TakeSearchValue();
 
     // The box that the accounts editor's round trip empties and comes back to, and what else the
     // window does on coming back.
@@ -174,10 +196,13 @@ protected:
 
 private:
     void SetUpOptions(bool optionButtons);
+    void ListSearchValues();
     void OpenCancelWindow(const QString& selected, bool modal);
 
     QString callerTag_;
     UnsavedWork unsaved_;
+    QGroupBox* searchFrame_ = nullptr;
+    SearchSteps search_;
     QAbstractButton* newOption_ = nullptr;
     QAbstractButton* editOption_ = nullptr;
     QComboBox* voucherPicker_ = nullptr;
