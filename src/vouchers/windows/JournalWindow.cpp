@@ -161,16 +161,6 @@ void JournalWindow::MakeColumn()
     grid_.SetUp();
 }
 
-void JournalWindow::MakeColumnB()
-{
-    LstBill->clear();
-    LstBill->setColumnCount(4);
-    LstBill->setHeaderLabels({"From", "To", "Cancel", "Count"});
-    const int widths[] = {1770, 1845, 1800, 800};
-    for (int c = 0; c < 4; ++c)
-        LstBill->setColumnWidth(c, TwipsToPixels(widths[c]));
-}
-
 void JournalWindow::ClearGrid()
 {
     lines_.Reset();
@@ -313,8 +303,7 @@ void JournalWindow::MakeBuffer()
     line.Credit = AmountIn(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
-    ReadClaimTicks();
-    line.SettledClaims = TickedClaims(claims_);
+    line.SettledClaims = TickedNow();
     const int at = lines_.Enter(row);
     ShowLines();
     ListView1->setCurrentItem(ListView1->topLevelItem(at));

@@ -11,6 +11,8 @@
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
+#include "vouchers/windows/BillRecordsFrame.h"
+#include "vouchers/windows/ClaimListFrame.h"
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
@@ -63,7 +65,7 @@ inline void Renumber(JournalRow& row, int number)
 }
 
 // "Journal": its object name and registry key.
-class JournalWindow : public VoucherWindow {
+class JournalWindow : public VoucherWindow, public BillRecordsFrame, public ClaimListFrame {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
@@ -174,21 +176,7 @@ public:
     QPushButton* cmdvPrint;
     QPushButton* CmdCancel;
     QPushButton* CmdSave;
-    // Bill frame.
-    QGroupBox* FrmBill;
-    QLineEdit* TxtFrom;
-    QLineEdit* TxtTo;
-    QLineEdit* TxtCancel;
-    QTreeWidget* LstBill;
-    QPushButton* CmdClear;
-    QPushButton* CmdBilPrint;
-    QPushButton* CmdBillOK;
-    QLabel* LblCaption;
-    QLabel* LblAmount;
     // Claim list and search frames.
-    QGroupBox* Frame3;
-    QTreeWidget* ListView2;
-    QPushButton* CmdClaimOK;
     QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
     QMenuBar* menuBar;
@@ -196,16 +184,6 @@ public:
     QAction* mnuCalculator;
     QAction* mnuSearch;
     QLabel* LblCon;
-
-    // The bill frame.
-    void OpenBillFrame();
-    void HideBillFrame();
-    void EnterBillRange();
-    void TakeBillRow();
-    void DeleteBillRow();
-    void ClearBillList();
-    void BillDone();
-    std::vector<BillRange> BillRanges() const;
 
     // The search frame: shown by "Advance Search" in Edit mode, beside no other frame; the
     // vouchers holding the value taken, added below those of earlier searches; a found voucher
@@ -238,12 +216,10 @@ private:
     // the window's layout.
     void BuildControls();
     void BuildMenus();
-    void BuildBillFrame();
     void BuildClaimAndSearchFrames();
     void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
-    void MakeColumnB();
     // The lines emptied, and the grid drawn from them.
     void ClearGrid();
     void ShowLines();
@@ -273,8 +249,6 @@ private:
     void SnapToList(PopupLookupList* list);
     void OpenSide(LineSide side);
     void ShowClaimList(int code);
-    void ReadClaimTicks();
-    void StartClaimsAfresh();
     void ShowPick(const VoucherPick& pick);
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
@@ -285,9 +259,9 @@ private:
     void AmountEnter(QLineEdit* box);
     void MoveOnWhenBalanced();
     void LineNarrationLeft();
-    void ShowBillAmount();
     void SetBillBoxes(JournalTypeRule::BillBoxes rule);
-    void AddBillRow(const BillRange& range, QTreeWidgetItem* replacing);
+    // Entering the bill box of a billable income account's line opens the bill frame.
+    void BillBoxEntered();
 
     // Lines may be entered: in New mode, or in Edit mode once a voucher is loaded.
     bool EntryAllowed() const { return mode_ == VoucherMode::New || loaded_.VoucherNo != 0; }
@@ -314,13 +288,10 @@ private:
 
     VoucherPickLists pickLists_;
     VoucherAccountPicker* picker_;
-    std::vector<ClaimEntry> claims_; // the claim list of the entry row
     VoucherLines<JournalRow> lines_;
     LineGrid grid_;
     bool loadingLine_ = false;
     bool lineBillable_ = false;
     double billRate_ = 0;
     bool linesChanged_ = false;
-    bool billRowEditing_ = false;
-    QTreeWidgetItem* editBillItem_ = nullptr;
 };

@@ -67,20 +67,7 @@ void JournalWindow::FillKeys()
     keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
     keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
     keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
-    // The bill frame.
-    keys_->On(TxtCancel, K::Enter(), [this] { EnterBillRange(); });
-    keys_->OnAnyKey(TxtCancel, [this](QKeyEvent* key) {
-        const QString typed = key->text();
-        if (typed.size() != 1 || !typed.at(0).isPrint())
-            return false;
-        const auto accepted =
-            CancelBoxKey(typed.at(0), TxtCancel->text(), TxtCancel->cursorPosition());
-        if (accepted)
-            TxtCancel->insert(QString(*accepted));
-        return true;
-    });
-    keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
-    keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
+    FillBillKeys(*keys_);
 
     keys_->Other = [this](QWidget* control, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
@@ -110,7 +97,7 @@ void JournalWindow::ControlEntered(QWidget* control)
     else if (control == TxtCareOf && !loadingLine_)
         Run([this] { LoadCareOf(TxtCareOf->text()); });
     else if (control == txtBill)
-        OpenBillFrame();
+        BillBoxEntered();
     else if (control == txtDebit || control == txtCredit)
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
 }
@@ -147,13 +134,8 @@ void JournalWindow::ControlLeft(QWidget* control)
         Run([this] { txtvtype1_CLICK(); });
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
-    } else if (control == TxtFrom) {
-        TxtFrom->setText(BillFromLeft(TxtFrom->text()));
-    } else if (control == TxtTo) {
-        const BillToResult to = BillToLeft(TxtFrom->text(), TxtTo->text());
-        TxtTo->setText(to.Text);
-        if (!to.Check.Passed())
-            ShowMessage(to.Check.Message, to.Check.Icon);
+    } else {
+        BillBoxLeft(control);
     }
 }
 
