@@ -108,6 +108,9 @@ void InventoryVoucherWindow::BuildControls()
         b->setAlignment(Qt::AlignRight);
     for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
         EnterAsTab::KeepEnter(b);
+    // The line's bill number is typed after its narration, the credit after the debit.
+    setTabOrder(TxtLhead, txtBill);
+    setTabOrder(txtDebit, txtCredit);
 
     Frame3 = new QFrame(this);
     Frame3->setObjectName("Frame3");
