@@ -7,6 +7,7 @@
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
+#include "widgets/ShowInputCheck.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -117,9 +118,9 @@ void BillRecordsFrame::EnterBillRange()
     const BillRangeEntry entry =
         ::EnterBillRange(TxtFrom->text(), TxtTo->text(), TxtCancel->text());
     if (!entry.Check.Passed()) {
-        ShowMessage(entry.Check.Message, entry.Check.Icon);
         if (entry.Check.Box == "TxtTo")
             TxtTo->clear();
+        ShowFailedCheck(FrmBill, entry.Check);
         return;
     }
     AddBillRow(*entry.Range, editBillItem_);
