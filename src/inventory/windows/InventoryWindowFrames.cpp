@@ -247,11 +247,7 @@ void InventoryVoucherWindow::LayOutControls()
     entry->addWidget(TxtDName, 2, 0, 1, 4);
     entry->addWidget(Picture1, 2, 4, 1, 4);
 
-    auto* totals = new QHBoxLayout;
-    totals->addStretch();
-    totals->addWidget(NamedLabel(this, "Total Amt"));
-    totals->addWidget(LblTDr);
-    totals->addWidget(LblTcr);
+    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
 
     auto* foot = new QGridLayout;
     foot->addWidget(txtinwords, 0, 0, 1, 6);

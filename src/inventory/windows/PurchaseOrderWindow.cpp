@@ -168,20 +168,10 @@ void PurchaseOrderWindow::LayOutControls()
     grid->addLayout(pick, 5, 0, 1, 6);
     resize(1000, 560);
 
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, TxtDate);
-    setTabOrder(TxtDate, Text1);
-    setTabOrder(Text1, txtParticulars);
-    setTabOrder(txtParticulars, TxtLhead);
-    setTabOrder(TxtLhead, txtUnit);
-    setTabOrder(txtUnit, TxtQty);
-    setTabOrder(TxtQty, TxtRate);
-    setTabOrder(TxtRate, txtDebit);
-    setTabOrder(txtDebit, DataGrid1);
-    setTabOrder(DataGrid1, TxtRemarks);
-    setTabOrder(TxtRemarks, VDate);
-    setTabOrder(VDate, cmbVoucher);
+    // The boxes follow in the order they were made, but Save comes straight after the picker
+    // (the order number, never typed, after Save).
     setTabOrder(cmbVoucher, CmdSave);
+    setTabOrder(CmdSave, TxtPONo);
 }
 
 void PurchaseOrderWindow::ConnectHandlers()

@@ -238,11 +238,7 @@ void JournalWindow::LayOutControls()
     entry->setColumnStretch(1, 3);
     entry->setColumnStretch(2, 2);
 
-    auto* totals = new QHBoxLayout;
-    totals->addStretch();
-    totals->addWidget(NamedLabel(this, "Total Amt"));
-    totals->addWidget(LblTDr);
-    totals->addWidget(LblTcr);
+    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
 
     auto* foot = new QGridLayout;
     foot->addWidget(NamedLabel(this, "Cheque No"), 0, 0);

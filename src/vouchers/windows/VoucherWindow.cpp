@@ -7,11 +7,13 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
+#include "widgets/FormControls.h"
 #include "widgets/WindowHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +132,16 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     box->addItems(types);
     box->setCurrentIndex(-1);
     return box;
+}
+
+QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal)
+{
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(NamedLabel(this, "Total Amt"));
+    totals->addWidget(debitTotal);
+    totals->addWidget(creditTotal);
+    return totals;
 }
 
 void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)

@@ -27,6 +27,7 @@
 #include <type_traits>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QRadioButton;
 
 class VoucherWindow : public WorkingWindow, public CancelCaller {
@@ -123,6 +124,8 @@ protected:
     QComboBox* MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
     QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
+    // The row under the grid: "Total Amt" and the debit and credit totals, to the right.
+    QHBoxLayout* MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal);
     // The voucher number that the picker shows: none for an empty picker; 0, after the message
     // "Not a valid voucher no.", for a text that is no voucher number.
     std::optional<int> PickedVoucherNo();
