@@ -309,7 +309,7 @@ QString CashBookExportText(const Report& report)
         QStringList cells;
         for (int c = 0; c < kCellCount; ++c)
             cells << rows.Cell(r, c).replace(kCellLineBreak, ":");
-        lines << cells.join('\t');
+        lines << ExportLine(cells);
     }
     return lines.join("\r\n");
 }

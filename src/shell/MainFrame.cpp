@@ -146,12 +146,28 @@ void MainFrame::ShowBranch(const QString& text)
         panel_->lblbranch->setText(text);
 }
 
+void MainFrame::ShowStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+}
+
 QWidget* MainFrame::FindChildWindow(const QString& objectName) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == objectName)
             return sub->widget();
     return nullptr;
+}
+
+void MainFrame::ShowSessionTexts()
+{
+    if (banner_) {
+        Trap([&] { banner_->LoadBanner(); });
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(banner_->parentWidget()))
+            sub->adjustSize(); // to the texts just filled in
+    }
+    if (panel_)
+        panel_->ShowStatus();
 }
 
 void MainFrame::SetStatusTexts(const QString& office, const QString& year, const QString& date)

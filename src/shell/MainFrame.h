@@ -41,6 +41,13 @@ public:
     QWidget* FindChildWindow(const QString& objectName) const override;
     void SetPanelEnabled(bool enabled) override;
     void ShowBranch(const QString& text) override;
+    void ShowStatusMessage(const QString& text) override;
+    // How long a confirmation stays in the status bar.
+    static constexpr int kStatusMessageMs = 10000;
+
+    // The banner and the status bar again, once the session's office, year or database changed
+    // while the frame runs (a first fiscal year, another database): they show it at once.
+    void ShowSessionTexts();
 
     // The three panels of the status bar.
     void SetStatusTexts(const QString& office, const QString& year, const QString& date);

@@ -1,5 +1,6 @@
 // What a working window may ask of the frame that holds it: the session, showing a child window,
-// finding an open one by its object name, enabling the main panel and showing its branch. The frame
+// finding an open one by its object name, enabling the main panel, showing its branch and a
+// confirmation in the status bar. The frame
 // implements it; windows never include the frame's header.
 #pragma once
 
@@ -30,4 +31,6 @@ public:
     virtual void SetPanelEnabled(bool enabled) = 0;
     // The main panel's branch label (the applied branch's name).
     virtual void ShowBranch(const QString& text) = 0;
+    // A short confirmation of work that ends without a message, in the status bar for a while.
+    virtual void ShowStatusMessage(const QString& text) = 0;
 };

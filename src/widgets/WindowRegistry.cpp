@@ -26,11 +26,14 @@ void Load(QWidget* window, const CommandArgs& args)
     }
 }
 
-// A fixed border: no minimise or maximise button. Changing the flags hides the sub-window.
-void FixBorder(QMdiSubWindow* sub)
+// A fixed border: no minimise or maximise button. A sub-window's title bar draws its close box
+// only with the system menu. Changing the flags hides the sub-window.
+void FixBorder(QMdiSubWindow* sub, bool closeBox)
 {
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    sub->setWindowFlags(flags);
     sub->show();
 }
 
@@ -60,7 +63,7 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     case WindowPlace::Kind::CentredInFrame: {
         QMdiSubWindow* sub = frame.ShowChild(window);
         if (sub && entry.Place.FixedBorder)
-            FixBorder(sub);
+            FixBorder(sub, entry.Place.CloseBox);
         Load(window, args);
         if (sub) {
             const QRect area = frame.MdiArea()->viewport()->rect();
@@ -78,7 +81,7 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     }
     QMdiSubWindow* sub = frame.ShowChild(window, entry.Place.Twips);
     if (sub && entry.Place.FixedBorder)
-        FixBorder(sub);
+        FixBorder(sub, entry.Place.CloseBox);
     Load(window, args);
 }
 } // namespace

@@ -27,6 +27,7 @@ struct WindowPlace {
     Kind Where = Kind::InFrame;
     QPoint Twips;
     bool FixedBorder = false; // no minimise or maximise button
+    bool CloseBox = true;     // a fixed window without one closes by its own buttons and Escape
 };
 
 namespace Place {
@@ -37,6 +38,10 @@ inline WindowPlace At(int x, int y)
 inline WindowPlace FixedAt(int x, int y)
 {
     return {WindowPlace::Kind::InFrame, {x, y}, true};
+}
+inline WindowPlace FixedWithoutCloseBoxAt(int x, int y)
+{
+    return {WindowPlace::Kind::InFrame, {x, y}, true, false};
 }
 inline WindowPlace Centred()
 {

@@ -214,6 +214,7 @@ TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
     EXPECT_EQ(w->txtDate2->Date(), "2081÷04÷10");
     w->CalculateClicked();
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_TRUE(ColumnsFit(w->ListView1)) << "the window is wide enough for its columns";
     const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
     EXPECT_EQ(line->text(0), "2081÷04÷02") << "the first day of interest";
     EXPECT_EQ(line->text(1), "36500.00");

@@ -236,10 +236,11 @@ TEST_F(CashBooks, DayBookModes)
     EXPECT_EQ(cash.DayBookRecords->RowCount(), cash.List.RowCount() + 1);
 }
 
-// No cash before the day; an overdraft brought forward; the branch filter off and on.
+// No cash before the day (in a branch that the opening voucher is not in); an overdraft
+// brought forward; the branch filter off and on.
 TEST_F(CashBooks, DayBookOpeningsAndBranches)
 {
-    const DayBookRun none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details);
+    const DayBookRun none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details, 2);
     const ReportRows& rows = none.List.RowsOrNone();
     EXPECT_EQ(rows.Kind(0), ReportRowKind::Blank);
     EXPECT_EQ(rows.Cell(2, 1), QString(27, ' ') + "hDdfM -qm]=_");
@@ -267,6 +268,23 @@ TEST_F(CashBooks, DayBookOpeningsAndBranches)
 
     EXPECT_EQ(GetTrans("Journal-B"), "hg{n");
     EXPECT_EQ(GetTrans("Receipt"), "");
+}
+
+// The opening voucher's cash is brought forward whatever its date: on the day it is dated (the
+// office's first day, which the day's lines leave to it) and on a day before it.
+TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
+{
+    for (const QString& day : {CashDay(4, 1, 2080), CashDay(1, 1, 2080)}) {
+        SCOPED_TRACE(day.toStdString());
+        for (const DayBookMode mode :
+             {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly}) {
+            const DayBookRun run = DayOf(day, mode);
+            const ReportRows& rows = run.List.RowsOrNone();
+            EXPECT_TRUE(rows.Cell(0, 1).startsWith("gub c=Nof= ;f/]sf]M -*]"));
+            EXPECT_EQ(rows.Cell(0, 2), "1000.00");
+            EXPECT_EQ(run.ClosingCashText, "1000.00");
+        }
+    }
 }
 
 // The print: the footer shows the subtotal, the words give the closing cash.
