@@ -12,11 +12,11 @@
 #include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
-#include "inventory/windows/InventoryWindowShared.h"
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
@@ -35,8 +35,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-
-using inventory_window::Digits;
 
 namespace {
 
@@ -133,7 +131,7 @@ void InventoryVoucherWindow::BudgetCheck(int code)
 void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
     const int code = entry.Code;
-    txtCode->setText(Digits(code, 4));
+    txtCode->setText(ZeroPadded(code, 4));
     PrintStatus();
     const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
     if (step == PickerStep::Leave) {
@@ -437,8 +435,8 @@ void InventoryVoucherWindow::TakeLineBack()
     const InventoryLine line = *taken;
     loadingLine_ = true;
     takenBack_ = line;
-    TxtSn->setText(Digits(line.SN, 3));
-    txtCode->setText(Digits(line.Code, 4));
+    TxtSn->setText(ZeroPadded(line.SN, 3));
+    txtCode->setText(ZeroPadded(line.Code, 4));
     txtBill->setText(line.BillNo);
     TxtLhead->setText(line.Remarks);
     txtDebit->setText(line.Debit.ToText("0.00"));

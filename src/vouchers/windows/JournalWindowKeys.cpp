@@ -4,8 +4,8 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "text/EmptyFieldMark.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/JournalLookups.h"
-#include "vouchers/windows/JournalWindowShared.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
@@ -21,8 +21,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTreeWidget>
-
-using journal_window::ThreeDigits;
 
 // ---- Keys and focus ----
 
@@ -115,7 +113,8 @@ void JournalWindow::ControlLeft(QWidget* control)
     } else if (control == txtbid) {
         SnapToList(lstbid);
         Run([this] {
-            lblbid->setText(ThreeDigits(BranchIdByName(session_.MainConnection(), txtbid->text())));
+            lblbid->setText(
+                ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
         const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
