@@ -16,6 +16,7 @@
 #include "text/AmountInWords.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
@@ -44,7 +45,6 @@
 
 #include <algorithm>
 
-using inventory_window::Digits;
 using inventory_window::kCloseCaption;
 
 namespace {
@@ -54,21 +54,6 @@ const QString kCancelCaption = QStringLiteral("&Cancel");
 const QString kNoBillDate = QString::fromUtf8("0000\u00F700\u00F700");
 // The light grey of a rate-computed amount box (14737632, &HE0E0E0).
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-
-// The grid's cells of a line, in the order of the columns.
-QStringList LineCells(const InventoryLine& line)
-{
-    return {Digits(line.SN, 3),
-            Digits(line.Code, 4),
-            line.Particulars,
-            line.Remarks,
-            line.BillNo,
-            line.Unit,
-            FormatNumber(line.Qty, "0.00"),
-            FormatNumber(line.Rate, "0.000"),
-            line.Debit.ToText("#,##0.00"),
-            line.Credit.ToText("#,##0.00")};
-}
 
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
 // box selects its text as well).
@@ -107,7 +92,7 @@ void InventoryVoucherWindow::LoadWindow()
         WaitCursor wait;
         txtvtype1->setCurrentIndex(-1);
         MakeColumn();
-        LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+        LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         txtdate->SetDate(session_.WorkingDate);
@@ -151,7 +136,7 @@ void InventoryVoucherWindow::MakeColumn()
 
 void InventoryVoucherWindow::ShowLines()
 {
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), InventoryLineCells);
     SetTypeLocked();
 }
 
@@ -233,7 +218,7 @@ void InventoryVoucherWindow::ApplyMode()
         LblVoucherNo->clear();
         return;
     }
-    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
     Frame2->hide();
     cmbVoucher->clear();
     txtdate->SetDate(session_.WorkingDate);
@@ -331,7 +316,7 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
         if (!lines_.Taking())
-            TxtSn->setText(Digits(lines_.Count() + 1, 3));
+            TxtSn->setText(ZeroPadded(lines_.Count() + 1, 3));
         EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
         SetTypeLocked();
@@ -498,9 +483,8 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
         Inventory::LoadVoucher(session_.MainConnection(), session_, voucherNo);
     loadedVoucherType_ = Inventory::LoadedVoucherType(loaded);
     if (!loaded) {
-        CmdPrint->setEnabled(false);
+        EmptyPickedVoucher();
         CmdBill->setEnabled(false);
-        EmptyLoadedVoucher();
         TxtCustomer->clear();
         TxtPONo->setText("0");
         TxtBillNo->setText("0");
@@ -518,7 +502,7 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
     // The window shows an empty voucher with the next free number; a save makes it a new one.
     ForgetLoaded();
     MakeColumn();
-    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
     GetTotal();
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtinwords})
         b->clear();
@@ -534,7 +518,7 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     txtdate->SetDate(v.Date);
     LblVno->setText(v.Vno);
     LblStatus->setText(loaded.VC);
-    LblVoucherNo->setText(Digits(v.VoucherNo, 4));
+    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
     TxtCheckno->setText(v.ChequeNo);
     txtvtype1->setCurrentText(v.Vtype);
     LblCustomer->setText(QString::number(v.ReferenceCode));
@@ -667,7 +651,7 @@ void InventoryVoucherWindow::SaveVoucher()
 void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
 {
     session_.WorkingDate = txtdate->Date();
-    LblVInfo->setText(" Voucher No: " + Digits(voucherNo, 4));
+    LblVInfo->setText(" Voucher No: " + ZeroPadded(voucherNo, 4));
     if (Frame2->isVisible()) {
         TakeSearchValue();
     } else {
@@ -689,15 +673,13 @@ void InventoryVoucherWindow::CloseOrCancel()
         CloseWindow();
         return;
     }
+    MakeColumn();
+    GetTotal();
     if (mode_ == VoucherMode::Edit) {
-        MakeColumn();
-        GetTotal();
         // The changes are given up: what the window shows now is nothing to lose.
         HoldLoaded(loaded_, [this] { return VoucherOnScreen(); });
     } else {
-        MakeColumn();
         StartAsNew();
-        GetTotal();
         TxtCheckno->clear();
         TxtRemarks1->clear();
     }
@@ -736,10 +718,7 @@ void InventoryVoucherWindow::ShowJournalWindow()
     } else {
         RunCommand(Command::JournalVoucher, *frame_);
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    else
-        showMinimized();
+    MinimiseInFrame();
 }
 
 void InventoryVoucherWindow::CmdStatement_Click()

@@ -229,7 +229,6 @@ private:
     void EmptyLoadedVoucher();
     // The search frame: the vouchers holding a value go into the number picker.
     void FindVouchers(const QString& value);
-    // Keys.
     // The cancel window's audit row: the date box and the number chosen.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;

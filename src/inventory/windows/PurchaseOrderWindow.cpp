@@ -7,7 +7,6 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
 #include "layout/FormatMask.h"
-#include "money/DecimalRounding.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherCancel.h"
@@ -43,19 +42,6 @@ const QString kNoneMark = QStringLiteral("===");
 QString Fixed(double value, const char* mask)
 {
     return FormatNumber(value, QString::fromLatin1(mask));
-}
-
-// The grid's cells of a line, in the order of the columns.
-QStringList LineCells(const PurchaseOrderLine& line)
-{
-    return {Fixed(line.Sn, "000"),
-            Fixed(line.Code, "0000"),
-            line.Item,
-            line.Description,
-            line.Unit,
-            Fixed(line.Qty, "0.00"),
-            Fixed(line.Rate, "0.00"),
-            line.Amount.ToText("0.00")};
 }
 
 } // namespace
@@ -211,7 +197,7 @@ void PurchaseOrderWindow::LoadWindow()
         VDate->setEnabled(false);
         cmbVoucher->setEnabled(false);
         disableD();
-        SetPrintEnabled(false);
+        CmdPrint->setEnabled(false);
         session_.VoucherOpenMode.clear();
     });
 }
@@ -249,7 +235,7 @@ void PurchaseOrderWindow::ApplyMode()
     TxtPONo->setText(QString::number(GetNextPONo(session_)));
     CmdSave->setEnabled(true);
     cmbVoucher->clear();
-    SetPrintEnabled(false);
+    CmdPrint->setEnabled(false);
     TxtRemarks->setText(kNoneMark);
     TxtRate->setText("0.00");
     TxtDate->SetDate(session_.WorkingDate);
@@ -282,13 +268,13 @@ void PurchaseOrderWindow::ShowPickedVoucher(int orderNo)
 {
     LoadVoucher(orderNo);
     List1->hide();
-    SetPrintEnabled(true);
+    CmdPrint->setEnabled(true);
     CmdSave->setEnabled(session_.IsSuperUser);
 }
 
 void PurchaseOrderWindow::EmptyPickedVoucher()
 {
-    SetPrintEnabled(false);
+    CmdPrint->setEnabled(false);
     ForgetLoaded();
     MakeColumn();
     LblTDr->setText("0.00");
@@ -311,7 +297,7 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
     lines_.Reset(order->Lines);
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
@@ -321,14 +307,9 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
 
 void PurchaseOrderWindow::EmptyOrder()
 {
-    ForgetLoaded();
-    SetPrintEnabled(false);
-    MakeColumn();
-    LblTDr->setText("0.00");
-    TxtRemarks->clear();
+    EmptyPickedVoucher();
     Text1->clear();
     TxtPONo->setText("0");
-    TxtDate->SetDate(session_.WorkingDate);
 }
 
 void PurchaseOrderWindow::MakeColumn()
@@ -341,11 +322,6 @@ void PurchaseOrderWindow::disableD()
 {
     for (QLineEdit* box : {TxtRate, TxtQty, txtDebit})
         box->setEnabled(false);
-}
-
-void PurchaseOrderWindow::SetPrintEnabled(bool enabled)
-{
-    CmdPrint->setEnabled(enabled);
 }
 
 // ---- The supplier ----
@@ -446,17 +422,10 @@ void PurchaseOrderWindow::AmountEnter()
 
 void PurchaseOrderWindow::MakeBuffer()
 {
-    PurchaseOrderLine line;
-    line.Sn = TxtSn->text().toInt();
-    line.Code = txtCode->text().toInt();
-    line.Item = txtParticulars->text();
-    line.Description = TxtLhead->text().trimmed().isEmpty() ? kNoneMark : TxtLhead->text();
-    line.Unit = txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text();
-    line.Qty = NumberOrZero(TxtQty->text());
-    line.Rate = RoundHalfAway(NumberOrZero(TxtRate->text()), 2);
-    line.Amount = Money::FromRupeesChecked(NumberOrZero(txtDebit->text()));
-    lines_.Enter(line);
-    grid_.Draw(lines_.All(), LineCells);
+    lines_.Enter(
+        OrderLineOf({TxtSn->text(), txtCode->text(), txtParticulars->text(), TxtLhead->text(),
+                     txtUnit->text(), TxtQty->text(), TxtRate->text(), txtDebit->text()}));
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
     linesAdded_ = true;
     CmdCancel->setText("&Cancel");
@@ -505,7 +474,7 @@ void PurchaseOrderWindow::DeleteSelectedLine()
     if (row < 0)
         return;
     lines_.Remove(row);
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
 }
 

@@ -101,7 +101,6 @@ private:
     void ConnectHandlers();
     void MakeColumn();
     void disableD();
-    void SetPrintEnabled(bool enabled);
     void EmptyOrder();
 
     // The window's keys and its controls' (the window's own come before the frame's menu

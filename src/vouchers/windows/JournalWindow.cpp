@@ -11,6 +11,7 @@
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalEditRules.h"
 #include "vouchers/JournalLookups.h"
@@ -45,17 +46,11 @@
 #include <algorithm>
 
 using journal_window::kCloseCaption;
-using journal_window::ThreeDigits;
 
 namespace {
 
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-
-QString FourDigits(int n)
-{
-    return QString("%1").arg(n, 4, 10, QChar('0'));
-}
 
 // An amount box's or a grid column's amount; 0 when it holds none.
 Money AmountIn(const QString& text)
@@ -70,26 +65,6 @@ long long LeadingNumber(const QString& text)
     while (n < text.size() && text.at(n).isDigit())
         ++n;
     return text.left(n).toLongLong();
-}
-
-// The grid's cells of a line, in the order of the columns. ClaimR shows the claims the line
-// settles, else the receipt that settled it.
-QStringList RowCells(const JournalRow& row)
-{
-    const JournalLine& line = row.Line;
-    QStringList settled;
-    for (const ClaimRef& claim : line.SettledClaims)
-        settled << QString::number(claim.VoucherNo);
-    return {row.Sn,
-            FourDigits(line.Code),
-            row.Account,
-            line.Particular,
-            QString::number(line.CareOf),
-            line.BillNo,
-            line.CBillNo,
-            line.Debit.ToText("#,##0.00"),
-            line.Credit.ToText("#,##0.00"),
-            settled.isEmpty() ? QString::number(line.StoredClaimR) : settled.join(',')};
 }
 
 } // namespace
@@ -125,7 +100,7 @@ void JournalWindow::LoadWindow()
         txtremarks1->clear();
         txtinwords->clear();
         CmdSave->setEnabled(true);
-        lblbid->setText(ThreeDigits(session_.CurrentBranchId));
+        lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));
         const auto branch =
             FindListEntry(session_.MainConnection(), kBranchTable, session_.CurrentBranchId);
         txtbid->setText(branch ? branch->Name : QString());
@@ -255,7 +230,7 @@ void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
 void JournalWindow::ShowNumberPreview()
 {
     // A preview only: the save numbers the voucher again under the posting lock.
-    LblVoucherNo->setText(FourDigits(GetNextVoucherNo(session_)));
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
 }
 
 void JournalWindow::ShowSerialPreview()
@@ -332,7 +307,7 @@ void JournalWindow::EditSelectedLine()
     const JournalRow row = *taken;
     loadingLine_ = true;
     TxtSn->setText(row.Sn);
-    txtCode->setText(FourDigits(row.Line.Code));
+    txtCode->setText(ZeroPadded(row.Line.Code, 4));
     txtParticulars->setText(row.Account);
     TxtRemarks->setText(row.Line.Particular);
     const int careOf = row.Line.CareOf;
@@ -394,7 +369,7 @@ std::vector<PickerEntry> JournalWindow::SideEntries(const QString& typed)
 
 void JournalWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
-    txtCode->setText(FourDigits(entry.Code));
+    txtCode->setText(ZeroPadded(entry.Code, 4));
     OpenSide(entry.Side);
     PrintStatus();
     const QSqlDatabase db = session_.MainConnection();
@@ -566,10 +541,7 @@ void JournalWindow::ReloadCancelledVoucher()
 void JournalWindow::Minimise()
 {
     setWindowTitle(kCaption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    else
-        showMinimized();
+    MinimiseInFrame();
 }
 
 void JournalWindow::Closing()
@@ -670,7 +642,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     ClearGrid();
     LblCon->setText(kEditingVoucherStatus);
     TxtDate->SetDate(v.Date);
-    LblVoucherNo->setText(FourDigits(v.VoucherNo));
+    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
     txtBill->setText(loaded.BillNo);
     TxtCheckno->setText(v.ChequeNo);
     TxtVno->setText(v.LoadedVno);
@@ -678,8 +650,8 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     txtvtype1->setCurrentText(v.Vtype);
     TxtPaid->setText(v.PaidTo);
     cmbSN->setEditText(QString::number(v.VoucherNo));
-    lblbid->setText(ThreeDigits(v.BranchId));
-    LblCID->setText(ThreeDigits(v.CounterId));
+    lblbid->setText(ZeroPadded(v.BranchId, 3));
+    LblCID->setText(ZeroPadded(v.CounterId, 3));
     TxtCID->setText(loaded.CounterName);
     txtbid->setText(loaded.BranchName);
     LblVC->setText(loaded.VC);
@@ -689,7 +661,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     std::vector<JournalRow> rows;
     for (std::size_t i = 0; i < v.Lines.size(); ++i)
         rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
-                        ThreeDigits(loaded.Views[i].RecNo), int(i)});
+                        ZeroPadded(loaded.Views[i].RecNo, 3), int(i)});
     lines_.Reset(rows);
     ShowLines();
     loadingLine_ = false;

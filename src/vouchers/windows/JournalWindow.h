@@ -6,6 +6,7 @@
 #include "vouchers/AccountPicker.h"
 #include "vouchers/BillFrameChecks.h"
 #include "vouchers/ClaimSettlement.h"
+#include "vouchers/JournalRow.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/VoucherLines.h"
@@ -42,27 +43,6 @@ class WindowHost;
 struct Session;
 struct SavedVoucher;
 struct VoucherOpenRequest;
-
-// A line of the grid: the voucher line, its account as the grid shows it (the name and its side
-// mark), its number as shown (a loaded line's stored number "007", else its row) and its key.
-struct JournalRow {
-    JournalLine Line = {};
-    QString Account = {};
-    QString Sn = {};
-    int Key = 0;
-};
-inline Money DebitOf(const JournalRow& row)
-{
-    return row.Line.Debit;
-}
-inline Money CreditOf(const JournalRow& row)
-{
-    return row.Line.Credit;
-}
-inline void Renumber(JournalRow& row, int number)
-{
-    row.Sn = QString::number(number);
-}
 
 // "Journal": its object name and registry key.
 class JournalWindow : public VoucherWindow, public BillRecordsFrame, public ClaimListFrame {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ void VoucherWindow::GiveWay()
 {
     if (frame_)
         GiveWayTo(*frame_, objectName());
+}
+
+void VoucherWindow::MinimiseInFrame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    else
+        showMinimized();
 }
 
 void VoucherWindow::InstallVoucherKeys()

@@ -108,6 +108,9 @@ protected:
 
     // Opening, the window closes the voucher windows that give way to it.
     void GiveWay();
+    // Ctrl+M and the way to another voucher window: the window minimised, with its sub-window of
+    // the frame.
+    void MinimiseInFrame();
 
     // Enter and Escape (WorkingWindow::InstallKeys), then the key table that FillKeys fills, so
     // that the table sees a key first; the table tells ControlEntered and ControlLeft.
