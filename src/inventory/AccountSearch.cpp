@@ -132,12 +132,3 @@ AccountSearchResult AccountSearchCache::Search(const QString& vtype, const QStri
         it = accounts_.emplace(key, ReadTypeAccounts(db_, vtype)).first;
     return MatchTypeAccounts(it->second, text);
 }
-
-std::vector<AccountHead> LoadAcHead(const QSqlDatabase& db)
-{
-    std::vector<AccountHead> heads;
-    for (const SqlRow& r : RowsSql(db, "SELECT Name, Accode FROM Acc WHERE coalesce(Stock, 0) <> 0 "
-                                       "ORDER BY Name, Accode"))
-        heads.push_back({r.at(0).toString(), r.at(1).toInt()});
-    return heads;
-}

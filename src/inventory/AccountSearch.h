@@ -56,11 +56,3 @@ private:
     QSqlDatabase db_;
     std::map<QString, std::vector<TypeAccount>> accounts_;
 };
-
-// LoadAcHead: the stock items by name (no mark), with their codes.
-struct AccountHead {
-    QString Name;
-    int Code = 0;
-    friend bool operator==(const AccountHead&, const AccountHead&) = default;
-};
-std::vector<AccountHead> LoadAcHead(const QSqlDatabase& db);

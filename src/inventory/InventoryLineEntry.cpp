@@ -3,6 +3,7 @@
 
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
+#include "text/ZeroPadded.h"
 
 #include <stdexcept>
 
@@ -94,4 +95,18 @@ InventoryLine BuildLine(const EntryRow& row)
     line.Debit = amount(row.Debit);
     line.Credit = amount(row.Credit);
     return line;
+}
+
+QStringList InventoryLineCells(const InventoryLine& line)
+{
+    return {ZeroPadded(line.SN, 3),
+            ZeroPadded(line.Code, 4),
+            line.Particulars,
+            line.Remarks,
+            line.BillNo,
+            line.Unit,
+            FormatNumber(line.Qty, "0.00"),
+            FormatNumber(line.Rate, "0.000"),
+            line.Debit.ToText("#,##0.00"),
+            line.Credit.ToText("#,##0.00")};
 }

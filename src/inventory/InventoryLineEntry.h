@@ -1,13 +1,14 @@
 // The arithmetic of the inventory voucher's entry row, without widgets: the amount of a
 // quantity at a rate, the rate box's "=r" formula, a discount line's "=p" amount, the checks
 // that quantity, rate and amount agree before a line is taken, and the quantity of a line
-// taken back from the grid.
+// taken back from the grid, and the cells the grid shows of a line.
 #pragma once
 
 #include "inventory/InventoryVoucher.h"
 #include "money/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -69,3 +70,5 @@ struct EntryRow {
 // that is not a number counts 0. The amounts were checked before: one that is not a number
 // is never written as 0 (std::invalid_argument).
 InventoryLine BuildLine(const EntryRow& row);
+// The grid's cells of a line, in the order of the window's columns.
+QStringList InventoryLineCells(const InventoryLine& line);

@@ -12,6 +12,7 @@
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 #include "text/DateText.h"
+#include "text/EmptyFieldMark.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
@@ -260,4 +261,30 @@ double TypedOrderRate(const QString& text)
 double OrderLineAmount(double qty, double rate)
 {
     return RoundHalfAway(qty * rate, 2);
+}
+
+PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row)
+{
+    PurchaseOrderLine line;
+    line.Sn = row.Sn.toInt();
+    line.Code = row.Code.toInt();
+    line.Item = row.Item;
+    line.Description = FieldTextOrMark(row.Description);
+    line.Unit = FieldTextOrMark(row.Unit);
+    line.Qty = NumberOrZero(row.Qty);
+    line.Rate = RoundHalfAway(NumberOrZero(row.Rate), 2);
+    line.Amount = Money::FromRupeesChecked(NumberOrZero(row.Amount));
+    return line;
+}
+
+QStringList OrderLineCells(const PurchaseOrderLine& line)
+{
+    return {FormatNumber(line.Sn, QStringLiteral("000")),
+            FormatNumber(line.Code, QStringLiteral("0000")),
+            line.Item,
+            line.Description,
+            line.Unit,
+            FormatNumber(line.Qty, QStringLiteral("0.00")),
+            FormatNumber(line.Rate, QStringLiteral("0.00")),
+            line.Amount.ToText("0.00")};
 }

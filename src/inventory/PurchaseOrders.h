@@ -101,3 +101,12 @@ OrderItemAttributes ReadOrderItemAttributes(const QSqlDatabase& db, int code);
 double TypedOrderRate(const QString& text);
 // A line's amount: quantity times rate, rounded half away from zero to two decimals.
 double OrderLineAmount(double qty, double rate);
+
+// The entry row's boxes as typed, and the line they make: a blank description or unit is
+// "===", the rate is kept to two decimals, a text that is no number counts 0.
+struct OrderEntryTexts {
+    QString Sn, Code, Item, Description, Unit, Qty, Rate, Amount;
+};
+PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row);
+// The grid's cells of a line, in the order of the window's columns.
+QStringList OrderLineCells(const PurchaseOrderLine& line);

@@ -13,6 +13,9 @@ inline const QString kCancelQuestion =
     QStringLiteral("Are you sure to replace zero value in selected ?");
 inline const QString kCancelDoneMessage =
     QStringLiteral("Zero Value replaced in the selected Voucher.");
+// Ctrl+D without a voucher loaded in Edit mode.
+inline const QString kLoadToCancelMessage =
+    QStringLiteral("Load the voucher to cancel in Edit mode first.");
 
 // What the cancel window takes from its caller.
 struct VoucherCancellation {

@@ -10,7 +10,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-PopupLookupList::PopupLookupList(QLineEdit* box) : QListWidget(EnterAsTab::FormOf(box)), box_(box)
+PopupLookupList::PopupLookupList(QLineEdit* box, BoxKeys keys)
+    : QListWidget(EnterAsTab::FormOf(box)), box_(box), keys_(keys)
 {
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,6 +19,8 @@ PopupLookupList::PopupLookupList(QLineEdit* box) : QListWidget(EnterAsTab::FormO
     hide();
     EnterAsTab::KeepEnter(box);
     box->installEventFilter(this);
+    if (keys == BoxKeys::Owner)
+        return;
     connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
         emit Typed(text);
         ShowLookupList(text);
@@ -123,6 +126,10 @@ bool PopupLookupList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != box_)
         return false;
+    if (event->type() == QEvent::FontChange)
+        setFont(box_->font()); // the list's names are of the box's script
+    if (keys_ == BoxKeys::Owner)
+        return false;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
@@ -144,8 +151,6 @@ bool PopupLookupList::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (event->type() == QEvent::FontChange) {
-        setFont(box_->font()); // the list's names are of the box's script
     } else if (event->type() == QEvent::FocusOut && isVisible()) {
         // Switching to another program or opening a menu is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,6 +1,8 @@
 // A text box paired with a hidden list of names that opens as the user types, selects the
 // first name beginning with the typed text, moves with Up and Down and gives the chosen name
-// to the box with Enter. The window fills the list (its own query) when Typed is emitted.
+// to the box with Enter. The window fills the list (its own query) when Typed is emitted. An
+// owner that reads the list itself (the voucher windows' account picker) takes the box's keys,
+// its typing and its leaving instead.
 #pragma once
 
 #include <QListWidget>
@@ -11,9 +13,12 @@ class QLineEdit;
 class PopupLookupList : public QListWidget {
     Q_OBJECT
 public:
+    // Who answers the box's keys, typing and leaving: the list, or its owner.
+    enum class BoxKeys { List, Owner };
+
     // The list is placed under the box, as a child of the box's window, and draws its names
     // in the box's font.
-    explicit PopupLookupList(QLineEdit* box);
+    explicit PopupLookupList(QLineEdit* box, BoxKeys keys = BoxKeys::List);
 
     QLineEdit* Box() const { return box_; }
 
@@ -54,6 +59,7 @@ private:
     void TakeOnLeave();
 
     QLineEdit* box_;
+    BoxKeys keys_;
     QStringList codes_;
     QString chosenCode_;
 };

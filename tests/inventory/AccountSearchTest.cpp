@@ -1,5 +1,4 @@
-// The accounts offered on an inventory line by voucher type, with their sides, and the stock
-// items listed after a failed load.
+// The accounts offered on an inventory line by voucher type, with their sides.
 #include "inventory/AccountSearch.h"
 
 #include "inventory/InventoryChart.h"
@@ -101,14 +100,4 @@ TEST_F(InventoryAccountSearch, TheCacheReadsEachTypeOnceWithTheSameResults)
     cache.Clear();
     EXPECT_EQ(Texts(cache.Search("Sales", "ZqSh")), QStringList{"Zq Shop two *]="});
     EXPECT_FALSE(cache.Search("", "Zq").Count.has_value());
-}
-
-TEST_F(InventoryAccountSearch, LoadAcHeadListsTheStockItemsByName)
-{
-    std::vector<AccountHead> ours;
-    for (const AccountHead& head : LoadAcHead(office.Db()))
-        if (head.Name.startsWith("Zq"))
-            ours.push_back(head);
-    EXPECT_EQ(ours, (std::vector<AccountHead>{
-                        {"Zq Dust", kDisabledItem}, {"Zq Rice", kRice}, {"Zq Sugar", kSugar}}));
 }

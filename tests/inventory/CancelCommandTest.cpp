@@ -1,7 +1,8 @@
 // Cancelling through the cancel window's command, for each of its callers: the journal and
 // inventory windows cancel a loaded voucher after their question and say so; the purchase-order
 // window zeroes its order at once. The window shows the voucher by its reference, and each
-// caller loads the cancelled voucher again.
+// caller loads the cancelled voucher again. Ctrl+D in each caller says why it opens no cancel
+// window while no voucher is loaded in Edit mode.
 #include "inventory/RiceBook.h"
 
 #include "accounts/windows/AccountsWindows.h"
@@ -47,15 +48,13 @@ CancelVoucherWindow* ShownCancelWindow()
     return nullptr;
 }
 
-} // namespace
-
-TEST(CancelCommand, EachCallerCancelsItsOwnWay)
+// Vouchers 2 and 3 (purchases C0001 and C0002), a journal voucher 4 (A0009) and order 1, in the
+// session of a super user; the order's number.
+int CancelBook(OfficeFixture& office)
 {
-    OfficeFixture office;
-    RiceBook(office); // vouchers 2 and 3: purchases C0001 and C0002
+    RiceBook(office);
     BookBuilder(office).Branch("Head", true);
-    BookBuilder(office).Voucher({.VoucherNo = 4, .Vno = "0009"},
-                                {{1001, 25}, {1101, 0, 25}}); // a journal voucher, A0009
+    BookBuilder(office).Voucher({.VoucherNo = 4, .Vno = "0009"}, {{1001, 25}, {1101, 0, 25}});
     Session& s = office.session();
     s.CurrentFyear = 1;
     s.CurrentUserId = 1;
@@ -69,7 +68,16 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
                     .Qty = 2,
                     .Rate = 10,
                     .Amount = Money::FromRupeesChecked(20)}};
-    const int orderNo = SavePurchaseOrder(s, order).OrderNo;
+    return SavePurchaseOrder(s, order).OrderNo;
+}
+
+} // namespace
+
+TEST(CancelCommand, EachCallerCancelsItsOwnWay)
+{
+    OfficeFixture office;
+    const int orderNo = CancelBook(office);
+    Session& s = office.session();
     RecordingPrompt prompt;
     WindowHarness windows(s, RegisterForTests);
 
@@ -142,6 +150,65 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!cancel || !cancel->isVisible());
         delete cancel.data();
+        EnterAsTab::CloseWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Without a voucher loaded in Edit mode, Ctrl+D says why: in New mode, and in Edit mode with a
+// number only picked, not loaded (which once opened the cancel window for a voucher the window
+// did not show).
+TEST(CancelCommand, CtrlDSaysWhyWithoutAVoucherLoadedInEditMode)
+{
+    OfficeFixture office;
+    const int orderNo = CancelBook(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterForTests);
+    struct Case {
+        QString command;
+        QString window;
+        const char* box;                    // where the key is pressed
+        std::function<void(QWidget*)> pick; // Edit mode, a number picked but not loaded
+        QString editMessage;
+    } cases[] = {
+        {Command::JournalVoucher, kJournalWindowName, "TxtPaid",
+         [](QWidget* w) {
+             auto* journal = qobject_cast<JournalWindow*>(w);
+             journal->Option2->click();
+             journal->cmbVoucher->setEditText("9");
+         },
+         kLoadToCancelMessage},
+        {Command::InventoryVoucher, kInventoryWindowName, "TxtRemarks1",
+         [](QWidget* w) {
+             auto* inventory = qobject_cast<InventoryVoucherWindow*>(w);
+             inventory->Option2->click();
+             inventory->cmbVoucher->setEditText("3");
+         },
+         "Select Voucher No from the list."},
+        {Command::PurchaseOrder, kPurchaseOrderWindowName, "TxtRemarks",
+         [orderNo](QWidget* w) {
+             auto* po = qobject_cast<PurchaseOrderWindow*>(w);
+             po->Option2->setChecked(true);
+             po->cmbVoucher->setCurrentIndex(po->cmbVoucher->findText(QString::number(orderNo)));
+         },
+         "Select PO Number from the list."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        QWidget* window = windows.Open(c.command, c.window);
+        ASSERT_TRUE(window);
+        windows.frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        const auto ctrlD = [&] {
+            window->findChild<QWidget*>(c.box)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        };
+        prompt.Shown.clear();
+        ctrlD();
+        c.pick(window);
+        ctrlD();
+        EXPECT_EQ(prompt.Shown, QStringList({kLoadToCancelMessage, c.editMessage}));
+        EXPECT_FALSE(ShownCancelWindow());
         EnterAsTab::CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -121,12 +121,12 @@ TEST(PurchaseOrderWindow, OpensInPlaceOfTheJournalAndItsCtrlKeysComeFirst)
     EXPECT_EQ(w->TxtDate->Date(), office.session().WorkingDate);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the window does not hold the menus
 
-    // New mode: Ctrl+D does nothing; Print has no order.
+    // New mode: Ctrl+D says why nothing is cancelled; Print has no order.
     w->txtParticulars->setFocus();
     Frame::Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_EQ(prompt.Shown, QStringList{kLoadToCancelMessage});
     w->CmdPrint_Click();
-    EXPECT_EQ(prompt.Shown, QStringList{kOrderNotMatchedMessage.arg(0)});
+    EXPECT_EQ(prompt.Shown, QStringList({kLoadToCancelMessage, kOrderNotMatchedMessage.arg(0)}));
 
     w->Option2->setChecked(true);
     EXPECT_EQ(w->TxtPONo->text(), "0");

@@ -410,18 +410,19 @@ TEST(JournalWindow, WindowKeysAndClosing)
     Journal j(s);
     JournalWindow& w = *j.w;
 
-    // Ctrl+D: nothing in New mode; in Edit mode a refusal for a user who is not a super user,
-    // and nothing yet for a super user.
+    // Ctrl+D: in New mode it says why nothing is cancelled; in Edit mode a refusal for a user
+    // who is not a super user, and again the reason for a super user with nothing loaded.
     w.TxtPaid->setFocus();
     j.Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_EQ(prompt.Shown, QStringList{kLoadToCancelMessage});
     w.Option2->click();
     w.TxtPaid->setFocus();
     j.Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(prompt.Shown, QStringList{"No Authority to edit record."});
+    EXPECT_EQ(prompt.Shown.last(), "No Authority to edit record.");
     s.IsSuperUser = true;
     j.Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown, QStringList({kLoadToCancelMessage, "No Authority to edit record.",
+                                         kLoadToCancelMessage}));
 
     // Ctrl+E shows the calculator.
     j.Key(Qt::Key_E, Qt::ControlModifier);

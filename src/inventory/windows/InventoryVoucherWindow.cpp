@@ -16,6 +16,7 @@
 #include "text/AmountInWords.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
@@ -44,7 +45,6 @@
 
 #include <algorithm>
 
-using inventory_window::Digits;
 using inventory_window::kCloseCaption;
 
 namespace {
@@ -54,21 +54,6 @@ const QString kCancelCaption = QStringLiteral("&Cancel");
 const QString kNoBillDate = QString::fromUtf8("0000\u00F700\u00F700");
 // The light grey of a rate-computed amount box (14737632, &HE0E0E0).
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-
-// The grid's cells of a line, in the order of the columns.
-QStringList LineCells(const InventoryLine& line)
-{
-    return {Digits(line.SN, 3),
-            Digits(line.Code, 4),
-            line.Particulars,
-            line.Remarks,
-            line.BillNo,
-            line.Unit,
-            FormatNumber(line.Qty, "0.00"),
-            FormatNumber(line.Rate, "0.000"),
-            line.Debit.ToText("#,##0.00"),
-            line.Credit.ToText("#,##0.00")};
-}
 
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
 // box selects its text as well).
@@ -107,7 +92,7 @@ void InventoryVoucherWindow::LoadWindow()
         WaitCursor wait;
         txtvtype1->setCurrentIndex(-1);
         MakeColumn();
-        LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+        LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         txtdate->SetDate(session_.WorkingDate);
@@ -151,7 +136,7 @@ void InventoryVoucherWindow::MakeColumn()
 
 void InventoryVoucherWindow::ShowLines()
 {
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), InventoryLineCells);
     SetTypeLocked();
 }
 
@@ -201,67 +186,47 @@ void InventoryVoucherWindow::DisableD()
 
 void InventoryVoucherWindow::Option1_Click()
 {
-    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
-    LstAc->hide();
-    Frame3->hide();
-    TxtVType->setEnabled(false);
-    VDate->setEnabled(false);
-    CmdSave->setEnabled(true);
-    mnuadvsearch->setEnabled(false);
-    Frame2->hide();
-    mode_ = VoucherMode::New;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    MakeColumn();
-    GetTotal();
-    SetPickerEnabled(cmbVoucher, false);
-    cmbVoucher->clear();
-    LblCon->setText("New Voucher...!");
-    TxtCheckno->setText(EmptyFieldMark);
-    TxtRemarks1->setText(EmptyFieldMark);
-    txtParticulars->clear();
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
+    StartNew();
     txtdate->setFocus();
-    txtdate->SetDate(session_.WorkingDate);
-    LstAc->setCurrentRow(-1);
-    SetLinesAdded(false);
 }
 
 void InventoryVoucherWindow::Option2_Click()
 {
-    LstAc->hide();
-    Frame3->hide();
-    TxtVType->setEnabled(true);
-    VDate->setEnabled(true);
-    mnuadvsearch->setEnabled(true);
-    mode_ = VoucherMode::Edit;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    MakeColumn();
-    SetPickerEnabled(cmbVoucher, true);
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtParticulars})
-        b->clear();
-    GetTotal();
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
-    LblVoucherNo->clear();
-    LblCon->setText("Editing Voucher...!");
-    LstAc->setCurrentRow(-1);
-    CmdSave->setEnabled(session_.IsSuperUser);
-    SetLinesAdded(false);
+    StartEdit();
     if (cmbVoucher->isEnabled())
         cmbVoucher->setFocus();
 }
 
+void InventoryVoucherWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    picker_->Empty();
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtVType, VDate})
+        box->setEnabled(edit);
+    mnuadvsearch->setEnabled(edit);
+    SetPickerEnabled(cmbVoucher, edit);
+    CmdSave->setEnabled(!edit || (session_.IsSuperUser && !openedReadOnly_));
+    LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
+    MakeColumn();
+    GetTotal();
+    SetLinesAdded(false);
+    TxtRate->setText("0.00");
+    TxtQty->setText("0");
+    for (QLineEdit* b : {TxtCheckno, TxtRemarks1})
+        b->setText(edit ? QString() : EmptyFieldMark);
+    if (edit) {
+        LblVoucherNo->clear();
+        return;
+    }
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
+    Frame2->hide();
+    cmbVoucher->clear();
+    txtdate->SetDate(session_.WorkingDate);
+}
+
 void InventoryVoucherWindow::txtvtype1_Click()
 {
-    LstAc->hide();
-    Frame3->hide();
+    picker_->Hide();
     const QString type = txtvtype1->currentText();
     if (mode_ == VoucherMode::New && !type.isEmpty()) {
         const QChar letter = InventoryClassLetter(type);
@@ -287,39 +252,14 @@ void InventoryVoucherWindow::FillKeys()
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
-        if (mnuadvsearch->isEnabled())
-            ShowSearchFrame();
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoVoucher = "Select Voucher No from the list.",
+                             .NoAuthority = "No authority to delete voucher.",
+                             .Modal = false,
+                             .Selected = cmbVoucher->currentText()});
     });
 
-    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
-    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
-        if (LstAc->count() == 0)
-            return false;
-        MoveAccountSelection(key->key() == Qt::Key_Up ? -1 : 1);
-        return true;
-    });
-    // The unit box lists an item's units; another account's unit is typed.
-    keys_->On(txtUnit, K::Enter(), [this] {
-        if (stockFlag_)
-            UnitEnter();
-        else
-            EnterAsTab::FocusNextField(txtUnit);
-    });
-    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
-        if (!stockFlag_ || Lstitem->count() == 0)
-            return false;
-        Lstitem->show();
-        const int step = key->key() == Qt::Key_Up ? -1 : 1;
-        Lstitem->setCurrentRow(std::clamp(Lstitem->currentRow() + step, 0, Lstitem->count() - 1));
-        return true;
-    });
-    keys_->OnAnyKey(txtUnit, [this](QKeyEvent*) {
-        if (stockFlag_)
-            Lstitem->setVisible(Lstitem->count() > 0);
-        return false;
-    });
+    FillUnitKeys(*keys_, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -353,14 +293,6 @@ void InventoryVoucherWindow::FillKeys()
         return FilterNumericKey(typed.at(0).unicode(), txtDebit->text(), true) != NumericKey::Keep;
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
-    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
-    keys_->OnKeys(TxtSearch, K::UpDown(), [this](QKeyEvent* key) {
-        if (LstText->count() == 0)
-            return false;
-        const int step = key->key() == Qt::Key_Up ? -1 : 1;
-        LstText->setCurrentRow(std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
-        return true;
-    });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     // The number box takes digits only.
     keys_->OnAnyKey(cmbVoucher->lineEdit(), [](QKeyEvent* key) {
@@ -383,11 +315,8 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
 {
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
-        typing_ = true;
-        noSearch_ = false;
         if (!lines_.Taking())
-            TxtSn->setText(Digits(lines_.Count() + 1, 3));
-        Run([this] { AccountTyped(); });
+            TxtSn->setText(ZeroPadded(lines_.Count() + 1, 3));
         EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
         SetTypeLocked();
@@ -397,16 +326,13 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
         EmptyZeroOf(TxtLhead);
     } else if (control == txtUnit) {
         EmptyZeroOf(txtUnit);
-        if (stockFlag_)
+        if (stockItem_)
             Run([this] { LoadUnit(CurrentCode()); });
-        Lstitem->setVisible(Lstitem->count() > 0);
-        UnitTyped();
+        ShowUnits();
     } else if (control == txtDebit || control == txtCredit) {
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
         EmptyZeroOf(static_cast<QLineEdit*>(control));
     } else if (control == TxtSearch) {
-        Run([this] { SearchTyped(); });
-        LstText->hide();
         EmptyZeroOf(TxtSearch);
     } else if (control == cmbVoucher || control == TxtRemarks1) {
         CmdSave->setDefault(false);
@@ -422,9 +348,7 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
 
 void InventoryVoucherWindow::ControlLeft(QWidget* control)
 {
-    if (control == txtParticulars) {
-        Run([this] { AccountLeft(); });
-    } else if (control == txtvtype1) {
+    if (control == txtvtype1) {
         Run([this] { txtvtype1_Click(); });
     } else if (control == TxtPONo) {
         Run([this] { PurchaseOrderLeft(); });
@@ -472,9 +396,6 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
             NormalizeDateBox(*VDate);
             Run([this] { LoadVoucherNo(); });
         }
-    } else if (control == TxtSearch) {
-        if (!TxtSearch->text().isEmpty())
-            LstText->hide();
     }
 }
 
@@ -490,18 +411,8 @@ void InventoryVoucherWindow::EscapePressed()
         return;
     }
     lines_.GiveBack();
-    if (Frame2->isVisible()) {
-        Frame2->hide();
-        return;
-    }
-    CloseWindow();
-}
-
-bool InventoryVoucherWindow::MayClose()
-{
-    const bool unsaved =
-        unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), VoucherOnScreen());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+    if (!EscapeFromSearch())
+        CloseWindow();
 }
 
 // ---- Header boxes ----
@@ -515,7 +426,7 @@ void InventoryVoucherWindow::PurchaseOrderLeft()
         CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
     if (check.Passed())
         check = CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
-                                   mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0);
+                                   mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);
         TxtPONo->setText("0");
@@ -572,9 +483,8 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
         Inventory::LoadVoucher(session_.MainConnection(), session_, voucherNo);
     loadedVoucherType_ = Inventory::LoadedVoucherType(loaded);
     if (!loaded) {
-        CmdPrint->setEnabled(false);
+        EmptyPickedVoucher();
         CmdBill->setEnabled(false);
-        EmptyLoadedVoucher();
         TxtCustomer->clear();
         TxtPONo->setText("0");
         TxtBillNo->setText("0");
@@ -590,18 +500,9 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
 void InventoryVoucherWindow::EmptyLoadedVoucher()
 {
     // The window shows an empty voucher with the next free number; a save makes it a new one.
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    const std::vector<AccountHead> heads = LoadAcHead(session_.MainConnection());
-    LstAc->clear();
-    for (const AccountHead& head : heads) {
-        auto* item = new QListWidgetItem(head.Name, LstAc);
-        item->setData(Qt::UserRole, head.Code);
-    }
+    ForgetLoaded();
     MakeColumn();
-    LblVoucherNo->setText(Digits(GetNextVoucherNo(session_), 4));
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
     GetTotal();
     for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtinwords})
         b->clear();
@@ -612,15 +513,12 @@ void InventoryVoucherWindow::EmptyLoadedVoucher()
 void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loaded)
 {
     const InventoryVoucher& v = loaded.Voucher;
-    loadedVoucherNo_ = v.VoucherNo;
-    loadedVno_ = v.Vno;
-    loadedRows_ = v.LoadedRows;
     TxtRemarks1->setText(v.Remarks.isEmpty() ? EmptyFieldMark : v.Remarks);
     LblCon->setText("Editing Voucher...!");
     txtdate->SetDate(v.Date);
     LblVno->setText(v.Vno);
     LblStatus->setText(loaded.VC);
-    LblVoucherNo->setText(Digits(v.VoucherNo, 4));
+    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
     TxtCheckno->setText(v.ChequeNo);
     txtvtype1->setCurrentText(v.Vtype);
     LblCustomer->setText(QString::number(v.ReferenceCode));
@@ -636,14 +534,14 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
     ShowLines();
     GetTotal();
     CmdSave->setDefault(false);
-    CmdSave->setEnabled(session_.IsSuperUser);
     SetLinesAdded(false);
-    unsaved_.Loaded(VoucherOnScreen());
+    HoldLoaded({v.VoucherNo, v.Vno, v.LoadedRows}, [this] { return VoucherOnScreen(); });
+    CmdSave->setEnabled(session_.IsSuperUser && !loaded_.ReadOnly);
 }
 
 void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    EnterOpeningMode();
+    EnterOpeningMode(request.ReadOnly);
     cmbVoucher->setEditText(QString::number(request.VoucherNo));
     if (LoadVoucher(request.VoucherNo)) {
         CmdPrint->setEnabled(true);
@@ -651,8 +549,6 @@ void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request
     } else {
         ShowMessage(kOnlyCurrentYearMessage);
     }
-    if (request.ReadOnly)
-        CmdSave->setEnabled(false);
 }
 
 // ---- Printing ----
@@ -698,9 +594,9 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 {
     InventoryVoucher v;
     v.Mode = mode_;
-    v.VoucherNo = mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0;
-    v.Vno = mode_ == VoucherMode::Edit ? loadedVno_ : QString();
-    v.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
+    v.VoucherNo = loaded_.VoucherNo;
+    v.Vno = loaded_.Vno;
+    v.LoadedRows = loaded_.Rows;
     v.Vtype = txtvtype1->currentText();
     v.Date = txtdate->Date();
     v.Remarks = TxtRemarks1->text();
@@ -746,8 +642,7 @@ void InventoryVoucherWindow::SaveVoucher()
     if (!posted)
         return; // the lines stay on screen
     // A save with the search frame open keeps the voucher loaded, as its save wrote it.
-    if (posted->Replaced)
-        loadedRows_ = posted->Rows;
+    Saved(posted->Replaced ? posted->Rows : loaded_.Rows);
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
     Run([&] { ResetAfterSave(posted->VoucherNo); });
@@ -756,9 +651,9 @@ void InventoryVoucherWindow::SaveVoucher()
 void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
 {
     session_.WorkingDate = txtdate->Date();
-    LblVInfo->setText(" Voucher No: " + Digits(voucherNo, 4));
+    LblVInfo->setText(" Voucher No: " + ZeroPadded(voucherNo, 4));
     if (Frame2->isVisible()) {
-        SearchEnter();
+        TakeSearchValue();
     } else {
         Option1->setChecked(true);
         Option1_Click();
@@ -766,7 +661,6 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
     MakeColumn();
     GetTotal();
     SetLinesAdded(false);
-    unsaved_.Forget();
     txtvtype1->setCurrentIndex(-1);
     txtvtype1->setFocus();
 }
@@ -779,15 +673,13 @@ void InventoryVoucherWindow::CloseOrCancel()
         CloseWindow();
         return;
     }
+    MakeColumn();
+    GetTotal();
     if (mode_ == VoucherMode::Edit) {
-        MakeColumn();
-        GetTotal();
         // The changes are given up: what the window shows now is nothing to lose.
-        unsaved_.Loaded(VoucherOnScreen());
+        HoldLoaded(loaded_, [this] { return VoucherOnScreen(); });
     } else {
-        MakeColumn();
         StartAsNew();
-        GetTotal();
         TxtCheckno->clear();
         TxtRemarks1->clear();
     }
@@ -799,23 +691,6 @@ void InventoryVoucherWindow::AccountsEdited()
     if (frame_)
         frame_->SetPanelEnabled(true);
     accounts_.Clear();
-}
-
-void InventoryVoucherWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    if (int(NumberOrZero(cmbVoucher->currentText())) == 0) {
-        ShowMessage("Select Voucher No from the list.");
-        if (cmbVoucher->isEnabled())
-            cmbVoucher->setFocus();
-        return;
-    }
-    if (!session_.IsSuperUser) {
-        ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
-        return;
-    }
-    OpenCancelWindow(cmbVoucher->currentText(), false);
 }
 
 QString InventoryVoucherWindow::CancelAuditDate() const
@@ -843,10 +718,7 @@ void InventoryVoucherWindow::ShowJournalWindow()
     } else {
         RunCommand(Command::JournalVoucher, *frame_);
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    else
-        showMinimized();
+    MinimiseInFrame();
 }
 
 void InventoryVoucherWindow::CmdStatement_Click()

@@ -7,10 +7,11 @@
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryVoucher.h"
 #include "inventory/InventoryVoucherPrint.h"
+#include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/AccountPicker.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
@@ -43,7 +44,7 @@ inline const QString kInventoryWindowName = QStringLiteral("Journal1");
 inline const QString kInventoryCaller = QStringLiteral("Item");
 
 // "Journal1": its object name and registry key.
-class InventoryVoucherWindow : public VoucherWindow {
+class InventoryVoucherWindow : public VoucherWindow, public ItemEntryRow {
     Q_OBJECT
 public:
     InventoryVoucherWindow(Session& session, WindowHost* frame = nullptr);
@@ -86,7 +87,6 @@ public:
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
 
-    int LoadedVoucherNo() const { return loadedVoucherNo_; }
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
     bool EditingLine() const { return lines_.Taking(); }
@@ -114,22 +114,12 @@ public:
     QComboBox* TxtVType;
     DateBox* VDate;
     QComboBox* cmbVoucher;
-    // Entry row; each entry of LstAc keeps its account code (Qt::UserRole) in place of LStCode.
-    QLineEdit* txtParticulars;
-    QListWidget* LstAc;
+    // Entry row beside the item row's own (ItemEntryRow).
     QFrame* Picture1;
     QLabel* lblcount;
-    QLineEdit* TxtLhead;
     QLabel* lblmes2;
     QLineEdit* txtBill;
-    QLineEdit* txtUnit;
-    QListWidget* Lstitem;
-    QLineEdit* TxtQty;
-    QLineEdit* TxtRate;
-    QLineEdit* txtDebit;
     QLineEdit* txtCredit;
-    QLineEdit* TxtSn;
-    QLineEdit* txtCode;
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
@@ -164,9 +154,6 @@ protected:
     void ShowPickedVoucher(int voucherNo) override;
     void EmptyPickedVoucher() override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box).
-    bool MayClose() override;
     void Closing() override;
 
 private:
@@ -199,23 +186,27 @@ private:
     void AccountsEdited() override;
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
     // Header boxes.
     void PurchaseOrderLeft();
     void CustomerTyped(const QString& text);
-    // Account box.
-    void AccountTyped();
-    void AccountEnter();
-    void AccountLeft();
-    void MoveAccountSelection(int step);
+    // The account picker: the list follows the typing; Enter chooses the selected entry, and
+    // leaving the box takes only an entry typed whole.
+    std::vector<PickerEntry> TypeEntries(const QString& typed);
+    void AccountChosen(const PickerEntry& entry, PickerStep step);
+    void AccountRefused(const QString& message, PickerStep step);
+    void ShowSelectedAccount();
+    bool VoucherNotLoaded() const;
+    std::optional<LineSide> Side() const;
     void BudgetCheck(int code);
     void AttributeOfAll(int code);
     void LoadUnit(int code);
     bool AccountIsStockOrFixed() const;
     int CurrentCode() const;
     // Units, quantity, rate, amounts.
-    void UnitTyped();
-    void UnitEnter();
+    void UnitRate();
     void UnitLeft();
     void QtyLeft();
     void RateLeft();
@@ -236,13 +227,8 @@ private:
     // Loading.
     void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
     void EmptyLoadedVoucher();
-    // Search frame.
-    void ShowSearchFrame();
-    void SearchTyped();
-    void SearchEnter();
-    void CmdOK_Click();
-    // Keys.
-    void CtrlD();
+    // The search frame: the vouchers holding a value go into the number picker.
+    void FindVouchers(const QString& value);
     // The cancel window's audit row: the date box and the number chosen.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
@@ -251,21 +237,13 @@ private:
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;
 
-    int loadedVoucherNo_ = 0; // the voucher loaded in Edit mode, 0 when none
-    QString loadedVno_;
     QString loadedVoucherType_;
     VoucherLines<InventoryLine> lines_;
     LineGrid grid_;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
-    UnsavedWork<InventoryVoucher> unsaved_;
     AccountSearchCache accounts_;
     InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row
-    bool typing_ = false;      // the user types in the account box
-    bool noSearch_ = false;    // Enter put an entry into the account box
-    bool stockFlag_ = false;   // the line's account is a stock item or a fixed asset
-    bool accepted_ = false;    // the account box was left with a valid account
-    std::optional<LineSide> side_;
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
     QTimer* tipTimer_;

@@ -12,11 +12,11 @@
 #include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
-#include "inventory/windows/InventoryWindowShared.h"
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
@@ -35,8 +35,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-
-using inventory_window::Digits;
 
 namespace {
 
@@ -66,64 +64,45 @@ bool InventoryVoucherWindow::IsDiscountLine() const
     return IsDiscountAccount(StripSideMarks(txtParticulars->text()));
 }
 
-void InventoryVoucherWindow::AccountTyped()
+std::vector<PickerEntry> InventoryVoucherWindow::TypeEntries(const QString& typed)
 {
-    if (loadingLine_)
-        return;
-    const QString text = txtParticulars->text();
-    if (noSearch_) {
-        noSearch_ = false;
-    } else {
-        // The first characters only, so that a name taken with its mark finds itself again.
-        const int n = std::max(int(text.size()) - 8, 4);
-        const AccountSearchResult found = accounts_.Search(txtvtype1->currentText(), text.left(n));
-        LstAc->clear();
-        for (const PickerEntry& entry : found.Entries) {
-            auto* item = new QListWidgetItem(entry.Text, LstAc);
-            item->setData(Qt::UserRole, entry.Code);
-        }
-        if (found.Count)
-            lblcount->setText(AccountCountLine(*found.Count));
-        LstAc->move(txtParticulars->mapTo(this, QPoint(0, txtParticulars->height())));
-        LstAc->resize(txtParticulars->width(), TwipsToPixels(3000));
-        LstAc->setVisible(!found.Entries.empty() || found.Count);
-        LstAc->raise();
-        Picture1->setVisible(LstAc->isVisible());
-        if (!LstAc->isVisible())
-            Frame3->hide();
-    }
-    if (LstAc->count() > 0 && typing_) {
-        QStringList texts;
-        for (int i = 0; i < LstAc->count(); ++i)
-            texts << LstAc->item(i)->text();
-        LstAc->setCurrentRow(PopupLookupList::FindListPrefix(text, texts));
-    }
-    QListWidgetItem* selected = LstAc->currentItem();
-    TxtDName->setText(selected ? "A/C: " + StripSideMarks(selected->text()) : QString());
+    // The first characters only, so that a name taken with its mark finds itself again.
+    const int n = std::max(int(typed.size()) - 8, 4);
+    const AccountSearchResult found = accounts_.Search(txtvtype1->currentText(), typed.left(n));
+    if (found.Count)
+        lblcount->setText(AccountCountLine(*found.Count));
+    return found.Entries;
+}
+
+void InventoryVoucherWindow::ShowSelectedAccount()
+{
+    const std::optional<PickerEntry> selected = picker_->Selected();
+    TxtDName->setText(selected ? "A/C: " + StripSideMarks(selected->Text) : QString());
     tipTimer_->start(); // the tip once the typing pauses
-    typing_ = true;
     CmdSave->setDefault(false);
 }
 
-void InventoryVoucherWindow::MoveAccountSelection(int step)
+bool InventoryVoucherWindow::VoucherNotLoaded() const
 {
-    LstAc->setCurrentRow(std::clamp(LstAc->currentRow() + step, 0, LstAc->count() - 1));
-    if (QListWidgetItem* selected = LstAc->currentItem()) {
-        TxtDName->setText("A/C: " + StripSideMarks(selected->text()));
-        tipTimer_->start();
-    }
+    return LblVoucherNo->text().isEmpty();
+}
+
+std::optional<LineSide> InventoryVoucherWindow::Side() const
+{
+    const std::optional<PickerEntry> held = picker_->Held();
+    return held ? std::optional(held->Side) : std::nullopt;
 }
 
 void InventoryVoucherWindow::ShowInTips()
 {
     tipTimer_->stop();
-    QListWidgetItem* selected = LstAc->currentItem();
-    if (!selected || !LstAc->isVisible()) {
+    const std::optional<PickerEntry> selected = picker_->Selected();
+    if (!selected || !picker_->List()->isVisible()) {
         Frame3->hide();
         return;
     }
     const QSqlDatabase db = session_.MainConnection();
-    const int code = selected->data(Qt::UserRole).toInt();
+    const int code = selected->Code;
     const QString date = txtdate->Date();
     const StockKind kind = ReadStockKind(db, code);
     const AccountSums sums = ReadAccountSums(db, code, date);
@@ -135,7 +114,7 @@ void InventoryVoucherWindow::ShowInTips()
     }
     Frame3->resize(lblCap1->fontMetrics().horizontalAdvance(lblCap1->text()) + 20,
                    Frame3->sizeHint().height());
-    Frame3->move(LstAc->geometry().topRight());
+    Frame3->move(picker_->List()->geometry().topRight());
     Frame3->show();
     Frame3->raise();
 }
@@ -149,44 +128,33 @@ void InventoryVoucherWindow::BudgetCheck(int code)
     lblbudget->setText(label.Amount);
 }
 
-void InventoryVoucherWindow::AccountEnter()
+void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
-    if (LblVoucherNo->text().isEmpty()) {
-        LblCon->setText(kVoucherNotLoadedStatus);
+    const int code = entry.Code;
+    txtCode->setText(ZeroPadded(code, 4));
+    PrintStatus();
+    const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
+    if (step == PickerStep::Leave) {
+        AttributeOfAll(code);
+        if (stockOrFixed)
+            LoadUnit(code);
+        stockItem_ = stockOrFixed;
+        txtUnit->setEnabled(stockOrFixed);
+        SetBoxEnabled(TxtRate, stockOrFixed);
+        SetBoxEnabled(TxtQty, stockOrFixed);
         return;
     }
-    noSearch_ = true;
-    stockFlag_ = false;
-    if (lines_.Taking()) {
-        QStringList texts;
-        for (int i = 0; i < LstAc->count(); ++i)
-            texts << LstAc->item(i)->text();
-        const int row = PopupLookupList::FindListPrefix(txtParticulars->text(), texts);
-        if (row >= 0)
-            LstAc->setCurrentRow(row);
-    }
-    QListWidgetItem* selected = LstAc->currentItem();
-    const std::optional<LineSide> side = selected ? SideOf(selected->text()) : std::nullopt;
-    if (!side) {
-        noSearch_ = false;
-        LblCon->setText(kSelectProperAccountStatus);
-        return;
-    }
-    const int code = selected->data(Qt::UserRole).toInt();
-    txtParticulars->setText(selected->text());
-    QLineEdit* own = *side == LineSide::Debit ? txtDebit : txtCredit;
-    QLineEdit* other = *side == LineSide::Debit ? txtCredit : txtDebit;
+    stockItem_ = false;
+    QLineEdit* own = entry.Side == LineSide::Debit ? txtDebit : txtCredit;
+    QLineEdit* other = entry.Side == LineSide::Debit ? txtCredit : txtDebit;
     if (AmountIn(own->text()) > Money())
         own->setText(AmountIn(own->text()).ToText("0.00"));
     other->setText("0.00");
-    side_ = side;
     BudgetCheck(code);
-    txtCode->setText(Digits(code, 4));
-    PrintStatus();
     if (code > 0) {
         AttributeOfAll(code);
         Lstitem->clear();
-        if (IsStockOrFixedAsset(session_.MainConnection(), code))
+        if (stockOrFixed)
             LoadUnit(code);
         for (QLineEdit* b : {TxtLhead, txtBill, txtDebit, txtCredit})
             b->setEnabled(true);
@@ -194,57 +162,17 @@ void InventoryVoucherWindow::AccountEnter()
     }
 }
 
-void InventoryVoucherWindow::AccountLeft()
+void InventoryVoucherWindow::AccountRefused(const QString& message, PickerStep step)
 {
-    const auto hideLists = [this] {
-        LstAc->hide();
-        Picture1->hide();
-        Frame3->hide();
-        tipTimer_->stop();
-    };
-    if (LblVoucherNo->text().isEmpty()) {
-        LblCon->setText(kVoucherNotLoadedStatus);
-        hideLists();
+    LblCon->setText(message);
+    if (step == PickerStep::Enter || VoucherNotLoaded())
         return;
+    // A marked name that is no entry, or a text with nothing selected, is emptied.
+    if (SideOf(txtParticulars->text()) || !picker_->Selected()) {
+        txtParticulars->clear();
+        SetBoxEnabled(txtDebit, false);
+        SetBoxEnabled(txtCredit, false);
     }
-    accepted_ = false;
-    const QString text = txtParticulars->text();
-    if (text.isEmpty()) {
-        hideLists();
-        typing_ = false;
-        return;
-    }
-    const std::optional<LineSide> side = SideOf(text);
-    QListWidgetItem* match = nullptr;
-    for (int i = 0; i < LstAc->count() && side && !match; ++i)
-        if (LstAc->item(i)->text().startsWith(text))
-            match = LstAc->item(i);
-    if (!match) {
-        LblCon->setText(kSelectProperAccountStatus);
-        if (side || !LstAc->currentItem()) {
-            txtParticulars->clear();
-            SetBoxEnabled(txtDebit, false);
-            SetBoxEnabled(txtCredit, false);
-        }
-        LstAc->hide();
-        return;
-    }
-    // A marked name taken from the list: the line's account and side.
-    const int code = match->data(Qt::UserRole).toInt();
-    txtCode->setText(Digits(code, 4));
-    side_ = side;
-    AttributeOfAll(code);
-    accepted_ = true;
-    PrintStatus();
-    const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
-    if (stockOrFixed)
-        LoadUnit(code);
-    hideLists();
-    typing_ = false;
-    stockFlag_ = stockOrFixed;
-    txtUnit->setEnabled(stockOrFixed);
-    SetBoxEnabled(TxtRate, stockOrFixed);
-    SetBoxEnabled(TxtQty, stockOrFixed);
 }
 
 void InventoryVoucherWindow::AttributeOfAll(int code)
@@ -253,14 +181,14 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
     if (kind.Stock) {
         SetBoxEnabled(TxtRate, TxtRate->isEnabled());
         SetBoxEnabled(TxtQty, TxtQty->isEnabled());
-        stockFlag_ = true;
+        stockItem_ = true;
     } else {
         TxtRate->setText("0.00");
         TxtQty->setText("0");
         SetBoxEnabled(TxtRate, false);
         SetBoxEnabled(TxtQty, false);
     }
-    const bool debit = side_ == LineSide::Debit;
+    const bool debit = Side() == LineSide::Debit;
     SetBoxEnabled(txtDebit, debit);
     SetBoxEnabled(txtCredit, !debit);
     txtDebit->setToolTip(debit && IsDiscountLine() ? kDiscountTip : QString());
@@ -269,40 +197,16 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
 
 void InventoryVoucherWindow::LoadUnit(int code)
 {
-    Lstitem->clear();
     const ItemUnits units = ReadItemUnits(session_.MainConnection(), code);
-    Lstitem->addItems(units.Units);
+    ListUnits(units.Units);
     if (units.NoUnit)
         txtUnit->setText(EmptyFieldMark);
-    Lstitem->move(txtUnit->mapTo(this, QPoint(0, txtUnit->height())));
-    Lstitem->resize(txtUnit->width() * 2, TwipsToPixels(900));
 }
 
 // ---- Units, quantity, rate and amounts ----
 
-void InventoryVoucherWindow::UnitTyped()
+void InventoryVoucherWindow::UnitRate()
 {
-    if (loadingLine_ || !stockFlag_)
-        return;
-    if (Lstitem->count() == 0) {
-        Lstitem->hide();
-        return;
-    }
-    QStringList units;
-    for (int i = 0; i < Lstitem->count(); ++i)
-        units << Lstitem->item(i)->text();
-    Lstitem->setCurrentRow(PopupLookupList::FindListPrefix(txtUnit->text(), units));
-}
-
-void InventoryVoucherWindow::UnitEnter()
-{
-    Lstitem->show();
-    QListWidgetItem* unit = Lstitem->currentItem();
-    if (!unit && Lstitem->count() > 0)
-        unit = Lstitem->item(0);
-    if (unit)
-        txtUnit->setText(unit->text());
-    Lstitem->hide();
     const QString side = txtDebit->isEnabled() ? "D" : "C";
     const QSqlDatabase db = session_.MainConnection();
     const double rate = IsStockJournal()
@@ -312,15 +216,12 @@ void InventoryVoucherWindow::UnitEnter()
     LblRate->setText(GetRateHint(db, CurrentCode(), side));
     txtDebit->setText("0.00");
     txtCredit->setText("0.00");
-    EnterAsTab::FocusNextField(txtUnit);
 }
 
 void InventoryVoucherWindow::UnitLeft()
 {
-    QStringList units;
-    for (int i = 0; i < Lstitem->count(); ++i)
-        units << Lstitem->item(i)->text();
-    if (stockFlag_) {
+    const QStringList units = Units();
+    if (stockItem_) {
         if (PopupLookupList::FindListPrefix(txtUnit->text(), units) < 0 &&
             txtUnit->text() != EmptyFieldMark)
             txtUnit->setText(units.isEmpty() ? EmptyFieldMark : units.first());
@@ -336,7 +237,7 @@ void InventoryVoucherWindow::QtyLeft()
 {
     const double qty = NumberOrZero(TxtQty->text());
     TxtRate->setReadOnly(false);
-    if (IsStockJournal() && side_ == LineSide::Credit && stockFlag_) {
+    if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
@@ -363,27 +264,28 @@ void InventoryVoucherWindow::RateLeft()
 {
     const double rate = RateOfText(TxtRate->text());
     TxtRate->setText(RateBoxText(rate));
-    if (!accepted_)
+    if (!picker_->Held())
         return;
     CalcAmount();
-    const bool debit = side_ == LineSide::Debit;
+    const bool debit = Side() == LineSide::Debit;
     SetBoxEnabled(debit ? txtDebit : txtCredit, true, true);
     SetBoxEnabled(debit ? txtCredit : txtDebit, false);
 }
 
 void InventoryVoucherWindow::CalcAmount()
 {
-    if (!side_)
+    const std::optional<LineSide> side = Side();
+    if (!side)
         return;
     const Money amount =
         ::CalcAmount(NumberOrZero(TxtQty->text()), RoundHalfAway(RateOfText(TxtRate->text()), 3));
-    (*side_ == LineSide::Debit ? txtDebit : txtCredit)->setText(amount.ToText("0.00"));
-    (*side_ == LineSide::Debit ? txtCredit : txtDebit)->setText("0.00");
+    (*side == LineSide::Debit ? txtDebit : txtCredit)->setText(amount.ToText("0.00"));
+    (*side == LineSide::Debit ? txtCredit : txtDebit)->setText("0.00");
 }
 
 void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    if (lines_.Taking() || !accepted_ || NumberOrZero(TxtQty->text()) != 0 ||
+    if (lines_.Taking() || !picker_->Held() || NumberOrZero(TxtQty->text()) != 0 ||
         NumberOrZero(TxtRate->text()) != 0)
         return;
     const auto [debit, credit] = lines_.Totals();
@@ -422,7 +324,7 @@ bool InventoryVoucherWindow::BillRefused()
 
 void InventoryVoucherWindow::DebitEnter()
 {
-    if (!accepted_)
+    if (!picker_->Held())
         return;
     const bool discount = IsDiscountLine();
     if (discount && !ReadDiscountFormula())
@@ -459,7 +361,7 @@ void InventoryVoucherWindow::DebitEnter()
 
 void InventoryVoucherWindow::CreditEnter()
 {
-    if (!accepted_)
+    if (!picker_->Held())
         return;
     if (!AmountOfText(txtCredit->text(), false, Money()))
         return;
@@ -510,23 +412,17 @@ void InventoryVoucherWindow::MakeBuffer()
 
 void InventoryVoucherWindow::StartAsNew()
 {
-    LstAc->hide();
-    Picture1->hide();
-    Frame3->hide();
+    picker_->Empty();
     Lstitem->hide();
-    tipTimer_->stop();
     loadingLine_ = true;
-    for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit, TxtQty, TxtRate})
+    for (QLineEdit* b : {txtCode, txtDebit, txtCredit, TxtQty, TxtRate})
         b->clear();
     loadingLine_ = false;
     txtParticulars->setFocus();
-    accepted_ = false;
-    side_.reset();
-    LstAc->setCurrentRow(-1);
     Lstitem->setCurrentRow(-1);
     SetBoxEnabled(txtDebit, false);
     SetBoxEnabled(txtCredit, false);
-    stockFlag_ = false;
+    stockItem_ = false;
     PrintStatus();
 }
 
@@ -539,9 +435,8 @@ void InventoryVoucherWindow::TakeLineBack()
     const InventoryLine line = *taken;
     loadingLine_ = true;
     takenBack_ = line;
-    TxtSn->setText(Digits(line.SN, 3));
-    txtCode->setText(Digits(line.Code, 4));
-    txtParticulars->setText(line.Particulars);
+    TxtSn->setText(ZeroPadded(line.SN, 3));
+    txtCode->setText(ZeroPadded(line.Code, 4));
     txtBill->setText(line.BillNo);
     TxtLhead->setText(line.Remarks);
     txtDebit->setText(line.Debit.ToText("0.00"));
@@ -549,19 +444,9 @@ void InventoryVoucherWindow::TakeLineBack()
     TxtRate->setText(FormatNumber(line.Rate, "0.00"));
     TxtQty->setText(TakenBackQtyText(line.Qty));
     rememberedQty_ = NumberOrZero(TxtQty->text());
-    const AccountSearchResult found =
-        accounts_.Search(txtvtype1->currentText(), StripSideMarks(line.Particulars).left(4));
-    LstAc->clear();
-    for (const PickerEntry& entry : found.Entries) {
-        auto* item = new QListWidgetItem(entry.Text, LstAc);
-        item->setData(Qt::UserRole, entry.Code);
-    }
-    const auto items = LstAc->findItems(line.Particulars, Qt::MatchExactly);
-    LstAc->setCurrentItem(items.isEmpty() ? nullptr : items.first());
+    picker_->Restore(line.Particulars);
     txtUnit->setText(line.Unit);
-    side_ = SideOf(line.Particulars);
     PrintStatus();
-    typing_ = false;
     loadingLine_ = false;
     AttributeOfAll(line.Code);
     txtParticulars->setFocus();

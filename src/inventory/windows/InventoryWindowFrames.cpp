@@ -83,38 +83,34 @@ void InventoryVoucherWindow::BuildControls()
     VDate->setEnabled(false);
     cmbVoucher = MakeVoucherPicker(true);
 
-    txtParticulars = NamedBox(this, "txtParticulars");
-    txtParticulars->setFont(legacy);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
+    BuildEntryRow(this, legacy, 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
+                  [this](const QString& typed) { return TypeEntries(typed); });
+    picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
+    picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
+    picker_->Locked = [this] { return VoucherNotLoaded() ? kVoucherNotLoadedStatus : QString(); };
+    picker_->SelectionMoved = [this] { ShowSelectedAccount(); };
+    picker_->ListShown = [this](bool shown) {
+        Picture1->setVisible(shown);
+        if (!shown) {
+            Frame3->hide();
+            tipTimer_->stop();
+        }
+    };
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     lblcount = NamedLabel(Picture1, {}, "lblcount");
     (new QHBoxLayout(Picture1))->addWidget(lblcount);
     Picture1->hide();
-    TxtLhead = NamedBox(this, "TxtLhead", 29);
-    TxtLhead->setFont(legacy);
     lblmes2 = NamedLabel(this, " Narration", "lblmes2");
     txtBill = NamedBox(this, "txtBill", 12);
-    txtUnit = NamedBox(this, "txtUnit");
-    txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = NamedValueList(this, "Lstitem", legacy);
-    TxtQty = NamedBox(this, "TxtQty", 10);
-    TxtRate = NamedBox(this, "TxtRate", 12);
-    txtDebit = NamedBox(this, "txtDebit", 12);
     txtCredit = NamedBox(this, "txtCredit", 12);
-    TxtSn = NamedBox(this, "TxtSn");
-    TxtSn->hide();
-    txtCode = NamedBox(this, "txtCode");
-    txtCode->hide();
-    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, TxtQty, TxtRate, txtDebit, txtCredit})
+    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, txtCredit})
         b->setAlignment(Qt::AlignRight);
-    for (QWidget* b : std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtQty, TxtRate,
-                                                      txtDebit, txtCredit})
+    for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
         EnterAsTab::KeepEnter(b);
+    // The line's bill number is typed after its narration, the credit after the debit.
+    setTabOrder(TxtLhead, txtBill);
+    setTabOrder(txtDebit, txtCredit);
 
     Frame3 = new QFrame(this);
     Frame3->setObjectName("Frame3");
@@ -157,7 +153,16 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 = BuildSearchFrame("Frame2", 30, false);
+    Frame2 =
+        BuildSearchFrame("Frame2", 30, false,
+                         {[this](const QString& typed) -> std::optional<SearchValues> {
+                              const auto field = InventorySearchFieldOf(TxtOption->currentText());
+                              if (!field)
+                                  return std::nullopt;
+                              return SearchValues{Inventory::LoadList(session_.MainConnection(),
+                                                                      session_, *field, typed)};
+                          },
+                          [this](const QString& value) { FindVouchers(value); }, kNoRecordsFound});
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");
@@ -242,11 +247,7 @@ void InventoryVoucherWindow::LayOutControls()
     entry->addWidget(TxtDName, 2, 0, 1, 4);
     entry->addWidget(Picture1, 2, 4, 1, 4);
 
-    auto* totals = new QHBoxLayout;
-    totals->addStretch();
-    totals->addWidget(NamedLabel(this, "Total Amt"));
-    totals->addWidget(LblTDr);
-    totals->addWidget(LblTcr);
+    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
 
     auto* foot = new QGridLayout;
     foot->addWidget(txtinwords, 0, 0, 1, 6);
@@ -285,12 +286,11 @@ void InventoryVoucherWindow::ConnectHandlers()
     for (QWidget* b : std::initializer_list<QWidget*>{
              TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
         QuoteKeyMapping::Install(b);
-    // The date boxes select on entry by themselves.
-    for (QWidget* b : std::initializer_list<QWidget*>{
-             txtParticulars, TxtLhead, txtUnit, txtDebit, txtCredit, TxtSearch, TxtCustomer,
-             TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtBill, TxtQty, TxtRate})
+    // The date boxes select on entry by themselves, the entry row's boxes by its own making.
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{txtUnit, txtCredit, TxtSearch, TxtCustomer, TxtBillNo,
+                                         TxtCheckno, TxtPONo, TxtRemarks1, txtBill})
         SelectOnFocus::Install(b);
-    NumericKeyFilter::Install(TxtQty, true);
     NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
@@ -306,12 +306,7 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
     connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
-    connect(CmdOK, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdOK_Click);
-    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { SearchTyped(); }); });
     connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
-    connect(txtParticulars, &QLineEdit::textChanged, this,
-            [this] { Run([this] { AccountTyped(); }); });
-    connect(txtUnit, &QLineEdit::textChanged, this, [this] { UnitTyped(); });
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
@@ -325,38 +320,12 @@ void InventoryVoucherWindow::ConnectHandlers()
 
 // ---- The search frame ----
 
-void InventoryVoucherWindow::ShowSearchFrame()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    Frame2->show();
-    TxtOption->setFocus();
-}
-
-void InventoryVoucherWindow::SearchTyped()
+void InventoryVoucherWindow::FindVouchers(const QString& value)
 {
     const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    if (!field)
-        return;
-    const QString text = TxtSearch->text();
-    LstText->clear();
-    LstText->addItems(Inventory::LoadList(session_.MainConnection(), session_, *field, text));
-    LstText->setCurrentRow(LstText->count() > 0 && !text.isEmpty() ? 0 : -1);
-    LstText->show();
-}
-
-void InventoryVoucherWindow::SearchEnter()
-{
-    const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    QListWidgetItem* value = LstText->currentItem();
-    if (!field || !value || !LstText->isVisible()) {
-        lblResult->setText(kNoRecordsFound);
-        TxtSearch->selectAll();
-        return;
-    }
-    TxtSearch->setText(value->text());
     const std::vector<FoundInventoryVoucher> found =
-        Inventory::LoadVno(session_.MainConnection(), session_, *field, value->text());
+        field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
+              : std::vector<FoundInventoryVoucher>();
     if (found.empty()) {
         lblResult->setText(kNoRecordsFound);
     } else {
@@ -368,13 +337,5 @@ void InventoryVoucherWindow::SearchEnter()
             QString::number(found.size()) +
             " Record(s) Found. Select Voucher_No or Serial No from below to view records.");
     }
-    LstText->hide();
     EnterAsTab::FocusNextField(TxtSearch);
-}
-
-void InventoryVoucherWindow::CmdOK_Click()
-{
-    if (cmbVoucher->isEnabled())
-        cmbVoucher->setFocus();
-    Frame2->hide();
 }

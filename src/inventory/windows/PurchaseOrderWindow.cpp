@@ -7,7 +7,6 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
 #include "layout/FormatMask.h"
-#include "money/DecimalRounding.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherCancel.h"
@@ -45,39 +44,6 @@ QString Fixed(double value, const char* mask)
     return FormatNumber(value, QString::fromLatin1(mask));
 }
 
-// Moves the selection of a pick list by one.
-void MoveInList(QListWidget* list, int key)
-{
-    if (list->count() == 0)
-        return;
-    const int row = list->currentRow();
-    if (key == Qt::Key_Up && row > 0)
-        list->setCurrentRow(row - 1);
-    else if (key == Qt::Key_Down && row < list->count() - 1)
-        list->setCurrentRow(row + 1);
-}
-
-// The grid's cells of a line, in the order of the columns.
-QStringList LineCells(const PurchaseOrderLine& line)
-{
-    return {Fixed(line.Sn, "000"),
-            Fixed(line.Code, "0000"),
-            line.Item,
-            line.Description,
-            line.Unit,
-            Fixed(line.Qty, "0.00"),
-            Fixed(line.Rate, "0.00"),
-            line.Amount.ToText("0.00")};
-}
-
-int FirstBeginning(const QListWidget* list, const QString& text)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return PopupLookupList::FindListPrefix(text, names);
-}
-
 } // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
@@ -113,27 +79,20 @@ void PurchaseOrderWindow::BuildControls()
     List1->setFont(legacy);
     LblCID = NamedLabel(this, "0", "LblCID");
     LblCID->hide();
-    txtParticulars = NamedBox(this, "txtParticulars");
-    txtParticulars->setFont(legacy);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
-    txtCode = NamedBox(this, "txtCode");
-    txtCode->hide();
-    TxtSn = NamedBox(this, "TxtSn");
-    TxtSn->hide();
-    TxtLhead = NamedBox(this, "TxtLhead", kOrderDescriptionWidth - 1);
-    TxtLhead->setFont(legacy);
-    txtUnit = NamedBox(this, "txtUnit", kOrderUnitWidth);
-    txtUnit->setFont(legacy); // unit names are legacy texts
-    Lstitem = NamedValueList(this, "Lstitem", legacy);
-    TxtQty = NamedBox(this, "TxtQty", 10);
-    TxtRate = NamedBox(this, "TxtRate", 12);
-    txtDebit = NamedBox(this, "txtDebit", 12);
-    for (QLineEdit* box : {TxtQty, TxtRate, txtDebit})
-        box->setAlignment(Qt::AlignRight);
+    BuildEntryRow(this, legacy, kOrderDescriptionWidth - 1, kOrderUnitWidth,
+                  VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
+                      std::vector<PickerEntry> items;
+                      for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
+                          items.push_back({a.Name, a.Code});
+                      return items;
+                  });
+    picker_->Chosen = [this](const PickerEntry& item, PickerStep step) { ItemChosen(item, step); };
+    picker_->Refused = [this](const QString&, PickerStep step) {
+        if (step == PickerStep::Leave) {
+            txtParticulars->clear();
+            txtDebit->setEnabled(false);
+        }
+    };
     DataGrid1 = new QTreeWidget(this);
     DataGrid1->setObjectName("DataGrid1");
     DataGrid1->setRootIsDecorated(false);
@@ -195,33 +154,18 @@ void PurchaseOrderWindow::LayOutControls()
     grid->addLayout(pick, 5, 0, 1, 6);
     resize(1000, 560);
 
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, TxtDate);
-    setTabOrder(TxtDate, Text1);
-    setTabOrder(Text1, txtParticulars);
-    setTabOrder(txtParticulars, TxtLhead);
-    setTabOrder(TxtLhead, txtUnit);
-    setTabOrder(txtUnit, TxtQty);
-    setTabOrder(TxtQty, TxtRate);
-    setTabOrder(TxtRate, txtDebit);
-    setTabOrder(txtDebit, DataGrid1);
-    setTabOrder(DataGrid1, TxtRemarks);
-    setTabOrder(TxtRemarks, VDate);
-    setTabOrder(VDate, cmbVoucher);
+    // The boxes follow in the order they were made, but Save comes straight after the picker
+    // (the order number, never typed, after Save).
     setTabOrder(cmbVoucher, CmdSave);
+    setTabOrder(CmdSave, TxtPONo);
 }
 
 void PurchaseOrderWindow::ConnectHandlers()
 {
     QuoteKeyMapping::Install(TxtRemarks);
-    NumericKeyFilter::Install(TxtQty, true);
-    for (QWidget* box : std::initializer_list<QWidget*>{txtParticulars, TxtLhead, TxtRate, TxtQty,
-                                                        txtDebit, TxtRemarks, Text1})
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtRemarks, Text1})
         SelectOnFocus::Install(box);
-    // The item, unit, rate and amount boxes and the grid handle Enter here.
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{txtParticulars, txtUnit, TxtRate, txtDebit, DataGrid1})
-        EnterAsTab::KeepEnter(box);
+    EnterAsTab::KeepEnter(DataGrid1);
     InstallVoucherKeys();
 
     connect(cmbVoucher, &QComboBox::activated, this,
@@ -230,13 +174,6 @@ void PurchaseOrderWindow::ConnectHandlers()
     // A name taken from the list (Enter, a click, or leaving the box) brings its code.
     connect(List1, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
         LblCID->setText(code.isEmpty() ? "0" : code);
-    });
-    connect(txtParticulars, &QLineEdit::textEdited, this,
-            [this] { Run([this] { AccountSearch(); }); });
-    connect(txtUnit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int found = FirstBeginning(Lstitem, text);
-        if (found >= 0)
-            Lstitem->setCurrentRow(found);
     });
     connect(DataGrid1, &QTreeWidget::itemClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
@@ -260,7 +197,7 @@ void PurchaseOrderWindow::LoadWindow()
         VDate->setEnabled(false);
         cmbVoucher->setEnabled(false);
         disableD();
-        SetPrintEnabled(false);
+        CmdPrint->setEnabled(false);
         session_.VoucherOpenMode.clear();
     });
 }
@@ -269,43 +206,39 @@ void PurchaseOrderWindow::LoadWindow()
 
 void PurchaseOrderWindow::Option1_Click()
 {
-    mode_ = VoucherMode::New;
-    unsaved_.Forget();
-    loadedRows_.clear();
-    TxtPONo->setText(QString::number(GetNextPONo(session_)));
-    LstAc->hide();
-    VDate->setEnabled(false);
-    cmbVoucher->setEnabled(false);
-    CmdSave->setEnabled(true);
-    cmbVoucher->clear();
-    SetPrintEnabled(false);
-    LblTDr->setText("0.00");
-    TxtRemarks->setText(kNoneMark);
-    txtParticulars->clear();
-    TxtRate->setText("0.00");
-    TxtQty->setText("0");
-    TxtDate->SetDate(session_.WorkingDate);
+    StartNew();
     TxtDate->setFocus();
-    MakeColumn();
 }
 
 void PurchaseOrderWindow::Option2_Click()
 {
-    mode_ = VoucherMode::Edit;
-    unsaved_.Forget();
-    loadedRows_.clear();
-    LstAc->hide();
-    VDate->setEnabled(true);
-    cmbVoucher->setEnabled(true);
+    StartEdit();
     LoadPNO();
-    LblTDr->setText("0.00");
-    TxtPONo->setText("0");
-    TxtRemarks->clear();
-    txtParticulars->clear();
-    TxtRate->setText("0.000");
-    TxtQty->setText("0");
     cmbVoucher->setFocus();
+}
+
+void PurchaseOrderWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    picker_->Empty();
+    VDate->setEnabled(edit);
+    cmbVoucher->setEnabled(edit);
+    LblTDr->setText("0.00");
+    TxtQty->setText("0");
     MakeColumn();
+    if (edit) {
+        TxtPONo->setText("0");
+        TxtRemarks->clear();
+        TxtRate->setText("0.000");
+        return;
+    }
+    TxtPONo->setText(QString::number(GetNextPONo(session_)));
+    CmdSave->setEnabled(true);
+    cmbVoucher->clear();
+    CmdPrint->setEnabled(false);
+    TxtRemarks->setText(kNoneMark);
+    TxtRate->setText("0.00");
+    TxtDate->SetDate(session_.WorkingDate);
 }
 
 void PurchaseOrderWindow::LoadPNO()
@@ -335,14 +268,14 @@ void PurchaseOrderWindow::ShowPickedVoucher(int orderNo)
 {
     LoadVoucher(orderNo);
     List1->hide();
-    SetPrintEnabled(true);
+    CmdPrint->setEnabled(true);
     CmdSave->setEnabled(session_.IsSuperUser);
 }
 
 void PurchaseOrderWindow::EmptyPickedVoucher()
 {
-    SetPrintEnabled(false);
-    unsaved_.Forget();
+    CmdPrint->setEnabled(false);
+    ForgetLoaded();
     MakeColumn();
     LblTDr->setText("0.00");
     TxtRemarks->clear();
@@ -363,27 +296,20 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     LblCID->setText(QString::number(order->SupplierCode));
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
-    loadedRows_ = order->LoadedRows;
     lines_.Reset(order->Lines);
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
-    unsaved_.Loaded(Order());
+    HoldLoaded({orderNo, {}, order->LoadedRows}, [this] { return Order(); });
     return true;
 }
 
 void PurchaseOrderWindow::EmptyOrder()
 {
-    loadedRows_.clear();
-    SetPrintEnabled(false);
-    unsaved_.Forget();
-    MakeColumn();
-    LblTDr->setText("0.00");
-    TxtRemarks->clear();
+    EmptyPickedVoucher();
     Text1->clear();
     TxtPONo->setText("0");
-    TxtDate->SetDate(session_.WorkingDate);
 }
 
 void PurchaseOrderWindow::MakeColumn()
@@ -396,11 +322,6 @@ void PurchaseOrderWindow::disableD()
 {
     for (QLineEdit* box : {TxtRate, TxtQty, txtDebit})
         box->setEnabled(false);
-}
-
-void PurchaseOrderWindow::SetPrintEnabled(bool enabled)
-{
-    CmdPrint->setEnabled(enabled);
 }
 
 // ---- The supplier ----
@@ -424,66 +345,22 @@ void PurchaseOrderWindow::SupplierTyped(const QString& text)
 
 // ---- The entry row ----
 
-void PurchaseOrderWindow::AccountSearch()
+void PurchaseOrderWindow::ItemChosen(const PickerEntry& item, PickerStep step)
 {
-    LstAc->clear();
-    for (const OrderAccount& a : OrderItems(session_.MainConnection(), txtParticulars->text())) {
-        auto* entry = new QListWidgetItem(a.Name, LstAc);
-        entry->setData(Qt::UserRole, a.Code);
-    }
-    const QPoint corner = txtParticulars->mapTo(this, QPoint(0, txtParticulars->height()));
-    LstAc->setGeometry(corner.x(), corner.y(), std::max(txtParticulars->width(), 300), 160);
-    LstAc->raise();
-    LstAc->show();
-    LstAc->setCurrentRow(FirstBeginning(LstAc, txtParticulars->text()));
-}
-
-void PurchaseOrderWindow::ItemEnter()
-{
-    const QListWidgetItem* chosen = LstAc->currentItem();
-    if (!chosen || !LstAc->isVisible())
-        return;
-    txtParticulars->setText(chosen->text());
-    itemCode_ = chosen->data(Qt::UserRole).toInt();
-    txtCode->setText(Fixed(itemCode_, "0000"));
-    LstAc->hide();
-    if (itemCode_ > 0) {
-        itemResolved_ = true;
-        AttributeOfAll();
+    txtCode->setText(Fixed(item.Code, "0000"));
+    if (step == PickerStep::Leave)
+        return AttributeOfAll(item.Code);
+    if (item.Code > 0) {
+        AttributeOfAll(item.Code);
         for (QLineEdit* box : {txtUnit, TxtRate, TxtQty, TxtLhead})
             box->setEnabled(true);
         EnterAsTab::FocusNextField(txtParticulars);
     }
 }
 
-void PurchaseOrderWindow::ItemLeft()
+void PurchaseOrderWindow::AttributeOfAll(int code)
 {
-    if (txtParticulars->text().isEmpty()) {
-        LstAc->hide();
-        return;
-    }
-    if (itemResolved_ && !LstAc->isVisible())
-        return;
-    const int found = FirstBeginning(LstAc, txtParticulars->text());
-    LstAc->hide();
-    if (found < 0) {
-        txtParticulars->clear();
-        txtDebit->setEnabled(false);
-        itemResolved_ = false;
-        return;
-    }
-    const QListWidgetItem* entry = LstAc->item(found);
-    txtParticulars->setText(entry->text());
-    itemCode_ = entry->data(Qt::UserRole).toInt();
-    txtCode->setText(Fixed(itemCode_, "0000"));
-    itemResolved_ = true;
-    AttributeOfAll();
-}
-
-void PurchaseOrderWindow::AttributeOfAll()
-{
-    const OrderItemAttributes attributes =
-        ReadOrderItemAttributes(session_.MainConnection(), itemCode_);
+    const OrderItemAttributes attributes = ReadOrderItemAttributes(session_.MainConnection(), code);
     stockItem_ = attributes.Stock;
     TxtRate->setEnabled(stockItem_);
     TxtQty->setEnabled(stockItem_);
@@ -493,44 +370,36 @@ void PurchaseOrderWindow::AttributeOfAll()
         TxtQty->setText("0");
     }
     txtDebit->setEnabled(true);
-    Lstitem->clear();
-    Lstitem->addItems(attributes.Units);
+    ListUnits(attributes.Units);
     if (attributes.Units.isEmpty())
         txtUnit->setText(kNoneMark);
 }
 
-void PurchaseOrderWindow::UnitEnter()
+void PurchaseOrderWindow::UnitRate()
 {
-    if (stockItem_ && Lstitem->count() > 0) {
-        const int row = Lstitem->currentRow() >= 0 ? Lstitem->currentRow() : 0;
-        txtUnit->setText(Lstitem->item(row)->text());
-        const double rate = GetDefaultUnitRate(session_.MainConnection(), itemCode_,
-                                               txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
-        TxtRate->setText(Fixed(rate, "0.000"));
-        txtDebit->setText("0.00");
-    }
-    Lstitem->hide();
-    EnterAsTab::FocusNextField(txtUnit);
+    if (Lstitem->count() == 0)
+        return;
+    const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
+                                           txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
+    TxtRate->setText(Fixed(rate, "0.000"));
+    txtDebit->setText("0.00");
 }
 
 void PurchaseOrderWindow::UnitLeft()
 {
     Lstitem->hide();
     const QString unit = txtUnit->text().trimmed();
-    if (unit.isEmpty()) {
+    const QStringList units = Units();
+    if (unit.isEmpty())
         txtUnit->setText(kNoneMark);
-        return;
-    }
-    for (int i = 0; i < Lstitem->count(); ++i)
-        if (Lstitem->item(i)->text() == unit)
-            return;
-    txtUnit->setText(Lstitem->count() > 0 ? Lstitem->item(0)->text() : kNoneMark);
+    else if (!units.contains(unit))
+        txtUnit->setText(units.isEmpty() ? kNoneMark : units.first());
 }
 
 void PurchaseOrderWindow::RateLeft()
 {
     TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
-    if (itemResolved_) {
+    if (picker_->Held()) {
         CalcAmount();
         txtDebit->setEnabled(true);
     }
@@ -544,7 +413,7 @@ void PurchaseOrderWindow::CalcAmount()
 
 void PurchaseOrderWindow::AmountEnter()
 {
-    if (!itemResolved_)
+    if (!picker_->Held())
         return;
     MakeBuffer();
     disableD();
@@ -553,17 +422,10 @@ void PurchaseOrderWindow::AmountEnter()
 
 void PurchaseOrderWindow::MakeBuffer()
 {
-    PurchaseOrderLine line;
-    line.Sn = TxtSn->text().toInt();
-    line.Code = txtCode->text().toInt();
-    line.Item = txtParticulars->text();
-    line.Description = TxtLhead->text().trimmed().isEmpty() ? kNoneMark : TxtLhead->text();
-    line.Unit = txtUnit->text().trimmed().isEmpty() ? kNoneMark : txtUnit->text();
-    line.Qty = NumberOrZero(TxtQty->text());
-    line.Rate = RoundHalfAway(NumberOrZero(TxtRate->text()), 2);
-    line.Amount = Money::FromRupeesChecked(NumberOrZero(txtDebit->text()));
-    lines_.Enter(line);
-    grid_.Draw(lines_.All(), LineCells);
+    lines_.Enter(
+        OrderLineOf({TxtSn->text(), txtCode->text(), txtParticulars->text(), TxtLhead->text(),
+                     txtUnit->text(), TxtQty->text(), TxtRate->text(), txtDebit->text()}));
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
     linesAdded_ = true;
     CmdCancel->setText("&Cancel");
@@ -572,12 +434,10 @@ void PurchaseOrderWindow::MakeBuffer()
 
 void PurchaseOrderWindow::StartAsNew()
 {
-    LstAc->hide();
+    picker_->Empty();
     Lstitem->hide();
-    for (QLineEdit* box : {txtParticulars, txtCode, txtDebit, TxtQty, TxtRate})
+    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
         box->clear();
-    itemCode_ = 0;
-    itemResolved_ = false;
     stockItem_ = false;
     txtDebit->setEnabled(false);
     txtParticulars->setFocus();
@@ -597,12 +457,10 @@ void PurchaseOrderWindow::EditSelectedLine()
     const PurchaseOrderLine line = *taken;
     TxtSn->setText(Fixed(line.Sn, "000"));
     txtCode->setText(Fixed(line.Code, "0000"));
-    itemCode_ = line.Code;
-    txtParticulars->setText(line.Item);
+    picker_->Hold({line.Item, line.Code});
     TxtLhead->setText(line.Description);
     txtDebit->setText(line.Amount.ToText("0.00"));
-    itemResolved_ = true;
-    AttributeOfAll();
+    AttributeOfAll(line.Code);
     // The quantity keeps its decimals, so that the line is accepted again unchanged.
     TxtQty->setText(Fixed(line.Qty, "0.00"));
     TxtRate->setText(Fixed(line.Rate, "0.00"));
@@ -616,7 +474,7 @@ void PurchaseOrderWindow::DeleteSelectedLine()
     if (row < 0)
         return;
     lines_.Remove(row);
-    grid_.Draw(lines_.All(), LineCells);
+    grid_.Draw(lines_.All(), OrderLineCells);
     GetTotal();
 }
 
@@ -625,7 +483,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
     PurchaseOrder order;
     order.Mode = mode_;
     order.OrderNo = mode_ == VoucherMode::Edit ? TxtPONo->text().toInt() : 0;
-    order.LoadedRows = mode_ == VoucherMode::Edit ? loadedRows_ : RowsFingerprint();
+    order.LoadedRows = mode_ == VoucherMode::Edit ? loaded_.Rows : RowsFingerprint();
     order.Date = TxtDate->Date();
     order.SupplierCode = LblCID->text().toInt();
     order.SupplierName = Text1->text();
@@ -651,10 +509,9 @@ void PurchaseOrderWindow::SaveOrder()
     if (!Run([&] {
             const SavedPurchaseOrder saved = SavePurchaseOrder(session_, order);
             orderNo = saved.OrderNo;
-            loadedRows_ = saved.Rows; // an update stays the order loaded
+            Saved(saved.Rows); // an update stays the order loaded
         }))
         return;
-    unsaved_.Forget();
     Run([&] {
         MakeColumn();
         GetTotal();
@@ -693,27 +550,16 @@ void PurchaseOrderWindow::FillKeys()
 {
     using K = KeyTable;
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoVoucher = "Select PO Number from the list.",
+                             .NoAuthority = "No authority to delete voucher.",
+                             .Selected = QString::number(loaded_.VoucherNo)});
+    });
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
-    keys_->OnKeys(txtParticulars, K::UpDown(), [this](QKeyEvent* key) {
-        MoveInList(LstAc, key->key());
-        return true;
-    });
-    keys_->On(txtParticulars, K::Enter(), [this] { ItemEnter(); });
     // A stock item's units are listed; another item's unit is typed.
-    keys_->OnKeys(txtUnit, K::UpDown(), [this](QKeyEvent* key) {
-        if (stockItem_)
-            MoveInList(Lstitem, key->key());
-        return stockItem_;
-    });
-    keys_->On(txtUnit, K::Enter(), [this] {
-        if (stockItem_)
-            UnitEnter();
-        else
-            EnterAsTab::FocusNextField(txtUnit);
-    });
+    FillUnitKeys(*keys_, [this] { UnitRate(); });
     keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
     keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
         if (key->text().isEmpty() || !key->text().front().isPrint())
@@ -738,24 +584,17 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
         CmdSave->setDefault(false);
         if (!lines_.Taking())
             TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
-        if (!itemResolved_)
-            AccountSearch();
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
-    } else if (control == txtUnit && stockItem_) {
-        const QPoint corner = txtUnit->mapTo(this, QPoint(0, txtUnit->height()));
-        Lstitem->setGeometry(corner.x(), corner.y(), std::max(txtUnit->width(), 120), 60);
-        Lstitem->raise();
-        Lstitem->show();
+    } else if (control == txtUnit) {
+        ShowUnits();
     }
 }
 
 void PurchaseOrderWindow::ControlLeft(QWidget* control)
 {
-    if (control == txtParticulars)
-        ItemLeft();
-    else if (control == Text1) {
+    if (control == Text1) {
         LblCID->setText(QString::number(
             GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
         List1->hide();
@@ -785,32 +624,9 @@ void PurchaseOrderWindow::EscapePressed()
     CloseWindow();
 }
 
-bool PurchaseOrderWindow::MayClose()
-{
-    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Order());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
-}
-
-void PurchaseOrderWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    const int orderNo = ChosenOrderNo();
-    if (orderNo == 0) {
-        ShowMessage("Select PO Number from the list.", PromptIcon::Information);
-        cmbVoucher->setFocus();
-        return;
-    }
-    if (!session_.IsSuperUser) {
-        ShowMessage("No authority to delete voucher.", PromptIcon::Critical);
-        return;
-    }
-    OpenCancelWindow(QString::number(orderNo), true);
-}
-
 bool PurchaseOrderWindow::Cancel(int orderNo)
 {
-    return Run([&] { CancelPurchaseOrder(session_, orderNo, loadedRows_); });
+    return Run([&] { CancelPurchaseOrder(session_, orderNo, loaded_.Rows); });
 }
 
 void PurchaseOrderWindow::ReloadCancelledVoucher()

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "inventory/PurchaseOrder.h"
-#include "vouchers/UnsavedWork.h"
+#include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/WorkingWindow.h"
 
@@ -25,7 +26,7 @@ class PopupLookupList;
 class ReportPreviewWindow;
 
 // "PO": its object name and registry key.
-class PurchaseOrderWindow : public VoucherWindow {
+class PurchaseOrderWindow : public VoucherWindow, public ItemEntryRow {
     Q_OBJECT
 public:
     PurchaseOrderWindow(Session& session, WindowHost* frame = nullptr);
@@ -80,16 +81,6 @@ public:
     QLineEdit* Text1;
     PopupLookupList* List1;
     QLabel* LblCID;
-    QLineEdit* txtParticulars;
-    QListWidget* LstAc; // the items; each entry's code in Qt::UserRole
-    QLineEdit* txtCode;
-    QLineEdit* TxtSn;
-    QLineEdit* TxtLhead;
-    QLineEdit* txtUnit;
-    QListWidget* Lstitem;
-    QLineEdit* TxtQty;
-    QLineEdit* TxtRate;
-    QLineEdit* txtDebit;
     QTreeWidget* DataGrid1;
     QLabel* LblTDr;
     QLineEdit* TxtRemarks;
@@ -103,9 +94,6 @@ protected:
     void ShowPickedVoucher(int voucherNo) override;
     void EmptyPickedVoucher() override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box).
-    bool MayClose() override;
 
 private:
     void BuildControls();
@@ -113,7 +101,6 @@ private:
     void ConnectHandlers();
     void MakeColumn();
     void disableD();
-    void SetPrintEnabled(bool enabled);
     void EmptyOrder();
 
     // The window's keys and its controls' (the window's own come before the frame's menu
@@ -124,25 +111,21 @@ private:
     QLineEdit* AccountBox() const override { return txtParticulars; }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
     void SupplierTyped(const QString& text);
-    void AccountSearch();
-    void ItemEnter();
-    void ItemLeft();
-    void AttributeOfAll();
-    void UnitEnter();
+    // The item picker: the list follows the typing; leaving takes the item the text begins.
+    void ItemChosen(const PickerEntry& item, PickerStep step);
+    void AttributeOfAll(int code);
+    void UnitRate();
     void UnitLeft();
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
-    void CtrlD();
     int ChosenOrderNo() const;
 
-    int itemCode_ = 0;
-    bool itemResolved_ = false;
-    bool stockItem_ = false;
     VoucherLines<PurchaseOrderLine> lines_;
     LineGrid grid_;
     bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
-    UnsavedWork<PurchaseOrder> unsaved_;
 };

@@ -11,6 +11,7 @@
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalEditRules.h"
 #include "vouchers/JournalLookups.h"
@@ -45,17 +46,11 @@
 #include <algorithm>
 
 using journal_window::kCloseCaption;
-using journal_window::ThreeDigits;
 
 namespace {
 
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-
-QString FourDigits(int n)
-{
-    return QString("%1").arg(n, 4, 10, QChar('0'));
-}
 
 // An amount box's or a grid column's amount; 0 when it holds none.
 Money AmountIn(const QString& text)
@@ -70,26 +65,6 @@ long long LeadingNumber(const QString& text)
     while (n < text.size() && text.at(n).isDigit())
         ++n;
     return text.left(n).toLongLong();
-}
-
-// The grid's cells of a line, in the order of the columns. ClaimR shows the claims the line
-// settles, else the receipt that settled it.
-QStringList RowCells(const JournalRow& row)
-{
-    const JournalLine& line = row.Line;
-    QStringList settled;
-    for (const ClaimRef& claim : line.SettledClaims)
-        settled << QString::number(claim.VoucherNo);
-    return {row.Sn,
-            FourDigits(line.Code),
-            row.Account,
-            line.Particular,
-            QString::number(line.CareOf),
-            line.BillNo,
-            line.CBillNo,
-            line.Debit.ToText("#,##0.00"),
-            line.Credit.ToText("#,##0.00"),
-            settled.isEmpty() ? QString::number(line.StoredClaimR) : settled.join(',')};
 }
 
 } // namespace
@@ -125,7 +100,7 @@ void JournalWindow::LoadWindow()
         txtremarks1->clear();
         txtinwords->clear();
         CmdSave->setEnabled(true);
-        lblbid->setText(ThreeDigits(session_.CurrentBranchId));
+        lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));
         const auto branch =
             FindListEntry(session_.MainConnection(), kBranchTable, session_.CurrentBranchId);
         txtbid->setText(branch ? branch->Name : QString());
@@ -161,16 +136,6 @@ void JournalWindow::MakeColumn()
     grid_.SetUp();
 }
 
-void JournalWindow::MakeColumnB()
-{
-    LstBill->clear();
-    LstBill->setColumnCount(4);
-    LstBill->setHeaderLabels({"From", "To", "Cancel", "Count"});
-    const int widths[] = {1770, 1845, 1800, 800};
-    for (int c = 0; c < 4; ++c)
-        LstBill->setColumnWidth(c, TwipsToPixels(widths[c]));
-}
-
 void JournalWindow::ClearGrid()
 {
     lines_.Reset();
@@ -194,6 +159,35 @@ void JournalWindow::ShowLines()
 
 void JournalWindow::Option1_Click()
 {
+    StartNew();
+    txtvtype1->setFocus();
+}
+
+void JournalWindow::Option2_Click()
+{
+    StartEdit();
+    cmbVoucher->setFocus();
+}
+
+void JournalWindow::ApplyMode()
+{
+    const bool edit = mode_ == VoucherMode::Edit;
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtVtype, txtbid, TxtVno, Fdate})
+        box->setEnabled(edit);
+    for (QComboBox* picker : {cmbVoucher, cmbSN})
+        SetPickerEnabled(picker, edit);
+    mnuSearch->setEnabled(edit);
+    TxtVno->setReadOnly(true);
+    CmdSave->setEnabled(!edit || (SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_));
+    ListView1->setEnabled(true);
+    LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
+    picker_->Hide();
+    ClearGrid();
+    if (edit) {
+        LblVoucherNo->clear();
+        TxtVno->clear();
+        return;
+    }
     if (!txtvtype1->currentText().isEmpty()) {
         LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
         ShowSerialPreview();
@@ -201,66 +195,13 @@ void JournalWindow::Option1_Click()
         TxtVno->setText("0");
         LblVC->setText("A");
     }
-    TxtVtype->setEnabled(false);
-    txtbid->setEnabled(false);
-    CmdSave->setEnabled(true);
-    if (!Option1->isChecked())
-        return;
-    mnuSearch->setEnabled(false);
-    ClearGrid();
     ShowNumberPreview();
-    LstAc->hide();
     Frame1->hide();
-    TxtVno->setEnabled(false);
-    TxtVno->setReadOnly(true);
-    lines_.GiveBack();
-    SetPickersEnabled(false);
-    mode_ = VoucherMode::New;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    openedReadOnly_ = false;
-    ListView1->setEnabled(true);
-    LblCon->setText("New Voucher...!");
     for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
         b->clear();
     LblTDr->clear();
     LblTcr->clear();
     txtvtype1->setEnabled(true);
-    txtvtype1->setFocus();
-}
-
-void JournalWindow::Option2_Click()
-{
-    LstAc->hide();
-    txtbid->setEnabled(true);
-    ClearGrid();
-    mnuSearch->setEnabled(true);
-    lines_.GiveBack();
-    SetPickersEnabled(true);
-    mode_ = VoucherMode::Edit;
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
-    ListView1->setEnabled(true);
-    LblVoucherNo->clear();
-    TxtVno->clear();
-    TxtVno->setEnabled(true);
-    TxtVno->setReadOnly(true);
-    LblCon->setText("Editing Voucher...!");
-    TxtVtype->setEnabled(true);
-    CmdSave->setEnabled(SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_);
-}
-
-void JournalWindow::SetPickersEnabled(bool enabled)
-{
-    for (QComboBox* c : {cmbVoucher, cmbSN})
-        SetPickerEnabled(c, enabled);
-    if (enabled)
-        cmbVoucher->setFocus();
-    Fdate->setEnabled(enabled);
 }
 
 void JournalWindow::txtvtype1_CLICK()
@@ -289,7 +230,7 @@ void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
 void JournalWindow::ShowNumberPreview()
 {
     // A preview only: the save numbers the voucher again under the posting lock.
-    LblVoucherNo->setText(FourDigits(GetNextVoucherNo(session_)));
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
 }
 
 void JournalWindow::ShowSerialPreview()
@@ -308,11 +249,10 @@ void JournalWindow::PrintStatus()
 
 void JournalWindow::StartAsNew()
 {
-    LstAc->hide();
+    picker_->Empty();
     StartClaimsAfresh();
-    for (QLineEdit* b : {txtParticulars, txtCode, txtDebit, txtCredit})
+    for (QLineEdit* b : {txtCode, txtDebit, txtCredit})
         b->clear();
-    accountOk_ = false;
     txtParticulars->setFocus();
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
@@ -338,8 +278,7 @@ void JournalWindow::MakeBuffer()
     line.Credit = AmountIn(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
-    ReadClaimTicks();
-    line.SettledClaims = TickedClaims(claims_);
+    line.SettledClaims = TickedNow();
     const int at = lines_.Enter(row);
     ShowLines();
     ListView1->setCurrentItem(ListView1->topLevelItem(at));
@@ -368,7 +307,7 @@ void JournalWindow::EditSelectedLine()
     const JournalRow row = *taken;
     loadingLine_ = true;
     TxtSn->setText(row.Sn);
-    txtCode->setText(FourDigits(row.Line.Code));
+    txtCode->setText(ZeroPadded(row.Line.Code, 4));
     txtParticulars->setText(row.Account);
     TxtRemarks->setText(row.Line.Particular);
     const int careOf = row.Line.CareOf;
@@ -380,7 +319,6 @@ void JournalWindow::EditSelectedLine()
     TxtCBill->setText(row.Line.CBillNo);
     txtDebit->setText(row.Line.Debit.ToText("#,##0.00"));
     txtCredit->setText(row.Line.Credit.ToText("#,##0.00"));
-    accountOk_ = false;
     PrintStatus();
     loadingLine_ = false;
     txtParticulars->setFocus();
@@ -420,84 +358,27 @@ void JournalWindow::LoadCareOf(const QString& text)
 
 // ---- The entry row ----
 
-void JournalWindow::AccountEnter()
+std::vector<PickerEntry> JournalWindow::SideEntries(const QString& typed)
 {
-    const QString text = txtParticulars->text();
-    if (enterCount_ == 0) {
-        // The first Enter searches.
-        if (text.isEmpty())
-            return;
-        const QString snapped = SnapVoucherType(txtvtype1->currentText());
-        if (snapped != txtvtype1->currentText())
-            txtvtype1->setCurrentText(snapped);
-        pickEntries_ = ValidItem(session_.MainConnection(), snapped, StripSideMarks(text),
-                                 mnuoption->isChecked());
-        LstAc->clear();
-        LstAc->addItems(EntryTexts(pickEntries_));
-        LstAc->move(txtParticulars->mapTo(this, QPoint(0, txtParticulars->height())));
-        LstAc->resize(txtParticulars->width() * 2, TwipsToPixels(3000));
-        LstAc->show();
-        LstAc->raise();
-        // The entry that the typed text begins (its side mark included), else the first.
-        const int typed = GetItem(text, EntryTexts(pickEntries_));
-        if (!pickEntries_.empty())
-            LstAc->setCurrentRow(typed >= 0 ? typed : 0);
-        enterCount_ = 1;
-        return;
-    }
-    // Every later Enter chooses the selected entry.
-    const int row = LstAc->currentRow();
-    if (row < 0 || row >= int(pickEntries_.size())) {
-        LblCon->setText(kSelectProperAccountStatus);
-        return;
-    }
-    TakePickEntry(row);
-    const AccountBalance balance =
-        BudgetCheck(session_.MainConnection(), session_, pickEntries_[row].Code);
-    lblCap->setText(balance.Caption);
-    lblbudget->setText(balance.Amount);
-    EnterAsTab::FocusNextField(txtParticulars);
+    const QString snapped = SnapVoucherType(txtvtype1->currentText());
+    if (snapped != txtvtype1->currentText())
+        txtvtype1->setCurrentText(snapped);
+    return ValidItem(session_.MainConnection(), snapped, StripSideMarks(typed),
+                     mnuoption->isChecked());
 }
 
-void JournalWindow::TakePickEntry(int row)
+void JournalWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
-    const PickerEntry& entry = pickEntries_[row];
-    settingAccount_ = true;
-    txtParticulars->setText(entry.Text);
-    settingAccount_ = false;
-    txtCode->setText(FourDigits(entry.Code));
-    accountOk_ = true;
+    txtCode->setText(ZeroPadded(entry.Code, 4));
     OpenSide(entry.Side);
     PrintStatus();
-}
-
-void JournalWindow::AccountTyped()
-{
-    if (settingAccount_ || loadingLine_)
+    const QSqlDatabase db = session_.MainConnection();
+    if (step == PickerStep::Enter) {
+        const AccountBalance balance = BudgetCheck(db, session_, entry.Code);
+        lblCap->setText(balance.Caption);
+        lblbudget->setText(balance.Amount);
+        EnterAsTab::FocusNextField(txtParticulars);
         return;
-    // A changed text is searched again before it can be chosen.
-    enterCount_ = 0;
-    accountOk_ = false;
-}
-
-void JournalWindow::AccountLeft()
-{
-    const QString text = txtParticulars->text();
-    if (text.isEmpty()) {
-        accountOk_ = false;
-        LstAc->hide();
-        return;
-    }
-    if (!accountOk_) {
-        const int row = GetItem(text, EntryTexts(pickEntries_));
-        if (row < 0) {
-            LblCon->setText(kSelectProperAccountStatus);
-            LstAc->show();
-            QMetaObject::invokeMethod(
-                this, [this] { txtParticulars->setFocus(); }, Qt::QueuedConnection);
-            return;
-        }
-        TakePickEntry(row);
     }
     const QString vtype = txtvtype1->currentText();
     switch (BillBoxesOnLeaving(vtype)) {
@@ -510,15 +391,23 @@ void JournalWindow::AccountLeft()
     case BillBoxesRule::Keep:
         break;
     }
-    const QSqlDatabase db = session_.MainConnection();
-    const int code = txtCode->text().toInt();
-    if (OpensClaimList(vtype, text, IsClaimAc(db, code)))
-        ShowClaimList(code);
+    if (OpensClaimList(vtype, entry.Text, IsClaimAc(db, entry.Code)))
+        ShowClaimList(entry.Code);
     else
         StartClaimsAfresh();
-    billRate_ = GetBillRate(db, code);
-    lineBillable_ = IsBillableIncomeAccount(db, code);
-    LstAc->hide();
+    billRate_ = GetBillRate(db, entry.Code);
+    lineBillable_ = IsBillableIncomeAccount(db, entry.Code);
+}
+
+void JournalWindow::AccountRefused(const QString& message, PickerStep step)
+{
+    LblCon->setText(message);
+    if (step == PickerStep::Enter || !EntryAllowed())
+        return;
+    // A text that names no entry keeps the focus in the box, the list shown.
+    LstAc->show();
+    QMetaObject::invokeMethod(
+        this, [this] { txtParticulars->setFocus(); }, Qt::QueuedConnection);
 }
 
 void JournalWindow::OpenSide(LineSide side)
@@ -534,18 +423,17 @@ void JournalWindow::LineNarrationLeft()
 {
     if (TxtRemarks->text().trimmed().isEmpty())
         TxtRemarks->setText(EmptyFieldMark);
-    if (!accountOk_ || GetItem(txtParticulars->text(), EntryTexts(pickEntries_)) < 0)
-        return;
-    if (const std::optional<LineSide> side = SideOf(txtParticulars->text()))
-        OpenSide(*side);
+    if (const std::optional<PickerEntry> held = picker_->Held())
+        OpenSide(held->Side);
 }
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 {
     const auto [debit, credit] = lines_.Totals();
+    const bool accepted = picker_->Held().has_value();
     const std::optional<Money> proposal =
-        box == txtDebit ? ProposeDebit(debit, credit, accountOk_, lines_.Taking())
-                        : ProposeCredit(debit, credit, accountOk_);
+        box == txtDebit ? ProposeDebit(debit, credit, accepted, lines_.Taking())
+                        : ProposeCredit(debit, credit, accepted);
     if (proposal)
         box->setText(proposal->ToText("0.00"));
 }
@@ -553,7 +441,7 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
     // Bills let a billable line in with a zero amount; other lines carry no bills.
-    if (accountOk_ &&
+    if (picker_->Held() &&
         (!AmountIn(box->text()).IsZero() || (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
         MakeBuffer();
     MoveOnWhenBalanced();
@@ -633,18 +521,6 @@ void JournalWindow::SnapToList(PopupLookupList* list)
 
 // ---- Window keys ----
 
-void JournalWindow::CtrlD()
-{
-    if (mode_ != VoucherMode::Edit)
-        return;
-    if (!session_.IsSuperUser) {
-        ShowMessage("No Authority to edit record.");
-        return;
-    }
-    if (loadedVoucherNo_ != 0)
-        OpenCancelWindow(" " + QString::number(loadedVoucherNo_), true);
-}
-
 QString JournalWindow::CancelAuditDate() const
 {
     return TxtDate->Date();
@@ -659,22 +535,13 @@ void JournalWindow::ReloadCancelledVoucher()
 {
     // The voucher shown is the one cancelled; a voucher found by the search may stand in
     // neither picker's list, so it is loaded by its number.
-    LoadVoucher(loadedVoucherNo_);
+    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::Minimise()
 {
     setWindowTitle(kCaption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    else
-        showMinimized();
-}
-
-bool JournalWindow::MayClose()
-{
-    const bool unsaved = unsaved_.HeldBy(mode_ == VoucherMode::Edit, !lines_.Empty(), Shown());
-    return !unsaved || AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+    MinimiseInFrame();
 }
 
 void JournalWindow::Closing()
@@ -754,10 +621,7 @@ bool JournalWindow::LoadVoucher(int voucherNo)
 
 void JournalWindow::EmptyLoadedVoucher()
 {
-    loadedVoucherNo_ = 0;
-    loadedVno_.clear();
-    unsaved_.Forget();
-    loadedRows_.clear();
+    ForgetLoaded();
     LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
@@ -778,7 +642,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     ClearGrid();
     LblCon->setText(kEditingVoucherStatus);
     TxtDate->SetDate(v.Date);
-    LblVoucherNo->setText(FourDigits(v.VoucherNo));
+    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
     txtBill->setText(loaded.BillNo);
     TxtCheckno->setText(v.ChequeNo);
     TxtVno->setText(v.LoadedVno);
@@ -786,8 +650,8 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     txtvtype1->setCurrentText(v.Vtype);
     TxtPaid->setText(v.PaidTo);
     cmbSN->setEditText(QString::number(v.VoucherNo));
-    lblbid->setText(ThreeDigits(v.BranchId));
-    LblCID->setText(ThreeDigits(v.CounterId));
+    lblbid->setText(ZeroPadded(v.BranchId, 3));
+    LblCID->setText(ZeroPadded(v.CounterId, 3));
     TxtCID->setText(loaded.CounterName);
     txtbid->setText(loaded.BranchName);
     LblVC->setText(loaded.VC);
@@ -797,24 +661,16 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     std::vector<JournalRow> rows;
     for (std::size_t i = 0; i < v.Lines.size(); ++i)
         rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
-                        ThreeDigits(loaded.Views[i].RecNo), int(i)});
+                        ZeroPadded(loaded.Views[i].RecNo, 3), int(i)});
     lines_.Reset(rows);
     ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
-    loadedVoucherNo_ = v.VoucherNo;
-    loadedVno_ = v.LoadedVno;
-    loadedRows_ = v.LoadedRows;
     GetTotal();
     SetLinesChanged(false);
-    ApplyEditRights(loaded.ReadOnly);
-    unsaved_.Loaded(Shown());
-}
-
-void JournalWindow::ApplyEditRights(bool readOnly)
-{
-    const EditRights rights =
-        LoadedVoucherRights(session_.IsSuperUser, readOnly || openedReadOnly_);
+    HoldLoaded({v.VoucherNo, v.LoadedVno, v.LoadedRows, loaded.ReadOnly},
+               [this] { return Shown(); });
+    const EditRights rights = LoadedVoucherRights(session_.IsSuperUser, loaded_.ReadOnly);
     CmdSave->setEnabled(rights.SaveEnabled);
     ListView1->setEnabled(rights.GridEnabled);
 }
@@ -822,20 +678,17 @@ void JournalWindow::ApplyEditRights(bool readOnly)
 void JournalWindow::ReloadLoadedVoucher()
 {
     StartAsNew();
-    if (loadedVoucherNo_ == 0) {
+    if (loaded_.VoucherNo == 0) {
         EmptyLoadedVoucher();
         return;
     }
-    LoadVoucher(loadedVoucherNo_);
+    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
 {
-    openedReadOnly_ = request.ReadOnly;
-    EnterOpeningMode();
+    EnterOpeningMode(request.ReadOnly);
     LoadVoucher(request.VoucherNo);
-    if (request.ReadOnly)
-        ApplyEditRights(true);
 }
 
 // ---- Saving ----
@@ -844,8 +697,8 @@ JournalVoucher JournalWindow::VoucherOnScreen() const
 {
     JournalVoucher voucher;
     voucher.Mode = mode_;
-    voucher.VoucherNo = loadedVoucherNo_;
-    voucher.LoadedVno = loadedVno_;
+    voucher.VoucherNo = loaded_.VoucherNo;
+    voucher.LoadedVno = loaded_.Vno;
     voucher.TypedVno = mode_ == VoucherMode::Edit ? TxtVno->text() : QString();
     voucher.Vtype = txtvtype1->currentText();
     voucher.Date = TxtDate->Date();
@@ -881,7 +734,7 @@ void JournalWindow::SaveVoucher()
         input.InWords = txtinwords->text();
         input.AccountOf = voucher.AccountOf;
         input.CounterId = voucher.CounterId;
-        voucher.LoadedRows = loadedRows_;
+        voucher.LoadedRows = loaded_.Rows;
         input.RetypedVno = RetypedSerial(voucher);
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))

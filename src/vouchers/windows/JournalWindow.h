@@ -6,13 +6,16 @@
 #include "vouchers/AccountPicker.h"
 #include "vouchers/BillFrameChecks.h"
 #include "vouchers/ClaimSettlement.h"
+#include "vouchers/JournalRow.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
-#include "vouchers/UnsavedWork.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherSearch.h"
+#include "vouchers/windows/BillRecordsFrame.h"
+#include "vouchers/windows/ClaimListFrame.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WorkingWindow.h"
@@ -41,29 +44,8 @@ struct Session;
 struct SavedVoucher;
 struct VoucherOpenRequest;
 
-// A line of the grid: the voucher line, its account as the grid shows it (the name and its side
-// mark), its number as shown (a loaded line's stored number "007", else its row) and its key.
-struct JournalRow {
-    JournalLine Line = {};
-    QString Account = {};
-    QString Sn = {};
-    int Key = 0;
-};
-inline Money DebitOf(const JournalRow& row)
-{
-    return row.Line.Debit;
-}
-inline Money CreditOf(const JournalRow& row)
-{
-    return row.Line.Credit;
-}
-inline void Renumber(JournalRow& row, int number)
-{
-    row.Sn = QString::number(number);
-}
-
 // "Journal": its object name and registry key.
-class JournalWindow : public VoucherWindow {
+class JournalWindow : public VoucherWindow, public BillRecordsFrame, public ClaimListFrame {
     Q_OBJECT
 public:
     JournalWindow(Session& session, WindowHost* frame = nullptr);
@@ -95,7 +77,6 @@ public:
     void Option1_Click();
     void Option2_Click();
     void txtvtype1_CLICK();
-    void SetPickersEnabled(bool enabled);
     void MakeBuffer();
     void EditSelectedLine();
     void DeleteSelectedLine();
@@ -118,7 +99,6 @@ public:
     // CmdSave: the checks, the posting, the reset and the print offer.
     void SaveVoucher();
 
-    int LoadedVoucherNo() const { return loadedVoucherNo_; }
     bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const;
@@ -139,7 +119,7 @@ public:
     // Entry row.
     QLineEdit* txtCode;
     QLineEdit* txtParticulars;
-    QListWidget* LstAc; // the account pick list; each entry's code in Qt::UserRole
+    PopupLookupList* LstAc; // the account picker's list
     QLineEdit* TxtRemarks;
     QLineEdit* TxtCareOf;
     PopupLookupList* LstCareOf; // its codes stand for the care-of code list
@@ -176,21 +156,7 @@ public:
     QPushButton* cmdvPrint;
     QPushButton* CmdCancel;
     QPushButton* CmdSave;
-    // Bill frame.
-    QGroupBox* FrmBill;
-    QLineEdit* TxtFrom;
-    QLineEdit* TxtTo;
-    QLineEdit* TxtCancel;
-    QTreeWidget* LstBill;
-    QPushButton* CmdClear;
-    QPushButton* CmdBilPrint;
-    QPushButton* CmdBillOK;
-    QLabel* LblCaption;
-    QLabel* LblAmount;
     // Claim list and search frames.
-    QGroupBox* Frame3;
-    QTreeWidget* ListView2;
-    QPushButton* CmdClaimOK;
     QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
     QMenuBar* menuBar;
@@ -199,24 +165,12 @@ public:
     QAction* mnuSearch;
     QLabel* LblCon;
 
-    // The bill frame.
-    void OpenBillFrame();
-    void HideBillFrame();
-    void EnterBillRange();
-    void TakeBillRow();
-    void DeleteBillRow();
-    void ClearBillList();
-    void BillDone();
-    std::vector<BillRange> BillRanges() const;
-
-    // The search frame: shown by "Advance Search" in Edit mode; the values of the chosen field
-    // that begin with the typed text; the vouchers holding the chosen value, added below those
-    // of earlier searches; a found voucher loaded as a pick loads it.
-    void ShowSearchFrame();
-    void LoadList();
+    // The search frame: shown by "Advance Search" in Edit mode, beside no other frame; the
+    // vouchers holding the value taken, added below those of earlier searches; a found voucher
+    // chosen loads it.
+    void ShowSearchFrame() override;
     void LoadVno();
     void ChooseFoundVoucher(const QListWidgetItem* item);
-    void CmdOK_Click();
 
     // The cancel window's caller: the reload.
     void ReloadCancelledVoucher() override;
@@ -224,9 +178,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void EscapePressed() override;
-    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the
-    // close box, another voucher window opening).
-    bool MayClose() override;
     void Closing() override;
 
 private:
@@ -245,12 +196,10 @@ private:
     // the window's layout.
     void BuildControls();
     void BuildMenus();
-    void BuildBillFrame();
     void BuildClaimAndSearchFrames();
     void LayOutControls();
     void ConnectHandlers();
     void MakeColumn();
-    void MakeColumnB();
     // The lines emptied, and the grid drawn from them.
     void ClearGrid();
     void ShowLines();
@@ -265,8 +214,9 @@ private:
     QLineEdit* AccountBox() const override { return txtParticulars; }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
+    void ApplyMode() override;
+    bool HoldsLines() const override { return !lines_.Empty(); }
 
-    void CtrlD();
     void Minimise();
     void CloseOrCancel();
     void SetLinesChanged(bool changed);
@@ -276,14 +226,10 @@ private:
     void FillBranchList();
     void SnapToList(PopupLookupList* list);
     void OpenSide(LineSide side);
-    void TakePickEntry(int row);
     void ShowClaimList(int code);
-    void ReadClaimTicks();
-    void StartClaimsAfresh();
     void ShowPick(const VoucherPick& pick);
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
-    void ApplyEditRights(bool readOnly);
     void ResetAfterSave(const SavedVoucher& posted);
     QWidget* PrintParent();
     // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
@@ -291,19 +237,19 @@ private:
     void AmountEnter(QLineEdit* box);
     void MoveOnWhenBalanced();
     void LineNarrationLeft();
-    void ShowBillAmount();
     void SetBillBoxes(JournalTypeRule::BillBoxes rule);
-    void AddBillRow(const BillRange& range, QTreeWidgetItem* replacing);
+    // Entering the bill box of a billable income account's line opens the bill frame.
+    void BillBoxEntered();
 
     // Lines may be entered: in New mode, or in Edit mode once a voucher is loaded.
-    bool EntryAllowed() const { return mode_ == VoucherMode::New || loadedVoucherNo_ != 0; }
+    bool EntryAllowed() const { return mode_ == VoucherMode::New || loaded_.VoucherNo != 0; }
 
-    // Account picker: the first Enter in the account box lists the side entries, the next
-    // ones choose the selected entry; leaving the box accepts the entry that its text begins
-    // and applies the voucher type's rules (bill boxes, claim list).
-    void AccountEnter();
-    void AccountLeft();
-    void AccountTyped();
+    // The account picker: the first Enter in the account box lists the side entries, the next
+    // chooses the selected entry; leaving the box takes the entry that its text begins and
+    // applies the voucher type's rules (bill boxes, claim list).
+    std::vector<PickerEntry> SideEntries(const QString& typed);
+    void AccountChosen(const PickerEntry& entry, PickerStep step);
+    void AccountRefused(const QString& message, PickerStep step);
     // Balancing proposals on entering an amount box.
     void ProposeBalancingAmount(QLineEdit* box);
     // Numbering: the previews of the voucher number and the class serial.
@@ -317,25 +263,13 @@ private:
     // The cancel window's audit row: the date box and the serial shown.
     QString CancelAuditDate() const override;
     QString CancelAuditVno() const override;
-    // Enter in the search box: the selected value is searched for, or the text is selected.
-    void SearchEnter();
 
-    int loadedVoucherNo_ = 0;     // the voucher loaded in Edit mode, 0 when none
-    QString loadedVno_;           // its class serial as loaded
-    bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
     VoucherPickLists pickLists_;
-    std::vector<PickerEntry> pickEntries_; // the entries of LstAc
-    int enterCount_ = 0;
-    bool settingAccount_ = false;
-    std::vector<ClaimEntry> claims_; // the claim list of the entry row
+    VoucherAccountPicker* picker_;
     VoucherLines<JournalRow> lines_;
     LineGrid grid_;
     bool loadingLine_ = false;
-    bool accountOk_ = false; // the account box holds an accepted account
     bool lineBillable_ = false;
     double billRate_ = 0;
     bool linesChanged_ = false;
-    UnsavedWork<ShownVoucher> unsaved_;
-    bool billRowEditing_ = false;
-    QTreeWidgetItem* editBillItem_ = nullptr;
 };

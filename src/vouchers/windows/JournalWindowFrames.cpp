@@ -22,7 +22,6 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
-#include "widgets/ShowInputCheck.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -70,11 +69,13 @@ void JournalWindow::BuildControls()
     txtParticulars = NamedBox(this, "txtParticulars");
     txtParticulars->setFont(legacy);
     EnterAsTab::KeepEnter(txtParticulars);
-    LstAc = new QListWidget(this);
-    LstAc->setObjectName("LstAc");
-    LstAc->setFont(legacy);
-    LstAc->setFocusPolicy(Qt::NoFocus);
-    LstAc->hide();
+    picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::OnEnter,
+                                       VoucherAccountPicker::Leaving::TakesBeginning,
+                                       [this](const QString& typed) { return SideEntries(typed); });
+    picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
+    picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
+    picker_->Locked = [this] { return EntryAllowed() ? QString() : kVoucherNotLoadedStatus; };
+    LstAc = picker_->List();
     TxtRemarks = NamedBox(this, "TxtRemarks", 80);
     TxtRemarks->setFont(legacy);
     TxtCareOf = NamedBox(this, "TxtCareOf", 30);
@@ -142,7 +143,7 @@ void JournalWindow::BuildControls()
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
-    BuildBillFrame();
+    BuildBillFrame(this);
     BuildClaimAndSearchFrames();
 
     LblCon = NamedLabel(this, {}, "LblCon");
@@ -181,57 +182,24 @@ void JournalWindow::BuildMenus()
     mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
-// The bill frame.
-void JournalWindow::BuildBillFrame()
-{
-    FrmBill = new QGroupBox("Bill Records", this);
-    FrmBill->setObjectName("FrmBill");
-    TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
-    TxtTo = NamedBox(FrmBill, "TxtTo", 12);
-    TxtCancel = NamedBox(FrmBill, "TxtCancel", 254);
-    EnterAsTab::KeepEnter(TxtCancel);
-    LstBill = new QTreeWidget(FrmBill);
-    LstBill->setObjectName("LstBill");
-    LstBill->setRootIsDecorated(false);
-    LstBill->setToolTip("Press 'Delete' key to remove record.");
-    EnterAsTab::KeepEnter(LstBill);
-    CmdClear = NamedButton(FrmBill, "Clea&r", "CmdClear");
-    CmdBilPrint = NamedButton(FrmBill, "Print Bill Record", "CmdBilPrint");
-    CmdBillOK = NamedButton(FrmBill, "&Done", "CmdBillOK");
-    LblCaption = NamedLabel(FrmBill, "Amount (@100) Rs.", "LblCaption");
-    LblAmount = NamedLabel(FrmBill, "0.00", "LblAmount");
-    auto* bills = new QGridLayout(FrmBill);
-    bills->addWidget(NamedLabel(FrmBill, "From"), 0, 0);
-    bills->addWidget(TxtFrom, 1, 0);
-    bills->addWidget(NamedLabel(FrmBill, "To"), 0, 1);
-    bills->addWidget(TxtTo, 1, 1);
-    bills->addWidget(NamedLabel(FrmBill, "Cancel"), 0, 2);
-    bills->addWidget(TxtCancel, 1, 2);
-    bills->addWidget(LstBill, 2, 0, 1, 3);
-    bills->addWidget(LblCaption, 3, 0);
-    bills->addWidget(LblAmount, 3, 1);
-    bills->addWidget(CmdClear, 4, 0);
-    bills->addWidget(CmdBilPrint, 4, 1);
-    bills->addWidget(CmdBillOK, 4, 2);
-    FrmBill->hide();
-    MakeColumnB();
-}
-
 // The claim list and the search frame.
 void JournalWindow::BuildClaimAndSearchFrames()
 {
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName("Frame3");
-    ListView2 = new QTreeWidget(Frame3);
-    ListView2->setObjectName("ListView2");
-    CmdClaimOK = NamedButton(Frame3, "&OK", "CmdClaimOK");
-    auto* claims = new QVBoxLayout(Frame3);
-    claims->addWidget(NamedLabel(Frame3, "Claim Received from:"));
-    claims->addWidget(ListView2);
-    claims->addWidget(CmdClaimOK);
-    Frame3->hide();
+    BuildClaimFrame(this);
     // The found vouchers each keep their Voucher_No in Qt::UserRole.
-    Frame1 = BuildSearchFrame("Frame1", 100, true);
+    Frame1 =
+        BuildSearchFrame("Frame1", 100, true,
+                         {[this](const QString& typed) -> std::optional<SearchValues> {
+                              const std::optional<SearchField> field =
+                                  SearchFieldOf(TxtOption->currentText());
+                              if (!field)
+                                  return std::nullopt;
+                              return ::LoadList(session_.MainConnection(), session_, *field, typed);
+                          },
+                          [this](const QString&) {
+                              LoadVno();
+                              TxtSvNo->setFocus();
+                          }});
     TxtOption->addItems(kSearchFieldCaptions);
     TxtOption->setCurrentIndex(-1);
 }
@@ -270,11 +238,7 @@ void JournalWindow::LayOutControls()
     entry->setColumnStretch(1, 3);
     entry->setColumnStretch(2, 2);
 
-    auto* totals = new QHBoxLayout;
-    totals->addStretch();
-    totals->addWidget(NamedLabel(this, "Total Amt"));
-    totals->addWidget(LblTDr);
-    totals->addWidget(LblTcr);
+    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
 
     auto* foot = new QGridLayout;
     foot->addWidget(NamedLabel(this, "Cheque No"), 0, 0);
@@ -341,10 +305,8 @@ void JournalWindow::ConnectHandlers()
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
     connect(mnuCalculator, &QAction::triggered, this, &JournalWindow::ShowCalculator);
     connect(mnuSearch, &QAction::triggered, this, &JournalWindow::ShowSearchFrame);
-    connect(TxtSearch, &QLineEdit::textEdited, this, [this] { Run([this] { LoadList(); }); });
     connect(TxtSvNo, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseFoundVoucher(item); });
-    connect(CmdOK, &QPushButton::clicked, this, &JournalWindow::CmdOK_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(cmdvPrint, &QPushButton::clicked, this, [this] { PrintClicked(); });
@@ -357,13 +319,17 @@ void JournalWindow::ConnectHandlers()
         });
     });
     connect(CmdBilPrint, &QPushButton::clicked, this, [this] { PrintBillReports(); });
-    connect(CmdClear, &QPushButton::clicked, this, &JournalWindow::ClearBillList);
-    connect(CmdBillOK, &QPushButton::clicked, this, &JournalWindow::BillDone);
+    connect(CmdBillOK, &QPushButton::clicked, this, [this] {
+        const BillTexts bills = EnteredBills();
+        txtBill->setText(bills.Bills);
+        TxtCBill->setText(bills.Cancelled);
+        TxtCBill->setFocus();
+        HideBillFrame();
+    });
     connect(CmdClaimOK, &QPushButton::clicked, this, [this] {
         Frame3->hide();
         TxtRemarks->setFocus();
     });
-    connect(txtParticulars, &QLineEdit::textChanged, this, [this] { AccountTyped(); });
     connect(TxtVtype, &QComboBox::activated, this, [this] {
         Run([this] {
             LblVC1->setText(ClassLetterOf(TxtVtype->currentText()));
@@ -374,15 +340,9 @@ void JournalWindow::ConnectHandlers()
     connect(cmbVoucher, &QComboBox::activated, this,
             [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(cmbSN, &QComboBox::activated, this, [this] { Run([this] { cmbSN_Click(); }); });
-    // A double click on an entry of the account list chooses it, as the second Enter does.
-    connect(LstAc, &QListWidget::itemDoubleClicked, this, [this] {
-        if (enterCount_ > 0)
-            Run([this] { AccountEnter(); });
-    });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });
-    connect(ListView1, &QTreeWidget::itemClicked, this, &JournalWindow::HideBillFrame);
-    connect(LstBill, &QTreeWidget::itemDoubleClicked, this, &JournalWindow::TakeBillRow);
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { HideBillFrame(); });
     connect(TxtVno, &QLineEdit::editingFinished, this,
             [this] { TxtVno->setText(TxtVno->text().toUpper()); });
     connect(txtDebit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -401,91 +361,29 @@ void JournalWindow::ConnectHandlers()
 
 // ---- The claim list ----
 
-void JournalWindow::StartClaimsAfresh()
-{
-    claims_.clear();
-    ListView2->clear();
-    Frame3->hide();
-}
-
 void JournalWindow::ShowClaimList(int code)
 {
-    claims_ = LoadClaimVoucher(session_.MainConnection(), session_, code, TxtDate->Date());
+    std::vector<ClaimEntry> claims =
+        LoadClaimVoucher(session_.MainConnection(), session_, code, TxtDate->Date());
     // The claims this line settles stay ticked: a line taken back keeps its own, and a loaded
     // receipt shows those it settled.
     if (lines_.Taking())
-        TickClaims(claims_, lines_.At(lines_.TakenRow()).Line.SettledClaims);
-    else if (mode_ == VoucherMode::Edit && loadedVoucherNo_ != 0)
-        TickClaims(claims_,
-                   ClaimSelected(session_.MainConnection(), session_, code, loadedVoucherNo_));
-    ListView2->clear();
-    ListView2->setColumnCount(4);
-    ListView2->setHeaderLabels({"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
-    ListView2->header()->setFont(FontFor(TextScript::Legacy, 12));
-    for (int c : {1, 3}) // the date and the narration
-        SetColumnScript(ListView2, c, TextScript::Legacy, 12);
-    ListView2->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    const int widths[] = {1200, 1500, 2000, 1800};
-    for (int c = 0; c < 4; ++c)
-        ListView2->setColumnWidth(c, TwipsToPixels(widths[c]));
-    for (const ClaimEntry& e : claims_) {
-        auto* item = new QTreeWidgetItem(ListView2, e.Columns());
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setCheckState(0, e.Ticked ? Qt::Checked : Qt::Unchecked);
-    }
-    Frame3->show();
-}
-
-void JournalWindow::ReadClaimTicks()
-{
-    for (int i = 0; i < ListView2->topLevelItemCount() && i < int(claims_.size()); ++i)
-        claims_[i].Ticked = ListView2->topLevelItem(i)->checkState(0) == Qt::Checked;
+        TickClaims(claims, lines_.At(lines_.TakenRow()).Line.SettledClaims);
+    else if (mode_ == VoucherMode::Edit && loaded_.VoucherNo != 0)
+        TickClaims(claims,
+                   ClaimSelected(session_.MainConnection(), session_, code, loaded_.VoucherNo));
+    ShowClaims(std::move(claims));
 }
 
 // ---- The search frame ----
 
 void JournalWindow::ShowSearchFrame()
 {
+    if (mode_ != VoucherMode::Edit)
+        return;
     HideBillFrame();
     Frame3->hide();
-    Frame1->show();
-    TxtOption->setFocus();
-}
-
-void JournalWindow::LoadList()
-{
-    LstText->clear();
-    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
-    if (!field) {
-        LstText->hide();
-        return;
-    }
-    const QString typed = TxtSearch->text();
-    const SearchValues found = ::LoadList(session_.MainConnection(), session_, *field, typed);
-    LstText->addItems(found.Values);
-    if (found.More) {
-        auto* more = new QListWidgetItem(kMoreValuesLine, LstText);
-        more->setFlags(Qt::ItemIsEnabled); // not a value: it cannot be selected
-    }
-    LstText->show();
-    // Every value begins with the text as the search compares; the first is selected.
-    if (found.Values.isEmpty())
-        LstText->clearSelection();
-    else
-        LstText->setCurrentRow(0);
-}
-
-void JournalWindow::SearchEnter()
-{
-    const QListWidgetItem* chosen = LstText->currentItem();
-    if (LstText->isHidden() || !chosen || !chosen->isSelected()) {
-        TxtSearch->selectAll();
-        return;
-    }
-    TxtSearch->setText(chosen->text());
-    LstText->hide();
-    LoadVno();
-    TxtSvNo->setFocus();
+    VoucherWindow::ShowSearchFrame();
 }
 
 void JournalWindow::LoadVno()
@@ -510,122 +408,12 @@ void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
     Run([&] { LoadVoucher(voucherNo); });
 }
 
-void JournalWindow::CmdOK_Click()
-{
-    cmbVoucher->setFocus();
-    Frame1->hide();
-}
-
-// ---- The bill frame ----
-
-void JournalWindow::OpenBillFrame()
+void JournalWindow::BillBoxEntered()
 {
     try {
-        if (!IsBillableIncomeAccount(session_.MainConnection(), txtCode->text().toInt()))
-            return;
-        FrmBill->show();
-        MakeColumnB();
-        billRowEditing_ = false;
-        editBillItem_ = nullptr;
-        const auto ranges = SplitBillRanges(txtBill->text(), TxtCBill->text());
-        for (const BillRange& r : ranges.value_or(std::vector<BillRange>{}))
-            AddBillRow(r, nullptr);
-        ShowBillAmount();
-        TxtFrom->setFocus();
+        if (IsBillableIncomeAccount(session_.MainConnection(), txtCode->text().toInt()))
+            OpenBillFrame({txtBill->text(), TxtCBill->text()}, billRate_);
     } catch (const std::exception&) {
         // The frame's opening passes its errors over.
     }
-}
-
-void JournalWindow::HideBillFrame()
-{
-    FrmBill->hide();
-}
-
-void JournalWindow::AddBillRow(const BillRange& range, QTreeWidgetItem* replacing)
-{
-    QTreeWidgetItem* row = replacing ? replacing : new QTreeWidgetItem(LstBill);
-    row->setText(0, QString::number(range.First));
-    row->setText(1, QString::number(range.Last));
-    row->setText(2, range.Cancelled);
-    row->setText(3, QString::number(range.Last - range.First + 1));
-}
-
-std::vector<BillRange> JournalWindow::BillRanges() const
-{
-    std::vector<BillRange> ranges;
-    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
-        ranges.push_back({row->text(0).toLongLong(), row->text(1).toLongLong(), row->text(2)});
-    }
-    return ranges;
-}
-
-void JournalWindow::ShowBillAmount()
-{
-    const BillAmount amount = BillAmountOf(BillRanges(), billRate_);
-    LblCaption->setText(amount.Caption);
-    LblAmount->setText(amount.Amount.ToText("0.00"));
-}
-
-void JournalWindow::EnterBillRange()
-{
-    const BillRangeEntry entry =
-        ::EnterBillRange(TxtFrom->text(), TxtTo->text(), TxtCancel->text());
-    if (!entry.Check.Passed()) {
-        if (entry.Check.Box == "TxtTo")
-            TxtTo->clear();
-        ShowFailedCheck(this, entry.Check);
-        return;
-    }
-    AddBillRow(*entry.Range, billRowEditing_ ? editBillItem_ : nullptr);
-    billRowEditing_ = false;
-    editBillItem_ = nullptr;
-    ShowBillAmount();
-    for (QLineEdit* b : {TxtFrom, TxtTo, TxtCancel})
-        b->clear();
-    TxtFrom->setFocus();
-}
-
-void JournalWindow::TakeBillRow()
-{
-    QTreeWidgetItem* row = LstBill->currentItem();
-    if (!row)
-        return;
-    TxtFrom->setText(row->text(0));
-    TxtTo->setText(row->text(1));
-    TxtCancel->setText(row->text(2));
-    billRowEditing_ = true;
-    editBillItem_ = row;
-    TxtFrom->setFocus();
-}
-
-void JournalWindow::DeleteBillRow()
-{
-    QTreeWidgetItem* row = LstBill->currentItem();
-    if (!row)
-        return;
-    delete row;
-    billRowEditing_ = false;
-    editBillItem_ = nullptr;
-    ShowBillAmount();
-}
-
-void JournalWindow::ClearBillList()
-{
-    MakeColumnB();
-    billRowEditing_ = false;
-    editBillItem_ = nullptr;
-    ShowBillAmount();
-    TxtFrom->setFocus();
-}
-
-void JournalWindow::BillDone()
-{
-    const std::vector<BillRange> ranges = BillRanges();
-    const BillTexts texts = PackBillRanges(ranges);
-    txtBill->setText(texts.Bills);
-    TxtCBill->setText(texts.Cancelled);
-    TxtCBill->setFocus();
-    HideBillFrame();
 }

@@ -4,8 +4,8 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "text/EmptyFieldMark.h"
+#include "text/ZeroPadded.h"
 #include "vouchers/JournalLookups.h"
-#include "vouchers/windows/JournalWindowShared.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
@@ -22,24 +22,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include <algorithm>
-
-using journal_window::ThreeDigits;
-
-namespace {
-
-// Up and Down move the selection of a pick list that has entries; false when it has none.
-bool MoveInList(QListWidget* list, const QKeyEvent* key)
-{
-    if (list->count() == 0)
-        return false;
-    const int step = key->key() == Qt::Key_Up ? -1 : 1;
-    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
-    return true;
-}
-
-} // namespace
-
 // ---- Keys and focus ----
 
 void JournalWindow::FillKeys()
@@ -47,12 +29,13 @@ void JournalWindow::FillKeys()
     using K = KeyTable;
     keys_->OnWindow(K::Ctrl(Qt::Key_A), [this] { OpenAccountsEditor(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] { CtrlD(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
-    keys_->OnWindow(K::Ctrl(Qt::Key_F), [this] {
-        if (mnuSearch->isEnabled())
-            ShowSearchFrame();
+    keys_->OnWindow(K::Ctrl(Qt::Key_D), [this] {
+        CancelLoadedVoucher({.NoAuthority = "No Authority to edit record.",
+                             .NoAuthorityIcon = PromptIcon::Information,
+                             .AuthorityFirst = true,
+                             .Selected = " " + QString::number(loaded_.VoucherNo)});
     });
+    keys_->OnWindow(K::Ctrl(Qt::Key_M), [this] { Minimise(); });
 
     // The account box: Ctrl+C does nothing, and no line is entered before a voucher is loaded.
     keys_->On(txtParticulars, K::Ctrl(Qt::Key_C), [] {});
@@ -62,12 +45,6 @@ void JournalWindow::FillKeys()
         LblCon->setText("Voucher not loaded...!");
         return true;
     });
-    keys_->On(txtParticulars, K::Enter(), [this] { AccountEnter(); });
-    keys_->OnKeys(txtParticulars, K::UpDown(),
-                  [this](QKeyEvent* key) { return MoveInList(LstAc, key); });
-    keys_->On(TxtSearch, K::Enter(), [this] { SearchEnter(); });
-    keys_->OnKeys(TxtSearch, K::UpDown(),
-                  [this](QKeyEvent* key) { return MoveInList(LstText, key); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
     keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
@@ -88,20 +65,7 @@ void JournalWindow::FillKeys()
     keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
     keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
     keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
-    // The bill frame.
-    keys_->On(TxtCancel, K::Enter(), [this] { EnterBillRange(); });
-    keys_->OnAnyKey(TxtCancel, [this](QKeyEvent* key) {
-        const QString typed = key->text();
-        if (typed.size() != 1 || !typed.at(0).isPrint())
-            return false;
-        const auto accepted =
-            CancelBoxKey(typed.at(0), TxtCancel->text(), TxtCancel->cursorPosition());
-        if (accepted)
-            TxtCancel->insert(QString(*accepted));
-        return true;
-    });
-    keys_->On(LstBill, K::Enter(), [this] { TakeBillRow(); });
-    keys_->On(LstBill, K::Any(Qt::Key_Delete), [this] { DeleteBillRow(); });
+    FillBillKeys(*keys_);
 
     keys_->Other = [this](QWidget* control, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
@@ -122,8 +86,6 @@ void JournalWindow::ControlEntered(QWidget* control)
         control == txtCredit || control == ListView1) {
         HideBillFrame();
     }
-    if (control == TxtSearch)
-        LstText->hide();
     if (control == TxtAccountOf)
         AccountOfTyped(TxtAccountOf->text());
     else if (control == TxtCID)
@@ -133,11 +95,9 @@ void JournalWindow::ControlEntered(QWidget* control)
     else if (control == TxtCareOf && !loadingLine_)
         Run([this] { LoadCareOf(TxtCareOf->text()); });
     else if (control == txtBill)
-        OpenBillFrame();
+        BillBoxEntered();
     else if (control == txtDebit || control == txtCredit)
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
-    if (control == txtParticulars)
-        enterCount_ = 0;
 }
 
 void JournalWindow::ControlLeft(QWidget* control)
@@ -153,16 +113,14 @@ void JournalWindow::ControlLeft(QWidget* control)
     } else if (control == txtbid) {
         SnapToList(lstbid);
         Run([this] {
-            lblbid->setText(ThreeDigits(BranchIdByName(session_.MainConnection(), txtbid->text())));
+            lblbid->setText(
+                ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
         const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
         if (row >= 0)
             LstCareOf->TakeName(row);
         LstCareOf->hide();
-    } else if (control == TxtSearch) {
-        if (!TxtSearch->text().isEmpty())
-            LstText->hide();
     } else if (control == TxtCheckno) {
         if (TxtCheckno->text().trimmed().isEmpty())
             TxtCheckno->setText(EmptyFieldMark);
@@ -173,20 +131,10 @@ void JournalWindow::ControlLeft(QWidget* control)
             Run([this] { LoadVoucherNo(); });
     } else if (control == txtvtype1) {
         Run([this] { txtvtype1_CLICK(); });
-    } else if (control == txtParticulars) {
-        if (EntryAllowed())
-            Run([this] { AccountLeft(); });
-        else
-            LblCon->setText("Voucher not loaded...!");
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
-    } else if (control == TxtFrom) {
-        TxtFrom->setText(BillFromLeft(TxtFrom->text()));
-    } else if (control == TxtTo) {
-        const BillToResult to = BillToLeft(TxtFrom->text(), TxtTo->text());
-        TxtTo->setText(to.Text);
-        if (!to.Check.Passed())
-            ShowMessage(to.Check.Message, to.Check.Icon);
+    } else {
+        BillBoxLeft(control);
     }
 }
 
@@ -200,12 +148,8 @@ void JournalWindow::mousePressEvent(QMouseEvent* event)
 void JournalWindow::EscapePressed()
 {
     if (txtParticulars->text().isEmpty()) {
-        if (Frame1->isVisible()) {
-            cmbVoucher->setFocus();
-            Frame1->hide();
-        } else {
+        if (!EscapeFromSearch())
             CloseWindow();
-        }
         return;
     }
     QWidget* focus = QApplication::focusWidget();

@@ -7,13 +7,22 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
+#include "widgets/FormControls.h"
 #include "widgets/WindowHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -31,12 +40,40 @@ void VoucherWindow::GiveWay()
         GiveWayTo(*frame_, objectName());
 }
 
+void VoucherWindow::MinimiseInFrame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    else
+        showMinimized();
+}
+
 void VoucherWindow::InstallVoucherKeys()
 {
     InstallKeys();
     FillKeys();
-    keys_->Entered = [this](QWidget* control) { ControlEntered(control); };
-    keys_->Left = [this](QWidget* control) { ControlLeft(control); };
+    if (searchFrame_) {
+        keys_->OnWindow(KeyTable::Ctrl(Qt::Key_F), [this] { ShowSearchFrame(); });
+        keys_->On(TxtSearch, KeyTable::Enter(), [this] { TakeSearchValue(); });
+        keys_->OnKeys(TxtSearch, KeyTable::UpDown(), [this](QKeyEvent* key) {
+            if (LstText->count() == 0)
+                return false;
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            LstText->setCurrentRow(
+                std::clamp(LstText->currentRow() + step, 0, LstText->count() - 1));
+            return true;
+        });
+    }
+    keys_->Entered = [this](QWidget* control) {
+        if (control == TxtSearch)
+            LstText->hide();
+        ControlEntered(control);
+    };
+    keys_->Left = [this](QWidget* control) {
+        if (control == TxtSearch && !TxtSearch->text().isEmpty())
+            LstText->hide();
+        ControlLeft(control);
+    };
     keys_->Install();
 }
 
@@ -66,16 +103,16 @@ void VoucherWindow::SetUpOptions(bool optionButtons)
 
 QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
 {
-    picker_ = new QComboBox(this);
-    picker_->setObjectName("cmbVoucher");
-    picker_->setEditable(editable);
-    picker_->setEnabled(false);
-    return picker_;
+    voucherPicker_ = new QComboBox(this);
+    voucherPicker_->setObjectName("cmbVoucher");
+    voucherPicker_->setEditable(editable);
+    voucherPicker_->setEnabled(false);
+    return voucherPicker_;
 }
 
 std::optional<int> VoucherWindow::PickedVoucherNo()
 {
-    const QString text = picker_->currentText().trimmed();
+    const QString text = voucherPicker_->currentText().trimmed();
     if (text.isEmpty())
         return std::nullopt;
     bool numeric = false;
@@ -107,6 +144,16 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     return box;
 }
 
+QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal)
+{
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(NamedLabel(this, "Total Amt"));
+    totals->addWidget(debitTotal);
+    totals->addWidget(creditTotal);
+    return totals;
+}
+
 void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 {
     QPalette p = picker->palette();
@@ -117,7 +164,7 @@ void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
 }
 
 QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,
-                                           bool listsVouchers)
+                                           bool listsVouchers, SearchSteps steps)
 {
     const VoucherSearchFrame search =
         MakeVoucherSearchFrame(this, objectName, searchLength, listsVouchers);
@@ -127,7 +174,71 @@ QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLen
     lblResult = search.Result;
     TxtSvNo = search.Found;
     CmdOK = search.Ok;
-    return search.Frame;
+    searchFrame_ = search.Frame;
+    search_ = std::move(steps);
+    connect(TxtSearch, &QLineEdit::textEdited, this,
+            [this] { Run([this] { ListSearchValues(); }); });
+    connect(CmdOK, &QPushButton::clicked, this, &VoucherWindow::CloseSearchFrame);
+    return searchFrame_;
+}
+
+void VoucherWindow::ShowSearchFrame()
+{
+    if (mode_ != VoucherMode::Edit)
+        return;
+    searchFrame_->show();
+    TxtOption->setFocus();
+}
+
+void VoucherWindow::CloseSearchFrame()
+{
+    if (voucherPicker_->isEnabled())
+        voucherPicker_->setFocus();
+    searchFrame_->hide();
+}
+
+bool VoucherWindow::EscapeFromSearch()
+{
+    if (!searchFrame_ || !searchFrame_->isVisible())
+        return false;
+    CloseSearchFrame();
+    return true;
+}
+
+void VoucherWindow::ListSearchValues()
+{
+    LstText->clear();
+    const std::optional<SearchValues> found = search_.Values(TxtSearch->text());
+    if (!found) {
+        LstText->hide();
+        return;
+    }
+    LstText->addItems(found->Values);
+    if (found->More) {
+        auto* more = new QListWidgetItem(kMoreValuesLine, LstText);
+        more->setFlags(Qt::ItemIsEnabled); // not a value: it cannot be selected
+    }
+    LstText->show();
+    // Every value begins with the text as the search compares; the first is selected.
+    if (found->Values.isEmpty())
+        LstText->clearSelection();
+    else
+        LstText->setCurrentRow(0);
+}
+
+void VoucherWindow::TakeSearchValue()
+{
+    const QListWidgetItem* chosen = LstText->currentItem();
+    if (LstText->isHidden() || !chosen || !chosen->isSelected()) {
+        if (!search_.NoValue.isEmpty())
+            lblResult->setText(search_.NoValue);
+        TxtSearch->selectAll();
+        return;
+    }
+    const QString value = chosen->text();
+    TxtSearch->setText(value);
+    LstText->hide();
+    search_.Found(value);
 }
 
 void VoucherWindow::OpenAccountsEditor()
@@ -162,7 +273,7 @@ bool VoucherWindow::Cancel(int voucherNo)
     if (!Run([&] {
             try {
                 CancelVoucher(session_,
-                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loadedRows_});
+                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loaded_.Rows});
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message());
                 return false;
@@ -172,6 +283,62 @@ bool VoucherWindow::Cancel(int voucherNo)
         return false;
     ShowMessage(kCancelDoneMessage);
     return true;
+}
+
+void VoucherWindow::StartNew()
+{
+    mode_ = VoucherMode::New;
+    openedReadOnly_ = false;
+    ForgetLoaded();
+    ApplyMode();
+}
+
+void VoucherWindow::StartEdit()
+{
+    mode_ = VoucherMode::Edit;
+    ForgetLoaded();
+    ApplyMode();
+}
+
+void VoucherWindow::ForgetLoaded()
+{
+    loaded_ = {};
+    unsaved_.Forget();
+}
+
+void VoucherWindow::Saved(const RowsFingerprint& written)
+{
+    loaded_.Rows = written;
+    unsaved_.Forget();
+}
+
+bool VoucherWindow::MayClose()
+{
+    return !unsaved_.HeldBy(mode_ == VoucherMode::Edit, HoldsLines()) ||
+           AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+}
+
+void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)
+{
+    const auto refuseVoucher = [&] {
+        if (loaded_.VoucherNo != 0 && mode_ == VoucherMode::Edit)
+            return false;
+        ShowMessage(mode_ == VoucherMode::Edit ? checks.NoVoucher : kLoadToCancelMessage);
+        if (mode_ == VoucherMode::Edit && voucherPicker_ && voucherPicker_->isEnabled())
+            voucherPicker_->setFocus();
+        return true;
+    };
+    const auto refuseAuthority = [&] {
+        if (session_.IsSuperUser)
+            return false;
+        ShowMessage(checks.NoAuthority, checks.NoAuthorityIcon);
+        return true;
+    };
+    if (mode_ == VoucherMode::Edit && checks.AuthorityFirst && refuseAuthority())
+        return;
+    if (refuseVoucher() || refuseAuthority())
+        return;
+    OpenCancelWindow(checks.Selected, checks.Modal);
 }
 
 void VoucherWindow::OpenCancelWindow(const QString& selected, bool modal)
@@ -199,9 +366,10 @@ void VoucherWindow::OpenAskedVoucher()
         Run([this] { OpenPostedVoucher(OpenVoucherRequest(Args())); });
 }
 
-void VoucherWindow::EnterOpeningMode()
+void VoucherWindow::EnterOpeningMode(bool readOnly)
 {
-    picker_->setEditText(QString::number(session_.OpenVoucherNo));
+    openedReadOnly_ = readOnly;
+    voucherPicker_->setEditText(QString::number(session_.OpenVoucherNo));
     editOption_->setChecked(true);
     EditModeChosen();
     newOption_->setEnabled(false);

@@ -1,14 +1,18 @@
-// The base of the voucher windows (the journal, inventory and purchase-order windows; the loan and
-// bill windows after them): the voucher mode, the keys as a table read by one filter, the New and
-// Edit options with the voucher picker, opening a posted voucher, and the accounts editor's
-// round trip. A window adds only what is its own; it is registered in one place
-// (vouchers/windows/VoucherWindowRegistry.h). And FinalTransOpen, which opens a posted voucher
-// in the window of its type.
+// The base of the voucher windows (the journal, inventory and purchase-order windows): the voucher
+// mode and the voucher loaded, the keys as a table read by one filter, the New and Edit options
+// with the voucher picker, opening a posted voucher, the question over unsaved work, Ctrl+D's
+// checks and the accounts editor's round trip. A window adds only what is its own; it is registered
+// in one place (vouchers/windows/VoucherWindowRegistry.h). And FinalTransOpen, which opens a posted
+// voucher in the window of its type.
 #pragma once
 
 #include "core/InputCheck.h"
+#include "core/Prompt.h"
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/UnsavedWork.h"
+#include "vouchers/VoucherCancel.h"
 #include "vouchers/VoucherMode.h"
+#include "vouchers/VoucherSearch.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/CancelCaller.h"
 #include "vouchers/windows/VoucherSearchFrame.h"
@@ -18,10 +22,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QRadioButton;
 
 class VoucherWindow : public WorkingWindow, public CancelCaller {
@@ -29,6 +35,8 @@ class VoucherWindow : public WorkingWindow, public CancelCaller {
 public:
     using VoucherMode = ::VoucherMode;
     VoucherMode Mode() const { return mode_; }
+    // The voucher loaded in Edit mode; 0 when none is.
+    int LoadedVoucherNo() const { return loaded_.VoucherNo; }
 
     // The window's tag: DialogCaller while it calls another window, and the caller that the
     // accounts editor and the cancel window give it back to.
@@ -64,10 +72,46 @@ public:
     QPushButton* CmdOK = nullptr;
 
 protected:
+    // What the window loaded in Edit mode: the voucher's number (0: none), its serial as loaded,
+    // the fingerprint of its rows as loaded, and whether it may not be saved from the window.
+    struct LoadedVoucherRef {
+        int VoucherNo = 0;
+        QString Vno;
+        RowsFingerprint Rows;
+        bool ReadOnly = false;
+    };
+
     VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag);
+
+    // New or Edit chosen: the mode, nothing loaded, and the window's boxes as the mode shows
+    // them (ApplyMode: which are enabled, hidden and emptied).
+    void StartNew();
+    void StartEdit();
+    virtual void ApplyMode() = 0;
+    // A voucher shown as loaded; `shown` gives the window's picture of its voucher, now and when
+    // the window closes, as a value compared with == (the question over unsaved work).
+    template <typename Show> void HoldLoaded(LoadedVoucherRef loaded, Show shown)
+    {
+        loaded_ = std::move(loaded);
+        loaded_.ReadOnly = loaded_.ReadOnly || openedReadOnly_;
+        unsaved_.Loaded(std::move(shown));
+    }
+    // The voucher is no longer loaded (one not found, a change of mode).
+    void ForgetLoaded();
+    // The end of a save: nothing on screen is unsaved; a voucher that stays loaded is now its
+    // rows as written.
+    void Saved(const RowsFingerprint& written);
+    // Closing over unsaved work asks "Exit without Saving Record(s) ?" (Escape, Close, the close
+    // box, another voucher window opening): in New mode any line, in Edit mode a voucher that
+    // no longer shows as loaded.
+    bool MayClose() override;
+    virtual bool HoldsLines() const = 0;
 
     // Opening, the window closes the voucher windows that give way to it.
     void GiveWay();
+    // Ctrl+M and the way to another voucher window: the window minimised, with its sub-window of
+    // the frame.
+    void MinimiseInFrame();
 
     // Enter and Escape (WorkingWindow::InstallKeys), then the key table that FillKeys fills, so
     // that the table sees a key first; the table tells ControlEntered and ControlLeft.
@@ -84,6 +128,8 @@ protected:
     QComboBox* MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
     QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
+    // The row under the grid: "Total Amt" and the debit and credit totals, to the right.
+    QHBoxLayout* MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal);
     // The voucher number that the picker shows: none for an empty picker; 0, after the message
     // "Not a valid voucher no.", for a text that is no voucher number.
     std::optional<int> PickedVoucherNo();
@@ -95,24 +141,55 @@ protected:
     // A picker usable or not, its background telling which.
     void SetPickerEnabled(QComboBox* picker, bool enabled);
 
-    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it.
-    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers);
+    // The search frame's own steps: the values of the field chosen that begin with the typed
+    // text (none while no field is chosen), and what a value taken finds (the vouchers that
+    // hold it); NoValue is what the result line says when Enter takes no value.
+    struct SearchSteps {
+        std::function<std::optional<SearchValues>(const QString& typed)> Values;
+        std::function<void(const QString& value)> Found;
+        QString NoValue = {};
+    };
+    // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it. The
+    // base lists the values as the text is typed (the first selected), Up and Down move in
+    // them, Enter takes the value selected; entering the text hides the list, and so does
+    // leaving it typed. OK, Escape (EscapeFromSearch) and Ctrl+F are the base's too.
+    QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers,
+                                SearchSteps steps);
+    // Ctrl+F and the window's menu: the frame, in Edit mode, the focus on "Search In".
+    virtual void ShowSearchFrame();
+    // OK: the frame hidden, the focus back on the voucher picker. Escape does the same while the
+    // frame shows (true), else nothing (false).
+    void CloseSearchFrame();
+    bool EscapeFromSearch();
+    // Enter in the search text: the value selected is searched for; none, the text is selected.
+    void TakeSearchValue();
 
     // The box that the accounts editor's round trip comes back to when the box the user was in
     // cannot take the focus, and what else the window does on coming back.
     virtual QLineEdit* AccountBox() const = 0;
     virtual void AccountsEdited() {}
 
-    // Ctrl+D: the cancel window for the voucher selected (its text as the session's
-    // SelectedVoucherNo; the number it begins with is cancelled), the window as its caller.
-    void OpenCancelWindow(const QString& selected, bool modal);
+    // Ctrl+D: the cancel window for the voucher loaded, once its checks pass: a voucher loaded in
+    // Edit mode (else kLoadToCancelMessage in New mode, NoVoucher in Edit mode, with the voucher
+    // picker focused), a super user (else NoAuthority), in the window's order of the two. The
+    // window opens, modal or not, as the caller of the voucher as Selected shows it (the
+    // session's SelectedVoucherNo).
+    struct CancelChecks {
+        QString NoVoucher = kLoadToCancelMessage;
+        QString NoAuthority;
+        PromptIcon NoAuthorityIcon = PromptIcon::Critical;
+        bool AuthorityFirst = false;
+        bool Modal = true;
+        QString Selected;
+    };
+    void CancelLoadedVoucher(const CancelChecks& checks);
     virtual QString CancelAuditDate() const { return {}; }
     virtual QString CancelAuditVno() const { return {}; }
 
     // Opening one posted voucher (FinalTransOpen): the window in Edit mode as its Edit option
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
-    // the voucher is never saved as a copy.
-    void EnterOpeningMode();
+    // the voucher is never saved as a copy; opened read-only, every voucher loaded then is.
+    void EnterOpeningMode(bool readOnly = false);
     virtual void NewModeChosen() = 0;
     virtual void EditModeChosen() = 0;
     // The posted voucher that the window's arguments ask for (OpenVoucherArgs), if any: the end
@@ -121,15 +198,21 @@ protected:
 
     KeyTable* keys_;
     VoucherMode mode_ = VoucherMode::New;
-    RowsFingerprint loadedRows_; // the stored rows of the voucher loaded, as loaded
+    LoadedVoucherRef loaded_;
+    bool openedReadOnly_ = false; // opened read-only by a report, whoever the user is
 
 private:
     void SetUpOptions(bool optionButtons);
+    void ListSearchValues();
+    void OpenCancelWindow(const QString& selected, bool modal);
 
     QString callerTag_;
+    UnsavedWork unsaved_;
+    QGroupBox* searchFrame_ = nullptr;
+    SearchSteps search_;
     QAbstractButton* newOption_ = nullptr;
     QAbstractButton* editOption_ = nullptr;
-    QComboBox* picker_ = nullptr;
+    QComboBox* voucherPicker_ = nullptr;
 };
 
 template <typename Button>

@@ -1,0 +1,87 @@
+// The item windows' entry row.
+#include "inventory/windows/ItemEntryRow.h"
+
+#include "widgets/EnterAsTab.h"
+#include "widgets/FormControls.h"
+#include "widgets/KeyTable.h"
+#include "widgets/NumericKeyFilter.h"
+#include "widgets/PopupLookupList.h"
+#include "widgets/SelectOnFocus.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void ItemEntryRow::BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength,
+                                 int unitLength, VoucherAccountPicker::Leaving leaving,
+                                 VoucherAccountPicker::Source source)
+{
+    txtParticulars = NamedBox(window, "txtParticulars");
+    TxtLhead = NamedBox(window, "TxtLhead", narrationLength);
+    txtUnit = NamedBox(window, "txtUnit", unitLength); // unit names are legacy texts
+    for (QLineEdit* box : {txtParticulars, TxtLhead, txtUnit})
+        box->setFont(legacy);
+    picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::AsTyped,
+                                       leaving, std::move(source));
+    Lstitem = new PopupLookupList(txtUnit, PopupLookupList::BoxKeys::Owner);
+    Lstitem->setObjectName("Lstitem");
+    TxtQty = NamedBox(window, "TxtQty", 10);
+    TxtRate = NamedBox(window, "TxtRate", 12);
+    txtDebit = NamedBox(window, "txtDebit", 12);
+    for (QLineEdit* box : {TxtQty, TxtRate, txtDebit}) {
+        box->setAlignment(Qt::AlignRight);
+        SelectOnFocus::Install(box);
+    }
+    for (QLineEdit* box : {txtParticulars, TxtLhead})
+        SelectOnFocus::Install(box);
+    for (QLineEdit* box : {txtParticulars, txtUnit, TxtRate, txtDebit})
+        EnterAsTab::KeepEnter(box);
+    NumericKeyFilter::Install(TxtQty, true);
+    TxtSn = NamedBox(window, "TxtSn");
+    txtCode = NamedBox(window, "txtCode");
+    for (QLineEdit* box : {TxtSn, txtCode})
+        box->hide();
+    QObject::connect(txtUnit, &QLineEdit::textEdited, window, [this](const QString& text) {
+        if (stockItem_ && Lstitem->count() > 0)
+            Lstitem->ShowLookupList(text);
+    });
+}
+
+void ItemEntryRow::ListUnits(const QStringList& units)
+{
+    Lstitem->SetNames(units);
+}
+
+QStringList ItemEntryRow::Units() const
+{
+    QStringList units;
+    for (int i = 0; i < Lstitem->count(); ++i)
+        units << Lstitem->item(i)->text();
+    return units;
+}
+
+void ItemEntryRow::ShowUnits()
+{
+    if (stockItem_ && Lstitem->count() > 0)
+        Lstitem->ShowLookupList(txtUnit->text());
+}
+
+void ItemEntryRow::FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken)
+{
+    keys.OnKeys(txtUnit, KeyTable::UpDown(), [this](QKeyEvent* key) {
+        if (!stockItem_ || Lstitem->count() == 0)
+            return false;
+        Lstitem->MoveListSelection(key->key());
+        return true;
+    });
+    keys.On(txtUnit, KeyTable::Enter(), [this, unitTaken = std::move(unitTaken)] {
+        if (stockItem_) {
+            if (Lstitem->count() > 0) {
+                const int row = Lstitem->GetListText().isEmpty() ? 0 : Lstitem->currentRow();
+                txtUnit->setText(Lstitem->item(row)->text());
+            }
+            Lstitem->hide();
+            unitTaken();
+        }
+        EnterAsTab::FocusNextField(txtUnit);
+    });
+}

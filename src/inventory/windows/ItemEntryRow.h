@@ -1,0 +1,46 @@
+// The entry row of the item windows (the inventory voucher and the purchase order): the account
+// or item box with its picker, the line's narration, the unit over the item's units, the
+// quantity, the rate and the amount, and the line's hidden serial and code. A window holds it as
+// a base, so that the controls are its own by name.
+#pragma once
+
+#include "vouchers/windows/VoucherAccountPicker.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class KeyTable;
+class PopupLookupList;
+class QFont;
+class QLineEdit;
+class QWidget;
+
+struct ItemEntryRow {
+    QLineEdit* txtParticulars = nullptr;
+    VoucherAccountPicker* picker_ = nullptr;
+    QLineEdit* TxtLhead = nullptr;
+    QLineEdit* txtUnit = nullptr;
+    PopupLookupList* Lstitem = nullptr; // the item's units
+    QLineEdit* TxtQty = nullptr;
+    QLineEdit* TxtRate = nullptr;
+    QLineEdit* txtDebit = nullptr;
+    QLineEdit* TxtSn = nullptr;
+    QLineEdit* txtCode = nullptr;
+    bool stockItem_ = false; // the line's item lists its units
+
+    // Makes the controls in the window: the names, the lengths of the narration and the unit
+    // (0: the box's own), legacy texts in that font, figures to the right; the picker lists as
+    // typed and leaves as `leaving` says.
+    void BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength, int unitLength,
+                       VoucherAccountPicker::Leaving leaving, VoucherAccountPicker::Source source);
+
+    // The unit box: typed, entered with a stock item, its keys. Up and Down move in the item's
+    // units, Enter takes the unit selected (or the first) and then `unitTaken` (the window's
+    // rate), an item that lists no units moves on.
+    void ListUnits(const QStringList& units);
+    void ShowUnits();
+    void FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken);
+    // The units listed.
+    QStringList Units() const;
+};
