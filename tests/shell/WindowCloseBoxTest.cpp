@@ -32,6 +32,9 @@ protected:
     CloseBoxes()
     {
         office_.session().IsSuperUser = true;
+        // A screen's size: windows open beside the main panel, and a close box must lie inside
+        // the frame to be clicked.
+        windows_.frame.resize(1366, 768);
         windows_.LoadFrame();
         windows_.frame.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&windows_.frame));
