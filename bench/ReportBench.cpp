@@ -59,7 +59,8 @@ int BuildTrialBalance(const ReportBooks& books)
 {
     const Session& session = *books.Workstation;
     Report report;
-    BuildTrialLedger(session.MainConnection(), FinalPeriodOf(session, false, {}), report);
+    BuildTrialLedger(session.MainConnection(), {.Period = FinalPeriodOf(session, false, {})},
+                     report);
     return report.RowCount();
 }
 
@@ -67,8 +68,10 @@ int BuildBalanceSheet(const ReportBooks& books)
 {
     const Session& session = *books.Workstation;
     Report report;
-    BuildBSLedger(session.MainConnection(), FinalPeriodOf(session, false, {}),
-                  session.ValuationMethod, report);
+    BuildBSLedger(
+        session.MainConnection(),
+        {.Period = FinalPeriodOf(session, false, {}), .ValuationMethod = session.ValuationMethod},
+        report);
     return report.RowCount();
 }
 
@@ -77,9 +80,11 @@ int BuildStatement(const ReportBooks& books)
 {
     const Session& session = *books.Workstation;
     Report report;
-    BuildAccountStatement(
-        session.MainConnection(), session.CurrentFyear,
-        {books.BusiestAccount, {session.CurrentFyearFrom, session.CurrentFyearTo}}, report, {});
+    BuildAccountStatement(session.MainConnection(),
+                          {session.CurrentFyear,
+                           books.BusiestAccount,
+                           {session.CurrentFyearFrom, session.CurrentFyearTo}},
+                          report);
     return report.RowCount();
 }
 
@@ -88,7 +93,7 @@ int BuildCashBook(const ReportBooks& books)
 {
     const Session& session = *books.Workstation;
     Report report;
-    BuildBankCashBook(session.MainConnection(), session.CurrentFyearFrom, session.CurrentFyearTo,
+    BuildBankCashBook(session.MainConnection(), {session.CurrentFyearFrom, session.CurrentFyearTo},
                       report);
     return report.RowCount();
 }

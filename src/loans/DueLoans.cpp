@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportFigures.h"
@@ -22,8 +23,7 @@ ReportRow DuesRow(const QString& a, const QString& b, const QString& c,
 
 ReportRow DuesRule()
 {
-    return DuesRow(
-        "======", "======================", "======================", ReportRowKind::Rule);
+    return RuleRow({6, 22, 22});
 }
 
 } // namespace
@@ -97,12 +97,12 @@ void FillDueLoans(const std::vector<DueLoan>& loans, Report& report)
     int serial = 0;
     for (const DueLoan& loan : loans)
         rows->Add({.Cells = {QString::number(loan.Code), CodeText(loan.Code, 4),
-                             CodeText(++serial, 4), loan.Name, loan.LoanDate, PlainAmount(Money()),
-                             PlainAmount(loan.Taken), PlainAmount(loan.Paid), loan.PaidUpto,
-                             loan.LastLine, PlainAmount(loan.Balance), PlainAmount(loan.Payable),
+                             CodeText(++serial, 4), loan.Name, loan.LoanDate, AmountText(Money()),
+                             AmountText(loan.Taken), AmountText(loan.Paid), loan.PaidUpto,
+                             loan.LastLine, AmountText(loan.Balance), AmountText(loan.Payable),
                              loan.Expiry, loan.Mobile},
                    .Kind = ReportRowKind::Account,
-                   .Code = loan.Code});
+                   .Target = AccountTarget(loan.Code)});
 }
 
 std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
@@ -169,7 +169,7 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
     LoanDuesRun run;
     int n = 0;
     for (const OverdueInstalment& instalment : instalments) {
-        rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, PlainAmount(instalment.Amount)));
+        rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, AmountText(instalment.Amount)));
         run.Overdue += instalment.Amount;
     }
     const double rate = GetLoanRate(db, loan.Code);
@@ -178,11 +178,11 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
         RoundHalfEven(DuePenalty(instalments, loan.LastLine, date, rates, daysInYear), 0));
 
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "hDdfM ", PlainAmount(run.Overdue)));
-    rows->Add(DuesRow(" ", "AofhM " + QString::number(rate) + " k|=", PlainAmount(run.Interest)));
-    rows->Add(DuesRow(" ", "xh{gfM ", PlainAmount(run.Penalty)));
+    rows->Add(DuesRow(" ", "hDdfM ", AmountText(run.Overdue)));
+    rows->Add(DuesRow(" ", "AofhM " + QString::number(rate) + " k|=", AmountText(run.Interest)));
+    rows->Add(DuesRow(" ", "xh{gfM ", AmountText(run.Penalty)));
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "sÒn hDdfM ", PlainAmount(run.Overdue + run.Interest + run.Penalty),
+    rows->Add(DuesRow(" ", "sÒn hDdfM ", AmountText(run.Overdue + run.Interest + run.Penalty),
                       ReportRowKind::Total));
     rows->Add(DuesRule());
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
@@ -192,9 +192,9 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
 
     run.Reminder = QStringList{"DEAR SIR/MADAM",
                                "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
-                               "LOAN: " + PlainAmount(run.Overdue),
-                               "INTEREST: " + PlainAmount(run.Interest),
-                               "PENALTY: " + PlainAmount(run.Penalty),
+                               "LOAN: " + AmountText(run.Overdue),
+                               "INTEREST: " + AmountText(run.Interest),
+                               "PENALTY: " + AmountText(run.Penalty),
                                "-"}
                        .join("\r\n");
     return run;
@@ -212,10 +212,10 @@ ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
     const QStringList values = {CodeText(loan.Name.left(digits).toLongLong(), 4),
                                 WithoutLeadingBlanks(loan.Name.mid(digits)),
                                 loan.Mobile,
-                                PlainAmount(loan.Taken),
-                                PlainAmount(loan.Paid),
-                                PlainAmount(loan.Balance),
-                                PlainAmount(loan.Payable),
+                                AmountText(loan.Taken),
+                                AmountText(loan.Paid),
+                                AmountText(loan.Balance),
+                                AmountText(loan.Payable),
                                 loan.LoanDate,
                                 loan.PaidUpto,
                                 loan.LastLine,

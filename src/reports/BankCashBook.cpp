@@ -255,9 +255,11 @@ std::vector<ReportColumnGroup> CashBookColumnGroups()
             {"ljljw", kOtherNumber, 3}};
 }
 
-void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QString& to,
-                       Report& report, const ReportProgress& progress)
+void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
+                       const ReportProgress& progress)
 {
+    const QString& from = request.From;
+    const QString& to = request.To;
     report.Columns = CashBookColumns();
     report.ColumnGroups = CashBookColumnGroups();
     const auto rows = std::make_shared<ReportRowList>();
@@ -280,7 +282,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QStrin
         share.Done(static_cast<long long>(n + 1));
         rows->Add({.Cells = VoucherCells(vouchers[n], heads, totals),
                    .Kind = ReportRowKind::VoucherLine,
-                   .Code = vouchers[n].VoucherNo});
+                   .Target = VoucherTarget(vouchers[n].VoucherNo, vouchers[n].Fyear)});
     }
     rows->Add({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
     report.TotalDr = totals.BankDr;
@@ -330,8 +332,8 @@ ReportRowList CashBookPrintRows(const ReportRows& rows)
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells = rows.Cells(r);
         if (!cells.isEmpty())
-            cells[kDate].replace(QChar(0x00F7), '/');
-        print.Add({.Cells = cells, .Kind = rows.Kind(r), .Code = rows.Code(r)});
+            cells[kDate] = PrintedDate(cells[kDate]);
+        print.Add({.Cells = cells, .Kind = rows.Kind(r), .Target = rows.Target(r)});
     }
     return print;
 }

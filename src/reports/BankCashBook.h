@@ -19,8 +19,12 @@ std::vector<ReportColumnGroup> CashBookColumnGroups();
 // The book from `from` to `to`, compared as texts as the boxes hold them (a blank upper box
 // reads "====÷==÷==", which lies above every date). Reads the opening, the voucher lines and
 // the expenditure heads in three statements, whatever the number of vouchers.
-void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QString& to,
-                       Report& report, const ReportProgress& progress = {});
+struct BankCashBookRequest {
+    QString From;
+    QString To;
+};
+void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
+                       const ReportProgress& progress = {});
 
 // The cells of a voucher line's expenditure-amount column after its advance: appended on a
 // line of its own when the number the cell begins with is above 0, in its place otherwise.

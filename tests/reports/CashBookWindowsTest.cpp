@@ -153,9 +153,9 @@ TEST_F(CashBookWindows, CashAndBankBalancesHandOff)
     ASSERT_EQ(w->Shown().RowCount(), 15);
 
     // The heading row of the cash sub-ledger: its code would be an account code.
-    w->ListView1_Click(0);
-    EXPECT_EQ(w->SelectedAccount(), 0);
-    w->MnuAccount_Click();
+    w->SelectRow(0);
+    EXPECT_EQ(w->SelectedTarget(), RowTarget{});
+    w->OpenSelectedRow();
     EXPECT_EQ(windows.FindWindow("Statement"), nullptr);
 
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(10, 0));

@@ -12,11 +12,11 @@
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "layout/ReportPrint.h"
-#include "reports/RowLookups.h"
 #include "reports/StatementBook.h"
 #include "support/BookBuilder.h"
 #include "support/LayoutCheck.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 #include "text/AmountInWords.h"
 #include "text/BsDate.h"
 
@@ -33,13 +33,13 @@ protected:
     Report CashBookOf(const QString& from, const QString& to)
     {
         Report report;
-        BuildBankCashBook(office.Db(), from, to, report);
+        BuildBankCashBook(office.Db(), {from, to}, report);
         return report;
     }
     Report BalancesOn(const QString& date)
     {
         Report report;
-        BuildCashBankBalance(office.Db(), date, report);
+        BuildCashBankBalance(office.Db(), {date}, report);
         return report;
     }
     DayBookRun DayOf(const QString& date, DayBookMode mode, int branch = 1,

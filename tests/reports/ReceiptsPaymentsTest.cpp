@@ -6,10 +6,10 @@
 
 #include "accounts/ChartNames.h"
 #include "reports/FinalBook.h"
-#include "reports/RowLookups.h"
 #include "reports/StockBook.h"
 #include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,11 @@ const QString kClosing = QStringLiteral("clGtd df}Hbft -gub tyf a}+s_");
 Report YearAccount(OfficeFixture& office, bool periodic)
 {
     Report report;
-    BuildRP1(office.Db(), office.session().CurrentFyear, kYearStart, kYearEnd, periodic, report);
+    BuildRP1(office.Db(),
+             {.Period = {.Fyear = office.session().CurrentFyear, .Periodic = periodic},
+              .FromDate = kYearStart,
+              .ToDate = kYearEnd},
+             report);
     return report;
 }
 
@@ -106,7 +110,8 @@ TEST(ReceiptsPayments, OlderFormAndLedgerBalance)
     const QSqlDatabase db = office.Db();
     const auto build = [&](bool periodic) {
         Report report;
-        BuildRP(db, kYearStart, kYearEnd, periodic, report);
+        BuildRP(db, {.Period = {.Periodic = periodic}, .FromDate = kYearStart, .ToDate = kYearEnd},
+                report);
         return report;
     };
     const Report periodic = build(true);

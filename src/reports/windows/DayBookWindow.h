@@ -52,7 +52,6 @@ protected:
     void ShowPressed() override { cmdok_Click(); }
     void PrintPressed() override { cmdPrint_Click(); }
     void RowsShown() override {}
-    QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
