@@ -96,7 +96,7 @@ TEST(BalanceSheet, BothLevelsAsReferenceFiles)
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->Cells, QStringList({"0120", "  " + BankSubLedgerName, "300.00", " "}));
     EXPECT_EQ(bank->Kind, ReportRowKind::Account);
-    EXPECT_EQ(bank->Code, StockBook::kBankAccount);
+    EXPECT_EQ(bank->Target, AccountTarget(StockBook::kBankAccount));
 }
 
 // Without a stock journal the balance sheet's R is the year's result of the income statement,

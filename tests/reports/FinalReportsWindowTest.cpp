@@ -190,7 +190,7 @@ TEST_F(FinalReportsWindowTest, ShowBuildsEachKindAtItsLevels)
             {w->OpBS, 1, built([&](Report& r) { BuildBSAc(db, {.Period = period}, r); })},
             {w->OpRP, 0, built([&](Report& r) {
                  BuildRP1(db,
-                          {.Period = {.Fyear = s.CurrentFyear, .Periodic = periodic},
+                          {.Period = {.Fyear = s.CurrentFyear, .Periodic = periodic, .EndDate = {}},
                            .FromDate = kPeriodFrom,
                            .ToDate = kPeriodEnd},
                           r);

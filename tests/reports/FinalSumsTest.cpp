@@ -118,7 +118,7 @@ TEST(FinalSums, StatementsDoNotGrowWithTheChart)
             BuildPLAc(db, {.Period = period, .FromDate = kPeriodFrom}, report);
             BuildBSAc(db, {.Period = period}, report);
             BuildRP1(db,
-                     {.Period = {.Fyear = period.Fyear, .Periodic = period.Periodic},
+                     {.Period = {.Fyear = period.Fyear, .Periodic = period.Periodic, .EndDate = {}},
                       .FromDate = kPeriodFrom,
                       .ToDate = period.EndDate},
                      report);

@@ -107,7 +107,7 @@ TEST(IncomeStatement, BothLevelsAndMethodsAsReferenceFiles)
     const ReportRow& cost = *FindRow(accounts, "  Carriage account");
     EXPECT_EQ(cost.Cells, QStringList({"0420", "  Carriage account", "15.00", " "}));
     EXPECT_EQ(cost.Kind, ReportRowKind::Account);
-    EXPECT_EQ(cost.Code, StockBook::kCostAccount);
+    EXPECT_EQ(cost.Target, AccountTarget(StockBook::kCostAccount));
     EXPECT_EQ(CellOf(accounts, "  " + OtherIncomeLedgerName + " account", 0), "310");
 }
 

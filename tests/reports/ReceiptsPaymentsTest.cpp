@@ -22,11 +22,12 @@ const QString kClosing = QStringLiteral("clGtd df}Hbft -gub tyf a}+s_");
 Report YearAccount(OfficeFixture& office, bool periodic)
 {
     Report report;
-    BuildRP1(office.Db(),
-             {.Period = {.Fyear = office.session().CurrentFyear, .Periodic = periodic},
-              .FromDate = kYearStart,
-              .ToDate = kYearEnd},
-             report);
+    BuildRP1(
+        office.Db(),
+        {.Period = {.Fyear = office.session().CurrentFyear, .Periodic = periodic, .EndDate = {}},
+         .FromDate = kYearStart,
+         .ToDate = kYearEnd},
+        report);
     return report;
 }
 
@@ -57,7 +58,7 @@ TEST(ReceiptsPayments, AccountOfTheYear)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Cells.at(0), "0031");
     EXPECT_EQ(line->Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(line->Code, 31);
+    EXPECT_EQ(line->Target, SubLedgerTarget(31));
     EXPECT_EQ(FindRow(report, "  " + CashSubLedgerName)->Kind, ReportRowKind::Plain);
     EXPECT_EQ(FindRow(report, OtherIncomeLedgerName)->Kind, ReportRowKind::Group);
     // The blank row after the cash brought forward has a fifth cell.
@@ -110,7 +111,10 @@ TEST(ReceiptsPayments, OlderFormAndLedgerBalance)
     const QSqlDatabase db = office.Db();
     const auto build = [&](bool periodic) {
         Report report;
-        BuildRP(db, {.Period = {.Periodic = periodic}, .FromDate = kYearStart, .ToDate = kYearEnd},
+        BuildRP(db,
+                {.Period = {.Periodic = periodic, .EndDate = {}},
+                 .FromDate = kYearStart,
+                 .ToDate = kYearEnd},
                 report);
         return report;
     };

@@ -373,8 +373,9 @@ TEST_F(ReportWindowTest, EachKindOfTargetOpensThroughItsOpener)
             EXPECT_EQ(openers.Last.Caller, "Final");
             EXPECT_EQ(openers.Last.Mode, QString::number(c.Row));
         }
-        if (c.Row == 5)
+        if (c.Row == 5) { // the receipt, in edit mode
             EXPECT_EQ(openers.Last.Mode, "Edit");
+        }
     }
     // The account's statement disables the window named by the tag; the receipt and the voucher
     // set the session's voucher to open.
