@@ -3,6 +3,7 @@
 // record set of the two opening-balance previews. No widgets here; the window calls these.
 #pragma once
 
+#include "accounts/OpeningVoucher.h"
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "money/Money.h"
@@ -20,7 +21,6 @@ struct Session;
 // The group list's first entry: every group.
 inline const QString kAllOpeningGroups = QStringLiteral("===;a}===");
 inline const QString kOpeningVtype = QStringLiteral("Opening Balance");
-inline const QString kOpeningStatus = QStringLiteral("OP");
 inline const QString kOpeningParticular = QString::fromUtf8(";\u00DA? df}Hbft ;f/]sf]");
 inline const QString kOpeningVno = QStringLiteral("00000");
 

@@ -40,7 +40,8 @@ void WritePrivateFile(const QString& path, const QByteArray& bytes)
 
 QString SideFilePath(const QString& path)
 {
-    return path.left(std::max<qsizetype>(path.size() - 4, 0)) + ".LMD";
+    const qsizetype nameLength = path.size() - FolderOfPath(path).size();
+    return (nameLength <= 4 ? path : path.chopped(4)) + ".LMD";
 }
 
 QString FolderOfPath(const QString& path)
@@ -70,6 +71,10 @@ InputCheck CheckBackupFile(const QString& path)
 {
     if (path.trimmed().isEmpty())
         return InputCheck::Fail(kNoBackupFileMessage, "cmdBB");
+    if (IsInStore(path))
+        return InputCheck::Fail(kBackupIntoStoreMessage, "cmdBB");
+    if (!FileNameFits(path))
+        return InputCheck::Fail(kNameTooLongMessage, "cmdBB");
     return InputCheck::Pass();
 }
 

@@ -18,7 +18,8 @@ struct Session;
 
 // The side file's path: the backup path less its last four characters, then ".LMD"
 // (".../Office120700509.BAK" gives ".../Office120700509.LMD"; ".../backup1" gives
-// ".../bac.LMD").
+// ".../bac.LMD"). A file name of four characters or fewer keeps them all (".../ab" gives
+// ".../ab.LMD"), so that the side file stays in the backup's folder.
 QString SideFilePath(const QString& path);
 
 // The path up to and including its last "/"; empty when it has none.
@@ -34,9 +35,10 @@ QString SideFileText(const QString& database, const QDateTime& at,
 // owner-only (0700) when missing. Throws std::runtime_error.
 QString EnsureBackupFolder();
 
-// The checks of Create Backup before and after its question on an existing file: an empty path
-// (focus on the browse button cmdBB), then no database chosen (the list Combo1), a folder that
-// no longer exists, and a path that its own side file would overwrite.
+// The checks of Create Backup before and after its question on an existing file. Before: an
+// empty path (focus on the browse button cmdBB), a file of the office databases' own folder,
+// and a name too long for its folder. After: no database chosen (the list Combo1), a folder
+// that no longer exists, and a path that its own side file would overwrite.
 InputCheck CheckBackupFile(const QString& path);
 InputCheck CheckBackupPlace(const QString& path, const QString& database);
 
@@ -50,7 +52,8 @@ inline const QString kBackupIsSideFileMessage = QStringLiteral(
 
 // Backs the database up into file and then writes its side file (mode 0600), while the
 // program goes on. finished runs once on the calling thread, and not at all once context is
-// gone. A failed backup leaves an older backup and its side file as they were. Throws DbError
-// when the backup cannot start.
+// gone. A failed backup leaves an older backup and its side file as they were. Throws DbError,
+// with nothing written, when the backup cannot start: among others for a file of the office
+// databases' folder (kBackupIntoStoreMessage) and a name too long (kNameTooLongMessage).
 void BackupDatabase(const Session& session, const QString& file, const QString& database,
                     QObject* context, JobFinished finished);

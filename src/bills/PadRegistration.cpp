@@ -3,12 +3,11 @@
 
 #include "bills/BillRecords.h"
 #include "bills/BillRefused.h"
+#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "money/DecimalRounding.h"
-
-#include <limits>
 
 namespace {
 
@@ -16,15 +15,8 @@ namespace {
 // largest bill number.
 std::optional<int> BoxNumber(const QString& text)
 {
-    qint64 value = 0;
-    for (const QChar c : text.trimmed()) {
-        if (!c.isDigit())
-            break;
-        value = value * 10 + c.digitValue();
-        if (value > std::numeric_limits<int>::max())
-            return std::nullopt;
-    }
-    return int(value);
+    const std::optional<qint64> number = TypedNumber(text, kIntColumnMost);
+    return number ? std::optional<int>(int(*number)) : std::nullopt;
 }
 
 InputCheck Refuse(const QString& message, const QString& box = {})

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "core/TypedNumber.h"
 #include "money/Money.h"
+#include "vouchers/BillTexts.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -39,8 +41,7 @@ struct PadRangeInput {
 inline const QString kTranNotValidMessage = QStringLiteral("Transaction is not valid.");
 inline const QString kNoPadSizeMessage =
     QStringLiteral("This bill type has no number of bills per pad; set it in the bill types.");
-inline const QString kNumberTooLargeMessage =
-    QStringLiteral("A bill number may not be above 2147483647.");
+inline const QString kNumberTooLargeMessage = NumberTooLargeMessage(kBillNumber, kIntColumnMost);
 inline const QString kBadRangeMessage = QStringLiteral("Not a valid starting or ending number.");
 inline const QString kBadStartMessage = QStringLiteral("Not a valid starting no of bill.");
 inline const QString kBadEndMessage =

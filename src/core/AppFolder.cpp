@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -20,6 +22,24 @@ QString& OverrideFolder()
 {
     static QString folder;
     return folder;
+}
+
+// The longest file name, in bytes as written, that the folder's file system holds.
+qsizetype MaxNameBytes(const QString& folder)
+{
+    const long max =
+        ::pathconf(QFile::encodeName(folder.isEmpty() ? "." : folder).constData(), _PC_NAME_MAX);
+    return max > 0 ? max : NAME_MAX;
+}
+
+QString FolderOf(const QString& path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 } // namespace
 
@@ -56,15 +76,36 @@ void CreatePrivateFile(const QString& path)
     ::close(fd);
 }
 
+bool FileNameFits(const QString& path)
+{
+    return QFile::encodeName(NameOf(path)).size() <= MaxNameBytes(FolderOf(path));
+}
+
 QString CreatePartFile(const QString& target)
 {
+    static const QString ending = QStringLiteral(".XXXXXX.part");
+    // SQLite writes a database into the part only under a path of at most 512 bytes, and opens
+    // files beside it whose names are longer by up to 8 bytes ("-journal").
+    constexpr qsizetype engineSuffix = 8;
+    constexpr qsizetype engineMaxPath = 512;
+    const QString folder = FolderOf(target);
+    QString stem = NameOf(target);
+    const qsizetype fixed = ending.size() + engineSuffix;
+    const qsizetype folderBytes = QFile::encodeName(QDir(folder).absolutePath()).size() + 1;
+    const qsizetype room =
+        std::min(MaxNameBytes(folder) - fixed, engineMaxPath - folderBytes - fixed);
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room)
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
     // QTemporaryFile makes a new name with O_EXCL and mode 0600.
-    QTemporaryFile part(target + ".XXXXXX.part");
+    QTemporaryFile part(folder + stem + ending);
     part.setAutoRemove(false);
-    if (!part.open())
+    // An open file may still lack its name: QTemporaryFile can open an unnamed file and give
+    // it the name only when asked, and that can fail.
+    const QString name = part.open() ? part.fileName() : QString();
+    if (name.isEmpty())
         throw std::runtime_error("Cannot create a file beside " + target.toStdString() + ": " +
                                  part.errorString().toStdString());
-    return part.fileName();
+    return name;
 }
 
 void ReplaceWithPart(const QString& part, const QString& target)

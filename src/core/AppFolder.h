@@ -17,9 +17,15 @@ void EnsurePrivateFolder(const QString& path);
 // afterwards never takes the umask's wider mode. Throws std::runtime_error on failure.
 void CreatePrivateFile(const QString& path);
 
+// Whether the last part of path is a name that its folder's file system can hold (on most, 255
+// bytes as written).
+bool FileNameFits(const QString& path);
+
 // A file written whole or not at all: CreatePartFile makes an empty owner-only file (0600) under
 // a new name beside target, and ReplaceWithPart renames it over target (an older target is
-// replaced in one step, so a reader sees the old file or the new one, never half of one).
-// Both throw std::runtime_error.
+// replaced in one step, so a reader sees the old file or the new one, never half of one). The
+// part's name is the target's, cut short where the added ending would not fit the file system
+// or the paths SQLite opens, so that any target whose name fits has a part. Both throw
+// std::runtime_error.
 QString CreatePartFile(const QString& target);
 void ReplaceWithPart(const QString& part, const QString& target);

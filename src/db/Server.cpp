@@ -2,15 +2,35 @@
 #include "db/Server.h"
 
 #include "core/AppFolder.h"
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "text/TextMatch.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A file as the kernel knows it, whatever path led to it; none when it does not exist.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+} // namespace
 
 bool IsValidDatabaseName(const QString& name)
 {
@@ -25,6 +45,27 @@ void RequireValidDatabaseName(const QString& name)
     if (!IsValidDatabaseName(name))
         throw DbError("0", "\"" + name +
                                "\" is not a valid database name: use letters, digits and _ only");
+}
+
+bool IsInStore(const QString& path)
+{
+    // The kernel resolves the folder as the write would: a lexical comparison of the paths
+    // misses symbolic links and "..".
+    const QString store = StoreFolder();
+    const auto storeFolder = FileIdentity(store);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash + 1);
+    if (storeFolder && FileIdentity(folder) == storeFolder)
+        return true;
+    const auto file = FileIdentity(path);
+    if (!file)
+        return false;
+    const QDir dir(store);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (FileIdentity(dir.filePath(name)) == file)
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<Server> Server::For(const ConnectionSettings& settings,
@@ -75,6 +116,10 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
 {
     const QString stored = RequireDatabase(database);
     const QString target = QFileInfo(file).absoluteFilePath();
+    if (IsInStore(file) || IsInStore(target))
+        throw DbError("0", kBackupIntoStoreMessage);
+    if (!FileNameFits(target))
+        throw DbError("0", kNameTooLongMessage);
     QString part;
     try {
         part = CreatePartFile(target);
@@ -97,12 +142,12 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
     });
 }
 
-void Server::Backup(const QString& database, const QString& file)
+void WaitForJob(const std::function<void(QObject* context, JobFinished finished)>& start)
 {
     QEventLoop loop;
     std::exception_ptr failure;
     bool done = false;
-    StartBackup(database, file, &loop, [&](std::exception_ptr f) {
+    start(&loop, [&](std::exception_ptr f) {
         failure = f;
         done = true;
         loop.quit();
@@ -111,6 +156,13 @@ void Server::Backup(const QString& database, const QString& file)
         loop.exec();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void Server::Backup(const QString& database, const QString& file)
+{
+    WaitForJob([&](QObject* context, JobFinished finished) {
+        StartBackup(database, file, context, std::move(finished));
+    });
 }
 
 void Server::RestoreDatabase(const QString& file, const QString& newDatabase)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,18 @@ struct DatabaseFile {
     QString Name;
     QString Path;
 };
+
+// Whether a file written at path would land on the embedded store: path names a file in the
+// store's folder (however spelt: through a symbolic link, "..", or another mount of it), or an
+// existing file that is one of the store's under another name. Its office databases, their
+// -wal and -shm files and whatever is found there are the books themselves.
+bool IsInStore(const QString& path);
+
+inline const QString kBackupIntoStoreMessage =
+    QStringLiteral("A backup cannot be written into the office databases' own folder, nor over "
+                   "one of their files: choose another place.");
+inline const QString kNameTooLongMessage =
+    QStringLiteral("The file name is longer than the file system allows: choose a shorter name.");
 
 inline const QString kDatabaseNameRuleMessage =
     QStringLiteral("Database Name may hold only letters, digits and _ (and begin with a letter).");
@@ -62,7 +75,8 @@ public:
     // takes the file's place only when it is whole, so a failed backup leaves an older file as
     // it was. finished runs once on the calling thread (which needs an event loop), and not at
     // all once context is gone; the Server may go before it. Throws DbError when the backup
-    // cannot start.
+    // cannot start, and before anything is written for a file in the embedded store (IsInStore)
+    // or a name too long for its folder.
     void StartBackup(const QString& database, const QString& file, QObject* context,
                      JobFinished finished);
     // The same, waiting for the end. Throws DbError.
@@ -91,3 +105,7 @@ protected:
     // The stored spelling of the database; throws DbError when there is none.
     QString RequireDatabase(const QString& name);
 };
+
+// Starts a job that tells its end on a context object (start gets the context and the end) and
+// waits for that end in an event loop of its own. Throws the job's failure.
+void WaitForJob(const std::function<void(QObject* context, JobFinished finished)>& start);

@@ -1,6 +1,7 @@
 // Posting an inventory voucher.
 #include "inventory/InventoryPosting.h"
 
+#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -18,14 +19,14 @@
 
 namespace {
 
-// The number a box's text begins with (blanks before it passed over); 0 when none.
-int BoxNumber(const QString& text)
+// The number a box's text begins with (blanks before it passed over; 0 when none), as its int
+// column takes it: a number that does not fit is refused, never cut.
+int ColumnNumber(const QString& text, const QString& what)
 {
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    while (end < t.size() && t[end].isDigit() && end < 9)
-        ++end;
-    return end == 0 ? 0 : t.left(end).toInt();
+    const std::optional<qint64> number = TypedNumber(text, kIntColumnMost);
+    if (!number)
+        throw PostingRefused(NumberTooLargeMessage(what, kIntColumnMost));
+    return int(*number);
 }
 
 QString TextOrZero(const QString& text)
@@ -88,10 +89,10 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
     p.Head.PaidTo = v.ReferenceName;
     p.Head.AccountOf = GetCodeByName(session.MainConnection(), "Acc", "Accode", v.ReferenceName);
     // The purchase's boxes.
-    p.Head.PONo = BoxNumber(TextOrZero(v.PONo));
+    p.Head.PONo = ColumnNumber(v.PONo, kPurchaseOrderNumber);
     p.Head.PurBillNo = TextOrZero(v.BillNo);
     p.Head.BillDate = v.BillDate;
-    p.Head.DartaNo = BoxNumber(v.Darta);
+    p.Head.DartaNo = ColumnNumber(v.Darta, kDartaNumber);
     for (const InventoryLine& line : v.Lines)
         p.Codes.push_back(line.Code);
     p.EditedVoucherNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;

@@ -1,6 +1,8 @@
 // The checks before an inventory voucher is posted.
 #include "inventory/InventorySaveCheck.h"
 
+#include "core/TypedNumber.h"
+
 InputCheck CheckInventorySave(const InventorySaveInput& in)
 {
     if (in.LineCount < 1)
@@ -15,5 +17,9 @@ InputCheck CheckInventorySave(const InventorySaveInput& in)
     // The totals are paisa, so "equal when formatted 0.00" is plain equality.
     if (in.TotalDebit != in.TotalCredit)
         return InputCheck::Fail(kVoucherNotCompletedMessage, kInventoryAccountBox);
-    return InputCheck::Pass();
+    if (const InputCheck po = CheckTypedNumber(in.PONo, kIntColumnMost, kPurchaseOrderNumber,
+                                               kInventoryPurchaseOrderBox);
+        !po.Passed())
+        return po;
+    return CheckTypedNumber(in.Darta, kIntColumnMost, kDartaNumber, kInventoryDartaBox);
 }

@@ -12,6 +12,13 @@ inline const QString kInventoryAccountBox = QStringLiteral("txtParticulars");
 inline const QString kInventoryDateBox = QStringLiteral("txtdate");
 inline const QString kInventoryNarrationBox = QStringLiteral("TxtRemarks1");
 inline const QString kInventoryTypeBox = QStringLiteral("txtvtype1");
+inline const QString kInventoryPurchaseOrderBox = QStringLiteral("TxtPONo");
+inline const QString kInventoryDartaBox = QStringLiteral("TxtDarta");
+
+// What the purchase-order and registration (darta) numbers are called in the message of one
+// that does not fit its column (PONo, DartaNo: int).
+inline const QString kPurchaseOrderNumber = QStringLiteral("purchase order number");
+inline const QString kDartaNumber = QStringLiteral("Darta number");
 
 inline const QString kAddTransactionFirstMessage = QStringLiteral("Please, Add transaction first.");
 inline const QString kInvalidYearDateMessage = QStringLiteral("Invalid Date of the year entered.");
@@ -31,7 +38,10 @@ struct InventorySaveInput {
     QString Vtype;     // the type box
     Money TotalDebit;
     Money TotalCredit;
+    QString PONo;  // the purchase-order number box
+    QString Darta; // the registration number box
 };
 
-// Lines, date inside the year (compared as text), narration, type and balance, in that order.
+// Lines, date inside the year (compared as text), narration, type and balance, then a
+// purchase-order and a registration number that fit their columns, in that order.
 InputCheck CheckInventorySave(const InventorySaveInput& input);

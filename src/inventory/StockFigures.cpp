@@ -53,10 +53,10 @@ QHash<int, double> CodeNumbers(const QSqlDatabase& db, const QString& sql, const
     return result;
 }
 
-// The rate of each item's latest row among the purchase and opening rows that the condition
-// keeps: the latest date (a missing date is the earliest), of one date the last line. Picked
-// while reading rather than by a sort on the server, which no index serves and which costs the
-// embedded engine many times the reading.
+// The rate of each item's latest row among the purchase and opening rows that carry a quantity
+// and that the condition keeps: the latest date (a missing date is the earliest), of one date
+// the last line. Picked while reading rather than by a sort on the server, which no index
+// serves and which costs the embedded engine many times the reading.
 QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition, SqlParams params)
 {
     struct Latest {
@@ -70,7 +70,7 @@ QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition,
     QSqlQuery q = RunSql(db,
                          "SELECT Code, Date, Index_Rec, Rate FROM Master WHERE Vtype IN (?, ?) "
                          "AND " +
-                             condition,
+                             kCarriesQuantity + " AND " + condition,
                          params);
     while (NextRow(q)) {
         const Latest row{q.value(1).toString(), q.value(2).toLongLong(), Number(q.value(3))};
@@ -164,14 +164,16 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
             {period.Fyear, period.Month}};
 }
 
-// The rate of the item's latest purchase or opening line in the window: of the dated lines
-// the last by date and line, through the index backwards; else (read only then) of the lines
-// without a date the last, which LatestRates takes for the earliest. Null when there is none.
+// The rate of the item's latest purchase or opening line that carries a quantity in the
+// window: of the dated lines the last by date and line, through the index backwards; else
+// (read only then) of the lines without a date the last, which LatestRates takes for the
+// earliest. Null when there is none.
 SqlPiece LatestRate(const SqlPiece& window)
 {
     const auto line = [&] {
         return SqlPiece{"SELECT coalesce(m.Rate, 0) FROM Master m WHERE m.Code = a.Accode AND "
-                        "m.Vtype IN (?, ?) AND ",
+                        "m.Vtype IN (?, ?) AND m." +
+                            kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
     };

@@ -54,8 +54,9 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
 // earlier months. Items without such lines are missing.
 QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeriod& period);
 
-// The rate of each item's latest "Purchase" or "Opening Balance" line (of one date, the last
-// line), Null as 0: before the period (opening) or up to its end (closing).
+// The rate of each item's latest "Purchase" or "Opening Balance" line that carries a quantity
+// (kCarriesQuantity; of one date, the last line), Null as 0: before the period (opening) or up
+// to its end (closing).
 enum class RateCut { BeforePeriod, UpToPeriodEnd };
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
                                            RateCut cut);
@@ -68,8 +69,9 @@ QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QSt
 QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
                                                  int fyear);
 
-// The rate of each item's latest "Purchase" or "Opening Balance" line with a rate other than 0
-// up to the fiscal year; items without one are missing (their Acc.Prate stands instead).
+// The rate of each item's latest "Purchase" or "Opening Balance" line that carries a quantity,
+// with a rate other than 0, up to the fiscal year; items without one are missing (their
+// Acc.Prate stands instead).
 QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear);
 
 // The sums of the period's lines of the items of the class's ledgers.
@@ -97,9 +99,9 @@ struct ItemFigures {
 QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vector<int>& codes,
                                         const StockPeriod& period, const QString& closingDate);
 
-// Of each item, the rate of its latest "Purchase" or "Opening Balance" line before the period
-// (Opening) and up to its end (Closing), as ReadLatestPurchaseRates picks them; items without
-// such a line are missing.
+// Of each item, the rate of its latest "Purchase" or "Opening Balance" line that carries a
+// quantity before the period (Opening) and up to its end (Closing), as ReadLatestPurchaseRates
+// picks them; items without such a line are missing.
 struct PeriodRates {
     QHash<int, double> Opening, Closing;
 };

@@ -151,18 +151,21 @@ double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
 {
     return ScalarSql(db,
                      "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear < ? "
-                     "ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
+                     "AND " +
+                         kCarriesQuantity +
+                         " ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
                      {code, kPurchaseType, kOpeningBalanceType, currentFyear})
         .toDouble();
 }
 
 double GetLastPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
 {
-    const QVariant last =
-        ScalarSql(db,
-                  "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear <= ? "
-                  "AND Rate <> 0 ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
-                  {code, kPurchaseType, kOpeningBalanceType, currentFyear});
+    const QVariant last = ScalarSql(
+        db,
+        "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear <= ? "
+        "AND Rate <> 0 AND " +
+            kCarriesQuantity + " ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
+        {code, kPurchaseType, kOpeningBalanceType, currentFyear});
     if (last.isValid() && !last.isNull())
         return last.toDouble();
     return ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = ?", {code}).toDouble();

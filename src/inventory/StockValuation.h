@@ -30,6 +30,11 @@ struct BatchWindow {
 // The window as a condition on Master's columns, its values appended to params.
 QString BatchWindowSql(const BatchWindow& window, SqlParams& params);
 
+// The rows whose rate may stand for an item's purchase rate are those that carry a quantity:
+// a cancelled line keeps its row with quantity and rate 0 and never sets the rate, while
+// goods received free (a quantity at rate 0) do. Every rate read below keeps to it.
+inline const QString kCarriesQuantity = QStringLiteral("PQty <> 0");
+
 // The inflow batches in the window, of one item or of every item, ordered by item, date and
 // line (Index_Rec): what FifoHeldValue and FifoIssueCost walk (FirstItemBatches splits them).
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
@@ -70,10 +75,11 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
 // The opening stock of the final reports: CalcOpeningStock.
 double GetOpeningStockValue(const QSqlDatabase& db, int currentFyear, const QString& method);
 
-// The rate of the item's latest "Purchase" or "Opening Balance" row before currentFyear (a
-// zero rate as it stands); 0 when there is none.
+// The rate of the item's latest "Purchase" or "Opening Balance" row that carries a quantity
+// before currentFyear (a zero rate as it stands); 0 when there is none.
 double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear);
 
-// The rate of the item's latest "Purchase" or "Opening Balance" row with a rate other than 0
-// up to currentFyear; else the item's Acc.Prate (Null 0); 0 when the item does not exist.
+// The rate of the item's latest "Purchase" or "Opening Balance" row that carries a quantity,
+// with a rate other than 0, up to currentFyear; else the item's Acc.Prate (Null 0); 0 when the
+// item does not exist.
 double GetLastPurchaseRate(const QSqlDatabase& db, int code, int currentFyear);

@@ -127,7 +127,9 @@ Money DueInterest(const DueLoan& loan, double rate, const QString& date, int day
 {
     if (rate <= 0)
         return {};
-    const int days = DaysBetween(loan.PaidUpto, date) + (loan.PaidUpto == loan.LoanDate ? 1 : 0);
+    // Days paid ahead are no unpaid days: only a date after the paid-up-to date counts any.
+    const int unpaid = date > loan.PaidUpto ? DaysBetween(loan.PaidUpto, date) : 0;
+    const int days = unpaid + (loan.PaidUpto == loan.LoanDate ? 1 : 0);
     return Money::FromRupeesChecked(
         RoundHalfEven(days * loan.Balance.ToRupees() * rate / 100 / daysInYear, 0));
 }
@@ -140,7 +142,7 @@ double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QStri
     for (const OverdueInstalment& instalment : instalments) {
         const double rate = rates[size_t(std::clamp(k, 1, 4) - 1)];
         const QString start = lastLine >= instalment.Date ? lastLine : instalment.Date;
-        const int days = DaysBetween(start, date);
+        const int days = date > start ? DaysBetween(start, date) : 0;
         penalty += instalment.Amount.ToRupees() * rate / 100 * days / daysInYear;
         --k;
     }

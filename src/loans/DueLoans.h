@@ -51,13 +51,15 @@ std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, in
 
 // The interest due: days from the paid-up-to date to the date (one more when the paid-up-to
 // date is the loan date) on the balance at the rate over the days of the year, rounded to
-// whole rupees (halves to even); 0 at a rate of 0 or less.
+// whole rupees (halves to even); 0 at a rate of 0 or less. Interest paid up to the date or
+// beyond leaves no day to count.
 Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
 
 // The penalty due, unrounded: for each overdue instalment, oldest first with k from their
 // number down to 1, amount x rate(k) / 100 x days / days of the year, where rate(k) is the
 // fourth rate for k of 4 or more, else the k-th, and days run from the due date (or the loan's
-// last line, when that is on or after it) to the date, whichever is earlier.
+// last line, when that is on or after it) up to the date; a start on or after the date counts
+// no day.
 double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
                   const QString& date, const std::array<double, 4>& rates, int daysInYear);
 

@@ -47,10 +47,14 @@ Money GetAgeingLoan(const Session& session, int code, const QString& asOf, doubl
     if (state.LoanPaidUpto == NoDate || state.LoanPaidUpto.isEmpty())
         state.LoanPaidUpto = date;
     if (state.LoanPaidUpto != NoDate) {
-        // The count gives the two dates back earlier first: a paid-up-to date later than
-        // asOf becomes asOf.
-        QString until = asOf;
-        state.LoanInterestDays = CountBsDays(state.LoanPaidUpto, until);
+        if (state.LoanPaidUpto >= asOf) {
+            // Interest paid up to asOf or beyond leaves no unpaid day; the date becomes asOf.
+            state.LoanPaidUpto = asOf;
+            state.LoanInterestDays = 0;
+        } else {
+            QString until = asOf;
+            state.LoanInterestDays = CountBsDays(state.LoanPaidUpto, until);
+        }
     }
     return overdue;
 }

@@ -17,7 +17,8 @@ constexpr int kDisbursementCounter = 1;
 const QChar kDisbursementClass = 'B';
 } // namespace
 
-LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan)
+LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
+                          const DisbursementLoadProbe& afterFingerprint)
 {
     const QSqlDatabase& db = session.MainConnection();
     LoanDisbursement d;
@@ -26,25 +27,37 @@ LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan)
     d.Amount = loan.Amount;
     d.Date = loan.Date;
     d.ChequeNo = EmptyFieldMark;
-    const auto debits = RowsSql(db,
-                                "SELECT Date, Voucher_No, Debit, Fyear, Vno, ChequeNo, Status FROM "
-                                "Master WHERE Code = ? AND Debit > 0 ORDER BY Date, Index_Rec "
-                                "LIMIT 1",
-                                {loan.Code});
-    if (debits.empty()) {
-        d.VoucherNo = GetNextVoucherNo(session);
-        return d;
+    // The voucher first, then its fingerprint, then what is shown of it: a change committed
+    // before the values are read refuses the save instead of being overwritten by it.
+    std::vector<SqlRow> line;
+    while (line.empty()) {
+        const auto debits = RowsSql(db,
+                                    "SELECT Voucher_No, Fyear FROM Master WHERE Code = ? AND "
+                                    "Debit > 0 ORDER BY Date, Index_Rec LIMIT 1",
+                                    {loan.Code});
+        if (debits.empty()) {
+            d.VoucherNo = GetNextVoucherNo(session);
+            return d;
+        }
+        d.VoucherNo = debits.front().at(0).toInt();
+        d.Fyear = debits.front().at(1).toInt();
+        d.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, d.Fyear, d.VoucherNo);
+        if (afterFingerprint)
+            afterFingerprint();
+        // Empty when the voucher went meanwhile: the loan's disbursement is looked for again.
+        line = RowsSql(db,
+                       "SELECT Date, Debit, Vno, ChequeNo, Status FROM Master WHERE Code = ? AND "
+                       "Voucher_No = ? AND Fyear = ? AND Debit > 0 ORDER BY Date, Index_Rec "
+                       "LIMIT 1",
+                       {loan.Code, d.VoucherNo, d.Fyear});
     }
-    const SqlRow& r = debits.front();
+    const SqlRow& r = line.front();
     d.Mode = VoucherMode::Edit;
     d.Date = r.at(0).toString();
-    d.VoucherNo = r.at(1).toInt();
-    d.Amount = AmountOf(r.at(2));
-    d.Fyear = r.at(3).toInt();
-    d.Vno = r.at(4).toString();
-    d.ChequeNo = r.at(5).isNull() ? EmptyFieldMark : r.at(5).toString();
-    d.SaveAllowed = r.at(6).toString() == kLoanStatus && d.Fyear == session.CurrentFyear;
-    d.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, d.Fyear, d.VoucherNo);
+    d.Amount = AmountOf(r.at(1));
+    d.Vno = r.at(2).toString();
+    d.ChequeNo = r.at(3).isNull() ? EmptyFieldMark : r.at(3).toString();
+    d.SaveAllowed = r.at(4).toString() == kLoanStatus && d.Fyear == session.CurrentFyear;
     // The cash or bank account of the voucher (GetpaidBy), and its service-charge line.
     const auto paidBy =
         RowsSql(db,

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct Session;
@@ -49,8 +50,12 @@ struct LoanDisbursement {
 // LoadLoan: the account's earliest debit line of any year is the disbursement shown (Edit),
 // with its paying account and any service-charge line of its voucher; Save is allowed only
 // when that line is a disbursement (status Loan) of the current year. Without a debit line a
-// new disbursement of the set-up window's amount and date, numbered by a preview.
-LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan);
+// new disbursement of the set-up window's amount and date, numbered by a preview. The voucher
+// is found first, then its fingerprint read, then its values, as every loader reads them; the
+// probe runs between the fingerprint and the values (tests commit a change there).
+using DisbursementLoadProbe = std::function<void()>;
+LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
+                          const DisbursementLoadProbe& afterFingerprint = {});
 
 // Save's checks after the date box's own: the date in the current year, a paying account.
 InputCheck CheckDisbursementSave(const Session& session, const LoanDisbursement& d);

@@ -3,11 +3,11 @@
 
 #include "accounts/ChartNames.h"
 #include "app/FiscalYears.h"
+#include "core/TypedNumber.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "layout/FormatMask.h"
 #include "loans/LoanLookups.h"
 #include "text/BsCalendar.h"
 #include "text/EmptyFieldMark.h"
@@ -22,6 +22,9 @@ namespace {
 constexpr int kReceiptCounter = 1;
 const QChar kReceiptClass = 'A';
 const QString kDefaultRemark = QStringLiteral("ls:tf eÚQmfgL");
+// The receipt number is written to BillNo as a whole number, which the program reads back as
+// a 64-bit number.
+const QString kReceiptNumber = QStringLiteral("receipt number");
 
 int AccountNamed(const QSqlDatabase& db, const QString& name)
 {
@@ -58,7 +61,7 @@ InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v)
         return InputCheck::Fail(kSelectAccountMessage, "TxtName");
     if (v.Total <= Money())
         return InputCheck::Fail(kNoAmountMessage, "TxtPrincipal");
-    return InputCheck::Pass();
+    return CheckTypedNumber(v.ReceiptNo, kWholeNumberMost, kReceiptNumber, "TxtRno");
 }
 
 InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVoucher& v)
@@ -83,6 +86,9 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
         RefuseReadOnlyUser(session);
     if (v.Total != v.Principal + v.Interest + v.Penalty)
         throw PostingRefused(kReceiptUnbalancedMessage);
+    const std::optional<qint64> receiptNo = TypedNumber(v.ReceiptNo, kWholeNumberMost);
+    if (!receiptNo)
+        throw PostingRefused(NumberTooLargeMessage(kReceiptNumber, kWholeNumberMost));
     // The accounts of the lines, in the order the checks name them.
     const QSqlDatabase& db = session.MainConnection();
     const int interest = AccountNamed(db, InterestIncomeName);
@@ -135,7 +141,7 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
         };
         p.EditedSerial = [](const QSqlDatabase&, const StoredRow& stored) { return stored.Vno; };
     }
-    const QString billNo = QString::number(qint64(NumberOrZero(v.ReceiptNo)));
+    const QString billNo = QString::number(*receiptNo);
     p.Lines = [&](const LineAccounts& accounts) {
         for (MasterRow& row : rows) {
             row.AcType = accounts.at(*row.Code).AcType;

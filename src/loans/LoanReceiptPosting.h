@@ -35,7 +35,8 @@ struct LoanReceiptVoucher {
     RowsFingerprint LoadedRows;
 };
 
-// Save's checks before the date box's own check, and after it (the date in the current year,
+// Save's checks before the date box's own check (an account, an amount, a receipt number that
+// fits its column), and after it (the date in the current year,
 // the remarks, a new receipt's principal within the outstanding, the total equal to its parts,
 // the interest income account).
 InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v);
@@ -44,8 +45,9 @@ InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVouche
 // Posts the receipt under the posting lock: a new receipt is numbered with the next voucher
 // number and the next class A serial in plain digits (for the session's branch); an update
 // replaces the loaded receipt (only a receipt's lines, still as loaded) under its number and
-// serial. The user "Administrator" may not update. Throws PostingRefused (nothing written, the
-// lock free), PostingBusyError or DbError.
+// serial. The receipt number goes to BillNo as its whole number; one that does not fit is
+// refused. The user "Administrator" may not update. Throws PostingRefused (nothing written,
+// the lock free), PostingBusyError or DbError.
 SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v);
 
 // The year's receipts (their voucher numbers, ascending).

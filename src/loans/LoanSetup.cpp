@@ -9,10 +9,12 @@
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
 #include "loans/LoanLookups.h"
+#include "loans/LoanRefused.h"
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +60,18 @@ void WriteSchedule(const QSqlDatabase& db, int code, const std::vector<ScheduleR
                table + " AS r",
            params);
     RunSql(db, "UPDATE Amortization SET LDate = ? WHERE Accode = ?", {last, code});
+}
+
+// The terms that Process and Save both refuse, with Process's messages.
+InputCheck CheckScheduleTerms(const LoanSetupTerms& t)
+{
+    if (t.Rate <= 0 || t.Rate > kHighestLoanRate)
+        return InputCheck::Fail("Enter valid interest rate for the loan.", "txtRate");
+    if (t.Period <= 0)
+        return InputCheck::Fail("Enter Loan Payment period.", "txtYear");
+    if (t.Nop <= 0)
+        return InputCheck::Fail("Select number of payment per year.", "txtNOPPY");
+    return InputCheck::Pass();
 }
 
 std::vector<ScheduleRow> StoredSchedule(const SqlRow& r)
@@ -128,6 +142,14 @@ QString LeftPaymentsPerYear(const QString& text)
     return QStringLiteral("12");
 }
 
+LeftRateBox LeftRate(const QString& text)
+{
+    const double rate = NumberOrZero(text);
+    if (rate < 0 || rate > kHighestLoanRate)
+        return {TwoDecimals(0), true};
+    return {TwoDecimals(rate), false};
+}
+
 QString LeftPeriod(const QString& text)
 {
     return GeneralNumber(NumberOrZero(text));
@@ -149,13 +171,7 @@ InputCheck CheckProcess(const LoanSetupTerms& t)
         return InputCheck::Fail("Select Account Name from the list.", "TxtName");
     if (t.Loan.IsZero())
         return InputCheck::Fail("Enter Loan amount.", "txtLoan");
-    if (t.Rate == 0 || t.Rate > kHighestLoanRate)
-        return InputCheck::Fail("Enter valid interest rate for the loan.", "txtRate");
-    if (t.Period == 0)
-        return InputCheck::Fail("Enter Loan Payment period.", "txtYear");
-    if (t.Nop == 0)
-        return InputCheck::Fail("Select number of payment per year.", "txtNOPPY");
-    return InputCheck::Pass();
+    return CheckScheduleTerms(t);
 }
 
 PaymentProposal ProposePayment(const LoanSetupTerms& t)
@@ -247,6 +263,8 @@ InputCheck CheckSetupSave(const LoanSetupTerms& t)
         return InputCheck::Fail("Enter Loan.", "txtYear");
     if (t.Nop == 0)
         return InputCheck::Fail("Enter number of payment.", "txtNOPPY", PromptIcon::None);
+    if (const InputCheck terms = CheckScheduleTerms(t); !terms.Passed())
+        return terms;
     if (t.LoanType.trimmed().isEmpty())
         return InputCheck::Fail("Select Payment type from the list.", "cmbLT");
     if (t.FixedBy.trimmed().isEmpty())
@@ -256,7 +274,11 @@ InputCheck CheckSetupSave(const LoanSetupTerms& t)
 
 void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& t)
 {
+    if (const InputCheck check = CheckSetupSave(t); !check.Passed())
+        throw LoanRefused(check.Message);
     const std::vector<ScheduleRow> rows = SetupSchedule(t, ScheduleTypeOf(t.LoanType));
+    if (std::ranges::none_of(rows, [](const ScheduleRow& r) { return !r.tDate.isEmpty(); }))
+        throw LoanRefused(kNoInstalmentMessage);
     Transaction tx(db);
     // Whole numbers go into the whole-number columns, rounded as the schedule rounds them.
     const SqlParams terms{t.Start,

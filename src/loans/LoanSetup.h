@@ -45,6 +45,14 @@ LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms
 // The field rules of the boxes as the user leaves them.
 inline constexpr double kHighestLoanRate = 36;
 inline const QString kInvalidRateMessage = QStringLiteral("Oh ! Invalid interest rate.");
+// The rate box: its value with two decimals; a rate below 0 or above kHighestLoanRate is
+// refused (kInvalidRateMessage), and the box keeps none of it ("0.00", which Process and Save
+// refuse in turn).
+struct LeftRateBox {
+    QString Text;
+    bool Refused = false;
+};
+LeftRateBox LeftRate(const QString& text);
 // The payments a year that the list offers; any other number becomes 12.
 inline const QStringList kPaymentsPerYear = {"1", "2", "3", "4", "6", "12"};
 QString LeftPaymentsPerYear(const QString& text);
@@ -55,7 +63,9 @@ QString PeriodCaption(const QString& loanType);
 QString PaymentsCaption(const QString& loanType);
 
 // Process: its checks in order, then the payment proposed (whole rupees, halves to even) and
-// the number of payments; a loan with no type chosen is taken as "Monthly".
+// the number of payments; a loan with no type chosen is taken as "Monthly". Process and Save
+// both refuse terms that give no schedule: a rate of 0 or less or above kHighestLoanRate, a
+// period or a number of payments a year of 0 or less.
 InputCheck CheckProcess(const LoanSetupTerms& terms);
 struct PaymentProposal {
     QString LoanType;
@@ -89,13 +99,18 @@ inline bool IsInstalmentRow(const QStringList& row)
 }
 Money TotalInterest(const std::vector<ScheduleRow>& rows);
 
-// Save's checks in order (the date is checked by the date box after them).
+// Save's checks in order (the date is checked by the date box after them): its own messages
+// for a value of 0, Process's for the other terms that give no schedule.
 InputCheck CheckSetupSave(const LoanSetupTerms& terms);
 // Writes the terms (updating the account's row, or adding one), its schedule in place of the
 // stored one and the due date of its last instalment as LDate, in one transaction: a failure
-// leaves the old terms and schedule. The schedule is made before anything is written (a
-// refusal writes nothing). Throws LoanRefused or DbError.
+// leaves the old terms and schedule. Terms that Save's checks refuse, and terms whose schedule
+// has no instalment, are refused (LoanRefused) before anything is written. Throws LoanRefused
+// or DbError.
 void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& terms);
+inline const QString kNoInstalmentMessage =
+    QStringLiteral("These terms give no instalment: the Kista amount must be more than the "
+                   "interest of one period.");
 
 // Rebuilds the stored schedule of every set-up row, by account, each loan in a transaction of
 // its own. The first loan that fails stops the rebuild and is given with the failure's

@@ -1,6 +1,8 @@
 // The rules of the "Bill Records" frame.
 #include "vouchers/BillFrameChecks.h"
 
+#include "core/TypedNumber.h"
+
 #include <QStringList>
 
 namespace {
@@ -61,6 +63,11 @@ std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor)
 BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
                               const QString& cancelText)
 {
+    // Bill numbers go to BillRecord's int columns.
+    for (const auto& [text, box] : {std::pair{fromText, "TxtFrom"}, std::pair{toText, "TxtTo"}})
+        if (const InputCheck fits = CheckTypedNumber(text, kIntColumnMost, kBillNumber, box);
+            !fits.Passed())
+            return {std::nullopt, fits};
     const long long from = NumberOf(fromText);
     const long long to = NumberOf(toText);
     if (to - from > kMaxBillsAtOnce)

@@ -40,8 +40,9 @@ BillToResult BillToLeft(const QString& fromText, const QString& toText);
 std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor);
 
 // Enter in the Cancel box: the range that the three boxes make, or the refusal (the first that
-// applies: too many bills, To below From, a cancelled number outside the range). A refusal
-// with the To box named means the To box is emptied.
+// applies: a From or To number that does not fit its column, too many bills, To below From, a
+// cancelled number outside the range). A refusal with the To box named means the To box is
+// emptied.
 struct BillRangeEntry {
     std::optional<BillRange> Range;
     InputCheck Check;

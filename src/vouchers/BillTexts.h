@@ -11,6 +11,9 @@
 #include <vector>
 
 inline const QString kNoBills = QStringLiteral("0");
+// What a bill number is called in the message of one that does not fit its column (BillRecord
+// and the bill pads keep bill numbers in int columns).
+inline const QString kBillNumber = QStringLiteral("bill number");
 
 struct BillRange {
     qint64 First = 0;

@@ -2,6 +2,8 @@
 // other windows write, and the statuses that tell who wrote a voucher's rows.
 #pragma once
 
+#include "accounts/OpeningVoucher.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -22,10 +24,9 @@ inline const QStringList kInventoryTypes = {"Purchase", "Purchase Return", "Sale
                                             "Stock Journal"};
 inline const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
 
-// Statuses: who wrote the rows.
+// Statuses: who wrote the rows (the opening balances' kOpeningStatus comes with them).
 inline const QString kJournalStatus = QStringLiteral("JV");
 inline const QString kInventoryStatus = QStringLiteral("SP");
-inline const QString kOpeningStatus = QStringLiteral("OP");
 inline const QString kLoanStatus = QStringLiteral("Loan");
 inline const QString kLoanReceiptStatus = QStringLiteral("LoanR");
 

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,7 +59,11 @@ void BackUpAndWaitForTheClose(WindowHarness& windows, AutobackupWindow* w)
     w->CmdCancel->click(); // not while the backup runs
     EXPECT_EQ(windows.FindWindow("Autobackup"), w);
     QTRY_COMPARE_WITH_TIMEOUT(w->lblMSG->text(), QString("Backing up completed"), 60000);
+    // The shown panel squeezes none of the boxes above it.
+    EXPECT_GE(w->txtBLocation->height(), w->txtBLocation->minimumSizeHint().height());
     QTRY_VERIFY_WITH_TIMEOUT(windows.FindWindow("Autobackup") == nullptr, 5000);
+    // The confirmation outlasts the window.
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Backing up completed");
 }
 
 } // namespace
@@ -156,6 +161,34 @@ TEST(Autobackup, RefusesInTheOrderOfItsStepsAndKeepsAnOlderBackupUntilTheNewIsWh
     EXPECT_NE(FileContents(older), "an older backup");
     EXPECT_TRUE(FileContents(SideFilePath(older)).startsWith('"'));
     EXPECT_EQ(ModeOf(older), 0600u);
+}
+
+TEST(Autobackup, RefusesTheBooksOwnFileBeforeAskingToReplaceIt)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    NameTheDatabaseInCompany(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBackupCommands);
+    AutobackupWindow* w = OpenBackupWindow(windows);
+    ASSERT_NE(w, nullptr);
+    windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    // The office's own file on the embedded store; beside a PostgreSQL office, another's.
+    const QString books = DatabaseFilePath(
+        office.engine() == "sqlite" ? office.session().SqlDatabase : QString("Neighbour"));
+    if (office.engine() == "pg") {
+        ASSERT_TRUE(WriteFile(books, "another office's books"));
+    }
+    const QByteArray before = FileContents(books);
+    w->AskSaveFile = [&](const QString&) { return books; };
+    w->cmdBB_Click();
+
+    prompt.Answers = {true};
+    w->cmdBackup_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{kBackupIntoStoreMessage});
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdBB);
+    EXPECT_FALSE(w->IsBackingUp());
+    EXPECT_EQ(FileContents(books), before);
 }
 
 TEST(BackupOffer, OfferedWhileTodaysFileIsMissingAndNeverForTheHostedServer)

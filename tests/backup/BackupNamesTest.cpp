@@ -4,8 +4,10 @@
 #include "backup/DatabaseBackup.h"
 #include "backup/OnlineBackup.h"
 #include "core/AppFolder.h"
+#include "db/Connections.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -28,7 +30,11 @@ TEST(BackupNames, FilesAndFoldersAreNamedByTheirRules)
         {"/home/x/backup1", "/home/x/bac.LMD", "/home/x/"}, // no extension: four characters go
         {"/Jux.BAK", "/Jux.LMD", "/"},
         {"Jux.BAK", "Jux.LMD", ""}, // no folder at all
-        {"ab", ".LMD", ""},
+        // Names of four characters or fewer keep them all: the side file stays beside.
+        {"/home/x/bk/ab", "/home/x/bk/ab.LMD", "/home/x/bk/"},
+        {"/home/x/abcd", "/home/x/abcd.LMD", "/home/x/"},
+        {"/home/x/abcde", "/home/x/a.LMD", "/home/x/"},
+        {"ab", "ab.LMD", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SideFilePath(c.Path), c.SideFile) << c.Path;
@@ -45,9 +51,33 @@ TEST(BackupNames, CreateBackupChecksThePathAndTheDatabaseInTheirOrder)
     QDir(gone).removeRecursively();
     const QString fine = folder.path() + "/Jux.BAK";
 
-    EXPECT_EQ(CheckBackupFile("  ").Message, kNoBackupFileMessage);
-    EXPECT_EQ(CheckBackupFile("  ").Box, "cmdBB");
-    EXPECT_TRUE(CheckBackupFile(fine).Passed());
+    // Before the question on an existing file: no path, a file of the office databases'
+    // folder by any path, a name too long for the file system.
+    SetAppFolder(folder.path() + "/data");
+    const QString store = StoreFolder();
+    const QString books = DatabaseFilePath("Jux");
+    CreatePrivateFile(books);
+    const QString linked = folder.path() + "/books";
+    ASSERT_EQ(QFile::link(store, linked), true);
+    const struct {
+        QString Path;
+        QString Message;
+    } fileCases[] = {{"  ", kNoBackupFileMessage},
+                     {books, kBackupIntoStoreMessage},
+                     {books + "-wal", kBackupIntoStoreMessage},
+                     {store + "/Other.BAK", kBackupIntoStoreMessage},
+                     {store + "/../Books/Jux.db", kBackupIntoStoreMessage},
+                     {linked + "/Jux.db-shm", kBackupIntoStoreMessage},
+                     {folder.path() + '/' + QString(256, 'j'), kNameTooLongMessage},
+                     {folder.path() + '/' + QString(255, 'j'), {}},
+                     {fine, {}}};
+    for (const auto& c : fileCases) {
+        const InputCheck check = CheckBackupFile(c.Path);
+        EXPECT_EQ(check.Message, c.Message) << c.Path.toStdString();
+        EXPECT_EQ(check.Box, c.Message.isEmpty() ? QString() : "cmdBB") << c.Path.toStdString();
+    }
+    SetAppFolder({});
+
     const struct {
         QString Path;
         QString Database;

@@ -1,11 +1,14 @@
 // Two workstations on one voucher: every writer of a loaded voucher (the journal's and the
-// inventory window's edits, the change of a voucher's texts, the purchase order's update and
-// the three cancellations) is refused, writing nothing, when another workstation saved or
-// cancelled the voucher after it was loaded, and saves as before when nobody did.
+// inventory window's edits, the change of a voucher's texts, the purchase order's update, the
+// loan disbursement's edit and the cancellations) is refused, writing nothing, when another
+// workstation saved or cancelled the voucher after it was loaded, also while it loaded, and
+// saves as before when nobody did.
+#include "db/RecordHelpers.h"
 #include "inventory/InventoryChart.h"
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryPosting.h"
 #include "inventory/PurchaseOrders.h"
+#include "loans/LoanDisbursement.h"
 #include "support/OfficeFixture.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
@@ -26,7 +29,9 @@ using Save = std::function<void()>;
 // Loads the voucher (or order) of that number on a workstation, for one writer.
 using Load = std::function<Save(Session&, int number)>;
 
-enum class Kind { Journal, Inventory, Order };
+enum class Kind { Journal, Inventory, Order, Disbursement };
+
+constexpr int kCashBox = 9320; // a cash account, which pays the loans out
 
 int PostJournal(Session& s)
 {
@@ -108,6 +113,37 @@ Save OrderCancel(Session& s, int no)
     return [&s, no, rows = order.LoadedRows] { CancelPurchaseOrder(s, no, rows); };
 }
 
+// The loan that a disbursement voucher pays out: its first line's account.
+int LoanOf(Session& s, int no)
+{
+    return ScalarSql(s.MainConnection(),
+                     "SELECT Code FROM Master WHERE Voucher_No = ? AND Fyear = ? AND Rec_No = 1",
+                     {no, s.CurrentFyear})
+        .toInt();
+}
+
+LoanToDisburse Shown(int loan)
+{
+    return {loan, "Zq Loan " + QString::number(loan), Rs(1000), kBookDate};
+}
+
+Save DisbursementEdit(Session& s, int no)
+{
+    LoanDisbursement d = LoadLoan(s, Shown(LoanOf(s, no)));
+    d.Amount = Rs(900);
+    d.ChequeNo = "Edited on " + s.WorkstationId;
+    d.PaidBy = kCashBox; // also when the voucher went: paid out again
+    return [&s, d] { PostDisbursement(s, d); };
+}
+
+// The cancel window's way: the voucher's fingerprint as it stands, then the cancellation.
+Save VoucherCancelled(Session& s, int no)
+{
+    const RowsFingerprint rows =
+        ReadRowsFingerprint(s.MainConnection(), StoredRows::VoucherLines, s.CurrentFyear, no);
+    return [&s, c = VoucherCancellation{no, kBookDate, "0001", rows}] { CancelVoucher(s, c); };
+}
+
 struct Writer {
     const char* Name;
     Kind Of;
@@ -121,6 +157,7 @@ const Writer kWriters[] = {
     {"inventory cancel", Kind::Inventory, InventoryCancel},
     {"order update", Kind::Order, OrderUpdate},
     {"order cancel", Kind::Order, OrderCancel},
+    {"disbursement edit", Kind::Disbursement, DisbursementEdit},
 };
 
 // What another workstation does meanwhile: saves its own edit, or cancels.
@@ -138,13 +175,21 @@ Change ChangesOf(Kind kind)
         return {"inventory", InventoryEdit, InventoryCancel};
     case Kind::Order:
         return {"order", OrderUpdate, OrderCancel};
+    case Kind::Disbursement:
+        return {"disbursement", DisbursementEdit, VoucherCancelled};
     }
     return {};
 }
 
 class ConcurrentEdits : public ::testing::Test {
 protected:
-    ConcurrentEdits() { AddInventoryChart(office); }
+    ConcurrentEdits()
+    {
+        AddInventoryChart(office);
+        BookBuilder(office).Account(
+            kCashBox, GetCodeByName(office.Db(), "SubLedger", "SubCode", CashSubLedgerName),
+            "Zq Cash");
+    }
 
     int Create(Kind kind)
     {
@@ -155,8 +200,21 @@ protected:
             return PostInventoryVoucher(a, RicePurchase()).VoucherNo;
         case Kind::Order:
             return SaveOrder(a);
+        case Kind::Disbursement:
+            return Disburse();
         }
         return 0;
+    }
+    // A loan of its own, paid out in cash.
+    int Disburse()
+    {
+        const int loan = nextLoan_++;
+        BookBuilder(office).Account(
+            loan, GetCodeByName(office.Db(), "SubLedger", "SubCode", LoansGivenSubLedgerName),
+            Shown(loan).Name);
+        LoanDisbursement d = LoadLoan(a, Shown(loan));
+        d.PaidBy = kCashBox;
+        return PostDisbursement(a, d).VoucherNo;
     }
     // Everything a writer may write.
     std::vector<SqlRow> Everything() const
@@ -173,6 +231,7 @@ protected:
     OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
     Session& a = office.session();
     Session& b = office.OtherWorkstation("ws-b");
+    int nextLoan_ = 9400;
 };
 
 } // namespace
@@ -201,6 +260,24 @@ TEST_F(ConcurrentEdits, ASaveOrCancelMeanwhileRefusesTheSaveOfAnOlderCopy)
             EXPECT_NO_THROW(writer.Loads(b, number)());
         }
     }
+}
+
+// A change committed while the disbursement loads, between its fingerprint and the values it
+// shows, refuses the save of what was shown.
+TEST_F(ConcurrentEdits, AChangeWhileTheDisbursementLoadsRefusesItsSave)
+{
+    const int number = Create(Kind::Disbursement);
+    const Save meanwhile = DisbursementEdit(a, number);
+    LoanDisbursement shown = LoadLoan(b, Shown(LoanOf(b, number)), meanwhile);
+    shown.Amount = Rs(800);
+    const auto before = Everything();
+    try {
+        PostDisbursement(b, shown);
+        ADD_FAILURE() << "the change made meanwhile was overwritten";
+    } catch (const PostingRefused& refused) {
+        EXPECT_EQ(refused.Message(), kChangedElsewhereMessage);
+    }
+    EXPECT_EQ(Everything(), before);
 }
 
 TEST_F(ConcurrentEdits, AVoucherNobodyChangedSavesAsBefore)

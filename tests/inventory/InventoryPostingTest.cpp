@@ -281,6 +281,34 @@ TEST_F(InventoryPosting, ANegativeRateStaysOnItsLineButIsNoDefaultRate)
     EXPECT_DOUBLE_EQ(Rate("Srate", kRice).toDouble(), 15);
 }
 
+// The purchase-order and registration numbers go whole to their int columns, up to the
+// largest; a larger one is refused and nothing is written.
+TEST_F(InventoryPosting, HeaderNumbersFitTheirColumnsOrAreRefused)
+{
+    InventoryVoucher v = RicePurchase();
+    v.Darta = "2147483647";
+    Post(v);
+    EXPECT_EQ(ScalarSql(Db(), "SELECT max(DartaNo) FROM Master").toLongLong(), 2147483647);
+    const auto before = Everything();
+    const struct {
+        QString po, darta, message;
+    } cases[] = {
+        {"2147483648", "0", "A purchase order number may not be above 2147483647."},
+        {"0", "12345678901234567890", "A Darta number may not be above 2147483647."},
+    };
+    for (const auto& c : cases) {
+        v.PONo = c.po;
+        v.Darta = c.darta;
+        try {
+            Post(v);
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const PostingRefused& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(Everything(), before);
+    }
+}
+
 TEST_F(InventoryPosting, AQuantityOrRateThatIsNotANumberIsRefused)
 {
     const auto before = Everything();

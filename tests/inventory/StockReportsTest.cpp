@@ -217,6 +217,27 @@ TEST_F(StockBook, StockPositionForTheYearAndAMonthUnderBothMethods)
         EXPECT_TRUE(MatchesRows(Position(c.Month, c.Method), c.File)) << c.File;
 }
 
+// A cancelled purchase keeps its row with quantity, amount and rate 0. It sets no item's rate:
+// under "CMV" the position of the year and of a month, and the rate reads, are as without it.
+TEST_F(StockBook, ACancelledPurchaseSetsNoRate)
+{
+    const auto shown = [&] {
+        QStringList csv;
+        for (const QString& month : {QString(), kMonth})
+            csv << ReportCsv(StockReportHeadings(StockReportKind::Position),
+                             ReportRowList(Position(month, "CMV")));
+        return csv;
+    };
+    const QStringList before = shown();
+    // Rice cancelled after its purchases of either year, the table after its only one.
+    Move("Purchase", kLastYear, "2080/09/01", kRice, 0, 0, 0);
+    Move("Purchase", kThisYear, "2081/05/25", kRice, 0, 0, 0);
+    Move("Purchase", kThisYear, "2081/04/20", kTable, 0, 0, 0);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(GetPriorPurchaseRate(Db(), kRice, kThisYear), 50);
+    EXPECT_EQ(GetLastPurchaseRate(Db(), kRice, kThisYear), 56);
+}
+
 TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutItems)
 {
     const auto oils =

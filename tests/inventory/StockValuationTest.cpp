@@ -152,7 +152,8 @@ TEST(StockValuation, LastPurchaseRates)
     book.StockLine(21, "Opening Balance", Day("04÷01", 2079), 0, 10, 4);
     book.StockLine(21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
     book.StockLine(21, "Sales Return", Day("05÷01", 2080), 1, 5, 8); // not a purchase
-    book.StockLine(21, "Purchase", Day("04÷01"), 2, 1, 0);           // rate 0
+    book.StockLine(21, "Purchase", Day("06÷01", 2080), 1, 0, 0);     // cancelled: no quantity
+    book.StockLine(21, "Purchase", Day("04÷01"), 2, 1, 0);           // free goods: rate 0
     book.StockLine(21, "Purchase", Day("04÷01", 2082), 3, 1, 99);    // a later year
     Item(db, 22, true, QVariant());                                  // Null Prate
     Item(db, 25, true, 7.0);
@@ -164,8 +165,9 @@ TEST(StockValuation, LastPurchaseRates)
         double last;
     };
     const Case cases[] = {
-        {21, 2, 6, 6},   // year 2: its zero rate passed over, year 3 not reached
-        {21, 3, 0, 99},  // the zero rate of year 2 is the prior rate as it stands
+        {21, 2, 6, 6},   // year 2: its zero rate passed over, year 3 not reached; the
+                         // cancelled purchase of year 1 sets no rate
+        {21, 3, 0, 99},  // the free goods of year 2 give the prior rate as it stands
         {21, 1, 4, 6},   // the opening row is the only one before year 1
         {21, 4, 99, 99}, // the latest of all
         {22, 2, 0, 0},   // no rows, Null Prate

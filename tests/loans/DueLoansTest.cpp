@@ -3,11 +3,14 @@
 // paid, the interest (one more day from the loan date), the penalty's rate by k and its start
 // date, the reminder text.
 #include "loans/DueLoans.h"
+#include "loans/LoanDues.h"
 #include "loans/windows/LoansWindows.h"
 #include "loans/windows/PaymentScheduleWindow.h"
 
 #include "db/Session.h"
 #include "loans/LoanReportBook.h"
+#include "loans/LoanReportFigures.h"
+#include "loans/LoanState.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
@@ -97,8 +100,55 @@ TEST_F(LoanDuesBook, DuesOfALoan)
     EXPECT_EQ(hari.Penalty, Rs(82));   // 20000 x 10% x 15 / 365 = 82.19
 }
 
+// A member who paid ahead is owed nothing for the days already paid: no interest while the
+// interest is paid up to the date or beyond, and no penalty for days after the date, in the
+// dues, their printed details and the receipt window's proposal. Two loans of 36500 at 10 %,
+// each with an instalment of 10000 overdue since 2081÷07÷01: one paid interest on 2081÷08÷20
+// up to 2081÷09÷15, the other on 2081÷09÷05, both after the date. The first still owes the
+// penalty from its payment to the date: 10000 x 10 % x 10 / 365 = 27.40.
+TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
+{
+    constexpr int kPaidAhead = 208, kPaidLater = 209;
+    for (const int code : {kPaidAhead, kPaidLater}) {
+        book.Loan(code);
+        book.Disburse(code, "2081÷06÷01", 36500, code);
+        book.SetUp(code, 36500, 10, "2081÷06÷01", 10000);
+        Instalment(book, code, "2081÷07÷01", 10000);
+    }
+    book.Receive(kPaidAhead, "2081÷08÷20", 0, 100, "2081÷09÷15", 300);
+    book.Receive(kPaidLater, "2081÷09÷05", 0, 100, "2081÷09÷05", 301);
+
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    const struct {
+        int code;
+        QString penalty;
+    } cases[] = {{kPaidAhead, "27.00"}, {kPaidLater, "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const DueLoan* loan = Loan(loans, c.code);
+        ASSERT_NE(loan, nullptr);
+        Report report;
+        const LoanDuesRun run = BuildLoanDues(office.Db(), *loan, kAsOf, rates, 365, report);
+        EXPECT_EQ(run.Interest, Money());
+        EXPECT_EQ(PlainAmount(run.Penalty), c.penalty);
+        const QStringList rows = RowTexts(report);
+        EXPECT_EQ(rows[5], " |AofhM 10 k|=|0.00");
+        EXPECT_EQ(rows[6], " |xh{gfM |" + c.penalty);
+        EXPECT_EQ(LoanDueDetails(*loan, report.RowsOrNone()).Cells[3].split("\r\n").mid(4, 3),
+                  QStringList({"10000.00", "0.00", c.penalty}));
+
+        for (const VoucherMode mode : {VoucherMode::New, VoucherMode::Edit}) {
+            LoanState state;
+            const LoanDues dues = ComputeDues(office.session(), c.code, kAsOf, kAsOf, mode, state);
+            EXPECT_EQ(dues.InterestDue, Money());
+            EXPECT_EQ(dues.InterestDays, 0);
+            EXPECT_EQ(dues.ProposedTotal(), dues.Ageing);
+        }
+    }
+}
+
 // The rate by k, oldest first from the number of overdue instalments down to 1, and a start
-// after the date counting the days back to it.
+// on or after the date counting no day.
 TEST(LoanDuesPenalty, RateByKAndStartDate)
 {
     const std::array<double, 4> rates{1, 2, 3, 4};
@@ -117,7 +167,8 @@ TEST(LoanDuesPenalty, RateByKAndStartDate)
         {"five: 4, 4, 3, 2, 1", five, "", "2081÷08÷11", (40 + 36 + 24 + 14 + 6) / 10.0},
         {"one: the first rate", {five[0]}, "", "2081÷08÷11", 1.0},
         {"a last line after the due date starts there", {five[0]}, "2081÷08÷06", "2081÷08÷11", 0.5},
-        {"a start after the date counts back to it", {five[4]}, "2081÷08÷15", "2081÷08÷11", 0.4},
+        {"a start after the date counts no day", {five[4]}, "2081÷08÷15", "2081÷08÷11", 0.0},
+        {"a start on the date counts no day", {five[4]}, "2081÷08÷11", "2081÷08÷11", 0.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(DuePenalty(c.instalments, c.lastLine, c.date, rates, 365), c.penalty, 1e-9)

@@ -70,14 +70,11 @@ TEST(LoanAgeing, WhatTheCallLeavesInTheState)
     EXPECT_EQ(state.LoanDisbursed, Rs(12000));
     EXPECT_EQ(state.LoanRepaid, Money());
 
-    // Paid up to a date after the as-of date: that date becomes the as-of date, the days run
-    // between the two, and the caller's date stays.
+    // Paid up to a date after the as-of date: that date becomes the as-of date, and no day is
+    // unpaid (the days paid ahead are no interest days).
     EXPECT_EQ(GetAgeingLoan(office.session(), paidAhead, asOf, 12, state), Money());
-    EXPECT_EQ(asOf, "2079÷02÷20");
     EXPECT_EQ(state.LoanPaidUpto, asOf);
-    from = asOf;
-    to = "2079÷05÷15";
-    EXPECT_EQ(state.LoanInterestDays, CountBsDays(from, to));
+    EXPECT_EQ(state.LoanInterestDays, 0);
     EXPECT_EQ(state.LoanRepaid, Rs(1500));
 
     // No set-up row: 0, and the state as it was.

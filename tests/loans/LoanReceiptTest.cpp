@@ -125,6 +125,8 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
     LoanReceiptVoucher adminUpdate = Receipt(500, 0, 0);
     adminUpdate.Mode = VoucherMode::Edit;
     adminUpdate.VoucherNo = 2;
+    LoanReceiptVoucher longNumber = Receipt(500, 0, 0);
+    longNumber.ReceiptNo = "12345678901234567890";
     const Case cases[] = {
         {"no interest income account", InterestIncomeName, Receipt(500, 0, 0),
          "Interest Income account not opened."},
@@ -133,6 +135,8 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
         {"no cash account picked and none named", CashSubLedgerName, Receipt(500, 0, 0),
          "Cash A/C not opened."},
         {"a total other than its parts", "", unbalanced, kReceiptUnbalancedMessage},
+        {"a receipt number that BillNo cannot hold", "", longNumber,
+         "A receipt number may not be above 9223372036854775807."},
     };
     const int before = Count("SELECT count(*) FROM Master");
     for (const Case& c : cases) {
@@ -170,6 +174,17 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
     v.Code = kLoan;
     v.Total = Money();
     EXPECT_EQ(CheckReceiptBeforeDate(v).Message, kNoAmountMessage);
+}
+
+// The receipt number goes to BillNo as typed, up to the largest 64-bit number.
+TEST_F(LoanReceiptTest, TheReceiptNumberIsWrittenAsTyped)
+{
+    Session& s = office.session();
+    LoanReceiptVoucher v = Receipt(500, 0, 0);
+    v.ReceiptNo = "9223372036854775807";
+    EXPECT_EQ(LoadRecord(s, PostReceipt(s, v).VoucherNo).ReceiptNo, "9223372036854775807");
+    v.ReceiptNo = "";
+    EXPECT_EQ(LoadRecord(s, PostReceipt(s, v).VoucherNo).ReceiptNo, "0");
 }
 
 TEST_F(LoanReceiptTest, LoadedUpdatedAndDeleted)

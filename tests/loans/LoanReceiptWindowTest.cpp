@@ -104,6 +104,12 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     w->SaveClicked();
     EXPECT_EQ(prompt.Shown.value(0), "Enter text as remarks.");
     Type(w->TxtRemarks, "ls:tf eÚQmfgL");
+    // A receipt number that its column cannot hold is refused in its box.
+    Type(w->TxtRno, "12345678901234567890");
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown.value(1), "A receipt number may not be above 9223372036854775807.");
+    EXPECT_EQ(w->focusWidget(), w->TxtRno);
+    prompt.Shown.removeLast();
     Type(w->TxtRno, "15");
     w->CashBankChosen(w->TxtCashBank->findText(CashSubLedgerName));
     EXPECT_EQ(w->LblCashBank->text(), "101");

@@ -115,11 +115,22 @@ TEST(LoanSetupRules, ChecksInTheirOrder)
          "Enter Loan Amount.", "txtLoan"},
         {"rate 0", [](LoanSetupTerms& t) { t.Rate = 0; }, "Enter valid interest rate for the loan.",
          "Enter Enterest rate per annum.", "txtRate"},
-        {"rate 36.01: Save refuses only 0", [](LoanSetupTerms& t) { t.Rate = 36.01; },
-         "Enter valid interest rate for the loan.", "", ""},
+        {"rate 36.01", [](LoanSetupTerms& t) { t.Rate = 36.01; },
+         "Enter valid interest rate for the loan.", "Enter valid interest rate for the loan.",
+         "txtRate"},
+        {"rate 100", [](LoanSetupTerms& t) { t.Rate = 100; },
+         "Enter valid interest rate for the loan.", "Enter valid interest rate for the loan.",
+         "txtRate"},
+        {"rate -5", [](LoanSetupTerms& t) { t.Rate = -5; },
+         "Enter valid interest rate for the loan.", "Enter valid interest rate for the loan.",
+         "txtRate"},
         {"rate 36 passes", [](LoanSetupTerms& t) { t.Rate = 36; }, "", "", ""},
         {"no period", [](LoanSetupTerms& t) { t.Period = 0; }, "Enter Loan Payment period.",
          "Enter Loan.", "txtYear"},
+        {"period -12", [](LoanSetupTerms& t) { t.Period = -12; }, "Enter Loan Payment period.",
+         "Enter Loan Payment period.", "txtYear"},
+        {"payments a year -1", [](LoanSetupTerms& t) { t.Nop = -1; },
+         "Select number of payment per year.", "Select number of payment per year.", "txtNOPPY"},
         {"no payments a year", [](LoanSetupTerms& t) { t.Nop = 0; },
          "Select number of payment per year.", "Enter number of payment.", "txtNOPPY"},
         {"no type: Process takes monthly", [](LoanSetupTerms& t) { t.LoanType = ""; }, "",
@@ -146,6 +157,15 @@ TEST(LoanSetupRules, FieldRulesAndTheListing)
     EXPECT_EQ(LeftPaymentsPerYear("5"), "12");
     EXPECT_EQ(LeftPaymentsPerYear("06"), "6");
     EXPECT_EQ(LeftPaymentsPerYear(""), "12");
+    const struct {
+        QString typed, left;
+        bool refused;
+    } rates[] = {{"36", "36.00", false},  {"12.5", "12.50", false}, {"", "0.00", false},
+                 {"36.01", "0.00", true}, {"100", "0.00", true},    {"-5", "0.00", true}};
+    for (const auto& r : rates) {
+        EXPECT_EQ(LeftRate(r.typed).Text, r.left) << r.typed.toStdString();
+        EXPECT_EQ(LeftRate(r.typed).Refused, r.refused) << r.typed.toStdString();
+    }
     EXPECT_EQ(LeftPeriod("02"), "2");
     EXPECT_EQ(LeftPeriod(""), "0");
     EXPECT_EQ(PeriodCaption("Monthly"), "Loan Period in Month");

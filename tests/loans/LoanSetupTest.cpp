@@ -134,6 +134,60 @@ TEST(LoanSetup, SaveWritesTermsScheduleAndExpiryTogether)
               2000);
 }
 
+// Terms that give no schedule are refused at Save, whether the loan has terms stored or not,
+// and nothing is written: a rate of 100 or below 0, a negative period (with the negative
+// payment and count that Process would propose for it), an instalment that never covers the
+// interest.
+TEST(LoanSetup, TermsThatGiveNoScheduleWriteNothing)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const QSqlDatabase db = office.Db();
+    const int stored = book.Loan(301);
+    const int fresh = book.Loan(302);
+    SaveLoanSetup(db, Monthly(stored, 3000, 1000, "2081÷04÷01"));
+    const QString before = Stored(db, stored);
+    const struct {
+        const char* why;
+        void (*change)(LoanSetupTerms&);
+        QString message;
+    } cases[] = {
+        {"rate 100", [](LoanSetupTerms& t) { t.Rate = 100; },
+         "Enter valid interest rate for the loan."},
+        {"rate -5", [](LoanSetupTerms& t) { t.Rate = -5; },
+         "Enter valid interest rate for the loan."},
+        {"period -12",
+         [](LoanSetupTerms& t) {
+             t.FixedBy = kFixedByInstalment;
+             t.Period = -12;
+             const PaymentProposal p = ProposePayment(t);
+             t.Payment = p.Payment;
+             t.Count = p.Count;
+         },
+         "Enter Loan Payment period."},
+        {"an instalment below a month's interest of 30",
+         [](LoanSetupTerms& t) {
+             t.FixedBy = kFixedByInstalment;
+             t.Payment = Rs(30);
+         },
+         kNoInstalmentMessage},
+    };
+    for (const auto& c : cases)
+        for (const int code : {stored, fresh}) {
+            SCOPED_TRACE(std::string(c.why) + " on loan " + std::to_string(code));
+            LoanSetupTerms t = Monthly(code, 3000, 1000, "2081÷05÷01");
+            c.change(t);
+            try {
+                SaveLoanSetup(db, t);
+                ADD_FAILURE() << "saved";
+            } catch (const LoanRefused& refused) {
+                EXPECT_EQ(refused.Message(), c.message);
+            }
+            EXPECT_EQ(Stored(db, stored), before);
+            EXPECT_EQ(Stored(db, fresh), "");
+        }
+}
+
 TEST(LoanSetup, RebuildStopsAtTheLoanThatFailsAndKeepsThoseBefore)
 {
     OfficeFixture office;
@@ -158,6 +212,30 @@ TEST(LoanSetup, RebuildStopsAtTheLoanThatFailsAndKeepsThoseBefore)
     RunSql(db, "UPDATE Amortization SET Payment = 1000 WHERE Accode = 302");
     EXPECT_FALSE(RebuildAllSchedules(db));
     EXPECT_EQ(Stored(db, 303), "2000/1000/2081÷08÷01/3 | 1 2081÷07÷01 1000 | 2 2081÷08÷01 0");
+}
+
+// The rate box tells a refused rate and keeps none of it: Save then refuses the terms.
+TEST(LoanSetupWindow, TheRateBoxKeepsNoRefusedRate)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    w->NameTyped("12");
+    w->NameEntered();
+    w->txtYear->setText("12");
+    w->txtNOPPY->setEditText("1");
+    w->txtKista->setText("1000.00");
+    w->txtRate->setText("100");
+    w->RateLeft();
+    EXPECT_EQ(prompt.Shown, QStringList{kInvalidRateMessage});
+    EXPECT_EQ(w->txtRate->text(), "0.00");
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown.last(), "Enter Enterest rate per annum.");
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM Amortization").toInt(), 0);
 }
 
 TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)

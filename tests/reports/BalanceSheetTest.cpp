@@ -6,6 +6,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "inventory/InventoryKinds.h"
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalBook.h"
@@ -120,6 +121,38 @@ TEST(BalanceSheet, ResultEqualsTheIncomeStatementsWithoutStockJournal)
         EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), AmountText(r)) << method.toStdString();
         EXPECT_EQ(CellOf(statement, "gfkmf lx;fa", 3), AmountText(r)) << method.toStdString();
     }
+}
+
+// A cancelled purchase keeps its row with quantity, amount and rate 0. It sets no rate: the
+// balance sheet and the income statement are as without one, under both methods (the closing
+// stock at the latest rate 108 under "CMV", the opening at the prior rate under "CV").
+TEST(BalanceSheet, ACancelledPurchaseSetsNoRate)
+{
+    OfficeFixture office;
+    WriteStockBook(office);
+    const QSqlDatabase db = office.Db();
+    const FinalPeriod year = WholeYear(office.session());
+    const auto reports = [&] {
+        QStringList csv;
+        for (const QString method : {"CMV", "CV"}) {
+            Report sheet, statement;
+            BuildBSLedger(db, {.Period = year, .ValuationMethod = method}, sheet);
+            BuildPLLedger(
+                db, {.Period = year, .FromDate = BsDay(2081, 4, 1), .ValuationMethod = method},
+                statement);
+            csv << ReportCsv(sheet.Headings(), sheet.RowsOrNone())
+                << ReportCsv(statement.Headings(), statement.RowsOrNone());
+        }
+        return csv;
+    };
+    const QStringList before = reports();
+    BookBuilder book(office);
+    book.StockLine(StockBook::kItem, kPurchaseType, BsDay(2080, 9, 1), 1, 0, 0);
+    book.StockLine(StockBook::kItem, kPurchaseType, BsDay(2081, 11, 1), 2, 0, 0);
+    EXPECT_EQ(reports(), before);
+    Report sheet;
+    BuildBSLedger(db, {.Period = year, .ValuationMethod = "CMV"}, sheet);
+    EXPECT_EQ(CellOf(sheet, kClosingStock, 3), "108.00");
 }
 
 // The balancing rows at ledger level: none when the totals agree before balancing, even with

@@ -116,6 +116,19 @@ TEST(StoreReport, AccountLevelByLatestRate)
     EXPECT_EQ(report.RowsOrNone().Code(8), kRice);
 }
 
+// A cancelled purchase keeps its row with quantity, amount and rate 0. It sets no rate: under
+// "CMV" rice keeps its rate before May (25) and at its end (30), before or in the range.
+TEST(StoreReport, ACancelledPurchaseSetsNoRate)
+{
+    OfficeFixture office;
+    WriteStoreBook(office);
+    const QStringList before = Lines(Build(office, PeriodLevel::Account, "CMV"));
+    BookBuilder book(office);
+    StockRow(book, kRice, kPurchaseType, BsDay(2081, 4, 25), kCurrentYear, 0, 0, 0, 0, 0);
+    StockRow(book, kRice, kPurchaseType, BsDay(2081, 5, 28), kCurrentYear, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Lines(Build(office, PeriodLevel::Account, "CMV")), before);
+}
+
 // First in, first out: rice's 15 before May are 5 of the first batch at 20 and 10 at 25
 // (350); its 13 at the end 9 at 25 and 4 at 30 (345). O 900, B 1005: a difference of -85.
 // At sub-ledger level the end balances keep their sign and the report total's marker compares

@@ -7,6 +7,7 @@
 #include "db/Session.h"
 #include "text/BsCalendar.h"
 #include "widgets/FormControls.h"
+#include "widgets/WindowHost.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,7 +18,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,6 +50,11 @@ AutobackupWindow::AutobackupWindow(Session& session, WindowHost* frame)
     lblMSG = NamedLabel(Picture1, {}, "lblMSG");
     auto* message = new QHBoxLayout(Picture1);
     message->addWidget(lblMSG);
+    // The window is sized with the panel's room from the start, so that showing the panel
+    // squeezes nothing.
+    QSizePolicy keepRoom = Picture1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Picture1->setSizePolicy(keepRoom);
     Picture1->hide();
 
     auto* frameBox = new QGroupBox("Backing up database", this);
@@ -138,11 +146,18 @@ void AutobackupWindow::BackupFinished(std::exception_ptr failure)
         return;
     }
     ApplyMode(Mode::Completed);
+    ConfirmInStatusBar();
     QTimer::singleShot(kCompletedPauseMs, this, [this] {
         ApplyMode(Mode::Ready);
         CmdCancel->setText("Close");
         CloseWindow();
     });
+}
+
+void AutobackupWindow::ConfirmInStatusBar()
+{
+    if (auto* frame = frame_ ? qobject_cast<QMainWindow*>(frame_->HostWidget()) : nullptr)
+        frame->statusBar()->showMessage(kCompletedMessage, kConfirmationMs);
 }
 
 void AutobackupWindow::ApplyMode(Mode mode)

@@ -1,7 +1,8 @@
 // The backup window: the office database into a file of the user's choice (proposed: today's
 // file in the data folder's "Data" folder) with its side file. The backup runs while the
 // program goes on; the window keeps both buttons disabled and shows its message meanwhile,
-// and closes itself a moment after the backup is done.
+// and closes itself a moment after the backup is done, its "Backing up completed" staying a
+// while longer in the frame's status bar.
 #pragma once
 
 #include "widgets/WorkingWindow.h"
@@ -43,8 +44,9 @@ public:
     QFrame* Picture1;
     QLabel* lblMSG;
 
-    // How long "Backing up completed" stays before the window closes.
+    // How long "Backing up completed" stays before the window closes, and in the status bar.
     static constexpr int kCompletedPauseMs = 1000;
+    static constexpr int kConfirmationMs = 10000;
 
 protected:
     // Not while the backup runs: its end has to find the window.
@@ -54,6 +56,7 @@ private:
     enum class Mode { Ready, BackingUp, Completed };
     void ApplyMode(Mode mode);
     void BackupFinished(std::exception_ptr failure);
+    void ConfirmInStatusBar();
 
     Mode mode_ = Mode::Ready;
 };

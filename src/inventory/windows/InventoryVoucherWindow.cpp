@@ -2,6 +2,7 @@
 #include "inventory/windows/InventoryVoucherWindow.h"
 
 #include "core/NumberedError.h"
+#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
@@ -433,7 +434,9 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
     } else if (control == TxtBillDate) {
         NormalizeDateBox(*TxtBillDate);
     } else if (control == TxtDarta) {
-        TxtDarta->setText(QString::number(qint64(NumberOrZero(TxtDarta->text()))));
+        // A number too large for its column stays as typed, for Save to refuse.
+        if (const std::optional<qint64> darta = TypedNumber(TxtDarta->text(), kIntColumnMost))
+            TxtDarta->setText(QString::number(*darta));
     } else if (control == TxtCustomer) {
         LstCustomer->hide();
         Run([this] {
@@ -505,11 +508,14 @@ bool InventoryVoucherWindow::MayClose()
 
 void InventoryVoucherWindow::PurchaseOrderLeft()
 {
-    const int po = int(NumberOrZero(TxtPONo->text()));
+    const QString typed = TxtPONo->text();
+    const int po = int(TypedNumber(typed, kIntColumnMost).value_or(0));
     TxtPONo->setText(QString::number(po));
-    const InputCheck check =
-        CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
-                           mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0);
+    InputCheck check =
+        CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
+    if (check.Passed())
+        check = CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
+                                   mode_ == VoucherMode::Edit ? loadedVoucherNo_ : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);
         TxtPONo->setText("0");
@@ -720,7 +726,9 @@ void InventoryVoucherWindow::SaveVoucher()
                                    TxtRemarks1->text(),
                                    txtvtype1->currentText(),
                                    totals.Debit,
-                                   totals.Credit};
+                                   totals.Credit,
+                                   TxtPONo->text(),
+                                   TxtDarta->text()};
     if (ShowFailedCheck(this, CheckInventorySave(input)))
         return;
     std::optional<SavedVoucher> posted;

@@ -348,9 +348,9 @@ void AmortizationWindow::LoanTypeLeft()
 
 void AmortizationWindow::RateLeft()
 {
-    const double rate = NumberOrZero(txtRate->text());
-    txtRate->setText(TwoDecimals(rate));
-    if (rate > kHighestLoanRate) {
+    const LeftRateBox left = LeftRate(txtRate->text());
+    txtRate->setText(left.Text);
+    if (left.Refused) {
         ShowMessage(kInvalidRateMessage);
         txtRate->setFocus();
     }

@@ -40,6 +40,8 @@ public:
     void NameTyped(const QString& text);
     void NameEntered();
     void NameLeft();
+    // The rate box left: a refused rate is told (kInvalidRateMessage) and not kept.
+    void RateLeft();
     // Loads the terms of the account (LoadLData).
     void LoadLoan(int code);
 
@@ -98,7 +100,6 @@ private:
     void ShowTerms(const LoanSetupTerms& terms);
     void LoanTypeChosen();
     void LoanTypeLeft();
-    void RateLeft();
     // Show: the listing rebuilt from the boxes; false when a check stopped it.
     bool ListSchedule();
     void ClearListing();

@@ -22,6 +22,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/ShowInputCheck.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -572,9 +573,9 @@ void JournalWindow::EnterBillRange()
     const BillRangeEntry entry =
         ::EnterBillRange(TxtFrom->text(), TxtTo->text(), TxtCancel->text());
     if (!entry.Check.Passed()) {
-        ShowMessage(entry.Check.Message, entry.Check.Icon);
         if (entry.Check.Box == "TxtTo")
             TxtTo->clear();
+        ShowFailedCheck(this, entry.Check);
         return;
     }
     AddBillRow(*entry.Range, billRowEditing_ ? editBillItem_ : nullptr);

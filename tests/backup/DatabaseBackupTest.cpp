@@ -1,0 +1,142 @@
+// BackupDatabase on the run's engine: never into the folder of the embedded store's books,
+// whatever path leads there; the side file beside its backup; names as long as the file system
+// allows, and no longer.
+#include "backup/DatabaseBackup.h"
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Server.h"
+#include "db/Sql.h"
+#include "support/BookBuilder.h"
+#include "support/OfficeFixture.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// Runs BackupDatabase on the office to its end: the message of its failure, or empty when
+// the backup was made.
+QString BackupFailure(Session& session, const QString& file)
+{
+    try {
+        WaitForJob([&](QObject* context, JobFinished finished) {
+            BackupDatabase(session, file, session.SqlDatabase, context, std::move(finished));
+        });
+    } catch (const DbError& e) {
+        return e.Description();
+    }
+    return {};
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Settings of the embedded store's database.
+ConnectionSettings StoreSettings(const QString& database)
+{
+    return {QStringLiteral("."), {}, {}, database};
+}
+
+} // namespace
+
+TEST(DatabaseBackup, NeverWritesIntoTheFolderOfTheBooks)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    BookBuilder book(office);
+    // The books guarded: the office's own file on the embedded store; with a PostgreSQL office,
+    // another office kept in the workstation's store. Both are open and written, so their -wal
+    // and -shm files are there.
+    QString storeDatabase = s.SqlDatabase;
+    QSqlDatabase books = office.Db();
+    if (office.engine() == "pg") {
+        storeDatabase = "Neighbour";
+        CreatePrivateFile(DatabaseFilePath(storeDatabase));
+        books = OpenOfficeConnection("neighbour", StoreSettings(storeDatabase));
+        ExecSql(books, "CREATE TABLE Master (Debit double precision)");
+    }
+    const auto post = [&] {
+        if (office.engine() == "pg")
+            RunSql(books, "INSERT INTO Master (Debit) VALUES (500)");
+        else
+            book.Voucher({.VoucherNo = 2}, {{11, 500, 0}, {21, 0, 500}});
+    };
+    post();
+    const QString store = StoreFolder();
+    const QString file = DatabaseFilePath(storeDatabase);
+    const QString name = QFileInfo(file).fileName();
+    ASSERT_TRUE(QFileInfo::exists(file + "-wal"));
+    const QStringList storeFiles = FilesIn(store);
+
+    const QString linkedFile = office.Folder() + "/Linked.BAK";
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(file).constData(), QFile::encodeName(linkedFile).constData()),
+        0);
+    const QString linkedFolder = office.Folder() + "/books";
+    ASSERT_EQ(::symlink(QFile::encodeName(store).constData(),
+                        QFile::encodeName(linkedFolder).constData()),
+              0);
+    for (const QString& target :
+         {file, file + "-wal", file + "-shm", store + "/Backup.db", store + "/Office.BAK",
+          store + "/../" + QFileInfo(store).fileName() + '/' + name, store + "/./" + name,
+          linkedFile, linkedFolder + '/' + name + "-wal", linkedFolder + "/Office.BAK"}) {
+        EXPECT_EQ(BackupFailure(s, target), kBackupIntoStoreMessage) << target.toStdString();
+    }
+    EXPECT_EQ(FilesIn(store), storeFiles);
+
+    // The books take the next posting and hold together, as a new connection reads them.
+    post();
+    const QSqlDatabase reader = OpenOfficeConnection("reader", StoreSettings(storeDatabase));
+    EXPECT_EQ(ScalarSql(reader, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(ScalarSql(reader, "SELECT sum(Debit) FROM Master").toDouble(), 1000.0);
+    CloseConnection("reader");
+    CloseConnection("neighbour");
+}
+
+TEST(DatabaseBackup, KeepsTheSideFileBesideTheBackupWhateverTheNameLength)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    // A deep folder: with the longest names the paths pass 512 bytes, more than SQLite opens.
+    const QString parent = office.Folder() + '/' + QString(240, 'd');
+    const QString folder = parent + "/bk";
+    QDir().mkpath(folder);
+    // A file of the name that a short backup's side file once took in the parent folder.
+    ASSERT_TRUE(WriteFile(parent + "/b.LMD", "not a side file"));
+
+    const struct {
+        QString Name;
+        QString SideFile;
+    } cases[] = {
+        {"ab", "ab.LMD"},
+        {"abcd", "abcd.LMD"},
+        {"Office1.BAK", "Office1.LMD"},
+        {QString(246, 'x') + ".BAK", QString(246, 'x') + ".LMD"},
+        {QString(251, 'y') + ".BAK", QString(251, 'y') + ".LMD"}, // 255: the longest name
+    };
+    QStringList written;
+    for (const auto& c : cases) {
+        ASSERT_EQ(BackupFailure(s, folder + '/' + c.Name), QString()) << c.Name.toStdString();
+        EXPECT_TRUE(FileContents(folder + '/' + c.SideFile).startsWith('"'))
+            << c.Name.toStdString();
+        written << c.Name << c.SideFile;
+    }
+    written.sort();
+    EXPECT_EQ(FilesIn(folder), written); // no part file left behind
+    EXPECT_EQ(FileContents(parent + "/b.LMD"), "not a side file");
+
+    // A name longer than the file system holds, in characters or in the bytes of its letters.
+    for (const QString& name : {QString(252, 'z') + ".BAK", QString(86, QChar(0x092C))}) {
+        EXPECT_EQ(BackupFailure(s, folder + '/' + name), kNameTooLongMessage) << name.toStdString();
+    }
+    EXPECT_EQ(FilesIn(folder), written);
+}
