@@ -196,6 +196,14 @@ struct Report {
     int LineCount = 0;
     // The budgets its lines are measured against (the budget reports).
     Money Budget = {};
+    // A text the window gives on besides the rows (the loan dues' reminder to the member).
+    QString Note = {};
+    // Where the print differs from the list (the day book): the records it takes instead of the
+    // rows, a subtotal of its footer and the balance the rows close with; none until the
+    // builder reaches them.
+    std::shared_ptr<const ReportRows> PrintRows = {};
+    std::optional<Money> Subtotal = {};
+    std::optional<Money> Closing = {};
 
     int RowCount() const { return Rows ? Rows->RowCount() : 0; }
     // The rows, or an empty list.

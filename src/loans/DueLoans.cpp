@@ -156,8 +156,24 @@ std::vector<ReportColumn> DuesColumns()
             {"/sd", 1600, LayoutAlign::Right, false, TextScript::Latin}};
 }
 
-LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
-                          const std::array<double, 4>& rates, int daysInYear, Report& report)
+LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request)
+{
+    const DueLoan& loan = request.Loan;
+    LoanDueFigures dues;
+    dues.Instalments = ReadOverdueInstalments(db, loan.Code, loan.Paid, request.Date);
+    for (const OverdueInstalment& instalment : dues.Instalments)
+        dues.Overdue += instalment.Amount;
+    dues.Rate = GetLoanRate(db, loan.Code);
+    dues.Interest = DueInterest(loan, dues.Rate, request.Date, request.DaysInYear);
+    dues.Penalty = Money::FromRupeesChecked(
+        RoundHalfEven(DuePenalty(dues.Instalments, loan.LastLine, request.Date,
+                                 request.PenaltyRates, request.DaysInYear),
+                      0));
+    return dues;
+}
+
+void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Report& report,
+                   [[maybe_unused]] const ReportProgress& progress)
 {
     report.Columns = DuesColumns();
     auto rows = std::make_shared<ReportRowList>();
@@ -166,25 +182,19 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
     rows->Add({.Cells = {" ", "ltg{Úkg{] ls:tf", " "}, .Style = heading});
     rows->Add(DuesRule());
 
-    const std::vector<OverdueInstalment> instalments =
-        ReadOverdueInstalments(db, loan.Code, loan.Paid, date);
-    LoanDuesRun run;
+    const DueLoan& loan = request.Loan;
+    const LoanDueFigures dues = ReadLoanDues(db, request);
     int n = 0;
-    for (const OverdueInstalment& instalment : instalments) {
+    for (const OverdueInstalment& instalment : dues.Instalments)
         rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, AmountText(instalment.Amount)));
-        run.Overdue += instalment.Amount;
-    }
-    const double rate = GetLoanRate(db, loan.Code);
-    run.Interest = DueInterest(loan, rate, date, daysInYear);
-    run.Penalty = Money::FromRupeesChecked(
-        RoundHalfEven(DuePenalty(instalments, loan.LastLine, date, rates, daysInYear), 0));
 
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "hDdfM ", AmountText(run.Overdue)));
-    rows->Add(DuesRow(" ", "AofhM " + QString::number(rate) + " k|=", AmountText(run.Interest)));
-    rows->Add(DuesRow(" ", "xh{gfM ", AmountText(run.Penalty)));
+    rows->Add(DuesRow(" ", "hDdfM ", AmountText(dues.Overdue)));
+    rows->Add(
+        DuesRow(" ", "AofhM " + QString::number(dues.Rate) + " k|=", AmountText(dues.Interest)));
+    rows->Add(DuesRow(" ", "xh{gfM ", AmountText(dues.Penalty)));
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "sÒn hDdfM ", AmountText(run.Overdue + run.Interest + run.Penalty),
+    rows->Add(DuesRow(" ", "sÒn hDdfM ", AmountText(dues.Overdue + dues.Interest + dues.Penalty),
                       ReportRowKind::Total));
     rows->Add(DuesRule());
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
@@ -192,14 +202,13 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
     rows->Add(DuesRow("M", "lt/]sf] ldltM", loan.LastLine));
     rows->Add(DuesRow("M", "Aofh ;Ddsf]M", loan.PaidUpto));
 
-    run.Reminder = QStringList{"DEAR SIR/MADAM",
-                               "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
-                               "LOAN: " + AmountText(run.Overdue),
-                               "INTEREST: " + AmountText(run.Interest),
-                               "PENALTY: " + AmountText(run.Penalty),
-                               "-"}
-                       .join("\r\n");
-    return run;
+    report.Note = QStringList{"DEAR SIR/MADAM",
+                              "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
+                              "LOAN: " + AmountText(dues.Overdue),
+                              "INTEREST: " + AmountText(dues.Interest),
+                              "PENALTY: " + AmountText(dues.Penalty),
+                              "-"}
+                      .join("\r\n");
 }
 
 ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
