@@ -8,8 +8,6 @@
 #include "db/Session.h"
 #include "shell/SchemaRegistration.h"
 
-#include <QSqlQuery>
-
 #include <cstdlib>
 
 void StartBench(int* argc, char** argv)
@@ -25,10 +23,10 @@ QString BenchEnv(const char* name, const QString& fallback)
     return v && *v ? QString::fromLocal8Bit(v) : fallback;
 }
 
-QList<long long> BenchSizes()
+QList<long long> BenchSizes(const QString& fallback)
 {
     QList<long long> sizes;
-    for (const QString& s : BenchEnv("BENCH_SIZES", "10000,1000000").split(','))
+    for (const QString& s : BenchEnv("BENCH_SIZES", fallback).split(','))
         sizes << s.toLongLong();
     return sizes;
 }
@@ -76,20 +74,4 @@ int RunBenchmarks(const std::function<void()>& registerAll)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
-}
-
-void ReadAggregate(benchmark::State& state, const QSqlDatabase& db, const QString& sql,
-                   const SqlParams& params)
-{
-    try {
-        for (auto _ : state) {
-            QSqlQuery q = RunSql(db, sql, params);
-            double total = 0;
-            while (NextRow(q))
-                total += q.value(1).toDouble();
-            benchmark::DoNotOptimize(total);
-        }
-    } catch (const DbError& e) {
-        state.SkipWithError(qPrintable(e.Text()));
-    }
 }

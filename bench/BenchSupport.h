@@ -1,5 +1,5 @@
 // What the benchmark programs share: their start, their environment, the servers that hold
-// their books and the raw aggregate that each report is measured against.
+// their books.
 #pragma once
 
 #include "db/ConnectionSettings.h"
@@ -22,8 +22,8 @@ void StartBench(int* argc, char** argv);
 
 // An environment variable of the benchmarks, or the fallback when it is unset or empty.
 QString BenchEnv(const char* name, const QString& fallback = {});
-// The sizes in voucher lines of BENCH_SIZES (default "10000,1000000").
-QList<long long> BenchSizes();
+// The sizes in voucher lines of BENCH_SIZES, or of `fallback` when it is unset.
+QList<long long> BenchSizes(const QString& fallback = "10000,1000000");
 
 // Where the benchmarks keep their books: the embedded store, then the PostgreSQL server of
 // BENCH_PG_HOST (BENCH_PG_USER, BENCH_PG_PASSWORD) when it is set.
@@ -43,8 +43,3 @@ void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings&
 // Registers the benchmarks (register may throw DbError: the program then ends with its text
 // and 1), runs those the flags select and gives the program's exit code.
 int RunBenchmarks(const std::function<void()>& registerAll);
-
-// Times a raw aggregate, the floor of any report over the same rows: the query run and read
-// to the end on each iteration.
-void ReadAggregate(benchmark::State& state, const QSqlDatabase& db, const QString& sql,
-                   const SqlParams& params);

@@ -83,8 +83,11 @@ void WriteLedgerJournal(const QSqlDatabase& db, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail(QString("cannot write %1: %2").arg(path, file.errorString()));
+    // The synthetic inventory lines stand alone, without their counter-entries: ledger would
+    // refuse them as unbalanced.
     QSqlQuery q = RunSql(db, "SELECT Fyear, VC, Voucher_No, Vno, Vtype, Date, Code, Debit, Credit "
-                             "FROM Master ORDER BY Fyear, VC, Voucher_No, Index_Rec");
+                             "FROM Master WHERE coalesce(Status, '') <> 'SP' ORDER BY Fyear, VC, "
+                             "Voucher_No, Index_Rec");
     std::tuple<int, QString, int> voucher{-1, {}, -1};
     bool first = true;
     QByteArray text;

@@ -118,8 +118,20 @@ void TimeEditMode(benchmark::State& state, Session& session,
         state.SkipWithError(qPrintable(QString("%1 listed, not %2").arg(listed).arg(expected)));
 }
 
+// The current year's journal vouchers of class A in the books. The synthetic books number a few
+// vouchers of other kinds among the first journal numbers, so the year cut down to its first
+// `vouchers` numbers holds slightly fewer.
+int JournalVouchers(Session* session)
+{
+    return ScalarSql(session->MainConnection(),
+                     "SELECT count(DISTINCT Voucher_No) FROM Master WHERE Fyear = ? AND VC = 'A' "
+                     "AND Status = 'JV'",
+                     {session->CurrentFyear})
+        .toInt();
+}
+
 // Edit, then the filter type, as a user opens a voucher of the year.
-void JournalEditMode(benchmark::State& state, Session* session, int vouchers)
+void JournalEditMode(benchmark::State& state, Session* session, int)
 {
     TimeEditMode<JournalWindow>(
         state, *session,
@@ -128,7 +140,7 @@ void JournalEditMode(benchmark::State& state, Session* session, int vouchers)
             Choose(w.TxtVtype, "Journal-A");
             return w.cmbVoucher;
         },
-        vouchers);
+        JournalVouchers(session));
 }
 
 void InventoryEditMode(benchmark::State& state, Session* session, int vouchers)
@@ -155,8 +167,9 @@ void PurchaseOrderEditMode(benchmark::State& state, Session* session, int vouche
 }
 
 // The queries alone.
-void JournalPickerQuery(benchmark::State& state, Session* session, int vouchers)
+void JournalPickerQuery(benchmark::State& state, Session* session, int)
 {
+    const int vouchers = JournalVouchers(session);
     qsizetype listed = 0;
     try {
         for (auto _ : state)

@@ -1,37 +1,37 @@
-// The final reports on books of 10,000 and 1,000,000 voucher lines over three fiscal years,
-// on the embedded store and on PostgreSQL: the trial balance and the balance sheet (ledger
-// level, the whole current year), the statement of the busiest account for the current year and
-// the bank cash book of the current year (one line per voucher, the heads read once) beside a raw
-// aggregate over the same rows (the sums per account of every row up to the current year, read to
-// the end), the floor of any report over those rows. The report reads its figures in a few
-// set-based queries, so it should stay within twice the aggregate. For information, the same books
-// as a plain-text journal balanced by `ledger bal`, when that program is installed (scripts/bench
-// installs it).
+// Every report on books of 10,000, 100,000 and 1,000,000 lines over three fiscal years, on the
+// embedded store and on PostgreSQL, each beside the raw SQL aggregate of the same figures read
+// back to the client (ReportCases.h): the floor of any report over those rows. Each round times
+// the aggregate and then the report, back to back, so that a loaded machine slows both alike;
+// the table at the end gives per report and engine the medians, the ratio report / aggregate
+// at each size and how both grew from the smallest books to the largest. A report reads its
+// figures in a few set-based statements, so it should stay within twice its aggregate and grow
+// no faster. For information, the same books as a plain-text journal balanced by `ledger bal`,
+// when that program is installed (scripts/bench installs it).
 //
-// Environment: BENCH_DIR, BENCH_SIZES, BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as
-// for the posting benchmark. Books and journals are generated once and kept for later runs.
+// Environment: BENCH_DIR, BENCH_SIZES (default "10000,100000,1000000"), BENCH_REPORTS (names
+// of the reports to time, comma-separated; default all), BENCH_REPORT_ROUNDS (default 5),
+// BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as for the posting benchmark. Books and
+// journals are generated once and kept for later runs.
 #include "BenchSupport.h"
 #include "LedgerJournal.h"
+#include "ReportCases.h"
 #include "SyntheticBooks.h"
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "layout/ReportTable.h"
-#include "reports/AccountStatement.h"
-#include "reports/BalanceQueries.h"
-#include "reports/BalanceSheet.h"
-#include "reports/BankCashBook.h"
-#include "reports/TrialBalance.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
@@ -39,86 +39,69 @@
 
 namespace {
 
-// Every timing is the median of this many runs, after a warm-up.
-constexpr int kRuns = 5;
 constexpr int kLedgerRuns = 3;
-constexpr double kWarmUpSeconds = 0.2;
 
-// One engine's books of one size, with a session on them as after a login (super user 1,
-// branch 1, the current fiscal year).
-struct ReportBooks {
-    QString Engine;
-    long long Lines = 0;
-    Session* Workstation = nullptr;
-    int BusiestAccount = 0; // the account with the most lines in the current year
+// What the books of a size hold besides their journal lines: a fifth as many inventory lines
+// over 1 stock item per 500 lines (20 to 2,000), and 1 member loan per 1,000 lines (at least
+// 10), whose lines count among the journal lines.
+BooksSize ReportBooksSize(long long lines)
+{
+    const long long inventory = lines / 5;
+    return {.Accounts = 2000,
+            .Lines = lines - inventory,
+            .StockItems = int(std::clamp(lines / 500, 20LL, 2000LL)),
+            .InventoryLines = inventory,
+            .Loans = int(std::max(lines / 1000, 10LL))};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? -1 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double MsSince(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The medians of one report on one engine's books of one size.
+struct Timing {
+    double Report = -1, Raw = -1, Ratio = -1;
+    long long Rows = 0;
 };
+// By report, engine and size.
+std::map<QString, std::map<QString, std::map<long long, Timing>>> timings;
 
-// The one place where the benchmark builds each report: ledger level, the whole current year,
-// as Show builds it (columns, rows and totals). Gives the number of rows.
-int BuildTrialBalance(const ReportBooks& books)
-{
-    const Session& session = *books.Workstation;
-    Report report;
-    BuildTrialLedger(session.MainConnection(), {.Period = FinalPeriodOf(session, false, {})},
-                     report);
-    return report.RowCount();
-}
-
-int BuildBalanceSheet(const ReportBooks& books)
-{
-    const Session& session = *books.Workstation;
-    Report report;
-    BuildBSLedger(
-        session.MainConnection(),
-        {.Period = FinalPeriodOf(session, false, {}), .ValuationMethod = session.ValuationMethod},
-        report);
-    return report.RowCount();
-}
-
-// The statement of one account for the whole current year, as its Show builds it.
-int BuildStatement(const ReportBooks& books)
-{
-    const Session& session = *books.Workstation;
-    Report report;
-    BuildAccountStatement(session.MainConnection(),
-                          {session.CurrentFyear,
-                           books.BusiestAccount,
-                           {session.CurrentFyearFrom, session.CurrentFyearTo}},
-                          report);
-    return report.RowCount();
-}
-
-// The bank cash book of the whole current year, as its Show builds it.
-int BuildCashBook(const ReportBooks& books)
-{
-    const Session& session = *books.Workstation;
-    Report report;
-    BuildBankCashBook(session.MainConnection(), {session.CurrentFyearFrom, session.CurrentFyearTo},
-                      report);
-    return report.RowCount();
-}
-
-void TimeReport(benchmark::State& state, ReportBooks books, int (*build)(const ReportBooks&))
+void TimeCase(benchmark::State& state, ReportBooks books, const ReportCase* kind)
 {
     try {
-        int rows = 0;
-        for (auto _ : state)
-            rows = build(books);
-        state.counters["rows"] = rows;
+        std::vector<double> report, raw, ratio;
+        long long rows = 0;
+        kind->Raw(books); // a warm-up of both, so that the first round reads no cold pages
+        kind->Build(books);
+        for (auto _ : state) {
+            QElapsedTimer t;
+            t.start();
+            kind->Raw(books);
+            raw.push_back(MsSince(t));
+            t.start();
+            rows = kind->Build(books);
+            report.push_back(MsSince(t));
+            ratio.push_back(report.back() / std::max(raw.back(), 1e-3));
+        }
+        const Timing timing{Median(report), Median(raw), Median(ratio), rows};
+        timings[kind->Name][books.Engine][books.Lines] = timing;
+        state.counters["report_ms"] = timing.Report;
+        state.counters["raw_ms"] = timing.Raw;
+        state.counters["ratio"] = timing.Ratio;
+        state.counters["rows"] = double(rows);
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
-}
-
-// The floor: one pass over every row up to the current year, summed per account.
-void RawAggregate(benchmark::State& state, ReportBooks books)
-{
-    const Session& s = *books.Workstation;
-    ReadAggregate(state, s.MainConnection(),
-                  "SELECT Code, SUM(Debit), SUM(Credit) FROM Master WHERE Fyear <= ? GROUP BY Code",
-                  {s.CurrentFyear});
 }
 
 void LedgerBalance(benchmark::State& state, QString journal)
@@ -136,22 +119,21 @@ ReportBooks PrepareReportBooks(const BenchServer& server, long long lines,
                                std::deque<Session>& sessions)
 {
     const QString name = QString("report-%1-%2").arg(server.Engine).arg(lines);
+    const BooksSize size = ReportBooksSize(lines);
     const ConnectionSettings books = OpenSyntheticBooks(
-        server.Settings, QString("VjReportBench_%1").arg(lines), name + "-prepare", {2000, lines},
-        [lines](const QSqlDatabase& db) {
-            return ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() == lines;
+        server.Settings, QString("VjReports_%1").arg(lines), name + "-prepare", size,
+        [lines, &size](const QSqlDatabase& db) {
+            return ScalarSql(db, "SELECT count(*) FROM Master").toLongLong() >= lines &&
+                   ScalarSql(db, "SELECT count(*) FROM Amortization").toInt() == size.Loans;
         });
     CloseConnection(name + "-prepare");
     Session& s = sessions.emplace_back();
     OpenBenchSession(s, name, books);
     s.ValuationMethod = "CV"; // the program's default: first in, first out
-    const int busiest =
-        ScalarSql(s.MainConnection(),
-                  "SELECT Code FROM Master WHERE Fyear = ? GROUP BY Code ORDER BY count(*) DESC, "
-                  "Code LIMIT 1",
-                  {s.CurrentFyear})
-            .toInt();
-    return {server.Engine, lines, &s, busiest};
+    s.DaysInYear = 365;
+    ReportBooks prepared{.Engine = server.Engine, .Lines = lines, .Workstation = &s};
+    FindBusiest(prepared);
+    return prepared;
 }
 
 // Where ledger's balance of one account differs from its SQL sum on one of the engines, the
@@ -183,7 +165,7 @@ std::optional<QString> JournalMismatch(const std::vector<ReportBooks>& engines, 
 QString PrepareJournal(const std::vector<ReportBooks>& engines)
 {
     const QString path =
-        QDir(AppFolder()).filePath(QString("VjReportBench_%1.ledger").arg(engines.front().Lines));
+        QDir(AppFolder()).filePath(QString("VjReports_%1.ledger").arg(engines.front().Lines));
     bool stale = !QFile::exists(path);
     if (!stale) {
         try {
@@ -200,7 +182,18 @@ QString PrepareJournal(const std::vector<ReportBooks>& engines)
     return path;
 }
 
-// The console report that also keeps each benchmark's median, for the ratios at the end.
+// The trial balance's median at a size, for ledger's ratio.
+double TrialMs(const QString& engine, long long lines)
+{
+    const auto& byEngine = timings["TrialBalance"];
+    const auto e = byEngine.find(engine);
+    if (e == byEngine.end())
+        return -1;
+    const auto t = e->second.find(lines);
+    return t == e->second.end() ? -1 : t->second.Report;
+}
+
+// The console report that also keeps ledger's medians.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -222,56 +215,90 @@ private:
     std::map<std::string, double> medians;
 };
 
+QString Number(double value, int decimals)
+{
+    return value < 0 ? QString("-") : QString::number(value, 'f', decimals);
+}
+
 QString Ratio(double a, double b)
 {
     return a < 0 || b <= 0 ? QString("-") : QString::number(a / b, 'f', 2);
 }
 
-QString Time(double ms)
+// The table of every report: per engine and size the report's and the aggregate's medians
+// (ms) and their ratio, then the growth of each from the smallest size to the largest; a
+// Markdown table, as docs/ keeps it.
+void PrintTable(const QList<long long>& sizes)
 {
-    return ms < 0 ? QString("-") : QString::number(ms, 'f', 1);
-}
-
-void PrintRatios(const MedianReporter& reporter, const std::vector<ReportBooks>& all)
-{
-    std::printf("\nMedian times (ms) and ratios; target over 1,000,000 lines: report / raw "
-                "aggregate at most 2\n");
-    std::printf("%-8s %9s %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n", "engine",
-                "lines", "trial", "sheet", "statement", "cashbook", "raw", "trial/raw", "sheet/raw",
-                "stmt/raw", "book/raw", "ledger", "ledger/trial");
-    for (const ReportBooks& b : all) {
-        const QString tag = QString("%1/%2").arg(b.Engine).arg(b.Lines);
-        const double trial = reporter.Median("TrialBalance/" + tag);
-        const double sheet = reporter.Median("BalanceSheet/" + tag);
-        const double statement = reporter.Median("AccountStatement/" + tag);
-        const double cashBook = reporter.Median("BankCashBook/" + tag);
-        const double raw = reporter.Median("RawAggregate/" + tag);
-        const double ledger = reporter.Median(QString("Ledger/%1").arg(b.Lines));
-        std::printf("%-8s %9lld %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s %13s\n",
-                    qPrintable(b.Engine), b.Lines, qPrintable(Time(trial)), qPrintable(Time(sheet)),
-                    qPrintable(Time(statement)), qPrintable(Time(cashBook)), qPrintable(Time(raw)),
-                    qPrintable(Ratio(trial, raw)), qPrintable(Ratio(sheet, raw)),
-                    qPrintable(Ratio(statement, raw)), qPrintable(Ratio(cashBook, raw)),
-                    qPrintable(Time(ledger)), qPrintable(Ratio(ledger, trial)));
+    const long long first = sizes.front(), last = sizes.back();
+    QString head = "| report | engine |", rule = "|---|---|";
+    for (const long long size : sizes) {
+        head += QString(" %1 report | raw | ratio |").arg(size);
+        rule += "---:|---:|---:|";
+    }
+    head += QString(" growth %1 to %2: report | raw |").arg(first).arg(last);
+    rule += "---:|---:|";
+    std::printf("\nMedian times (ms), report / raw aggregate, and growth; aim over %lld lines: "
+                "ratio at most 2 (or report under 100 ms where the raw aggregate takes under "
+                "50 ms), growth no faster than the raw aggregate's\n\n%s\n%s\n",
+                last, qPrintable(head), qPrintable(rule));
+    for (const ReportCase& kind : ReportCases()) {
+        const auto found = timings.find(kind.Name);
+        if (found == timings.end())
+            continue;
+        for (const auto& [engine, bySize] : found->second) {
+            QString line = QString("| %1 | %2 |").arg(kind.Name, engine);
+            const auto at = [&](long long size) {
+                const auto t = bySize.find(size);
+                return t == bySize.end() ? Timing{} : t->second;
+            };
+            for (const long long size : sizes) {
+                const Timing t = at(size);
+                line += QString(" %1 | %2 | %3 |")
+                            .arg(Number(t.Report, 1), Number(t.Raw, 1), Number(t.Ratio, 2));
+            }
+            line += QString(" %1 | %2 |")
+                        .arg(Ratio(at(last).Report, at(first).Report),
+                             Ratio(at(last).Raw, at(first).Raw));
+            std::printf("%s\n", qPrintable(line));
+        }
     }
 }
 
-template <typename... Args> benchmark::internal::Benchmark* Timed(const QString& name, Args... args)
+void PrintLedger(const MedianReporter& reporter, const std::vector<ReportBooks>& all)
 {
-    return benchmark::RegisterBenchmark(qPrintable(name), args...)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(kRuns)
-        ->DisplayAggregatesOnly(true)
-        ->MinWarmUpTime(kWarmUpSeconds);
+    bool any = false;
+    for (const ReportBooks& b : all) {
+        const double ledger = reporter.Median(QString("Ledger/%1").arg(b.Lines));
+        if (ledger < 0)
+            continue;
+        if (!any)
+            std::printf("\nledger bal beside the trial balance (ms)\n%-8s %9s %10s %13s\n",
+                        "engine", "lines", "ledger", "ledger/trial");
+        any = true;
+        std::printf("%-8s %9lld %10s %13s\n", qPrintable(b.Engine), b.Lines,
+                    qPrintable(Number(ledger, 1)),
+                    qPrintable(Ratio(ledger, TrialMs(b.Engine, b.Lines))));
+    }
+}
+
+bool Chosen(const ReportCase& kind)
+{
+    const QString chosen = BenchEnv("BENCH_REPORTS");
+    return chosen.isEmpty() || chosen.split(',').contains(kind.Name);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The account statements are timed through the report grid's model, which needs fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     StartBench(&argc, argv);
+    const QList<long long> sizes = BenchSizes("10000,100000,1000000");
+    const int rounds = BenchEnv("BENCH_REPORT_ROUNDS", "5").toInt();
 
     std::deque<Session> sessions;
     std::vector<ReportBooks> all;
@@ -279,24 +306,29 @@ int main(int argc, char** argv)
         const bool withLedger = HasLedgerProgram();
         if (!withLedger)
             std::fprintf(stderr, "ledger is not installed: its comparison is left out\n");
-        for (const long long lines : BenchSizes()) {
+        for (const long long lines : sizes) {
             std::vector<ReportBooks> engines;
             for (const BenchServer& server : BenchServers()) {
                 const ReportBooks books = PrepareReportBooks(server, lines, sessions);
-                const QString tag = QString("%1/%2").arg(server.Engine).arg(lines);
-                Timed("TrialBalance/" + tag, TimeReport, books, &BuildTrialBalance);
-                Timed("BalanceSheet/" + tag, TimeReport, books, &BuildBalanceSheet);
-                Timed("AccountStatement/" + tag, TimeReport, books, &BuildStatement);
-                Timed("BankCashBook/" + tag, TimeReport, books, &BuildCashBook);
-                Timed("RawAggregate/" + tag, RawAggregate, books);
+                for (const ReportCase& kind : ReportCases())
+                    if (Chosen(kind))
+                        benchmark::RegisterBenchmark(
+                            qPrintable(
+                                QString("%1/%2/%3").arg(kind.Name, server.Engine).arg(lines)),
+                            TimeCase, books, &kind)
+                            ->Unit(benchmark::kMillisecond)
+                            ->Iterations(rounds);
                 engines.push_back(books);
             }
             if (withLedger) {
                 try {
-                    Timed(QString("Ledger/%1").arg(lines), LedgerBalance, PrepareJournal(engines))
-                        ->MinWarmUpTime(0)
+                    benchmark::RegisterBenchmark(qPrintable(QString("Ledger/%1").arg(lines)),
+                                                 LedgerBalance, PrepareJournal(engines))
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseRealTime()
                         ->Iterations(1)
-                        ->Repetitions(kLedgerRuns);
+                        ->Repetitions(kLedgerRuns)
+                        ->DisplayAggregatesOnly(true);
                 } catch (const std::runtime_error& e) {
                     std::fprintf(stderr, "ledger comparison left out: %s\n", e.what());
                 }
@@ -312,7 +344,8 @@ int main(int argc, char** argv)
     }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter, all);
+    PrintTable(sizes);
+    PrintLedger(reporter, all);
     benchmark::Shutdown();
     for (const Session& s : sessions)
         CloseConnection(s.MainConnectionName());

@@ -11,14 +11,20 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
+#include "loans/InterestDue.h"
+#include "loans/RepaymentSchedule.h"
 #include "money/Money.h"
+#include "text/BsDate.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -69,12 +75,75 @@ QString BsDate(int year, int month, int day)
         .arg(day, 2, 10, QChar('0'));
 }
 
+// The date of a month of the books (0 to 35, from Shrawan of the first fiscal year) and the
+// fiscal year (1 to 3) it lies in.
+QString MonthDate(int month, int day)
+{
+    const int inYear = month % 12;
+    return BsDate(2079 + month / 12 + (inYear >= 9 ? 1 : 0), (inYear + 3) % 12 + 1, day);
+}
+int MonthFyear(int month)
+{
+    return month / 12 + 1;
+}
+constexpr int kMonths = 36;
+
 constexpr int kLedgers = 40, kLedgersPerGroup = 10, kSubsPerLedger = 5;
 constexpr int kSubLedgers = kLedgers * kSubsPerLedger;
 // The profit-and-loss account and the capital account that balances the opening voucher, both
 // in the first ledger of the liabilities group.
 constexpr int kProfitLossAccount = 51, kCapitalAccount = 52;
 const QString kOpeningDate = BsDate(2079, 4, 1);
+
+// Ledgers and sub-ledgers that carry the built-in names the reports look for: the bank and
+// cash sub-ledgers under the current assets, the loans given under the loans and advances,
+// the debtors and creditors (the reference accounts), the fixed assets, and the income
+// sub-ledgers of the loan receipts. The cash book's one cash account bears the cash
+// sub-ledger's name, as the seeded one does.
+constexpr int kCurrentAssetsLedger = 1, kLoansLedger = 2, kDebtorsLedger = 3, kFixedLedger = 4;
+constexpr int kCreditorsLedger = 12, kInterestLedger = 23;
+constexpr int kBankSub = 1, kCashSub = 2, kLoansGivenSub = 6;
+constexpr int kInterestSub = (kInterestLedger - 1) * kSubsPerLedger + 1;
+constexpr int kPenaltySub = kInterestSub + 1;
+constexpr int kCashAccount = kCashSub, kInterestAccount = kInterestSub;
+
+QString LedgerName(int ledger)
+{
+    switch (ledger) {
+    case kCurrentAssetsLedger:
+        return CurrentAssetsLedgerName;
+    case kLoansLedger:
+        return LoansAdvancesLedgerName;
+    case kDebtorsLedger:
+        return DebtorsLedgerName;
+    case kFixedLedger:
+        return FixedAssetsLedgerName;
+    case kCreditorsLedger:
+        return CreditorsLedgerName;
+    case kInterestLedger:
+        return InternalIncomeLedgerName;
+    default:
+        return QString("Ledger %1").arg(ledger);
+    }
+}
+
+QString SubLedgerName(int sub)
+{
+    switch (sub) {
+    case kBankSub:
+        return BankSubLedgerName;
+    case kCashSub:
+        return CashSubLedgerName;
+    case kLoansGivenSub:
+        return LoansGivenSubLedgerName;
+    case kInterestSub:
+        return InterestIncomeName;
+    case kPenaltySub:
+        return PenaltyIncomeName;
+    default:
+        return QString("Sub-ledger %1").arg(sub);
+    }
+}
 
 // Assets and liabilities are balance-sheet ledgers; of the 10 income and the 10 expense
 // ledgers the first two are trading ledgers (type TR), the rest profit-and-loss ledgers.
@@ -101,11 +170,101 @@ QString AccountType(int account)
     return LedgerType(LedgerOf(account));
 }
 
+QString AccountName(int account)
+{
+    switch (account) {
+    case kProfitLossAccount:
+        return ProfitLossName;
+    case kCashAccount:
+        return CashSubLedgerName;
+    case kInterestAccount:
+        return kLoanInterestAccountName;
+    default:
+        return QString("Account %1").arg(account);
+    }
+}
+
+// Income and expenditure sub-ledgers carry budgets.
+bool Budgeted(int sub)
+{
+    return sub > 2 * kLedgersPerGroup * kSubsPerLedger;
+}
+
 // From 1.00 to 100,000.00 rupees.
 Money RandomAmount(std::mt19937& random)
 {
     return Money::FromPaisa(std::uniform_int_distribution<long long>(100, 10000000)(random));
 }
+
+// One row of Master as the books hold it; quantities and rates only on stock lines.
+struct Line {
+    int RecNo = 1;
+    int VoucherNo = 0;
+    QString Vno = {};
+    QString Class = "A";
+    QString Vtype = "Journal-A";
+    QString Status = "JV";
+    QString Date = {};
+    int Code = 0;
+    Money Debit = {}, Credit = {};
+    std::optional<double> PQty = {}, SQty = {}, Rate = {};
+    int Fyear = 0;
+    QString Particular = "synthetic";
+    QString Remarks = {};
+    QString ChequeNo = {};
+    int ACode = 0;
+    QString PaidUpto = NoDate;
+};
+
+QVariant Number(const std::optional<double>& value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The Master rows of the books in multi-row statements, numbered as they come.
+class LineWriter {
+public:
+    explicit LineWriter(const QSqlDatabase& db)
+        : rows_(db,
+                "INSERT INTO Master (Index_Rec, Rec_No, Voucher_No, Vno, VC, Vtype, Status, Date, "
+                "Code, Debit, Credit, PQty, SQty, Rate, Fyear, Bid, UID, Particular, Remarks, "
+                "ChequeNo, aCode, PaidUpto)",
+                22)
+    {
+    }
+
+    void Add(const Line& l)
+    {
+        rows_.Add({++count_,
+                   l.RecNo,
+                   l.VoucherNo,
+                   l.Vno.isEmpty() ? QString("%1").arg(l.VoucherNo, 4, 10, QChar('0')) : l.Vno,
+                   l.Class,
+                   l.Vtype,
+                   l.Status,
+                   l.Date,
+                   l.Code,
+                   l.Debit.ToRupees(),
+                   l.Credit.ToRupees(),
+                   Number(l.PQty),
+                   Number(l.SQty),
+                   Number(l.Rate),
+                   l.Fyear,
+                   1,
+                   1,
+                   l.Particular,
+                   l.Remarks.isEmpty() ? QVariant() : QVariant(l.Remarks),
+                   l.ChequeNo.isEmpty() ? QVariant() : QVariant(l.ChequeNo),
+                   l.ACode,
+                   l.PaidUpto});
+    }
+    void Flush() { rows_.Flush(); }
+    long long Count() const { return count_; }
+
+private:
+    BatchInsert rows_;
+    long long count_ = 0;
+};
 
 constexpr double kStockOpeningQty = 50;
 
@@ -118,8 +277,7 @@ double StockOpeningRate(int i)
 // The opening voucher (fiscal year 0): one row per balance-sheet account in code order, assets
 // on the debit side and liabilities on the credit side, one in ten nil, and the capital
 // account taking what makes the voucher balance with the stock items' opening rows.
-void AddOpeningVoucher(BatchInsert& lines, const BooksSize& size, long long& index,
-                       std::mt19937& random)
+void AddOpeningVoucher(LineWriter& lines, const BooksSize& size, std::mt19937& random)
 {
     Money stock;
     for (int i = 0; i < size.StockItems; ++i)
@@ -142,17 +300,211 @@ void AddOpeningVoucher(BatchInsert& lines, const BooksSize& size, long long& ind
             amount = -total;
     int recNo = 0;
     const Money zero;
-    for (const auto& [code, amount] : rows) {
-        ++index;
-        lines.Add({index, ++recNo, 0, kOpeningVno, "A", kOpeningVtype, kOpeningStatus, kOpeningDate,
-                   code, std::max(amount, zero).ToRupees(), std::max(-amount, zero).ToRupees(), 0,
-                   1, 1, kOpeningParticular});
+    for (const auto& [code, amount] : rows)
+        lines.Add({.RecNo = ++recNo,
+                   .Vno = kOpeningVno,
+                   .Vtype = kOpeningVtype,
+                   .Status = kOpeningStatus,
+                   .Date = kOpeningDate,
+                   .Code = code,
+                   .Debit = std::max(amount, zero),
+                   .Credit = std::max(-amount, zero),
+                   .Particular = kOpeningParticular});
+}
+
+// The accounts of a sub-ledger among the first `accounts`.
+std::vector<int> AccountsOf(int sub, int accounts)
+{
+    std::vector<int> codes;
+    for (int a = sub; a <= accounts; a += kSubLedgers)
+        codes.push_back(a);
+    return codes;
+}
+
+// Balanced vouchers spread over the three years: six in ten move cash or a bank account
+// against another account (a receipt or a payment; a bank payment with its cheque number),
+// the rest two accounts anywhere in the chart; one in ten names a debtor or creditor as
+// its reference account.
+void AddJournalVouchers(LineWriter& lines, const BooksSize& size, long long count,
+                        std::mt19937& random)
+{
+    std::vector<int> cashBank = AccountsOf(kCashSub, size.Accounts);
+    const std::vector<int> bank = AccountsOf(kBankSub, size.Accounts);
+    cashBank.insert(cashBank.end(), bank.begin(), bank.end());
+    std::vector<int> references =
+        AccountsOf((kDebtorsLedger - 1) * kSubsPerLedger + 1, size.Accounts);
+    const std::vector<int> creditors =
+        AccountsOf((kCreditorsLedger - 1) * kSubsPerLedger + 1, size.Accounts);
+    references.insert(references.end(), creditors.begin(), creditors.end());
+
+    std::uniform_int_distribution<int> account(1, size.Accounts);
+    std::uniform_int_distribution<size_t> pickCash(0, cashBank.size() - 1);
+    std::uniform_int_distribution<size_t> pickReference(0, references.size() - 1);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const long long perYear = (count / 2 + 2) / 3;
+    long long written = 0;
+    for (int year = 1; year <= 3 && written < count; ++year) {
+        for (long long v = 0; v < perYear && written < count; ++v) {
+            const int voucherNo = int(v) + 2;
+            const int month = (year - 1) * 12 + int(v * 12 / perYear);
+            const Money amount = RandomAmount(random);
+            const int k = kind(random);
+            int debit = account(random), credit = account(random);
+            if (k < 3)
+                debit = cashBank[pickCash(random)]; // a receipt
+            else if (k < 6)
+                credit = cashBank[pickCash(random)]; // a payment
+            const int reference = kind(random) == 0 ? references[pickReference(random)] : 0;
+            Line line{.VoucherNo = voucherNo,
+                      .Date = MonthDate(month, int(v % 29) + 1),
+                      .Fyear = year,
+                      .Remarks = QString("Voucher %1 of %2").arg(voucherNo).arg(year),
+                      .ACode = reference};
+            for (int n = 1; n <= 2 && written < count; ++n, ++written) {
+                line.RecNo = n;
+                line.Code = n == 1 ? debit : credit;
+                line.Debit = n == 1 ? amount : Money();
+                line.Credit = n == 1 ? Money() : amount;
+                line.ChequeNo = n == 2 && SubLedgerOf(credit) == kBankSub
+                                    ? QString("C-%1").arg(voucherNo)
+                                    : QString();
+                lines.Add(line);
+            }
+        }
     }
+}
+
+// A member loan: paid out on a date of the books, repaid by monthly principal over a year or
+// two with the month's interest; one in five stops paying after three months and one in five
+// pays every other month, so that the ageing, overdue and dues reports have loans behind.
+struct SyntheticLoan {
+    int Code = 0;
+    int Start = 0; // the month of the pay-out
+    QString Date;
+    Money Amount;
+    double Rate = 0;
+    std::vector<ScheduleRow> Schedule;
+};
+
+constexpr int kFirstLoanAccount = 200001;
+
+SyntheticLoan MakeLoan(int i, std::mt19937& random)
+{
+    SyntheticLoan loan;
+    loan.Code = kFirstLoanAccount + i;
+    loan.Start = (i * 29) % (kMonths - 3);
+    loan.Date = MonthDate(loan.Start, i % 28 + 1);
+    loan.Amount =
+        Money::FromPaisa(std::uniform_int_distribution<long long>(20, 600)(random) * 100000);
+    loan.Rate = 10 + i % 7;
+    const int months = i % 2 == 0 ? 12 : 24;
+    LoanTerms terms{.Loan = loan.Amount.ToRupees(),
+                    .Rate = loan.Rate,
+                    .Nop = 1,
+                    .Start = loan.Date,
+                    .Fixed = std::ceil(loan.Amount.ToRupees() / months),
+                    .Type = kMonthlySchedule};
+    loan.Schedule = BuildPrincipalSchedule(terms);
+    return loan;
+}
+
+// The loans' members, set-up rows, schedules and vouchers: the pay-out (class B, status "Loan")
+// from cash, then receipts (status "LoanR", interest paid up to their date) into cash with
+// the principal due and the month's interest. Their vouchers are numbered from 2,000,000 in
+// each year.
+void AddLoans(const QSqlDatabase& db, LineWriter& lines, const BooksSize& size,
+              std::mt19937& random)
+{
+    BatchInsert accounts(db,
+                         "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Disable, MemID, "
+                         "Phone, GroupID)",
+                         9);
+    BatchInsert setUps(db,
+                       "INSERT INTO Amortization (SN, Accode, tDate, Loan, Interest, NOP, "
+                       "LoanType, Period, FixedBy, Payment, TNOP, TotalInt, LDate)",
+                       13);
+    BatchInsert instalments(db,
+                            "INSERT INTO AmDetails (SN, Accode, tDate, LoanAmt, Installment, "
+                            "Principal, Interest, Balance)",
+                            8);
+    int voucherNo[4] = {0, 2000000, 2000000, 2000000};
+    for (int i = 0; i < size.Loans; ++i) {
+        const SyntheticLoan loan = MakeLoan(i, random);
+        const int member = 1000 + i;
+        accounts.Add({loan.Code, kLoansGivenSub, QString("%1 Member %2").arg(member).arg(i + 1),
+                      "BS", 0, 0, member, QString("98%1").arg(41000000 + i, 8, 10, QChar('0')),
+                      i % 10 + 1});
+        Money interestTotal;
+        for (const ScheduleRow& row : loan.Schedule)
+            interestTotal += row.Interest;
+        setUps.Add({i + 1, loan.Code, loan.Date, loan.Amount.ToRupees(), loan.Rate, 1,
+                    kMonthlyLoanType, int(loan.Schedule.size()), kFixedByPrincipal,
+                    loan.Schedule.front().Principal.ToRupees(), int(loan.Schedule.size()),
+                    interestTotal.ToRupees(), loan.Schedule.back().tDate});
+        for (const ScheduleRow& row : loan.Schedule)
+            instalments.Add({row.SN, loan.Code, row.tDate, row.BegBalance.ToRupees(),
+                             row.Installment.ToRupees(), row.Principal.ToRupees(),
+                             row.Interest.ToRupees(), row.EndingBalance.ToRupees()});
+
+        const int payoutYear = MonthFyear(loan.Start);
+        Line payout{.VoucherNo = ++voucherNo[payoutYear],
+                    .Class = "B",
+                    .Vtype = "Journal-B",
+                    .Status = "Loan",
+                    .Date = loan.Date,
+                    .Fyear = payoutYear,
+                    .Remarks = QString("Loan to member %1").arg(member)};
+        Line lent = payout;
+        lent.Code = loan.Code;
+        lent.Debit = loan.Amount;
+        lines.Add(lent);
+        Line cash = payout;
+        cash.RecNo = 2;
+        cash.Code = kCashAccount;
+        cash.Credit = loan.Amount;
+        lines.Add(cash);
+
+        Money balance = loan.Amount;
+        for (size_t n = 0; n < loan.Schedule.size(); ++n) {
+            const int month = loan.Start + int(n) + 1;
+            if (month >= kMonths || (i % 5 == 0 && n >= 3) || (i % 5 == 1 && n % 2 == 1))
+                continue;
+            const Money principal = std::min(loan.Schedule[n].Principal, balance);
+            const Money interest =
+                Money::FromRupees(balance.ToRupees() * loan.Rate / 1200).value_or(Money());
+            balance -= principal;
+            const int year = MonthFyear(month);
+            Line receipt{.VoucherNo = ++voucherNo[year],
+                         .Status = kLoanReceiptStatus,
+                         .Date = MonthDate(month, i % 28 + 1),
+                         .Fyear = year,
+                         .Remarks = QString("Receipt of member %1").arg(member)};
+            receipt.PaidUpto = receipt.Date;
+            Line in = receipt;
+            in.Code = kCashAccount;
+            in.Debit = principal + interest;
+            lines.Add(in);
+            Line repaid = receipt;
+            repaid.RecNo = 2;
+            repaid.Code = loan.Code;
+            repaid.Credit = principal;
+            lines.Add(repaid);
+            Line earned = receipt;
+            earned.RecNo = 3;
+            earned.Code = kInterestAccount;
+            earned.Credit = interest;
+            lines.Add(earned);
+        }
+    }
+    accounts.Flush();
+    setUps.Flush();
+    instalments.Flush();
 }
 
 // Stock items in 10 sub-ledgers of a stock ledger, each with an opening row, then inventory
 // lines over the three years: about half purchases, four in ten sales, the rest returns.
-void AddStock(const QSqlDatabase& db, const BooksSize& size, long long& index, std::mt19937& random)
+void AddStock(const QSqlDatabase& db, LineWriter& lines, const BooksSize& size,
+              std::mt19937& random)
 {
     constexpr int kLedger = 41, kFirstSub = 1001, kSubs = 10, kFirstItem = 100001;
     RunSql(
@@ -174,19 +526,23 @@ void AddStock(const QSqlDatabase& db, const BooksSize& size, long long& index, s
         acc.Flush();
     }
 
-    BatchInsert lines(db,
-                      "INSERT INTO Master (Index_Rec, Rec_No, Voucher_No, Vno, VC, Vtype, Status, "
-                      "Date, Code, Debit, Credit, PQty, SQty, Rate, Fyear, Bid, UID, Particular)",
-                      18);
     auto add = [&](int voucherNo, const QString& type, const QString& date, int code, double in,
                    double out, double rate, int fyear) {
-        ++index;
         const bool opening = fyear == 0;
-        lines.Add({index, 1, voucherNo,
-                   opening ? kOpeningVno : QString("%1").arg(voucherNo, 4, 10, QChar('0')),
-                   opening ? "A" : "C", type, opening ? kOpeningStatus : "SP", date, code,
-                   in * rate, out * rate, in, out, rate, fyear, 1, 1,
-                   opening ? kOpeningParticular : "synthetic stock"});
+        lines.Add({.VoucherNo = voucherNo,
+                   .Vno = opening ? kOpeningVno : QString(),
+                   .Class = opening ? "A" : "C",
+                   .Vtype = type,
+                   .Status = opening ? kOpeningStatus : "SP",
+                   .Date = date,
+                   .Code = code,
+                   .Debit = Money::FromRupeesChecked(in * rate),
+                   .Credit = Money::FromRupeesChecked(out * rate),
+                   .PQty = in,
+                   .SQty = out,
+                   .Rate = rate,
+                   .Fyear = fyear,
+                   .Particular = opening ? kOpeningParticular : "synthetic stock"});
     };
     for (int i = 0; i < size.StockItems; ++i)
         add(0, kOpeningVtype, kOpeningDate, kFirstItem + i, kStockOpeningQty, 0,
@@ -199,9 +555,8 @@ void AddStock(const QSqlDatabase& db, const BooksSize& size, long long& index, s
     const long long perYear = (size.InventoryLines + 2) / 3;
     for (int year = 1; year <= 3; ++year) {
         for (long long v = 0; v < perYear; ++v) {
-            const int month = int(v * 12 / perYear);
-            const QString date =
-                BsDate(2078 + year + (month >= 9 ? 1 : 0), (month + 3) % 12 + 1, int(v % 29) + 1);
+            const int month = (year - 1) * 12 + int(v * 12 / perYear);
+            const QString date = MonthDate(month, int(v % 29) + 1);
             const int k = kind(random);
             const double q = quantity(random);
             const double rate = paisa(random) / 100.0;
@@ -215,7 +570,6 @@ void AddStock(const QSqlDatabase& db, const BooksSize& size, long long& index, s
                 add(voucherNo, "Sales Return", date, code, q, 0, rate, year);
         }
     }
-    lines.Flush();
 }
 
 } // namespace
@@ -245,52 +599,36 @@ void GenerateBooks(const QSqlDatabase& db, const BooksSize& size, unsigned seed)
         RunSql(
             db,
             "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock, SortNo) VALUES (?, ?, ?, ?, 0, 0)",
-            {l, (l - 1) / kLedgersPerGroup + 1, QString("Ledger %1").arg(l), LedgerType(l)});
+            {l, (l - 1) / kLedgersPerGroup + 1, LedgerName(l), LedgerType(l)});
         for (int s = 1; s <= kSubsPerLedger; ++s) {
             const int sub = (l - 1) * kSubsPerLedger + s;
             RunSql(db,
-                   "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock, SortNo) "
-                   "VALUES (?, ?, ?, ?, 0, 0)",
-                   {sub, l, QString("Sub-ledger %1").arg(sub), LedgerType(l)});
+                   "INSERT INTO SubLedger (SubCode, LCode, Name, Type, Stock, Budget, SortNo) "
+                   "VALUES (?, ?, ?, ?, 0, ?, ?)",
+                   {sub, l, SubLedgerName(sub), LedgerType(l), Budgeted(sub) ? 1 : 0, sub % 7});
         }
     }
     {
-        BatchInsert acc(db, "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Disable)", 6);
-        for (int a = 1; a <= size.Accounts; ++a)
-            acc.Add({a, SubLedgerOf(a),
-                     a == kProfitLossAccount ? ProfitLossName : QString("Account %1").arg(a),
-                     AccountType(a), 0, 0});
+        BatchInsert acc(db,
+                        "INSERT INTO Acc (Accode, SubCode, Name, ACTYPE, Stock, Disable, "
+                        "Budget_Dr, Budget_Cr, SortNo)",
+                        9);
+        for (int a = 1; a <= size.Accounts; ++a) {
+            const Money budget = Budgeted(SubLedgerOf(a)) ? RandomAmount(random) : Money();
+            const bool income = LedgerOf(a) <= 3 * kLedgersPerGroup;
+            acc.Add({a, SubLedgerOf(a), AccountName(a), AccountType(a), 0, 0,
+                     income ? budget.ToRupees() : 0.0, income ? 0.0 : budget.ToRupees(), a % 13});
+        }
         acc.Flush();
     }
 
-    BatchInsert lines(db,
-                      "INSERT INTO Master (Index_Rec, Rec_No, Voucher_No, Vno, VC, Vtype, Status, "
-                      "Date, Code, Debit, Credit, Fyear, Bid, UID, Particular)",
-                      15);
-    long long index = 0;
-    AddOpeningVoucher(lines, size, index, random);
-
-    // Voucher lines: balanced two-line vouchers, numbered per year, dated through the year.
-    std::uniform_int_distribution<int> account(1, size.Accounts);
-    const long long perYear = ((size.Lines - index) / 2 + 2) / 3;
-    for (int year = 1; year <= 3 && index < size.Lines; ++year) {
-        for (long long v = 0; v < perYear && index < size.Lines; ++v) {
-            const int voucherNo = int(v) + 2;
-            const int month = int(v * 12 / perYear); // 0..11, from Shrawan
-            const QString date =
-                BsDate(2078 + year + (month >= 9 ? 1 : 0), (month + 3) % 12 + 1, int(v % 29) + 1);
-            const double amount = RandomAmount(random).ToRupees();
-            for (int line = 1; line <= 2 && index < size.Lines; ++line) {
-                ++index;
-                lines.Add({index, line, voucherNo, QString("%1").arg(voucherNo, 4, 10, QChar('0')),
-                           "A", "Journal-A", "JV", date, account(random), line == 1 ? amount : 0.0,
-                           line == 1 ? 0.0 : amount, year, 1, 1, "synthetic"});
-            }
-        }
-    }
-    lines.Flush();
+    LineWriter lines(db);
+    AddOpeningVoucher(lines, size, random);
+    AddLoans(db, lines, size, random);
+    AddJournalVouchers(lines, size, size.Lines - lines.Count(), random);
     if (size.StockItems > 0)
-        AddStock(db, size, index, random);
+        AddStock(db, lines, size, random);
+    lines.Flush();
     tx.Commit();
     ExecSql(db, "ANALYZE");
 }
@@ -325,8 +663,9 @@ ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& 
     QElapsedTimer t;
     t.start();
     CreateStartingSchema(db);
-    for (const QString& table : QStringList{"Master", "Acc", "SubLedger", "Ledger",
-                                            QuoteName("Default"), "YearSetting", "TranStores"})
+    for (const QString& table :
+         QStringList{"Master", "Acc", "SubLedger", "Ledger", QuoteName("Default"), "YearSetting",
+                     "TranStores", "Amortization", "AmDetails"})
         ExecSql(db, "DELETE FROM " + table);
     GenerateBooks(db, size);
     std::fprintf(stderr, "  done in %.1f s\n", t.elapsed() / 1000.0);

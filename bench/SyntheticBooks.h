@@ -1,10 +1,13 @@
 // Synthetic books for benchmarks: a chart of about 2,000 accounts under the four top groups
-// (balance-sheet, trading "TR" and profit-and-loss ledgers), an opening voucher (fiscal year 0,
-// one row per balance-sheet account) and balanced two-line vouchers spread over three fiscal
-// years, written through the program's own layer; on request also stock items under the stock
-// ledger with their opening rows (in the opening voucher) and inventory lines (purchases,
-// sales, sales returns) over the same years. The same seed gives the same books on either
-// engine.
+// (balance-sheet, trading "TR" and profit-and-loss ledgers, with the built-in cash, bank, loans,
+// debtors and creditors ledgers the reports look for, and budgets on the income and
+// expenditure accounts), an opening voucher (fiscal year 0, one row per balance-sheet account)
+// and balanced two-line vouchers spread over three fiscal years, most of them through cash or
+// a bank, written through the program's own layer; on request also member loans (set-up rows,
+// schedules, pay-outs and monthly receipts, some of them behind), and stock items under the
+// stock ledger with their opening rows (in the opening voucher) and inventory lines
+// (purchases, sales, sales returns) over the same years. The same seed gives the same books on
+// either engine.
 #pragma once
 
 #include "db/ConnectionSettings.h"
@@ -17,9 +20,11 @@
 
 struct BooksSize {
     int Accounts = 2000;
-    long long Lines = 10000; // the opening rows of the accounts and the two-line vouchers
+    // The opening rows of the accounts, the loans' lines and the two-line vouchers.
+    long long Lines = 10000;
     int StockItems = 0;
     long long InventoryLines = 0;
+    int Loans = 0; // member loans with set-up rows, schedules, pay-outs and receipts
 };
 
 // Fills an office database that has the starting schema and no rows; ANALYZEs afterwards.

@@ -23,6 +23,8 @@ inline const QString kAllOpeningGroups = QStringLiteral("===;a}===");
 inline const QString kOpeningVtype = QStringLiteral("Opening Balance");
 inline const QString kOpeningParticular = QString::fromUtf8(";\u00DA? df}Hbft ;f/]sf]");
 inline const QString kOpeningVno = QStringLiteral("00000");
+// The year of the opening voucher's rows: they belong to no fiscal year.
+inline constexpr int kOpeningFyear = 0;
 
 struct OpeningAccount {
     int Code = 0;

@@ -6,6 +6,7 @@
 #include "layout/ReportRecordSet.h"
 #include "money/Money.h"
 #include "money/NumberMask.h"
+#include "text/PrintFonts.h"
 #include "text/TextMatch.h"
 
 #include <QDate>
@@ -48,7 +49,7 @@ QSize PaperTwips(PageKind page)
 
 QFont TwipsFont(const LayoutFont& font)
 {
-    QFont f(font.Family);
+    QFont f = PrintFont(font.Family);
     f.setPixelSize(std::max(1, int(std::lround(font.PointSize * 20))));
     f.setBold(font.Bold);
     f.setItalic(font.Italic);

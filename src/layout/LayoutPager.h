@@ -12,6 +12,6 @@ class ReportRecordSet;
 
 PagedReport PageReport(const ReportLayout& layout, const ReportRecordSet& records);
 
-// The font of an item, sized in twips (pixel size = points x 20): measuring and painting use
-// it on a device or painter whose unit is one twip.
+// The font of an item in its print face (text/PrintFonts.h), sized in twips (pixel size =
+// points x 20): measuring and painting use it on a device or painter whose unit is one twip.
 QFont TwipsFont(const LayoutFont& font);

@@ -1,6 +1,8 @@
 // A report's rows, its export text and its CSV.
 #include "layout/ReportTable.h"
 
+#include "layout/ReportTexts.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -135,7 +137,7 @@ QString ReportExportText(const QStringList& headings, const ReportRows& rows,
     QStringList lines;
     lines.reserve(rows.RowCount());
     for (int r = 0; r < rows.RowCount(); ++r) {
-        lines << rows.Cells(r).join('\t');
+        lines << ExportLine(rows.Cells(r));
         if (counted && step > 0 && (r + 1) % step == 0)
             counted(r + 1);
     }

@@ -6,6 +6,8 @@
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 QString AmountText(Money amount)
@@ -47,6 +49,23 @@ QString SignedAmountText(Money amount)
 QString CountMark(int count)
 {
     return " -" + QString::number(count) + '_';
+}
+
+QString ExportCellText(const QString& shown)
+{
+    // "-", the digits with their separators and decimals as shown, "_".
+    static const QRegularExpression negative(QStringLiteral("^-([0-9][0-9,]*(\\.[0-9]+)?)_$"));
+    const QRegularExpressionMatch m = negative.match(shown);
+    return m.hasMatch() ? '-' + m.captured(1) : shown;
+}
+
+QString ExportLine(const QStringList& cells)
+{
+    QStringList exported;
+    exported.reserve(cells.size());
+    for (const QString& cell : cells)
+        exported << ExportCellText(cell);
+    return exported.join('\t');
 }
 
 QString MarkedBalance(Money balance, const QString& positiveMark, const QString& negativeMark)

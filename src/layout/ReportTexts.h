@@ -8,6 +8,7 @@
 #include "money/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 // The masks of report amounts.
 inline const QString kPlainAmountMask = QStringLiteral("0.00");
@@ -32,6 +33,13 @@ QString CodeText(qint64 code, int digits);
 QString SignedAmountText(Money amount);
 // The count after a name: " -" + N + "_" (" -3_").
 QString CountMark(int count);
+
+// A cell as the spreadsheet export writes it: a negative figure, which the legacy font draws in
+// brackets ("-55000.50_", "-1_"), as a plain negative number ("-55000.50", "-1") that the
+// spreadsheet reads as a number and sums; every other text as it is shown.
+QString ExportCellText(const QString& shown);
+// A row of the export: its cells through ExportCellText, joined by TAB.
+QString ExportLine(const QStringList& cells);
 
 // The side markers of a balance, drawn in the legacy font after its absolute amount.
 inline const QString kDebitMarker = QStringLiteral("*]");

@@ -81,7 +81,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
-    SqlParams params{asOf, asOf};
+    SqlParams params{asOf, asOf, asOf, asOf}; // the schedule's date, the last active date's
     QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
                     "WHERE am.Accode = Acc.Accode";
     params << LoansGivenSubLedgerName;
@@ -96,23 +96,20 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     }
     const std::vector<SqlRow> accounts = RowsSql(
         db,
-        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, sum(Master.Debit), "
-        "sum(Master.Credit), max(Master.Date), max(Master.PaidUpto), "
+        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, sum(m.Debit), sum(m.Credit), "
+        "max(m.Date), max(m.PaidUpto), "
         "(SELECT Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
         "LIMIT 1), "
         "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
         "LIMIT 1), "
-        "(SELECT sum(Principal) FROM AmDetails d WHERE d.Accode = Acc.Accode AND d.tDate <= ?), "
-        "(SELECT CASE WHEN abs(sum(x.Debit) - sum(x.Credit)) >= 0.005 THEN max(x.Date) END "
-        "FROM Master x WHERE x.Code = Acc.Accode AND x.Date <= ? "
-        "AND coalesce(x.Status, '') <> 'IntPosting'), "
-        "(SELECT min(p.Date) FROM Master p WHERE p.Code = Acc.Accode "
-        "AND (p.Status = 'Loan' OR p.Vtype = 'Opening Balance')) "
-        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-        "INNER JOIN Master ON Master.Code = Acc.Accode WHERE " +
+        "(SELECT sum(Principal) FROM AmDetails d WHERE d.Accode = Acc.Accode AND d.tDate <= ?), " +
+            LastActiveDateSql("m.Date <= ?") +
+            ", min(CASE WHEN m.Status = 'Loan' OR m.Vtype = 'Opening Balance' THEN m.Date END) "
+            "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+            "INNER JOIN Master m ON m.Code = Acc.Accode WHERE " +
             where +
             " GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
-            "HAVING abs(sum(Master.Debit) - sum(Master.Credit)) >= 0.005 ORDER BY Acc.Accode",
+            "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY Acc.Accode",
         params);
 
     std::array<Money, kColumns> totals{};

@@ -83,22 +83,21 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
     const std::vector<SqlRow> loans = RowsSql(
         db,
         "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID, "
-        "max(m.Date), sum(m.Debit), sum(m.Credit), max(m.PaidUpto), "
-        "(SELECT CASE WHEN abs(sum(x.Debit) - sum(x.Credit)) >= 0.005 THEN max(x.Date) END "
-        "FROM Master x WHERE x.Code = Acc.Accode AND x.Date <= ? "
-        "AND coalesce(x.Status, '') <> 'IntPosting'), "
-        "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode "
-        "AND s.tDate <= ?), "
-        "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
-        "ORDER BY am.SN LIMIT 1), "
-        "(SELECT coalesce(g.Name, ' ') FROM LocalGroup g WHERE g.LocalID = Acc.GroupID "
-        "ORDER BY g.Name LIMIT 1) "
-        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-        "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? AND m.Date <= ? "
-        "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
-        "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
+        "max(m.Date), sum(m.Debit), sum(m.Credit), max(m.PaidUpto), " +
+            LastActiveDateSql() +
+            ", "
+            "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode "
+            "AND s.tDate <= ?), "
+            "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
+            "ORDER BY am.SN LIMIT 1), "
+            "(SELECT coalesce(g.Name, ' ') FROM LocalGroup g WHERE g.LocalID = Acc.GroupID "
+            "ORDER BY g.Name LIMIT 1) "
+            "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+            "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? AND m.Date <= ? "
+            "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
+            "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
             order + "Acc.Accode",
-        {d, d, LoansGivenSubLedgerName, d});
+        {d, LoansGivenSubLedgerName, d});
 
     Money totalB, totalO, totalI;
     std::array<Money, 5> ageTotals{};

@@ -83,7 +83,9 @@ std::vector<ReportColumn> StatementColumns()
 {
     std::vector<ReportColumn> columns = StatementLoadColumns();
     columns[0].Hidden = true;
-    columns.insert(columns.begin() + 3, {.Heading = "ef}r/", .WidthTwips = 1200});
+    // The voucher reference ("A0012") is Latin under its legacy heading.
+    columns.insert(columns.begin() + 3,
+                   {.Heading = "ef}r/", .WidthTwips = 1200, .Script = TextScript::Latin});
     return columns;
 }
 

@@ -8,9 +8,12 @@
 #include "reports/StatementFamily.h"
 
 #include <QHash>
-#include <QRegularExpression>
+#include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -49,15 +52,51 @@ struct Head {
     QString AcNum;
     Money Balance;
 };
-using VoucherKey = QPair<int, int>; // year, number
-using HeadsByVoucher = QHash<VoucherKey, std::vector<Head>>;
 
-// The debit and credit sums of the lines that the condition picks, as two named columns.
-QString ClassSums(const QString& condition, const QString& name)
+// A voucher's line of the book as numbers: its sums, its heads and the running balance after
+// it. Its cells are written only when asked.
+struct BookLine {
+    VoucherSums Sums;
+    std::vector<Head> Heads;
+    Money Balance;
+};
+
+// Where an account's lines count in the book: in which classes of movement, and whether it is
+// an expenditure head (with its number).
+struct AccountPlace {
+    bool Cash = false, Bank = false, Advance = false, Other = false, IsHead = false;
+    QString AcNum;
+};
+
+// Every account's place, read once: the book sorts the vouchers' sums per account by it rather
+// than joining the chart to every line of the range.
+QHash<int, AccountPlace> ReadAccountPlaces(const QSqlDatabase& db)
 {
-    return QString(", sum(CASE WHEN %1 THEN Master.Debit END) AS %2Dr, sum(CASE WHEN %1 THEN "
-                   "Master.Credit END) AS %2Cr")
-        .arg(condition, name);
+    // A name that is missing (an account outside the chart's tree) matches no class.
+    const auto among = [](const QVariant& name, const QStringList& names) {
+        return !name.isNull() && names.contains(name.toString());
+    };
+    QHash<int, AccountPlace> places;
+    for (const SqlRow& row :
+         RowsSql(db, "SELECT Acc.Accode, Acc.AcNum, SubLedger.Name, Ledger.Name, TopGroup.Name "
+                     "FROM Acc LEFT JOIN SubLedger ON SubLedger.Subcode = Acc.SubCode LEFT JOIN "
+                     "Ledger ON Ledger.Lcode = SubLedger.Lcode LEFT JOIN " +
+                         QuoteName("Default") + " TopGroup ON TopGroup.DID = Ledger.DID")) {
+        const QVariant& subLedger = row.at(2);
+        const QVariant& ledger = row.at(3);
+        const QVariant& topGroup = row.at(4);
+        const bool expense = among(topGroup, {ExpenseGroupName});
+        places.insert(row.at(0).toInt(),
+                      {.Cash = among(subLedger, {CashSubLedgerName}),
+                       .Bank = among(subLedger, {BankSubLedgerName}),
+                       .Advance = among(ledger, {LoansAdvancesLedgerName, DebtorsLedgerName}),
+                       .Other = !ledger.isNull() && !topGroup.isNull() && !expense &&
+                                !among(ledger, {CurrentAssetsLedgerName, LoansAdvancesLedgerName,
+                                                DebtorsLedgerName}),
+                       .IsHead = expense,
+                       .AcNum = row.at(1).toString()});
+    }
+    return places;
 }
 
 Money BankOpening(const QSqlDatabase& db, const QString& from)
@@ -72,71 +111,104 @@ Money BankOpening(const QSqlDatabase& db, const QString& from)
     return AmountOf(sums.at(0)) - AmountOf(sums.at(1));
 }
 
-// Every voucher with a line in the range, in one grouped statement: a voucher is its year and
-// number, and its texts are those of its first line.
-std::vector<VoucherSums> ReadVouchers(const QSqlDatabase& db, const QString& from,
-                                      const QString& to)
-{
-    const QString sql =
-        "SELECT v.Fyear, v.Voucher_No, f.Date, f.Remarks, f.ChequeNo, v.CashDr, v.CashCr, "
-        "v.BankDr, v.BankCr, v.AdvanceDr, v.AdvanceCr, v.OtherDr, v.OtherCr FROM (SELECT "
-        "Master.Fyear, Master.Voucher_No, min(Master.Index_Rec) AS FirstLine" +
-        ClassSums("SubLedger.Name = ?", "Cash") + ClassSums("SubLedger.Name = ?", "Bank") +
-        ClassSums("Ledger.Name IN (?, ?)", "Advance") +
-        ClassSums("Ledger.Name NOT IN (?, ?, ?) AND TopGroup.Name <> ?", "Other") +
-        " FROM Master JOIN Acc ON Acc.Accode = Master.Code LEFT JOIN SubLedger ON "
-        "SubLedger.Subcode = Acc.SubCode LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.Lcode "
-        "LEFT JOIN " +
-        QuoteName("Default") +
-        " TopGroup ON TopGroup.DID = Ledger.DID WHERE Master.Date >= ? AND Master.Date <= ? "
-        "GROUP BY Master.Fyear, Master.Voucher_No) v JOIN Master f ON f.Index_Rec = v.FirstLine "
-        "ORDER BY f.Date, v.Voucher_No, v.Fyear";
-    // Each condition is written twice (debit and credit), so its values are bound twice.
-    SqlParams params;
-    const auto twice = [&params](const SqlParams& values) { params << values << values; };
-    twice({CashSubLedgerName});
-    twice({BankSubLedgerName});
-    twice({LoansAdvancesLedgerName, DebtorsLedgerName});
-    twice({CurrentAssetsLedgerName, LoansAdvancesLedgerName, DebtorsLedgerName, ExpenseGroupName});
-    params << from << to;
-    std::vector<VoucherSums> vouchers;
-    for (const SqlRow& row : RowsSql(db, sql, params))
-        vouchers.push_back({.Fyear = row.at(0).toInt(),
-                            .VoucherNo = row.at(1).toInt(),
-                            .Date = row.at(2).toString(),
-                            .Remarks = row.at(3).toString(),
-                            .ChequeNo = row.at(4).toString(),
-                            .CashDr = AmountOf(row.at(5)),
-                            .CashCr = AmountOf(row.at(6)),
-                            .BankDr = AmountOf(row.at(7)),
-                            .BankCr = AmountOf(row.at(8)),
-                            .Advance = AmountOf(row.at(9)) - AmountOf(row.at(10)),
-                            .Other = AmountOf(row.at(11)) - AmountOf(row.at(12))});
-    return vouchers;
-}
+// A voucher while its accounts' sums are gathered: the class sums as the engine summed them,
+// rounded once at the end, and its first line so far.
+struct GatheredVoucher {
+    BookLine Line;
+    double Sums[8] = {}; // cash, bank, advance and other: debit then credit
+    qint64 FirstLine = 0;
+    QByteArray DateBytes;                    // the first line's date as the engines order texts
+    std::vector<std::pair<int, Head>> Heads; // by account code
+};
 
-// The expenditure heads of the range, read once: each voucher's accounts under the expenditure
-// group with their balances.
-HeadsByVoucher ReadHeads(const QSqlDatabase& db, const QString& from, const QString& to)
+// The book's vouchers: every voucher with a line in the range on an account of the chart, in the
+// order of its first line's date, then its number and year; its texts are its first line's.
+// One grouped statement gives each voucher's sums per account with that account's first line.
+struct BookVouchers {
+    std::vector<BookLine> Lines;
+    bool HeadsInRange = false;
+};
+
+BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QString& to)
 {
-    const QString topGroup = QuoteName("Default");
-    HeadsByVoucher heads;
-    for (const SqlRow& row :
-         RowsSql(db,
-                 "SELECT Master.Fyear, Master.Voucher_No, Acc.AcNum, sum(Master.Debit), "
-                 "sum(Master.Credit) FROM " +
-                     topGroup + " JOIN Ledger ON Ledger.DID = " + topGroup +
-                     ".DID JOIN SubLedger ON SubLedger.Lcode = Ledger.Lcode JOIN Acc ON "
-                     "Acc.SubCode = SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode "
-                     "WHERE " +
-                     topGroup +
-                     ".Name = ? AND Master.Date >= ? AND Master.Date <= ? GROUP BY "
-                     "Master.Fyear, Master.Voucher_No, Acc.Accode, Acc.AcNum ORDER BY "
-                     "Master.Fyear, Master.Voucher_No, Acc.Accode",
-                 {ExpenseGroupName, from, to}))
-        heads[{row.at(0).toInt(), row.at(1).toInt()}].push_back(
-            {row.at(2).toString(), AmountOf(row.at(3)) - AmountOf(row.at(4))});
-    return heads;
+    const QHash<int, AccountPlace> places = ReadAccountPlaces(db);
+    // The first line lies in the range, so the condition on it only narrows the engine's search.
+    const QString sql =
+        "SELECT g.Fyear, g.Voucher_No, g.Code, g.FirstLine, g.Debit, g.Credit, f.Date, "
+        "f.Remarks, f.ChequeNo FROM (SELECT Fyear, Voucher_No, Code, min(Index_Rec) AS "
+        "FirstLine, sum(Debit) AS Debit, sum(Credit) AS Credit FROM Master WHERE Date >= ? AND "
+        "Date <= ? GROUP BY Fyear, Voucher_No, Code) g JOIN Master f ON f.Index_Rec = "
+        "g.FirstLine AND f.Date >= ? AND f.Date <= ?";
+    std::vector<GatheredVoucher> gathered;
+    QHash<QPair<int, int>, size_t> byKey; // year and number
+    BookVouchers book;
+    QSqlQuery q = RunSql(db, sql, {from, to, from, to});
+    while (NextRow(q)) {
+        const QVariant code = q.value(2);
+        const auto place = code.isNull() ? places.cend() : places.constFind(code.toInt());
+        if (place == places.cend())
+            continue; // a line on no account of the chart counts nowhere
+        const int fyear = q.value(0).toInt();
+        const int voucherNo = q.value(1).toInt();
+        auto at = byKey.constFind({fyear, voucherNo});
+        const bool added = at == byKey.cend();
+        if (added) {
+            at = byKey.insert({fyear, voucherNo}, gathered.size());
+            gathered.emplace_back();
+            gathered.back().Line.Sums.Fyear = fyear;
+            gathered.back().Line.Sums.VoucherNo = voucherNo;
+        }
+        GatheredVoucher& v = gathered[at.value()];
+
+        const qint64 firstLine = q.value(3).toLongLong();
+        if (added || firstLine < v.FirstLine) {
+            v.FirstLine = firstLine;
+            v.Line.Sums.Date = q.value(6).toString();
+            v.Line.Sums.Remarks = q.value(7).toString();
+            v.Line.Sums.ChequeNo = q.value(8).toString();
+        }
+        const QVariant debit = q.value(4);
+        const QVariant credit = q.value(5);
+        const bool classes[] = {place->Cash, place->Bank, place->Advance, place->Other};
+        for (int c = 0; c < 4; ++c)
+            if (classes[c]) {
+                v.Sums[2 * c] += debit.toDouble(); // Null reads 0, as a sum over no line
+                v.Sums[2 * c + 1] += credit.toDouble();
+            }
+        if (place->IsHead) {
+            v.Heads.push_back({code.toInt(), {place->AcNum, AmountOf(debit) - AmountOf(credit)}});
+            book.HeadsInRange = true;
+        }
+    }
+
+    for (GatheredVoucher& v : gathered)
+        v.DateBytes = v.Line.Sums.Date.toUtf8();
+    std::vector<GatheredVoucher*> order;
+    order.reserve(gathered.size());
+    for (GatheredVoucher& v : gathered)
+        order.push_back(&v);
+    std::sort(order.begin(), order.end(), [](const GatheredVoucher* a, const GatheredVoucher* b) {
+        return std::tie(a->DateBytes, a->Line.Sums.VoucherNo, a->Line.Sums.Fyear) <
+               std::tie(b->DateBytes, b->Line.Sums.VoucherNo, b->Line.Sums.Fyear);
+    });
+
+    book.Lines.reserve(order.size());
+    for (GatheredVoucher* v : order) {
+        VoucherSums& sums = v->Line.Sums;
+        const auto amount = [v](int n) { return Money::FromRupeesChecked(v->Sums[n]); };
+        sums.CashDr = amount(0);
+        sums.CashCr = amount(1);
+        sums.BankDr = amount(2);
+        sums.BankCr = amount(3);
+        sums.Advance = amount(4) - amount(5);
+        sums.Other = amount(6) - amount(7);
+        std::sort(v->Heads.begin(), v->Heads.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [code, head] : v->Heads)
+            v->Line.Heads.push_back(std::move(head));
+        book.Lines.push_back(std::move(v->Line));
+    }
+    return book;
 }
 
 // The nine totals and the running balance while the book is filled.
@@ -145,66 +217,148 @@ struct Totals {
     Money Balance;
 };
 
-QStringList VoucherCells(const VoucherSums& v, const HeadsByVoucher& heads, Totals& t)
+// The book's rows: the opening row, a line per voucher, the totals row.
+class CashBookRows final : public ReportRows {
+public:
+    explicit CashBookRows(ReportRow opening) : opening_(std::move(opening)) {}
+
+    // headsInRange: whether the range holds any expenditure head; when none, every line's head
+    // cells are blank (" ") rather than empty.
+    void SetLines(std::vector<BookLine> lines, bool headsInRange)
+    {
+        lines_ = std::move(lines);
+        headsInRange_ = headsInRange;
+    }
+    void SetTotals(ReportRow totals) { totals_ = std::move(totals); }
+
+    int RowCount() const override { return int(lines_.size()) + 2; }
+    int CellCount(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? int(other->Cells.size()) : kCellCount;
+    }
+    QString Cell(int row, int cell) const override
+    {
+        if (const ReportRow* other = Other(row))
+            return other->Cells.value(cell);
+        return LineCell(lines_[size_t(row - 1)], cell);
+    }
+    ReportRowKind Kind(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Kind : ReportRowKind::VoucherLine;
+    }
+    RowTarget Target(int row) const override
+    {
+        if (const ReportRow* other = Other(row))
+            return other->Target;
+        const VoucherSums& v = lines_[size_t(row - 1)].Sums;
+        return VoucherTarget(v.VoucherNo, v.Fyear);
+    }
+    CellStyle RowStyle(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Style : CellStyle{};
+    }
+
+private:
+    // The opening or totals row; null for a voucher's line.
+    const ReportRow* Other(int row) const
+    {
+        if (row == 0)
+            return &opening_;
+        return row == int(lines_.size()) + 1 ? &totals_ : nullptr;
+    }
+
+    QString LineCell(const BookLine& line, int cell) const
+    {
+        const VoucherSums& v = line.Sums;
+        switch (cell) {
+        case kDate:
+            return "'" + v.Date;
+        case kVoucher:
+            return QString::number(v.VoucherNo);
+        case kRemarks:
+            return v.Remarks;
+        case kCashDr:
+            return AmountText(v.CashDr);
+        case kCashCr:
+            return AmountText(v.CashCr);
+        case kBankDr:
+            return AmountText(v.BankDr);
+        case kBankCr:
+            return AmountText(v.BankCr);
+        case kCheque:
+            return v.ChequeNo;
+        case kBalance:
+            return AmountText(line.Balance);
+        case kHeadNumbers:
+            return HeadCell(line, [](const Head& h) { return h.AcNum; });
+        case kHeadAmounts:
+            return HeadAmounts(line);
+        case kAdvanceGiven:
+            return v.Advance > Money() ? AmountText(v.Advance) : kBlankCell;
+        case kAdvanceSettled:
+            return v.Advance > Money() ? kBlankCell : AmountText(v.Advance.Abs());
+        case kOtherDr:
+            return v.Other > Money() ? AmountText(v.Other) : kBlankCell;
+        case kOtherCr:
+            return v.Other > Money() ? kBlankCell : AmountText(v.Other.Abs());
+        case kRemark:
+            return kBlankCell;
+        default:
+            return {}; // the other movements' number stays empty
+        }
+    }
+
+    // The heads' texts one per line; blank when the range has no head at all.
+    template <typename Text> QString HeadCell(const BookLine& line, Text text) const
+    {
+        if (!headsInRange_)
+            return kBlankCell;
+        QStringList texts;
+        for (const Head& h : line.Heads)
+            texts << text(h);
+        return texts.join(kCellLineBreak);
+    }
+
+    // The heads' amounts, and an advance given or settled on a line of its own after them when
+    // the first head's amount is above 0, in their place otherwise.
+    QString HeadAmounts(const BookLine& line) const
+    {
+        const QString heads = HeadCell(line, [](const Head& h) { return AmountText(h.Balance); });
+        const Money advance = line.Sums.Advance;
+        if (advance.IsZero())
+            return heads;
+        const bool after = !line.Heads.empty() && line.Heads.front().Balance > Money();
+        return after ? heads + kCellLineBreak + AmountText(advance) : AmountText(advance);
+    }
+
+    ReportRow opening_;
+    bool headsInRange_ = false;
+    std::vector<BookLine> lines_;
+    ReportRow totals_;
+};
+
+// Adds a voucher's movements to the totals and the running balance.
+void AddToTotals(const VoucherSums& v, const std::vector<Head>& heads, Totals& t)
 {
-    QStringList cells(kCellCount);
-    cells[kDate] = "'" + v.Date;
-    cells[kVoucher] = QString::number(v.VoucherNo);
-    cells[kRemarks] = v.Remarks;
-    cells[kCashDr] = AmountText(v.CashDr);
-    cells[kCashCr] = AmountText(v.CashCr);
     t.CashDr += v.CashDr;
     t.CashCr += v.CashCr;
-    cells[kBankDr] = AmountText(v.BankDr);
-    cells[kBankCr] = AmountText(v.BankCr);
-    cells[kCheque] = v.ChequeNo;
-    t.Balance += v.BankDr - v.BankCr;
-    cells[kBalance] = AmountText(t.Balance);
     t.BankDr += v.BankDr;
     t.BankCr += v.BankCr;
-
-    if (heads.isEmpty()) {
-        cells[kHeadNumbers] = kBlankCell;
-        cells[kHeadAmounts] = kBlankCell;
-    } else if (const auto found = heads.find({v.Fyear, v.VoucherNo}); found != heads.end()) {
-        QStringList numbers, amounts;
-        for (const Head& h : *found) {
-            numbers << h.AcNum;
-            amounts << AmountText(h.Balance);
-            t.Heads += h.Balance;
-        }
-        cells[kHeadNumbers] = numbers.join(kCellLineBreak);
-        cells[kHeadAmounts] = amounts.join(kCellLineBreak);
-    }
-
-    // An advance given goes beside the heads without its sign, one settled with it.
-    if (v.Advance > Money()) {
-        cells[kHeadAmounts] = WithAdvance(cells[kHeadAmounts], AmountText(v.Advance));
-        cells[kAdvanceGiven] = AmountText(v.Advance);
-        cells[kAdvanceSettled] = kBlankCell;
-        t.AdvanceGiven += v.Advance;
-    } else if (v.Advance.IsZero()) {
-        cells[kAdvanceGiven] = kBlankCell;
-        cells[kAdvanceSettled] = AmountText(Money());
-    } else {
-        cells[kHeadAmounts] = WithAdvance(cells[kHeadAmounts], AmountText(v.Advance));
-        cells[kAdvanceGiven] = kBlankCell;
-        cells[kAdvanceSettled] = AmountText(v.Advance.Abs());
-        t.AdvanceSettled += v.Advance.Abs();
-    }
+    t.Balance += v.BankDr - v.BankCr;
+    for (const Head& h : heads)
+        t.Heads += h.Balance;
     t.Heads += v.Advance;
-
-    if (v.Other > Money()) {
-        cells[kOtherDr] = AmountText(v.Other);
-        cells[kOtherCr] = kBlankCell;
+    if (v.Advance > Money())
+        t.AdvanceGiven += v.Advance;
+    else
+        t.AdvanceSettled += v.Advance.Abs();
+    if (v.Other > Money())
         t.OtherDr += v.Other;
-    } else {
-        cells[kOtherDr] = kBlankCell;
-        cells[kOtherCr] = AmountText(v.Other.Abs());
+    else
         t.OtherCr += v.Other.Abs();
-    }
-    cells[kRemark] = kBlankCell;
-    return cells;
 }
 
 QStringList TotalsCells(const Totals& t)
@@ -262,10 +416,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     const QString& to = request.To;
     report.Columns = CashBookColumns();
     report.ColumnGroups = CashBookColumnGroups();
-    const auto rows = std::make_shared<ReportRowList>();
-    report.Rows = rows;
 
-    const HeadsByVoucher heads = ReadHeads(db, from, to);
     Totals totals;
     totals.Balance = BankOpening(db, from);
     QStringList opening(kCellCount);
@@ -274,28 +425,21 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     for (int c : {kVoucher, kCashDr, kCashCr, kBankDr, kBankCr, kCheque})
         opening[c] = kBlankCell;
     opening[kBalance] = AmountText(totals.Balance);
-    rows->Add({.Cells = opening});
+    const auto rows = std::make_shared<CashBookRows>(ReportRow{.Cells = opening});
+    report.Rows = rows;
 
-    const std::vector<VoucherSums> vouchers = ReadVouchers(db, from, to);
-    ShareProgress share(progress, static_cast<long long>(vouchers.size()));
-    for (size_t n = 0; n < vouchers.size(); ++n) {
+    BookVouchers book = ReadVouchers(db, from, to);
+    ShareProgress share(progress, static_cast<long long>(book.Lines.size()));
+    for (size_t n = 0; n < book.Lines.size(); ++n) {
         share.Done(static_cast<long long>(n + 1));
-        rows->Add({.Cells = VoucherCells(vouchers[n], heads, totals),
-                   .Kind = ReportRowKind::VoucherLine,
-                   .Target = VoucherTarget(vouchers[n].VoucherNo, vouchers[n].Fyear)});
+        BookLine& line = book.Lines[n];
+        AddToTotals(line.Sums, line.Heads, totals);
+        line.Balance = totals.Balance;
     }
-    rows->Add({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
+    rows->SetLines(std::move(book.Lines), book.HeadsInRange);
+    rows->SetTotals({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
     report.TotalDr = totals.BankDr;
     report.TotalCr = totals.BankCr;
-}
-
-QString WithAdvance(const QString& cell, const QString& advance)
-{
-    // The number the text begins with, 0 when it begins with none.
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(cell);
-    const double first = m.hasMatch() ? m.captured(1).toDouble() : 0;
-    return first > 0 ? cell + kCellLineBreak + advance : advance;
 }
 
 QString CashBookExportText(const Report& report)
@@ -311,7 +455,7 @@ QString CashBookExportText(const Report& report)
         QStringList cells;
         for (int c = 0; c < kCellCount; ++c)
             cells << rows.Cell(r, c).replace(kCellLineBreak, ":");
-        lines << cells.join('\t');
+        lines << ExportLine(cells);
     }
     return lines.join("\r\n");
 }

@@ -17,18 +17,15 @@ std::vector<ReportColumn> CashBookColumns();
 std::vector<ReportColumnGroup> CashBookColumnGroups();
 
 // The book from `from` to `to`, compared as texts as the boxes hold them (a blank upper box
-// reads "====÷==÷==", which lies above every date). Reads the opening, the voucher lines and
-// the expenditure heads in three statements, whatever the number of vouchers.
+// reads "====÷==÷==", which lies above every date). Reads the accounts' places in the book,
+// the opening and every voucher's sums per account in three statements, whatever the number of
+// vouchers; the lines and the totals are worked out from those numbers.
 struct BankCashBookRequest {
     QString From;
     QString To;
 };
 void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
                        const ReportProgress& progress = {});
-
-// The cells of a voucher line's expenditure-amount column after its advance: appended on a
-// line of its own when the number the cell begins with is above 0, in its place otherwise.
-QString WithAdvance(const QString& cell, const QString& advance);
 
 // The spreadsheet text: the upper header row with each merged caption once, the headings, then
 // the rows, the lines of a cell joined by ":".

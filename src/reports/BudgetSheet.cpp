@@ -232,7 +232,7 @@ QString BudgetDetailsText(const QString& officeName, const QStringList& captions
         QStringList cells;
         for (int c = 0; c < columns; ++c)
             cells << rows.Cell(r, c);
-        lines << cells.join('\t');
+        lines << ExportLine(cells);
     }
     lines << QStringList{{}, QStringLiteral("Total: "), {}, GeneralNumber(total.ToRupees())}.join(
         '\t');

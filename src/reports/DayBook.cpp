@@ -237,17 +237,19 @@ Section CashLines(const QSqlDatabase& db, const DayBookRequest& day, bool receip
     }));
 }
 
-// The cash brought forward: the cash account's rows before the day, of every year, opening
-// rows included. None when it has no such row.
+// The cash brought forward: the cash account's rows before the day, of every year, and the
+// opening-balance voucher's whatever its date (the day's lines never take it, so on the day it
+// is dated its cash would be nowhere). None when it has no such row.
 struct Opening {
     Money Amount;
     bool Debit = false;
 };
 std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookRequest& day)
 {
-    SqlParams params{CashSubLedgerName, day.ReportDate};
+    SqlParams params{CashSubLedgerName, day.ReportDate, kOpeningVtype};
     const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc JOIN Master ON "
-                        "Master.Code = Acc.Accode WHERE Acc.Name = ? AND Master.Date < ?" +
+                        "Master.Code = Acc.Accode WHERE Acc.Name = ? AND (Master.Date < ? OR "
+                        "Master.Vtype = ?)" +
                         Branch(day, params);
     const SqlRow sums = RowsSql(db, sql, params).at(0);
     if (sums.at(0).isNull())

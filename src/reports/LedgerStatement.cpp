@@ -292,6 +292,6 @@ QString LedgerStatementExportText(const QString& officeName, const LedgerStateme
 {
     QStringList lines;
     for (const QStringList& row : statement.Rows)
-        lines << row.join('\t');
+        lines << ExportLine(row);
     return officeName + "\r\n" + lines.join("\r\n");
 }

@@ -2,6 +2,7 @@
 #include "reports/ReceiptsPayments.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
@@ -23,6 +24,9 @@ struct Form {
     QStringList CashBankNames;
     std::optional<int> Fyear = {}; // the receipts' and payments' year; the cash and bank up to it
     bool Older = false;            // five cells a row, net amounts
+    // The opening-balance voucher's cash and bank count as brought forward whatever its date:
+    // its rows are of no year, so the receipts and payments of the year never take them.
+    bool OpeningVoucherBroughtForward = false;
     QString ReceiptsHeading;
     QString PaymentsHeading;
     QString ReceiptsTotal;
@@ -30,6 +34,7 @@ struct Form {
 };
 
 const Form kCurrentForm{.CashBankNames = {BankSubLedgerName, CashSubLedgerName},
+                        .OpeningVoucherBroughtForward = true,
                         .ReceiptsHeading = QStringLiteral("k|flKt tkm{"),
                         .PaymentsHeading = QStringLiteral("eÚQmfgL tkm{"),
                         .ReceiptsTotal = QStringLiteral("           hDdf k|flKt /sd ?="),
@@ -61,15 +66,28 @@ QString Placeholders(int n)
 std::vector<CashBank> ReadCashBank(const QSqlDatabase& db, const Form& form, const QString& from,
                                    const QString& to)
 {
-    QString sql = "SELECT SubLedger.SubCode, SubLedger.Name, "
-                  "sum(CASE WHEN Master.Date < ? THEN Master.Debit END), "
-                  "sum(CASE WHEN Master.Date < ? THEN Master.Credit END), "
-                  "sum(CASE WHEN Master.Date <= ? THEN Master.Debit END), "
-                  "sum(CASE WHEN Master.Date <= ? THEN Master.Credit END) "
-                  "FROM SubLedger INNER JOIN Acc ON Acc.SubCode = SubLedger.SubCode "
-                  "INNER JOIN Master ON Master.Code = Acc.Accode WHERE SubLedger.Name IN (" +
+    // Which rows count before the From date and which up to the To date.
+    QString before = QStringLiteral("Master.Date < ?");
+    QString upTo = QStringLiteral("Master.Date <= ?");
+    SqlParams beforeParams{from};
+    SqlParams upToParams{to};
+    if (form.OpeningVoucherBroughtForward) {
+        before = "(" + before + " OR Master.Fyear = ?)";
+        upTo = "(" + upTo + " OR Master.Fyear = ?)";
+        beforeParams << kOpeningFyear;
+        upToParams << kOpeningFyear;
+    }
+    QString sql = QString("SELECT SubLedger.SubCode, SubLedger.Name, "
+                          "sum(CASE WHEN %1 THEN Master.Debit END), "
+                          "sum(CASE WHEN %1 THEN Master.Credit END), "
+                          "sum(CASE WHEN %2 THEN Master.Debit END), "
+                          "sum(CASE WHEN %2 THEN Master.Credit END) "
+                          "FROM SubLedger INNER JOIN Acc ON Acc.SubCode = SubLedger.SubCode "
+                          "INNER JOIN Master ON Master.Code = Acc.Accode "
+                          "WHERE SubLedger.Name IN (")
+                      .arg(before, upTo) +
                   Placeholders(int(form.CashBankNames.size())) + ")";
-    SqlParams params{from, from, to, to};
+    SqlParams params = beforeParams + beforeParams + upToParams + upToParams;
     for (const QString& name : form.CashBankNames)
         params << name;
     if (form.Fyear) {

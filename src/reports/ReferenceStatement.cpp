@@ -91,6 +91,9 @@ std::vector<ReportColumn> ReferenceColumns(ReferenceMode mode)
         columns.push_back({.Heading = headings[c],
                            .WidthTwips = widths[c],
                            .Align = c >= 4 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left});
+    // The details' voucher references ("A0012") are Latin; the summary's codes stay legacy.
+    if (mode == ReferenceMode::Details)
+        columns.front().Script = TextScript::Latin;
     return columns;
 }
 

@@ -2,6 +2,7 @@
 #include "reports/SourceStatement.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/OpeningBalances.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 
@@ -33,7 +34,7 @@ std::vector<ReportColumn> SourceStatementColumns()
     const auto amount = [](const QString& heading) {
         return ReportColumn{.Heading = heading, .WidthTwips = 1600, .Align = LayoutAlign::Right};
     };
-    return {{.Heading = "ef}=g+=", .WidthTwips = 800},
+    return {{.Heading = "ef}=g+=", .WidthTwips = 800, .Script = TextScript::Latin},
             {.Heading = "ldlt", .WidthTwips = 1500},
             {.Heading = "ljj/)f", .WidthTwips = 4200},
             amount("*]lj^"),
@@ -59,10 +60,12 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
 
     Money dr;
     Money cr;
-    SqlParams params{code, dates.From};
+    // The opening voucher's rows are of no year, so the lines never show them: they are brought
+    // forward whatever their date.
+    SqlParams params{code, dates.From, kOpeningFyear};
     QString opening = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
                       "Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
-                      "WHERE Master.Code = ? AND Master.Date < ?";
+                      "WHERE Master.Code = ? AND (Master.Date < ? OR Master.Fyear = ?)";
     if (SourceOpeningYears(GetAcType(db, code)) == StatementYears::CurrentOnly) {
         opening += " AND Master.Fyear = ?";
         params << fyear;

@@ -15,7 +15,8 @@
 std::vector<ReportColumn> SourceStatementColumns();
 
 // The year rule of the source statement: its lines are always of the current year; its opening
-// counts every year for an account of type "BS", the current year for any other type.
+// counts every year for an account of type "BS" (the opening voucher's rows, of no year,
+// whatever their date), the current year for any other type.
 StatementYears SourceOpeningYears(const QString& acType);
 
 // Builds the statement into the report: the opening row when rows before From count, the

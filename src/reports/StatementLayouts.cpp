@@ -26,6 +26,7 @@ struct Column {
     QString Heading = {};
     QString Format = {};
     bool Grows = false;
+    TextScript Script = TextScript::Legacy; // of the detail's field
 };
 
 LayoutItem Latin(LayoutItem item)
@@ -67,7 +68,7 @@ void AddDetail(ReportLayout& layout, std::span<const Column> columns, int height
             LayoutItem::MakeField(QString("Text%1").arg(c + 1), {}, columns[c].Left, 0,
                                   columns[c].Width, height, columns[c].Format, columns[c].Align);
         box.CanGrow = columns[c].Grows;
-        detail.push_back(box);
+        detail.push_back(InScript(std::move(box), columns[c].Script));
     }
 }
 
@@ -91,7 +92,7 @@ LayoutItem Sum(const QString& name, const QString& field, const Column& under, i
 const Column kStatementColumns[] = {
     {0, 1100, LayoutAlign::Left, "ldlt"},
     {1150, 3750, LayoutAlign::Left, "ljj/)F", {}, true},
-    {4950, 1000, LayoutAlign::Left, "ef}=g+="},
+    {4950, 1000, LayoutAlign::Left, "ef}=g+=", {}, false, TextScript::Latin},
     {6000, 1450, LayoutAlign::Right, "*]lj^ ?=", kAmountMask},
     {7500, 1450, LayoutAlign::Right, "qm]l*^ ?=", kAmountMask},
     {9000, 1400, LayoutAlign::Right, "af+sL ?=", kAmountMask},
@@ -185,7 +186,7 @@ ReportLayout SSTReport1Layout()
     layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 0);
 
     const Column columns[] = {
-        {0, 900, LayoutAlign::Left, "ef}=g+="},
+        {0, 900, LayoutAlign::Left, "ef}=g+=", {}, false, TextScript::Latin},
         {950, 1100, LayoutAlign::Left, "ldlt"},
         {2100, 3300, LayoutAlign::Left, "ljj/)f", {}, true},
         {5450, 1450, LayoutAlign::Right, "*]lj^"},
@@ -246,11 +247,16 @@ ReportLayout RSTReportLayout()
     layout.AddBand(LayoutBandKind::ReportHeader, "Section4", 0);
 
     const Column columns[] = {
-        {60, 700, LayoutAlign::Left, "ef}=g+="},        {800, 1100, LayoutAlign::Left, "ldlt"},
-        {1950, 3200, LayoutAlign::Left, "ljj/)f"},      {5200, 3400, LayoutAlign::Left, "k|of]hg"},
-        {8650, 900, LayoutAlign::Right, "kl/df)f"},     {9600, 900, LayoutAlign::Right, "b/"},
-        {10550, 1350, LayoutAlign::Right, "*]lj^"},     {11950, 1350, LayoutAlign::Right, "qm]l*^"},
-        {13350, 1350, LayoutAlign::Right, "af+sL /sd"}, {14750, 450, LayoutAlign::Centre, "s}="},
+        {60, 700, LayoutAlign::Left, "ef}=g+=", {}, false, TextScript::Latin},
+        {800, 1100, LayoutAlign::Left, "ldlt"},
+        {1950, 3200, LayoutAlign::Left, "ljj/)f"},
+        {5200, 3400, LayoutAlign::Left, "k|of]hg"},
+        {8650, 900, LayoutAlign::Right, "kl/df)f"},
+        {9600, 900, LayoutAlign::Right, "b/"},
+        {10550, 1350, LayoutAlign::Right, "*]lj^"},
+        {11950, 1350, LayoutAlign::Right, "qm]l*^"},
+        {13350, 1350, LayoutAlign::Right, "af+sL /sd"},
+        {14750, 450, LayoutAlign::Centre, "s}="},
     };
     Items& head = layout.AddBand(LayoutBandKind::PageHeader, "Section2", 3000).Items;
     head.push_back(LayoutItem::MakePicture("Image1", 0, 0, 1395, 1275));
@@ -267,6 +273,9 @@ ReportLayout RSTReportLayout()
     head.push_back(LayoutItem::MakeLine("Line3", 0, 2952, kLegalWidth, 0));
 
     AddDetail(layout, columns);
+    // Latin figures are wider than the legacy font's: a six-letter reference ("A00123") fits
+    // the narrow first box at a smaller size.
+    layout.FindItem("Text1")->Font.PointSize = 8.25;
 
     Items& foot = layout.AddBand(LayoutBandKind::PageFooter, "Section3", 400).Items;
     foot.push_back(LayoutItem::MakeLine("Line4", 0, 0, kLegalWidth, 0));

@@ -48,6 +48,9 @@ void ShowMainFrame(Session& session)
 {
     auto* frame = new MainFrame(session);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The screen's size at once: a window manager maximises the frame only later, and the load
+    // centres the windows it opens in the frame's size of the moment.
+    frame->setGeometry(frame->screen()->availableGeometry());
     frame->showMaximized();
     frame->LoadFrame();
 }

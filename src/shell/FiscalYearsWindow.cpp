@@ -315,7 +315,11 @@ void FiscalYearsWindow::Closing()
 {
     if (frame_)
         frame_->SetPanelEnabled(true);
-    // The main panel's load waits for a current year.
-    if (auto* frame = dynamic_cast<MainFrame*>(frame_); frame && frame->Panel())
-        frame->Panel()->ResumeLoad();
+    // The main panel's load waits for a current year, and the banner shows it (beside the
+    // database) from now on.
+    if (auto* frame = dynamic_cast<MainFrame*>(frame_)) {
+        if (frame->Panel())
+            frame->Panel()->ResumeLoad();
+        frame->ShowSessionTexts();
+    }
 }

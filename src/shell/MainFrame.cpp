@@ -106,6 +106,16 @@ void MainFrame::LoadFrame()
     panel_->LoadPanel();
 }
 
+QRect MainFrame::FreeArea() const
+{
+    QRect area = mdi_->viewport()->rect();
+    // The panel keeps the frame's left edge; the rest is beside it.
+    if (auto* column = panel_ ? qobject_cast<QMdiSubWindow*>(panel_->parentWidget()) : nullptr;
+        column && !column->isHidden())
+        area.setLeft(column->geometry().right() + 1);
+    return area;
+}
+
 QMdiSubWindow* MainFrame::ShowChild(QWidget* window, QPoint topLeftTwips, bool frameless)
 {
     if (auto* shown = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -146,12 +156,28 @@ void MainFrame::ShowBranch(const QString& text)
         panel_->lblbranch->setText(text);
 }
 
+void MainFrame::ShowStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+}
+
 QWidget* MainFrame::FindChildWindow(const QString& objectName) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == objectName)
             return sub->widget();
     return nullptr;
+}
+
+void MainFrame::ShowSessionTexts()
+{
+    if (banner_) {
+        Trap([&] { banner_->LoadBanner(); });
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(banner_->parentWidget()))
+            sub->adjustSize(); // to the texts just filled in
+    }
+    if (panel_)
+        panel_->ShowStatus();
 }
 
 void MainFrame::SetStatusTexts(const QString& office, const QString& year, const QString& date)

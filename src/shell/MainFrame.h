@@ -28,6 +28,7 @@ public:
     Session& session() override { return session_; }
     QWidget* HostWidget() override { return this; }
     QMdiArea* MdiArea() const override { return mdi_; }
+    QRect FreeArea() const override;
     MainPanel* Panel() const { return panel_; }
     OfficeBanner* Banner() const { return banner_; }
 
@@ -41,6 +42,13 @@ public:
     QWidget* FindChildWindow(const QString& objectName) const override;
     void SetPanelEnabled(bool enabled) override;
     void ShowBranch(const QString& text) override;
+    void ShowStatusMessage(const QString& text) override;
+    // How long a confirmation stays in the status bar.
+    static constexpr int kStatusMessageMs = 10000;
+
+    // The banner and the status bar again, once the session's office, year or database changed
+    // while the frame runs (a first fiscal year, another database): they show it at once.
+    void ShowSessionTexts();
 
     // The three panels of the status bar.
     void SetStatusTexts(const QString& office, const QString& year, const QString& date);

@@ -108,9 +108,13 @@ MainPanel::MainPanel(MainFrame& frame) : frame_(frame), session_(frame.session()
             &MainPanel::SetMainMenuEnabled);
     connect(&ReportMenuHide::Instance(), &ReportMenuHide::SetMainMenuVisible, this,
             &MainPanel::SetMainMenuVisible);
+    // The panel comes to the top only when the user activates it, never over a window that
+    // opened while it loaded.
     connect(frame_.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        if (w && w->widget() == this)
-            ShowStatus();
+        if (!w || w->widget() != this)
+            return;
+        w->raise();
+        ShowStatus();
     });
 }
 
@@ -401,8 +405,6 @@ void MainPanel::PopupWindowsMenu(QPoint globalPosition)
 void MainPanel::ShowStatus()
 {
     frame_.setWindowTitle("Vessa Jux: Nepali Version");
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->raise();
     frame_.SetStatusTexts(
         QString::fromUtf8("\u20AC ") + session_.OfficeName + ", " + session_.OfficeAddress,
         "cf=j=M " + QString(session_.CurrentFyearText).replace('/', QChar(0x00F7)),

@@ -64,7 +64,8 @@ public:
     QLabel* lblbranch;
 
     void PopupWindowsMenu(QPoint globalPosition);
-    // Status bar and caption, as on every activation of the panel.
+    // Status bar and caption, as on every activation of the panel (which also brings it to the
+    // top of the frame).
     void ShowStatus();
     // Runs a command as the menu would (used by buttons and hot keys).
     void Run(const QString& id);

@@ -16,7 +16,6 @@
 #include "shell/ConnectionPasswordDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
-#include "shell/OfficeBanner.h"
 #include "text/Scramble.h"
 #include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
@@ -140,6 +139,9 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
     cmdok = new QPushButton("Save");
     cmdok->setObjectName("cmdok");
     cmdok->setEnabled(false);
+    LblStage = new QLabel;
+    LblStage->setObjectName("LblStage");
+    LblStage->setWordWrap(true);
     for (QLineEdit* e : {TxtLogin, TxtPassword})
         AcceptScramblable(e);
     AcceptScramblable(TxtServer->lineEdit());
@@ -185,6 +187,7 @@ ServerSettingWindow::ServerSettingWindow(Session& session, MainFrame* frame)
         buttons->addWidget(b);
     grid->addWidget(LblPasswordPlace, 2, 0, 1, 2);
     grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addWidget(LblStage, 4, 0, 1, 2);
 
     for (QWidget* w : {static_cast<QWidget*>(TxtAddressNep), static_cast<QWidget*>(txtPhone),
                        static_cast<QWidget*>(TxtRegNo), static_cast<QWidget*>(TxtPan),
@@ -359,24 +362,41 @@ void ServerSettingWindow::ApplyStage(Stage stage)
     stage_ = stage;
     ConnectionTested = stage != Stage::Entering;
     cmdcancel->setText(stage == Stage::Saved ? "Close" : "Cancel");
-    if (stage == Stage::Tested) {
-        cmdok->setText("Save");
-        cmdok->setEnabled(true);
+    cmdok->setText("Save");
+    cmdok->setEnabled(stage == Stage::Tested);
+    switch (stage) {
+    case Stage::Entering:
+    case Stage::Tested:
+        LblStage->clear();
+        break;
+    case Stage::Refused:
+        LblStage->setText(kSaveRefusedHint);
+        break;
+    case Stage::Saved:
+        LblStage->setText(kSavedNotice);
+        break;
     }
+    if (isVisible())
+        adjustSize(); // the window grows with the text, or shrinks when it goes
 }
 
 void ServerSettingWindow::SaveClicked()
 {
     cmdok->setEnabled(false);
     Profile p = BoxesToProfile();
-    if (ShowFailedCheck(this, CheckSaveInput(p)))
+    // Save waits for the next Test Connection after a refusal, which the window says.
+    if (ShowFailedCheck(this, CheckSaveInput(p))) {
+        ApplyStage(Stage::Refused);
         return;
+    }
     QString notice;
     if (!Trap([&] {
             WaitCursor wait;
             notice = SaveProfile(session_, p);
-        }))
+        })) {
+        ApplyStage(Stage::Refused);
         return;
+    }
     txtcompcode->setText(QString::number(p.CID));
     ShowPasswordPlace(p, notice);
     if (!notice.isEmpty())
@@ -422,12 +442,7 @@ void ServerSettingWindow::closeEvent(QCloseEvent* event)
         frame_->setEnabled(true);
         if (frame_->Panel())
             frame_->Panel()->setEnabled(true);
-        if (frame_->Banner()) {
-            Trap([&] {
-                frame_->Banner()->LoadBanner();
-                frame_->Banner()->parentWidget()->adjustSize();
-            });
-        }
+        frame_->ShowSessionTexts();
     }
     event->accept();
 }

@@ -7,6 +7,7 @@
 
 #include "app/ConnectionPasswords.h"
 
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -19,6 +20,12 @@ class QPushButton;
 struct Session;
 class MainFrame;
 class QMenu;
+
+// The line under the buttons once Save refused, and once it saved.
+inline const QString kSaveRefusedHint =
+    QStringLiteral("Correct the entry, then press \"Test Connection\" again: it enables \"Save\".");
+inline const QString kSavedNotice =
+    QStringLiteral("Connection and office details saved. Press \"Close\" to go on.");
 
 // "ServerSetting": its object name and registry key.
 class ServerSettingWindow : public QWidget {
@@ -59,6 +66,7 @@ public:
     QPushButton* cmdcancel;
     QPushButton* CmdAdd;
     QPushButton* cmdok;
+    QLabel* LblStage; // what Save needs next, or that it saved
     QMenu* LogoMenu;
     bool ConnectionTested = false; // Test Connection succeeded (Save may run)
 
@@ -82,9 +90,10 @@ private:
     Session& session_;
     MainFrame* frame_;
     QByteArray logo_;
-    // Where the user is: entering the settings, a tested connection to save, or saved.
-    enum class Stage { Entering, Tested, Saved };
-    // The captions of Save and Cancel that follow from the stage.
+    // Where the user is: entering the settings, a tested connection to save, Save refused (by
+    // a check or a failure: it waits for the next Test Connection), or saved.
+    enum class Stage { Entering, Tested, Refused, Saved };
+    // Save and Cancel, and the line under them, as the stage has them.
     void ApplyStage(Stage stage);
     Stage stage_ = Stage::Entering;
 };

@@ -97,16 +97,21 @@ bool IsLegacyFontInstalled()
     return QFontInfo(font).family().compare(LegacyFontName, Qt::CaseInsensitive) == 0;
 }
 
+void LoadBundledLegacyFonts()
+{
+    // The folder wins: its own copy of the bundled family replaces the bundled files.
+    if (!LoadedFamilies().contains(BundledLegacyFamily, Qt::CaseInsensitive))
+        for (const QString& path : BundledLegacyFontFiles())
+            AddFontFile(path);
+}
+
 LegacyFontSetup LoadLegacyFonts()
 {
     LegacyFontSetup setup;
     for (const QString& path : FolderFontFiles())
         if (!AddFontFile(path))
             setup.FailedFiles.append(path);
-    // The folder wins: its own copy of the bundled family replaces the bundled files.
-    if (!LoadedFamilies().contains(BundledLegacyFamily, Qt::CaseInsensitive))
-        for (const QString& path : BundledLegacyFontFiles())
-            AddFontFile(path);
+    LoadBundledLegacyFonts();
     setup.LoadedFamilies = LoadedFamilies();
 
     const bool substituted =

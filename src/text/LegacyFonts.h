@@ -25,6 +25,11 @@ struct LegacyFontSetup {
 // QApplication exists; calling it again loads nothing twice.
 LegacyFontSetup LoadLegacyFonts();
 
+// Loads the bundled fonts unless a font of their family is loaded already (the folder's copy
+// wins), for what draws in the bundled family itself: printed pages, also before the start's
+// LoadLegacyFonts or without it.
+void LoadBundledLegacyFonts();
+
 // True when a font of the legacy family itself is available. Qt substitutes a missing family
 // silently and QFontInfo::exactMatch() stays false under a substitution, so this compares the
 // family that a font with LegacyFontName resolves to.

@@ -16,7 +16,8 @@ enum class TextScript { Latin, Legacy };
 // Latin is the program's ordinary font.
 QFont FontFor(TextScript script, double points = 0);
 
-// The family of a printed text in the script.
+// The family a layout names for a printed text in the script, as its form does; the face it
+// prints in is text/PrintFonts.h's.
 QString PrintFamilyFor(TextScript script);
 
 // The script that a font or family draws: Legacy for the legacy font, Latin for any other.

@@ -46,7 +46,9 @@ ReportLayout CheckListLayout(const CheckListFilter& filter, const QString& fyear
     LayoutItem number = LayoutItem::MakeField("Text1", {}, kVoucherLeft, 0, 1100, 270);
     number.Visible = false;
     detail.push_back(number);
-    detail.push_back(LayoutItem::MakeField("Text2", {}, kVoucherLeft, 0, 1100, 270));
+    // The voucher reference as stored ("A0012"), unlike the list's legacy class reference.
+    detail.push_back(InScript(LayoutItem::MakeField("Text2", {}, kVoucherLeft, 0, 1100, 270),
+                              TextScript::Latin));
     detail.push_back(LayoutItem::MakeField("Text3", {}, kDateLeft, 0, 1300, 270));
     detail.push_back(LayoutItem::MakeField("Text4", {}, kDetailsLeft, 0, 5000, 270));
     detail.push_back(

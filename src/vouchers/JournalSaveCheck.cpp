@@ -18,6 +18,13 @@ QString AccountOfMissingMessage()
            "; when none is listed, add one there in Ledgers/Accounts (Ctrl+L).";
 }
 
+QString CounterMissingMessage()
+{
+    return "Select Counter User.\nA deposit voucher names the counter user who took the "
+           "deposit; when none is listed, add one in Open > Info Setting > Branch & Counter "
+           "(choose \"Counter\").";
+}
+
 InputCheck CheckJournalSave(const JournalSaveInput& in)
 {
     if (in.LineCount == 0)
@@ -41,7 +48,7 @@ InputCheck CheckJournalSave(const JournalSaveInput& in)
         return InputCheck::Fail(AccountOfMissingMessage(), kJournalAccountOfBox,
                                 PromptIcon::Critical);
     if (in.Vtype == kDepositType && in.CounterId == 0)
-        return InputCheck::Fail("Select Counter User.", {}, PromptIcon::Critical);
+        return InputCheck::Fail(CounterMissingMessage(), {}, PromptIcon::Critical);
     if (!in.RetypedVno.isEmpty())
         return CheckTypedSerial(in.RetypedVno, kJournalSerialBox);
     return InputCheck::Pass();

@@ -18,6 +18,9 @@ inline const QString kJournalSerialBox = QStringLiteral("TxtVno");
 // The refusal of a voucher without its reference ("Account Of"), with the ledgers under which
 // such an account is made: a fresh chart has none yet.
 QString AccountOfMissingMessage();
+// The refusal of a deposit voucher without its counter user, with where counter users are
+// made: a fresh office has none.
+QString CounterMissingMessage();
 
 // What the window holds at Save.
 struct JournalSaveInput {

@@ -13,6 +13,10 @@
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherKinds.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // What an untouched or zeroed date box holds: no date filter.
@@ -44,14 +48,37 @@ VoucherPickLists LoadVoucherNo(const QSqlDatabase& db, const Session& session, c
         sql += " AND m.Date = ?";
         params << date;
     }
-    sql += " GROUP BY m.Vno, m.Voucher_No ORDER BY " + DialectOf(db).SerialValueSql("m.Vno") +
-           ", m.Vno, m.Voucher_No";
+    sql += " GROUP BY m.Vno, m.Voucher_No";
 
-    VoucherPickLists lists;
+    // Ordered here by each serial's value, worked out once per voucher: an engine sorting on
+    // the value's expression matches a pattern against every serial it compares. Serials of
+    // one value follow in the engines' byte order of their texts (a missing serial first),
+    // then by number.
+    struct Picked {
+        qint64 Value;
+        bool HasSerial;
+        QByteArray Bytes;
+        QString Serial;
+        int Number;
+    };
+    std::vector<Picked> picked;
     QSqlQuery q = RunSql(db, sql, params);
     while (NextRow(q)) {
-        lists.Serials << AsciiUpper(q.value(0).toString());
-        lists.Numbers << q.value(1).toInt();
+        const QVariant serial = q.value(0);
+        const QString text = serial.toString();
+        picked.push_back(
+            {SerialValue(text), !serial.isNull(), text.toUtf8(), text, q.value(1).toInt()});
+    }
+    const auto key = [](const Picked& p) {
+        return std::tie(p.Value, p.HasSerial, p.Bytes, p.Number);
+    };
+    std::sort(picked.begin(), picked.end(),
+              [&key](const Picked& a, const Picked& b) { return key(a) < key(b); });
+
+    VoucherPickLists lists;
+    for (const Picked& p : picked) {
+        lists.Serials << AsciiUpper(p.Serial);
+        lists.Numbers << p.Number;
     }
     return lists;
 }

@@ -2,6 +2,7 @@
 #include "widgets/ExcelPasteExport.h"
 
 #include "core/Prompt.h"
+#include "layout/ReportTexts.h"
 #include "widgets/SpreadsheetLauncher.h"
 
 #include <QClipboard>
@@ -12,7 +13,7 @@ QString BuildExportText(const QStringList& captions, const QList<QStringList>& r
     QStringList lines;
     lines << captions.join('\t');
     for (const QStringList& row : rows)
-        lines << row.join('\t');
+        lines << ExportLine(row);
     return lines.join("\r\n");
 }
 

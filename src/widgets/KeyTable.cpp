@@ -100,15 +100,24 @@ bool KeyTable::eventFilter(QObject* watched, QEvent* event)
         return control == QApplication::focusWidget() &&
                Press(control, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
+        if (control == current_)
+            return false; // back from another window or a pop-up
+        if (QWidget* left = current_; left && Left)
+            Trap([&] { Left(left); });
+        current_ = control;
         if (Entered)
             Trap([&] { Entered(control); });
         return false;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (Left && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Trap([&] { Left(control); });
+    case QEvent::FocusOut:
+        // The focus has moved already: left for another control of the window, or kept.
+        if (QWidget* next = QApplication::focusWidget(); (control == current_ || !current_) &&
+                                                         next && next != control &&
+                                                         window_->isAncestorOf(next)) {
+            current_ = nullptr;
+            if (Left)
+                Trap([&] { Left(control); });
+        }
         return false;
-    }
     default:
         return Other && Other(control, event);
     }

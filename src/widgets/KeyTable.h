@@ -55,8 +55,12 @@ public:
     // Every key of the control that no entry before took.
     void OnAnyKey(QWidget* control, Decision action);
 
-    // A control inside the window got or lost the focus (not when the window lost it or a
-    // pop-up took it); any other event of a control inside the window, true when taken.
+    // The user entered a control of the window, or left it for another control of the window.
+    // A control that the focus leaves for another window (a message, the calculator, a window
+    // working for this one, or none while the window is hidden) or a pop-up is not left: the
+    // focus coming back to it enters nothing, so nothing typed there is proposed or checked
+    // anew; the focus coming back to another control leaves the first, then enters the other.
+    // Any other event of a control inside the window, true when taken.
     std::function<void(QWidget*)> Entered;
     std::function<void(QWidget*)> Left;
     std::function<bool(QWidget*, QEvent*)> Other;
@@ -83,4 +87,5 @@ private:
 
     QPointer<QWidget> window_;
     std::vector<Entry> entries_;
+    QPointer<QWidget> current_; // the control the user is in
 };

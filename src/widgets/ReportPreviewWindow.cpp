@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -107,6 +109,7 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportLayout& layout, PagedReport
     connect(preview_, &QPrintPreviewWidget::previewChanged, this,
             &ReportPreviewWindow::ShowPageNumber);
     preview_->fitToWidth(); // readable at once, not a thumbnail of the page
+    KeepFirstPageTop(tools);
 
     if (hidesMenus_)
         ReportMenuHide::Instance().PreviewOpened();
@@ -191,6 +194,23 @@ void ReportPreviewWindow::SaveAsPdf()
     if (!SavePdf(path))
         ShowMessage(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)),
                     PromptIcon::Critical);
+}
+
+void ReportPreviewWindow::KeepFirstPageTop(QToolBar* tools)
+{
+    // Each new size (the frame placing the window, its layout settling) fits the page to the
+    // width again about the view's centre, which would open the preview halfway down the first
+    // page: until the user moves, pages or zooms, every fit shows the top of the first page.
+    auto* view = preview_->findChild<QGraphicsView*>();
+    if (!view)
+        return;
+    QScrollBar* bar = view->verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { userMoved_ = true; });
+    connect(tools, &QToolBar::actionTriggered, this, [this] { userMoved_ = true; });
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this, bar] {
+        if (!userMoved_)
+            bar->setValue(bar->minimum());
+    });
 }
 
 void ReportPreviewWindow::ShowPageNumber()

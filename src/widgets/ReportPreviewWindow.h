@@ -1,6 +1,7 @@
 // The preview window of a layout: pages through the placed pages, zooms, prints and saves a
 // PDF. A plain widget, placed by the frame (inside its MDI area) through the placer. It opens
-// with the page at the window's width and takes the keyboard, so that Escape closes it.
+// with the page at the window's width, at the top of the first page, and takes the keyboard, so
+// that Escape closes it.
 #pragma once
 
 #include "layout/PagedReport.h"
@@ -14,6 +15,7 @@
 class QAction;
 class QLabel;
 class QPrintPreviewWidget;
+class QToolBar;
 class ReportRecordSet;
 struct Session;
 
@@ -60,6 +62,7 @@ public:
 private:
     void SaveAsPdf();
     void ShowPageNumber();
+    void KeepFirstPageTop(QToolBar* tools);
 
     PagedReport report_;
     QString documentName_;
@@ -69,4 +72,5 @@ private:
     QAction* closeAction_ = nullptr;
     bool hidesMenus_ = false;
     bool maximised_ = false;
+    bool userMoved_ = false; // the user scrolled, paged or zoomed the view
 };

@@ -23,8 +23,13 @@ private:
     void SelectSoon();
 
     QWidget* box_;
-    // A mouse press gave the box the focus: the press places the cursor and a move with the
-    // button down selects from it, so the whole text is selected on that press's release.
+    // The box was entered (by a click, the keyboard or the program) and has been neither typed
+    // into nor clicked since: the first click selects the whole text. A press places the
+    // cursor and a move with the button down selects from it, so the text is selected on that
+    // press's release.
+    bool entered_ = false;
+    // The focus went to another window or a pop-up, so far.
+    bool away_ = false;
     bool selectOnRelease_ = false;
     QPoint pressedAt_;
 };

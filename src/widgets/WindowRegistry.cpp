@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace {
 std::vector<WindowEntry>& Entries()
 {
@@ -26,12 +28,44 @@ void Load(QWidget* window, const CommandArgs& args)
     }
 }
 
-// A fixed border: no minimise or maximise button. Changing the flags hides the sub-window.
-void FixBorder(QMdiSubWindow* sub)
+// A fixed border: no minimise or maximise button. A sub-window's title bar draws its close box
+// only with the system menu. Changing the flags hides the sub-window.
+void FixBorder(QMdiSubWindow* sub, bool closeBox)
 {
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    sub->setWindowFlags(flags);
     sub->show();
+}
+
+// Keeps a window whole inside the area (the frame's free area, beside the main panel): moved right
+// off the panel's column, back left and up where it would stick out of the area, narrowed or
+// shortened (never below its least size) where it is larger. A window inside already stays as it
+// is. Positions and the area are in the window's parent's coordinates (global for a dialog).
+void KeepInside(QWidget* window, const QRect& area)
+{
+    const QRect outer = window->frameGeometry();
+    const QSize border = outer.size() - window->size();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + border;
+    const QSize size = outer.size().boundedTo(area.size()).expandedTo(least);
+    if (size != outer.size())
+        window->resize(size - border);
+    const auto fit = [](int at, int length, int first, int last) {
+        return std::max(std::min(at, last - length + 1), first);
+    };
+    window->move(fit(outer.left(), size.width(), area.left(), area.right()),
+                 fit(outer.top(), size.height(), area.top(), area.bottom()));
+}
+
+// A window that opens comes in front of the others and takes the keyboard, also when the
+// window's load or the window before it tried to bring another forward.
+void BringForward(WindowHost& frame, QMdiSubWindow* sub)
+{
+    if (!frame.MdiArea()->subWindowList().contains(sub))
+        return; // it closed itself while it loaded
+    sub->raise();
+    frame.MdiArea()->setActiveSubWindow(sub);
 }
 
 void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
@@ -56,19 +90,27 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
         Load(window, args);
         window->show();
         FitWidthToTitle(window);
+        if (frame.MdiArea()) {
+            const QRect free = frame.FreeArea();
+            KeepInside(window,
+                       {frame.MdiArea()->viewport()->mapToGlobal(free.topLeft()), free.size()});
+        }
         return;
     case WindowPlace::Kind::CentredInFrame: {
         QMdiSubWindow* sub = frame.ShowChild(window);
         if (sub && entry.Place.FixedBorder)
-            FixBorder(sub);
+            FixBorder(sub, entry.Place.CloseBox);
         Load(window, args);
         if (sub) {
-            const QRect area = frame.MdiArea()->viewport()->rect();
+            const QRect area = frame.FreeArea();
             sub->move(area.center() - sub->rect().center());
+            KeepInside(sub, area);
+            BringForward(frame, sub);
         }
         return;
     }
     case WindowPlace::Kind::Maximised:
+        // The whole frame: a report's or a list's room; the main menu stays in the menu bar.
         if (QMdiSubWindow* sub = frame.ShowChild(window))
             sub->showMaximized();
         Load(window, args);
@@ -78,8 +120,12 @@ void Open(const WindowEntry& entry, WindowHost& frame, const CommandArgs& args)
     }
     QMdiSubWindow* sub = frame.ShowChild(window, entry.Place.Twips);
     if (sub && entry.Place.FixedBorder)
-        FixBorder(sub);
+        FixBorder(sub, entry.Place.CloseBox);
     Load(window, args);
+    if (sub) {
+        KeepInside(sub, frame.FreeArea());
+        BringForward(frame, sub);
+    }
 }
 } // namespace
 

@@ -16,7 +16,9 @@ class QWidget;
 class WindowHost;
 struct Session;
 
-// Where a window opens.
+// Where a window opens. Inside the frame, every window lies whole in the frame's free area, beside
+// the main panel's column: a position that would put it under the panel or out of the frame is
+// moved just enough (a maximised window fills the whole frame).
 struct WindowPlace {
     enum class Kind {
         InFrame,        // inside the frame at a position in twips
@@ -27,6 +29,7 @@ struct WindowPlace {
     Kind Where = Kind::InFrame;
     QPoint Twips;
     bool FixedBorder = false; // no minimise or maximise button
+    bool CloseBox = true;     // a fixed window without one closes by its own buttons and Escape
 };
 
 namespace Place {
@@ -37,6 +40,10 @@ inline WindowPlace At(int x, int y)
 inline WindowPlace FixedAt(int x, int y)
 {
     return {WindowPlace::Kind::InFrame, {x, y}, true};
+}
+inline WindowPlace FixedWithoutCloseBoxAt(int x, int y)
+{
+    return {WindowPlace::Kind::InFrame, {x, y}, true, false};
 }
 inline WindowPlace Centred()
 {

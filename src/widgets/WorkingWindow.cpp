@@ -5,6 +5,7 @@
 #include "widgets/ShowInputCheck.h"
 #include "widgets/WindowHost.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -27,6 +28,16 @@ void WorkingWindow::CloseWindow()
 
 void WorkingWindow::HideInFrame()
 {
+    QWidget* focus = QApplication::focusWidget();
+    focusWhenHidden_ = isAncestorOf(focus) ? focus : nullptr;
+    // Its control is not left: the focus goes out of the window before it hides (hiding would
+    // hand it to the next control), and comes back to that control when it shows.
+    if (focusWhenHidden_) {
+        if (frame_)
+            frame_->HostWidget()->setFocus();
+        else
+            focusWhenHidden_->clearFocus();
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->hide();
     else
@@ -38,6 +49,9 @@ void WorkingWindow::ShowInFrame()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->show();
     show();
+    if (focusWhenHidden_ && focusWhenHidden_->isEnabled() && focusWhenHidden_->isVisible())
+        focusWhenHidden_->setFocus();
+    focusWhenHidden_ = nullptr;
 }
 
 CalculatorWindow* WorkingWindow::ShowCalculator()

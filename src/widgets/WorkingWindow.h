@@ -40,7 +40,7 @@ public:
     void CloseWindow();
 
     // Hides the window, with its sub-window of the frame, while another window works for it,
-    // and shows it again.
+    // and shows it again with the focus in the control that had it (when it still can take it).
     void HideInFrame();
     void ShowInFrame();
 
@@ -90,6 +90,7 @@ protected:
 private:
     MainMenuGuard menu_;
     QPointer<CalculatorWindow> calculator_;
+    QPointer<QWidget> focusWhenHidden_;
     CommandArgs args_;
     bool closed_ = false;
 };

@@ -132,6 +132,54 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
               QStringList({"Same Record already exists.", "Unable to perform operation."}));
 }
 
+// After a save the saved account stays selected and in view, an edited one in its place (the
+// rows around it do not move under the pointer), and the line above the frame says plainly
+// what Save does: add, change, or nothing until Add.
+TEST(AccountsEditorWindow, ASaveKeepsTheSavedAccountSelectedInItsPlace)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    using Mode = AccountsEditorWindow::Mode;
+    QTreeWidgetItem* group = w.FindNode("1A")->parent();
+    const auto inView = [&](QTreeWidgetItem* node) {
+        return w.TreeView1->viewport()->rect().contains(w.TreeView1->visualItemRect(node));
+    };
+    const auto save = [&](const QString& name) {
+        w.accountFrame->txtNameA->setText(name);
+        prompt.Answers = {true};
+        w.SaveAccountClicked();
+        QTreeWidgetItem* saved = w.TreeView1->currentItem();
+        EXPECT_TRUE(saved && saved->text(0) == name) << name.toStdString();
+        EXPECT_TRUE(saved && inView(saved)) << name.toStdString();
+        return saved;
+    };
+
+    e.Select(group->data(0, AccountsEditorWindow::KeyRole).toString());
+    w.NewAccount();
+    EXPECT_EQ(w.LblMode->text(), "New account: \"Save\" adds it to the chart.");
+    QTreeWidgetItem* first = save("zz first");
+    EXPECT_EQ(w.CurrentMode(), Mode::AccountSaved);
+    EXPECT_EQ(w.accountFrame->title(), "Account Saved");
+    EXPECT_TRUE(w.LblMode->text().startsWith("Account saved."));
+    w.AddClicked();
+    save("zz second");
+    const int place = group->indexOfChild(first);
+    const QString firstKey = first->data(0, AccountsEditorWindow::KeyRole).toString();
+
+    e.Select(firstKey);
+    w.EditAccount();
+    EXPECT_EQ(w.LblMode->text(), "Editing the account chosen in the tree: \"Save\" changes it.");
+    QTreeWidgetItem* edited = save("zz renamed");
+    EXPECT_EQ(edited, w.FindNode(firstKey));
+    EXPECT_EQ(edited->parent(), group);
+    EXPECT_EQ(group->indexOfChild(edited), place);
+    EXPECT_EQ(w.RememberedKey(), firstKey.toUpper());
+    w.EscapePressed();
+    EXPECT_EQ(w.LblMode->text(), "");
+}
+
 TEST(AccountsEditorWindow, AddOffersCancelUntilPressedAgainAndEscapeClosesTheFrame)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -367,6 +368,7 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     EXPECT_FALSE(w.CmdUpdate->isEnabled());
     w.ApplyClicked();
     EXPECT_EQ(prompt.Shown.last(), "Debit Balance and Credit Balance are not equal.");
+    EXPECT_EQ(o.frame.statusBar()->currentMessage(), "");
 
     o.Pick(12);
     w.txtopendr->setText("10");
@@ -380,6 +382,8 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
               ScalarSql(db, "SELECT count(*) FROM Acc WHERE ACTYPE = 'BS'").toInt());
     EXPECT_EQ(s.WorkingDate, kDate);
     EXPECT_EQ(o.frame.windowTitle(), caption);
+    // Applying ends with a word in the status bar.
+    EXPECT_EQ(o.frame.statusBar()->currentMessage(), OpeningAppliedText(kDate));
 
     w.PreviewClicked(false);
     EXPECT_FALSE(w.mnuapply->isEnabled());

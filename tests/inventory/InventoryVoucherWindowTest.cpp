@@ -15,6 +15,7 @@
 #include "inventory/windows/InventoryWindows.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
@@ -392,6 +393,33 @@ TEST(InventoryVoucherWindow, ItsKeysComeBeforeTheFramesShortcuts)
     EXPECT_EQ(prompt.Shown.last(), "No Authority Asigned.");
 }
 
+// A click into the balance proposed for the supplier selects it whole, in each state in which a
+// real display's click finds the box, and the amount typed then replaces it.
+TEST(InventoryVoucherWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        TradeBook(office);
+        RecordingPrompt prompt;
+        Window inv(office.session());
+        inv.Open();
+        ASSERT_TRUE(inv.w);
+        InventoryVoucherWindow& w = *inv.w;
+        inv.SetType("Purchase");
+        inv.Account("Ric");
+        inv.Type(w.TxtQty, "4");
+        inv.Type(w.TxtRate, "2.5");
+        w.txtDebit->setFocus();
+        inv.Key(Qt::Key_Return);
+        ASSERT_EQ(w.Lines().size(), 1u);
+        inv.Account("Raj");
+        ClickAsOnADisplay(w.txtCredit, way, w.TxtLhead);
+        EXPECT_EQ(w.txtCredit->selectedText(), "10.00") << DisplayClickName(way);
+        TypeKeyByKey("12.50");
+        EXPECT_EQ(w.txtCredit->text(), "12.50") << DisplayClickName(way);
+    }
+}
+
 TEST(InventoryVoucherWindow, CtrlAOpensTheAccountsEditorAndComesBack)
 {
     OfficeFixture office;
@@ -407,10 +435,12 @@ TEST(InventoryVoucherWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(inv.windows.FindWindow(kJournalWindowName));
 
-    w.txtParticulars->setFocus();
-    w.txtParticulars->setText("Ric");
+    // A line half typed: the account taken, the quantity, and the rate being typed.
+    inv.SetType("Purchase");
+    inv.Account("Ric");
+    inv.Type(w.TxtQty, "4");
+    inv.Type(w.TxtRate, "2");
     inv.Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w.txtParticulars->text(), "");
     EXPECT_EQ(office.session().DialogCaller, "Item");
     EXPECT_FALSE(w.isVisible());
     QWidget* editor = inv.windows.FindWindow("LedgerAc");
@@ -424,10 +454,30 @@ TEST(InventoryVoucherWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.txtParticulars);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);
     EXPECT_TRUE(ledgers->isEnabled());
     EXPECT_TRUE(inv.windows.frame.Panel()->isEnabled());
+    // The line as it was typed, the rate going on where it stopped.
+    EXPECT_EQ(w.txtParticulars->text(), "Rice" + kDr);
+    EXPECT_EQ(w.TxtQty->text(), "4");
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtRate);
+    TypeKeyByKey(".5");
+    w.txtDebit->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtDebit->text(), "10.00");
+    inv.Key(Qt::Key_Return);
+    ASSERT_EQ(w.Lines().size(), 1u);
+    EXPECT_EQ(w.Lines()[0].Rate, 2.5);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+
+    // A name half typed stays too, to be taken once the editor gave the window back.
+    inv.Type(w.txtParticulars, "Ra");
+    inv.Key(Qt::Key_A, Qt::ControlModifier);
+    EnterAsTab::CloseWindow(inv.windows.FindWindow("LedgerAc"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtParticulars->text(), "Ra");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtParticulars);
 }
 
 TEST(InventoryVoucherWindow, AUserWhoIsNotASuperUserOnlyLooksAtVouchers)

@@ -12,6 +12,7 @@
 #include "inventory/PurchaseOrders.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowClosing.h"
@@ -285,6 +286,34 @@ TEST(PurchaseOrderWindow, AnOrderUpdatedTwiceHereButChangedElsewhereSinceIsRefus
     cancel->close();
 }
 
+// A click into the amount proposed from the quantity and rate selects it whole, in each state in
+// which a real display's click finds the box, and the amount typed then replaces it.
+TEST(PurchaseOrderWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        SmallBook(office);
+        RecordingPrompt prompt;
+        Frame f(office);
+        PurchaseOrderWindow* w = f.Open();
+        ASSERT_TRUE(w);
+        w->txtParticulars->setFocus();
+        QTest::keyClicks(w->txtParticulars, "Rice");
+        Frame::Key(Qt::Key_Return);
+        w->txtUnit->setFocus();
+        Frame::Key(Qt::Key_Return); // the unit and its rate, 40.000
+        w->TxtQty->setFocus();
+        QTest::keyClicks(w->TxtQty, "2.5");
+        w->TxtRate->setFocus();
+        w->TxtQty->setFocus(); // leaving the rate proposes the amount
+        QCoreApplication::processEvents();
+        ClickAsOnADisplay(w->txtDebit, way, w->TxtQty);
+        EXPECT_EQ(w->txtDebit->selectedText(), "100.00") << DisplayClickName(way);
+        TypeKeyByKey("95.50");
+        EXPECT_EQ(w->txtDebit->text(), "95.50") << DisplayClickName(way);
+    }
+}
+
 TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
 {
     OfficeFixture office;
@@ -293,10 +322,15 @@ TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     Frame f(office);
     PurchaseOrderWindow* w = f.Open();
     ASSERT_TRUE(w);
+    // A line half typed: the item, its unit and rate, and the quantity being typed.
     w->txtParticulars->setFocus();
-    w->txtParticulars->setText("Ric");
+    QTest::keyClicks(w->txtParticulars, "Rice");
+    Frame::Key(Qt::Key_Return);
+    w->txtUnit->setFocus();
+    Frame::Key(Qt::Key_Return);
+    w->TxtQty->setFocus();
+    QTest::keyClicks(w->TxtQty, "2");
     Frame::Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w->txtParticulars->text(), "");
     EXPECT_EQ(office.session().DialogCaller, "PO");
     EXPECT_FALSE(w->isVisible());
     QWidget* editor = f.windows.FindWindow("LedgerAc");
@@ -306,8 +340,20 @@ TEST(PurchaseOrderWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     EnterAsTab::CloseWindow(editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->focusWidget(), w->txtParticulars);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0); // the six items enabled again
+    // The line as it was typed, the quantity going on where it stopped.
+    EXPECT_EQ(w->txtParticulars->text(), "Rice bag");
+    EXPECT_EQ(w->txtUnit->text(), "Bag");
+    EXPECT_EQ(w->TxtRate->text(), "40.000");
+    EXPECT_EQ(w->focusWidget(), w->TxtQty);
+    TypeKeyByKey(".5");
+    w->TxtRate->setFocus();
+    w->txtDebit->setFocus(); // leaving the rate makes the amount
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->txtDebit->text(), "100.00");
+    Frame::Key(Qt::Key_Return);
+    ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->DataGrid1->topLevelItem(0)->text(PurchaseOrderWindow::ColQty), "2.50");
 }
 
 // Escape and the close box close the window at once over nothing unsaved (nothing typed, an

@@ -2,12 +2,14 @@
 // computes, a receipt is added and saved, loaded back through the command that opens one
 // receipt, and updated.
 #include "loans/windows/LoanReceiptWindow.h"
+#include "layout/FormatMask.h"
 #include "loans/LoanBook.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanSetup.h"
 #include "loans/ReceiptSlip.h"
 #include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoansWindows.h"
+#include "support/DisplayClicks.h"
 #include "support/LayoutCheck.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -186,6 +189,36 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     EXPECT_EQ(Placed(w->SlipShown(), 17), "/]s*{ g+= 00003");
 }
 
+// A click into the total proposed from the loan's dues selects it whole, in each state in which
+// a real display's click finds the box, and the amount typed then replaces it.
+TEST(LoanReceiptWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        LoanBook book(office);
+        book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+        book.SetUp(301, 12000, 12, "2081÷04÷01", 1000);
+        ASSERT_FALSE(RebuildAllSchedules(office.Db()));
+        book.Disburse(301, "2081÷04÷01", 12000, 2, NoDate, book.WorkingYear());
+        office.session().WorkingDate = "2081÷07÷01";
+        RecordingPrompt prompt;
+        WindowHarness windows(office.session(), RegisterLoansCommands);
+        auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+        ASSERT_TRUE(w);
+        windows.frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        w->AddClicked();
+        w->NameTyped("12");
+        w->NameLeft();
+        const QString proposal = w->TxtTotal->text();
+        ASSERT_NE(NumberOrZero(proposal), 0) << DisplayClickName(way);
+        ClickAsOnADisplay(w->TxtTotal, way, w->TxtRno);
+        EXPECT_EQ(w->TxtTotal->selectedText(), proposal) << DisplayClickName(way);
+        TypeKeyByKey("530");
+        EXPECT_EQ(w->TxtTotal->text(), "530") << DisplayClickName(way);
+    }
+}
+
 TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
 {
     OfficeFixture office;
@@ -214,6 +247,7 @@ TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
     EXPECT_EQ(w->txtDate2->Date(), "2081÷04÷10");
     w->CalculateClicked();
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_TRUE(ColumnsFit(w->ListView1)) << "the window is wide enough for its columns";
     const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
     EXPECT_EQ(line->text(0), "2081÷04÷02") << "the first day of interest";
     EXPECT_EQ(line->text(1), "36500.00");

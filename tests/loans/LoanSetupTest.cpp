@@ -271,6 +271,7 @@ TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
     ASSERT_TRUE(w->CmdSave->isEnabled());
     w->ShowClicked();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 15) << "12 instalments, rules and totals";
+    EXPECT_TRUE(ColumnsFit(w->ListView1)) << "the window is wide enough for the schedule";
     w->SaveClicked();
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('\n').toStdString();
     EXPECT_FALSE(w->CmdSave->isEnabled());

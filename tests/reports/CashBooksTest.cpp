@@ -139,6 +139,36 @@ TEST_F(CashBooks, BankCashBookRanges)
     EXPECT_EQ(CashBookOf(CashDay(4, 9), BlankDateMask).RowCount(), 1 + 2 + 1);
 }
 
+// The movements the small book leaves out: another movement on the debit side, an advance given
+// after a first head that is below 0 or at 0 (the advance takes the heads' place), an advance
+// settled after a negative head and a positive one, a deposit from cash into the bank.
+TEST_F(CashBooks, BankCashBookEveryClassOfMovement)
+{
+    BookBuilder builder(office);
+    const auto voucher = [&](int number, const std::vector<Posting>& postings) {
+        builder.Voucher({.VoucherNo = number,
+                         .Date = CashDay(4, 20),
+                         .Remarks = QString("ef}r/ 2÷%1").arg(number),
+                         .Fyear = 2},
+                        postings);
+    };
+    voucher(30, {{kCapital, 100, 0}, {kBank, 0, 100}});
+    voucher(31, {{kAdvance, 90, 0}, {kOffice, 0, 40}, {kCash, 0, 50}});
+    voucher(32, {{kOffice, 20, 0}, {kOffice, 0, 20}, {kAdvance, 30, 0}, {kCash, 0, 30}});
+    voucher(33, {{kOffice, 0, 10}, {kTravel, 60, 0}, {kAdvance, 0, 50}});
+    voucher(34, {{kBank, 70, 0}, {kCash, 0, 70}});
+
+    const Report book = CashBookOf(CashDay(4, 20), CashDay(4, 20));
+    EXPECT_TRUE(MatchesReferenceFile(book.Headings(), book.RowsOrNone(),
+                                     "fixtures/reports/bank-cash-book-movements.csv"));
+    const ReportRows& rows = book.RowsOrNone();
+    ASSERT_EQ(rows.RowCount(), 1 + 5 + 1);
+    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 30), 14), "100.00");
+    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 31), 10), "90.00");
+    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 32), 10), "30.00");
+    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 33), 10), "-50.00");
+}
+
 // The export: the upper header row with each merged caption once, the headings, the lines of a
 // cell joined by ":". The print: seventeen fields, the dates with "/".
 TEST_F(CashBooks, BankCashBookExportAndPrint)
@@ -158,9 +188,6 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
     EXPECT_EQ(records.Value(1, "Fld1"), "'2081/04/05");
     EXPECT_EQ(records.Value(1, "Fld17"), " ");
 
-    EXPECT_EQ(WithAdvance("", "5.00"), "5.00");
-    EXPECT_EQ(WithAdvance("-50.00", "5.00"), "5.00");
-    EXPECT_EQ(WithAdvance("0.50\r\n2.00", "5.00"), "0.50\r\n2.00\r\n5.00");
     EXPECT_EQ(Getcolor(2), 13209);
     EXPECT_EQ(Getcolor(5), 32768);
     EXPECT_EQ(Getcolor(6), 0);
@@ -235,10 +262,11 @@ TEST_F(CashBooks, DayBookModes)
     EXPECT_EQ(cash.PrintRows->RowCount(), cash.RowCount() + 1);
 }
 
-// No cash before the day; an overdraft brought forward; the branch filter off and on.
+// No cash before the day (in a branch that the opening voucher is not in); an overdraft
+// brought forward; the branch filter off and on.
 TEST_F(CashBooks, DayBookOpeningsAndBranches)
 {
-    const Report none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details);
+    const Report none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details, 2);
     const ReportRows& rows = none.RowsOrNone();
     EXPECT_EQ(rows.Kind(0), ReportRowKind::Blank);
     EXPECT_EQ(rows.Cell(2, 1), QString(27, ' ') + "hDdfM -qm]=_");
@@ -266,6 +294,23 @@ TEST_F(CashBooks, DayBookOpeningsAndBranches)
 
     EXPECT_EQ(GetTrans("Journal-B"), "hg{n");
     EXPECT_EQ(GetTrans("Receipt"), "");
+}
+
+// The opening voucher's cash is brought forward whatever its date: on the day it is dated (the
+// office's first day, which the day's lines leave to it) and on a day before it.
+TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
+{
+    for (const QString& day : {CashDay(4, 1, 2080), CashDay(1, 1, 2080)}) {
+        SCOPED_TRACE(day.toStdString());
+        for (const DayBookMode mode :
+             {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly}) {
+            const Report run = DayOf(day, mode);
+            const ReportRows& rows = run.RowsOrNone();
+            EXPECT_TRUE(rows.Cell(0, 1).startsWith("gub c=Nof= ;f/]sf]M -*]"));
+            EXPECT_EQ(rows.Cell(0, 2), "1000.00");
+            EXPECT_EQ(DayBookClosingText(run), "1000.00");
+        }
+    }
 }
 
 // The print: the footer shows the subtotal, the words give the closing cash.

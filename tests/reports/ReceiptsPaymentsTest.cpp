@@ -1,7 +1,8 @@
 // The receipts and payments on both engines: the account as a reference file on the small
 // trading book with figures worked out by hand, the same with or without the period flag, the
-// totals agreeing for balanced vouchers of the year and differing by an opening row dated in
-// the range; the older form and its ledger balance.
+// totals agreeing for balanced vouchers of the year and for the opening-balance voucher
+// wherever it is dated (the office's first day among them); the older form and its ledger
+// balance.
 #include "reports/ReceiptsPayments.h"
 
 #include "accounts/ChartNames.h"
@@ -69,17 +70,51 @@ TEST(ReceiptsPayments, AccountOfTheYear)
               ReportCsv(report.Headings(), report.RowsOrNone()));
 }
 
-// An opening row dated inside the range counts in the cash carried forward but not among the
-// receipts: the payments side then exceeds the receipts by its amount.
-TEST(ReceiptsPayments, OpeningRowInsideTheRange)
+// The opening-balance voucher's cash and bank are brought forward whatever its date, so the two
+// totals agree wherever it stands: on the From date, inside the range or after the To date.
+// Beside the book's own 900 brought forward and 1257 on each side (StockBook.cpp), the bank's
+// 40 of the voucher.
+TEST(ReceiptsPayments, OpeningVoucherBroughtForwardWhateverItsDate)
+{
+    const std::pair<const char*, QString> cases[] = {{"on the From date", kYearStart},
+                                                     {"inside the range", BsDay(2081, 5, 20)},
+                                                     {"after the To date", BsDay(2082, 4, 1)}};
+    for (const auto& [name, date] : cases) {
+        SCOPED_TRACE(name);
+        OfficeFixture office;
+        WriteStockBook(office);
+        BookBuilder(office).OpeningVoucher(
+            {{StockBook::kBankAccount, 40, 0}, {StockBook::kCapitalAccount, 0, 40}}, date);
+        const Report report = YearAccount(office, false);
+        EXPECT_EQ(CellOf(report, kOpening, 3), "940.00");
+        EXPECT_EQ(TotalsOf(report, 3), QStringList({"1297.00", "1297.00"}));
+        EXPECT_EQ(report.TotalDr, report.TotalCr);
+    }
+}
+
+// An office on its first day: nothing but the opening balances, applied today; the report of
+// today brings their cash and bank forward and carries them forward alike.
+TEST(ReceiptsPayments, FirstDayOfAnOffice)
 {
     OfficeFixture office;
-    WriteStockBook(office);
-    BookBuilder(office).OpeningVoucher(
-        {{StockBook::kBankAccount, 40, 0}, {StockBook::kCapitalAccount, 0, 40}},
-        BsDay(2081, 5, 20));
-    const Report report = YearAccount(office, false);
-    EXPECT_EQ(TotalsOf(report, 3), QStringList({"1257.00", "1297.00"}));
+    WriteYearsAndGroups(office);
+    BookBuilder book(office);
+    book.Ledger(10, 1, CashLedgerName);
+    book.SubLedger(11, 10, CashSubLedgerName);
+    book.SubLedger(12, 10, BankSubLedgerName);
+    book.Account(110, 11, CashSubLedgerName);
+    book.Account(120, 12, BankSubLedgerName);
+    book.Ledger(20, 2, CapitalAccountLedgerName);
+    book.SubLedger(21, 20, CapitalAccountLedgerName + " sub");
+    book.Account(210, 21, CapitalAccountLedgerName + " account");
+    const QString today = BsDay(2081, 4, 15);
+    book.OpeningVoucher({{110, 55000.50, 0}, {120, 4999.50, 0}, {210, 0, 60000}}, today);
+    Report report;
+    BuildRP1(office.Db(), office.session().CurrentFyear, today, today, false, report);
+    EXPECT_EQ(CellOf(report, kOpening, 3), "60000.00");
+    EXPECT_EQ(CellOf(report, "  " + CashSubLedgerName, 2), "55000.50");
+    EXPECT_EQ(CellOf(report, kClosing, 3), "60000.00");
+    EXPECT_EQ(TotalsOf(report, 3), QStringList({"60000.00", "60000.00"}));
 }
 
 // The older form: the sub-ledgers "gub lx;fa vftf" and the like as cash and bank, no fiscal

@@ -153,6 +153,16 @@ TEST_F(Statements, YearRuleOfTheThreeStatementsOfOneAccount)
     }
 }
 
+// The opening voucher (2080÷04÷01) is of no year: the source statement, which lists the current
+// year's lines only, brings its cash forward from its own date on; the account statement
+// shows it as a line of that date.
+TEST_F(Statements, OpeningVoucherOnTheFromDate)
+{
+    const StatementDates day{BsDay(2080, 4, 1), BsDay(2080, 4, 1)};
+    EXPECT_EQ(CountedOfStatement(Source(kCash, day), true), (Counted{"1,000.00 *]", {}}));
+    EXPECT_EQ(CountedOfStatement(Statement(kCash, day), false), (Counted{"", {day.From}}));
+}
+
 // Cash for the year: 1140 Dr brought forward, lines of 200, -80, 80, -15, -5, 60 and a
 // cancelled one, the first line of each month in bold red.
 TEST_F(Statements, AccountStatementRowsByHand)

@@ -7,6 +7,7 @@
 #include "shell/AppWindows.h"
 #include "shell/FiscalYearsWindow.h"
 #include "shell/MainPanel.h"
+#include "shell/OfficeBanner.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
@@ -98,6 +99,11 @@ TEST(MainFrame, WithoutAYearTheFiscalYearWindowMustGiveOneBeforeTheLoadGoesOn)
     EXPECT_TRUE(f.frame.Panel()->isEnabled());
     EXPECT_EQ(s.DaysInYear, 365); // the load went on from the branch step
     EXPECT_EQ(s.ValuationMethod, "CMV");
+    // The banner's line shows the new year beside the database at once, and so does the status
+    // bar.
+    EXPECT_EQ(f.frame.Banner()->findChild<QLabel*>("LblFyear")->text(),
+              "2081/82 [" + s.SqlDatabase + "]");
+    EXPECT_TRUE(f.frame.StatusText(1).endsWith("2081" + D + "82"));
 }
 
 TEST(MainFrame, MenusFollowTheUserTheLockAndTheRegisteredWindows)

@@ -19,12 +19,14 @@
 #include "widgets/ReportPageSetup.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +250,29 @@ TEST_F(PreviewFrame, PrintingAgainReplacesThePreviewAndItsPdfIsNamedByTheVoucher
     EXPECT_TRUE(second);
     ClosePreview(second);
     EXPECT_EQ(Area()->activeSubWindow(), SubOf(journal));
+}
+
+// A preview opens at the top of its first page, however its opener was placed, also once the
+// frame has given it its size: a wide frame makes the page's width far larger than the
+// preview's first size.
+TEST_F(PreviewFrame, APreviewOpensAtTheTopOfItsFirstPage)
+{
+    windows_.frame.resize(1800, 700);
+    for (const Opener opener : {Opener::Journal, Opener::StockReports}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(std::string(opener == Opener::Journal ? "journal" : "stock reports") +
+                         (maximised ? ", maximised" : ""));
+            QPointer<ReportPreviewWindow> preview = OpenAndPrint(opener, maximised);
+            ASSERT_TRUE(preview);
+            QCoreApplication::processEvents();
+            auto* view = preview->PreviewWidget()->findChild<QGraphicsView*>();
+            ASSERT_TRUE(view);
+            EXPECT_EQ(preview->PreviewWidget()->currentPage(), 1);
+            EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+            EXPECT_LT(view->verticalScrollBar()->minimum(), view->verticalScrollBar()->maximum());
+            ClosePreview(preview, PreviewClose::Button);
+            SubOf(opener_)->close();
+            LetClosedWindowsGo();
+        }
+    }
 }

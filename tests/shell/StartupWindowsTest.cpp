@@ -132,6 +132,44 @@ TEST(StartupWindows, FirstStartTestsCreatesAndSavesTheProfile)
     EXPECT_EQ(active->Login, OfficeFixture::ServerSettings().Login);
 }
 
+// A check of Save leaves Save disabled until the next Test Connection, and the window says so
+// beside it; the next Save that passes says it saved.
+TEST(StartupWindows, SaveRefusedSaysToTestTheConnectionAgain)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    ServerSettingWindow w(s);
+    w.LoadWindow();
+    FillServerBoxes(w, office, s.SqlDatabase);
+    w.TestConnectionClicked();
+    ASSERT_EQ(prompt.Shown.last(), "Test Connection Succeeded.");
+    EXPECT_EQ(w.LblStage->text(), "");
+    w.TxtNameNep->setPlainText("sfof{no");
+    w.TxtAddressNep->setText("sf7df08f}+");
+
+    const std::pair<QString, QString> refusals[] = {
+        {"", "Enter phone number or '...' for None."}, // the phone left blank
+        {"...", "Enter Office PAN No."},               // then the PAN
+    };
+    for (const auto& [phone, message] : refusals) {
+        SCOPED_TRACE(message.toStdString());
+        w.txtPhone->setText(phone);
+        w.SaveClicked();
+        EXPECT_EQ(prompt.Shown.last(), message);
+        EXPECT_FALSE(w.cmdok->isEnabled());
+        EXPECT_EQ(w.LblStage->text(), kSaveRefusedHint);
+        EXPECT_TRUE(w.LblStage->text().contains("\"Test Connection\" again"));
+        w.TestConnectionClicked();
+        EXPECT_TRUE(w.cmdok->isEnabled());
+        EXPECT_EQ(w.LblStage->text(), "");
+    }
+    w.TxtPan->setText("123");
+    w.SaveClicked();
+    EXPECT_EQ(w.LblStage->text(), kSavedNotice);
+    EXPECT_EQ(w.cmdcancel->text(), "Close");
+}
+
 TEST(StartupWindows, SecondStartGoesStraightToTheLogin)
 {
     OfficeFixture office;

@@ -1,6 +1,7 @@
 // Which font draws what: English captions, headings and Latin figures in the program's ordinary
-// font, legacy texts in the legacy font, in every registered window, the frame and every
-// printed layout.
+// font, legacy texts in the legacy font, in every registered window with the data of a small
+// office (its report shown and printed, its lists filled, each voucher loaded), the frame and
+// every printed layout.
 #include "accounts/OpeningBalances.h"
 #include "admin/VendorListing.h"
 #include "bills/BillLayouts.h"
@@ -13,6 +14,7 @@
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
 #include "loans/LoanReportLayouts.h"
+#include "loans/windows/LoansWindows.h"
 #include "reports/AccountBalanceReport.h"
 #include "reports/CashBookLayouts.h"
 #include "reports/FinalAccounts.h"
@@ -20,7 +22,10 @@
 #include "reports/PeriodicLayouts.h"
 #include "reports/StatementLayouts.h"
 #include "shell/AppWindows.h"
+#include "shell/FontSweep.h"
 #include "shell/MainPanel.h"
+#include "shell/SweepBook.h"
+#include "shell/SweepWindows.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -29,21 +34,17 @@
 #include "vouchers/BillReportsLayout.h"
 #include "vouchers/CheckListLayout.h"
 #include "vouchers/ChequePrint.h"
+#include "vouchers/FinalTransOpen.h"
 #include "vouchers/OrderSlip.h"
 #include "vouchers/VoucherPrintLayout.h"
-#include "widgets/ColumnScripts.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WindowRegistry.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -53,173 +54,6 @@ namespace {
 const QString kPhone = QStringLiteral("041-520000");
 const QString kUnit = QStringLiteral("lsnf]");    // the unit "kilo"
 const QString kCash = QStringLiteral("gub vftf"); // the cash account
-
-// Texts as the windows and prints show them. An entry that ends in a blank is a caption that a
-// value follows: it matches the texts that begin with it.
-const QStringList kLatinTexts = {
-    // Grid headings of the journal, inventory and purchase-order windows, and of fiscal years.
-    "SN", "CODE", "PARTICULARS", "NARRATION", "CareOf", "BILLNO", "CBILLN", "DEBIT", "CREDIT",
-    "ClaimR", "Remarks", "BillNo", "Unit", "Qty", "Rate", "Description", "Amount", "fyear",
-    // The budget and period report windows' English captions, and the printing date.
-    "Dated From", "Dated To", "Stock Only", "Upto Date", "Sort by", "Total:", "Accode", "SortNo",
-    "Ledger", "SubLedger", "Code", "%D",
-    // The account line under the inventory entry row, figures typed in Latin boxes, the
-    // office's telephone and the page numbers of the list reports.
-    "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
-    // The program's line at the foot of the final reports.
-    "Vessa Jux: Nepali Accounting Software.", "Vessa Jux: Accounting Software.",
-    // The statements: captions of their windows, headings of the reference statement before
-    // its first Show, and the English lines of their prints.
-    "Select A/C Name", "Beginning Date", "Ending Date", "Bill Details", "Main Account",
-    "Account Name", "With Account", "A/C Group", "Search:", "Source Accounts", "Selected A/C Name",
-    "With Remarks", "Selected Period Only", "Starting Date", "Send to Excel", "Begining Date",
-    "&Print Preview", "VNO", "Particulars", "VType", "Debit", "Credit", "Balance", "Status",
-    "VessaJux: Nepali Accounting Software", "Source Account Statement",
-    "Report Status:", "Balance Status:", "Computer generated requires no signature.",
-    "Reference Account Statement", "Grand Total",
-    // The loan reports' English captions and the foot of the loan statement's print.
-    "Ac Name", "Show Loan", "CHECKING LOAN SCHEDULE",
-    "Vessa Jux: A Complete Cooperative Finance Software.",
-    "Vessa Jux: Cooperative Finance Software."};
-const QStringList kLegacyTexts = {LegacyRupeeMark,
-                                  QString::fromUtf8("\u20AC "),
-                                  "cf=j=M ",
-                                  "ldltM ",
-                                  "rfnÚ cfly{s jif{M ",
-                                  "cf=a=",
-                                  "ldlt b]lv",
-                                  "ldlt ;Dd",
-                                  "c=Nof= -*]=_",
-                                  kUnit,
-                                  kCash,
-                                  "hg{n ef}r/",
-                                  "hDdf",
-                                  "ah]^ zLif{s",
-                                  "k|ltj]bg",
-                                  "/sd ?=",
-                                  "df}Hbft ?=",
-                                  "tof/ ug{]",
-                                  "l;=g+=",
-                                  "ljj/)f",
-                                  "k]h %p",
-                                  "k]h",
-                                  "k]h g+= %p",
-                                  "s'n hDdf",
-                                  "hDdf /sdM",
-                                  "c=Nof= ;f/]sf]",
-                                  "hl/dfgf ljj/)fM",
-                                  "klxnf] ls:tf",
-                                  "rf}yf]b]lv dfly"};
-// Columns under English headings hold Latin figures, but for these.
-const QStringList kLegacyColumns = {"PARTICULARS", "NARRATION", "Remarks",
-                                    "Description", "Unit",      "fyear"};
-
-bool Matches(const QString& text, const QStringList& table)
-{
-    for (const QString& entry : table)
-        if (entry.endsWith(' ') ? text.startsWith(entry) : text == entry)
-            return true;
-    return false;
-}
-
-QString Described(TextScript script)
-{
-    return script == TextScript::Legacy ? "the legacy font" : "a Latin font";
-}
-
-// Collects the texts drawn in the wrong script.
-struct FontCheck {
-    QStringList Faults;
-
-    void Text(const QString& where, const QString& text, TextScript script)
-    {
-        if (text.isEmpty())
-            return;
-        if (script == TextScript::Legacy && Matches(text, kLatinTexts))
-            Faults << QString("%1: \"%2\" in the legacy font").arg(where, text);
-        if (script == TextScript::Latin && Matches(text, kLegacyTexts))
-            Faults << QString("%1: legacy \"%2\" in a Latin font").arg(where, text);
-    }
-    void Text(const QString& where, const QString& text, const QFont& font)
-    {
-        Text(where, text, ScriptOf(font));
-    }
-    void Is(const QString& where, TextScript expected, TextScript actual)
-    {
-        if (expected != actual)
-            Faults << QString("%1 in %2").arg(where, Described(actual));
-    }
-
-    void Grid(const QString& where, QTreeWidget* grid)
-    {
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QString heading = grid->headerItem()->text(c);
-            Text(where + " heading", heading, grid->header()->font());
-            if (Matches(heading, kLatinTexts))
-                Is(QString("%1 column %2").arg(where, heading),
-                   kLegacyColumns.contains(heading) ? TextScript::Legacy : TextScript::Latin,
-                   ScriptOf(CellFont(grid, c)));
-            for (int r = 0; r < grid->topLevelItemCount(); ++r)
-                Text(where, grid->topLevelItem(r)->text(c), CellFont(grid, c));
-        }
-    }
-
-    // A grid over a model: each cell in the font its model gives, or the view's column font.
-    void Table(const QString& where, QTableView* grid)
-    {
-        const QAbstractItemModel* model = grid->model();
-        if (!model)
-            return;
-        auto fontOf = [&](const QVariant& font, const QFont& otherwise) {
-            return font.canConvert<QFont>() ? font.value<QFont>() : otherwise;
-        };
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QString heading = model->headerData(c, Qt::Horizontal).toString();
-            Text(where + " heading", heading,
-                 fontOf(model->headerData(c, Qt::Horizontal, Qt::FontRole),
-                        grid->horizontalHeader()->font()));
-            for (int r = 0; r < model->rowCount(); ++r) {
-                const QModelIndex cell = model->index(r, c);
-                Text(where, cell.data().toString(),
-                     fontOf(cell.data(Qt::FontRole), CellFont(grid, c)));
-            }
-        }
-    }
-
-    void Window(const QString& name, QWidget* window)
-    {
-        QList<QWidget*> widgets = window->findChildren<QWidget*>();
-        widgets.prepend(window);
-        for (QWidget* w : widgets) {
-            const QString where = name + "/" + w->objectName();
-            if (auto* label = qobject_cast<QLabel*>(w))
-                Text(where, label->text(), label->font());
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                Text(where, button->text(), button->font());
-            else if (auto* box = qobject_cast<QLineEdit*>(w))
-                Text(where, box->text(), box->font());
-            else if (auto* group = qobject_cast<QGroupBox*>(w))
-                Text(where, group->title(), group->font());
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
-                for (int i = 0; i < combo->count(); ++i)
-                    Text(where, combo->itemText(i), combo->font());
-            else if (auto* list = qobject_cast<QListWidget*>(w))
-                for (int i = 0; i < list->count(); ++i)
-                    Text(where, list->item(i)->text(), list->font());
-            else if (auto* grid = qobject_cast<QTreeWidget*>(w))
-                Grid(where, grid);
-            else if (auto* table = qobject_cast<QTableView*>(w))
-                Table(where, table);
-        }
-    }
-
-    void Layout(const ReportLayout& layout)
-    {
-        for (const LayoutBand& band : layout.Bands())
-            for (const LayoutItem& item : band.Items)
-                Text(layout.Name + "/" + item.Name, item.Text, ScriptOfFamily(item.Font.Family));
-    }
-};
 
 // Puts the texts that appear only while working into a window: a balance, an account line,
 // units.
@@ -310,24 +144,53 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
 
 } // namespace
 
-TEST(WindowFonts, EveryWindowDrawsEnglishInALatinFontAndLegacyTextInTheLegacyFont)
+// Every registered window with the book's data: a report shown, a list filled, its pop-up
+// lists opened; then every voucher of the book loaded in its window.
+TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const SweepBook book = WriteSweepBook(office);
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterProgram);
     windows.LoadFrame();
-    FontCheck check;
-    check.Window("status bar", windows.frame.statusBar());
-    check.Window("banner", windows.FindWindow("Office"));
-    check.Window("main panel", windows.frame.Panel());
+    FontSweep sweep;
+    sweep.AddData(TextScript::Latin, book.Latin);
+    sweep.AddData(TextScript::Legacy, book.Legacy);
+    for (const char* window : {"CheckList", "VnoSearch"})
+        sweep.AddWindowData(window, TextScript::Legacy, book.UnspelledReferences);
+    sweep.StatusBar("status bar", windows.frame.statusBar());
+    sweep.Window("banner", windows.FindWindow("Office"));
+    sweep.Window("main panel", windows.frame.Panel());
+    QStringList empty;
     // One at a time: a voucher window closes the others.
     for (const WindowEntry& entry : RegisteredWindows()) {
-        QWidget* window = windows.Open(entry.Command, entry.ObjectName);
+        QWidget* window = OpenWithData(windows, entry, book, empty);
         ASSERT_NE(window, nullptr) << entry.ObjectName.toStdString();
         ShowWorkingTexts(entry.ObjectName, window);
-        check.Window(entry.ObjectName, window);
+        OpenPopups(window);
+        sweep.Window(entry.ObjectName, window);
+        sweep.StatusBar(entry.ObjectName + " status bar", windows.frame.statusBar());
+        if (const auto printed = PrintShown(window))
+            sweep.Printed(entry.ObjectName + " print", *printed);
     }
-    EXPECT_TRUE(check.Faults.isEmpty()) << check.Faults.join('\n').toStdString();
+    for (const auto& [voucherNo, vtype] : book.Vouchers) {
+        const QString where = QString("voucher %1 (%2)").arg(voucherNo).arg(vtype);
+        const int fyear = office.session().CurrentFyear;
+        const InputCheck opened = FinalTransOpen(office.session(), windows.frame, voucherNo, fyear);
+        ASSERT_TRUE(opened.Passed()) << where.toStdString() << opened.Message.toStdString();
+        QWidget* window =
+            windows.FindWindow(RouteFinalTrans(office.session(), voucherNo, fyear).Route.Window);
+        ASSERT_NE(window, nullptr) << where.toStdString();
+        if (RowsShown(window) == 0)
+            empty << where;
+        OpenPopups(window);
+        sweep.Window(where + " " + window->objectName(), window);
+    }
+    RunCommand(LoanCommand::OpenReceipt, windows.frame,
+               {.VoucherNo = book.LoanReceiptNo, .Mode = "Edit"});
+    sweep.Window("loan receipt", windows.FindWindow("LoanReceipt"));
+    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
+    EXPECT_TRUE(empty.isEmpty()) << "shown without data: " << empty.join(", ").toStdString();
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
@@ -342,7 +205,8 @@ TEST(WindowFonts, UnitBoxesAndListsDrawUnitsInTheLegacyFont)
          {"txtbigunit", "txtSmallUnit", "cmBbigunit", "CmbSmallUnit", "lblAd1", "lblAd2"}},
         {"Journal1", {"txtUnit", "Lstitem"}},
         {"PO", {"txtUnit", "Lstitem"}}};
-    FontCheck check;
+    FontSweep sweep;
+    sweep.AddData(TextScript::Legacy, {kUnit, kCash});
     for (const auto& [name, controls] : unitControls) {
         const WindowEntry* entry = nullptr;
         for (const WindowEntry& e : RegisteredWindows())
@@ -354,12 +218,12 @@ TEST(WindowFonts, UnitBoxesAndListsDrawUnitsInTheLegacyFont)
         for (const QString& control : controls) {
             QWidget* c = window->findChild<QWidget*>(control);
             ASSERT_NE(c, nullptr) << control.toStdString();
-            check.Is(name + "/" + control, TextScript::Legacy, ScriptOf(c->font()));
+            sweep.Is(name + "/" + control, TextScript::Legacy, c->font());
         }
         if (auto* grid = window->findChild<QTreeWidget*>("DataGrid1"))
-            check.Grid(name + "/DataGrid1", grid);
+            sweep.Grid(name + "/DataGrid1", grid);
     }
-    EXPECT_TRUE(check.Faults.isEmpty()) << check.Faults.join('\n').toStdString();
+    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
 }
 
 TEST(WindowFonts, EveryLayoutPrintsEnglishAndTheTelephoneInALatinFont)
@@ -369,8 +233,9 @@ TEST(WindowFonts, EveryLayoutPrintsEnglishAndTheTelephoneInALatinFont)
     s.OfficeName = "sfof{no";
     s.OfficeAddress = "sf7df*f}+";
     s.OfficePhone = kPhone;
-    FontCheck check;
+    FontSweep sweep;
+    sweep.AddData(TextScript::Legacy, {kUnit, kCash});
     for (const ReportLayout& layout : ProgramLayouts(s))
-        check.Layout(layout);
-    EXPECT_TRUE(check.Faults.isEmpty()) << check.Faults.join('\n').toStdString();
+        sweep.Layout(layout);
+    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
 }

@@ -3,32 +3,13 @@
 
 #include "layout/LayoutPager.h"
 #include "layout/ReportLayout.h"
-#include "support/LayoutTestSupport.h"
-#include "text/LegacyFonts.h"
-#include "text/LegacyText.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <optional>
 
 namespace {
-
-QString BundledLegacyFamilyLoaded()
-{
-    static const QString family = [] {
-        QString loaded;
-        for (const QString& file : BundledLegacyFontFiles()) {
-            const QStringList families =
-                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
-            if (!families.isEmpty())
-                loaded = families.first();
-        }
-        return loaded;
-    }();
-    return family;
-}
 
 bool HasText(const PlacedItem& item)
 {
@@ -39,7 +20,7 @@ bool HasText(const PlacedItem& item)
 
 double Advance(const PlacedItem& item, const QString& text)
 {
-    return QFontMetricsF(MeasuringFont(item.Font)).horizontalAdvance(text);
+    return QFontMetricsF(TwipsFont(item.Font)).horizontalAdvance(text);
 }
 
 // What an item shows on paper: a text's line placed by its alignment inside the box (the whole
@@ -97,14 +78,6 @@ bool Crosses(const PlacedItem& rule, const QRectF& ink)
 }
 
 } // namespace
-
-QFont MeasuringFont(const LayoutFont& font)
-{
-    LayoutFont measured = font;
-    measured.Family =
-        font.Family == LegacyFontName ? BundledLegacyFamilyLoaded() : FixtureFontFamily();
-    return TwipsFont(measured);
-}
 
 PagedReport PageAsPrinted(ReportLayout layout, const ReportRecordSet& records,
                           const OfficeHeading& office)

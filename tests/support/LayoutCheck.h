@@ -1,21 +1,16 @@
 // The fit check of printed forms: a layout paged as its preview pages it, and every placed item
 // that reaches outside its page, covers its neighbour or a rule, or holds a text wider than its
-// box (a text the painter would clip). Texts are measured with the fonts of the tests: the
-// bundled legacy font for legacy texts and the fixture font for every other family (wider than
-// the usual Latin fonts, so what fits here fits on paper).
+// box (a text the painter would clip). Texts are measured in the faces they print in
+// (TwipsFont), which are the same on every machine.
 #pragma once
 
 #include "layout/LayoutRecipe.h"
 #include "layout/PagedReport.h"
 
-#include <QFont>
 #include <QStringList>
 
 class ReportLayout;
 class ReportRecordSet;
-
-// The font a test measures an item's text with, sized in twips.
-QFont MeasuringFont(const LayoutFont& font);
 
 // The pages of a layout after its recipe ran with these office details, as a preview shows them.
 PagedReport PageAsPrinted(ReportLayout layout, const ReportRecordSet& records,

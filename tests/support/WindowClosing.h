@@ -1,13 +1,17 @@
-// Shared by the voucher windows' tests: closes a working window as the user does, by Escape in
-// one of its boxes or by the close box of its sub-window in the frame, with the question that it
-// may ask answered, and runs a table of such closings.
+// Shared by the window tests: closes a working window as the user does, by Escape in one of its
+// boxes or by the close box of its sub-window in the frame, with the question that it may ask
+// answered, and runs a table of such closings; finds and clicks the close box a sub-window's
+// title bar draws.
 #pragma once
 
 #include "support/RecordingPrompt.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <functional>
@@ -16,6 +20,37 @@
 #include <gtest/gtest.h>
 
 enum class CloseWay { Escape, CloseBox };
+
+// The close box that a sub-window's title bar draws, in the sub-window's coordinates; an empty
+// rectangle when it draws none.
+inline QRect CloseBoxOf(QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(sub);
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = sub->windowFlags();
+    title.titleBarState = uint(sub->windowState());
+    title.text = sub->windowTitle();
+    title.rect = QRect(0, 0, sub->width(),
+                       sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, sub));
+    const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &title,
+                                                   QStyle::SC_TitleBarCloseButton, sub);
+    return box.isValid() ? box : QRect();
+}
+
+// Clicks the sub-window's close box as the user does; false when its title bar draws none.
+inline bool ClickCloseBox(QMdiSubWindow* sub)
+{
+    const QRect box = CloseBoxOf(sub);
+    if (box.isEmpty())
+        return false;
+    // The pointer comes over the box first: the title bar acts on the part under the pointer.
+    QMouseEvent move(QEvent::MouseMove, box.center(), sub->mapToGlobal(box.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &move);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+    return true;
+}
 
 struct ClosingResult {
     QStringList Asked; // the questions shown while closing

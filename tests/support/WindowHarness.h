@@ -5,8 +5,10 @@
 #include "shell/MainFrame.h"
 #include "widgets/Commands.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QStringList>
+#include <QTreeWidget>
 #include <QWidget>
 
 struct Session;
@@ -44,4 +46,14 @@ inline QStringList ListTexts(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+// The list shows every column whole: its shown columns fit beside one another in its viewport.
+inline bool ColumnsFit(const QTreeWidget* list)
+{
+    int width = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (!list->isColumnHidden(c))
+            width += list->columnWidth(c);
+    return width > 0 && width <= list->viewport()->width();
 }

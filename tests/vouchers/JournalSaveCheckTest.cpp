@@ -89,7 +89,10 @@ TEST(JournalSaveCheck, OnlyADepositVoucherNeedsACounter)
     JournalSaveInput in = Complete();
     in.CounterId = 0;
     const InputCheck check = CheckJournalSave(in);
-    EXPECT_EQ(check.Message, "Select Counter User.");
+    EXPECT_EQ(check.Message, CounterMissingMessage());
+    // A fresh office has no counter user: the message says where to make one.
+    EXPECT_TRUE(check.Message.startsWith("Select Counter User.\n"));
+    EXPECT_TRUE(check.Message.contains("Branch & Counter"));
     EXPECT_EQ(check.Icon, PromptIcon::Critical);
     in.Vtype = "Journal-A";
     EXPECT_TRUE(CheckJournalSave(in).Passed());

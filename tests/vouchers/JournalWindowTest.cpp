@@ -7,6 +7,7 @@
 #include "admin/Branches.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -452,6 +453,25 @@ TEST(JournalWindow, WindowKeysAndClosing)
 }
 
 namespace {
+// A click into a balancing proposal selects it whole, in each state in which a real display's
+// click finds the box, and the amount typed then replaces it.
+TEST(JournalWindow, AClickIntoAProposalSelectsIt)
+{
+    for (const DisplayClick way : kDisplayClicks) {
+        OfficeFixture office;
+        SmallBook(office);
+        RecordingPrompt prompt;
+        Journal j(office.session());
+        j.SetType("Journal-B");
+        j.AddLine("Cash in hand", "1500.50");
+        j.ChooseAccount("Rita" + kCr);
+        ClickAsOnADisplay(j.w->txtCredit, way, j.w->TxtRemarks);
+        EXPECT_EQ(j.w->txtCredit->selectedText(), "1500.50") << DisplayClickName(way);
+        TypeKeyByKey("1500.50");
+        EXPECT_EQ(j.w->txtCredit->text(), "1500.50") << DisplayClickName(way);
+    }
+}
+
 void RegisterJournalForTests()
 {
     RegisterAccountsCommands();
@@ -459,6 +479,8 @@ void RegisterJournalForTests()
 }
 } // namespace
 
+// Ctrl+A in the amount of a half-typed line: the accounts editor works in the window's place,
+// and the window comes back with the line as it was typed, the focus where it was.
 TEST(JournalWindow, CtrlAOpensTheAccountsEditorAndComesBack)
 {
     OfficeFixture office;
@@ -470,11 +492,16 @@ TEST(JournalWindow, CtrlAOpensTheAccountsEditorAndComesBack)
     windows.frame.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
     w->txtvtype1->setCurrentText("Journal-D");
-    w->TxtRemarks->setText("changed");
+    w->txtvtype1_CLICK();
     w->txtParticulars->setFocus();
-    w->txtParticulars->setText("Cash");
-    QTest::keyClick(w->txtParticulars, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w->txtParticulars->text(), "");
+    QTest::keyClicks(w->txtParticulars, "Cash");
+    QTest::keyClick(w->txtParticulars, Qt::Key_Return);
+    QTest::keyClick(w->txtParticulars, Qt::Key_Return);
+    ASSERT_EQ(w->txtParticulars->text(), "Cash in hand" + kDr);
+    w->TxtRemarks->setText("changed");
+    w->txtDebit->setFocus();
+    QTest::keyClicks(w->txtDebit, "12");
+    QTest::keyClick(w->txtDebit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(office.session().DialogCaller, "Journal");
     EXPECT_FALSE(w->isVisible());
     QWidget* editor = windows.FindWindow("LedgerAc");
@@ -482,10 +509,21 @@ TEST(JournalWindow, CtrlAOpensTheAccountsEditorAndComesBack)
 
     EnterAsTab::CloseWindow(editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->TxtRemarks->text(), "w/f}^L");       // the type's step ran again
+    EXPECT_EQ(w->txtParticulars->text(), "Cash in hand" + kDr);
+    EXPECT_EQ(w->TxtRemarks->text(), "changed");
+    EXPECT_EQ(w->txtDebit->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDebit);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 1); // the journal still holds the menus
+    QTest::keyClick(w->txtDebit, Qt::Key_Return);     // the line goes in as typed
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
+    EXPECT_EQ(line->text(JournalWindow::ColParticulars), "Cash in hand" + kDr);
+    EXPECT_EQ(line->text(JournalWindow::ColDebit), "12.00");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join("|").toStdString();
 
+    prompt.Answers = {true};        // exit without saving the line
     GiveWayTo(windows.frame, "PO"); // another voucher window opening
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows.FindWindow("Journal"));

@@ -73,6 +73,22 @@ TEST(VoucherLoading, TheListsHoldTheClassInTheBranchYearAndDateOrderedBySerialVa
     EXPECT_EQ(LoadVoucherNo(db, session, kNoDate, 'B').Numbers, QList<int>{2});
 }
 
+// Serials of one value follow in the order of their texts, then of their numbers; serials
+// that begin with no digit (a sign included) count as 0.
+TEST(VoucherLoading, SerialsOfOneValueFollowByTextThenNumber)
+{
+    OfficeFixture office;
+    JournalBook book(office);
+    BookBuilder& b = book.Builder();
+    for (const auto& [number, serial] :
+         {std::pair{2, "2"}, {3, "0002"}, {4, "02"}, {5, "A1"}, {6, "02"}, {7, "1"}, {8, "-3"}})
+        Post(b, {.VoucherNo = number, .Vno = serial, .Type = "Journal-A"});
+
+    const VoucherPickLists lists = LoadVoucherNo(office.Db(), office.session(), kNoDate, 'A');
+    EXPECT_EQ(lists.Serials, (QStringList{"-3", "A1", "1", "0002", "02", "02", "2"}));
+    EXPECT_EQ(lists.Numbers, (QList<int>{8, 5, 7, 3, 4, 6, 2}));
+}
+
 TEST(VoucherLoading, AYearOfTensOfThousandsOfSerialsIsListedByOneQuery)
 {
     OfficeFixture office;

@@ -42,6 +42,10 @@ TEST(Export, TextHasTabsBetweenColumnsAndCrLfBetweenLines)
          {{"2080÷04÷01", "1,234.50"}, {"2080÷04÷32", ""}},
          "Date\tDebit\r\n2080÷04÷01\t1,234.50\r\n2080÷04÷32\t"},
         {"blank cells stay", {"A", "B", "C"}, {{"", " ", ""}}, "A\tB\tC\r\n\t \t"},
+        {"negative figures as numbers",
+         {"Name", "Amount"},
+         {{"-gub_", "-55000.50_"}},
+         "Name\tAmount\r\n-gub_\t-55000.50"},
         {"no captions, no rows", {}, {}, ""},
     };
     for (const Case& c : cases)

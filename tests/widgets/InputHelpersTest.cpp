@@ -1,5 +1,6 @@
 // The input helpers on real widgets (offscreen): Enter as Tab and Escape, the date box's check
 // and repair, the key filters, the pop-up look-up list and the pickers' lists.
+#include "support/DisplayClicks.h"
 #include "support/RecordingPrompt.h"
 #include "text/BsCalendar.h"
 #include "text/LegacyText.h"
@@ -139,15 +140,20 @@ TEST(DateBox, TypedDigitsFillTheMaskAndTheBoxSelectsOnEntry)
 
 // However the box is entered, its whole text is selected and typing replaces it: by Tab, by a
 // click whose press and release come at once or with the event queue run between them (as a
-// hand clicks), by a click during which the mouse trembles, and by the program.
+// hand clicks), by a click during which the mouse trembles, by the program, and by the first
+// click into a box that got the focus from the keyboard, also after its window was inactive
+// (as a real display delivers those clicks).
 TEST(SelectOnFocus, TheWholeTextIsSelectedHoweverTheBoxIsEntered)
 {
-    enum class Way { Tab, Click, SlowClick, TremblingClick, Program };
-    const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
-                                                {"click", Way::Click},
-                                                {"slow click", Way::SlowClick},
-                                                {"trembling click", Way::TremblingClick},
-                                                {"program", Way::Program}};
+    enum class Way { Tab, Click, SlowClick, TremblingClick, Program, IntoEntered, AfterActivation };
+    const std::pair<const char*, Way> ways[] = {
+        {"Tab", Way::Tab},
+        {"click", Way::Click},
+        {"slow click", Way::SlowClick},
+        {"trembling click", Way::TremblingClick},
+        {"program", Way::Program},
+        {DisplayClickName(DisplayClick::IntoEnteredBox), Way::IntoEntered},
+        {DisplayClickName(DisplayClick::AfterActivation), Way::AfterActivation}};
     for (const auto& [name, way] : ways) {
         Form form(2);
         QLineEdit* box = form.Boxes[1];
@@ -176,6 +182,12 @@ TEST(SelectOnFocus, TheWholeTextIsSelectedHoweverTheBoxIsEntered)
         }
         case Way::Program:
             box->setFocus();
+            break;
+        case Way::IntoEntered:
+            ClickAsOnADisplay(box, DisplayClick::IntoEnteredBox, nullptr);
+            break;
+        case Way::AfterActivation:
+            ClickAsOnADisplay(box, DisplayClick::AfterActivation, nullptr);
             break;
         }
         QCoreApplication::processEvents();
@@ -215,6 +227,43 @@ TEST(SelectOnFocus, LaterClicksPlaceTheCursorAndADragSelectsWhatItCovers)
     QCoreApplication::processEvents();
     EXPECT_FALSE(box->hasSelectedText());
     EXPECT_EQ(box->cursorPosition(), 0);
+
+    // Entered by Tab, the first click selects; the next places the cursor, as does a click
+    // after a key.
+    form.Boxes[0]->setFocus();
+    ClickAsOnADisplay(box, DisplayClick::IntoEnteredBox, nullptr);
+    ASSERT_EQ(box->selectedText(), "1500.50");
+    QTest::mouseClick(box, Qt::LeftButton, {}, start);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->hasSelectedText());
+    form.Boxes[0]->setFocus();
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::mouseClick(box, Qt::LeftButton, {}, start);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// Another window in front for a while: the box comes back as it was left, the cursor where it
+// stood, and what is typed goes on from there.
+TEST(SelectOnFocus, ABoxKeepsItsCursorWhileAnotherWindowIsInFront)
+{
+    Form form(2);
+    QLineEdit* box = form.Boxes[1];
+    box->setText("1500");
+    SelectOnFocus::Install(box);
+    form.Show();
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, '.');
+    AnotherWindowInFront(&form.Window);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClicks(box, "50");
+    EXPECT_EQ(box->text(), "1500.50");
 }
 
 TEST(DateBox, EnterMovesOnWithoutTheWindowsFilter)

@@ -1,8 +1,10 @@
 // A window's key table: its own key reaches its action ahead of the frame's menu shortcut of the
 // same key; a control's keys act in entry order until one takes the key; a failing action is
-// shown and keeps the key; the focus is told as it moves.
+// shown and keeps the key; the focus is told as it moves between the window's controls, and not
+// when it goes to another window and comes back.
 #include "widgets/KeyTable.h"
 
+#include "support/DisplayClicks.h"
 #include "support/RecordingPrompt.h"
 
 #include <QAction>
@@ -102,4 +104,14 @@ TEST(KeyTable, KeysReachTheirActionsAheadOfTheFramesShortcuts)
     log.clear();
     second->setFocus();
     EXPECT_EQ(log, (QStringList{"left first", "entered second"}));
+
+    // Another window in front and gone again: the box was not left. Coming back to another box
+    // leaves the first on the way.
+    for (QWidget* back : {second, first}) {
+        log.clear();
+        AnotherWindowInFront(&frame);
+        back->setFocus();
+        EXPECT_EQ(log,
+                  back == second ? QStringList() : QStringList({"left second", "entered first"}));
+    }
 }

@@ -88,6 +88,39 @@ int CodeOf(const QTreeWidgetItem* item)
     return item ? item->data(0, AccountsEditorWindow::CodeRole).toInt() : 0;
 }
 
+// What Save of the open frame does, said plainly above it: a frame that edits looks like one
+// that creates, and a name typed over an account being edited renames it.
+QString ModeLine(AccountsEditorWindow::Mode mode)
+{
+    using Mode = AccountsEditorWindow::Mode;
+    const auto creating = [](const QString& what) {
+        return "New " + what + ": \"Save\" adds it to the chart.";
+    };
+    const auto editing = [](const QString& what) {
+        return "Editing the " + what + " chosen in the tree: \"Save\" changes it.";
+    };
+    switch (mode) {
+    case Mode::Browse:
+        return {};
+    case Mode::CreatingLedger:
+        return creating("ledger group");
+    case Mode::EditingLedger:
+        return editing("ledger group");
+    case Mode::CreatingSubLedger:
+        return creating("ledger");
+    case Mode::EditingSubLedger:
+        return editing("ledger");
+    case Mode::CreatingAccount:
+    case Mode::AddingAccount:
+        return creating("account");
+    case Mode::EditingAccount:
+        return editing("account");
+    case Mode::AccountSaved:
+        return QStringLiteral("Account saved. \"Add\" starts the next account of the group.");
+    }
+    return {};
+}
+
 } // namespace
 
 AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
@@ -104,6 +137,12 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     TreeView1->viewport()->installEventFilter(this);
     TxtOwner = EditorBox(this, "TxtOwner");
     TxtOwner->setReadOnly(true);
+    LblMode = new QLabel(this);
+    LblMode->setObjectName("LblMode");
+    LblMode->setWordWrap(true);
+    QFont bold = LblMode->font();
+    bold.setBold(true);
+    LblMode->setFont(bold);
 
     ledgerFrame = new LedgerFrame(this);
     subLedgerFrame = new SubLedgerFrame(this);
@@ -111,6 +150,7 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     BuildMenus();
 
     auto* right = new QVBoxLayout;
+    right->addWidget(LblMode);
     right->addWidget(ledgerFrame);
     right->addWidget(subLedgerFrame);
     right->addWidget(accountFrame);
@@ -254,6 +294,14 @@ void AccountsEditorWindow::PopulateNode()
     // The old selection names no node of the new tree.
     rememberedKey_.clear();
     selected_ = false;
+}
+
+void AccountsEditorWindow::SelectSaved(QTreeWidgetItem* node)
+{
+    QSignalBlocker block(TreeView1);
+    TreeView1->setCurrentItem(node);
+    TreeView1->scrollToItem(node);
+    rememberedKey_ = AsciiUpper(node->data(0, KeyRole).toString());
 }
 
 QTreeWidgetItem* AccountsEditorWindow::FindNode(const QString& key) const
@@ -418,8 +466,10 @@ void AccountsEditorWindow::ApplyMode(Mode mode)
         break;
     case Mode::AccountSaved:
         open = accountFrame;
+        title = "Account Saved";
         break;
     }
+    LblMode->setText(ModeLine(mode));
     for (QGroupBox* f :
          std::initializer_list<QGroupBox*>{ledgerFrame, subLedgerFrame, accountFrame})
         f->setVisible(f == open);
@@ -507,11 +557,13 @@ void AccountsEditorWindow::SaveLedgerClicked()
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
         if (outcome == SaveOutcome::Saved) {
             if (IsEditing()) {
-                if (QTreeWidgetItem* node = FindNode(editedKey_))
+                if (QTreeWidgetItem* node = FindNode(editedKey_)) {
                     node->setText(0, row.Name);
+                    SelectSaved(node);
+                }
             } else if (QTreeWidgetItem* group = FindNode(NodeKey(ChartLevel::Group, row.DID))) {
-                AddNode(group, ChartLevel::Ledger, row.Lcode, row.Name);
                 group->setExpanded(true);
+                SelectSaved(AddNode(group, ChartLevel::Ledger, row.Lcode, row.Name));
             }
         } else {
             if (outcome == SaveOutcome::NotFound)
@@ -582,11 +634,13 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
         }))
         return;
     if (IsEditing()) {
-        if (QTreeWidgetItem* node = FindNode(editedKey_))
+        if (QTreeWidgetItem* node = FindNode(editedKey_)) {
             node->setText(0, row.Name);
+            SelectSaved(node);
+        }
     } else if (QTreeWidgetItem* parent = FindNode(NodeKey(ChartLevel::Ledger, row.LCode))) {
-        AddNode(parent, ChartLevel::SubLedger, row.SubCode, row.Name);
         parent->setExpanded(true);
+        SelectSaved(AddNode(parent, ChartLevel::SubLedger, row.SubCode, row.Name));
     }
     CancelAll();
 }
@@ -677,18 +731,21 @@ void AccountsEditorWindow::SaveAccountClicked()
             return true;
         }))
         return;
-    if (IsEditing()) {
-        delete FindNode(editedKey_);
-        editedKey_.clear();
+    // An edited account keeps its place under its group; one that moved to another group, or a
+    // new one, goes last under its group.
+    QTreeWidgetItem* parent = FindNode(NodeKey(ChartLevel::SubLedger, row.SubCode));
+    QTreeWidgetItem* node = IsEditing() ? FindNode(editedKey_) : nullptr;
+    editedKey_.clear();
+    if (node && parent && node->parent() == parent) {
+        node->setText(0, row.Name);
+    } else {
+        delete node;
+        node = parent ? AddNode(parent, ChartLevel::Account, row.Accode, row.Name) : nullptr;
     }
-    if (QTreeWidgetItem* parent = FindNode(NodeKey(ChartLevel::SubLedger, row.SubCode))) {
+    if (parent)
         parent->setExpanded(true);
-        QTreeWidgetItem* node = AddNode(parent, ChartLevel::Account, row.Accode, row.Name);
-        node->setExpanded(true);
-        rememberedKey_ = AsciiUpper(node->data(0, KeyRole).toString());
-        QSignalBlocker block(TreeView1);
-        TreeView1->setCurrentItem(node);
-    }
+    if (node)
+        SelectSaved(node);
     // The frame stays open under the same group; "&Add" starts the next account.
     accountFrame->ClearForNext();
     ApplyMode(Mode::AccountSaved);
@@ -751,7 +808,7 @@ void AccountsEditorWindow::ShowFind()
     auto* dialog = new FindDialog(*frame_, TreeView1, "LedgerAc");
     if (QMdiSubWindow* sub = frame_->ShowChild(dialog, {6400, 3000}))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The editor takes no input while Find works for it (ReturnFromFind gives it back).
     setEnabled(false);
     dialog->LoadDialog();

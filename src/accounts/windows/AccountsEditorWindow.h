@@ -13,6 +13,7 @@
 class AccountFrame;
 class LedgerFrame;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -88,6 +89,7 @@ public:
     void EscapePressed() override;
 
     QTreeWidget* TreeView1;
+    QLabel* LblMode;                // what the open frame does: creates, edits or has saved
     QLineEdit* TxtOwner;            // the owner of the member an account is mapped to
     LedgerFrame* ledgerFrame;       // "Frame1"
     SubLedgerFrame* subLedgerFrame; // "Frame2"
@@ -130,6 +132,8 @@ private:
     void DeleteNode(ChartLevel level, const char* tag);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
                              const QString& name);
+    // The node of a saved row becomes the selection, in view; the rows around it stay put.
+    void SelectSaved(QTreeWidgetItem* node);
     // Shows a failed check and puts the focus in its box; true when the check passed.
     bool Passes(const InputCheck& check, PromptIcon icon = PromptIcon::Information);
 

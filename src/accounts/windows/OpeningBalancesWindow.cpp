@@ -474,8 +474,9 @@ void OpeningBalancesWindow::ApplyClicked()
     const QString caption = captionOwner->windowTitle();
     for (QWidget* w : std::initializer_list<QWidget*>{CmdClose, CmdUpdate, List1})
         w->setEnabled(false);
-    Trap([&] {
-        refusal = ApplyOpeningBalances(session_, txtdate->Date(), [captionOwner](int percent) {
+    const QString date = txtdate->Date();
+    const bool ran = Trap([&] {
+        refusal = ApplyOpeningBalances(session_, date, [captionOwner](int percent) {
             captionOwner->setWindowTitle(
                 QString("Applying Opening Balance: %1% Completed.").arg(percent));
         });
@@ -485,6 +486,8 @@ void OpeningBalancesWindow::ApplyClicked()
     List1->setEnabled(true);
     if (!refusal.isEmpty())
         ShowMessage(refusal);
+    else if (ran && frame_)
+        frame_->ShowStatusMessage(OpeningAppliedText(date));
 }
 
 void OpeningBalancesWindow::PreviewClicked(bool stockOnly)

@@ -6,6 +6,7 @@
 #include "widgets/WorkingWindow.h"
 
 #include <QRadioButton>
+#include <QString>
 
 #include <vector>
 
@@ -24,6 +25,12 @@ class DateBox;
 class WindowHost;
 struct OpeningAccount;
 struct Session;
+
+// The status bar's confirmation once the opening voucher is written.
+inline QString OpeningAppliedText(const QString& date)
+{
+    return "Opening balances applied, dated " + date + ".";
+}
 
 // "Opening_Balance": its object name and registry key.
 class OpeningBalancesWindow : public WorkingWindow {

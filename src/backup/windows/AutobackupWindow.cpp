@@ -18,9 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -146,18 +144,13 @@ void AutobackupWindow::BackupFinished(std::exception_ptr failure)
         return;
     }
     ApplyMode(Mode::Completed);
-    ConfirmInStatusBar();
+    if (frame_)
+        frame_->ShowStatusMessage(kCompletedMessage);
     QTimer::singleShot(kCompletedPauseMs, this, [this] {
         ApplyMode(Mode::Ready);
         CmdCancel->setText("Close");
         CloseWindow();
     });
-}
-
-void AutobackupWindow::ConfirmInStatusBar()
-{
-    if (auto* frame = frame_ ? qobject_cast<QMainWindow*>(frame_->HostWidget()) : nullptr)
-        frame->statusBar()->showMessage(kCompletedMessage, kConfirmationMs);
 }
 
 void AutobackupWindow::ApplyMode(Mode mode)

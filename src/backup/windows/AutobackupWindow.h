@@ -44,9 +44,8 @@ public:
     QFrame* Picture1;
     QLabel* lblMSG;
 
-    // How long "Backing up completed" stays before the window closes, and in the status bar.
+    // How long "Backing up completed" stays before the window closes.
     static constexpr int kCompletedPauseMs = 1000;
-    static constexpr int kConfirmationMs = 10000;
 
 protected:
     // Not while the backup runs: its end has to find the window.
@@ -56,7 +55,6 @@ private:
     enum class Mode { Ready, BackingUp, Completed };
     void ApplyMode(Mode mode);
     void BackupFinished(std::exception_ptr failure);
-    void ConfirmInStatusBar();
 
     Mode mode_ = Mode::Ready;
 };

@@ -60,6 +60,10 @@ void BillPanelWindow::LoadWindow()
 
 void BillPanelWindow::Closing()
 {
-    if (frame_)
-        frame_->SetPanelEnabled(true);
+    if (!frame_)
+        return;
+    // The bill types are set from the panel and go with it.
+    if (auto* types = qobject_cast<WorkingWindow*>(frame_->FindChildWindow("BillType")))
+        types->CloseWindow();
+    frame_->SetPanelEnabled(true);
 }

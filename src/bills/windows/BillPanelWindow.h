@@ -1,5 +1,6 @@
 // The bill panel ("BillManagement"): one column of buttons that open the bill windows. While it
-// is open the main panel and its menus are disabled; Close and Escape give them back.
+// is open the main panel and its menus are disabled; Close and Escape give them back, and close
+// the bill type window with the panel.
 #pragma once
 
 #include "widgets/WorkingWindow.h"

@@ -71,7 +71,7 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
         buttons->addWidget(b);
     grid->addLayout(buttons, 3, 1, 1, 2);
 
-    InstallKeys(EnterAsTab::Keys(EnterAsTab::EnterKey));
+    InstallKeys();
     connect(List1, &QListWidget::itemClicked, this, &BillTypeWindow::List1_Click);
     connect(TxtType, &QComboBox::activated, this, &BillTypeWindow::TxtType_Chosen);
     connect(CmdAdd, &QPushButton::clicked, this, &BillTypeWindow::CmdAdd_Click);
@@ -156,6 +156,21 @@ void BillTypeWindow::CmdDelete_Click()
         LoadBillType();
         buttons_.Apply(EditButtons::Mode::Browse);
     });
+}
+
+void BillTypeWindow::EscapePressed()
+{
+    switch (buttons_.Current()) {
+    case EditButtons::Mode::Browse:
+        CloseWindow();
+        break;
+    case EditButtons::Mode::Adding:
+        buttons_.AddPressed(); // its Cancel
+        break;
+    case EditButtons::Mode::Editing:
+        buttons_.EditPressed(); // its Cancel
+        break;
+    }
 }
 
 void BillTypeWindow::ClearBoxes()

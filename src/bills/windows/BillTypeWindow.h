@@ -40,8 +40,8 @@ public:
     QPushButton* CmdDelete;
 
 protected:
-    // Escape does nothing here.
-    void EscapePressed() override {}
+    // Escape cancels an add or edit, and otherwise closes the window.
+    void EscapePressed() override;
 
 private:
     void ClearBoxes();

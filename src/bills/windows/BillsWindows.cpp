@@ -15,7 +15,7 @@
 void RegisterBillsCommands()
 {
     RegisterWindow<BillPanelWindow>(Command::BillManagement, "BillManagement",
-                                    Place::FixedAt(700, 4200));
+                                    Place::FixedWithoutCloseBoxAt(700, 4200));
     RegisterWindow<BillTypeWindow>(BillCommand::BillTypes, "BillType", Place::FixedAt(2000, 1200));
     RegisterWindow<BillMappingWindow>(BillCommand::BillMapping, "BillMaping",
                                       Place::FixedAt(4000, 1600));

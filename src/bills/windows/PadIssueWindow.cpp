@@ -10,6 +10,7 @@
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
 #include "text/TextScript.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/FormControls.h"
@@ -60,6 +61,7 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
     SelectOnFocus::Install(txtRemarks);
     ListView1 = PadList(this, "ListView1",
                         {"b]lv", ";Dd", "k|ltKof* lan", ";+Vof", "b/", "/sd", "lansf] k|sf/"});
+    SetColumnScript(ListView1, 6, TextScript::Legacy, 12); // the bill type's name
     txtAtbp = NamedLabel(this, "0.00", "txtAtbp");
     txtAtbp->setFrameShape(QFrame::Box);
     txtAtbp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

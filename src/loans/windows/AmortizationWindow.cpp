@@ -12,6 +12,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
+#include "widgets/ListWidth.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -85,7 +86,9 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     SetFixedWindow(this, "Amortization", "Loan Amortization");
     const QFont legacy = FontFor(TextScript::Legacy, 12);
 
+    // A menu bar draws its titles in its own font: this one holds only the legacy "Data".
     menuBar = new QMenuBar(this);
+    menuBar->setFont(legacy);
     QMenu* menu = menuBar->addMenu("*f^f");
     menu->setFont(legacy);
     MnuSchedule = menu->addAction("C)f ljj/)f agfpg]");
@@ -117,6 +120,10 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     ListView1->setRootIsDecorated(false);
     ListView1->setFont(legacy);
     ListView1->header()->setFont(legacy);
+    int scheduleTwips = 0;
+    for (const ListingColumn& c : kScheduleListingColumns)
+        scheduleTwips += c.Twips;
+    FitListToColumns(ListView1, scheduleTwips);
     ClearListing();
 
     cmdCalc = NamedButton(this, "Process", "cmdCalc");

@@ -9,6 +9,7 @@
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/ListWidth.h"
 #include "widgets/SelectOnFocus.h"
 
 #include <QGridLayout>
@@ -17,6 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+namespace {
+constexpr int kDetailsColumnTwips = 1800;
+} // namespace
 
 InterestDetailsWindow::InterestDetailsWindow(Session& session, WindowHost* frame)
     : WorkingWindow(session, frame)
@@ -38,6 +43,7 @@ InterestDetailsWindow::InterestDetailsWindow(Session& session, WindowHost* frame
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->header()->setFont(legacy);
+    FitListToColumns(ListView1, int(kInterestDetailsColumns.size()) * kDetailsColumnTwips);
     LblCode = NamedLabel(this, "000", "LblCode");
     LblCode->hide();
 
@@ -85,7 +91,7 @@ void InterestDetailsWindow::CalculateClicked()
         ListView1->setColumnCount(int(kInterestDetailsColumns.size()));
         ListView1->setHeaderLabels(kInterestDetailsColumns);
         for (int c = 0; c < int(kInterestDetailsColumns.size()); ++c)
-            ListView1->setColumnWidth(c, TwipsToPixels(1800));
+            ListView1->setColumnWidth(c, TwipsToPixels(kDetailsColumnTwips));
         if (!line)
             return;
         auto* item = new QTreeWidgetItem(ListView1, line->Cells);

@@ -6,6 +6,7 @@
 #include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "vouchers/CheckList.h"
+#include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -64,6 +65,8 @@ ChequePrintWindow::ChequePrintWindow(Session& session, WindowHost* frame)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The voucher reference ("B0012") is Latin under its legacy heading.
+    SetColumnScript(ListView1, 0, TextScript::Latin);
 
     // The menu "Data" has never had a command behind its one item: it stays disabled.
     Menu = new QMenuBar(this);

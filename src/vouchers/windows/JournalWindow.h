@@ -263,8 +263,6 @@ private:
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
     QLineEdit* AccountBox() const override { return txtParticulars; }
-    // Back from the accounts editor, the voucher type's step runs again.
-    void AccountsEdited() override { txtvtype1_CLICK(); }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
 

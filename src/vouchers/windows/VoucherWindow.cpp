@@ -10,6 +10,7 @@
 #include "widgets/WindowHost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -131,7 +132,6 @@ QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLen
 
 void VoucherWindow::OpenAccountsEditor()
 {
-    AccountBox()->clear();
     session_.DialogCaller = callerTag_;
     if (!frame_)
         return;
@@ -145,7 +145,8 @@ void VoucherWindow::ReturnFromAccountsEditor()
 {
     ShowInFrame();
     Run([this] { AccountsEdited(); });
-    AccountBox()->setFocus();
+    if (!isAncestorOf(QApplication::focusWidget()))
+        AccountBox()->setFocus();
 }
 
 QString VoucherWindow::CancelledRef(int voucherNo) const

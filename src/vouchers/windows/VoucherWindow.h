@@ -35,9 +35,10 @@ public:
     const QString& CallerTag() const { return callerTag_; }
 
     // Ctrl+A (and Ctrl+N where the window has it): the window hides while the accounts editor
-    // works for it, its account box emptied.
+    // works for it, keeping what was typed in it.
     void OpenAccountsEditor();
-    // The accounts editor gave the window back: it shows again and waits in its account box.
+    // The accounts editor gave the window back: it shows again with the focus where it was
+    // (in its account box when that box is gone).
     void ReturnFromAccountsEditor();
 
     // The cancel window's caller: a voucher's reference from its rows; the cancellation of the
@@ -97,8 +98,8 @@ protected:
     // Builds the search frame (vouchers/windows/VoucherSearchFrame.h), hidden, and gives it.
     QGroupBox* BuildSearchFrame(const char* objectName, int searchLength, bool listsVouchers);
 
-    // The box that the accounts editor's round trip empties and comes back to, and what else the
-    // window does on coming back.
+    // The box that the accounts editor's round trip comes back to when the box the user was in
+    // cannot take the focus, and what else the window does on coming back.
     virtual QLineEdit* AccountBox() const = 0;
     virtual void AccountsEdited() {}
 
