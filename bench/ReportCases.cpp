@@ -12,7 +12,6 @@
 #include "layout/ReportTable.h"
 #include "loans/DueLoans.h"
 #include "loans/LoanAgeingReport.h"
-#include "loans/LoanState.h"
 #include "loans/OverdueLoans.h"
 #include "reports/AccountStatement.h"
 #include "reports/AccountsSummary.h"
@@ -122,8 +121,7 @@ long long LoanSumsAndSchedules(const ReportBooks& b)
 long long StatementInGrid(const ReportBooks& b, int code, const QString& from)
 {
     Report report;
-    BuildAccountStatement(Db(b), S(b).CurrentFyear, {code, {from, S(b).CurrentFyearTo}}, report,
-                          {});
+    BuildAccountStatement(Db(b), {S(b).CurrentFyear, code, {from, S(b).CurrentFyearTo}}, report);
     ReportModel model(0);
     model.SetColumns(report.Columns);
     model.SetRows(report.Rows);
@@ -141,22 +139,27 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"TrialBalance",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildTrialLedger(Db(b), FinalPeriodOf(S(b), false, {}), r);
+                         BuildTrialLedger(Db(b), {.Period = FinalPeriodOf(S(b), false, {})}, r);
                          return Built(r);
                      },
                      AccountSums});
     cases.push_back({"IncomeStatement",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildPLLedger(Db(b), FinalPeriodOf(S(b), false, {}), S(b).CurrentFyearFrom,
-                                       S(b).ValuationMethod, r);
+                         BuildPLLedger(Db(b),
+                                       {.Period = FinalPeriodOf(S(b), false, {}),
+                                        .FromDate = S(b).CurrentFyearFrom,
+                                        .ValuationMethod = S(b).ValuationMethod},
+                                       r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) { return AccountSums(b) + StockSums(b); }});
     cases.push_back({"BalanceSheet",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildBSLedger(Db(b), FinalPeriodOf(S(b), false, {}), S(b).ValuationMethod,
+                         BuildBSLedger(Db(b),
+                                       {.Period = FinalPeriodOf(S(b), false, {}),
+                                        .ValuationMethod = S(b).ValuationMethod},
                                        r);
                          return Built(r);
                      },
@@ -165,7 +168,10 @@ std::vector<ReportCase> MakeCases()
         {"ReceiptsPayments",
          [](const ReportBooks& b) {
              Report r;
-             BuildRP1(Db(b), S(b).CurrentFyear, S(b).CurrentFyearFrom, S(b).CurrentFyearTo, false,
+             BuildRP1(Db(b),
+                      {.Period = FinalPeriodOf(S(b), false, {}),
+                       .FromDate = S(b).CurrentFyearFrom,
+                       .ToDate = S(b).CurrentFyearTo},
                       r);
              return Built(r);
          },
@@ -189,8 +195,8 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"AccountsSummary",
                      [](const ReportBooks& b) {
                          Report r;
-                         FillAccountsSummary(Db(b), S(b).CurrentFyear, false, {},
-                                             b.BusiestSubLedger, r);
+                         BuildAccountsSummary(
+                             Db(b), {.Fyear = S(b).CurrentFyear, .SubCode = b.BusiestSubLedger}, r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) {
@@ -215,8 +221,11 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"SourceStatement",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildSourceStatement(Db(b), S(b).CurrentFyear, b.BusiestAccount,
-                                              {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, r, {});
+                         BuildSourceStatement(Db(b),
+                                              {S(b).CurrentFyear,
+                                               b.BusiestAccount,
+                                               {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}},
+                                              r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) {
@@ -228,39 +237,42 @@ std::vector<ReportCase> MakeCases()
                              "m.Index_Rec",
                              {b.BusiestAccount, S(b).CurrentFyear});
                      }});
+    cases.push_back({"ReferenceSummary",
+                     [](const ReportBooks& b) {
+                         Report r;
+                         BuildReferenceStatement(
+                             Db(b), {.Dates = {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}}, r);
+                         return Built(r);
+                     },
+                     [](const ReportBooks& b) {
+                         return ReadAll(b,
+                                        "SELECT aCode, Code, sum(PQty), sum(SQty), sum(Debit), "
+                                        "sum(Credit) FROM Master WHERE aCode <> 0 AND Date >= ? "
+                                        "AND Date <= ? GROUP BY aCode, Code",
+                                        {S(b).CurrentFyearFrom, S(b).CurrentFyearTo});
+                     }});
     cases.push_back(
-        {"ReferenceSummary",
+        {"ReferenceDetails",
          [](const ReportBooks& b) {
              Report r;
-             BuildReferenceSummary(Db(b), {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, r);
+             BuildReferenceStatement(Db(b),
+                                     {.Mode = ReferenceMode::Details,
+                                      .Code = b.BusiestReference,
+                                      .Dates = {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}},
+                                     r);
              return Built(r);
          },
          [](const ReportBooks& b) {
              return ReadAll(b,
-                            "SELECT aCode, Code, sum(PQty), sum(SQty), sum(Debit), "
-                            "sum(Credit) FROM Master WHERE aCode <> 0 AND Date >= ? "
-                            "AND Date <= ? GROUP BY aCode, Code",
-                            {S(b).CurrentFyearFrom, S(b).CurrentFyearTo});
+                            "SELECT Voucher_No, Date, Code, Debit, Credit FROM Master "
+                            "WHERE aCode = ? AND Date >= ? AND Date <= ? ORDER BY "
+                            "Date, Voucher_No, Index_Rec",
+                            {b.BusiestReference, S(b).CurrentFyearFrom, S(b).CurrentFyearTo});
          }});
-    cases.push_back({"ReferenceDetails",
-                     [](const ReportBooks& b) {
-                         Report r;
-                         BuildReferenceDetails(Db(b), b.BusiestReference,
-                                               {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, 0, r);
-                         return Built(r);
-                     },
-                     [](const ReportBooks& b) {
-                         return ReadAll(
-                             b,
-                             "SELECT Voucher_No, Date, Code, Debit, Credit FROM Master "
-                             "WHERE aCode = ? AND Date >= ? AND Date <= ? ORDER BY "
-                             "Date, Voucher_No, Index_Rec",
-                             {b.BusiestReference, S(b).CurrentFyearFrom, S(b).CurrentFyearTo});
-                     }});
     cases.push_back({"BankCashBook",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildBankCashBook(Db(b), S(b).CurrentFyearFrom, S(b).CurrentFyearTo, r);
+                         BuildBankCashBook(Db(b), {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) {
@@ -273,7 +285,7 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"CashBankBalance",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildCashBankBalance(Db(b), b.BusiestDay, r);
+                         BuildCashBankBalance(Db(b), {b.BusiestDay}, r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) {
@@ -287,10 +299,11 @@ std::vector<ReportCase> MakeCases()
                      }});
     cases.push_back({"DayBook",
                      [](const ReportBooks& b) {
-                         DayBookRun run;
-                         BuildDayBook(Db(b), {b.BusiestDay, S(b).CurrentBranchId, false},
-                                      DayBookMode::Details, run);
-                         return Built(run.List);
+                         Report r;
+                         BuildDayBook(
+                             Db(b),
+                             {b.BusiestDay, S(b).CurrentBranchId, false, DayBookMode::Details}, r);
+                         return Built(r);
                      },
                      [](const ReportBooks& b) {
                          return ReadAll(b,
@@ -312,7 +325,7 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"MonthlyComparison",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildMonthlyComparison(Db(b), S(b).CurrentFyear, S(b).CurrentFyearTo, r);
+                         BuildMonthlyComparison(Db(b), {S(b).CurrentFyear, S(b).CurrentFyearTo}, r);
                          return Built(r);
                      },
                      yearSums});
@@ -363,25 +376,26 @@ std::vector<ReportCase> MakeCases()
     for (const QString method : {"CV", "CMV"})
         cases.push_back({"StockPosition" + method,
                          [method](const ReportBooks& b) {
-                             return static_cast<long long>(
-                                 BuildStockPosition(Db(b), {StockItemClass::Stock,
-                                                            {S(b).CurrentFyear, {}},
-                                                            S(b).CurrentFyearTo,
-                                                            0,
-                                                            {},
-                                                            method})
-                                     .size());
+                             Report r;
+                             BuildStockPosition(Db(b),
+                                                {StockItemClass::Stock,
+                                                 {S(b).CurrentFyear, {}},
+                                                 S(b).CurrentFyearTo,
+                                                 0,
+                                                 {},
+                                                 method},
+                                                r);
+                             return Built(r);
                          },
                          StockSums});
     cases.push_back({"LoanAgeing",
                      [](const ReportBooks& b) {
                          Report r;
-                         LoanState state;
                          BuildLoanAgeingReport(Db(b),
                                                {.AsOf = S(b).CurrentFyearTo,
                                                 .Mode = AgeingMode::All,
                                                 .WorkingDate = S(b).CurrentFyearTo},
-                                               r, state);
+                                               r);
                          return Built(r);
                      },
                      LoanSumsAndSchedules});

@@ -116,10 +116,11 @@ void ShowStock(benchmark::State& state, StockBooks books, QString month, QString
             RawAggregate(db, books, month, Lines::OfPeriod);
             period.push_back(MsSince(t));
             t.start();
-            const auto list = BuildStockPosition(db, request);
+            Report list;
+            BuildStockPosition(db, request, list);
             position.push_back(MsSince(t));
-            rows = list.size();
-            benchmark::DoNotOptimize(list.data());
+            rows = size_t(list.RowCount());
+            benchmark::DoNotOptimize(list.Rows.get());
             ratio.push_back(position.back() / aggregate.back());
             periodRatio.push_back(position.back() / period.back());
         }

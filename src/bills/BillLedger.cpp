@@ -46,14 +46,14 @@ ReportRow Row(QStringList cells, int count, ReportRowKind kind = ReportRowKind::
 }
 
 // The received ranges' condition on the ticked accounts, with their values.
-QString AccountsIn(SqlParams& params, const BillLedgerQuery& query)
+QString AccountsIn(SqlParams& params, const BillLedgerRequest& query)
 {
     return "r.Accode IN (" + BindList(params, query.Accounts) + ")";
 }
 
 // The issues of the type to the counter in the date range, every year: one span per issue (its
 // date, type, counter, number, lowest and highest bill), by type and lowest bill.
-std::vector<SqlRow> IssueSpans(const QSqlDatabase& db, const BillLedgerQuery& query)
+std::vector<SqlRow> IssueSpans(const QSqlDatabase& db, const BillLedgerRequest& query)
 {
     return RowsSql(db,
                    "SELECT c.date, t.BillID, c.Acid, c.tranid, min(c.\"From\"), max(c.\"To\") "
@@ -65,7 +65,7 @@ std::vector<SqlRow> IssueSpans(const QSqlDatabase& db, const BillLedgerQuery& qu
 }
 
 // The class serial of each receipt voucher of the year in the date range (the first by serial).
-QHash<int, QString> ReceiptSerials(const QSqlDatabase& db, const BillLedgerQuery& query)
+QHash<int, QString> ReceiptSerials(const QSqlDatabase& db, const BillLedgerRequest& query)
 {
     QHash<int, QString> serials;
     for (const SqlRow& r : RowsSql(db,
@@ -78,7 +78,7 @@ QHash<int, QString> ReceiptSerials(const QSqlDatabase& db, const BillLedgerQuery
 
 } // namespace
 
-InputCheck CheckBillLedgerSearch(const BillLedgerQuery& query)
+InputCheck CheckBillLedgerSearch(const BillLedgerRequest& query)
 {
     if (query.Accounts.empty())
         return InputCheck::Fail(kSelectBillTypeMessage, {}, PromptIcon::Critical);
@@ -150,7 +150,9 @@ QString VoucherMark(const QString& classLetter, const QString& serial)
            serial;
 }
 
-void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+namespace {
+
+void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& query, Report& report)
 {
     const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::Received);
     SqlParams params;
@@ -182,8 +184,10 @@ void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Re
     }
 }
 
+} // namespace
+
 namespace bills {
-QString GetBillCount(const QSqlDatabase& db, const BillLedgerQuery& query, int first, int last,
+QString GetBillCount(const QSqlDatabase& db, const BillLedgerRequest& query, int first, int last,
                      int gapFirst, int gapLast)
 {
     QStringList pads;
@@ -206,11 +210,13 @@ QString GetBillCount(const QSqlDatabase& db, const BillLedgerQuery& query, int f
 }
 } // namespace bills
 
-bool BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+namespace {
+
+void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& query, Report& report)
 {
     const qint64 n = GetBillTypeNOBPP(db, query.BillId);
     if (n < 1)
-        return false;
+        return;
     const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::NotReceived);
     const QHash<int, QString> serials = ReceiptSerials(db, query);
     const auto serialOf = [&](int voucherNo) { return serials.value(voucherNo, "0"); };
@@ -269,10 +275,9 @@ bool BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query,
                         QString::number(std::llabs(prevTo - highest)) + kReceivedSuffix, prevSerial,
                         prevDate, query.CounterText}});
     }
-    return true;
 }
 
-void BuildIssuedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report)
+void BuildIssuedBills(const QSqlDatabase& db, const BillLedgerRequest& query, Report& report)
 {
     const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::Issued);
     const std::vector<SqlRow> spans = IssueSpans(db, query);
@@ -295,5 +300,23 @@ void BuildIssuedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Repo
                        GeneralNumber(double(to - from + 1) / n) + kPadsSuffix},
                       6));
         previous = key;
+    }
+}
+
+} // namespace
+
+void BuildBillLedger(const QSqlDatabase& db, const BillLedgerRequest& request, Report& report,
+                     [[maybe_unused]] const ReportProgress& progress)
+{
+    switch (request.View) {
+    case BillLedgerView::Received:
+        BuildReceivedBills(db, request, report);
+        return;
+    case BillLedgerView::NotReceived:
+        BuildNotReceivedBills(db, request, report);
+        return;
+    case BillLedgerView::Issued:
+        BuildIssuedBills(db, request, report);
+        return;
     }
 }

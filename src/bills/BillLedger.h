@@ -1,6 +1,6 @@
 // The bill ledger of one bill type over a date range, in three views: the ranges that receipt
 // vouchers recorded, the gaps between them with the pads issued into them, and the issues to a
-// counter. The builders fill a Report for the shared report window.
+// counter. The builder fills a Report for the shared report window.
 #pragma once
 
 #include "bills/BillRecords.h"
@@ -17,7 +17,8 @@ enum class BillLedgerView { Received, NotReceived, Issued };
 // The item of the counter list that stands for every counter (number 0).
 inline const QString kAllCountersName = QStringLiteral("-;a}_");
 
-struct BillLedgerQuery {
+struct BillLedgerRequest {
+    BillLedgerView View = BillLedgerView::Received;
     int BillId = 0;
     std::vector<int> Accounts = {}; // the ticked income accounts
     int Counter = 0;                // 0: every counter
@@ -32,7 +33,7 @@ inline const QString kSelectBillTypeMessage = QStringLiteral("Select BillType fr
 inline const QString kDateOrderMessage =
     QStringLiteral("Ending Date must be greater than Beginning date.");
 // Search's checks: a ticked account, then the dates in order (equal dates pass).
-InputCheck CheckBillLedgerSearch(const BillLedgerQuery& query);
+InputCheck CheckBillLedgerSearch(const BillLedgerRequest& request);
 
 // The bill types that have a mapping row, by id, and the mapped accounts of one (their codes and
 // names; none for a type without a mapping). A mapping that cannot be read throws
@@ -47,17 +48,17 @@ std::vector<ReportColumn> BillLedgerColumns(BillLedgerView view);
 // windows show it.
 QString VoucherMark(const QString& classLetter, const QString& serial);
 
-void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report);
-// False, with nothing built, for a type of no bills per pad.
-bool BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report);
-// Throws PadCountError at the first row for a type of no bills per pad (the rows before stay).
-void BuildIssuedBills(const QSqlDatabase& db, const BillLedgerQuery& query, Report& report);
+// The columns of the request's view, then its rows. The not-received view of a type of no bills
+// per pad builds nothing; the issued view throws PadCountError at the first row of such a type
+// (the rows before stay).
+void BuildBillLedger(const QSqlDatabase& db, const BillLedgerRequest& request, Report& report,
+                     const ReportProgress& progress = {});
 
 namespace bills {
 // The count text of a gap of received bills (gapFirst..gapLast) that spans a pad or more: the
 // counter's pads issued in the year wholly inside first..last (the gap widened to whole pads),
 // as "51M100, 151M200", then " af^ " and the number of the gap's bills inside them with " yfg";
 // empty when no pad lies there.
-QString GetBillCount(const QSqlDatabase& db, const BillLedgerQuery& query, int first, int last,
+QString GetBillCount(const QSqlDatabase& db, const BillLedgerRequest& query, int first, int last,
                      int gapFirst, int gapLast);
 } // namespace bills

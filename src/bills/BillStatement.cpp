@@ -4,6 +4,7 @@
 #include "bills/BillRefused.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 
 namespace {
@@ -11,14 +12,9 @@ namespace {
 const QString kRange = QStringLiteral(" b]lv ");
 const QString kPads = QStringLiteral(" Kof*");
 
-ReportRow RuleRow()
+ReportRow Rule()
 {
-    return {{RuleText(6), RuleText(50), RuleText(38), RuleText(19)}, ReportRowKind::Rule};
-}
-
-ReportRow BlankRow()
-{
-    return {{kBlankCell, kBlankCell, kBlankCell, kBlankCell}, ReportRowKind::Blank};
+    return RuleRow({6, 50, 38, 19});
 }
 
 ReportRow TotalRow(const QString& caption, double pads)
@@ -43,15 +39,17 @@ std::vector<ReportColumn> BillStatementColumns()
             {"s}lkmot", 1400}};
 }
 
-void BuildBillStatement(const QSqlDatabase& db, int billId, Report& report)
+void BuildBillStatement(const QSqlDatabase& db, const BillStatementRequest& request, Report& report,
+                        [[maybe_unused]] const ReportProgress& progress)
 {
+    const int billId = request.BillId;
     report.Columns = BillStatementColumns();
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
     rows->Add({{kBlankCell, "%fk]sf] -OG^«L ePsf]_ ljn ljj/)f", kBlankCell, kBlankCell},
                ReportRowKind::Group});
-    rows->Add(RuleRow());
+    rows->Add(Rule());
     double registered = 0;
     double perPad = 0;
     int k = 0;
@@ -65,13 +63,13 @@ void BuildBillStatement(const QSqlDatabase& db, int billId, Report& report)
         rows->Add({{QString::number(++k), r[0].toString(),
                     r[1].toString() + kRange + r[2].toString(), GeneralNumber(pads) + kPads}});
     }
-    rows->Add(RuleRow());
+    rows->Add(Rule());
     rows->Add(TotalRow("         hDdfM", registered));
 
-    rows->Add(BlankRow());
+    rows->Add(BlankRow(4));
     rows->Add(
         {{kBlankCell, "hf/L ul/Psf] ljn ljj/)f", kBlankCell, kBlankCell}, ReportRowKind::Group});
-    rows->Add(RuleRow());
+    rows->Add(Rule());
     double issued = 0;
     qint64 previousEnd = 0;
     k = 0;
@@ -85,7 +83,7 @@ void BuildBillStatement(const QSqlDatabase& db, int billId, Report& report)
         const qint64 from = r[2].toLongLong();
         const qint64 to = r[3].toLongLong();
         if (from != previousEnd + 1)
-            rows->Add(BlankRow());
+            rows->Add(BlankRow(4));
         const double pads = PadCount(from, to, perPad);
         issued += pads;
         rows->Add(
@@ -94,8 +92,8 @@ void BuildBillStatement(const QSqlDatabase& db, int billId, Report& report)
               r[2].toString() + kRange + r[3].toString(), GeneralNumber(pads) + kPads}});
         previousEnd = to;
     }
-    rows->Add(RuleRow());
+    rows->Add(Rule());
     rows->Add(TotalRow("         hDdfM", issued));
-    rows->Add(RuleRow());
+    rows->Add(Rule());
     rows->Add(TotalRow("         af+sL hDdfM", registered - issued));
 }

@@ -10,6 +10,10 @@
 #include <vector>
 
 std::vector<ReportColumn> BillStatementColumns();
-// Every year's pads of the type (0: none chosen, which gives the headings and totals only).
-// Throws PadCountError, the rows so far kept, when a count divides by 0 bills per pad.
-void BuildBillStatement(const QSqlDatabase& db, int billId, Report& report);
+struct BillStatementRequest {
+    int BillId = 0; // 0: none chosen, which gives the headings and totals only
+};
+// The columns, then every year's pads of the type. Throws PadCountError, the rows so far kept,
+// when a count divides by 0 bills per pad.
+void BuildBillStatement(const QSqlDatabase& db, const BillStatementRequest& request, Report& report,
+                        const ReportProgress& progress = {});

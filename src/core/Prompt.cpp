@@ -81,3 +81,15 @@ void ShowError(const std::exception& error)
     }
     ShowMessage(QString::fromUtf8(error.what()), PromptIcon::Critical);
 }
+
+void ShowErrorAs(const std::exception& error, PromptIcon icon, bool descriptionFirst)
+{
+    const auto* numbered = dynamic_cast<const NumberedError*>(&error);
+    if (!numbered) {
+        ShowMessage(QString::fromUtf8(error.what()), icon);
+        return;
+    }
+    ShowMessage(descriptionFirst ? numbered->Description() + ": " + numbered->Number()
+                                 : numbered->Text(),
+                icon);
+}

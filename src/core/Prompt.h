@@ -57,3 +57,17 @@ template <typename Step> bool Trap(Step&& step)
         return false;
     }
 }
+
+// Shows a failure with the icon given: "number: description", or "description: number".
+void ShowErrorAs(const std::exception& error, PromptIcon icon, bool descriptionFirst = false);
+// Trap, showing the failure with the icon given.
+template <typename Step> bool TrapAs(PromptIcon icon, bool descriptionFirst, Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorAs(e, icon, descriptionFirst);
+        return false;
+    }
+}

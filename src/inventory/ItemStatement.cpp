@@ -73,11 +73,6 @@ StatementSource ReadStatement(const QSqlDatabase& db, const ItemStatementRequest
     return source;
 }
 
-QString ShownDate(QString date)
-{
-    return date.replace(QChar(0x00F7), QChar('/'));
-}
-
 double Paisa(double value)
 {
     return RoundHalfAway(value, 2);
@@ -121,11 +116,11 @@ ItemStatement BuildAmountStatement(const QSqlDatabase& db, const ItemStatementRe
         out += line.Out;
         const double inRate = line.In != 0 ? Paisa(line.Rate) : 0.0;
         const double outRate = line.Out != 0 ? Paisa(line.Rate) : 0.0;
-        s.Records.AddRow({ShownDate(line.Date), line.VoucherNo, line.Remarks, TwoDecimals(line.In),
-                          TwoDecimals(inRate), TwoDecimals(Paisa(inRate * line.In)),
-                          TwoDecimals(line.Out), TwoDecimals(outRate),
-                          TwoDecimals(Paisa(outRate * line.Out)), line.Unit, TwoDecimals(in - out),
-                          zero});
+        s.Records.AddRow({PrintedDate(line.Date), line.VoucherNo, line.Remarks,
+                          TwoDecimals(line.In), TwoDecimals(inRate),
+                          TwoDecimals(Paisa(inRate * line.In)), TwoDecimals(line.Out),
+                          TwoDecimals(outRate), TwoDecimals(Paisa(outRate * line.Out)), line.Unit,
+                          TwoDecimals(in - out), zero});
         Tell(progress, line.VoucherNo);
     }
     s.InTotal = in;
@@ -153,8 +148,8 @@ ItemStatement BuildQuantityStatement(const QSqlDatabase& db, const ItemStatement
     for (const StatementLine& line : source.Lines) {
         in += line.In;
         out += line.Out;
-        s.Records.AddRow({ShownDate(line.Date), line.VoucherNo, line.Remarks, TwoDecimals(line.In),
-                          TwoDecimals(line.Out), TwoDecimals(in - out)});
+        s.Records.AddRow({PrintedDate(line.Date), line.VoucherNo, line.Remarks,
+                          TwoDecimals(line.In), TwoDecimals(line.Out), TwoDecimals(in - out)});
         Tell(progress, line.VoucherNo);
     }
     s.InTotal = in;

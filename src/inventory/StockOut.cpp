@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "inventory/InventoryKinds.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "money/Decimal.h"
 #include "money/Money.h"
@@ -125,13 +126,14 @@ QStringList AmountRow(const QString& label, Money amount)
     return Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, AmountText(amount)});
 }
 
-void AddEndRows(std::vector<ReportRow>& rows, Money total)
+void AddEndRows(ReportRowList& rows, Money total)
 {
-    const QString rule = RuleText(21);
-    const QStringList rules = Row({RuleText(8), RuleText(50), rule, rule, rule, rule, rule});
-    rows.push_back({rules, ReportRowKind::Rule});
-    rows.push_back({AmountRow(kGrandTotalLabel, total), ReportRowKind::Total, 0, kStockOutStyle});
-    rows.push_back({rules, ReportRowKind::Rule});
+    const ReportRow rule = RuleRow({8, 50, 21, 21, 21, 21, 21});
+    rows.Add(rule);
+    rows.Add({.Cells = AmountRow(kGrandTotalLabel, total),
+              .Kind = ReportRowKind::Total,
+              .Style = kStockOutStyle});
+    rows.Add(rule);
 }
 
 } // namespace
@@ -175,10 +177,14 @@ QString StockOutAccountLabel(const QString& accountName)
     return accountName;
 }
 
-std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
-                                     const StockOutFilter& filter)
+void BuildStockOut(const QSqlDatabase& db, const StockOutRequest& request, Report& report,
+                   [[maybe_unused]] const ReportProgress& progress)
 {
-    const SqlPart lines = CounterLines(fyear, filter);
+    const StockOutFilter& filter = request.Filter;
+    report.Columns = StockOutColumns(filter.Form);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const SqlPart lines = CounterLines(request.Fyear, filter);
     const QString vouchers = CounterVouchers(lines);
     const bool details = filter.Form == StockOutForm::Details;
 
@@ -220,8 +226,7 @@ std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
                 {row[2].toInt(), row[3].toString(), ReadMovement(row, 4)});
     }
 
-    std::vector<ReportRow> rows;
-    const ReportRow blankRow{QStringList(kStockOutColumns, kBlank), ReportRowKind::Blank};
+    const ReportRow blankRow = BlankRow(kStockOutColumns, kBlank);
     Money grandTotal;
     for (const SqlRow& account : accounts) {
         const qlonglong code = account[0].toLongLong();
@@ -235,45 +240,52 @@ std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
             total += item.Sums.Net();
         if (filter.Form == StockOutForm::Summary) {
             if (!total.IsZero()) {
-                rows.push_back(
-                    {AmountRow(label, total), ReportRowKind::Account, code, kStockOutStyle});
+                rows->Add({.Cells = AmountRow(label, total),
+                           .Kind = ReportRowKind::Account,
+                           .Target = AccountTarget(code),
+                           .Style = kStockOutStyle});
                 grandTotal += total;
             }
             continue;
         }
 
-        rows.push_back({Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, kBlank}),
-                        ReportRowKind::Account, code, kStockOutStyle});
+        rows->Add({.Cells = Row({kBlank, label, kBlank, kBlank, kBlank, kBlank, kBlank}),
+                   .Kind = ReportRowKind::Account,
+                   .Target = AccountTarget(code),
+                   .Style = kStockOutStyle});
         for (const ItemLine& item : accountItems) {
             const Movement& s = item.Sums;
             const QString net = AmountText(s.Net());
             const qint64 itemCode = item.Code.toLongLong();
             if (!details) {
-                rows.push_back(
-                    {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), net, kBlank}),
-                     ReportRowKind::Item, itemCode});
+                rows->Add({.Cells = Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(),
+                                         net, kBlank}),
+                           .Kind = ReportRowKind::Item,
+                           .Target = ItemTarget(itemCode)});
                 continue;
             }
-            rows.push_back(
-                {Row({item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), kBlank, net}),
-                 ReportRowKind::Item, itemCode});
+            rows->Add({.Cells = Row(
+                           {item.Code, item.Name, s.QtyText(), s.Unit, s.RateText(), kBlank, net}),
+                       .Kind = ReportRowKind::Item,
+                       .Target = ItemTarget(itemCode)});
             for (const VoucherSums& v : itemVouchers[{code, itemCode}]) {
                 const Movement& m = v.Sums;
-                rows.push_back({Row({CodeText(v.VoucherNo, 4), v.Date, m.QtyText(), m.Unit,
-                                     m.RateText(), kBlank, AmountText(m.Net())}),
-                                ReportRowKind::VoucherLine, v.VoucherNo});
+                rows->Add({.Cells = Row({CodeText(v.VoucherNo, 4), v.Date, m.QtyText(), m.Unit,
+                                         m.RateText(), kBlank, AmountText(m.Net())}),
+                           .Kind = ReportRowKind::VoucherLine,
+                           .Target = VoucherTarget(v.VoucherNo, request.Fyear)});
             }
-            rows.push_back(blankRow);
+            rows->Add(blankRow);
         }
         if (!total.IsZero()) {
-            rows.push_back(
-                {AmountRow(kSubtotalLabel, total), ReportRowKind::Total, 0, kStockOutStyle});
-            rows.push_back(blankRow);
+            rows->Add({.Cells = AmountRow(kSubtotalLabel, total),
+                       .Kind = ReportRowKind::Total,
+                       .Style = kStockOutStyle});
+            rows->Add(blankRow);
             grandTotal += total;
         }
     }
-    AddEndRows(rows, grandTotal);
-    return rows;
+    AddEndRows(*rows, grandTotal);
 }
 
 ReportPrintRecipe StockOutPrintRecipe()

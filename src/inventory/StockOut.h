@@ -55,13 +55,19 @@ StockOutDates WorkingMonthDates(const QString& workingDate);
 // any other by its name.
 QString StockOutAccountLabel(const QString& accountName);
 
-// Builds the list for the fiscal year fyear: per counter account of the class with lines in
-// the range, its heading and the stock items of its vouchers (a voucher counts once however
-// many lines it has on the account), net quantity out, average rate and net amount, its
-// subtotal when not zero; then the end rows with the grand total. Account rows carry the
-// account's code, item rows the item's and voucher rows the voucher's number. Throws DbError.
-std::vector<ReportRow> BuildStockOut(const QSqlDatabase& db, int fyear,
-                                     const StockOutFilter& filter);
+// The list of the fiscal year (the session's CurrentFyear) in the filter.
+struct StockOutRequest {
+    int Fyear = 0;
+    StockOutFilter Filter;
+};
+
+// Builds the list's columns for its form, then its rows: per counter account of the class with
+// lines in the range, its heading and the stock items of its vouchers (a voucher counts once
+// however many lines it has on the account), net quantity out, average rate and net amount, its
+// subtotal when not zero; then the end rows with the grand total. Account rows name the
+// account, item rows the item and voucher rows the voucher. Throws DbError.
+void BuildStockOut(const QSqlDatabase& db, const StockOutRequest& request, Report& report,
+                   const ReportProgress& progress = {});
 
 // The print: fields Fld1 to Fld6, one record per row, the quantity and the unit joined in
 // Fld3; an empty list says "Record not found." (critical icon).

@@ -3,6 +3,7 @@
 
 #include "inventory/FifoWalk.h"
 #include "inventory/StockValuation.h"
+#include "layout/CommonRows.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
@@ -20,29 +21,30 @@ struct GroupTotals {
     Money Opening, In, Out, Closing;
 };
 
-QStringList BlankRow()
+QStringList EmptyCells()
 {
     return QStringList(kStockReportColumns, QString());
 }
 
 ReportRow HeadingRow(const StockItem& item)
 {
-    QStringList cells = BlankRow();
+    QStringList cells = EmptyCells();
     cells[0] = QString::number(item.SubCode);
     cells[1] = item.SubName;
-    return {cells, ReportRowKind::SubLedger, item.SubCode};
+    return {
+        .Cells = cells, .Kind = ReportRowKind::SubLedger, .Target = SubLedgerTarget(item.SubCode)};
 }
 
 ReportRow TotalsRow(const QString& label, const GroupTotals& t)
 {
-    QStringList cells = BlankRow();
+    QStringList cells = EmptyCells();
     cells[0] = " ";
     cells[1] = label;
     cells[5] = TwoDecimals(t.Opening.ToRupees());
     cells[8] = TwoDecimals(t.In.ToRupees());
     cells[11] = TwoDecimals(t.Out.ToRupees());
     cells[14] = TwoDecimals(t.Closing.ToRupees());
-    return {cells, ReportRowKind::Total};
+    return {.Cells = cells, .Kind = ReportRowKind::Total};
 }
 
 Money Paisa(double rupees)
@@ -64,23 +66,25 @@ QString StockMonthStart(const QString& month)
     return month + kDateSeparator + "01";
 }
 
-QStringList StockRuleRow(int columns)
+ReportRow StockRuleRow(int columns)
 {
-    QStringList cells(columns, QStringLiteral("=============="));
-    cells[0] = QStringLiteral("===========");
-    cells[1] = QString(45, '=');
-    return cells;
+    std::vector<int> lengths(size_t(columns), 14);
+    lengths[0] = 11;
+    lengths[1] = 45;
+    return RuleRow(lengths);
 }
 
-std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
-                                          const StockPositionRequest& request)
+void BuildStockPosition(const QSqlDatabase& db, const StockPositionRequest& request, Report& report,
+                        [[maybe_unused]] const ReportProgress& progress)
 {
+    report.Columns = StockReportColumns(StockReportKind::Position);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
     const StockPeriod& period = request.Period;
     const std::vector<StockItem> items = ReadStockItems(
         db, {request.Class, request.NamePrefix, request.SubCode, /*WithLinesOnly=*/true});
-    std::vector<ReportRow> rows;
     if (items.empty())
-        return rows;
+        return;
 
     std::vector<int> codes;
     for (const StockItem& item : items)
@@ -127,7 +131,7 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
     // closing values go there item by item.
     auto endGroup = [&](bool always) {
         if (always || !(group.Opening + group.In + group.Out).IsZero())
-            rows.push_back(TotalsRow(kStockSubtotalLabel, group));
+            rows->Add(TotalsRow(kStockSubtotalLabel, group));
         grand.Opening += group.Opening;
         grand.In += group.In;
         grand.Out += group.Out;
@@ -161,21 +165,22 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
         if (i == 0 || item.SubCode != items[i - 1].SubCode) {
             if (i != 0)
                 endGroup(false);
-            rows.push_back({BlankRow(), ReportRowKind::Blank});
-            rows.push_back(HeadingRow(item));
+            rows->Add(BlankRow(kStockReportColumns, QString()));
+            rows->Add(HeadingRow(item));
         }
 
-        ReportRow row{{QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
-                       TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
-                       TwoDecimals(RateOf(m.Dr.ToRupees(), in)), TwoDecimals(m.Dr.ToRupees()),
-                       TwoDecimals(out), TwoDecimals(RateOf(m.Cr.ToRupees(), out)),
-                       TwoDecimals(m.Cr.ToRupees()), TwoDecimals(c1), TwoDecimals(RateOf(v1, c1)),
-                       TwoDecimals(v1)},
-                      ReportRowKind::Item,
-                      item.Code};
+        ReportRow row{.Cells = {QString::number(item.Code), item.Name, item.BigUnit, TwoDecimals(c),
+                                TwoDecimals(RateOf(v0, c)), TwoDecimals(v0), TwoDecimals(in),
+                                TwoDecimals(RateOf(m.Dr.ToRupees(), in)),
+                                TwoDecimals(m.Dr.ToRupees()), TwoDecimals(out),
+                                TwoDecimals(RateOf(m.Cr.ToRupees(), out)),
+                                TwoDecimals(m.Cr.ToRupees()), TwoDecimals(c1),
+                                TwoDecimals(RateOf(v1, c1)), TwoDecimals(v1)},
+                      .Kind = ReportRowKind::Item,
+                      .Target = ItemTarget(item.Code)};
         if (RoundHalfEven(v0 + (m.Dr - m.Cr).ToRupees(), 0) != RoundHalfEven(v1, 0))
             row.Style = kStockAlarmStyle;
-        rows.push_back(row);
+        rows->Add(row);
 
         group.Opening += Paisa(v0);
         group.In += m.Dr;
@@ -184,9 +189,7 @@ std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
         grand.Closing += Paisa(v1);
     }
     endGroup(true);
-    rows.push_back({StockRuleRow(kStockReportColumns), ReportRowKind::Rule});
-    rows.push_back(TotalsRow(kStockTotalLabel, grand));
-    rows.back().Cells[0] = QString();
-    rows.push_back({StockRuleRow(kStockReportColumns), ReportRowKind::Rule});
-    return rows;
+    rows->Add(StockRuleRow(kStockReportColumns));
+    rows->Add(TotalsRow(kStockTotalLabel, grand)).Cells[0] = QString();
+    rows->Add(StockRuleRow(kStockReportColumns));
 }

@@ -22,20 +22,21 @@ struct StockPositionRequest {
     QString Method;     // the valuation method, "CMV" or "CV"
 };
 
-// The list's rows: per sub-ledger a blank row, a heading row (code, name) and its item rows,
-// then its subtotal row when its opening, in and out amounts add up to other than 0; after
-// the last group its subtotal row, and the grand totals between rows of "=" signs. An item
-// whose opening value + in amount - out amount and closing value differ in whole rupees
-// (half to even) is an alarm row. No items give no rows.
-std::vector<ReportRow> BuildStockPosition(const QSqlDatabase& db,
-                                          const StockPositionRequest& request);
+// The stock position's columns, then its rows: per sub-ledger a blank row, a heading row (code,
+// name; naming the sub-ledger) and its item rows (each naming its item), then its subtotal row
+// when its opening, in and out amounts add up to other than 0; after the last group its
+// subtotal row, and the grand totals between rule rows. An item whose opening value + in
+// amount - out amount and closing value differ in whole rupees (half to even) is an alarm row.
+// No items give no rows.
+void BuildStockPosition(const QSqlDatabase& db, const StockPositionRequest& request, Report& report,
+                        const ReportProgress& progress = {});
 
 // The closing date of the request: the month's day "32", or the year's last day.
 QString StockClosingDate(const StockPositionRequest& request);
 // The first day of the month, before which the opening batches of a month lie.
 QString StockMonthStart(const QString& month);
 
-// The "=" rows (of that many cells) and the total label that end both stock lists.
-QStringList StockRuleRow(int columns);
+// The rule rows (of that many cells) and the total label that end both stock lists.
+ReportRow StockRuleRow(int columns);
 inline const QString kStockTotalLabel = QStringLiteral("  hDdf /sd");
 inline const QString kStockSubtotalLabel = QStringLiteral("hDdf");

@@ -2,6 +2,7 @@
 #include "inventory/StockSummary.h"
 
 #include "inventory/StockPosition.h"
+#include "layout/CommonRows.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
@@ -14,7 +15,7 @@ ReportRow AmountRow(const QString& label, Money amount)
     QStringList cells(kStockSummaryColumns, QString());
     cells[1] = label;
     cells[8] = TwoDecimals(amount.ToRupees());
-    return {cells, ReportRowKind::Total};
+    return {.Cells = cells, .Kind = ReportRowKind::Total};
 }
 
 // Whether the period's lines of the item count, by class.
@@ -33,13 +34,17 @@ bool Counts(StockItemClass itemClass, const StockMovement& m)
 
 } // namespace
 
-std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
-                                         const StockPeriod& period)
+void BuildStockSummary(const QSqlDatabase& db, const StockSummaryRequest& request, Report& report,
+                       [[maybe_unused]] const ReportProgress& progress)
 {
+    report.Columns = StockReportColumns(StockReportKind::Summary);
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const StockItemClass itemClass = request.Class;
+    const StockPeriod& period = request.Period;
     const std::vector<StockItem> items = ReadStockItems(db, StockItemFilter{});
-    std::vector<ReportRow> rows;
     if (items.empty())
-        return rows;
+        return;
     const QHash<int, double> opening = ReadOpeningQuantities(db, period);
     const QHash<int, StockMovement> moves = ReadStockMovements(db, itemClass, period);
     const QHash<int, double> rates = ReadLastNonZeroPurchaseRates(db, period.Fyear);
@@ -49,7 +54,7 @@ std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass 
         if (!group.IsZero()) {
             ReportRow subtotal = AmountRow(kStockSubtotalLabel, group);
             subtotal.Cells[0] = " ";
-            rows.push_back(subtotal);
+            rows->Add(subtotal);
         }
         grand += group;
         group = {};
@@ -72,19 +77,20 @@ std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass 
             QStringList heading(kStockSummaryColumns, QString());
             heading[0] = QString::number(item.SubCode);
             heading[1] = item.SubName;
-            rows.push_back({QStringList(kStockSummaryColumns, QString()), ReportRowKind::Blank});
-            rows.push_back({heading, ReportRowKind::SubLedger, item.SubCode});
+            rows->Add(BlankRow(kStockSummaryColumns, QString()));
+            rows->Add({.Cells = heading,
+                       .Kind = ReportRowKind::SubLedger,
+                       .Target = SubLedgerTarget(item.SubCode)});
         }
-        rows.push_back({{QString::number(item.Code), item.Name, item.BigUnit, GeneralNumber(op),
-                         GeneralNumber(m.In), GeneralNumber(m.Out), GeneralNumber(closing),
-                         TwoDecimals(rate), TwoDecimals(amount.ToRupees())},
-                        ReportRowKind::Item,
-                        item.Code});
+        rows->Add({.Cells = {QString::number(item.Code), item.Name, item.BigUnit, GeneralNumber(op),
+                             GeneralNumber(m.In), GeneralNumber(m.Out), GeneralNumber(closing),
+                             TwoDecimals(rate), TwoDecimals(amount.ToRupees())},
+                   .Kind = ReportRowKind::Item,
+                   .Target = ItemTarget(item.Code)});
         group += amount;
     }
     endGroup();
-    rows.push_back({StockRuleRow(kStockSummaryColumns), ReportRowKind::Rule});
-    rows.push_back(AmountRow(kStockTotalLabel, grand));
-    rows.push_back({StockRuleRow(kStockSummaryColumns), ReportRowKind::Rule});
-    return rows;
+    rows->Add(StockRuleRow(kStockSummaryColumns));
+    rows->Add(AmountRow(kStockTotalLabel, grand));
+    rows->Add(StockRuleRow(kStockSummaryColumns));
 }

@@ -10,11 +10,15 @@
 
 #include <vector>
 
-// Rows as the stock position's, in the summary's nine columns: code, name, unit, opening,
-// purchases, sales, closing (as plain numbers), rate and amount ("0.00"). The opening is what
-// the earlier years and, for a month, the earlier months of this year left. In and out count
+// The summary's columns, then rows as the stock position's, in its nine columns: code, name, unit,
+// opening, purchases, sales, closing (as plain numbers), rate and amount ("0.00"). The opening is
+// what the earlier years and, for a month, the earlier months of this year left. In and out count
 // only an item whose period's lines do not cancel: for stock items the quantities, for fixed
 // assets the amounts. The rate is the latest non-zero purchase or opening rate up to the year,
 // else the item's purchase rate. A group's subtotal row is written when it is not 0.
-std::vector<ReportRow> BuildStockSummary(const QSqlDatabase& db, StockItemClass itemClass,
-                                         const StockPeriod& period);
+struct StockSummaryRequest {
+    StockItemClass Class = StockItemClass::All;
+    StockPeriod Period;
+};
+void BuildStockSummary(const QSqlDatabase& db, const StockSummaryRequest& request, Report& report,
+                       const ReportProgress& progress = {});

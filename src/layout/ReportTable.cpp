@@ -85,10 +85,10 @@ ReportRowKind ReportRowList::Kind(int row) const
     return r ? r->Kind : ReportRowKind::Blank;
 }
 
-qint64 ReportRowList::Code(int row) const
+RowTarget ReportRowList::Target(int row) const
 {
     const ReportRow* r = At(row);
-    return r ? r->Code : 0;
+    return r ? r->Target : RowTarget{};
 }
 
 CellStyle ReportRowList::RowStyle(int row) const
@@ -106,11 +106,6 @@ CellStyle ReportRowList::Style(int row, int cell) const
         if (c == cell)
             return style;
     return r->Style;
-}
-
-bool ReportDrillDown::OffersFor(ReportRowKind kind) const
-{
-    return std::find(Kinds.begin(), Kinds.end(), kind) != Kinds.end();
 }
 
 const ReportRows& Report::RowsOrNone() const

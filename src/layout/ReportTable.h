@@ -1,5 +1,5 @@
-// What a list report gives: its columns, its rows as cell texts with their styles and hidden
-// kind and code, its totals and the drill-downs its rows offer. The report window shows it,
+// What a list report gives: its columns, its rows as cell texts with their styles, their kind and
+// what each opens (its target), and its totals. The report window shows it,
 // the print recipe (layout/ReportPrint.h) copies it into a record set, and the export and the
 // reference files of the tests are written from it, never read back from a view.
 #pragma once
@@ -18,8 +18,7 @@
 #include <optional>
 #include <vector>
 
-// What a row stands for, whatever its texts say: the pop-up commands act on it and its code,
-// never on a number read from the first cell.
+// The part a row plays in the list, whatever its texts say: the print and the styles go by it.
 enum class ReportRowKind : std::uint8_t {
     Plain, // a line of text: a heading, a narration, a legend
     Group,
@@ -34,6 +33,51 @@ enum class ReportRowKind : std::uint8_t {
 
 // "plain", "group", "sub-ledger", "account", "item", "voucher line", "rule", "total", "blank".
 QString ReportRowKindName(ReportRowKind kind);
+
+// What a row names and opens, as data set by the builder: never a number read back from a cell.
+// The report window opens it through the opener registered for its kind
+// (widgets/TargetOpeners.h); a row of kind None opens nothing.
+enum class TargetKind : std::uint8_t {
+    None,
+    Group, // a group of the chart: named, opened by nothing
+    SubLedger,
+    Account,
+    Item,
+    Voucher,        // a posted voucher: its number and fiscal year
+    OpeningVoucher, // the opening balances' voucher, which no window shows
+    LoanReceipt,    // a loan receipt voucher: its number and fiscal year
+    LoanPayout,     // a loan disbursement voucher: its number and fiscal year
+};
+
+struct RowTarget {
+    TargetKind Kind = TargetKind::None;
+    // The sub-ledger, account, item or group code, or the voucher number.
+    qint64 Code = 0;
+    int Fyear = 0; // a voucher's fiscal year (numbers restart every year)
+
+    friend bool operator==(const RowTarget&, const RowTarget&) = default;
+};
+
+inline RowTarget GroupTarget(qint64 code)
+{
+    return {TargetKind::Group, code};
+}
+inline RowTarget SubLedgerTarget(qint64 code)
+{
+    return {TargetKind::SubLedger, code};
+}
+inline RowTarget AccountTarget(qint64 code)
+{
+    return {TargetKind::Account, code};
+}
+inline RowTarget ItemTarget(qint64 code)
+{
+    return {TargetKind::Item, code};
+}
+inline RowTarget VoucherTarget(qint64 voucherNo, int fyear)
+{
+    return {TargetKind::Voucher, voucherNo, fyear};
+}
 
 struct ReportColumn {
     QString Heading = {};
@@ -76,8 +120,7 @@ struct ReportRow {
     // neither shown nor printed.
     QStringList Cells = {};
     ReportRowKind Kind = ReportRowKind::Plain;
-    // The sub-ledger, account, item or voucher the row names; 0 for none.
-    qint64 Code = 0;
+    RowTarget Target = {};
     CellStyle Style = {};
     // Cells styled otherwise than the row, by cell index (rare).
     std::vector<std::pair<int, CellStyle>> CellStyles = {};
@@ -95,12 +138,14 @@ public:
     // The text of a cell; empty beyond the row's cells.
     virtual QString Cell(int row, int cell) const = 0;
     virtual ReportRowKind Kind(int row) const = 0;
-    virtual qint64 Code(int row) const = 0;
+    virtual RowTarget Target(int row) const = 0;
     virtual CellStyle RowStyle(int row) const = 0;
     // The style of one cell: the row's unless the row styles it otherwise.
     virtual CellStyle Style(int row, [[maybe_unused]] int cell) const { return RowStyle(row); }
 
     bool IsEmpty() const { return RowCount() == 0; }
+    // The code of the row's target (the reference files' code column).
+    qint64 Code(int row) const { return Target(row).Code; }
     // Every cell of a row.
     QStringList Cells(int row) const;
 };
@@ -119,7 +164,7 @@ public:
     int CellCount(int row) const override;
     QString Cell(int row, int cell) const override;
     ReportRowKind Kind(int row) const override;
-    qint64 Code(int row) const override;
+    RowTarget Target(int row) const override;
     CellStyle RowStyle(int row) const override;
     CellStyle Style(int row, int cell) const override;
 
@@ -127,15 +172,6 @@ private:
     const ReportRow* At(int row) const;
 
     std::vector<ReportRow> rows_;
-};
-
-// A command that a row offers in the grid's pop-up menu "Data": the window runs it with
-// CommandArgs{Caller = the window's tag, Account = the row's code as text}.
-struct ReportDrillDown {
-    QString Caption = {};                  // "Summary Report"
-    QString Command = {};                  // a command id of widgets/Commands.h
-    std::vector<ReportRowKind> Kinds = {}; // the rows that offer it
-    bool OffersFor(ReportRowKind kind) const;
 };
 
 // What a builder tells while it works ("Running Query: " + what, in the frame's caption);
@@ -153,7 +189,21 @@ struct Report {
     std::shared_ptr<const ReportRows> Rows = {};      // null: no rows
     Money TotalDr = {};
     Money TotalCr = {};
-    std::vector<ReportDrillDown> DrillDowns = {};
+    // What the window needs besides the rows, where the report has it: the name of what it is
+    // about (an account, for the print's header) and the number of lines it lists (statement
+    // lines, accounts, loans; not its headings, rules and totals).
+    QString Subject = {};
+    int LineCount = 0;
+    // The budgets its lines are measured against (the budget reports).
+    Money Budget = {};
+    // A text the window gives on besides the rows (the loan dues' reminder to the member).
+    QString Note = {};
+    // Where the print differs from the list (the day book): the records it takes instead of the
+    // rows, a subtotal of its footer and the balance the rows close with; none until the
+    // builder reaches them.
+    std::shared_ptr<const ReportRows> PrintRows = {};
+    std::optional<Money> Subtotal = {};
+    std::optional<Money> Closing = {};
 
     int RowCount() const { return Rows ? Rows->RowCount() : 0; }
     // The rows, or an empty list.
@@ -177,7 +227,7 @@ QString ReportExportText(const QStringList& headings, const ReportRows& rows,
 
 // The report as CSV, for reference files: the headings, an unnamed column for each extra cell
 // the widest row carries, then "Kind", "Code" and "Style"; one line per row with its cells,
-// its kind's name, its code and its style (CellStyleName; cells styled otherwise add
+// its kind's name, its target's code and its style (CellStyleName; cells styled otherwise add
 // " <cell>:<style>"). Quoting as RFC 4180, every line ending in "\n".
 QString ReportCsv(const QStringList& headings, const ReportRows& rows);
 // One CSV line of those fields, with its "\n".

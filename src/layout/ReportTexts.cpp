@@ -3,6 +3,8 @@
 
 #include "layout/FormatMask.h"
 #include "money/Decimal.h"
+#include "money/DecimalRounding.h"
+#include "text/BsDate.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +28,11 @@ QString AmountText(Money amount, const QString& mask)
 QString AmountText(double rupees, const QString& mask)
 {
     return FormatNumber(rupees, mask);
+}
+
+Money WholeRupees(Money amount)
+{
+    return Money::FromRupeesChecked(RoundHalfEven(amount.ToRupees(), 0));
 }
 
 QString CodeText(qint64 code, int digits)
@@ -89,4 +96,9 @@ QString GeneralNumber(double value)
 double RateOf(double value, double divisor)
 {
     return value / (divisor == 0 ? 1.0 : divisor);
+}
+
+QString PrintedDate(QString date)
+{
+    return date.replace(BsDateSeparator, QChar('/'));
 }

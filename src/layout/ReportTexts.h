@@ -22,6 +22,9 @@ QString AmountText(double rupees);
 QString AmountText(Money amount, const QString& mask);
 QString AmountText(double rupees, const QString& mask);
 
+// The amount rounded to whole rupees, halves to the even neighbour (the loan reports' figures).
+Money WholeRupees(Money amount);
+
 // Codes with leading zeros: CodeText(7, 3) is "007", CodeText(12, 5) "00012".
 QString CodeText(qint64 code, int digits);
 
@@ -55,6 +58,8 @@ QString MarkedBalance(Money balance, const QString& positiveMark, const QString&
 QString RuleText(int length);
 // True when a row whose first cell is this is a rule row.
 bool IsRuleCell(const QString& firstCell);
+// A date as the prints and the spreadsheet write it: "2081/04/05" for "2081÷04÷05".
+QString PrintedDate(QString date);
 // One blank: the text of an empty cell.
 inline const QString kBlankCell = QStringLiteral(" ");
 

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportFigures.h"
@@ -22,8 +23,7 @@ ReportRow DuesRow(const QString& a, const QString& b, const QString& c,
 
 ReportRow DuesRule()
 {
-    return DuesRow(
-        "======", "======================", "======================", ReportRowKind::Rule);
+    return RuleRow({6, 22, 22});
 }
 
 } // namespace
@@ -97,12 +97,12 @@ void FillDueLoans(const std::vector<DueLoan>& loans, Report& report)
     int serial = 0;
     for (const DueLoan& loan : loans)
         rows->Add({.Cells = {QString::number(loan.Code), CodeText(loan.Code, 4),
-                             CodeText(++serial, 4), loan.Name, loan.LoanDate, PlainAmount(Money()),
-                             PlainAmount(loan.Taken), PlainAmount(loan.Paid), loan.PaidUpto,
-                             loan.LastLine, PlainAmount(loan.Balance), PlainAmount(loan.Payable),
+                             CodeText(++serial, 4), loan.Name, loan.LoanDate, AmountText(Money()),
+                             AmountText(loan.Taken), AmountText(loan.Paid), loan.PaidUpto,
+                             loan.LastLine, AmountText(loan.Balance), AmountText(loan.Payable),
                              loan.Expiry, loan.Mobile},
                    .Kind = ReportRowKind::Account,
-                   .Code = loan.Code});
+                   .Target = AccountTarget(loan.Code)});
 }
 
 std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
@@ -156,8 +156,24 @@ std::vector<ReportColumn> DuesColumns()
             {"/sd", 1600, LayoutAlign::Right, false, TextScript::Latin}};
 }
 
-LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
-                          const std::array<double, 4>& rates, int daysInYear, Report& report)
+LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request)
+{
+    const DueLoan& loan = request.Loan;
+    LoanDueFigures dues;
+    dues.Instalments = ReadOverdueInstalments(db, loan.Code, loan.Paid, request.Date);
+    for (const OverdueInstalment& instalment : dues.Instalments)
+        dues.Overdue += instalment.Amount;
+    dues.Rate = GetLoanRate(db, loan.Code);
+    dues.Interest = DueInterest(loan, dues.Rate, request.Date, request.DaysInYear);
+    dues.Penalty = Money::FromRupeesChecked(
+        RoundHalfEven(DuePenalty(dues.Instalments, loan.LastLine, request.Date,
+                                 request.PenaltyRates, request.DaysInYear),
+                      0));
+    return dues;
+}
+
+void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Report& report,
+                   [[maybe_unused]] const ReportProgress& progress)
 {
     report.Columns = DuesColumns();
     auto rows = std::make_shared<ReportRowList>();
@@ -166,25 +182,19 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
     rows->Add({.Cells = {" ", "ltg{Úkg{] ls:tf", " "}, .Style = heading});
     rows->Add(DuesRule());
 
-    const std::vector<OverdueInstalment> instalments =
-        ReadOverdueInstalments(db, loan.Code, loan.Paid, date);
-    LoanDuesRun run;
+    const DueLoan& loan = request.Loan;
+    const LoanDueFigures dues = ReadLoanDues(db, request);
     int n = 0;
-    for (const OverdueInstalment& instalment : instalments) {
-        rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, PlainAmount(instalment.Amount)));
-        run.Overdue += instalment.Amount;
-    }
-    const double rate = GetLoanRate(db, loan.Code);
-    run.Interest = DueInterest(loan, rate, date, daysInYear);
-    run.Penalty = Money::FromRupeesChecked(
-        RoundHalfEven(DuePenalty(instalments, loan.LastLine, date, rates, daysInYear), 0));
+    for (const OverdueInstalment& instalment : dues.Instalments)
+        rows->Add(DuesRow(CodeText(++n, 3), instalment.Date, AmountText(instalment.Amount)));
 
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "hDdfM ", PlainAmount(run.Overdue)));
-    rows->Add(DuesRow(" ", "AofhM " + QString::number(rate) + " k|=", PlainAmount(run.Interest)));
-    rows->Add(DuesRow(" ", "xh{gfM ", PlainAmount(run.Penalty)));
+    rows->Add(DuesRow(" ", "hDdfM ", AmountText(dues.Overdue)));
+    rows->Add(
+        DuesRow(" ", "AofhM " + QString::number(dues.Rate) + " k|=", AmountText(dues.Interest)));
+    rows->Add(DuesRow(" ", "xh{gfM ", AmountText(dues.Penalty)));
     rows->Add(DuesRule());
-    rows->Add(DuesRow(" ", "sÒn hDdfM ", PlainAmount(run.Overdue + run.Interest + run.Penalty),
+    rows->Add(DuesRow(" ", "sÒn hDdfM ", AmountText(dues.Overdue + dues.Interest + dues.Penalty),
                       ReportRowKind::Total));
     rows->Add(DuesRule());
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
@@ -192,14 +202,13 @@ LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QSt
     rows->Add(DuesRow("M", "lt/]sf] ldltM", loan.LastLine));
     rows->Add(DuesRow("M", "Aofh ;Ddsf]M", loan.PaidUpto));
 
-    run.Reminder = QStringList{"DEAR SIR/MADAM",
-                               "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
-                               "LOAN: " + PlainAmount(run.Overdue),
-                               "INTEREST: " + PlainAmount(run.Interest),
-                               "PENALTY: " + PlainAmount(run.Penalty),
-                               "-"}
-                       .join("\r\n");
-    return run;
+    report.Note = QStringList{"DEAR SIR/MADAM",
+                              "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",
+                              "LOAN: " + AmountText(dues.Overdue),
+                              "INTEREST: " + AmountText(dues.Interest),
+                              "PENALTY: " + AmountText(dues.Penalty),
+                              "-"}
+                      .join("\r\n");
 }
 
 ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
@@ -214,10 +223,10 @@ ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
     const QStringList values = {CodeText(loan.Name.left(digits).toLongLong(), 4),
                                 WithoutLeadingBlanks(loan.Name.mid(digits)),
                                 loan.Mobile,
-                                PlainAmount(loan.Taken),
-                                PlainAmount(loan.Paid),
-                                PlainAmount(loan.Balance),
-                                PlainAmount(loan.Payable),
+                                AmountText(loan.Taken),
+                                AmountText(loan.Paid),
+                                AmountText(loan.Balance),
+                                AmountText(loan.Payable),
                                 loan.LoanDate,
                                 loan.PaidUpto,
                                 loan.LastLine,

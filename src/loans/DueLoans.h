@@ -63,16 +63,30 @@ Money DueInterest(const DueLoan& loan, double rate, const QString& date, int day
 double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
                   const QString& date, const std::array<double, 4>& rates, int daysInYear);
 
-// The dues of one loan: overdue instalments, the totals and the loan's dates, the reminder.
-struct LoanDuesRun {
+// What the dues of one loan are asked for: the loan as the list read it, the date, the four
+// penalty rates and the days of the year.
+struct LoanDuesRequest {
+    DueLoan Loan = {};
+    QString Date = {};
+    std::array<double, 4> PenaltyRates = {};
+    int DaysInYear = 365;
+};
+
+// The dues of one loan as figures: its overdue instalments, the loan's rate, and what is due.
+struct LoanDueFigures {
+    std::vector<OverdueInstalment> Instalments;
+    double Rate = 0;
     Money Overdue;
     Money Interest;
     Money Penalty;
-    QString Reminder;
 };
+LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request);
+
+// The dues as rows: the overdue instalments, the totals and the loan's dates; the reminder for
+// the member is the report's Note.
 std::vector<ReportColumn> DuesColumns();
-LoanDuesRun BuildLoanDues(const QSqlDatabase& db, const DueLoan& loan, const QString& date,
-                          const std::array<double, 4>& rates, int daysInYear, Report& report);
+void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Report& report,
+                   const ReportProgress& progress = {});
 
 // The one record of "Print Details": the labels of the loan, their values, and the texts and
 // amounts of the dues rows above the other details.

@@ -1,6 +1,7 @@
 // The loan ageing report.
 #include "loans/LoanAgeingReport.h"
 
+#include "layout/ReportTexts.h"
 #include "loans/LoanReportFigures.h"
 
 #include "accounts/ChartNames.h"
@@ -72,8 +73,8 @@ QString RecordsText(int count)
     return QString::number(count) + " Record(s).";
 }
 
-int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
-                          LoanState& state, const ReportProgress& progress)
+void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
+                           const ReportProgress& progress)
 {
     const QString& asOf = request.AsOf;
     report.Columns = LoanAgeingColumns(request.Mode);
@@ -132,9 +133,11 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
             RoundHalfEven(interestDays * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
         const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
         const bool running = expiry > asOf;
-        state.LoanDisbursed = dr;
-        state.LoanRepaid = cr;
-        state.LoanPaidUpto = start;
+        if (request.Working) {
+            request.Working->LoanDisbursed = dr;
+            request.Working->LoanRepaid = cr;
+            request.Working->LoanPaidUpto = start;
+        }
 
         if (request.Mode == AgeingMode::Running && !(running && asOf > lastDate))
             continue;
@@ -177,11 +180,11 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
                 shown[size_t(AgeingBucket(sinceExpiry))] = due > Money() ? due : Money();
             }
         }
-        ReportRow line{.Kind = ReportRowKind::Account, .Code = a.at(0).toInt()};
+        ReportRow line{.Kind = ReportRowKind::Account, .Target = AccountTarget(a.at(0).toInt())};
         line.Cells << a.at(0).toString() << ShownLoanName(a.at(1).toString(), a.at(3)) << dateText
                    << daysText;
         for (int c = 4; c < 14; ++c) {
-            line.Cells << PlainAmount(shown[size_t(c)]);
+            line.Cells << AmountText(shown[size_t(c)]);
             totals[size_t(c)] += shown[size_t(c)];
         }
         line.Cells << a.at(2).toString();
@@ -193,9 +196,9 @@ int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& reque
     rows->Add(rule);
     ReportRow total{.Cells = {" ", "hDdf ?=", " ", " "}, .Kind = ReportRowKind::Total};
     for (int c = 4; c < 14; ++c)
-        total.Cells << PlainAmount(totals[size_t(c)]);
+        total.Cells << AmountText(totals[size_t(c)]);
     total.Cells << " ";
     rows->Add(std::move(total));
     rows->Add(rule);
-    return count;
+    report.LineCount = count;
 }

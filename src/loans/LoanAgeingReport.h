@@ -34,16 +34,18 @@ struct LoanAgeingRequest {
     int Code = 0;        // one account, or 0 for every loan account
     QString WorkingDate; // stands for a missing pay-out date
     int DaysInYear = 365;
+    // Where the builder leaves the loan working values of the last account read (its debits,
+    // credits and interest start), when the caller keeps them.
+    LoanState* Working = nullptr;
 };
 
 // Builds the report: one grouped query reads every loan account with a set-up row and a balance
 // over all its lines (with its rate, expiry, scheduled principal up to the date, last line up
 // to the date and first pay-out date), then the lines of the mode, the rule, total and rule
 // rows. Every amount is rounded to whole rupees (halves to even) and the totals add what the
-// lines show. Gives the number of accounts listed; the state keeps the last account's debits,
-// credits and interest start.
-int BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
-                          LoanState& state, const ReportProgress& progress = {});
+// lines show. LineCount is the number of accounts listed.
+void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
+                           const ReportProgress& progress = {});
 
 // "<n> Record(s)."
 QString RecordsText(int count);

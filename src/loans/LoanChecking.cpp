@@ -18,7 +18,8 @@ std::vector<ReportColumn> LoanCheckingColumns()
     };
 }
 
-int BuildLoanChecking(const QSqlDatabase& db, Report& report)
+void BuildLoanChecking(const QSqlDatabase& db, [[maybe_unused]] const LoanCheckingRequest& request,
+                       Report& report, [[maybe_unused]] const ReportProgress& progress)
 {
     report.Columns = LoanCheckingColumns();
     auto rows = std::make_shared<ReportRowList>();
@@ -41,9 +42,9 @@ int BuildLoanChecking(const QSqlDatabase& db, Report& report)
         const Money balance = AmountOf(a.at(3)) - AmountOf(a.at(4));
         const QString alias = a.at(2).toString();
         rows->Add({.Cells = {CodeText(n, 3), a.at(0).toString(), a.at(1).toString(),
-                             alias.isEmpty() ? QStringLiteral(" ") : alias, PlainAmount(balance)},
+                             alias.isEmpty() ? QStringLiteral(" ") : alias, AmountText(balance)},
                    .Kind = ReportRowKind::Account,
-                   .Code = a.at(0).toInt()});
+                   .Target = AccountTarget(a.at(0).toInt())});
+        report.LineCount = n;
     }
-    return n;
 }

@@ -13,6 +13,8 @@ std::vector<ReportColumn> LoanCheckingColumns();
 inline const QString kLoanCheckingHeading = QStringLiteral(";]*Ún gag]sf C)f ljj/)f");
 
 // The heading line (bold, magenta), then one line per account by code: the running number
-// ("000"), the code, name and alias, the balance over every fiscal year ("0.00"). Gives the
-// number of accounts.
-int BuildLoanChecking(const QSqlDatabase& db, Report& report);
+// ("000"), the code, name and alias, the balance over every fiscal year ("0.00"). LineCount is
+// the number of accounts. It asks for nothing.
+struct LoanCheckingRequest {};
+void BuildLoanChecking(const QSqlDatabase& db, const LoanCheckingRequest& request, Report& report,
+                       const ReportProgress& progress = {});

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/ReportTexts.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
 #include "reports/FinalRows.h"
@@ -65,15 +66,15 @@ ReportRow Heading(const QString& text)
 
 ReportRow GroupRow(const QString& name, int count, Money a, Money b, Money c)
 {
-    return FinalRow({"ÞÞ", name + " -" + QString::number(count) + " hgf_", PlainAmount(a),
-                     PlainAmount(b), PlainAmount(c)},
+    return FinalRow({"ÞÞ", name + " -" + QString::number(count) + " hgf_", AmountText(a),
+                     AmountText(b), AmountText(c)},
                     ReportRowKind::SubLedger, 0, kGroupLine);
 }
 
 ReportRow LoanRow(const LoanFigures& loan, Money a, Money b, Money c)
 {
     return FinalRow(
-        {QString::number(loan.Code), loan.Name, PlainAmount(a), PlainAmount(b), PlainAmount(c)},
+        {QString::number(loan.Code), loan.Name, AmountText(a), AmountText(b), AmountText(c)},
         ReportRowKind::Account, loan.Code);
 }
 
@@ -85,7 +86,7 @@ ReportRow Rule()
 void AddClosing(ReportRowList& rows, Money a, Money b, Money c)
 {
     rows.Add(Rule());
-    rows.Add(FinalRow({" ", "hDdf C)f k|jfx ?=", PlainAmount(a), PlainAmount(b), PlainAmount(c)},
+    rows.Add(FinalRow({" ", "hDdf C)f k|jfx ?=", AmountText(a), AmountText(b), AmountText(c)},
                       ReportRowKind::Total));
     rows.Add(Rule());
 }
@@ -111,8 +112,11 @@ std::vector<ReportColumn> LoanDRColumns()
     };
 }
 
-void BuildLoanDR(const QSqlDatabase& db, const QString& from, const QString& to, Report& report)
+void BuildLoanDR(const QSqlDatabase& db, const LoanDRRequest& request, Report& report,
+                 [[maybe_unused]] const ReportProgress& progress)
 {
+    const QString& from = request.From;
+    const QString& to = request.To;
     const std::shared_ptr<ReportRowList> rows = StartFinalReport(report, LoanDRColumns());
     const std::map<int, SubLedgerFigures> subLedgers = ReadLoanFigures(db, from, to);
 
@@ -163,8 +167,8 @@ void BuildLoanDR(const QSqlDatabase& db, const QString& from, const QString& to,
             }
     }
     AddClosing(*rows, collected, collected, Money());
-    rows->Add(FinalRow({" ", "km/s -nufgL==;+sng_", PlainAmount(paidOut - collected),
-                        PlainAmount(collected + received), PlainAmount(Money())}));
+    rows->Add(FinalRow({" ", "km/s -nufgL==;+sng_", AmountText(paidOut - collected),
+                        AmountText(collected + received), AmountText(Money())}));
     rows->Add(Rule());
 }
 

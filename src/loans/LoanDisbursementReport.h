@@ -25,7 +25,12 @@ std::vector<ReportColumn> LoanDRColumns();
 // range (by name), the closing rows; the collection heading, each sub-ledger's settled
 // accounts, the closing rows; the difference row and a rule. A group row covers the accounts
 // listed under it.
-void BuildLoanDR(const QSqlDatabase& db, const QString& from, const QString& to, Report& report);
+struct LoanDRRequest {
+    QString From;
+    QString To;
+};
+void BuildLoanDR(const QSqlDatabase& db, const LoanDRRequest& request, Report& report,
+                 const ReportProgress& progress = {});
 
 // The print: every row, its five cells under the captions of the account number, the account,
 // the loan amount, the payment and the balance; the two other columns stay empty.

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/ReportTexts.h"
 #include "loans/LoanReportFigures.h"
 #include "reports/FinalRows.h"
 #include "reports/StatementFamily.h"
@@ -42,9 +43,12 @@ InputCheck CheckLoanInvInput(const QString& from, const QString& to, InvestmentP
     return InputCheck::Pass();
 }
 
-void BuildLoanInvLedger(const QSqlDatabase& db, const QString& from, const QString& to,
-                        InvestmentPeriod period, Report& report)
+void BuildLoanInvLedger(const QSqlDatabase& db, const LoanInvLedgerRequest& request, Report& report,
+                        [[maybe_unused]] const ReportProgress& progress)
 {
+    const QString& from = request.From;
+    const QString& to = request.To;
+    const InvestmentPeriod period = request.Period;
     if (period != InvestmentPeriod::Daily && period != InvestmentPeriod::Monthly)
         return;
     const std::shared_ptr<ReportRowList> rows = StartFinalReport(report, LoanInvSumColumns());
@@ -67,10 +71,10 @@ void BuildLoanInvLedger(const QSqlDatabase& db, const QString& from, const QStri
                  {LoansGivenSubLedgerName, first, last})) {
         const Money sum = AmountOf(r.at(1));
         total += sum;
-        rows->Add(FinalRow({QString::number(++serial), r.at(0).toString(), PlainAmount(sum)},
+        rows->Add(FinalRow({QString::number(++serial), r.at(0).toString(), AmountText(sum)},
                            ReportRowKind::Plain));
     }
     rows->Add(RuleRow({7, 13, 20}));
-    rows->Add(FinalRow({" ", "hDdf /sd", PlainAmount(total)}, ReportRowKind::Total));
+    rows->Add(FinalRow({" ", "hDdf /sd", AmountText(total)}, ReportRowKind::Total));
     rows->Add(RuleRow({7, 13, 20}));
 }

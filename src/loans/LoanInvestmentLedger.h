@@ -24,5 +24,10 @@ InputCheck CheckLoanInvInput(const QString& from, const QString& to, InvestmentP
 // The debits of every loan account (any year, any status) summed by day, or by month over the
 // whole months from the From date's month to the To date's; one row per day or month with a
 // positive sum (serial, date or "YYYY÷MM", sum), then the rule, total and rule rows.
-void BuildLoanInvLedger(const QSqlDatabase& db, const QString& from, const QString& to,
-                        InvestmentPeriod period, Report& report);
+struct LoanInvLedgerRequest {
+    QString From;
+    QString To;
+    InvestmentPeriod Period = InvestmentPeriod::Daily;
+};
+void BuildLoanInvLedger(const QSqlDatabase& db, const LoanInvLedgerRequest& request, Report& report,
+                        const ReportProgress& progress = {});

@@ -1,16 +1,10 @@
-// What the loan reports share in making their cells: amounts rounded to whole rupees (halves
-// to even), the plain "0.00" format, the days between two dates, names trimmed at the front,
-// and a loan's last active date as its grouped query reads it.
+// What the loan reports share in making their cells besides the figures (layout/ReportTexts.h):
+// the days between two dates, names trimmed at the front, and a loan's last active date as its
+// grouped query reads it.
 #pragma once
-
-#include "money/Money.h"
 
 #include <QString>
 
-// The amount rounded to whole rupees, halves to the even neighbour.
-Money WholeRupees(Money amount);
-// "0.00": no thousands separators.
-QString PlainAmount(Money amount);
 // The days from the earlier of two dates to the later (CountBsDays, on copies).
 int DaysBetween(QString first, QString second);
 // The text without its leading blanks.

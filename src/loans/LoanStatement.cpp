@@ -3,15 +3,11 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "text/BsCalendar.h"
 
 namespace {
-
-QString Amount(Money amount)
-{
-    return amount.ToText(kAmountMask);
-}
 
 // The narration of a line: its text, then the voucher number, which the legacy font draws in
 // parentheses.
@@ -55,36 +51,38 @@ std::vector<ReportColumn> LoanStatementColumns()
     };
 }
 
-LoanStatementRun BuildLoanStatement(const QSqlDatabase& db, int code, const StatementDates& dates,
-                                    Report& report, const ReportProgress& progress)
+void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& request, Report& report,
+                        const ReportProgress& progress)
 {
+    const int code = request.Code;
+    const StatementDates& dates = request.Dates;
     report.Columns = LoanStatementColumns();
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
-    LoanStatementRun run;
-    run.AccountName = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
+    report.Subject = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
 
     Money disbursed, cash, interest, penalty, principal;
     QString previous = dates.From;
     const std::vector<SqlRow> payout =
         RowsSql(db,
-                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Status FROM Master "
+                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype FROM Master "
                 "WHERE Code = ? AND (Status = 'Loan' OR Vtype = 'Opening Balance') AND Debit <> 0 "
                 "ORDER BY Date, Fyear, Voucher_No, Index_Rec LIMIT 1",
                 {code});
     if (!payout.empty()) {
         const SqlRow& line = payout.front();
         const int voucherNo = line.at(3).toInt();
+        const bool opening = line.at(6).toString() == "Opening Balance";
         disbursed = AmountOf(line.at(1)) - AmountOf(line.at(2));
         previous = line.at(0).toString();
         rows->Add({.Cells = {CodeText(voucherNo, 4), previous,
-                             Narration(line.at(5).toString(), voucherNo), Amount(disbursed), " ",
-                             " ", " ", " ", " ", Amount(disbursed)},
+                             Narration(line.at(5).toString(), voucherNo),
+                             AmountText(disbursed, kAmountMask), " ", " ", " ", " ", " ",
+                             AmountText(disbursed, kAmountMask)},
                    .Kind = ReportRowKind::VoucherLine,
-                   .Code = voucherNo,
+                   .Target = {opening ? TargetKind::OpeningVoucher : TargetKind::LoanPayout,
+                              voucherNo, line.at(4).toInt()},
                    .Style = {.Bold = true}});
-        run.Vouchers.push_back({voucherNo, line.at(4).toInt(), line.at(7).toString(),
-                                line.at(6).toString() == "Opening Balance"});
     }
 
     // Every receipt voucher with a line on the loan, and its figures from all its lines.
@@ -122,38 +120,23 @@ LoanStatementRun BuildLoanStatement(const QSqlDatabase& db, int code, const Stat
         repaid += linePrincipal;
         rows->Add(
             {.Cells = {CodeText(voucherNo, 4), date, Narration(r.at(3).toString(), voucherNo), " ",
-                       Amount(lineCash), QString::number(days), Amount(lineInterest),
-                       Amount(linePenalty), Amount(linePrincipal), Amount(disbursed - repaid)},
+                       AmountText(lineCash, kAmountMask), QString::number(days),
+                       AmountText(lineInterest, kAmountMask), AmountText(linePenalty, kAmountMask),
+                       AmountText(linePrincipal, kAmountMask),
+                       AmountText(disbursed - repaid, kAmountMask)},
              .Kind = ReportRowKind::VoucherLine,
-             .Code = voucherNo});
-        run.Vouchers.push_back({voucherNo, r.at(2).toInt(), QStringLiteral("LoanR"), false});
+             .Target = {TargetKind::LoanReceipt, voucherNo, r.at(2).toInt()}});
         previous = date;
     }
-    run.LineCount = rows->RowCount();
+    report.LineCount = rows->RowCount();
 
     rows->Add(RuleRow(kRuleLengths));
-    rows->Add(
-        {.Cells = {" ", " ", kLoanStatementTotalText, Amount(disbursed), Amount(cash), " ",
-                   Amount(interest), Amount(penalty), Amount(repaid), Amount(disbursed - repaid)},
-         .Kind = ReportRowKind::Total});
+    rows->Add({.Cells = {" ", " ", kLoanStatementTotalText, AmountText(disbursed, kAmountMask),
+                         AmountText(cash, kAmountMask), " ", AmountText(interest, kAmountMask),
+                         AmountText(penalty, kAmountMask), AmountText(repaid, kAmountMask),
+                         AmountText(disbursed - repaid, kAmountMask)},
+               .Kind = ReportRowKind::Total});
     rows->Add(RuleRow(kRuleLengths));
-    run.Vouchers.resize(size_t(rows->RowCount()));
-    return run;
-}
-
-LoanDrillDown LoanStatementDrillDown(const LoanStatementVoucher& voucher, int currentFyear)
-{
-    if (voucher.Opening)
-        return LoanDrillDown::OpeningRefused;
-    if (voucher.VoucherNo == 0)
-        return LoanDrillDown::Nothing;
-    if (voucher.Fyear != currentFyear)
-        return LoanDrillDown::OtherYearRefused;
-    if (voucher.Status == "LoanR")
-        return LoanDrillDown::Receipt;
-    if (voucher.Status == "Loan")
-        return LoanDrillDown::Disbursement;
-    return LoanDrillDown::Voucher;
 }
 
 ReportPrintRecipe LoanStatementPrintRecipe(const QString& accountName, int code, double rate,

@@ -3,6 +3,8 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
+#include "layout/ReportTexts.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
@@ -23,13 +25,10 @@ QString MemberName(const QString& name, const QVariant& memberId, const QString&
 
 ReportRow Rule(bool periodic)
 {
-    ReportRow rule{.Kind = ReportRowKind::Rule};
-    rule.Cells << QString(8, '=') << QString(12, '=') << QString(60, '=') << QString(15, '=')
-               << QString(8, '=');
-    for (int c = 0; c < (periodic ? 10 : 5); ++c)
-        rule.Cells << QString(15, '=');
-    rule.Cells << QString(11, '=');
-    return rule;
+    std::vector<int> lengths = {8, 12, 60, 15, 8};
+    lengths.insert(lengths.end(), periodic ? 10 : 5, 15);
+    lengths.push_back(11);
+    return RuleRow(lengths);
 }
 
 } // namespace
@@ -69,7 +68,8 @@ int OverdueAgeColumn(int days)
     return days <= 365 ? kFirstAge + 3 : kFirstAge + 4;
 }
 
-int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Report& report)
+void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& request, Report& report,
+                       [[maybe_unused]] const ReportProgress& progress)
 {
     const QString& d = request.Date;
     const bool periodic = request.Periodic;
@@ -143,15 +143,16 @@ int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Rep
             const double rate = loan.at(12).toDouble();
             const Money interest = Money::FromRupeesChecked(
                 RoundHalfEven(days * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
-            ReportRow line{.Kind = ReportRowKind::Account, .Code = loan.at(0).toInt()};
+            ReportRow line{.Kind = ReportRowKind::Account,
+                           .Target = AccountTarget(loan.at(0).toInt())};
             line.Cells << loan.at(0).toString() << QString::number(loan.at(4).toLongLong())
                        << MemberName(name, loan.at(4), loan.at(3).toString()) << lastActive
-                       << QString::number(age) << PlainAmount(balance) << PlainAmount(overdue)
-                       << PlainAmount(interest) << PlainAmount(overdue + interest);
+                       << QString::number(age) << AmountText(balance) << AmountText(overdue)
+                       << AmountText(interest) << AmountText(overdue + interest);
             if (periodic) {
                 const int column = OverdueAgeColumn(age);
                 for (int c = kFirstAge; c < kFirstAge + 5; ++c)
-                    line.Cells << (c == column ? PlainAmount(overdue) : PlainAmount(Money()));
+                    line.Cells << (c == column ? AmountText(overdue) : AmountText(Money()));
                 ageTotals[size_t(column - kFirstAge)] += overdue;
             }
             line.Cells << loan.at(13).toString() << loan.at(2).toString();
@@ -165,18 +166,17 @@ int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Rep
     }
 
     rows->Add(Rule(periodic));
-    ReportRow total{.Cells = {" ", " ", "hDdf /sd", " ", " ", PlainAmount(totalB),
-                              PlainAmount(totalO), PlainAmount(totalI),
-                              PlainAmount(totalO + totalI)},
+    ReportRow total{.Cells = {" ", " ", "hDdf /sd", " ", " ", AmountText(totalB),
+                              AmountText(totalO), AmountText(totalI), AmountText(totalO + totalI)},
                     .Kind = ReportRowKind::Total};
     if (periodic)
         for (const Money age : ageTotals)
-            total.Cells << PlainAmount(age);
+            total.Cells << AmountText(age);
     total.Cells << " "
                 << " ";
     rows->Add(std::move(total));
     rows->Add(Rule(periodic));
-    return count;
+    report.LineCount = count;
 }
 
 MobileNumbers CollectMobileNumbers(const ReportRows& rows, int contactColumn,

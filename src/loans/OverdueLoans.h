@@ -21,7 +21,7 @@ std::vector<ReportColumn> OverdueLoanColumns(bool periodic);
 // The age column (9 to 13, counted from 0) of an age in days: up to 92, 183, 274, 365, above.
 int OverdueAgeColumn(int days);
 
-struct OverdueRequest {
+struct OverdueLoansRequest {
     QString Date;
     bool Periodic = false;
     int AgeingDays = 0;    // the least number of inclusion days
@@ -31,10 +31,11 @@ struct OverdueRequest {
 
 // Builds the list in one grouped query of every loan account's figures up to the date: the
 // loans with overdue principal and enough inclusion days, a separator row where the member
-// group changes, the rule, total and rule rows. Gives the number of loans listed. A failure
+// group changes, the rule, total and rule rows. LineCount is the number of loans listed. A failure
 // on an account throws LoanRefused with "Problem found in Loan A/C=" and its name; the rows
 // added before stay.
-int BuildOverdueLoans(const QSqlDatabase& db, const OverdueRequest& request, Report& report);
+void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& request, Report& report,
+                       const ReportProgress& progress = {});
 
 // The mobile numbers of the chosen rows' contact cells: those of exactly ten characters that
 // begin with "98", joined by ",", and their count.

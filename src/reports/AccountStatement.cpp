@@ -117,16 +117,10 @@ const ReportRow* AccountStatementRows::Other(int row) const
     return index >= 0 && index < int(tail_.size()) ? &tail_[size_t(index)] : nullptr;
 }
 
-int AccountStatementRows::VoucherNo(int row) const
+RowTarget AccountStatementRows::Target(int row) const
 {
     const StatementLine* line = Line(row);
-    return line ? line->VoucherNo : 0;
-}
-
-int AccountStatementRows::Fyear(int row) const
-{
-    const StatementLine* line = Line(row);
-    return line ? line->Fyear : 0;
+    return line ? VoucherTarget(line->VoucherNo, line->Fyear) : VoucherTarget(0, 0);
 }
 
 int AccountStatementRows::RowCount() const
@@ -191,9 +185,10 @@ CellStyle AccountStatementRows::Style(int row, int cell) const
     return RowStyle(row);
 }
 
-QString BuildAccountStatement(const QSqlDatabase& db, int fyear, const StatementRequest& request,
-                              Report& report, const ReportProgress& progress)
+void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest& request,
+                           Report& report, const ReportProgress& progress)
 {
+    const int fyear = request.Fyear;
     report.Columns = StatementColumns();
     const auto rows = std::make_shared<AccountStatementRows>();
     report.Rows = rows;
@@ -270,16 +265,7 @@ QString BuildAccountStatement(const QSqlDatabase& db, int fyear, const Statement
     rows->AddClosing(rule);
     report.TotalDr = dr;
     report.TotalCr = cr;
-    return name.value_or(QString());
-}
-
-DrillDownStep StatementDrillDownStep(bool readOnly, int currentFyear, int voucherNo, int fyear)
-{
-    if (readOnly)
-        return DrillDownStep::Nothing;
-    if (fyear != currentFyear)
-        return DrillDownStep::OnlyCurrentYear;
-    return voucherNo == 0 ? DrillDownStep::Nothing : DrillDownStep::Ask;
+    report.Subject = name.value_or(QString());
 }
 
 ReportPrintRecipe StatementPrintRecipe(const QString& officeName, const QString& accountName,

@@ -1,6 +1,6 @@
 // The statement of one account for a date range ("Statement"): the balance brought forward,
 // every line of the account in the range with a running balance and its side, and the totals;
-// the print of it, the drill-down from a line to its voucher, and the bill count.
+// the print of it and the bill count.
 #pragma once
 
 #include "layout/ReportPrint.h"
@@ -59,15 +59,13 @@ public:
     void AddLine(StatementLine line) { lines_.push_back(std::move(line)); }
     void AddClosing(ReportRow row) { tail_.push_back(std::move(row)); }
 
-    // The voucher number and fiscal year a row opens; 0 for rows of no line.
-    int VoucherNo(int row) const;
-    int Fyear(int row) const;
-
     int RowCount() const override;
     int CellCount(int row) const override;
     QString Cell(int row, int cell) const override;
     ReportRowKind Kind(int row) const override;
-    qint64 Code(int row) const override { return VoucherNo(row); }
+    // A line's voucher in its own year. The opening and closing rows name no voucher in year 0,
+    // which the voucher's opener refuses as another year's.
+    RowTarget Target(int row) const override;
     CellStyle RowStyle(int row) const override;
     CellStyle Style(int row, int cell) const override;
 
@@ -80,7 +78,8 @@ private:
     std::vector<ReportRow> tail_;
 };
 
-struct StatementRequest {
+struct AccountStatementRequest {
+    int Fyear = 0; // the session's current year
     int Code = 0;
     StatementDates Dates;
 };
@@ -88,15 +87,9 @@ struct StatementRequest {
 // Builds the statement of the account (whose type gives the year rule: "PL" counts the current
 // year only, every other type every year) into the report: columns, the opening row when rows
 // before From count, the lines in date, voucher and line order, the closing rows and the totals.
-// Progress goes as the share of lines done. Gives the account's name.
-QString BuildAccountStatement(const QSqlDatabase& db, int fyear, const StatementRequest& request,
-                              Report& report, const ReportProgress& progress);
-
-// What a double click, Enter or "Load Voucher" on a line does before the voucher opens: nothing
-// while the session is read-only; a line of another year (the opening and closing rows among
-// them) is refused; a row of no voucher ends there; otherwise the user is asked.
-enum class DrillDownStep { Nothing, OnlyCurrentYear, Ask };
-DrillDownStep StatementDrillDownStep(bool readOnly, int currentFyear, int voucherNo, int fyear);
+// Subject is the account's name. Progress goes as the share of lines done.
+void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest& request,
+                           Report& report, const ReportProgress& progress = {});
 
 // The print on "AcLedger1": the opening row and the lines (up to the rule before the totals),
 // cells 1 to 7, the amounts as numbers, the footer's sums and the header's office, account and

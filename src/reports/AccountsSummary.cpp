@@ -59,7 +59,7 @@ void AddSummaryRows(Report& report, const std::vector<SummaryAccount>& accounts,
                        balances ? AmountText((a.Cr - a.Dr).Abs()) : AmountText(Money()),
                        a.Dr > a.Cr ? kDebitMarker : kCreditMarker},
              .Kind = ReportRowKind::Account,
-             .Code = a.Code});
+             .Target = AccountTarget(a.Code)});
         debits += a.Dr;
         credits += a.Cr;
         openingSum += opening;
@@ -77,6 +77,38 @@ void AddSummaryRows(Report& report, const std::vector<SummaryAccount>& accounts,
     rows->Add(rule);
     report.TotalDr = debitCells;
     report.TotalCr = creditCells;
+}
+
+void SummaryOfYear(const QSqlDatabase& db, int fyear, bool periodic, const QString& date,
+                   int subCode, Report& report)
+{
+    SqlParams params{subCode, ProfitLossName, fyear};
+    QString sql = "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
+                  "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND Acc.Name "
+                  "<> ? AND Master.Fyear ";
+    sql += TakesCurrentYear(GetSubLedgerType(db, subCode)) ? "= ?" : "<= ?";
+    if (periodic) {
+        sql += " AND Master.Date <= ?";
+        params << date;
+    }
+    sql += " GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode";
+    std::vector<SummaryAccount> accounts = ReadAccounts(db, sql, params);
+    // A balance that shows "0.00" is no balance.
+    std::erase_if(accounts, [](const SummaryAccount& a) { return a.Cr == a.Dr; });
+    AddSummaryRows(report, accounts, AccountOpenings(db, subCode), true);
+}
+
+void SummaryOfPeriod(const QSqlDatabase& db, int fyear, const QString& from, const QString& to,
+                     int subCode, Report& report)
+{
+    const std::vector<SummaryAccount> accounts =
+        ReadAccounts(db,
+                     "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
+                     "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND "
+                     "Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? AND Acc.Name <> "
+                     "? GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
+                     {subCode, fyear, from, to, ProfitLossName});
+    AddSummaryRows(report, accounts, {}, false);
 }
 
 } // namespace
@@ -118,36 +150,14 @@ std::map<int, Money> AccountOpenings(const QSqlDatabase& db, int subCode)
     return openings;
 }
 
-void FillAccountsSummary(const QSqlDatabase& db, int fyear, bool periodic, const QString& date,
-                         int subCode, Report& report)
+void BuildAccountsSummary(const QSqlDatabase& db, const AccountsSummaryRequest& request,
+                          Report& report, [[maybe_unused]] const ReportProgress& progress)
 {
-    SqlParams params{subCode, ProfitLossName, fyear};
-    QString sql = "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
-                  "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND Acc.Name "
-                  "<> ? AND Master.Fyear ";
-    sql += TakesCurrentYear(GetSubLedgerType(db, subCode)) ? "= ?" : "<= ?";
-    if (periodic) {
-        sql += " AND Master.Date <= ?";
-        params << date;
-    }
-    sql += " GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode";
-    std::vector<SummaryAccount> accounts = ReadAccounts(db, sql, params);
-    // A balance that shows "0.00" is no balance.
-    std::erase_if(accounts, [](const SummaryAccount& a) { return a.Cr == a.Dr; });
-    AddSummaryRows(report, accounts, AccountOpenings(db, subCode), true);
-}
-
-void FillAccountsSummaryRP(const QSqlDatabase& db, int fyear, const QString& from,
-                           const QString& to, int subCode, Report& report)
-{
-    const std::vector<SummaryAccount> accounts =
-        ReadAccounts(db,
-                     "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
-                     "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND "
-                     "Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? AND Acc.Name <> "
-                     "? GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
-                     {subCode, fyear, from, to, ProfitLossName});
-    AddSummaryRows(report, accounts, {}, false);
+    if (request.ReceiptsPayments)
+        SummaryOfPeriod(db, request.Fyear, request.FromDate, request.ToDate, request.SubCode,
+                        report);
+    else
+        SummaryOfYear(db, request.Fyear, request.Periodic, request.ToDate, request.SubCode, report);
 }
 
 ReportPrintRecipe AccountsSummaryPrintRecipe(const QString& title)

@@ -20,16 +20,25 @@ Money GetAccountOpening(const QSqlDatabase& db, int code);
 // The same for every account of a sub-ledger that has opening rows, in one grouped query.
 std::map<int, Money> AccountOpenings(const QSqlDatabase& db, int subCode);
 
-// The summary of a year (or up to `date` when periodic): every account of the sub-ledger but the
-// profit-and-loss account whose balance is not zero, by name, under the year rule of the
+// What the summary is asked for: the sub-ledger, the session's current year, and the final
+// reports' choices (the receipts-and-payments form, the period flag and the dates).
+struct AccountsSummaryRequest {
+    int Fyear = 0;
+    int SubCode = 0;
+    bool ReceiptsPayments = false;
+    bool Periodic = false;
+    QString FromDate = {};
+    QString ToDate = {};
+};
+
+// The summary of a year (or up to the To date when periodic): every account of the sub-ledger
+// but the profit-and-loss account whose balance is not zero, by name, under the year rule of the
 // sub-ledger's type ("PL": the current year; any other: every year up to it). The opening's own
-// side is taken out of the account's debits or credits.
-void FillAccountsSummary(const QSqlDatabase& db, int fyear, bool periodic, const QString& date,
-                         int subCode, Report& report);
-// The receipts-and-payments form: the current year's rows from From to To of every account
-// (also those whose movements cancel), without openings or balances.
-void FillAccountsSummaryRP(const QSqlDatabase& db, int fyear, const QString& from,
-                           const QString& to, int subCode, Report& report);
+// side is taken out of the account's debits or credits. The receipts-and-payments form: the
+// current year's rows from From to To of every account (also those whose movements cancel),
+// without openings or balances. Every account row names its account.
+void BuildAccountsSummary(const QSqlDatabase& db, const AccountsSummaryRequest& request,
+                          Report& report, const ReportProgress& progress = {});
 
 // The print on "Ac_Bal": every row, the seven cells, and the title above the list.
 ReportPrintRecipe AccountsSummaryPrintRecipe(const QString& title);

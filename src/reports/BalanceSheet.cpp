@@ -5,7 +5,7 @@
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
-#include "reports/FinalReports.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
 
 namespace {
@@ -162,9 +162,11 @@ void WriteSheet(Report& report, ReportRowList& list, const Sheet& sheet, const G
 
 } // namespace
 
-void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
-                   Report& report, const ReportProgress& progress)
+void BuildBSLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+                   const ReportProgress& progress)
 {
+    const FinalPeriod& period = request.Period;
+    const QString& method = request.ValuationMethod;
     const auto list = StartFinalReport(report, MakeColumnBS());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, AccountSums> sums = ReadAccountSums(db, period);
@@ -202,9 +204,10 @@ void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QStr
                progress);
 }
 
-void BuildBSAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildBSAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                const ReportProgress& progress)
 {
+    const FinalPeriod& period = request.Period;
     const auto list = StartFinalReport(report, MakeColumnBS());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, AccountSums> sums = ReadAccountSums(db, period);

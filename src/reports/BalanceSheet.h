@@ -20,16 +20,16 @@
 #pragma once
 
 #include "layout/ReportTable.h"
-#include "reports/BalanceQueries.h"
+#include "reports/FinalRequest.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
-// ShowBSLedger, valuing the stock by the method ("CMV" or "CV"). TotalDr is the assets' total,
-// TotalCr that of the capital and liabilities.
-void BuildBSLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
-                   Report& report, const ReportProgress& progress = {});
+// ShowBSLedger, valuing the stock by the request's method ("CMV" or "CV"). TotalDr is the assets'
+// total, TotalCr that of the capital and liabilities.
+void BuildBSLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+                   const ReportProgress& progress = {});
 
 // ShowBSAc.
-void BuildBSAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildBSAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                const ReportProgress& progress = {});

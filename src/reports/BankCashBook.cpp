@@ -248,10 +248,12 @@ public:
         const ReportRow* other = Other(row);
         return other ? other->Kind : ReportRowKind::VoucherLine;
     }
-    qint64 Code(int row) const override
+    RowTarget Target(int row) const override
     {
-        const ReportRow* other = Other(row);
-        return other ? other->Code : lines_[size_t(row - 1)].Sums.VoucherNo;
+        if (const ReportRow* other = Other(row))
+            return other->Target;
+        const VoucherSums& v = lines_[size_t(row - 1)].Sums;
+        return VoucherTarget(v.VoucherNo, v.Fyear);
     }
     CellStyle RowStyle(int row) const override
     {
@@ -407,9 +409,11 @@ std::vector<ReportColumnGroup> CashBookColumnGroups()
             {"ljljw", kOtherNumber, 3}};
 }
 
-void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QString& to,
-                       Report& report, const ReportProgress& progress)
+void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
+                       const ReportProgress& progress)
 {
+    const QString& from = request.From;
+    const QString& to = request.To;
     report.Columns = CashBookColumns();
     report.ColumnGroups = CashBookColumnGroups();
 
@@ -472,8 +476,8 @@ ReportRowList CashBookPrintRows(const ReportRows& rows)
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells = rows.Cells(r);
         if (!cells.isEmpty())
-            cells[kDate].replace(QChar(0x00F7), '/');
-        print.Add({.Cells = cells, .Kind = rows.Kind(r), .Code = rows.Code(r)});
+            cells[kDate] = PrintedDate(cells[kDate]);
+        print.Add({.Cells = cells, .Kind = rows.Kind(r), .Target = rows.Target(r)});
     }
     return print;
 }

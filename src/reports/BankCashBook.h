@@ -20,8 +20,12 @@ std::vector<ReportColumnGroup> CashBookColumnGroups();
 // reads "====÷==÷==", which lies above every date). Reads the accounts' places in the book,
 // the opening and every voucher's sums per account in three statements, whatever the number of
 // vouchers; the lines and the totals are worked out from those numbers.
-void BuildBankCashBook(const QSqlDatabase& db, const QString& from, const QString& to,
-                       Report& report, const ReportProgress& progress = {});
+struct BankCashBookRequest {
+    QString From;
+    QString To;
+};
+void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
+                       const ReportProgress& progress = {});
 
 // The spreadsheet text: the upper header row with each merged caption once, the headings, then
 // the rows, the lines of a cell joined by ":".

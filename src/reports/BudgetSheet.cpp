@@ -170,12 +170,20 @@ ReportRowKind BudgetSheet::Kind(int row) const
                                                             : ReportRowKind::Account;
 }
 
-qint64 BudgetSheet::Code(int row) const
+RowTarget BudgetSheet::Target(int row) const
 {
     const BudgetSheetLine* line = At(row);
     if (!line)
-        return 0;
-    return line->LineKind == BudgetSheetLine::Kind::Account ? line->Accode : line->SubCode;
+        return {};
+    switch (line->LineKind) {
+    case BudgetSheetLine::Kind::Account:
+        return AccountTarget(line->Accode);
+    case BudgetSheetLine::Kind::Heading:
+        return SubLedgerTarget(line->SubCode);
+    case BudgetSheetLine::Kind::Blank:
+        break;
+    }
+    return {TargetKind::None, line->SubCode};
 }
 
 QString BudgetSheet::ExportText(const QString& officeName) const

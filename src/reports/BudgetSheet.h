@@ -66,7 +66,7 @@ public:
     int CellCount(int row) const override;
     QString Cell(int row, int cell) const override;
     ReportRowKind Kind(int row) const override;
-    qint64 Code(int row) const override;
+    RowTarget Target(int row) const override;
     CellStyle RowStyle(int) const override { return {}; }
 
 private:

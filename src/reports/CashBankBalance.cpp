@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementFamily.h"
 
@@ -61,10 +62,10 @@ QString AccountAmount(Money amount)
 
 ReportRow Separator()
 {
-    QStringList cells = {RuleText(6), RuleText(52)};
-    for (int c = 2; c < kColumns; ++c)
-        cells << RuleText(15);
-    return {.Cells = cells, .Kind = ReportRowKind::Rule};
+    std::vector<int> lengths(kColumns, 15);
+    lengths[0] = 6;
+    lengths[1] = 52;
+    return RuleRow(lengths);
 }
 
 ReportRow TotalsRow(const GroupTotals& t)
@@ -97,7 +98,7 @@ ReportRow AccountRow(const AccountDay& a, GroupTotals& t)
         t.ClosingDr += closing;
     else
         t.ClosingCr += closing.Abs();
-    return {.Cells = cells, .Kind = ReportRowKind::Account, .Code = a.Code};
+    return {.Cells = cells, .Kind = ReportRowKind::Account, .Target = AccountTarget(a.Code)};
 }
 
 } // namespace
@@ -117,9 +118,10 @@ std::vector<ReportColumn> CashBankBalanceColumns()
             amount("af+sL qm]l*^")};
 }
 
-void BuildCashBankBalance(const QSqlDatabase& db, const QString& date, Report& report,
-                          const ReportProgress& progress)
+void BuildCashBankBalance(const QSqlDatabase& db, const CashBankBalanceRequest& request,
+                          Report& report, const ReportProgress& progress)
 {
+    const QString& date = request.Date;
     report.Columns = CashBankBalanceColumns();
     const auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
@@ -141,7 +143,9 @@ void BuildCashBankBalance(const QSqlDatabase& db, const QString& date, Report& r
             QStringList heading = {QString::number(a.SubCode), a.SubName};
             for (int c = 2; c < kColumns; ++c)
                 heading << kBlankCell;
-            rows->Add({.Cells = heading, .Kind = ReportRowKind::SubLedger, .Code = a.SubCode});
+            rows->Add({.Cells = heading,
+                       .Kind = ReportRowKind::SubLedger,
+                       .Target = SubLedgerTarget(a.SubCode)});
             rows->Add(Separator());
         }
         rows->Add(AccountRow(a, totals));

@@ -19,8 +19,11 @@ std::vector<ReportColumn> CashBankBalanceColumns();
 // group is closed by its separator, totals row, separator and an empty row before the next
 // group's heading (kind SubLedger, the sub-ledger's code), unless its openings, deposits and
 // withdrawals are all zero; the last group is always closed, and there is no grand total.
-void BuildCashBankBalance(const QSqlDatabase& db, const QString& date, Report& report,
-                          const ReportProgress& progress = {});
+struct CashBankBalanceRequest {
+    QString Date;
+};
+void BuildCashBankBalance(const QSqlDatabase& db, const CashBankBalanceRequest& request,
+                          Report& report, const ReportProgress& progress = {});
 
 // The print on "Cashbank": every row, its first cell left out.
 ReportPrintRecipe CashBankBalancePrintRecipe();

@@ -20,21 +20,21 @@ const QString kExpensesHeading = QStringLiteral("sfof{no tyf k|zf;lgs vr{x?M");
 const QString kPaymentsHeading = QStringLiteral("gub eÚQmfgL tyf a}+s bflvnfM");
 const QString kOpeningCaption = QStringLiteral("gub c=Nof= ;f/]sf]M ");
 
-// The lines of a run: what the list shows and what DayBookRecords keeps, mostly alike.
+// The lines of a day: what the list shows and what the print keeps, mostly alike.
 class Lines {
 public:
-    explicit Lines(DayBookRun& run) : run_(run)
+    explicit Lines(Report& report) : list_(std::make_shared<ReportRowList>())
     {
-        run_.List.Columns = DayBookColumns();
-        list_ = std::make_shared<ReportRowList>();
-        run_.List.Rows = list_;
+        report.Columns = DayBookColumns();
+        report.Rows = list_;
+        report.PrintRows = records_;
     }
 
     void Both(const QStringList& shown, const QStringList& kept,
               ReportRowKind kind = ReportRowKind::Plain)
     {
         list_->Add({.Cells = shown, .Kind = kind});
-        run_.DayBookRecords->Add({.Cells = kept, .Kind = kind});
+        records_->Add({.Cells = kept, .Kind = kind});
     }
     void Same(const QStringList& cells, ReportRowKind kind = ReportRowKind::Plain)
     {
@@ -42,7 +42,7 @@ public:
     }
     void RecordOnly(const QStringList& cells, ReportRowKind kind)
     {
-        run_.DayBookRecords->Add({.Cells = cells, .Kind = kind});
+        records_->Add({.Cells = cells, .Kind = kind});
     }
     void Blank() { Both({"", "", "", ""}, {"", "", "", ""}, ReportRowKind::Blank); }
     // A rule: `first` in the first column, then runs of "=".
@@ -52,8 +52,8 @@ public:
     }
 
 private:
-    DayBookRun& run_;
     std::shared_ptr<ReportRowList> list_;
+    std::shared_ptr<ReportRowList> records_ = std::make_shared<ReportRowList>();
 };
 
 // An amount as the list shows it and as the records keep it (a plain number).
@@ -81,7 +81,7 @@ struct DayLine {
 };
 
 // The branch condition and its value, unless every branch counts.
-QString Branch(const DayBookDay& day, SqlParams& params)
+QString Branch(const DayBookRequest& day, SqlParams& params)
 {
     if (day.AllBranches)
         return {};
@@ -121,7 +121,7 @@ std::vector<DayLine> ReadLines(const QSqlDatabase& db, const QString& sql, const
 }
 
 // The common conditions of the day's lines: not an opening voucher, on the day, the branch.
-QString DayConditions(const DayBookDay& day, SqlParams& params)
+QString DayConditions(const DayBookRequest& day, SqlParams& params)
 {
     params << kOpeningVtype << day.ReportDate;
     return " AND Master.Vtype <> ? AND Master.Date = ?" + Branch(day, params);
@@ -154,7 +154,7 @@ QString Particulars(const QString& name, const QString& vtype, const QString* bi
 
 // Receipts: the day's credits on the accounts of the four groups outside the cash sub-ledger
 // that are no stock items, a line for each account, bill and voucher.
-Section Receipts(const QSqlDatabase& db, const DayBookDay& day)
+Section Receipts(const QSqlDatabase& db, const DayBookRequest& day)
 {
     SqlParams params{AssetsGroupName, IncomeGroupName, CapitalLiabilitiesGroupName,
                      ExpenseGroupName, CashSubLedgerName};
@@ -176,7 +176,7 @@ Section Receipts(const QSqlDatabase& db, const DayBookDay& day)
 
 // The day's debits of the accounts that `from` (joins and conditions, their values in params)
 // picks, a line for each account, bill and voucher (also per sub-ledger when `bySubLedger`).
-Section DebitLines(const QSqlDatabase& db, const DayBookDay& day, const QString& from,
+Section DebitLines(const QSqlDatabase& db, const DayBookRequest& day, const QString& from,
                    SqlParams params, bool bySubLedger)
 {
     const QString sql = "SELECT Master.Vno, Acc.Name, Master.Vtype, sum(Master.Debit)" + from +
@@ -191,7 +191,7 @@ Section DebitLines(const QSqlDatabase& db, const DayBookDay& day, const QString&
 }
 
 // Expenses: the day's debits on the accounts of the expenditure group that are no stock items.
-Section Expenses(const QSqlDatabase& db, const DayBookDay& day)
+Section Expenses(const QSqlDatabase& db, const DayBookRequest& day)
 {
     return DebitLines(db, day, ChartJoin() + " WHERE " + QuoteName("Default") + ".Name = ?",
                       {ExpenseGroupName}, true);
@@ -199,7 +199,7 @@ Section Expenses(const QSqlDatabase& db, const DayBookDay& day)
 
 // Payments and bank deposits: the day's debits on the accounts of a type other than "PL" and
 // "TR" outside the cash sub-ledger that are no stock items.
-Section Payments(const QSqlDatabase& db, const DayBookDay& day)
+Section Payments(const QSqlDatabase& db, const DayBookRequest& day)
 {
     return DebitLines(db, day,
                       LedgerJoin() + " WHERE SubLedger.Name <> ? AND Acc.AcType NOT IN (?, ?)",
@@ -208,7 +208,7 @@ Section Payments(const QSqlDatabase& db, const DayBookDay& day)
 
 // Credit sales: the day's debits of sales vouchers on the debtors', creditors' and loans'
 // accounts.
-Money CreditSales(const QSqlDatabase& db, const DayBookDay& day)
+Money CreditSales(const QSqlDatabase& db, const DayBookRequest& day)
 {
     SqlParams params{DebtorsLedgerName, CreditorsLedgerName, LoansAdvancesLedgerName,
                      QStringLiteral("Sales")};
@@ -220,7 +220,7 @@ Money CreditSales(const QSqlDatabase& db, const DayBookDay& day)
 
 // The cash account's receipts (its debits) or payments (its credits) of the day, a line for
 // each voucher and narration.
-Section CashLines(const QSqlDatabase& db, const DayBookDay& day, bool receipts)
+Section CashLines(const QSqlDatabase& db, const DayBookRequest& day, bool receipts)
 {
     SqlParams params{CashSubLedgerName};
     const QString sql = QString("SELECT Master.Voucher_No, Master.Remarks, Master.Vtype, "
@@ -244,7 +244,7 @@ struct Opening {
     Money Amount;
     bool Debit = false;
 };
-std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookDay& day)
+std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookRequest& day)
 {
     SqlParams params{CashSubLedgerName, day.ReportDate, kOpeningVtype};
     const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc JOIN Master ON "
@@ -259,12 +259,12 @@ std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookDay& day
 }
 
 // The opening line; its amount joins the side it stands on.
-void AddOpening(Lines& lines, DayBookRun& run, const std::optional<Opening>& opening,
+void AddOpening(Lines& lines, Report& report, const std::optional<Opening>& opening,
                 const QString& debitMark, const QString& creditMark)
 {
     if (!opening)
         return;
-    (opening->Debit ? run.TotalDr : run.TotalCr) += opening->Amount;
+    (opening->Debit ? report.TotalDr : report.TotalCr) += opening->Amount;
     const QString text = kOpeningCaption + (opening->Debit ? debitMark : creditMark);
     lines.Both({kMarks, text, Shown(opening->Amount), Shown(opening->Amount)},
                {kMarks, text, Kept(opening->Amount), Kept(opening->Amount)});
@@ -295,81 +295,82 @@ bool AddTotal(Lines& lines, Money total, const QString& caption, Money& side)
 }
 
 // The closing line: the cash carried forward.
-void AddClosing(Lines& lines, DayBookRun& run, const QString& first)
+void AddClosing(Lines& lines, Report& report, const QString& first)
 {
-    const Money balance = run.TotalDr - run.TotalCr;
+    const Money balance = report.TotalDr - report.TotalCr;
     const Money closing = balance.Abs();
     const QString text = QStringLiteral("gub df}Hbft -") +
                          (balance < Money() ? kCreditCaption : kDebitCaption) + "_";
     const QString amount = AmountText(closing, kWideAmountMask);
     lines.Same({first, text, amount, amount}, ReportRowKind::Total);
-    run.ClosingCashText = AmountText(closing);
+    report.Closing = closing;
 }
 
 const QString kSummaryTotalCaption =
     QString(33, ' ') + QStringLiteral("hDdfM"); // the subtotal of Summary and Cash Only
 
-void ShowDetails(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+void ShowDetails(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
 {
-    AddOpening(lines, run, OpeningCash(db, day), "-*]=_", "-qm]=_");
+    AddOpening(lines, report, OpeningCash(db, day), "-*]=_", "-qm]=_");
     lines.Blank();
-    AddSection(lines, Receipts(db, day), kHashes, kReceiptsHeading, run.TotalDr);
+    AddSection(lines, Receipts(db, day), kHashes, kReceiptsHeading, report.TotalDr);
     lines.Same(Lines::Rule(QString(14, '.')), ReportRowKind::Rule);
-    const Money subtotal = (run.TotalDr - run.TotalCr).Abs();
+    const Money subtotal = (report.TotalDr - report.TotalCr).Abs();
     const QString caption = QString(27, ' ') + "hDdfM -" +
-                            (run.TotalDr > run.TotalCr ? kDebitCaption : kCreditCaption) + "_";
+                            (report.TotalDr > report.TotalCr ? kDebitCaption : kCreditCaption) +
+                            "_";
     lines.Same({"", caption, AmountText(subtotal), AmountText(subtotal)}, ReportRowKind::Total);
-    run.FooterTotalText = AmountText(subtotal, kAmountMask);
+    report.Subtotal = subtotal;
     lines.Both(Lines::Rule(QString(14, '.')), Lines::Rule(QString(16, '.')), ReportRowKind::Rule);
     lines.Blank();
     const Section expenses = Expenses(db, day);
-    AddSection(lines, expenses, kHashes, kExpensesHeading, run.TotalCr);
+    AddSection(lines, expenses, kHashes, kExpensesHeading, report.TotalCr);
     if (expenses.Shown())
         lines.Blank();
-    AddSection(lines, Payments(db, day), kHashes, kPaymentsHeading, run.TotalCr);
+    AddSection(lines, Payments(db, day), kHashes, kPaymentsHeading, report.TotalCr);
     lines.Blank();
-    AddClosing(lines, run, kHashes);
+    AddClosing(lines, report, kHashes);
     lines.Same(Lines::Rule(QString(15, '.')), ReportRowKind::Rule);
 }
 
-void ShowSummary(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+void ShowSummary(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
 {
     const QString rule = RuleText(15);
-    AddOpening(lines, run, OpeningCash(db, day), "-*]_", "-qm]_");
+    AddOpening(lines, report, OpeningCash(db, day), "-*]_", "-qm]_");
     lines.Blank();
-    AddTotal(lines, Receipts(db, day).Total, kReceiptsHeading, run.TotalDr);
+    AddTotal(lines, Receipts(db, day).Total, kReceiptsHeading, report.TotalDr);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
-    lines.Same({"", kSummaryTotalCaption, AmountText(run.TotalDr), AmountText(run.TotalDr)},
+    lines.Same({"", kSummaryTotalCaption, AmountText(report.TotalDr), AmountText(report.TotalDr)},
                ReportRowKind::Total);
-    run.FooterTotalText = AmountText(run.TotalDr, kAmountMask);
+    report.Subtotal = report.TotalDr;
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Blank();
-    if (AddTotal(lines, Expenses(db, day).Total, kExpensesHeading, run.TotalCr))
+    if (AddTotal(lines, Expenses(db, day).Total, kExpensesHeading, report.TotalCr))
         lines.Blank();
-    AddTotal(lines, Payments(db, day).Total, kPaymentsHeading, run.TotalCr);
+    AddTotal(lines, Payments(db, day).Total, kPaymentsHeading, report.TotalCr);
     lines.Blank();
-    AddTotal(lines, CreditSales(db, day), QStringLiteral("pwf/f] ljqmL -nfO{_M"), run.TotalCr);
-    AddClosing(lines, run, kMarks);
+    AddTotal(lines, CreditSales(db, day), QStringLiteral("pwf/f] ljqmL -nfO{_M"), report.TotalCr);
+    AddClosing(lines, report, kMarks);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
 }
 
-void ShowCashOnly(const QSqlDatabase& db, const DayBookDay& day, DayBookRun& run, Lines& lines)
+void ShowCashOnly(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
 {
     const QString rule = RuleText(15);
-    AddOpening(lines, run, OpeningCash(db, day), "-*]=_", "-qm]_");
+    AddOpening(lines, report, OpeningCash(db, day), "-*]=_", "-qm]_");
     lines.Blank();
     AddSection(lines, CashLines(db, day, true), kMarks, QStringLiteral("gub cfDbfgLM"),
-               run.TotalDr);
+               report.TotalDr);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
-    lines.Same({"", kSummaryTotalCaption, AmountText(run.TotalDr), AmountText(run.TotalDr)},
+    lines.Same({"", kSummaryTotalCaption, AmountText(report.TotalDr), AmountText(report.TotalDr)},
                ReportRowKind::Total);
-    run.FooterTotalText = AmountText(run.TotalDr, kAmountMask);
+    report.Subtotal = report.TotalDr;
     lines.RecordOnly(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Blank();
     AddSection(lines, CashLines(db, day, false), kMarks, QStringLiteral("gub hDdf tyf eÚQmfgLM"),
-               run.TotalCr);
+               report.TotalCr);
     lines.Blank();
-    AddClosing(lines, run, kMarks);
+    AddClosing(lines, report, kMarks);
 }
 
 } // namespace
@@ -390,20 +391,31 @@ QStringList DayBookDates(const QSqlDatabase& db)
     return dates;
 }
 
-void BuildDayBook(const QSqlDatabase& db, const DayBookDay& day, DayBookMode mode, DayBookRun& run)
+void BuildDayBook(const QSqlDatabase& db, const DayBookRequest& request, Report& report,
+                  [[maybe_unused]] const ReportProgress& progress)
 {
-    Lines lines(run);
-    switch (mode) {
+    Lines lines(report);
+    switch (request.Mode) {
     case DayBookMode::Details:
-        ShowDetails(db, day, run, lines);
+        ShowDetails(db, request, report, lines);
         break;
     case DayBookMode::Summary:
-        ShowSummary(db, day, run, lines);
+        ShowSummary(db, request, report, lines);
         break;
     case DayBookMode::CashOnly:
-        ShowCashOnly(db, day, run, lines);
+        ShowCashOnly(db, request, report, lines);
         break;
     }
+}
+
+QString DayBookFooterText(const Report& day)
+{
+    return day.Subtotal ? AmountText(*day.Subtotal, kAmountMask) : QStringLiteral("0");
+}
+
+QString DayBookClosingText(const Report& day)
+{
+    return day.Closing ? AmountText(*day.Closing) : QString();
 }
 
 QString GetTrans(const QString& vtype)
@@ -419,12 +431,12 @@ QString ClosingCashWords(const QString& closingCashText)
     return kBlankCell + GetAmountInWords(double(split->Rupees), split->Paise);
 }
 
-ReportPrintRecipe DayBookPrintRecipe(const DayBookRun& run, const QString& dateBoxText)
+ReportPrintRecipe DayBookPrintRecipe(const Report& day, const QString& dateBoxText)
 {
     return {.Fields = {"SN", "Particulars", "Amount", "Dr"},
             .HeaderLabels = {{"lblAcName", "b}lgs ljj/)FM " + dateBoxText},
-                             {"lblAmt", run.FooterTotalText},
-                             {"lblinwords", ClosingCashWords(run.ClosingCashText)}},
+                             {"lblAmt", DayBookFooterText(day)},
+                             {"lblinwords", ClosingCashWords(DayBookClosingText(day))}},
             .EmptyMessage = kDayBookNoRecord};
 }
 

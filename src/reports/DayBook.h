@@ -1,8 +1,8 @@
 // The day book ("DailyQty"): how the office's cash moved on one day, in three modes. Details
 // lists the day's receipts, expenses and payments line by line; Summary gives one total per
 // section with the credit sales; Cash Only lists the vouchers that touched the cash account.
-// Each starts from the cash brought forward and ends with the cash carried forward. A run
-// keeps what the print needs: its records, the footer total and the closing cash.
+// Each starts from the cash brought forward and ends with the cash carried forward. The report
+// keeps what the print needs besides: its records, the footer total and the closing cash.
 #pragma once
 
 #include "layout/ReportPrint.h"
@@ -18,22 +18,13 @@
 
 enum class DayBookMode { Details, Summary, CashOnly };
 
-// What a run asks: the day (compared as text) and the branch, left out when every branch
-// counts (OptionMergeAllBranches).
-struct DayBookDay {
+// What the day book is asked for: the day (compared as text), the branch, left out when every
+// branch counts (OptionMergeAllBranches), and the mode.
+struct DayBookRequest {
     QString ReportDate;
     int BranchId = 0;
     bool AllBranches = false;
-};
-
-// The state of one run, kept by the window until the next OK.
-struct DayBookRun {
-    Report List; // the four columns and the lines shown
-    // DayBookRecords: the fields SN, Particulars, Amount and Dr of every line printed.
-    std::shared_ptr<ReportRowList> DayBookRecords = std::make_shared<ReportRowList>();
-    Money TotalDr, TotalCr;        // the receipt side and the payment side
-    QString FooterTotalText = "0"; // the subtotal, "#,##0.00"
-    QString ClosingCashText = {};  // the closing cash, "0.00"
+    DayBookMode Mode = DayBookMode::Details;
 };
 
 std::vector<ReportColumn> DayBookColumns();
@@ -41,8 +32,18 @@ std::vector<ReportColumn> DayBookColumns();
 // Every distinct date of the books, of every year and branch, in order.
 QStringList DayBookDates(const QSqlDatabase& db);
 
-// Fills the run in the mode, one statement per section; what was added before a failure stays.
-void BuildDayBook(const QSqlDatabase& db, const DayBookDay& day, DayBookMode mode, DayBookRun& run);
+// Fills the report in the mode, one statement per section; what was added before a failure
+// stays. TotalDr and TotalCr are the receipt side and the payment side, Subtotal the subtotal of
+// the print's footer, Closing the cash carried forward, and PrintRows the records the print
+// takes: the fields SN, Particulars, Amount and Dr of every line printed, amounts as plain
+// numbers.
+void BuildDayBook(const QSqlDatabase& db, const DayBookRequest& request, Report& report,
+                  const ReportProgress& progress = {});
+
+// The footer's subtotal ("#,##0.00"; "0" before one is reached) and the closing cash ("0.00";
+// "" before it is reached) of a day book.
+QString DayBookFooterText(const Report& day);
+QString DayBookClosingText(const Report& day);
 
 // "hg{n" for "Journal-A" and "Journal-B", "" for any other voucher type.
 QString GetTrans(const QString& vtype);
@@ -50,9 +51,9 @@ QString GetTrans(const QString& vtype);
 // The closing cash in Nepali words, after one blank: the rupees and paise of the "0.00" text.
 QString ClosingCashWords(const QString& closingCashText);
 
-// The print of a run's records on "DayBook": the title with the date box's text, the footer
-// total and the closing cash in words; "No Record Found." for none.
-ReportPrintRecipe DayBookPrintRecipe(const DayBookRun& run, const QString& dateBoxText);
+// The print of a day book's records on "DayBook": the title with the date box's text, the
+// footer total and the closing cash in words; "No Record Found." for none.
+ReportPrintRecipe DayBookPrintRecipe(const Report& day, const QString& dateBoxText);
 
 inline const QString kDayBookNoRecord = QStringLiteral("No Record Found.");
 inline const QString kSelectOrEnterDate = QStringLiteral("Select or Enter date.");

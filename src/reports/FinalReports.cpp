@@ -2,6 +2,7 @@
 #include "reports/FinalReports.h"
 
 #include "reports/BalanceSheet.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/IncomeStatement.h"
 #include "reports/ReceiptsPayments.h"
@@ -16,15 +17,6 @@ const QString kAccountMark = QStringLiteral(" lx;fa");
 const QString kDatePrefix = QStringLiteral("ldltM ");
 const QString kDateFromTo = QStringLiteral(" b]lv ");
 const QString kYearPrefix = QStringLiteral("cf=a= ");
-
-// Code, name and the amount of a line, then the group total under its heading.
-std::vector<ReportColumn> ColumnsWithTotal(const QString& totalHeading)
-{
-    return {{.Heading = ";=g+=", .WidthTwips = 800},
-            {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
-            {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
-            {.Heading = totalHeading, .WidthTwips = 2300, .Align = LayoutAlign::Right}};
-}
 
 } // namespace
 
@@ -41,21 +33,6 @@ QString FinalReportCaption(FinalReportKind kind)
         return kReceiptsPaymentsCaption;
     }
     throw std::invalid_argument("unknown final report");
-}
-
-std::vector<ReportColumn> MakeColumnPL()
-{
-    return ColumnsWithTotal("hDdf /sd");
-}
-
-std::vector<ReportColumn> MakeColumnBS()
-{
-    return MakeColumnPL();
-}
-
-std::vector<ReportColumn> MakeColumnRP()
-{
-    return ColumnsWithTotal("hDdf ?=");
 }
 
 std::vector<ReportColumn> FinalReportColumns(FinalReportKind kind)
@@ -80,27 +57,27 @@ ReportBuilder FinalReportBuilder(const QSqlDatabase& db, const FinalRequest& req
     case FinalReportKind::Trial:
         return [db, r](Report& report, const ReportProgress& progress) {
             if (r.SubLedgerLevel)
-                BuildTrialAc(db, r.Period, report, progress);
+                BuildTrialAc(db, r, report, progress);
             else
-                BuildTrialLedger(db, r.Period, report, progress);
+                BuildTrialLedger(db, r, report, progress);
         };
     case FinalReportKind::IncomeStatement:
         return [db, r](Report& report, const ReportProgress& progress) {
             if (r.SubLedgerLevel)
-                BuildPLAc(db, r.Period, r.FromDate, report, progress);
+                BuildPLAc(db, r, report, progress);
             else
-                BuildPLLedger(db, r.Period, r.FromDate, r.ValuationMethod, report, progress);
+                BuildPLLedger(db, r, report, progress);
         };
     case FinalReportKind::BalanceSheet:
         return [db, r](Report& report, const ReportProgress& progress) {
             if (r.SubLedgerLevel)
-                BuildBSAc(db, r.Period, report, progress);
+                BuildBSAc(db, r, report, progress);
             else
-                BuildBSLedger(db, r.Period, r.ValuationMethod, report, progress);
+                BuildBSLedger(db, r, report, progress);
         };
     case FinalReportKind::ReceiptsPayments:
         return [db, r](Report& report, const ReportProgress& progress) {
-            BuildRP1(db, r.Period.Fyear, r.FromDate, r.ToDate, r.Period.Periodic, report, progress);
+            BuildRP1(db, r, report, progress);
         };
     }
     throw std::invalid_argument("unknown final report");

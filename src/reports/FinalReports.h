@@ -5,14 +5,12 @@
 
 #include "layout/ReportPrint.h"
 #include "layout/ReportTable.h"
-#include "reports/BalanceQueries.h"
+#include "reports/FinalRequest.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
-
-enum class FinalReportKind { Trial, IncomeStatement, BalanceSheet, ReceiptsPayments };
 
 // The captions of the report kinds (the window's options, and the print's title).
 inline const QString kTrialCaption = QStringLiteral(";Gt\"ng k/LIf)f");
@@ -26,26 +24,8 @@ inline const QString kLedgerLevelCaption = QStringLiteral("vftfdf");
 inline const QString kSubLedgerLevelCaption = QStringLiteral(";xfos vftfdf");
 inline const QString kPeriodicCaption = QStringLiteral("cfjlws k|ltj]bg");
 
-// The column sets of the grid: code, name, the amount of a line, then the trial balance's debit
-// and credit, or the group total of the other three.
-std::vector<ReportColumn> MakeColumnPL();
-std::vector<ReportColumn> MakeColumnBS();
-std::vector<ReportColumn> MakeColumnRP();
-// The column set of a kind (the trial balance's is MakeColumnTRIAL).
+// The column set of a kind (reports/FinalColumns.h).
 std::vector<ReportColumn> FinalReportColumns(FinalReportKind kind);
-
-// What Show asks for. Period is the current year with the period flag and the end date: the To
-// date when periodic, else the year's last day; FromDate and ToDate are the date boxes' texts as
-// they stand; ValuationMethod values the stock of the ledger-level income statement and balance
-// sheet ("CMV" or "CV").
-struct FinalRequest {
-    FinalReportKind Kind = FinalReportKind::Trial;
-    bool SubLedgerLevel = false;
-    FinalPeriod Period = {};
-    QString FromDate = {};
-    QString ToDate = {};
-    QString ValuationMethod = {};
-};
 
 // The builder of the request: ShowTrialLedger, ShowTrialAc, ShowPLLedger, ShowPLAc,
 // ShowBSLedger, ShowBSAc or, at either level, ShowRP1 from the From date to the To date.

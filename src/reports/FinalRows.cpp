@@ -5,7 +5,22 @@
 
 ReportRow FinalRow(QStringList cells, ReportRowKind kind, qint64 code, CellStyle style)
 {
-    return {.Cells = std::move(cells), .Kind = kind, .Code = code, .Style = style};
+    return {
+        .Cells = std::move(cells), .Kind = kind, .Target = ChartTarget(kind, code), .Style = style};
+}
+
+RowTarget ChartTarget(ReportRowKind kind, qint64 code)
+{
+    switch (kind) {
+    case ReportRowKind::Group:
+        return GroupTarget(code);
+    case ReportRowKind::SubLedger:
+        return SubLedgerTarget(code);
+    case ReportRowKind::Account:
+        return AccountTarget(code);
+    default:
+        return {TargetKind::None, code};
+    }
 }
 
 std::shared_ptr<ReportRowList> StartFinalReport(Report& report, std::vector<ReportColumn> columns)
@@ -15,19 +30,6 @@ std::shared_ptr<ReportRowList> StartFinalReport(Report& report, std::vector<Repo
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
     return rows;
-}
-
-ReportRow BlankRow(int cells)
-{
-    return FinalRow(QStringList(cells, kBlankCell), ReportRowKind::Blank);
-}
-
-ReportRow RuleRow(std::initializer_list<int> lengths)
-{
-    QStringList cells;
-    for (int length : lengths)
-        cells << RuleText(length);
-    return FinalRow(cells, ReportRowKind::Rule);
 }
 
 QString WithCount(const QString& name, const std::optional<int>& count)

@@ -3,13 +3,13 @@
 // amounts into groups and their lines.
 #pragma once
 
+#include "layout/CommonRows.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,15 +19,14 @@
 inline const CellStyle kGroupStyle{true, kGroupColour};
 inline const CellStyle kHeadingStyle{true, std::nullopt};
 
+// A row of the cells, kind and style; a group, sub-ledger or account row names (targets) the
+// chart's entry of that kind and code.
 ReportRow FinalRow(QStringList cells, ReportRowKind kind = ReportRowKind::Plain, qint64 code = 0,
                    CellStyle style = {});
+// What a final report's row of that kind and code opens.
+RowTarget ChartTarget(ReportRowKind kind, qint64 code);
 // Starts the report anew with the columns and an empty list of rows, which it gives.
 std::shared_ptr<ReportRowList> StartFinalReport(Report& report, std::vector<ReportColumn> columns);
-
-// A row of `cells` blank cells.
-ReportRow BlankRow(int cells);
-// A rule row: one cell of "=" per length.
-ReportRow RuleRow(std::initializer_list<int> lengths);
 
 // The name followed by its count mark, when it has a count.
 QString WithCount(const QString& name, const std::optional<int>& count);

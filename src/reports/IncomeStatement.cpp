@@ -5,7 +5,7 @@
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
-#include "reports/FinalReports.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
 
 namespace {
@@ -138,9 +138,12 @@ QString ClosingStockText(Money closing)
 
 } // namespace
 
-void BuildPLLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
-                   const QString& method, Report& report, const ReportProgress& progress)
+void BuildPLLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+                   const ReportProgress& progress)
 {
+    const FinalPeriod& period = request.Period;
+    const QString& fromDate = request.FromDate;
+    const QString& method = request.ValuationMethod;
     const auto rows = StartFinalReport(report, MakeColumnPL());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, DebitCredit> sums = ReadDebitCreditSums(db, GroupRows(period, fromDate));
@@ -213,9 +216,11 @@ void BuildPLLedger(const QSqlDatabase& db, const FinalPeriod& period, const QStr
     report.TotalDr = expenseTotal.Abs();
 }
 
-void BuildPLAc(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
-               Report& report, const ReportProgress& progress)
+void BuildPLAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+               const ReportProgress& progress)
 {
+    const FinalPeriod& period = request.Period;
+    const QString& fromDate = request.FromDate;
     const auto rows = StartFinalReport(report, MakeColumnPL());
     const std::vector<ChartAccount> chart = ReadChartAccounts(db);
     const QHash<int, DebitCredit> sums = ReadDebitCreditSums(db, GroupRows(period, fromDate));

@@ -20,16 +20,17 @@
 #pragma once
 
 #include "layout/ReportTable.h"
-#include "reports/BalanceQueries.h"
+#include "reports/FinalRequest.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
-// ShowPLLedger: the ledger-level statement, valuing the stock by the method ("CMV" or "CV").
+// ShowPLLedger: the ledger-level statement from the From date, valuing the stock by the
+// request's method ("CMV" or "CV").
 // TotalCr is the income part's total, TotalDr the expenditure part's.
-void BuildPLLedger(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
-                   const QString& method, Report& report, const ReportProgress& progress = {});
+void BuildPLLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+                   const ReportProgress& progress = {});
 
 // ShowPLAc: the sub-ledger-level statement.
-void BuildPLAc(const QSqlDatabase& db, const FinalPeriod& period, const QString& fromDate,
-               Report& report, const ReportProgress& progress = {});
+void BuildPLAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+               const ReportProgress& progress = {});

@@ -4,7 +4,9 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
+#include "reports/FinalRows.h"
 
 #include <QSqlQuery>
 
@@ -33,14 +35,12 @@ ReportRow Line(const QString& code, const QString& number, const QString& partic
 {
     return {.Cells = {code, number, particulars, amounts[0], amounts[1], amounts[2]},
             .Kind = kind,
-            .Code = accode};
+            .Target = ChartTarget(kind, accode)};
 }
 
 ReportRow RuleLine()
 {
-    const QString amount = RuleText(19);
-    return Line(RuleText(6), RuleText(7), RuleText(46), {amount, amount, amount},
-                ReportRowKind::Rule);
+    return RuleRow({6, 7, 46, 19, 19, 19});
 }
 
 ReportRow TotalLine(const QString& caption, Money actual, Money budget, Money balance)
@@ -90,9 +90,11 @@ std::vector<ReportColumn> MonthlyComparisonColumns()
             amount("ah]^ af+sL")};
 }
 
-void BuildMonthlyComparison(const QSqlDatabase& db, int fyear, const QString& upToDate,
+void BuildMonthlyComparison(const QSqlDatabase& db, const MonthlyComparisonRequest& request,
                             Report& report, const ReportProgress& progress)
 {
+    const int fyear = request.Fyear;
+    const QString& upToDate = request.UpToDate;
     report.Columns = MonthlyComparisonColumns();
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;

@@ -23,7 +23,11 @@ std::vector<ReportColumn> MonthlyComparisonColumns();
 // Acc.Budget_Cr, Null as 0; balance = budget - actual), a rule, the section's totals and a
 // rule; then the net line (income less expenditure) and a last rule. Both sections come from
 // one grouped query. A database error throws DbError, leaving the rows added so far.
-void BuildMonthlyComparison(const QSqlDatabase& db, int fyear, const QString& upToDate,
+struct MonthlyComparisonRequest {
+    int Fyear = 0;
+    QString UpToDate;
+};
+void BuildMonthlyComparison(const QSqlDatabase& db, const MonthlyComparisonRequest& request,
                             Report& report, const ReportProgress& progress = {});
 
 // The print on "M_Report": the five shown columns (the code left out) into "SN", "Name",

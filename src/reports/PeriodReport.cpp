@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "layout/ReportTexts.h"
+#include "reports/FinalRows.h"
 
 #include <QSqlQuery>
 
@@ -147,21 +148,19 @@ QString EndMarker(bool debit)
 
 ReportRow PeriodSpacerRow()
 {
-    return {.Cells = QStringList(7, kBlankCell), .Kind = ReportRowKind::Blank};
+    return BlankRow(7);
 }
 
 ReportRow PeriodHeadingRow(const QString& name, qint64 code)
 {
     QStringList cells(7, kBlankCell);
     cells[1] = name;
-    return {.Cells = cells, .Kind = ReportRowKind::Group, .Code = code};
+    return {.Cells = cells, .Kind = ReportRowKind::Group, .Target = GroupTarget(code)};
 }
 
 ReportRow PeriodRuleRow()
 {
-    return {.Cells = {RuleText(6), RuleText(69), RuleText(21), RuleText(21), RuleText(21),
-                      RuleText(21), RuleText(8)},
-            .Kind = ReportRowKind::Rule};
+    return RuleRow({6, 69, 21, 21, 21, 21, 8});
 }
 
 ReportRow PeriodRow(ReportRowKind kind, qint64 code, const QString& description,
@@ -172,7 +171,7 @@ ReportRow PeriodRow(ReportRowKind kind, qint64 code, const QString& description,
     return {.Cells = {line ? QString() : kBlankCell, description, opening, AmountText(d),
                       AmountText(c), end, endMarker},
             .Kind = kind,
-            .Code = code};
+            .Target = ChartTarget(kind, code)};
 }
 
 QString PeriodLineText(const QString& name)

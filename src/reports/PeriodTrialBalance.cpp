@@ -33,7 +33,7 @@ ReportRow BalanceRow(ReportRowKind kind, qint64 code, const QString& description
 
 } // namespace
 
-void BuildPeriodTrialBalance(const QSqlDatabase& db, const PeriodTrialRequest& request,
+void BuildPeriodTrialBalance(const QSqlDatabase& db, const PeriodTrialBalanceRequest& request,
                              Report& report, const ReportProgress& progress)
 {
     report.Columns = PeriodReportColumns();

@@ -11,7 +11,7 @@
 
 #include <QSqlDatabase>
 
-struct PeriodTrialRequest {
+struct PeriodTrialBalanceRequest {
     PeriodRange Range;
     int Fyear = 0; // the current fiscal year
     PeriodLevel Level = PeriodLevel::SubLedger;
@@ -22,5 +22,5 @@ struct PeriodTrialRequest {
 // to 0), a spacer and a heading before a line whose heading name differs from the last one
 // shown (also across sections), then a rule, the section's total and a rule. A database error
 // throws DbError, leaving the rows added so far.
-void BuildPeriodTrialBalance(const QSqlDatabase& db, const PeriodTrialRequest& request,
+void BuildPeriodTrialBalance(const QSqlDatabase& db, const PeriodTrialBalanceRequest& request,
                              Report& report, const ReportProgress& progress = {});

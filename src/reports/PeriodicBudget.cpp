@@ -144,7 +144,7 @@ public:
         QStringList cells = Cells();
         cells[1] = kBlankCell;
         cells[2] = name;
-        rows_.Add({.Cells = cells, .Kind = ReportRowKind::Group, .Code = lcode});
+        rows_.Add({.Cells = cells, .Kind = ReportRowKind::Group, .Target = GroupTarget(lcode)});
     }
 
     void Account(const BudgetAccount& a, const std::vector<Money>& actuals, Money total)
@@ -152,7 +152,8 @@ public:
         QStringList cells{CodeText(a.Accode, 5), AmountText(a.SortNo), a.Name,
                           AmountText(a.Budget)};
         AddFigures(cells, actuals, total, a.Budget);
-        rows_.Add({.Cells = cells, .Kind = ReportRowKind::Account, .Code = a.Accode});
+        rows_.Add(
+            {.Cells = cells, .Kind = ReportRowKind::Account, .Target = AccountTarget(a.Accode)});
     }
 
     void Total(const QString& caption, const Sums& sums)
@@ -301,14 +302,12 @@ std::vector<Money> CashBankBalances(const QSqlDatabase& db, const std::vector<Bu
     return balances;
 }
 
-PeriodicBudgetTotals BuildPeriodicBudget(const QSqlDatabase& db,
-                                         const PeriodicBudgetRequest& request, Report& report,
-                                         const ReportProgress& progress)
+void BuildPeriodicBudget(const QSqlDatabase& db, const PeriodicBudgetRequest& request,
+                         Report& report, const ReportProgress& progress)
 {
     report.Columns = PeriodicBudgetColumns(request.Type, request.FirstYear);
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
-    PeriodicBudgetTotals totals;
 
     if (progress)
         progress(QStringLiteral("Budget accounts"));
@@ -348,7 +347,7 @@ PeriodicBudgetTotals BuildPeriodicBudget(const QSqlDatabase& db,
         }
         ledger.Budget += a.Budget;
         ledger.Total += total;
-        totals.Budget += a.Budget;
+        report.Budget += a.Budget;
         out.Account(a, actuals, total);
     }
     if (!accounts.empty())
@@ -367,5 +366,4 @@ PeriodicBudgetTotals BuildPeriodicBudget(const QSqlDatabase& db,
         out.CashBank(opening, balances);
     }
     out.Empty();
-    return totals;
 }

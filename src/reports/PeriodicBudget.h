@@ -59,21 +59,16 @@ struct PeriodicBudgetRequest {
 // The year's first year: the number of the first four characters of the year's start date.
 int FirstYearOf(const QString& fyearFrom);
 
-// What the report sums besides its rows: the budgets of its account lines.
-struct PeriodicBudgetTotals {
-    Money Budget;
-};
-
 // The report: per ledger (an empty row before every one but the first) its heading, its
 // accounts (the actual of a period is Cr - Dr for income and Dr - Cr for expenditure over the
 // account's rows of the current year in the period's months, 0 when negative; the yearly
 // figure counts every row of the year, whatever its date) and, when its sums add up above 0,
 // its total row; then the grand total row under the same rule, on the income side the cash
 // and bank row, and an empty row. Progress is the total x 100 / the budget (/ 1 when the
-// budget is 0). A database error throws DbError, leaving the rows added so far.
-PeriodicBudgetTotals BuildPeriodicBudget(const QSqlDatabase& db,
-                                         const PeriodicBudgetRequest& request, Report& report,
-                                         const ReportProgress& progress = {});
+// budget is 0). The report's Budget sums the budgets of its account lines. A database error
+// throws DbError, leaving the rows added so far.
+void BuildPeriodicBudget(const QSqlDatabase& db, const PeriodicBudgetRequest& request,
+                         Report& report, const ReportProgress& progress = {});
 
 // The cash and bank row's accounts: those of the ledger "rfnÚ ;Dklt" flagged Acc.WB = 1.
 // Dr - Cr of all their rows (every year, every branch) up to each end: `Date <= end`, or for

@@ -6,7 +6,7 @@
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
-#include "reports/FinalReports.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
 
 #include <functional>
@@ -242,22 +242,26 @@ void BuildReceiptsPayments(const QSqlDatabase& db, const Form& form, const Maste
 
 } // namespace
 
-void BuildRP1(const QSqlDatabase& db, int fyear, const QString& fromDate, const QString& toDate,
-              [[maybe_unused]] bool periodic, Report& report, const ReportProgress& progress)
+void BuildRP1(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+              const ReportProgress& progress)
 {
+    const int fyear = request.Period.Fyear;
+    const QString& fromDate = request.FromDate;
+    const QString& toDate = request.ToDate;
     Form form = kCurrentForm;
     form.Fyear = fyear;
     BuildReceiptsPayments(db, form, {.Fyear = fyear, .FromDate = fromDate, .ToDate = toDate},
                           fromDate, toDate, report, progress);
 }
 
-void BuildRP(const QSqlDatabase& db, const QString& fromDate, const QString& toDate, bool periodic,
-             Report& report, const ReportProgress& progress)
+void BuildRP(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+             const ReportProgress& progress)
 {
-    MasterRows range{.FromDate = fromDate};
-    if (periodic)
-        range.ToDate = toDate;
-    BuildReceiptsPayments(db, kOlderForm, range, fromDate, toDate, report, progress);
+    MasterRows range{.FromDate = request.FromDate};
+    if (request.Period.Periodic)
+        range.ToDate = request.ToDate;
+    BuildReceiptsPayments(db, kOlderForm, range, request.FromDate, request.ToDate, report,
+                          progress);
 }
 
 std::optional<Money> GetlBalRP(const QSqlDatabase& db, int lcode, bool periodic,

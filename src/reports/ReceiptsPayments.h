@@ -18,6 +18,7 @@
 
 #include "layout/ReportTable.h"
 #include "money/Money.h"
+#include "reports/FinalRequest.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -28,9 +29,10 @@
 inline const QString BankCurrentSubLedgerName = QStringLiteral("a}+s rNtL lx;fa vftf");
 inline const QString CashAccountsSubLedgerName = QStringLiteral("gub lx;fa vftf");
 
-// ShowRP1 for the fiscal year: TotalDr is the receipts' total, TotalCr the payments'.
-void BuildRP1(const QSqlDatabase& db, int fyear, const QString& fromDate, const QString& toDate,
-              bool periodic, Report& report, const ReportProgress& progress = {});
+// ShowRP1 for the period's fiscal year from the From date to the To date: TotalDr is the
+// receipts' total, TotalCr the payments'.
+void BuildRP1(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+              const ReportProgress& progress = {});
 
 // ShowRP, the older form: five cells a row (code, the ledger's or sub-ledger's number, name,
 // amount, total), the sub-ledgers "a}+s rNtL lx;fa vftf", "a}+s art vftf" and
@@ -38,8 +40,8 @@ void BuildRP1(const QSqlDatabase& db, int fyear, const QString& fromDate, const 
 // payments Dr - Cr), and, without the period flag, every row from the From date on. Having no
 // year, it counts the opening-balance voucher by its date, among the receipts and payments
 // when it is dated in the range.
-void BuildRP(const QSqlDatabase& db, const QString& fromDate, const QString& toDate, bool periodic,
-             Report& report, const ReportProgress& progress = {});
+void BuildRP(const QSqlDatabase& db, const FinalRequest& request, Report& report,
+             const ReportProgress& progress = {});
 
 // Cr - Dr of the ledger's rows outside those three sub-ledgers, dated from the From date (and
 // up to the To date when periodic), of every fiscal year; nothing found when there is no row.

@@ -125,6 +125,8 @@ QStringList ReferenceAccountNames(const QSqlDatabase& db, const QString& typed)
     return names;
 }
 
+namespace {
+
 void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, Report& report)
 {
     report.Columns = ReferenceColumns(ReferenceMode::Summary);
@@ -163,7 +165,7 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
             heading[2] = r.at(1).toString();
             rows->Add({.Cells = heading,
                        .Kind = ReportRowKind::Group,
-                       .Code = reference,
+                       .Target = AccountTarget(reference),
                        .Style = kBold});
         }
         const Money lineDr = AmountOf(r.at(6));
@@ -175,7 +177,9 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
         cells[2] = r.at(3).toString();
         cells[4] = Positive(r.at(5).toDouble() - r.at(4).toDouble());
         PutSums(cells, lineDr, lineCr, cr - dr, RunningSide(cr, dr));
-        rows->Add({.Cells = cells, .Kind = ReportRowKind::Account, .Code = r.at(2).toInt()});
+        rows->Add({.Cells = cells,
+                   .Kind = ReportRowKind::Account,
+                   .Target = AccountTarget(r.at(2).toInt())});
     }
     closeGroup();
 
@@ -230,6 +234,8 @@ void BuildReferenceDetails(const QSqlDatabase& db, int code, const StatementDate
     report.TotalCr = cr;
 }
 
+} // namespace
+
 ReportPrintRecipe ReferencePrintRecipe(ReferenceMode mode, const QString& nameText,
                                        const StatementDates& dates, const QString& officeName,
                                        const QString& officeAddress)
@@ -243,4 +249,13 @@ ReportPrintRecipe ReferencePrintRecipe(ReferenceMode mode, const QString& nameTe
                          {"lblcomname", officeName},
                          {"LblComm", officeAddress}},
         .EmptyMessage = kStatementNotFound};
+}
+
+void BuildReferenceStatement(const QSqlDatabase& db, const ReferenceStatementRequest& request,
+                             Report& report, [[maybe_unused]] const ReportProgress& progress)
+{
+    if (request.Mode == ReferenceMode::Summary)
+        BuildReferenceSummary(db, request.Dates, report);
+    else
+        BuildReferenceDetails(db, request.Code, request.Dates, request.FundCode, report);
 }

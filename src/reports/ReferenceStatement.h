@@ -31,11 +31,16 @@ std::vector<AccountChoice> LoadKosh(const QSqlDatabase& db);
 // The debtor and creditor accounts whose names begin with the typed text, by name (LoadName).
 QStringList ReferenceAccountNames(const QSqlDatabase& db, const QString& typed);
 
-// Summary of every debtor or creditor account used as reference account in the range.
-void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, Report& report);
-// Details of one reference account; fundCode, when not 0, keeps the lines posted to it.
-void BuildReferenceDetails(const QSqlDatabase& db, int code, const StatementDates& dates,
-                           int fundCode, Report& report);
+struct ReferenceStatementRequest {
+    ReferenceMode Mode = ReferenceMode::Summary;
+    int Code = 0; // the reference account of the details
+    StatementDates Dates;
+    int FundCode = 0; // not 0: the details keep the lines posted to that account
+};
+// The summary of every debtor or creditor account used as reference account in the range, or
+// the details of one reference account.
+void BuildReferenceStatement(const QSqlDatabase& db, const ReferenceStatementRequest& request,
+                             Report& report, const ReportProgress& progress = {});
 
 // The print on "RSTReport": every row, ten fields, the dates with "/" (the window gives the rows
 // so), and the header's office, account line and period.

@@ -48,9 +48,12 @@ StatementYears SourceOpeningYears(const QString& acType)
     return acType == QStringLiteral("BS") ? StatementYears::Every : StatementYears::CurrentOnly;
 }
 
-void BuildSourceStatement(const QSqlDatabase& db, int fyear, int code, const StatementDates& dates,
+void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& request,
                           Report& report, const ReportProgress& progress)
 {
+    const int fyear = request.Fyear;
+    const int code = request.Code;
+    const StatementDates& dates = request.Dates;
     report.Columns = SourceStatementColumns();
     const auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;

@@ -22,8 +22,13 @@ StatementYears SourceOpeningYears(const QString& acType);
 // Builds the statement into the report: the opening row when rows before From count, the
 // vouchers in date and voucher order (their lines in line order), the closing rows; the totals
 // are the account's own. Progress goes as the share of lines done.
-void BuildSourceStatement(const QSqlDatabase& db, int fyear, int code, const StatementDates& dates,
-                          Report& report, const ReportProgress& progress);
+struct SourceStatementRequest {
+    int Fyear = 0; // the session's current year
+    int Code = 0;
+    StatementDates Dates;
+};
+void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& request,
+                          Report& report, const ReportProgress& progress = {});
 
 // The print on "SSTReport1": the rows up to the rule before the totals, each cell as it stands
 // (the dates with "/", which the window's rows give), and the header's and footer's labels:

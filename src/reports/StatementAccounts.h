@@ -3,19 +3,14 @@
 // prefix (db/PrefixMatch.h), so "%" and "_" match themselves.
 #pragma once
 
+#include "layout/ReportCriteria.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
-
-// A name of a pick list and the account behind it.
-struct AccountChoice {
-    QString Name;
-    int Code = 0;
-    friend bool operator==(const AccountChoice&, const AccountChoice&) = default;
-};
 
 // The account statement's list: every account that is not a stock item, by code, whose name
 // begins with the typed text once "'", "#" and "[" are left out of both, ASCII letters compared
@@ -33,9 +28,5 @@ QStringList AccountNamesBeginning(const QSqlDatabase& db, const QString& typed);
 
 // The first and last date of an account's rows, in one fiscal year or in every year; empty
 // when it has none.
-struct AccountDateSpan {
-    QString First;
-    QString Last;
-};
 std::optional<AccountDateSpan> AccountDates(const QSqlDatabase& db, int code,
                                             std::optional<int> fyear);

@@ -40,32 +40,9 @@ QString TotalSide(Money debit, Money credit)
     return debit > credit ? kDebitMarker : kCreditMarker;
 }
 
-ReportRow RuleRow(const std::vector<int>& lengths)
-{
-    ReportRow row{.Kind = ReportRowKind::Rule};
-    for (const int length : lengths)
-        row.Cells << RuleText(length);
-    return row;
-}
-
 StatementYears StatementYearsOf(const QString& acType)
 {
     return acType == QStringLiteral("PL") ? StatementYears::CurrentOnly : StatementYears::Every;
-}
-
-ReplacedCellTexts::ReplacedCellTexts(const ReportRows& rows, QString from, QString to,
-                                     int firstCell, int lastCell)
-    : rows_(rows), from_(std::move(from)), to_(std::move(to)), firstCell_(firstCell),
-      lastCell_(lastCell)
-{
-}
-
-QString ReplacedCellTexts::Cell(int row, int cell) const
-{
-    QString text = rows_.Cell(row, cell);
-    if (cell >= firstCell_ && (lastCell_ < 0 || cell <= lastCell_))
-        text.replace(from_, to_);
-    return text;
 }
 
 QString StatementExportText(const Report& shown, const QString& lineBreak)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "layout/CommonRows.h"
+#include "layout/ReportCriteria.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
 
@@ -22,12 +24,6 @@ inline const QString kStatementNotFound = QStringLiteral("Record Not Found.");
 // A date box's text that holds no date: NoDate, or the blank text of an untouched box.
 bool IsNoDateText(const QString& text);
 
-// The dates of a statement as the boxes hold them.
-struct StatementDates {
-    QString From;
-    QString To;
-};
-
 // The date checks, in order: no From date, no To date, From after To (compared as text; equal
 // dates pass). The boxes named get the focus.
 InputCheck CheckStatementDates(const StatementDates& dates, const QString& fromBox = {},
@@ -41,37 +37,11 @@ QString RunningSide(Money debit, Money credit);
 // The side of a statement's total: "*]" when the debits are larger, otherwise "qm]".
 QString TotalSide(Money debit, Money credit);
 
-// A rule row: one run of "=" of each length, one per cell.
-ReportRow RuleRow(const std::vector<int>& lengths);
-
 // The year rule of a statement's sums: the current fiscal year only, or every year.
 enum class StatementYears { CurrentOnly, Every };
 // "PL" takes the current year only in the account and multi-account statements; every other
 // type (an account without one reads as "BS") takes every year.
 StatementYears StatementYearsOf(const QString& acType);
-
-// Rows as the print or the spreadsheet takes them: in the cells from `firstCell` on, every `from`
-// becomes `to` (the dates' "÷" as "/", a line break inside a cell as ", " or nothing).
-class ReplacedCellTexts final : public ReportRows {
-public:
-    ReplacedCellTexts(const ReportRows& rows, QString from, QString to, int firstCell = 0,
-                      int lastCell = -1);
-
-    int RowCount() const override { return rows_.RowCount(); }
-    int CellCount(int row) const override { return rows_.CellCount(row); }
-    QString Cell(int row, int cell) const override;
-    ReportRowKind Kind(int row) const override { return rows_.Kind(row); }
-    qint64 Code(int row) const override { return rows_.Code(row); }
-    CellStyle RowStyle(int row) const override { return rows_.RowStyle(row); }
-    CellStyle Style(int row, int cell) const override { return rows_.Style(row, cell); }
-
-private:
-    const ReportRows& rows_;
-    QString from_;
-    QString to_;
-    int firstCell_;
-    int lastCell_; // -1: to the last
-};
 
 // The progress of a statement as the share of its lines done: told only when the share changes
 // (a hundred times at most, however many lines).

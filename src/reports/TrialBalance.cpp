@@ -3,6 +3,7 @@
 
 #include "layout/ReportTexts.h"
 #include "reports/ChartSums.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
 
 #include <functional>
@@ -136,15 +137,6 @@ void BuildTrial(Report& report, const ReportProgress& progress, TrialLevel level
 
 } // namespace
 
-std::vector<ReportColumn> MakeColumnTRIAL()
-{
-    return {{.Heading = ";=g+=", .WidthTwips = 800},
-            {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
-            {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
-            {.Heading = "*]lj^ ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right},
-            {.Heading = "qm]l*^ ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right}};
-}
-
 void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel level,
                   const ReportProgress& progress)
 {
@@ -176,15 +168,16 @@ void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel l
     rows.Add(rule);
 }
 
-void BuildTrialLedger(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildTrialLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                       const ReportProgress& progress)
 {
     BuildTrial(report, progress, TrialLevel::Ledger,
-               [&] { return TrialLedgerFigures(db, period); });
+               [&] { return TrialLedgerFigures(db, request.Period); });
 }
 
-void BuildTrialAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildTrialAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                   const ReportProgress& progress)
 {
-    BuildTrial(report, progress, TrialLevel::SubLedger, [&] { return TrialAcFigures(db, period); });
+    BuildTrial(report, progress, TrialLevel::SubLedger,
+               [&] { return TrialAcFigures(db, request.Period); });
 }

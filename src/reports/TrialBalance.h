@@ -15,7 +15,7 @@
 
 #include "layout/ReportTable.h"
 #include "money/Money.h"
-#include "reports/BalanceQueries.h"
+#include "reports/FinalRequest.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -57,9 +57,6 @@ struct TrialFigures {
 TrialFigures TrialLedgerFigures(const QSqlDatabase& db, const FinalPeriod& period);
 TrialFigures TrialAcFigures(const QSqlDatabase& db, const FinalPeriod& period);
 
-// The report's columns: code, name, the amount of a line, debit and credit.
-std::vector<ReportColumn> MakeColumnTRIAL();
-
 // The caption of the balancing line: the result of earlier years to be adjusted.
 inline const QString kTrialBalancingCaption =
     QStringLiteral("ut jif{sf] gfkmf÷gf]S;fg ;dfof]hg ug{ af+sL");
@@ -78,7 +75,7 @@ void AddTrialRows(ReportRowList& rows, const TrialFigures& figures, TrialLevel l
 // ShowTrialLedger and ShowTrialAc: the report of either level rebuilt from its columns, its
 // rows and its totals (the sides with the balancing amounts). A failing query leaves the
 // columns and no rows.
-void BuildTrialLedger(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildTrialLedger(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                       const ReportProgress& progress = {});
-void BuildTrialAc(const QSqlDatabase& db, const FinalPeriod& period, Report& report,
+void BuildTrialAc(const QSqlDatabase& db, const FinalRequest& request, Report& report,
                   const ReportProgress& progress = {});

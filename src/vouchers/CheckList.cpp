@@ -56,9 +56,9 @@ QStringList MasterVoucherTypes(const QSqlDatabase& db)
     return types;
 }
 
-std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
-                                         const CheckListFilter& filter)
+std::vector<CheckListRow> ReadCheckList(const QSqlDatabase& db, const CheckListRequest& request)
 {
+    const CheckListFilter& filter = request.Filter;
     QString sql = "SELECT Master.Voucher_No, Master.VC, Master.Vno, Master.Date, Master.Vtype, "
                   "Acc.Name, Master.Particular, Master.ChequeNo, Master.SQty, Master.PQty, "
                   "Master.Unit, Master.Rate, Master.Remarks, Master.PaidTo, Master.Debit, "
@@ -73,7 +73,7 @@ std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
         params << filter.Vtype;
     }
     sql += " AND Master.Fyear = ?";
-    params << fyear;
+    params << request.Fyear;
     if (!filter.PaidToPrefix.isEmpty()) {
         const SqlCondition paidTo =
             BeginsWith("Master.PaidTo", ColumnWidth("Master", "PaidTo"), filter.PaidToPrefix);
@@ -129,6 +129,13 @@ std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
     if (open)
         closeVoucher(true);
     return rows;
+}
+
+void BuildCheckList(const QSqlDatabase& db, const CheckListRequest& request, Report& report,
+                    [[maybe_unused]] const ReportProgress& progress)
+{
+    report.Columns = CheckListColumns();
+    report.Rows = std::make_shared<const CheckListRows>(ReadCheckList(db, request), request.Fyear);
 }
 
 const QStringList& CheckListCaptions()
@@ -241,10 +248,10 @@ ReportRowKind CheckListRows::Kind(int row) const
     return ReportRowKind::Plain;
 }
 
-qint64 CheckListRows::Code(int row) const
+RowTarget CheckListRows::Target(int row) const
 {
     const CheckListRow* line = At(row);
-    return line ? line->VoucherNo : 0;
+    return line && line->VoucherNo != 0 ? VoucherTarget(line->VoucherNo, fyear_) : RowTarget{};
 }
 
 CellStyle CheckListRows::RowStyle(int row) const

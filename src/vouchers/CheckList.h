@@ -26,6 +26,12 @@ struct CheckListFilter {
 
 inline const QString kAllTypes = QStringLiteral("<All>");
 
+// The list of the fiscal year (the session's CurrentFyear) in the filter.
+struct CheckListRequest {
+    int Fyear = 0;
+    CheckListFilter Filter;
+};
+
 // Every voucher type found in Master, in alphabetical order, for the type filters.
 QStringList MasterVoucherTypes(const QSqlDatabase& db);
 
@@ -45,11 +51,13 @@ struct CheckListRow {
     Money Credit = {};
 };
 
-// Reads the lines of CurrentFyear (fyear) in the filter, of every branch, in voucher number and
+// Reads the lines of the request's year in the filter, of every branch, in voucher number and
 // line order, the opening voucher (number 0) left out, and closes every voucher with its five
 // lines. Throws DbError.
-std::vector<CheckListRow> BuildCheckList(const QSqlDatabase& db, int fyear,
-                                         const CheckListFilter& filter);
+std::vector<CheckListRow> ReadCheckList(const QSqlDatabase& db, const CheckListRequest& request);
+// The list as a report: its columns and its lines as CheckListRows.
+void BuildCheckList(const QSqlDatabase& db, const CheckListRequest& request, Report& report,
+                    const ReportProgress& progress = {});
 
 // The six columns: the hidden voucher number, the class reference in the legacy font, date,
 // details, debit and credit.
@@ -65,12 +73,15 @@ QStringList CheckListCells(const CheckListRow& row);
 // "C" as ";L" (the voucher search writes them otherwise: SearchClassLetter).
 QString CheckListClassLetter(QChar classLetter);
 
-// The list's lines as report rows, their texts made only when asked: voucher lines (their code
-// the voucher number), narration and paid-to lines (plain), rules, and totals in bold, red as
-// well when the voucher does not balance.
+// The list's lines as report rows, their texts made only when asked: voucher lines (opening
+// their voucher of the list's year), narration and paid-to lines (plain), rules, and totals in
+// bold, red as well when the voucher does not balance.
 class CheckListRows final : public ReportRows {
 public:
-    explicit CheckListRows(std::vector<CheckListRow> lines) : lines_(std::move(lines)) {}
+    CheckListRows(std::vector<CheckListRow> lines, int fyear)
+        : lines_(std::move(lines)), fyear_(fyear)
+    {
+    }
 
     const std::vector<CheckListRow>& Lines() const { return lines_; }
 
@@ -78,13 +89,14 @@ public:
     int CellCount(int row) const override;
     QString Cell(int row, int cell) const override;
     ReportRowKind Kind(int row) const override;
-    qint64 Code(int row) const override;
+    RowTarget Target(int row) const override;
     CellStyle RowStyle(int row) const override;
 
 private:
     const CheckListRow* At(int row) const;
 
     std::vector<CheckListRow> lines_;
+    int fyear_;
 };
 
 // The preview's record set (VNO, Voucher, Date, AcName, Debit, Credit), built in one pass.

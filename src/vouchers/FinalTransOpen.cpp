@@ -8,6 +8,15 @@
 #include "vouchers/VoucherLoading.h"
 #include "vouchers/VoucherWindows.h"
 
+VoucherOpenStep StepBeforeOpening(bool readOnly, int currentFyear, int voucherNo, int fyear)
+{
+    if (readOnly)
+        return VoucherOpenStep::Nothing;
+    if (fyear != currentFyear)
+        return VoucherOpenStep::OnlyCurrentYear;
+    return voucherNo == 0 ? VoucherOpenStep::Nothing : VoucherOpenStep::Ask;
+}
+
 std::optional<PostedVoucherKind> ReadPostedVoucherKind(const QSqlDatabase& db, int voucherNo,
                                                        int fyear)
 {

@@ -23,6 +23,13 @@ inline const QString kOnlyCurrentYearMessage =
 // What an opener asks before it opens the voucher of a line.
 inline const QString kOpenVoucherQuestion = QStringLiteral("Do you want to open voucher ?");
 
+// What opening the voucher of a report line does before the question: nothing while the
+// session is read-only; a line of another year is refused (the account statement's opening and
+// closing rows, which carry no voucher in year 0, among them); a line of no voucher (number 0)
+// ends there; otherwise the user is asked.
+enum class VoucherOpenStep { Nothing, OnlyCurrentYear, Ask };
+VoucherOpenStep StepBeforeOpening(bool readOnly, int currentFyear, int voucherNo, int fyear);
+
 // The type and the distinct statuses of a voucher's rows in one fiscal year (read once).
 struct PostedVoucherKind {
     QString Vtype; // of its first line

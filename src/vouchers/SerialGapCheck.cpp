@@ -109,3 +109,30 @@ QList<QStringList> SerialListLines(const QSqlDatabase& db, const SerialScope& sc
     lines.push_back(Summary(count, " Record(s) Found."));
     return lines;
 }
+
+std::vector<ReportColumn> SerialCheckColumns()
+{
+    const int widths[] = {600, 3000, 1800};
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < kSerialCheckCaptions.size(); ++c)
+        columns.push_back({.Heading = kSerialCheckCaptions[c],
+                           .WidthTwips = widths[c],
+                           .Script = TextScript::Latin,
+                           .HeadingScript = TextScript::Latin});
+    return columns;
+}
+
+void BuildSerialGapCheck(const QSqlDatabase& db, const SerialGapCheckRequest& request,
+                         Report& report, [[maybe_unused]] const ReportProgress& progress)
+{
+    report.Columns = SerialCheckColumns();
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const QList<QStringList> lines =
+        request.ListAll ? SerialListLines(db, request.Scope, request.ClassLetter)
+                        : SerialCheckLines(FindSerialHoles(ClassSerialValues(db, request.Scope,
+                                                                             request.ClassLetter)),
+                                           request.ClassLetter);
+    for (const QStringList& line : lines)
+        rows->Add({.Cells = line});
+}

@@ -3,6 +3,8 @@
 // unless the merge option counts all branches as one.
 #pragma once
 
+#include "layout/ReportTable.h"
+
 #include <QChar>
 #include <QList>
 #include <QSqlDatabase>
@@ -50,3 +52,16 @@ QList<QStringList> SerialListLines(const QSqlDatabase& db, const SerialScope& sc
 
 // The three captions of the list.
 inline const QStringList kSerialCheckCaptions = {"SN", "VoucherNo", "Status"};
+
+// What the voucher checking window asks: the class in the scope, and whether every serial is
+// listed ("Show All") or only the holes ("Check").
+struct SerialGapCheckRequest {
+    SerialScope Scope;
+    QChar ClassLetter = 'A';
+    bool ListAll = false;
+};
+// The three columns of the list.
+std::vector<ReportColumn> SerialCheckColumns();
+// The columns, then the lines of "Check" or "Show All" as rows that open nothing.
+void BuildSerialGapCheck(const QSqlDatabase& db, const SerialGapCheckRequest& request,
+                         Report& report, const ReportProgress& progress = {});

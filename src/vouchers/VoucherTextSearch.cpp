@@ -141,3 +141,34 @@ bool MayExportSearch(const QString& userName)
 {
     return AsciiUpper(userName) != "USER";
 }
+
+std::vector<ReportColumn> VoucherSearchReportColumns()
+{
+    const int widths[] = {0, 1200, 1200, 2400, 1600, 2000, 1400, 1400, 1400, 2000, 2000};
+    constexpr int kDebitColumn = 7;
+    constexpr int kCreditColumn = 8;
+    const QStringList& captions = VoucherSearchCaptions();
+    std::vector<ReportColumn> columns;
+    for (int c = 0; c < captions.size(); ++c)
+        columns.push_back({.Heading = captions[c],
+                           .WidthTwips = widths[c],
+                           .Align = c == kDebitColumn || c == kCreditColumn ? LayoutAlign::Right
+                                                                            : LayoutAlign::Left,
+                           .Hidden = c == 0});
+    return columns;
+}
+
+void BuildVoucherSearch(const QSqlDatabase& db, const VoucherSearchRequest& request, Report& report,
+                        [[maybe_unused]] const ReportProgress& progress)
+{
+    report.Columns = VoucherSearchReportColumns();
+    auto rows = std::make_shared<ReportRowList>();
+    report.Rows = rows;
+    const std::vector<FoundVoucherLine> found =
+        SearchVoucherLines(db, request.Fyear, request.Text, request.CareOf);
+    for (const FoundVoucherLine& line : found)
+        rows->Add({.Cells = VoucherSearchColumns(line),
+                   .Kind = ReportRowKind::VoucherLine,
+                   .Target = VoucherTarget(line.VoucherNo, request.Fyear)});
+    report.LineCount = int(found.size());
+}

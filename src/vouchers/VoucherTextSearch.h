@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "layout/ReportTable.h"
 #include "money/Money.h"
 
 #include <QSqlDatabase>
@@ -59,3 +60,16 @@ const QStringList& VoucherSearchCaptions();
 
 // Export is not offered to the user named "User" (in any case).
 bool MayExportSearch(const QString& userName);
+
+// What the search window asks: the lines of the year in which the text occurs, of one care-of
+// account or of all.
+struct VoucherSearchRequest {
+    int Fyear = 0;
+    QString Text;
+    std::optional<int> CareOf;
+};
+// The eleven columns of the list: the account code first, hidden; the amounts aligned right.
+std::vector<ReportColumn> VoucherSearchReportColumns();
+// The columns, then one row per line found (each naming its voucher); LineCount is their number.
+void BuildVoucherSearch(const QSqlDatabase& db, const VoucherSearchRequest& request, Report& report,
+                        const ReportProgress& progress = {});

@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTreeWidget>
 
 QString BuildExportText(const QStringList& captions, const QList<QStringList>& rows)
 {
@@ -38,21 +37,4 @@ void ExcelPasteExport(const QStringList& captions, const QList<QStringList>& row
 {
     PutExportOnClipboard(BuildExportText(captions, rows));
     OpenExcelForPaste();
-}
-
-QList<QStringList> ListRows(const QTreeWidget& list, int step,
-                            const std::function<void(int)>& progress)
-{
-    QList<QStringList> rows;
-    rows.reserve(list.topLevelItemCount());
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.topLevelItem(i);
-        QStringList cells;
-        for (int c = 0; c < list.columnCount(); ++c)
-            cells << item->text(c);
-        rows << cells;
-        if (progress && step > 0 && (i + 1) % step == 0)
-            progress(i + 1);
-    }
-    return rows;
 }

@@ -7,10 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class QTreeWidget;
-
 // The caption line, then one line per row, cells as displayed.
 QString BuildExportText(const QStringList& captions, const QList<QStringList>& rows);
 
@@ -20,11 +16,6 @@ void PutExportOnClipboard(const QString& text);
 // Starts the spreadsheet program and tells the user to paste; when there is none, says that
 // the data waits on the clipboard.
 void OpenExcelForPaste();
-
-// The rows of a list view, cells as displayed. When given, progress is told the count of rows
-// read after every `step` rows (a long list's caption counts them).
-QList<QStringList> ListRows(const QTreeWidget& list, int step = 0,
-                            const std::function<void(int)>& progress = {});
 
 // The export command of a list window: text, clipboard, spreadsheet program.
 void ExcelPasteExport(const QStringList& captions, const QList<QStringList>& rows);

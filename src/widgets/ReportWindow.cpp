@@ -8,12 +8,50 @@
 #include "widgets/GroupedHeader.h"
 #include "widgets/ReportModel.h"
 #include "widgets/ReportPreviewWindow.h"
+#include "widgets/TargetOpeners.h"
 #include "widgets/WindowHost.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// Enter in the grid opens the current row, where the window opens rows.
+class EnterOpens : public QObject {
+public:
+    EnterOpens(QTableView* grid, std::function<bool(int)> open)
+        : QObject(grid), grid_(grid), open_(std::move(open))
+    {
+        grid->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != grid_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        return open_(grid_->currentIndex().row());
+    }
+
+private:
+    QTableView* grid_;
+    std::function<bool(int)> open_;
+};
+
+} // namespace
+
+bool ReportDrillDown::OffersFor(TargetKind kind) const
+{
+    return std::find(Kinds.begin(), Kinds.end(), kind) != Kinds.end();
+}
 
 ReportWindow::ReportWindow(Session& session, WindowHost* frame, const ReportButtons& buttons,
                            double points)
@@ -54,6 +92,56 @@ ReportWindow::ReportWindow(Session& session, WindowHost* frame, const ReportButt
         SelectRow(row);
         Run([&] { PopupDataMenu(row, grid_->viewport()->mapToGlobal(at)); });
     });
+    // A double click and Enter open a row whose kind is in the window's Opens list.
+    const auto activate = [this](int row) {
+        const ReportRows& rows = shown_.RowsOrNone();
+        const TargetKind kind =
+            row >= 0 && row < rows.RowCount() ? rows.Target(row).Kind : TargetKind::None;
+        SelectRow(row);
+        const std::vector<TargetKind>& opens = drillDowns_.Opens;
+        if (std::find(opens.begin(), opens.end(), kind) != opens.end())
+            OpenRow(row);
+    };
+    connect(grid_, &QTableView::doubleClicked, this,
+            [activate](const QModelIndex& index) { activate(index.row()); });
+    new EnterOpens(grid_, [this, activate](int row) {
+        if (drillDowns_.Opens.empty())
+            return false;
+        activate(row);
+        return true;
+    });
+}
+
+void ReportWindow::SetDrillDowns(ReportDrillDowns drillDowns)
+{
+    drillDowns_ = std::move(drillDowns);
+    delete dataMenu_;
+    dataMenu_ = nullptr;
+    if (drillDowns_.Items.empty())
+        return;
+    dataMenu_ = new QMenu(QStringLiteral("Data"), this);
+    dataMenu_->setObjectName("MnuData");
+    for (const ReportDrillDown& item : drillDowns_.Items) {
+        QAction* action = dataMenu_->addAction(item.Caption);
+        action->setObjectName(item.Name);
+        connect(action, &QAction::triggered, this, [this, item] { RunItem(item); });
+    }
+    if (drillDowns_.ExportCaption.isEmpty())
+        return;
+    dataMenu_->addSeparator();
+    QAction* exportAction = dataMenu_->addAction(drillDowns_.ExportCaption);
+    exportAction->setObjectName(drillDowns_.ExportName);
+    connect(exportAction, &QAction::triggered, this, [this] { Run([this] { ExportPressed(); }); });
+}
+
+QAction* ReportWindow::DataAction(const QString& name) const
+{
+    if (!dataMenu_)
+        return nullptr;
+    for (QAction* action : dataMenu_->actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
 }
 
 void ReportWindow::SetColumns(std::vector<ReportColumn> columns,
@@ -144,15 +232,24 @@ void ReportWindow::ExportReport()
     OpenExcelForPaste();
 }
 
-qint64 ReportWindow::SelectedCode() const
+bool ReportWindow::Opens(TargetKind kind) const
+{
+    if (kind == TargetKind::None)
+        return false;
+    if (std::find(drillDowns_.Opens.begin(), drillDowns_.Opens.end(), kind) !=
+        drillDowns_.Opens.end())
+        return true;
+    return std::any_of(drillDowns_.Items.begin(), drillDowns_.Items.end(),
+                       [kind](const ReportDrillDown& item) { return item.OffersFor(kind); });
+}
+
+RowTarget ReportWindow::SelectedTarget() const
 {
     const ReportRows& rows = shown_.RowsOrNone();
     if (selectedRow_ < 0 || selectedRow_ >= rows.RowCount())
-        return 0;
-    for (const ReportDrillDown& d : shown_.DrillDowns)
-        if (d.OffersFor(rows.Kind(selectedRow_)))
-            return rows.Code(selectedRow_);
-    return 0;
+        return {};
+    const RowTarget target = rows.Target(selectedRow_);
+    return Opens(target.Kind) ? target : RowTarget{};
 }
 
 void ReportWindow::SelectRow(int row)
@@ -160,38 +257,41 @@ void ReportWindow::SelectRow(int row)
     selectedRow_ = row;
 }
 
-QMenu* ReportWindow::PopupDataMenu(int row, const QPoint& globalPos)
+void ReportWindow::OpenRow(int row)
 {
-    const ReportRows& rows = shown_.RowsOrNone();
-    if (row < 0 || row >= rows.RowCount())
-        return nullptr;
-    const ReportRowKind kind = rows.Kind(row);
-    bool offered = false;
-    for (const ReportDrillDown& d : shown_.DrillDowns)
-        offered = offered || d.OffersFor(kind);
-    if (!offered)
-        return nullptr;
-    auto* menu = new QMenu(QStringLiteral("Data"), this);
-    menu->setObjectName("MnuData");
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const ReportDrillDown& d : shown_.DrillDowns) {
-        QAction* action = menu->addAction(d.Caption);
-        action->setEnabled(d.OffersFor(kind) && HasCommand(d.Command));
-        connect(action, &QAction::triggered, this,
-                [this, d, row] { Run([&] { RunDrillDown(d, row); }); });
-    }
-    menu->popup(globalPos);
-    return menu;
-}
-
-void ReportWindow::RunDrillDown(const ReportDrillDown& drillDown, int row)
-{
-    const ReportRows& rows = shown_.RowsOrNone();
-    if (!frame_ || row < 0 || row >= rows.RowCount() || !drillDown.OffersFor(rows.Kind(row)))
+    SelectRow(row);
+    const RowTarget target = SelectedTarget();
+    if (!frame_ || target.Kind == TargetKind::None)
         return;
     CommandArgs args;
     args.Caller = CallerTag();
-    args.Account = QString::number(rows.Code(row));
+    PutTarget(args, target);
     AddDrillDownArgs(args, row);
-    RunCommand(drillDown.Command, *frame_, args);
+    Run([&] { RunCommand(OpenTargetCommand(target.Kind), *frame_, args); });
+}
+
+void ReportWindow::RunItem(const ReportDrillDown& item)
+{
+    const ReportRows& rows = shown_.RowsOrNone();
+    if (selectedRow_ >= 0 && selectedRow_ < rows.RowCount() &&
+        item.OffersFor(rows.Target(selectedRow_).Kind))
+        OpenRow(selectedRow_);
+}
+
+QMenu* ReportWindow::PopupDataMenu(int row, const QPoint& globalPos)
+{
+    const ReportRows& rows = shown_.RowsOrNone();
+    if (!dataMenu_ || rows.IsEmpty())
+        return nullptr;
+    const bool onRow = row >= 0 && row < rows.RowCount();
+    const RowTarget target = onRow ? rows.Target(row) : RowTarget{};
+    if (!drillDowns_.OverEveryRow && (!Opens(target.Kind) || target.Code == 0))
+        return nullptr;
+    SelectRow(row);
+    for (const ReportDrillDown& item : drillDowns_.Items)
+        if (QAction* action = DataAction(item.Name))
+            action->setEnabled(item.OffersFor(target.Kind) &&
+                               HasCommand(OpenTargetCommand(target.Kind)));
+    dataMenu_->popup(globalPos);
+    return dataMenu_;
 }

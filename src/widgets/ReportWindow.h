@@ -1,6 +1,8 @@
 // The base of the report windows: a grid over a report's rows (ReportModel), the buttons Show,
-// Print and Export, and the grid's pop-up menu "Data" with the drill-downs its rows offer. A
-// derived window adds its own controls and says what Show builds and how Print prints.
+// Print and Export, and the one way a row opens what it names: a double click, Enter and the
+// items of the menu "Data" open the row's target through the opener registered for its kind
+// (widgets/TargetOpeners.h). A derived window adds its own controls, says what Show builds and
+// how Print prints, and which kinds its rows open.
 #pragma once
 
 #include "layout/ReportPrint.h"
@@ -20,6 +22,31 @@ class QPushButton;
 class QTableView;
 class ReportModel;
 class ReportPreviewWindow;
+
+// An item of the menu "Data": it opens the target of the row clicked when the target is of one
+// of its kinds.
+struct ReportDrillDown {
+    QString Caption = {}; // "Summary Report"
+    QString Name = {};    // its object name
+    std::vector<TargetKind> Kinds = {};
+    bool OffersFor(TargetKind kind) const;
+};
+
+// What a report window's rows open and how its menu "Data" offers it: all that differs from one
+// report window to another.
+struct ReportDrillDowns {
+    // The kinds that a double click on a row and Enter in the grid open; none: they open nothing.
+    std::vector<TargetKind> Opens = {};
+    // The menu's items; none: no menu.
+    std::vector<ReportDrillDown> Items = {};
+    // A last item, after a separator, that exports the list (ExportPressed): its caption and
+    // object name; none when the caption is empty.
+    QString ExportCaption = {};
+    QString ExportName = {};
+    // The menu pops up over any row of a list that has rows; otherwise only over a row whose
+    // target it offers and names (a code other than 0).
+    bool OverEveryRow = false;
+};
 
 // The object names and captions of a report window's three buttons.
 struct ReportButtons {
@@ -74,20 +101,29 @@ public:
     // The text on the clipboard and the spreadsheet program started.
     void ExportReport();
 
-    // The row last clicked (-1 for none) and its code when one of the report's drill-downs
-    // acts on its kind (0 otherwise: blank, rule and total rows, groups that offer nothing).
+    // Says what the rows open and builds the menu "Data" ("MnuData") of the items; a window
+    // that shows the menu in its menu bar too adds DataMenu() there.
+    void SetDrillDowns(ReportDrillDowns drillDowns);
+    QMenu* DataMenu() const { return dataMenu_; }
+    // The menu's item of that object name; nullptr when there is none.
+    QAction* DataAction(const QString& name) const;
+
+    // The row last clicked (-1 for none) and its target when the window opens its kind (none
+    // otherwise: blank, rule and total rows, groups that offer nothing).
     int SelectedRow() const { return selectedRow_; }
-    qint64 SelectedCode() const;
+    RowTarget SelectedTarget() const;
     // The grid line clicked.
     void SelectRow(int row);
-    // The pop-up menu "Data" over a row: the report's drill-downs, each enabled when the row's
-    // kind offers it and its command is registered; nullptr (and no menu) when the row's kind
-    // offers none. Choosing one runs its command with CommandArgs{Caller = CallerTag(),
-    // Account = the row's code} and what AddDrillDownArgs adds. A window whose "Data" menu is
-    // its own pops that one up instead.
-    virtual QMenu* PopupDataMenu(int row, const QPoint& globalPos);
-    // Runs a drill-down of the report for the row.
-    virtual void RunDrillDown(const ReportDrillDown& drillDown, int row);
+    // The one opener: runs the opener of the row's target with CommandArgs{Caller =
+    // CallerTag(), the target (TargetOpeners.h)} and what AddDrillDownArgs adds, when the window
+    // opens its kind; a row of no target, or of a kind the window does not open, opens nothing.
+    void OpenRow(int row);
+    // The row selected, as a double click or Enter opens it.
+    void OpenSelectedRow() { OpenRow(selectedRow_); }
+    // The menu "Data" popped up over a row, each item enabled when it offers the row's kind
+    // and that kind's opener is registered; nullptr (and no menu) where the menu does not pop
+    // up (ReportDrillDowns::OverEveryRow).
+    QMenu* PopupDataMenu(int row, const QPoint& globalPos);
 
 protected:
     // What the buttons do. Show and Print are the window's own; Export sends ExportText.
@@ -96,15 +132,20 @@ protected:
     virtual void ExportPressed() { ExportReport(); }
     // After rows are shown: by default Print and Export are enabled when there are rows.
     virtual void RowsShown();
-    // The caller's tag that drill-downs carry: the window's object name unless overridden.
+    // The caller's tag that an opener gets: the window's object name unless overridden.
     virtual QString CallerTag() const { return objectName(); }
-    // Further arguments of a drill-down from a row (dates, choices of the window).
+    // Further arguments of an opener from a row (dates, choices of the window).
     virtual void AddDrillDownArgs([[maybe_unused]] CommandArgs& args,
                                   [[maybe_unused]] int row) const
     {
     }
 
 private:
+    // Whether the window opens targets of that kind (by a double click or an item).
+    bool Opens(TargetKind kind) const;
+    // Runs the item for the selected row.
+    void RunItem(const ReportDrillDown& item);
+
     ReportModel* model_;
     QTableView* grid_;
     GroupedHeader* groupedHeader_ = nullptr; // once a report has column groups
@@ -112,6 +153,8 @@ private:
     QPushButton* print_;
     QPushButton* export_;
     Report shown_;
+    ReportDrillDowns drillDowns_;
+    QMenu* dataMenu_ = nullptr;
     int selectedRow_ = -1;
     CaptionProgress::Ending progressEnding_ = CaptionProgress::Ending::RestoreSaved;
 };

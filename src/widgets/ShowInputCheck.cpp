@@ -8,7 +8,7 @@ bool ShowFailedCheck(QWidget* window, const InputCheck& check)
     if (check.Passed())
         return false;
     ShowMessage(check.Message, check.Icon);
-    if (!check.Box.isEmpty()) {
+    if (window && !check.Box.isEmpty()) {
         if (auto* box = window->findChild<QWidget*>(check.Box))
             box->setFocus();
     }

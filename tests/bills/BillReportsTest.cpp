@@ -67,9 +67,16 @@ void BillBook(OfficeFixture& office)
     Received(db, 5, kIncome, 301, 310, "0", kDay1);
 }
 
-BillLedgerQuery Query(int counter, const QString& counterText = "001 front")
+BillLedgerRequest Query(int counter, const QString& counterText = "001 front",
+                        BillLedgerView view = BillLedgerView::Received)
 {
-    return {1, {kIncome}, counter, counterText, kDay1, kDay3, 1, false};
+    return {view, 1, {kIncome}, counter, counterText, kDay1, kDay3, 1, false};
+}
+
+void Build(const QSqlDatabase& db, BillLedgerView view, BillLedgerRequest request, Report& report)
+{
+    request.View = view;
+    BuildBillLedger(db, request, report);
 }
 
 QStringList Cells(const Report& report, int row)
@@ -84,7 +91,7 @@ TEST(BillLedger, ReceivedRangesWithABlankRowBeforeEachThatDoesNotFollowOn)
     OfficeFixture office;
     BillBook(office);
     Report counter;
-    BuildReceivedBills(office.Db(), Query(1), counter);
+    Build(office.Db(), BillLedgerView::Received, Query(1), counter);
     EXPECT_TRUE(MatchesReferenceFile(counter.Headings(), counter.RowsOrNone(),
                                      "fixtures/bills/received-counter.csv"));
     ASSERT_EQ(counter.RowCount(), 6);
@@ -93,7 +100,7 @@ TEST(BillLedger, ReceivedRangesWithABlankRowBeforeEachThatDoesNotFollowOn)
     EXPECT_EQ(Cells(counter, 5)[3], kDay1) << "a range on the From date is listed";
 
     Report all;
-    BuildReceivedBills(office.Db(), Query(0, kAllCountersName), all);
+    Build(office.Db(), BillLedgerView::Received, Query(0, kAllCountersName), all);
     EXPECT_TRUE(
         MatchesReferenceFile(all.Headings(), all.RowsOrNone(), "fixtures/bills/received-all.csv"));
     EXPECT_EQ(all.RowCount(), 8);
@@ -104,7 +111,8 @@ TEST(BillLedger, NotReceivedGapsCountTheIssuedBillsInsideThem)
     OfficeFixture office;
     BillBook(office);
     Report report;
-    ASSERT_TRUE(BuildNotReceivedBills(office.Db(), Query(1), report));
+    Build(office.Db(), BillLedgerView::NotReceived, Query(1), report);
+    ASSERT_FALSE(report.Columns.empty());
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/bills/not-received-counter.csv"));
     ASSERT_EQ(report.RowCount(), 3);
@@ -116,7 +124,8 @@ TEST(BillLedger, NotReceivedGapsCountTheIssuedBillsInsideThem)
         << "the tail up to the counter's last issued bill";
 
     Report all;
-    ASSERT_TRUE(BuildNotReceivedBills(office.Db(), Query(0, kAllCountersName), all));
+    Build(office.Db(), BillLedgerView::NotReceived, Query(0, kAllCountersName), all);
+    ASSERT_FALSE(all.Columns.empty());
     EXPECT_TRUE(MatchesReferenceFile(all.Headings(), all.RowsOrNone(),
                                      "fixtures/bills/not-received-all.csv"));
     ASSERT_EQ(all.RowCount(), 2) << "no tail for every counter";
@@ -125,11 +134,12 @@ TEST(BillLedger, NotReceivedGapsCountTheIssuedBillsInsideThem)
     // A first range above 1 begins with an empty row; a type of no pad size builds nothing.
     RunSql(office.Db(), "DELETE FROM BillRecord WHERE bFrom = 1");
     Report later;
-    BuildNotReceivedBills(office.Db(), Query(1), later);
+    Build(office.Db(), BillLedgerView::NotReceived, Query(1), later);
     EXPECT_EQ(Cells(later, 0), QStringList(5, QString()));
     RunSql(office.Db(), "UPDATE BillType SET NOBPP = 0");
     Report none;
-    EXPECT_FALSE(BuildNotReceivedBills(office.Db(), Query(1), none));
+    Build(office.Db(), BillLedgerView::NotReceived, Query(1), none);
+    EXPECT_TRUE(none.Columns.empty()); // nothing built
     EXPECT_TRUE(none.Columns.empty());
 }
 
@@ -138,31 +148,31 @@ TEST(BillLedger, IssuedSpansGroupedByCounterOrType)
     OfficeFixture office;
     BillBook(office);
     Report byCounter;
-    BuildIssuedBills(office.Db(), Query(1), byCounter);
+    Build(office.Db(), BillLedgerView::Issued, Query(1), byCounter);
     EXPECT_TRUE(MatchesReferenceFile(byCounter.Headings(), byCounter.RowsOrNone(),
                                      "fixtures/bills/issued-counter.csv"));
     ASSERT_EQ(byCounter.RowCount(), 4);
     EXPECT_EQ(Cells(byCounter, 1)[1], "front");
     EXPECT_EQ(Cells(byCounter, 2).mid(0, 5), QStringList({"1", kDay2, "51", "150", "2 Kof*"}));
 
-    BillLedgerQuery byType = Query(1);
+    BillLedgerRequest byType = Query(1);
     byType.GroupByType = true;
     Report typed;
-    BuildIssuedBills(office.Db(), byType, typed);
+    Build(office.Db(), BillLedgerView::Issued, byType, typed);
     EXPECT_EQ(Cells(typed, 1)[1], "receipts");
     Report all;
-    BuildIssuedBills(office.Db(), Query(0, kAllCountersName), all);
+    Build(office.Db(), BillLedgerView::Issued, Query(0, kAllCountersName), all);
     EXPECT_EQ(all.RowCount(), 0);
 
     RunSql(office.Db(), "UPDATE BillType SET NOBPP = 0");
     Report broken;
-    EXPECT_THROW(BuildIssuedBills(office.Db(), Query(1), broken), PadCountError);
+    EXPECT_THROW(Build(office.Db(), BillLedgerView::Issued, Query(1), broken), PadCountError);
     EXPECT_EQ(broken.RowCount(), 2) << "the rows before the failure stay";
 }
 
 TEST(BillLedger, SearchChecksAndTheLayouts)
 {
-    BillLedgerQuery query = Query(1);
+    BillLedgerRequest query = Query(1);
     EXPECT_TRUE(CheckBillLedgerSearch(query).Passed());
     query.From = query.To;
     EXPECT_TRUE(CheckBillLedgerSearch(query).Passed()) << "equal dates pass";
@@ -236,7 +246,7 @@ TEST(BillStatement, RegisteredAndIssuedPadsWithTheBalance)
     OfficeFixture office;
     BillBook(office);
     Report report;
-    BuildBillStatement(office.Db(), 1, report);
+    BuildBillStatement(office.Db(), {1}, report);
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/bills/statement.csv"));
     const int rows = report.RowCount();
@@ -248,7 +258,7 @@ TEST(BillStatement, RegisteredAndIssuedPadsWithTheBalance)
     EXPECT_EQ(Cells(report, rows - 1)[3], "1 Kof*") << "the balance";
 
     Report none;
-    BuildBillStatement(office.Db(), 0, none);
+    BuildBillStatement(office.Db(), {0}, none);
     EXPECT_EQ(Cells(none, none.RowCount() - 1)[3], "0 Kof*");
 }
 
@@ -258,19 +268,12 @@ TEST(BillLayouts, RealisticRowsFitTheirBoxes)
     BillBook(office);
     const QSqlDatabase db = office.Db();
     const OfficeHeading heading{"sfof{no", "sf7df*f}+", {}};
-    const struct {
-        BillLedgerView View;
-        void (*Build)(const QSqlDatabase&, const BillLedgerQuery&, Report&);
-    } views[] = {{BillLedgerView::Received, BuildReceivedBills},
-                 {BillLedgerView::NotReceived, [](const QSqlDatabase& d, const BillLedgerQuery& q,
-                                                  Report& r) { BuildNotReceivedBills(d, q, r); }},
-                 {BillLedgerView::Issued, BuildIssuedBills}};
-    for (const auto& v : views) {
+    for (const BillLedgerView view :
+         {BillLedgerView::Received, BillLedgerView::NotReceived, BillLedgerView::Issued}) {
         Report report;
-        v.Build(db, Query(1), report);
-        ReportLayout layout = BillLedgerLayout(v.View);
-        const ReportPrintRecipe recipe =
-            BillLedgerRecipe(v.View, "sf]if", kDay1, kDay3, "001 front");
+        BuildBillLedger(db, Query(1, "001 front", view), report);
+        ReportLayout layout = BillLedgerLayout(view);
+        const ReportPrintRecipe recipe = BillLedgerRecipe(view, "sf]if", kDay1, kDay3, "001 front");
         BindReportPrint(layout, recipe);
         EXPECT_EQ(layout.Recipe.Page, PageKind::PortraitA4);
         const PagedReport paged =
@@ -278,7 +281,7 @@ TEST(BillLayouts, RealisticRowsFitTheirBoxes)
         EXPECT_EQ(LayoutFaults(paged).join('\n').toStdString(), "") << layout.Name.toStdString();
     }
     Report statement;
-    BuildBillStatement(db, 1, statement);
+    BuildBillStatement(db, {1}, statement);
     ReportLayout layout = BillStatementLayout();
     const ReportPrintRecipe recipe = BillStatementRecipe(kDay1);
     BindReportPrint(layout, recipe);

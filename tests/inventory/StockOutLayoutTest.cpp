@@ -17,13 +17,17 @@ QString Date(const char* text)
 
 ReportRowList SomeRows()
 {
-    return ReportRowList(
-        {{{" ", "Cash", " ", " ", " ", " ", " "}, ReportRowKind::Account, 1, kStockOutStyle},
-         {{"9301", "Rice", "9.00", "Bag", "100.00", "900.00", " "}, ReportRowKind::Item, 9301},
-         {{" ", "        hDdf /sdM ", " ", " ", " ", " ", "900.00"},
-          ReportRowKind::Total,
-          0,
-          kStockOutStyle}});
+    return ReportRowList({{{" ", "Cash", " ", " ", " ", " ", " "},
+                           ReportRowKind::Account,
+                           AccountTarget(1),
+                           kStockOutStyle},
+                          {{"9301", "Rice", "9.00", "Bag", "100.00", "900.00", " "},
+                           ReportRowKind::Item,
+                           ItemTarget(9301)},
+                          {{" ", "        hDdf /sdM ", " ", " ", " ", " ", "900.00"},
+                           ReportRowKind::Total,
+                           {},
+                           kStockOutStyle}});
 }
 
 ReportRecordSet StockOutRecords(const ReportRows& rows)

@@ -5,6 +5,8 @@
 
 #include "support/ReferenceFile.h"
 
+#include "support/RowLookups.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +24,10 @@ struct StockOutOffice {
     }
     std::vector<ReportRow> Build(const StockOutFilter& filter)
     {
-        return BuildStockOut(office.Db(), kThisYear, filter);
+        Report report;
+        BuildStockOut(office.Db(), {kThisYear, filter}, report);
+        EXPECT_EQ(report.Headings(), StockOutCaptions(filter.Form));
+        return RowsOf(report);
     }
     OfficeFixture office;
 };

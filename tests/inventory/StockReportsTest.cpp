@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "support/RowLookups.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,8 +132,19 @@ protected:
 
     std::vector<ReportRow> Position(const QString& month, const QString& method)
     {
-        return BuildStockPosition(
-            Db(), {StockItemClass::Stock, {kThisYear, month}, kYearEnd, 0, {}, method});
+        return PositionRows({StockItemClass::Stock, {kThisYear, month}, kYearEnd, 0, {}, method});
+    }
+    std::vector<ReportRow> PositionRows(const StockPositionRequest& request)
+    {
+        Report report;
+        BuildStockPosition(Db(), request, report);
+        return RowsOf(report);
+    }
+    std::vector<ReportRow> SummaryRows(const StockSummaryRequest& request)
+    {
+        Report report;
+        BuildStockSummary(Db(), request, report);
+        return RowsOf(report);
     }
 
     // Every item row of the first-in-first-out position, for the year and for the month, shows
@@ -148,16 +161,16 @@ protected:
                     continue;
                 const double opening = row.Cells[3].toDouble();
                 const double closing = row.Cells[12].toDouble();
-                const double v0 =
-                    opening == 0 ? 0.0
-                                 : GetFIFOOpeningValue(Db(), StockMonthStart(month), int(row.Code),
-                                                       opening, !month.isEmpty(), kThisYear);
+                const double v0 = opening == 0 ? 0.0
+                                               : GetFIFOOpeningValue(Db(), StockMonthStart(month),
+                                                                     int(row.Target.Code), opening,
+                                                                     !month.isEmpty(), kThisYear);
                 EXPECT_EQ(row.Cells[5], TwoDecimals(v0))
-                    << int(row.Code) << " " << month.toStdString();
+                    << int(row.Target.Code) << " " << month.toStdString();
                 EXPECT_EQ(row.Cells[14],
                           TwoDecimals(GetFIFOClosingValue(Db(), StockClosingDate(request),
-                                                          int(row.Code), closing)))
-                    << int(row.Code) << " " << month.toStdString();
+                                                          int(row.Target.Code), closing)))
+                    << int(row.Target.Code) << " " << month.toStdString();
             }
         }
     }
@@ -228,26 +241,25 @@ TEST_F(StockBook, ACancelledPurchaseSetsNoRate)
 TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutItems)
 {
     const auto oils =
-        BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 902, {}, "CV"});
+        PositionRows({StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 902, {}, "CV"});
     ASSERT_GE(oils.size(), 3u);
     EXPECT_EQ(oils[1].Cells[1], "Oils");
-    EXPECT_EQ(oils[2].Code, kOil);
-    const auto wheat = BuildStockPosition(
-        Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "Whe", "CV"});
+    EXPECT_EQ(oils[2].Target, ItemTarget(kOil));
+    const auto wheat =
+        PositionRows({StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "Whe", "CV"});
     EXPECT_EQ(std::count_if(wheat.begin(), wheat.end(),
                             [](auto& r) { return r.Kind == ReportRowKind::Item; }),
               1);
     EXPECT_TRUE(
-        BuildStockPosition(Db(), {StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "%", "CV"})
-            .empty());
+        PositionRows({StockItemClass::Stock, {kThisYear, {}}, kYearEnd, 0, "%", "CV"}).empty());
 }
 
 TEST_F(StockBook, SummaryForAMonthAndForTheYear)
 {
-    EXPECT_TRUE(MatchesRows(BuildStockSummary(Db(), StockItemClass::All, {kThisYear, kMonth}),
+    EXPECT_TRUE(MatchesRows(SummaryRows({StockItemClass::All, {kThisYear, kMonth}}),
                             "fixtures/reports/stock-summary-month.csv", StockReportKind::Summary));
     // Wheat's purchases and sales of the year cancel: for stock items it shows 0 in, 0 out.
-    EXPECT_TRUE(MatchesRows(BuildStockSummary(Db(), StockItemClass::Stock, {kThisYear, {}}),
+    EXPECT_TRUE(MatchesRows(SummaryRows({StockItemClass::Stock, {kThisYear, {}}}),
                             "fixtures/reports/stock-summary-year-stock.csv",
                             StockReportKind::Summary));
 }
@@ -294,10 +306,11 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
 TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
 {
     ExpectPositionAgreesItemByItem();
-    for (const ReportRow& row : BuildStockSummary(Db(), StockItemClass::All, {kThisYear, {}})) {
+    for (const ReportRow& row : SummaryRows({StockItemClass::All, {kThisYear, {}}})) {
         if (row.Kind != ReportRowKind::Item)
             continue;
-        EXPECT_EQ(row.Cells[7], TwoDecimals(GetLastPurchaseRate(Db(), int(row.Code), kThisYear)));
+        EXPECT_EQ(row.Cells[7],
+                  TwoDecimals(GetLastPurchaseRate(Db(), int(row.Target.Code), kThisYear)));
     }
 }
 
@@ -323,7 +336,7 @@ TEST_F(StockBook, PositionValuesLinesWithoutADateAndNegativeQuantitiesAsTheItemB
     ExpectPositionAgreesItemByItem();
     const auto rowOf = [](const std::vector<ReportRow>& rows, int code) {
         return *std::find_if(rows.begin(), rows.end(), [&](auto& r) {
-            return r.Kind == ReportRowKind::Item && r.Code == code;
+            return r.Kind == ReportRowKind::Item && r.Target.Code == code;
         });
     };
     const auto fifo = Position({}, "CV");
@@ -364,7 +377,7 @@ TEST_F(StockBook, PositionOfMoreItemsThanOneStatementTakes)
                   kItems + 3)
             << method.toStdString();
         const auto last =
-            std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.Code == kLast; });
+            std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.Target.Code == kLast; });
         ASSERT_NE(last, rows.end());
         EXPECT_EQ(last->Cells[5], TwoDecimals(kLast % 7 + 1)) << method.toStdString();
         EXPECT_EQ(last->Cells[14], last->Cells[5]) << method.toStdString();

@@ -15,7 +15,7 @@ ReportRowList Statement()
     rows.Add({{"1", "Opening", "1,234.50", " ", "1,234.50*]="}});
     rows.Add({{"2", "Sales", " ", "34.00", "1,200.50qm]="},
               ReportRowKind::VoucherLine,
-              7,
+              VoucherTarget(7, 1),
               {false, kRedColour}});
     rows.Add({{"===========", "====", "===", "===", "==="}, ReportRowKind::Rule});
     rows.Add({{" ", "Total", "1,234.50", "34.00", " "}, ReportRowKind::Total});

@@ -1,6 +1,9 @@
 // A report's rows: the export text (extra cells included, an empty table, negative figures as
-// numbers) and the CSV of the reference files (cells, kind, code, style).
+// numbers), the CSV of the reference files (cells, kind, the target's code, style) and the shared
+// rule and blank rows.
 #include "layout/ReportTable.h"
+
+#include "layout/CommonRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +13,16 @@ namespace {
 ReportRowList SomeRows()
 {
     ReportRowList rows;
-    rows.Add({{"11", "Assets", " "}, ReportRowKind::Group, 11, {true, kGroupColour}});
-    rows.Add({{"1101", "Cash, in hand", "100.00", "extra"}, ReportRowKind::Account, 1101});
+    rows.Add({{"11", "Assets", " "}, ReportRowKind::Group, GroupTarget(11), {true, kGroupColour}});
+    rows.Add({{"1101", "Cash, in hand", "100.00", "extra"},
+              ReportRowKind::Account,
+              AccountTarget(1101)});
     rows.Add({{"===", "===", "==="}, ReportRowKind::Rule});
-    rows.Add(
-        {{" ", "Total", "100.00"}, ReportRowKind::Total, 0, {true, {}}, {{2, {true, kRedColour}}}});
+    rows.Add({{" ", "Total", "100.00"},
+              ReportRowKind::Total,
+              {},
+              {true, {}},
+              {{2, {true, kRedColour}}}});
     return rows;
 }
 
@@ -86,7 +94,8 @@ TEST(ReportTable, RowsAnswerForTheirCellsKindCodeAndStyles)
     EXPECT_EQ(rows.Cell(1, 9), "");
     EXPECT_EQ(rows.Cell(9, 0), ""); // beyond the rows
     EXPECT_EQ(rows.Kind(0), ReportRowKind::Group);
-    EXPECT_EQ(rows.Code(1), 1101);
+    EXPECT_EQ(rows.Target(1), AccountTarget(1101));
+    EXPECT_EQ(rows.Target(9), RowTarget{}); // beyond the rows
     EXPECT_EQ(rows.Style(0, 1), (CellStyle{true, kGroupColour}));
     EXPECT_EQ(rows.Style(3, 1), (CellStyle{true, {}}));
     EXPECT_EQ(rows.Style(3, 2), (CellStyle{true, kRedColour}));
@@ -96,8 +105,19 @@ TEST(ReportTable, RowsAnswerForTheirCellsKindCodeAndStyles)
     EXPECT_TRUE(report.RowsOrNone().IsEmpty());
     report.Columns = {{"SN", 800}, {"Name", 6400}};
     EXPECT_EQ(report.Headings(), (QStringList{"SN", "Name"}));
+}
 
-    const ReportDrillDown statement{"Statement", "AccountStatements", {ReportRowKind::Account}};
-    EXPECT_TRUE(statement.OffersFor(ReportRowKind::Account));
-    EXPECT_FALSE(statement.OffersFor(ReportRowKind::SubLedger));
+TEST(ReportTable, SharedRowsAndPrintedDates)
+{
+    const ReportRow rule = RuleRow({3, 5});
+    EXPECT_EQ(rule.Cells, (QStringList{"===", "====="}));
+    EXPECT_EQ(rule.Kind, ReportRowKind::Rule);
+    EXPECT_EQ(BlankRow(2).Cells, (QStringList{" ", " "}));
+    EXPECT_EQ(BlankRow(2, QString()).Kind, ReportRowKind::Blank);
+
+    ReportRowList rows;
+    rows.Add({{"2081÷04÷05", "2081÷04÷06", "a÷b"}});
+    const ReplacedCellTexts printed = PrintedDates(rows, 0, 1);
+    EXPECT_EQ(printed.Cells(0), (QStringList{"2081/04/05", "2081/04/06", "a÷b"}));
+    EXPECT_EQ(PrintedDate("2081÷04÷05"), "2081/04/05");
 }

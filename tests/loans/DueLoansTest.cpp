@@ -8,8 +8,8 @@
 #include "loans/windows/PaymentScheduleWindow.h"
 
 #include "db/Session.h"
+#include "layout/ReportTexts.h"
 #include "loans/LoanReportBook.h"
-#include "loans/LoanReportFigures.h"
 #include "loans/LoanState.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
@@ -76,9 +76,13 @@ TEST_F(LoanDuesBook, LoansDue)
 TEST_F(LoanDuesBook, DuesOfALoan)
 {
     const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    const auto request = [&](int code) {
+        return LoanDuesRequest{
+            .Loan = *Loan(loans, code), .Date = kAsOf, .PenaltyRates = rates, .DaysInYear = 365};
+    };
     Report report;
-    const LoanDuesRun run =
-        BuildLoanDues(office.Db(), *Loan(loans, kRepaid), kAsOf, rates, 365, report);
+    BuildLoanDues(office.Db(), request(kRepaid), report);
+    const LoanDueFigures run = ReadLoanDues(office.Db(), request(kRepaid));
     const QStringList rows = RowTexts(report);
     EXPECT_EQ(rows.mid(2, 3), (QStringList{"001|2081÷06÷05|5000.00", "002|2081÷07÷05|10000.00",
                                            "003|2081÷08÷05|10000.00"}));
@@ -88,14 +92,13 @@ TEST_F(LoanDuesBook, DuesOfALoan)
     EXPECT_EQ(rows[7], " |AofhM 12 k|=|559.00");
     EXPECT_EQ(rows[10], " |sÒn hDdfM |25806.00");
     EXPECT_EQ(rows.last(), "M|Aofh ;Ddsf]M|2081÷08÷10");
-    EXPECT_EQ(run.Reminder, "DEAR SIR/MADAM\r\nYOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS "
-                            "\r\nLOAN: 25000.00\r\nINTEREST: 559.00\r\nPENALTY: 247.00\r\n-");
+    EXPECT_EQ(report.Note, "DEAR SIR/MADAM\r\nYOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS "
+                           "\r\nLOAN: 25000.00\r\nINTEREST: 559.00\r\nPENALTY: 247.00\r\n-");
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/loans/dues-201.csv"));
 
     // Never repaid: 29 days and one more from the loan date; the penalty from the due date.
-    const LoanDuesRun hari =
-        BuildLoanDues(office.Db(), *Loan(loans, kExpired), kAsOf, rates, 365, report);
+    const LoanDueFigures hari = ReadLoanDues(office.Db(), request(kExpired));
     EXPECT_EQ(hari.Interest, Rs(247)); // 30 x 20000 x 15% / 365 = 246.58
     EXPECT_EQ(hari.Penalty, Rs(82));   // 20000 x 10% x 15 / 365 = 82.19
 }
@@ -127,10 +130,13 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
         SCOPED_TRACE(c.code);
         const DueLoan* loan = Loan(loans, c.code);
         ASSERT_NE(loan, nullptr);
+        const LoanDuesRequest request{
+            .Loan = *loan, .Date = kAsOf, .PenaltyRates = rates, .DaysInYear = 365};
         Report report;
-        const LoanDuesRun run = BuildLoanDues(office.Db(), *loan, kAsOf, rates, 365, report);
+        BuildLoanDues(office.Db(), request, report);
+        const LoanDueFigures run = ReadLoanDues(office.Db(), request);
         EXPECT_EQ(run.Interest, Money());
-        EXPECT_EQ(PlainAmount(run.Penalty), c.penalty);
+        EXPECT_EQ(AmountText(run.Penalty), c.penalty);
         const QStringList rows = RowTexts(report);
         EXPECT_EQ(rows[5], " |AofhM 10 k|=|0.00");
         EXPECT_EQ(rows[6], " |xh{gfM |" + c.penalty);

@@ -19,8 +19,9 @@ protected:
     int Build(AgeingMode mode, int code = 0)
     {
         report = {};
-        return BuildLoanAgeingReport(office.Db(), {kAsOf, mode, code, LoanBook::kWorkingDate, 365},
-                                     report, state);
+        BuildLoanAgeingReport(office.Db(), {kAsOf, mode, code, LoanBook::kWorkingDate, 365, &state},
+                              report);
+        return report.LineCount;
     }
     // The cells of the account's line from column 3 to 14, "|" between them.
     QString Figures(int code) const

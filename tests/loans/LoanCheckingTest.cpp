@@ -23,7 +23,8 @@ TEST(LoanChecking, LoansWithABalanceAndNoInstalment)
     Receipt(book, repaid, "2081÷05÷02", 14, 500, 0, 0);
 
     Report report;
-    EXPECT_EQ(BuildLoanChecking(office.Db(), report), 3);
+    BuildLoanChecking(office.Db(), {}, report);
+    EXPECT_EQ(report.LineCount, 3);
     const ReportRows& rows = report.RowsOrNone();
     ASSERT_EQ(rows.RowCount(), 4);
     EXPECT_EQ(rows.Cells(0).join('|'), " |" + kLoanCheckingHeading + "| | | ");

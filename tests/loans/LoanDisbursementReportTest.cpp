@@ -33,7 +33,7 @@ protected:
     QStringList Build(const QString& from, const QString& to)
     {
         report = {};
-        BuildLoanDR(office.Db(), from, to, report);
+        BuildLoanDR(office.Db(), {from, to}, report);
         return RowTexts(report);
     }
 

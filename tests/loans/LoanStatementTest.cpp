@@ -1,6 +1,6 @@
 // The loan statement on the small loan book: the lines, running balance and totals against a
 // reference file and figures worked out by hand, the loan without a disbursement line, the
-// opening-balance loan, what a double click opens, and the print's records.
+// opening-balance loan, what each line opens, and the print's records.
 #include "loans/LoanStatement.h"
 
 #include "layout/ReportPrint.h"
@@ -17,10 +17,10 @@ class LoanStatementBook : public ::testing::Test {
 protected:
     void SetUp() override { WriteLoanReportBook(book); }
 
-    LoanStatementRun StatementOf(int code, const QString& from, const QString& to)
+    void StatementOf(int code, const QString& from, const QString& to)
     {
         report = {};
-        return BuildLoanStatement(office.Db(), code, {from, to}, report);
+        BuildLoanStatement(office.Db(), {code, {from, to}}, report);
     }
     QString Row(int row) const { return report.RowsOrNone().Cells(row).join('|'); }
 
@@ -36,9 +36,9 @@ protected:
 // balance unchanged); the receipt after the ending date left out; the totals.
 TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
 {
-    const LoanStatementRun run = StatementOf(kRepaid, "2081÷04÷01", "2081÷07÷30");
+    StatementOf(kRepaid, "2081÷04÷01", "2081÷07÷30");
     ASSERT_EQ(report.RowCount(), 6);
-    EXPECT_EQ(run.LineCount, 3);
+    EXPECT_EQ(report.LineCount, 3);
     EXPECT_EQ(Row(0), "0002|2081÷04÷05|=== -/=g+= 2_|100,000.00| | | | | |100,000.00");
     EXPECT_TRUE(report.RowsOrNone().RowStyle(0).Bold);
     EXPECT_EQ(
@@ -50,7 +50,7 @@ TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
     EXPECT_EQ(Row(4), " | |  hDdfM|100,000.00|11,050.00| |1,900.00|50.00|10,000.00|90,000.00");
     EXPECT_EQ(Row(3), Row(5));
     EXPECT_EQ(report.RowsOrNone().Cell(3, 2), QString(32, '='));
-    EXPECT_EQ(run.AccountName, "Member 201");
+    EXPECT_EQ(report.Subject, "Member 201");
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/loans/loan-statement.csv"));
 
@@ -65,40 +65,32 @@ TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
 // below zero, with a loan total of 0.00; the header still names the account.
 TEST_F(LoanStatementBook, OpeningLineAndLoanWithoutDisbursement)
 {
-    LoanStatementRun run = StatementOf(kOpening, "2081÷04÷01", "2081÷12÷30");
+    StatementOf(kOpening, "2081÷04÷01", "2081÷12÷30");
     ASSERT_EQ(report.RowCount(), 5);
     EXPECT_EQ(report.RowsOrNone().Cell(0, 3), "50,000.00");
-    EXPECT_TRUE(run.Vouchers[0].Opening);
+    EXPECT_EQ(report.RowsOrNone().Target(0).Kind, TargetKind::OpeningVoucher);
     EXPECT_EQ(report.RowsOrNone().Cell(1, 5), "14");
     EXPECT_EQ(report.RowsOrNone().Cell(1, 9), "45,000.00");
 
-    run = StatementOf(kNoPayout, "2081÷04÷12", "2081÷12÷30");
+    StatementOf(kNoPayout, "2081÷04÷12", "2081÷12÷30");
     ASSERT_EQ(report.RowCount(), 4);
-    EXPECT_EQ(run.LineCount, 1);
+    EXPECT_EQ(report.LineCount, 1);
     EXPECT_EQ(Row(0),
               "0006|2081÷04÷20|Journal-A -/=g+= 6_| |2,000.00|8|0.00|0.00|2,000.00|-2,000.00");
     EXPECT_EQ(report.RowsOrNone().Cell(2, 3), "0.00");
-    EXPECT_EQ(run.AccountName, "Member 203");
+    EXPECT_EQ(report.Subject, "Member 203");
 }
 
-// What a double click opens, before the voucher number and mode are set.
-TEST(LoanStatementDrillDown, ByLine)
+// What each line opens: the disbursement and the receipts their vouchers of their year, the
+// closing rows nothing.
+TEST_F(LoanStatementBook, LinesOpenTheirVouchers)
 {
-    struct Case {
-        const char* why;
-        LoanStatementVoucher voucher;
-        LoanDrillDown step;
-    };
-    const Case cases[] = {
-        {"a rule or total row", {}, LoanDrillDown::Nothing},
-        {"the opening-balance line", {0, 0, "OP", true}, LoanDrillDown::OpeningRefused},
-        {"a receipt of another year", {5, 1, "LoanR", false}, LoanDrillDown::OtherYearRefused},
-        {"a receipt", {5, 2, "LoanR", false}, LoanDrillDown::Receipt},
-        {"a disbursement", {2, 2, "Loan", false}, LoanDrillDown::Disbursement},
-        {"any other voucher", {9, 2, "JV", false}, LoanDrillDown::Voucher},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LoanStatementDrillDown(c.voucher, 2), c.step) << c.why;
+    StatementOf(kRepaid, "2081÷04÷01", "2081÷07÷30");
+    const ReportRows& rows = report.RowsOrNone();
+    EXPECT_EQ(rows.Target(0), (RowTarget{TargetKind::LoanPayout, 2, 1}));
+    EXPECT_EQ(rows.Target(1), (RowTarget{TargetKind::LoanReceipt, 3, 1}));
+    for (int closing = 3; closing < 6; ++closing)
+        EXPECT_EQ(rows.Target(closing), RowTarget{}) << closing;
 }
 
 // The print takes the lines up to the first rule, ten fields, and fills the header.

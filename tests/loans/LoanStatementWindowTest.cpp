@@ -11,6 +11,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
+#include "vouchers/windows/VoucherOpeners.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -30,6 +31,13 @@
 using namespace LoanReportBook;
 
 namespace {
+
+// The loan windows, and the voucher openers the statement's opening line runs.
+void RegisterLoanWindows()
+{
+    RegisterVoucherOpeners();
+    RegisterLoansCommands();
+}
 
 class LoanStatementWindowTest : public ::testing::Test {
 protected:
@@ -61,14 +69,13 @@ protected:
     void DoubleClick(int row, bool answer = true)
     {
         prompt.Answers.push_back(answer);
-        w->SelectRow(row);
-        w->LoadVoucher();
+        w->OpenRow(row);
     }
 
     OfficeFixture office;
     LoanBook book{office};
     RecordingPrompt prompt;
-    WindowHarness windows{office.session(), RegisterLoansCommands};
+    WindowHarness windows{office.session(), RegisterLoanWindows};
     std::vector<CommandArgs> receipts;
     LoanStatementWindow* w = nullptr;
 };
@@ -135,7 +142,7 @@ TEST_F(LoanStatementWindowTest, PrintAndCopyOfTheSelectedLines)
 
 // After the question: a receipt runs the receipt window's command in Edit mode with its number
 // and year; a disbursement is announced and opens nothing; the opening line is refused; No
-// and the total row do nothing.
+// does nothing, and the total row, which opens nothing, asks nothing.
 TEST_F(LoanStatementWindowTest, DoubleClickOpensByStatus)
 {
     Show(kRepaid, "2081÷04÷01", "2081÷07÷30");
@@ -152,7 +159,7 @@ TEST_F(LoanStatementWindowTest, DoubleClickOpensByStatus)
     DoubleClick(2, false);
     DoubleClick(4);
     EXPECT_EQ(receipts.size(), 1u);
-    EXPECT_EQ(prompt.Shown.size(), 5); // the total row is asked about, then nothing opens
+    EXPECT_EQ(prompt.Shown.size(), 4); // no question over the total row
 
     Show(kOpening, "2081÷04÷01", "2081÷07÷30");
     DoubleClick(0);

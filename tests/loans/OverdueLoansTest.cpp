@@ -39,7 +39,8 @@ protected:
     QStringList Build(bool periodic, int days)
     {
         report = {};
-        count = BuildOverdueLoans(office.Db(), {kAsOf, periodic, days, false, 365}, report);
+        BuildOverdueLoans(office.Db(), {kAsOf, periodic, days, false, 365}, report);
+        count = report.LineCount;
         return RowTexts(report);
     }
 

@@ -11,10 +11,10 @@
 #include "layout/ReportTexts.h"
 #include "reports/FinalBook.h"
 #include "reports/IncomeStatement.h"
-#include "reports/RowLookups.h"
 #include "reports/StockBook.h"
 #include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +46,18 @@ TEST(BalanceSheet, BothLevelsAsReferenceFiles)
         QString total, result;
     } cases[] = {
         {"fixtures/reports/bs-ledger-year-cmv.csv",
-         [&](Report& r) { BuildBSLedger(db, year, "CMV", r); }, "1235.00", "235.00"},
+         [&](Report& r) { BuildBSLedger(db, {.Period = year, .ValuationMethod = "CMV"}, r); },
+         "1235.00", "235.00"},
         {"fixtures/reports/bs-ledger-year-fifo.csv",
-         [&](Report& r) { BuildBSLedger(db, year, "CV", r); }, "1227.00", "227.00"},
+         [&](Report& r) { BuildBSLedger(db, {.Period = year, .ValuationMethod = "CV"}, r); },
+         "1227.00", "227.00"},
         {"fixtures/reports/bs-ledger-period.csv",
-         [&](Report& r) { BuildBSLedger(db, period, "CMV", r); }, "1210.00", "210.00"},
-        {"fixtures/reports/bs-subledger-year.csv", [&](Report& r) { BuildBSAc(db, year, r); },
-         "1167.00", "167.00"},
-        {"fixtures/reports/bs-subledger-period.csv", [&](Report& r) { BuildBSAc(db, period, r); },
-         "1142.00", "142.00"},
+         [&](Report& r) { BuildBSLedger(db, {.Period = period, .ValuationMethod = "CMV"}, r); },
+         "1210.00", "210.00"},
+        {"fixtures/reports/bs-subledger-year.csv",
+         [&](Report& r) { BuildBSAc(db, {.Period = year}, r); }, "1167.00", "167.00"},
+        {"fixtures/reports/bs-subledger-period.csv",
+         [&](Report& r) { BuildBSAc(db, {.Period = period}, r); }, "1142.00", "142.00"},
     };
     for (const auto& c : cases) {
         Report report;
@@ -69,14 +72,14 @@ TEST(BalanceSheet, BothLevelsAsReferenceFiles)
     }
 
     Report ledgers;
-    BuildBSLedger(db, year, "CMV", ledgers);
+    BuildBSLedger(db, {.Period = year, .ValuationMethod = "CMV"}, ledgers);
     const std::vector<ReportRow>& rows = RowsOf(ledgers);
     EXPECT_EQ(rows[3].Cells, QStringList({" ", CashLedgerName, " ", "1127.00"}));
     EXPECT_EQ(rows[3].Kind, ReportRowKind::Group);
     EXPECT_EQ(rows[4].Cells,
               QStringList({"0011", "  " + CashSubLedgerName + " -1_", "827.00", " "}));
     EXPECT_EQ(rows[4].Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(rows[4].Code, 11);
+    EXPECT_EQ(rows[4].Target, SubLedgerTarget(11));
     // The stock ledger is not listed: the stock is the closing-stock row, which takes the group
     // style since there is no loss.
     EXPECT_EQ(FindRow(ledgers, StockLedgerName), nullptr);
@@ -84,7 +87,7 @@ TEST(BalanceSheet, BothLevelsAsReferenceFiles)
     EXPECT_EQ(FindRow(ledgers, kLossToAdjust), nullptr);
 
     Report accounts;
-    BuildBSAc(db, year, accounts);
+    BuildBSAc(db, {.Period = year}, accounts);
     const ReportRow* item = FindRow(accounts, StockLedgerName + " sub -1_");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Cells, QStringList({"51", StockLedgerName + " sub -1_", " ", "40.00"}));
@@ -94,7 +97,7 @@ TEST(BalanceSheet, BothLevelsAsReferenceFiles)
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->Cells, QStringList({"0120", "  " + BankSubLedgerName, "300.00", " "}));
     EXPECT_EQ(bank->Kind, ReportRowKind::Account);
-    EXPECT_EQ(bank->Code, StockBook::kBankAccount);
+    EXPECT_EQ(bank->Target, AccountTarget(StockBook::kBankAccount));
 }
 
 // Without a stock journal the balance sheet's R is the year's result of the income statement,
@@ -107,8 +110,10 @@ TEST(BalanceSheet, ResultEqualsTheIncomeStatementsWithoutStockJournal)
     const FinalPeriod year = WholeYear(office.session());
     for (const QString method : {"CMV", "CV"}) {
         Report sheet, statement;
-        BuildBSLedger(db, year, method, sheet);
-        BuildPLLedger(db, year, BsDay(2081, 4, 1), method, statement);
+        BuildBSLedger(db, {.Period = year, .ValuationMethod = method}, sheet);
+        BuildPLLedger(db,
+                      {.Period = year, .FromDate = BsDay(2081, 4, 1), .ValuationMethod = method},
+                      statement);
         const double r =
             GetProfitBS(db, year).ToRupees() + SalesAC(db, year).ToRupees() -
             (PurchaseAC(db, year).ToRupees() + STKJrn(db, year).ToRupees() +
@@ -131,8 +136,10 @@ TEST(BalanceSheet, ACancelledPurchaseSetsNoRate)
         QStringList csv;
         for (const QString method : {"CMV", "CV"}) {
             Report sheet, statement;
-            BuildBSLedger(db, year, method, sheet);
-            BuildPLLedger(db, year, BsDay(2081, 4, 1), method, statement);
+            BuildBSLedger(db, {.Period = year, .ValuationMethod = method}, sheet);
+            BuildPLLedger(
+                db, {.Period = year, .FromDate = BsDay(2081, 4, 1), .ValuationMethod = method},
+                statement);
             csv << ReportCsv(sheet.Headings(), sheet.RowsOrNone())
                 << ReportCsv(statement.Headings(), statement.RowsOrNone());
         }
@@ -144,7 +151,7 @@ TEST(BalanceSheet, ACancelledPurchaseSetsNoRate)
     book.StockLine(StockBook::kItem, kPurchaseType, BsDay(2081, 11, 1), 2, 0, 0);
     EXPECT_EQ(reports(), before);
     Report sheet;
-    BuildBSLedger(db, year, "CMV", sheet);
+    BuildBSLedger(db, {.Period = year, .ValuationMethod = "CMV"}, sheet);
     EXPECT_EQ(CellOf(sheet, kClosingStock, 3), "108.00");
 }
 
@@ -190,7 +197,8 @@ TEST(BalanceSheet, BalancingRows)
         for (const auto& [fyear, postings] : c.vouchers)
             book.Voucher({.VoucherNo = ++number, .Fyear = fyear}, postings);
         Report report;
-        BuildBSLedger(office.Db(), WholeYear(office.session()), "CMV", report);
+        BuildBSLedger(office.Db(),
+                      {.Period = WholeYear(office.session()), .ValuationMethod = "CMV"}, report);
         EXPECT_EQ(CellOf(report, kLossToAdjust, 3), c.loss) << c.what;
         EXPECT_EQ(CellOf(report, kProfitToAdjust, 3), c.profit) << c.what;
         EXPECT_EQ(CellOf(report, kEarlierYears, 3), c.earlier) << c.what;
@@ -214,8 +222,8 @@ TEST(BalanceSheet, SubLedgerLevelCountsEveryYear)
     const QSqlDatabase db = office.Db();
     using namespace FinalBook;
     Report ledgers, accounts;
-    BuildBSLedger(db, WholeYear(office.session()), "CMV", ledgers);
-    BuildBSAc(db, WholeYear(office.session()), accounts);
+    BuildBSLedger(db, {.Period = WholeYear(office.session()), .ValuationMethod = "CMV"}, ledgers);
+    BuildBSAc(db, {.Period = WholeYear(office.session())}, accounts);
     // FinalBook: cash 1645 up to the current year, and 1000 more in the year after.
     EXPECT_EQ(CellOf(ledgers, CashLedgerName, 3), "1645.00");
     EXPECT_EQ(CellOf(accounts, CashLedgerName + " sub -1_", 3), "2645.00");

@@ -153,9 +153,9 @@ TEST_F(CashBookWindows, CashAndBankBalancesHandOff)
     ASSERT_EQ(w->Shown().RowCount(), 15);
 
     // The heading row of the cash sub-ledger: its code would be an account code.
-    w->ListView1_Click(0);
-    EXPECT_EQ(w->SelectedAccount(), 0);
-    w->MnuAccount_Click();
+    w->SelectRow(0);
+    EXPECT_EQ(w->SelectedTarget(), RowTarget{});
+    w->OpenSelectedRow();
     EXPECT_EQ(windows.FindWindow("Statement"), nullptr);
 
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(10, 0));
@@ -196,7 +196,7 @@ TEST_F(CashBookWindows, DayBook)
     EXPECT_EQ(w->cmdPrint_Click(), nullptr);
     EXPECT_EQ(prompt.Shown, QStringList{"No Record Found."});
     w->cmdok_Click();
-    EXPECT_FALSE(w->LastRun().has_value());
+    EXPECT_EQ(w->Shown().Rows, nullptr);
     EXPECT_EQ(prompt.Shown.size(), 1);
 
     w->txtdate1->setCurrentIndex(w->txtdate1->findText(CashDay(4, 2)));
@@ -204,9 +204,15 @@ TEST_F(CashBookWindows, DayBook)
     EXPECT_EQ(w->txtdate->Date(), CashDay(4, 2));
     w->Option2->setChecked(true);
     QTest::keyClick(w->txtdate, Qt::Key_Return);
-    ASSERT_TRUE(w->LastRun().has_value());
-    EXPECT_EQ(w->LastRun()->ClosingCashText, "1250.00");
-    EXPECT_EQ(w->Shown().RowCount(), w->LastRun()->List.RowCount());
+    ASSERT_NE(w->Shown().Rows, nullptr);
+    EXPECT_EQ(DayBookClosingText(w->Shown()), "1250.00");
+    Report built;
+    BuildDayBook(office.Db(),
+                 {CashDay(4, 2), office.session().CurrentBranchId,
+                  office.session().OptionMergeAllBranches, DayBookMode::Summary},
+                 built);
+    EXPECT_EQ(ReportCsv(w->Shown().Headings(), w->Shown().RowsOrNone()),
+              ReportCsv(built.Headings(), built.RowsOrNone()));
 
     // The title takes the box's date at the time of printing.
     w->txtdate->SetDate(CashDay(4, 3));
@@ -228,7 +234,7 @@ TEST_F(CashBookWindows, DayBook)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->Report().Pages.front().Texts("Label2"), QStringList{"qm=;+="});
     preview->close();
-    EXPECT_EQ(w->LastRun()->DayBookRecords->RowCount(), 1);
+    EXPECT_EQ(w->PrintedRows().RowCount(), 1);
 
     EXPECT_FALSE(CloseAnswering(w, CloseWay::Escape, w->txtdate, prompt, true).StillOpen);
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);

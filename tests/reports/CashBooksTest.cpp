@@ -12,11 +12,11 @@
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "layout/ReportPrint.h"
-#include "reports/RowLookups.h"
 #include "reports/StatementBook.h"
 #include "support/BookBuilder.h"
 #include "support/LayoutCheck.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 #include "text/AmountInWords.h"
 #include "text/BsDate.h"
 
@@ -33,21 +33,20 @@ protected:
     Report CashBookOf(const QString& from, const QString& to)
     {
         Report report;
-        BuildBankCashBook(office.Db(), from, to, report);
+        BuildBankCashBook(office.Db(), {from, to}, report);
         return report;
     }
     Report BalancesOn(const QString& date)
     {
         Report report;
-        BuildCashBankBalance(office.Db(), date, report);
+        BuildCashBankBalance(office.Db(), {date}, report);
         return report;
     }
-    DayBookRun DayOf(const QString& date, DayBookMode mode, int branch = 1,
-                     bool allBranches = false)
+    Report DayOf(const QString& date, DayBookMode mode, int branch = 1, bool allBranches = false)
     {
-        DayBookRun run;
-        BuildDayBook(office.Db(), {date, branch, allBranches}, mode, run);
-        return run;
+        Report day;
+        BuildDayBook(office.Db(), {date, branch, allBranches, mode}, day);
+        return day;
     }
 
     OfficeFixture office;
@@ -229,69 +228,69 @@ TEST_F(CashBooks, CashAndBankBalances)
 // The three modes on one day: the opening, the sections, the journal word and the closing.
 TEST_F(CashBooks, DayBookModes)
 {
-    const DayBookRun details = DayOf(CashDay(4, 2), DayBookMode::Details);
-    EXPECT_TRUE(MatchesReferenceFile(details.List.Headings(), details.List.RowsOrNone(),
+    const Report details = DayOf(CashDay(4, 2), DayBookMode::Details);
+    EXPECT_TRUE(MatchesReferenceFile(details.Headings(), details.RowsOrNone(),
                                      "fixtures/reports/day-book-details.csv"));
-    EXPECT_TRUE(MatchesReferenceFile(details.List.Headings(), *details.DayBookRecords,
+    EXPECT_TRUE(MatchesReferenceFile(details.Headings(), *details.PrintRows,
                                      "fixtures/reports/day-book-details-records.csv"));
-    const ReportRows& rows = details.List.RowsOrNone();
+    const ReportRows& rows = details.RowsOrNone();
     EXPECT_EQ(RowText(rows, 0),
               QString::fromUtf8("\u20AC\u20AC\u20AC|gub c=Nof= ;f/]sf]M -*]=_|1300.00|1300.00"));
     EXPECT_EQ(RowText(rows, 2), "###|gub tyf hg{n cfDbfgLM| |1250.00");
     EXPECT_EQ(RowText(rows, 3), QString::fromUtf8("0007| € g]kfn a}+s -lj=g+=, hg{n_|800.00| "));
     EXPECT_EQ(RowText(rows, 4), QString::fromUtf8("0008| € k]ZsL -lj=g+=, _|200.00| "));
-    EXPECT_EQ(details.DayBookRecords->Cells(4).at(2), "200");
+    EXPECT_EQ(details.PrintRows->Cells(4).at(2), "200");
     EXPECT_EQ(details.TotalDr, Money::FromRupeesChecked(2550));
     EXPECT_EQ(details.TotalCr, Money::FromRupeesChecked(1050));
-    EXPECT_EQ(details.FooterTotalText, "2,550.00");
-    EXPECT_EQ(details.ClosingCashText, "1500.00");
+    EXPECT_EQ(DayBookFooterText(details), "2,550.00");
+    EXPECT_EQ(DayBookClosingText(details), "1500.00");
     EXPECT_EQ(rows.Cell(rows.RowCount() - 2, 1), "gub df}Hbft -*]=_");
 
-    const DayBookRun summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
-    EXPECT_TRUE(MatchesReferenceFile(summary.List.Headings(), summary.List.RowsOrNone(),
+    const Report summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
+    EXPECT_TRUE(MatchesReferenceFile(summary.Headings(), summary.RowsOrNone(),
                                      "fixtures/reports/day-book-summary.csv"));
-    EXPECT_EQ(summary.ClosingCashText, "1250.00");
-    EXPECT_EQ(summary.FooterTotalText, "2,550.00");
-    EXPECT_NE(FindRow(summary.List, "pwf/f] ljqmL -nfO{_M"), nullptr);
-    EXPECT_EQ(CellOf(summary.List, "pwf/f] ljqmL -nfO{_M", 3), "250.00");
+    EXPECT_EQ(DayBookClosingText(summary), "1250.00");
+    EXPECT_EQ(DayBookFooterText(summary), "2,550.00");
+    EXPECT_NE(FindRow(summary, "pwf/f] ljqmL -nfO{_M"), nullptr);
+    EXPECT_EQ(CellOf(summary, "pwf/f] ljqmL -nfO{_M", 3), "250.00");
 
-    const DayBookRun cash = DayOf(CashDay(4, 2), DayBookMode::CashOnly);
-    EXPECT_TRUE(MatchesReferenceFile(cash.List.Headings(), cash.List.RowsOrNone(),
+    const Report cash = DayOf(CashDay(4, 2), DayBookMode::CashOnly);
+    EXPECT_TRUE(MatchesReferenceFile(cash.Headings(), cash.RowsOrNone(),
                                      "fixtures/reports/day-book-cash.csv"));
-    EXPECT_EQ(cash.ClosingCashText, "1500.00");
+    EXPECT_EQ(DayBookClosingText(cash), "1500.00");
     // The rule after the subtotal is printed only.
-    EXPECT_EQ(cash.DayBookRecords->RowCount(), cash.List.RowCount() + 1);
+    EXPECT_EQ(cash.PrintRows->RowCount(), cash.RowCount() + 1);
 }
 
 // No cash before the day (in a branch that the opening voucher is not in); an overdraft
 // brought forward; the branch filter off and on.
 TEST_F(CashBooks, DayBookOpeningsAndBranches)
 {
-    const DayBookRun none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details, 2);
-    const ReportRows& rows = none.List.RowsOrNone();
+    const Report none = DayOf(CashDay(1, 1, 2080), DayBookMode::Details, 2);
+    const ReportRows& rows = none.RowsOrNone();
     EXPECT_EQ(rows.Kind(0), ReportRowKind::Blank);
     EXPECT_EQ(rows.Cell(2, 1), QString(27, ' ') + "hDdfM -qm]=_");
     EXPECT_EQ(rows.Cell(2, 2), "0.00");
     EXPECT_EQ(rows.Cell(rows.RowCount() - 2, 1), "gub df}Hbft -*]=_");
-    EXPECT_EQ(none.ClosingCashText, "0.00");
+    EXPECT_EQ(DayBookClosingText(none), "0.00");
 
-    const DayBookRun overdraft = DayOf(CashDay(4, 10), DayBookMode::Details, 2);
-    const ReportRows& o = overdraft.List.RowsOrNone();
+    const Report overdraft = DayOf(CashDay(4, 10), DayBookMode::Details, 2);
+    const ReportRows& o = overdraft.RowsOrNone();
     EXPECT_EQ(RowText(o, 0),
               QString::fromUtf8("\u20AC\u20AC\u20AC|gub c=Nof= ;f/]sf]M -qm]=_|60.00|60.00"));
     EXPECT_EQ(RowText(o, 3), QString::fromUtf8("0011| € cfo -lj=g+=, hg{n_|40.00| "));
     EXPECT_EQ(o.Cell(5, 1), QString(27, ' ') + "hDdfM -qm]=_");
     EXPECT_EQ(o.Cell(5, 2), "20.00");
     EXPECT_EQ(o.Cell(o.RowCount() - 2, 1), "gub df}Hbft -qm]=_");
-    EXPECT_EQ(overdraft.ClosingCashText, "20.00");
+    EXPECT_EQ(DayBookClosingText(overdraft), "20.00");
 
-    const DayBookRun every = DayOf(CashDay(4, 10), DayBookMode::Details, 1, true);
-    EXPECT_EQ(every.List.RowsOrNone().Cell(0, 2), "1290.00");
-    EXPECT_EQ(every.ClosingCashText, "1330.00");
-    const DayBookRun branchOne = DayOf(CashDay(4, 10), DayBookMode::Details, 1);
-    EXPECT_EQ(branchOne.List.RowsOrNone().Cell(0, 2), "1350.00");
-    EXPECT_EQ(branchOne.ClosingCashText, "1350.00");
-    EXPECT_EQ(FindRow(branchOne.List, "gub tyf hg{n cfDbfgLM"), nullptr);
+    const Report every = DayOf(CashDay(4, 10), DayBookMode::Details, 1, true);
+    EXPECT_EQ(every.RowsOrNone().Cell(0, 2), "1290.00");
+    EXPECT_EQ(DayBookClosingText(every), "1330.00");
+    const Report branchOne = DayOf(CashDay(4, 10), DayBookMode::Details, 1);
+    EXPECT_EQ(branchOne.RowsOrNone().Cell(0, 2), "1350.00");
+    EXPECT_EQ(DayBookClosingText(branchOne), "1350.00");
+    EXPECT_EQ(FindRow(branchOne, "gub tyf hg{n cfDbfgLM"), nullptr);
 
     EXPECT_EQ(GetTrans("Journal-B"), "hg{n");
     EXPECT_EQ(GetTrans("Receipt"), "");
@@ -305,11 +304,11 @@ TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
         SCOPED_TRACE(day.toStdString());
         for (const DayBookMode mode :
              {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly}) {
-            const DayBookRun run = DayOf(day, mode);
-            const ReportRows& rows = run.List.RowsOrNone();
+            const Report run = DayOf(day, mode);
+            const ReportRows& rows = run.RowsOrNone();
             EXPECT_TRUE(rows.Cell(0, 1).startsWith("gub c=Nof= ;f/]sf]M -*]"));
             EXPECT_EQ(rows.Cell(0, 2), "1000.00");
-            EXPECT_EQ(run.ClosingCashText, "1000.00");
+            EXPECT_EQ(DayBookClosingText(run), "1000.00");
         }
     }
 }
@@ -317,11 +316,11 @@ TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
 // The print: the footer shows the subtotal, the words give the closing cash.
 TEST_F(CashBooks, DayBookPrintsTheClosingCashInWords)
 {
-    const DayBookRun summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
+    const Report summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
     ReportLayout layout = DayBookLayout();
     const ReportPrintRecipe recipe = DayBookPrintRecipe(summary, CashDay(4, 3));
     BindReportPrint(layout, recipe);
-    const ReportRecordSet records = ReportPrintRecords(*summary.DayBookRecords, recipe);
+    const ReportRecordSet records = ReportPrintRecords(*summary.PrintRows, recipe);
     const auto pages = PageReport(layout, records).Pages;
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back().Texts("lblinwords"), QStringList{" " + GetAmountInWords(1250, 0)});
@@ -363,7 +362,7 @@ TEST_F(CashBooks, FormsFitTheirPages)
     const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
     const ReportPrintRecipe bookRecipe = CashBookPrintRecipe(CashDay(3, 30), CashDay(4, 10));
     const Report balances = BalancesOn(CashDay(4, 2));
-    const DayBookRun day = DayOf(CashDay(4, 2), DayBookMode::Details);
+    const Report day = DayOf(CashDay(4, 2), DayBookMode::Details);
     const ReportPrintRecipe dayRecipe = DayBookPrintRecipe(day, CashDay(4, 2));
     const struct {
         ReportLayout Layout;
@@ -372,7 +371,7 @@ TEST_F(CashBooks, FormsFitTheirPages)
     } forms[] = {
         {BankCashLayout(), printed, bookRecipe},
         {CashbankLayout(CashDay(4, 2)), balances.RowsOrNone(), CashBankBalancePrintRecipe()},
-        {DayBookLayout(), *day.DayBookRecords, dayRecipe}};
+        {DayBookLayout(), *day.PrintRows, dayRecipe}};
     for (const auto& form : forms) {
         ReportLayout layout = form.Layout;
         BindReportPrint(layout, form.Recipe);

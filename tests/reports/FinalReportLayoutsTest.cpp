@@ -49,11 +49,11 @@ ReportRowList BalanceSheetRows()
     for (int g = 1; g <= 40; ++g) {
         rows.Add({{" ", kLongName, " ", AmountText(Rupees(98765432.1)), " ", " "},
                   ReportRowKind::Group,
-                  g});
+                  GroupTarget(g)});
         rows.Add({{CodeText(g, 4), "  " + kLongName + CountMark(12),
                    SignedAmountText(Rupees(-9876543.21)), " "},
                   ReportRowKind::SubLedger,
-                  g});
+                  SubLedgerTarget(g)});
         rows.Add({QStringList(4, kBlankCell), ReportRowKind::Blank});
     }
     rows.Add({{RuleText(11), RuleText(52), RuleText(22), RuleText(22)}, ReportRowKind::Rule});

@@ -10,6 +10,7 @@
 #include "layout/ReportTexts.h"
 #include "reports/BalanceSheet.h"
 #include "reports/FinalBook.h"
+#include "reports/FinalColumns.h"
 #include "reports/FinalReportLayouts.h"
 #include "reports/IncomeStatement.h"
 #include "reports/ReceiptsPayments.h"
@@ -79,9 +80,9 @@ struct FinalReportsWindowTest : ::testing::Test {
     {
         Report report;
         if (subLedgerLevel)
-            BuildTrialAc(db, period, report);
+            BuildTrialAc(db, {.Period = period}, report);
         else
-            BuildTrialLedger(db, period, report);
+            BuildTrialLedger(db, {.Period = period}, report);
         return ReportCsv(report.Headings(), report.RowsOrNone());
     }
     int RowOf(ReportRowKind kind) const
@@ -145,7 +146,8 @@ TEST_F(FinalReportsWindowTest, OpensOnTheBalanceSheetAndShowBuildsItAtLedgerLeve
     office.session().ValuationMethod = "CMV";
     w->CmdShow->click();
     Report sheet;
-    BuildBSLedger(office.Db(), WholeYear(office.session()), "CMV", sheet);
+    BuildBSLedger(office.Db(), {.Period = WholeYear(office.session()), .ValuationMethod = "CMV"},
+                  sheet);
     EXPECT_EQ(ShownCsv(), ReportCsv(sheet.Headings(), sheet.RowsOrNone()));
     EXPECT_GT(w->Model()->rowCount(), 0);
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
@@ -175,13 +177,23 @@ TEST_F(FinalReportsWindowTest, ShowBuildsEachKindAtItsLevels)
             int Level;
             QString Expected;
         } cases[] = {
-            {w->OpPL, 0,
-             built([&](Report& r) { BuildPLLedger(db, period, kPeriodFrom, "CV", r); })},
-            {w->OpPL, 1, built([&](Report& r) { BuildPLAc(db, period, kPeriodFrom, r); })},
-            {w->OpBS, 0, built([&](Report& r) { BuildBSLedger(db, period, "CV", r); })},
-            {w->OpBS, 1, built([&](Report& r) { BuildBSAc(db, period, r); })},
+            {w->OpPL, 0, built([&](Report& r) {
+                 BuildPLLedger(
+                     db, {.Period = period, .FromDate = kPeriodFrom, .ValuationMethod = "CV"}, r);
+             })},
+            {w->OpPL, 1, built([&](Report& r) {
+                 BuildPLAc(db, {.Period = period, .FromDate = kPeriodFrom}, r);
+             })},
+            {w->OpBS, 0, built([&](Report& r) {
+                 BuildBSLedger(db, {.Period = period, .ValuationMethod = "CV"}, r);
+             })},
+            {w->OpBS, 1, built([&](Report& r) { BuildBSAc(db, {.Period = period}, r); })},
             {w->OpRP, 0, built([&](Report& r) {
-                 BuildRP1(db, s.CurrentFyear, kPeriodFrom, kPeriodEnd, periodic, r);
+                 BuildRP1(db,
+                          {.Period = {.Fyear = s.CurrentFyear, .Periodic = periodic, .EndDate = {}},
+                           .FromDate = kPeriodFrom,
+                           .ToDate = kPeriodEnd},
+                          r);
              })},
         };
         for (const auto& c : cases) {
@@ -242,7 +254,7 @@ TEST_F(FinalReportsWindowTest, DataCommandsOfTheOtherReports)
     EXPECT_EQ(w->Shown().RowsOrNone().Cell(group, 0), "31");
     EXPECT_EQ(offered(group), QStringList());
     w->SelectRow(group);
-    EXPECT_EQ(w->SelectedCode(), 0);
+    EXPECT_EQ(w->SelectedTarget().Code, 0);
     EXPECT_EQ(offered(rowNamed("  " + OtherIncomeLedgerName + " account")),
               (QStringList{"Summary Report (disabled)", "Statement"}));
 
@@ -435,7 +447,7 @@ TEST_F(FinalReportsWindowTest, DataCommandsActOnTheSubLedgerOrAccountOfTheLineCl
         SCOPED_TRACE(ReportRowKindName(c.Kind).toStdString());
         const int row = RowOf(c.Kind);
         w->SelectRow(row);
-        EXPECT_EQ(w->SelectedCode(), c.Code);
+        EXPECT_EQ(w->SelectedTarget().Code, c.Code);
         QMenu* popup = w->PopupDataMenu(row, {});
         EXPECT_EQ(popup ? Offered(popup) : QStringList(), c.Offered);
         if (popup)
@@ -460,7 +472,7 @@ TEST_F(FinalReportsWindowTest, DataCommandsActOnTheSubLedgerOrAccountOfTheLineCl
     w->TxtDate->SetDate(kPeriodEnd);
     w->CmdShow->click();
     w->SelectRow(RowOf(ReportRowKind::Group));
-    EXPECT_EQ(w->SelectedCode(), 0);
+    EXPECT_EQ(w->SelectedTarget().Code, 0);
     EXPECT_EQ(w->PopupDataMenu(RowOf(ReportRowKind::Group), {}), nullptr);
     const int accountRow = RowOf(ReportRowKind::Account);
     menu = w->PopupDataMenu(accountRow, {});
@@ -599,8 +611,9 @@ TEST_F(FinalReportsWindowTest, ExportsEveryCellOfEveryLineAndTheHeadingsOfAnEmpt
 
     // Cells beyond the columns go with their line; the last line ends without CR LF.
     auto rows = std::make_shared<ReportRowList>();
-    rows->Add({{" ", "cfo", " ", " ", "587.00", " ", " "}, ReportRowKind::Group, 30});
-    rows->Add({{"0031", "  cfo sub", "587.00", " ", " "}, ReportRowKind::SubLedger, 31});
+    rows->Add({{" ", "cfo", " ", " ", "587.00", " ", " "}, ReportRowKind::Group, GroupTarget(30)});
+    rows->Add(
+        {{"0031", "  cfo sub", "587.00", " ", " "}, ReportRowKind::SubLedger, SubLedgerTarget(31)});
     w->ShowBuilt({.Columns = MakeColumnTRIAL(), .Rows = rows});
     w->MnuExport->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),

@@ -110,12 +110,18 @@ TEST(FinalSums, StatementsDoNotGrowWithTheChart)
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
             Report report;
             for (const QString method : {"CMV", "CV"}) {
-                BuildPLLedger(db, period, kPeriodFrom, method, report);
-                BuildBSLedger(db, period, method, report);
+                BuildPLLedger(
+                    db, {.Period = period, .FromDate = kPeriodFrom, .ValuationMethod = method},
+                    report);
+                BuildBSLedger(db, {.Period = period, .ValuationMethod = method}, report);
             }
-            BuildPLAc(db, period, kPeriodFrom, report);
-            BuildBSAc(db, period, report);
-            BuildRP1(db, period.Fyear, kPeriodFrom, period.EndDate, period.Periodic, report);
+            BuildPLAc(db, {.Period = period, .FromDate = kPeriodFrom}, report);
+            BuildBSAc(db, {.Period = period}, report);
+            BuildRP1(db,
+                     {.Period = {.Fyear = period.Fyear, .Periodic = period.Periodic, .EndDate = {}},
+                      .FromDate = kPeriodFrom,
+                      .ToDate = period.EndDate},
+                     report);
         }
     });
     EXPECT_EQ(large, small);

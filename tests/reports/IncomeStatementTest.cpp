@@ -8,10 +8,10 @@
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalBook.h"
-#include "reports/RowLookups.h"
 #include "reports/StockBook.h"
 #include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +40,26 @@ TEST(IncomeStatement, BothLevelsAndMethodsAsReferenceFiles)
         QString profit, total;
     } cases[] = {
         {"fixtures/reports/pl-ledger-year-cmv.csv",
-         [&](Report& r) { BuildPLLedger(db, year, kFrom, "CMV", r); }, "235.00", "357.00"},
+         [&](Report& r) {
+             BuildPLLedger(db, {.Period = year, .FromDate = kFrom, .ValuationMethod = "CMV"}, r);
+         },
+         "235.00", "357.00"},
         {"fixtures/reports/pl-ledger-year-fifo.csv",
-         [&](Report& r) { BuildPLLedger(db, year, kFrom, "CV", r); }, "227.00", "357.00"},
+         [&](Report& r) {
+             BuildPLLedger(db, {.Period = year, .FromDate = kFrom, .ValuationMethod = "CV"}, r);
+         },
+         "227.00", "357.00"},
         {"fixtures/reports/pl-ledger-period-cmv.csv",
-         [&](Report& r) { BuildPLLedger(db, period, kFrom, "CMV", r); }, "60.00", "127.00"},
+         [&](Report& r) {
+             BuildPLLedger(db, {.Period = period, .FromDate = kFrom, .ValuationMethod = "CMV"}, r);
+         },
+         "60.00", "127.00"},
         {"fixtures/reports/pl-subledger-year.csv",
-         [&](Report& r) { BuildPLAc(db, year, kFrom, r); }, "167.00", "237.00"},
+         [&](Report& r) { BuildPLAc(db, {.Period = year, .FromDate = kFrom}, r); }, "167.00",
+         "237.00"},
         {"fixtures/reports/pl-subledger-period.csv",
-         [&](Report& r) { BuildPLAc(db, period, kFrom, r); }, "7.00", "7.00"},
+         [&](Report& r) { BuildPLAc(db, {.Period = period, .FromDate = kFrom}, r); }, "7.00",
+         "7.00"},
     };
     for (const auto& c : cases) {
         Report report;
@@ -61,7 +72,7 @@ TEST(IncomeStatement, BothLevelsAndMethodsAsReferenceFiles)
     }
 
     Report report;
-    BuildPLLedger(db, year, kFrom, "CMV", report);
+    BuildPLLedger(db, {.Period = year, .FromDate = kFrom, .ValuationMethod = "CMV"}, report);
     const std::vector<ReportRow>& rows = RowsOf(report);
     // The heading rows carry blank cells beyond the columns.
     EXPECT_EQ(rows[0].Cells, QStringList(6, " "));
@@ -71,7 +82,7 @@ TEST(IncomeStatement, BothLevelsAndMethodsAsReferenceFiles)
     EXPECT_EQ(rows[4].Cells,
               QStringList({"0031", "  " + OtherIncomeLedgerName + " sub", "237.00", " "}));
     EXPECT_EQ(rows[4].Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(rows[4].Code, 31);
+    EXPECT_EQ(rows[4].Target, SubLedgerTarget(31));
     EXPECT_EQ(CellOf(report, "ljlqm ", 3), "120.00");
     EXPECT_EQ(CellOf(report, "ljlqm nfutM ", 3), "72.00");
     // The expense ledger leaves its cost-of-goods-sold sub-ledger out of its amount but lists
@@ -82,21 +93,21 @@ TEST(IncomeStatement, BothLevelsAndMethodsAsReferenceFiles)
     const ReportRow& freight = *FindRow(report, "  Freight sub -hf]*\\g]_");
     EXPECT_EQ(freight.Cells, QStringList({"46", "  Freight sub -hf]*\\g]_", "5.00", " "}));
     EXPECT_EQ(freight.Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(freight.Code, 46);
+    EXPECT_EQ(freight.Target, SubLedgerTarget(46));
     EXPECT_EQ(CellOf(report, "  ;Ú? df}Hbft", 2), "100.00");
     EXPECT_EQ(CellOf(report, "  v/Lb -hf]*\\g]_", 2), "60.00");
     EXPECT_EQ(CellOf(report, "  clGtd dfn z]if -#^fpg]_", 2), "108.00");
     EXPECT_EQ(report.TotalCr, Money::FromPaisa(35700));
 
     Report accounts;
-    BuildPLAc(db, year, kFrom, accounts);
+    BuildPLAc(db, {.Period = year, .FromDate = kFrom}, accounts);
     const ReportRow& income = *FindRow(accounts, OtherIncomeLedgerName + " sub");
     EXPECT_EQ(income.Cells.at(0), "31");
     EXPECT_EQ(income.Kind, ReportRowKind::Group);
     const ReportRow& cost = *FindRow(accounts, "  Carriage account");
     EXPECT_EQ(cost.Cells, QStringList({"0420", "  Carriage account", "15.00", " "}));
     EXPECT_EQ(cost.Kind, ReportRowKind::Account);
-    EXPECT_EQ(cost.Code, StockBook::kCostAccount);
+    EXPECT_EQ(cost.Target, AccountTarget(StockBook::kCostAccount));
     EXPECT_EQ(CellOf(accounts, "  " + OtherIncomeLedgerName + " account", 0), "310");
 }
 
@@ -115,9 +126,12 @@ TEST(IncomeStatement, ZeroResultAndLoss)
     const auto build = [&](bool ledgerLevel) {
         Report report;
         if (ledgerLevel)
-            BuildPLLedger(office.Db(), WholeYear(session), kFrom, "CMV", report);
+            BuildPLLedger(
+                office.Db(),
+                {.Period = WholeYear(session), .FromDate = kFrom, .ValuationMethod = "CMV"},
+                report);
         else
-            BuildPLAc(office.Db(), WholeYear(session), kFrom, report);
+            BuildPLAc(office.Db(), {.Period = WholeYear(session), .FromDate = kFrom}, report);
         return report;
     };
     book.Voucher({.VoucherNo = 1, .Fyear = 2},

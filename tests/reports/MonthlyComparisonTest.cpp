@@ -44,7 +44,7 @@ TEST(MonthlyComparison, SectionsAndTheNetLine)
     OfficeFixture office;
     WriteComparisonBook(office);
     Report report;
-    BuildMonthlyComparison(office.Db(), office.session().CurrentFyear, kUpTo, report);
+    BuildMonthlyComparison(office.Db(), {office.session().CurrentFyear, kUpTo}, report);
     EXPECT_TRUE(MatchesReferenceFile(ReportCsv(report.Headings(), report.RowsOrNone()),
                                      "fixtures/reports/monthly-comparison.csv"));
     const ReportRows& rows = report.RowsOrNone();
@@ -80,7 +80,7 @@ TEST(MonthlyComparison, BeforeTheFirstPosting)
     OfficeFixture office;
     WriteComparisonBook(office);
     Report report;
-    BuildMonthlyComparison(office.Db(), office.session().CurrentFyear, BsDay(2081, 4, 1), report);
+    BuildMonthlyComparison(office.Db(), {office.session().CurrentFyear, BsDay(2081, 4, 1)}, report);
     const ReportRows& rows = report.RowsOrNone();
     ASSERT_EQ(rows.RowCount(), 12);
     for (const int total : {3, 8, 10})

@@ -39,19 +39,18 @@ void WritePeriodicBook(OfficeFixture& office)
 
 struct Built {
     ::Report Report;
-    PeriodicBudgetTotals Totals;
 };
 
 Built Build(OfficeFixture& office, BudgetPeriodType type, BudgetSide side = BudgetSide::Income)
 {
     Built built;
-    built.Totals = BuildPeriodicBudget(office.Db(),
-                                       {.Fyear = office.session().CurrentFyear,
-                                        .FirstYear = 2081,
-                                        .Type = type,
-                                        .Side = side,
-                                        .Order = BudgetOrder::Accode},
-                                       built.Report);
+    BuildPeriodicBudget(office.Db(),
+                        {.Fyear = office.session().CurrentFyear,
+                         .FirstYear = 2081,
+                         .Type = type,
+                         .Side = side,
+                         .Order = BudgetOrder::Accode},
+                        built.Report);
     return built;
 }
 
@@ -95,12 +94,12 @@ TEST(PeriodicBudget, QuarterlyIncome)
     EXPECT_EQ(lines[11], " |gub÷a}s df}HbftM|1999.00|2422.00|2315.00|2320.00|2420.00|2420.00| ");
     EXPECT_EQ(lines[12], "||||||||");
     EXPECT_EQ(built.Report.RowsOrNone().Cell(4, 0), "00310");
-    EXPECT_EQ(built.Totals.Budget, Money::FromPaisa(100000));
+    EXPECT_EQ(built.Report.Budget, Money::FromPaisa(100000));
 
     // The export: ten cells a line, the second "l;=g+=" left empty, and the budgets' total.
     const QStringList exported =
         BudgetDetailsText("sfof{no", built.Report.Headings(), built.Report.RowsOrNone(),
-                          int(built.Report.Columns.size()), built.Totals.Budget)
+                          int(built.Report.Columns.size()), built.Report.Budget)
             .split("\r\n");
     EXPECT_EQ(exported[3].split('\t').size(), 10);
     EXPECT_TRUE(exported[3].startsWith("l;=g+=\t\tljj/)f\tjflif{s ah]^\tk|yd q}dfl;s"));

@@ -112,7 +112,7 @@ TEST(PeriodicLayouts, MReportHoldsTheComparison)
         rows.Add({{"12345", CodeText(i, 3), kLongName, AmountText(Rupees(-98765432.1)),
                    AmountText(Rupees(98765432.1)), AmountText(Rupees(-98765432.1))},
                   ReportRowKind::Account,
-                  12345});
+                  AccountTarget(12345)});
     const ReportPrintRecipe recipe = MonthlyComparisonPrintRecipe("2081\u00F704\u00F732");
     const PagedReport paper = Paper(MReportLayout(), ReportPrintRecords(rows, recipe), recipe);
     ASSERT_GT(paper.PageCount(), 1);

@@ -7,10 +7,10 @@
 
 #include "accounts/ChartNames.h"
 #include "reports/FinalBook.h"
-#include "reports/RowLookups.h"
 #include "reports/StockBook.h"
 #include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
+#include "support/RowLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,12 @@ const QString kClosing = QStringLiteral("clGtd df}Hbft -gub tyf a}+s_");
 Report YearAccount(OfficeFixture& office, bool periodic)
 {
     Report report;
-    BuildRP1(office.Db(), office.session().CurrentFyear, kYearStart, kYearEnd, periodic, report);
+    BuildRP1(
+        office.Db(),
+        {.Period = {.Fyear = office.session().CurrentFyear, .Periodic = periodic, .EndDate = {}},
+         .FromDate = kYearStart,
+         .ToDate = kYearEnd},
+        report);
     return report;
 }
 
@@ -54,7 +59,7 @@ TEST(ReceiptsPayments, AccountOfTheYear)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Cells.at(0), "0031");
     EXPECT_EQ(line->Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(line->Code, 31);
+    EXPECT_EQ(line->Target, SubLedgerTarget(31));
     EXPECT_EQ(FindRow(report, "  " + CashSubLedgerName)->Kind, ReportRowKind::Plain);
     EXPECT_EQ(FindRow(report, OtherIncomeLedgerName)->Kind, ReportRowKind::Group);
     // The blank row after the cash brought forward has a fifth cell.
@@ -141,7 +146,11 @@ TEST(ReceiptsPayments, OlderFormAndLedgerBalance)
     const QSqlDatabase db = office.Db();
     const auto build = [&](bool periodic) {
         Report report;
-        BuildRP(db, kYearStart, kYearEnd, periodic, report);
+        BuildRP(db,
+                {.Period = {.Periodic = periodic, .EndDate = {}},
+                 .FromDate = kYearStart,
+                 .ToDate = kYearEnd},
+                report);
         return report;
     };
     const Report periodic = build(true);

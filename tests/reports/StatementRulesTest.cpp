@@ -1,6 +1,5 @@
-// The statements' rules that need no book: the openers a statement disables and enables, the
-// steps before a voucher opens, a line's description, the checks, the side markers, the bill
-// count and the progress share.
+// The statements' rules that need no book: the openers a statement disables and enables, a
+// line's description, the checks, the side markers, the bill count and the progress share.
 #include "reports/AccountStatement.h"
 #include "reports/OpenerLock.h"
 #include "reports/StatementFamily.h"
@@ -40,29 +39,6 @@ TEST(OpenerLock, EachStatementWindowDisablesAndEnablesItsOpener)
     EXPECT_TRUE(ClearsCallerOnClose(OpenerRule::LockOpener));
     EXPECT_TRUE(ClearsCallerOnClose(OpenerRule::EnableOnClose));
     EXPECT_FALSE(ClearsCallerOnClose(OpenerRule::None));
-}
-
-TEST(StatementDrillDown, StepsBeforeTheVoucherOpens)
-{
-    constexpr int kCurrent = 2;
-    struct Case {
-        bool ReadOnly;
-        int VoucherNo;
-        int Fyear;
-        DrillDownStep Step;
-    };
-    const Case cases[] = {
-        {false, 7, kCurrent, DrillDownStep::Ask},
-        {false, 7, 1, DrillDownStep::OnlyCurrentYear}, // a line of an earlier year
-        {false, 0, 0, DrillDownStep::OnlyCurrentYear}, // the opening and closing rows, an
-                                                       // opening-balance line
-        {false, 0, kCurrent, DrillDownStep::Nothing},
-        {true, 7, kCurrent, DrillDownStep::Nothing},
-        {true, 7, 1, DrillDownStep::Nothing},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StatementDrillDownStep(c.ReadOnly, kCurrent, c.VoucherNo, c.Fyear), c.Step)
-            << c.ReadOnly << " " << c.VoucherNo << " " << c.Fyear;
 }
 
 TEST(StatementDescription, FirstRuleThatFits)

@@ -24,6 +24,7 @@
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherOpeners.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
@@ -81,6 +82,13 @@ private:
     }
 };
 
+// The report windows, and the voucher openers their lines run.
+void RegisterStatementWindows()
+{
+    RegisterVoucherOpeners();
+    RegisterReportsCommands();
+}
+
 // A window standing for the inventory window as an opener of the statements.
 class InventoryStandIn : public WorkingWindow {
 public:
@@ -112,15 +120,15 @@ protected:
 
     OfficeFixture office;
     RecordingPrompt prompt;
-    WindowHarness windows{office.session(), RegisterReportsCommands};
+    WindowHarness windows{office.session(), RegisterStatementWindows};
 };
 
 // The row of a statement that shows the line of that voucher and year.
 int RowOf(const StatementWindow& w, int voucherNo, int fyear)
 {
-    const auto* rows = dynamic_cast<const AccountStatementRows*>(w.Shown().Rows.get());
-    for (int r = 0; rows && r < rows->RowCount(); ++r)
-        if (rows->VoucherNo(r) == voucherNo && rows->Fyear(r) == fyear)
+    const ReportRows& rows = w.Shown().RowsOrNone();
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (rows.Target(r) == VoucherTarget(voucherNo, fyear))
             return r;
     return -1;
 }
@@ -193,7 +201,7 @@ TEST_F(StatementWindows, DrillDownFromStatementLines)
             break;
         case Trigger::Menu:
             w->SelectRow(c.Row);
-            w->MnuVno->trigger();
+            w->DataAction("MnuVno")->trigger();
             break;
         }
         EXPECT_EQ(prompt.Shown, c.Shown);
@@ -223,7 +231,7 @@ TEST_F(StatementWindows, DrillDownFromStatementLines)
         vouchers.Opened.clear();
         session.OpenVoucherNo = 99;
         session.VoucherOpenMode = "Earlier";
-        s->LoadVoucher();
+        s->OpenSelectedRow();
     };
     open(kDebtor, kSales);
     EXPECT_EQ(vouchers.Opened, QStringList{"Journal1 3"});
@@ -239,7 +247,7 @@ TEST_F(StatementWindows, DrillDownFromStatementLines)
     prompt.Shown.clear();
     w = HandOff(kCash);
     w->SelectRow(0);
-    w->LoadVoucher();
+    w->OpenSelectedRow();
     EXPECT_TRUE(prompt.Shown.isEmpty());
     session.IsReadOnly = false;
 
@@ -251,7 +259,7 @@ TEST_F(StatementWindows, DrillDownFromStatementLines)
     const int line = RowOf(*w, kJournalF, kThisYear);
     w->SelectRow(line);
     QMenu* menu = report->PopupDataMenu(line, {});
-    ASSERT_EQ(menu, w->MnuData);
+    ASSERT_EQ(menu, w->DataMenu());
     menu->hide();
 }
 
@@ -276,7 +284,7 @@ TEST_F(StatementWindows, OpenerLockAndHandOffs)
     final->TxtOption_Click();
     final->CmdShow_Click();
     final->SelectRow(rowOf(kCash));
-    final->MnuAccount_Click();
+    final->MnuAccount->trigger();
     auto* w = qobject_cast<StatementWindow*>(windows.FindWindow("Statement"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(final->isEnabled());
@@ -309,7 +317,7 @@ TEST_F(StatementWindows, OpenerLockAndHandOffs)
     final->TxtOption_Click();
     final->CmdShow_Click();
     final->SelectRow(rowOf(kCashSub));
-    final->MnuLedger_Click();
+    final->MnuLedger->trigger();
     auto* summary = qobject_cast<AccountsSummaryWindow*>(windows.FindWindow("LedgerDetails"));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->LblName->text(), CashSubLedgerName);
@@ -388,7 +396,7 @@ TEST_F(StatementWindows, StatementPickerShowPrintAndExport)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->Report().Pages.at(0).Texts("lblacname"), QStringList{"ljj/)fM gub"});
     preview->close();
-    w->mnucopy->trigger();
+    w->DataAction("mnucopy")->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("ef}r/\tldlt\tljj/)F\tef}r/\t"));
 
     // A name that no account has: Show says so; Enter without a selection disables Show.
@@ -601,12 +609,12 @@ TEST_F(StatementWindows, AccountsSummaryHandOffAndStatement)
     EXPECT_EQ(w->Shown().RowsOrNone().Cell(1, 5), "0.00");
 
     // A rule row selects nothing; an account row its statement.
-    w->ListView1_Click(2);
-    w->MnuAccount_Click();
+    w->SelectRow(2);
+    w->DataAction("MnuAccount")->trigger();
     EXPECT_EQ(windows.FindWindow("Statement"), nullptr);
-    w->ListView1_Click(1);
-    EXPECT_EQ(w->SelectedAccount(), kCash);
-    w->MnuAccount_Click();
+    w->SelectRow(1);
+    EXPECT_EQ(w->SelectedTarget(), AccountTarget(kCash));
+    w->DataAction("MnuAccount")->trigger();
     auto* statement = qobject_cast<StatementWindow*>(windows.FindWindow("Statement"));
     ASSERT_NE(statement, nullptr);
     EXPECT_EQ(statement->TxtSearch->text(), "gub");

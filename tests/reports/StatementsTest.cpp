@@ -35,13 +35,13 @@ protected:
     Report Statement(int code, const StatementDates& dates)
     {
         Report report;
-        BuildAccountStatement(Db(), Fyear(), {code, dates}, report, {});
+        BuildAccountStatement(Db(), {Fyear(), code, dates}, report);
         return report;
     }
     Report Source(int code, const StatementDates& dates)
     {
         Report report;
-        BuildSourceStatement(Db(), Fyear(), code, dates, report, {});
+        BuildSourceStatement(Db(), {Fyear(), code, dates}, report);
         return report;
     }
     LedgerStatement Ledger(std::vector<int> codes, const StatementDates& dates,
@@ -292,7 +292,7 @@ TEST_F(Statements, SourceStatementByHand)
 TEST_F(Statements, ReferenceStatementByHand)
 {
     Report summary;
-    BuildReferenceSummary(Db(), ThisYear(), summary);
+    BuildReferenceStatement(Db(), {ReferenceMode::Summary, 0, ThisYear()}, summary);
     EXPECT_TRUE(MatchesReferenceFile(summary.Headings(), summary.RowsOrNone(),
                                      "fixtures/reports/reference-summary.csv"));
     ASSERT_EQ(summary.RowCount(), 2 * (1 + 3 + 3) + 2);
@@ -306,7 +306,7 @@ TEST_F(Statements, ReferenceStatementByHand)
     EXPECT_EQ(Row(summary, 14).mid(6), (QStringList{"540.00", "540.00", "0.00", "qm]"}));
 
     Report details;
-    BuildReferenceDetails(Db(), kDebtor, ThisYear(), 0, details);
+    BuildReferenceStatement(Db(), {ReferenceMode::Details, kDebtor, ThisYear()}, details);
     EXPECT_TRUE(MatchesReferenceFile(details.Headings(), details.RowsOrNone(),
                                      "fixtures/reports/reference-details.csv"));
     ASSERT_EQ(details.RowCount(), 4 + 3);
@@ -316,7 +316,7 @@ TEST_F(Statements, ReferenceStatementByHand)
     EXPECT_EQ(Row(details, 5).mid(6), (QStringList{"450.00", "450.00", "0.00", "qm]"}));
     // "With Account": the lines posted to fund A alone.
     Report fund;
-    BuildReferenceDetails(Db(), kCreditor, ThisYear(), kFundA, fund);
+    BuildReferenceStatement(Db(), {ReferenceMode::Details, kCreditor, ThisYear(), kFundA}, fund);
     ASSERT_EQ(fund.RowCount(), 1 + 3);
     EXPECT_EQ(Row(fund, 0)[2], "sf]if s");
     EXPECT_EQ(Row(fund, 2).mid(6), (QStringList{"40.00", "0.00", "40.00", "qm]"}));
@@ -419,7 +419,7 @@ TEST_F(Statements, PeriodicStatementByHand)
 TEST_F(Statements, AccountsSummaryBothFillsByHand)
 {
     Report year;
-    FillAccountsSummary(Db(), Fyear(), false, {}, kCashSub, year);
+    BuildAccountsSummary(Db(), {Fyear(), kCashSub}, year);
     EXPECT_TRUE(MatchesReferenceFile(year.Headings(), year.RowsOrNone(),
                                      "fixtures/reports/accounts-summary.csv"));
     ASSERT_EQ(year.RowCount(), 2 + 3);
@@ -435,18 +435,22 @@ TEST_F(Statements, AccountsSummaryBothFillsByHand)
 
     // Up to Bhadra's end: the five-digit account has no row yet.
     Report period;
-    FillAccountsSummary(Db(), Fyear(), true, BsDay(2081, 5, 31), kCashSub, period);
+    BuildAccountsSummary(
+        Db(),
+        {.Fyear = Fyear(), .SubCode = kCashSub, .Periodic = true, .ToDate = BsDay(2081, 5, 31)},
+        period);
     ASSERT_EQ(period.RowCount(), 1 + 3);
     EXPECT_EQ(Row(period, 0).mid(2),
               (QStringList{"1000.00 *]", "580.00", "240.00", "1340.00", "*]"}));
 
     // Fund B nets to nil: left out of the year, listed in receipts and payments.
     Report funds;
-    FillAccountsSummary(Db(), Fyear(), false, {}, kFundSub, funds);
+    BuildAccountsSummary(Db(), {Fyear(), kFundSub}, funds);
     ASSERT_EQ(funds.RowCount(), 1 + 3);
     EXPECT_EQ(Row(funds, 0).mid(2), (QStringList{"10.00 *]", "40.00", "0.00", "50.00", "*]"}));
     Report rp;
-    FillAccountsSummaryRP(Db(), Fyear(), ThisYear().From, ThisYear().To, kFundSub, rp);
+    BuildAccountsSummary(Db(), {Fyear(), kFundSub, true, false, ThisYear().From, ThisYear().To},
+                         rp);
     EXPECT_TRUE(MatchesReferenceFile(rp.Headings(), rp.RowsOrNone(),
                                      "fixtures/reports/accounts-summary-rp.csv"));
     ASSERT_EQ(rp.RowCount(), 2 + 3);

@@ -175,9 +175,9 @@ TEST(TrialBalance, ReportsAsReferenceFiles)
                 *told << what;
         };
         if (level == TrialLevel::Ledger)
-            BuildTrialLedger(db, period, report, progress);
+            BuildTrialLedger(db, {.Period = period}, report, progress);
         else
-            BuildTrialAc(db, period, report, progress);
+            BuildTrialAc(db, {.Period = period}, report, progress);
         return report;
     };
     const struct {
@@ -202,12 +202,12 @@ TEST(TrialBalance, ReportsAsReferenceFiles)
     ASSERT_EQ(rows.size(), 7 * 3 + 4u); // 7 groups of one line, the balancing line, the totals
     EXPECT_EQ(rows[0].Cells, QStringList({" ", CashLedgerName, " ", "1645.00", " "}));
     EXPECT_EQ(rows[0].Kind, ReportRowKind::Group);
-    EXPECT_EQ(rows[0].Code, kCash);
+    EXPECT_EQ(rows[0].Target.Code, kCash);
     EXPECT_EQ(rows[0].Style, CellStyle({true, kGroupColour}));
     EXPECT_EQ(rows[1].Cells,
               QStringList({"0011", "  " + CashLedgerName + " sub -1_", "-1645.00_", " ", " "}));
     EXPECT_EQ(rows[1].Kind, ReportRowKind::SubLedger);
-    EXPECT_EQ(rows[1].Code, SubOf(kCash));
+    EXPECT_EQ(rows[1].Target.Code, SubOf(kCash));
     EXPECT_EQ(rows[21].Cells, QStringList({" ", kTrialBalancingCaption, " ", " ", "527.00"}));
     EXPECT_EQ(rows[23].Cells,
               QStringList({" ", "           hDdf /sd ?=", " ", "1885.00", "1885.00"}));
@@ -293,8 +293,8 @@ TEST(TrialBalance, StatementsDoNotGrowWithTheChart)
     const auto [small, large] = StatementsAsTheChartGrows(office, [&] {
         for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)}) {
             Report report;
-            BuildTrialLedger(db, period, report);
-            BuildTrialAc(db, period, report);
+            BuildTrialLedger(db, {.Period = period}, report);
+            BuildTrialAc(db, {.Period = period}, report);
         }
     });
     EXPECT_EQ(large, small);

@@ -60,10 +60,10 @@ TEST(TrialRows, GroupsAndLinesAtBothLevels)
     const std::vector<ReportRow> lines = RowsOf(subLedgers, TrialLevel::SubLedger);
     EXPECT_EQ(lines[0].Cells, QStringList({" ", "Sub -2_", " ", " ", "80.00"}));
     EXPECT_EQ(lines[0].Kind, ReportRowKind::Group);
-    EXPECT_EQ(lines[0].Code, 12);
+    EXPECT_EQ(lines[0].Target, GroupTarget(12));
     EXPECT_EQ(lines[1].Cells, QStringList({"0005", "  Account", "80.00", " ", " "}));
     EXPECT_EQ(lines[1].Kind, ReportRowKind::Account);
-    EXPECT_EQ(lines[1].Code, 5);
+    EXPECT_EQ(lines[1].Target, AccountTarget(5));
 }
 
 // The sides as the groups leave them, and what closes the report.

@@ -119,7 +119,7 @@ TEST(CheckList, VoucherLinesClosingLinesAndTotals)
     WriteBook(book);
 
     const std::vector<CheckListRow> rows =
-        BuildCheckList(office.Db(), office.session().CurrentFyear, kWholeYear);
+        ReadCheckList(office.Db(), {office.session().CurrentFyear, kWholeYear});
     // Voucher 1, 2, 3 and 4, each with its lines and five closing lines.
     ASSERT_EQ(rows.size(), 4u * 2 + 4 * 5);
     const QString rule10(10, '=');
@@ -145,7 +145,7 @@ TEST(CheckList, VoucherLinesClosingLinesAndTotals)
     // Totals: bold, and red only where the "0.00" totals differ (voucher 3: 50.00 and 40.00).
     ReportModel model(12);
     model.SetColumns(CheckListColumns());
-    model.SetRows(std::make_shared<const CheckListRows>(rows));
+    model.SetRows(std::make_shared<const CheckListRows>(rows, office.session().CurrentFyear));
     for (int r = 0; r < model.rowCount(); ++r) {
         const QModelIndex cell = model.index(r, 4);
         const bool total = rows[r].Kind == CheckLineKind::Total;
@@ -154,8 +154,8 @@ TEST(CheckList, VoucherLinesClosingLinesAndTotals)
         EXPECT_EQ(red, total && rows[r].VoucherNo == 0 && CheckListCell(rows[r], 4) == "50.00")
             << r;
     }
-    EXPECT_EQ(model.Rows().Code(7), 2);
-    EXPECT_EQ(model.Rows().Code(12), 0);
+    EXPECT_EQ(model.Rows().Target(7), VoucherTarget(2, office.session().CurrentFyear));
+    EXPECT_EQ(model.Rows().Target(12), RowTarget{});
 
     // The preview's record set: the stored class letter, the longer rules.
     const ReportRecordSet records = CheckListRecords(rows);
@@ -189,7 +189,7 @@ TEST(CheckList, FiltersByDatesTypeAndPaidToPrefix)
     for (const Case& c : cases) {
         QList<int> vouchers;
         for (const CheckListRow& row :
-             BuildCheckList(office.Db(), office.session().CurrentFyear, c.filter))
+             ReadCheckList(office.Db(), {office.session().CurrentFyear, c.filter}))
             if (row.VoucherNo && !vouchers.contains(row.VoucherNo))
                 vouchers << row.VoucherNo;
         EXPECT_EQ(vouchers, c.vouchers)
@@ -249,20 +249,16 @@ TEST(CheckList, WindowShowsExportsAndOpensTheVoucherOfItsType)
         return -1;
     };
     prompt.Shown.clear();
-    w->ListView1_Click(rowOf(4) + 3); // the sale's narration line
-    w->ListView1_DblClick();
+    w->OpenRow(rowOf(4) + 3); // the sale's narration line
     EXPECT_TRUE(prompt.Shown.isEmpty());
     EXPECT_TRUE(opened.empty());
 
     prompt.Answers = {false, true, true, true};
-    w->ListView1_Click(rowOf(2));
-    w->ListView1_DblClick(); // answered No
+    w->OpenRow(rowOf(2)); // answered No
     EXPECT_TRUE(opened.empty());
-    w->ListView1_DblClick();
-    w->ListView1_Click(rowOf(4));
-    w->ListView1_DblClick();
-    w->ListView1_Click(rowOf(1));
-    w->ListView1_DblClick();
+    w->OpenSelectedRow();
+    w->OpenRow(rowOf(4));
+    w->OpenRow(rowOf(1));
     EXPECT_EQ(prompt.Shown, QStringList(4, kOpenVoucherQuestion));
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].first, kJournalWindowName);
@@ -286,7 +282,7 @@ TEST(CheckList, PreviewPlacesTheHeadingAndTheLines)
     ReportLayout layout = CheckListLayout(filter, "2081/82");
     ApplyLayoutRecipe(layout, {"Office", "Street", "01-55"});
     const PagedReport report =
-        PageReport(layout, CheckListRecords(BuildCheckList(office.Db(), B::kThisYear, filter)));
+        PageReport(layout, CheckListRecords(ReadCheckList(office.Db(), {B::kThisYear, filter})));
 
     ASSERT_EQ(report.PageCount(), 1);
     const PlacedPage& page = report.Pages[0];

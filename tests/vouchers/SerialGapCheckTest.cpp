@@ -13,7 +13,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -167,14 +167,14 @@ TEST(SerialGapCheckWindow, ChecksTheChosenClass)
     auto* w = windows.Open<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked");
     ASSERT_NE(w, nullptr);
     w->CmdShow->click();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
-    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "A0002");
+    ASSERT_EQ(w->ListView1->model()->rowCount(), 3);
+    EXPECT_EQ(w->Shown().RowsOrNone().Cell(0, 1), "A0002");
     w->Option2->setChecked(true);
     w->CmdShow->click();
-    ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
-    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "B0001");
+    ASSERT_EQ(w->ListView1->model()->rowCount(), 3);
+    EXPECT_EQ(w->Shown().RowsOrNone().Cell(0, 1), "B0001");
     w->CmdShowAll->click();
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->ListView1->model()->rowCount(), 3);
     EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 

@@ -25,8 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolTip>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -192,7 +192,7 @@ TEST(VoucherTextSearch, EverySearchOfTheVouchersTakesATextLongerThanItsField)
             {"care-of", [&] { return CareOfNames(db, text).size(); }},
             {"check list",
              [&] {
-                 return BuildCheckList(db, 1, {kMay10, kMay11, kAllTypes, text}).size();
+                 return ReadCheckList(db, {1, {kMay10, kMay11, kAllTypes, text}}).size();
              }},
         };
         for (const auto& [name, search] : searches) {
@@ -217,7 +217,7 @@ TEST(VoucherSearchWindow, TheSearchBoxTakesTheWidestSearchedFieldAndSaysSo)
     EXPECT_EQ(w->TxtSearch->text().size(), 500);
     EXPECT_EQ(QToolTip::text(), kSearchTextLimitMessage.arg(500));
     w->CmdSearch->click();
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->ListView1->model()->rowCount(), 0);
     EXPECT_TRUE(prompt.Shown.isEmpty());
 }
 
@@ -240,7 +240,7 @@ TEST(VoucherSearchWindow, ChecksSearchesCountsAndExportsExceptForUser)
     w->CmbCareOf->setCurrentIndex(0);
     w->TxtSearch->setText("2400");
     w->CmdSearch->click();
-    EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->model()->rowCount(), 2);
     EXPECT_EQ(w->LblRecord->text(), "2 Record(s) Found.");
     w->TxtSearch->setText("no such text");
     w->CmdSearch->click();

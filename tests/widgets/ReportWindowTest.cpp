@@ -1,15 +1,26 @@
 // The report window and its grid: each cell in its column's script, bold and coloured as its row
 // says; Show under the wait cursor and the caption progress, also when the builder fails half
-// way; Print, Export and the pop-up menu "Data" per row kind, opened through the registry.
+// way; Print, Export; and the one opener: what each kind of row target asks, refuses and opens
+// through the openers the libraries register, and the pop-up menu "Data" over each row.
 #include "widgets/ReportWindow.h"
 
+#include "db/Session.h"
+#include "loans/LoanStatement.h"
+#include "loans/windows/LoansWindows.h"
+#include "reports/windows/ReportsWindows.h"
+#include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherOpeners.h"
+#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/ReportModel.h"
 #include "widgets/ReportPageSetup.h"
 #include "widgets/ReportPreviewWindow.h"
+#include "widgets/TargetOpeners.h"
 #include "widgets/WindowRegistry.h"
 
 #include "layout/LayoutBand.h"
@@ -23,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,33 +43,44 @@
 namespace {
 
 const QString kTestCommand = QStringLiteral("TestReport");
-const QString kSummaryCommand = QStringLiteral("TestSummary");
-const QString kStatementCommand = QStringLiteral("TestStatement");
 
 // A ledger-level report: a group, a sub-ledger with its count, an account, a rule and a total.
 Report Trial()
 {
     auto rows = std::make_shared<ReportRowList>();
-    rows->Add({{"1", "Assets", " "}, ReportRowKind::Group, 1, {true, kGroupColour}});
-    rows->Add({{"11", "Cash -2_", "150.00"}, ReportRowKind::SubLedger, 11});
-    rows->Add({{"1101", "Petty cash", "50.00", "extra"}, ReportRowKind::Account, 1101});
-    rows->Add({{"=====", "=====", "====="}, ReportRowKind::Rule});
+    rows->Add({{"1", "Assets", " "}, ReportRowKind::Group, GroupTarget(1), {true, kGroupColour}});
+    rows->Add({{"11", "Cash -2_", "150.00"}, ReportRowKind::SubLedger, SubLedgerTarget(11)});
     rows->Add(
-        {{" ", "Total", "150.00"}, ReportRowKind::Total, 0, {true, {}}, {{2, {true, kRedColour}}}});
+        {{"1101", "Petty cash", "50.00", "extra"}, ReportRowKind::Account, AccountTarget(1101)});
+    rows->Add({{"=====", "=====", "====="}, ReportRowKind::Rule});
+    rows->Add({{" ", "Total", "150.00"},
+               ReportRowKind::Total,
+               {},
+               {true, {}},
+               {{2, {true, kRedColour}}}});
     return {
         .Columns = {{"l;=g+=", 800},
                     {"Name", 6400, LayoutAlign::Left, false, TextScript::Latin, TextScript::Latin},
                     {"/sd ?=", 2300, LayoutAlign::Right}},
-        .Rows = rows,
-        .DrillDowns = {{"Summary Report", kSummaryCommand, {ReportRowKind::SubLedger}},
-                       {"Statement", kStatementCommand, {ReportRowKind::Account}}}};
+        .Rows = rows};
 }
+
+const std::vector<TargetKind> kVoucherKinds = {TargetKind::Voucher, TargetKind::OpeningVoucher,
+                                               TargetKind::LoanReceipt, TargetKind::LoanPayout};
 
 class TestReportWindow : public ReportWindow {
 public:
     TestReportWindow(Session& s, WindowHost* frame) : ReportWindow(s, frame)
     {
         setObjectName("TestReport");
+        std::vector<TargetKind> opens = kVoucherKinds;
+        opens.insert(opens.end(), {TargetKind::SubLedger, TargetKind::Account});
+        SetDrillDowns({.Opens = opens,
+                       .Items = {{"Summary Report", "MnuLedger", {TargetKind::SubLedger}},
+                                 {"Statement", "MnuAccount", {TargetKind::Account}},
+                                 {"Load Voucher", "MnuVno", kVoucherKinds}},
+                       .ExportCaption = "Export",
+                       .ExportName = "MnuExport"});
     }
 
     ReportBuilder Builder = [](Report& report, const ReportProgress&) { report = Trial(); };
@@ -90,11 +113,6 @@ struct ReportWindowTest : ::testing::Test {
     ReportWindowTest() : office(OfficeFixture::Contents::WorkingOffice)
     {
         window = dynamic_cast<TestReportWindow*>(windows.Open(kTestCommand, "TestReport"));
-    }
-    ~ReportWindowTest() override
-    {
-        UnregisterCommand(kSummaryCommand);
-        UnregisterCommand(kStatementCommand);
     }
 
     OfficeFixture office;
@@ -177,9 +195,9 @@ TEST_F(ReportWindowTest, ShowsUnderTheProgressServiceAndKeepsWhatAFailingBuilder
         report.Columns = Trial().Columns;
         auto rows = std::make_shared<ReportRowList>();
         report.Rows = rows;
-        rows->Add({{"1", "Assets", " "}, ReportRowKind::Group, 1});
+        rows->Add({{"1", "Assets", " "}, ReportRowKind::Group, GroupTarget(1)});
         progress("2");
-        rows->Add({{"2", "Liabilities", " "}, ReportRowKind::Group, 2});
+        rows->Add({{"2", "Liabilities", " "}, ReportRowKind::Group, GroupTarget(2)});
         throw std::runtime_error("no such table: Master");
     };
     window->ShowButton()->click();
@@ -223,55 +241,199 @@ TEST_F(ReportWindowTest, PrintsTheRowsAndExportsEveryCell)
     EXPECT_EQ(lines[3], "1101\tPetty cash\t50.00\textra");
 }
 
-TEST_F(ReportWindowTest, DataMenuOffersWhatEachRowKindAllows)
+namespace {
+
+// Rows of every kind of target, the vouchers of the current year and of the one before.
+Report Targets(int year)
+{
+    auto rows = std::make_shared<ReportRowList>();
+    const auto add = [&](const QString& what, RowTarget target,
+                         ReportRowKind kind = ReportRowKind::VoucherLine) {
+        rows->Add({.Cells = {what}, .Kind = kind, .Target = target});
+    };
+    add("group", GroupTarget(1), ReportRowKind::Group);
+    add("sub-ledger", SubLedgerTarget(11), ReportRowKind::SubLedger);
+    add("account", AccountTarget(1101), ReportRowKind::Account);
+    add("voucher", VoucherTarget(7, year));
+    add("voucher of the year before", VoucherTarget(7, year - 1));
+    add("receipt", {TargetKind::LoanReceipt, 9, year});
+    add("receipt of the year before", {TargetKind::LoanReceipt, 9, year - 1});
+    add("disbursement", {TargetKind::LoanPayout, 2, year});
+    add("opening balances", {TargetKind::OpeningVoucher, 0, 0});
+    add("rule", {}, ReportRowKind::Rule);
+    add("total", {}, ReportRowKind::Total);
+    return {.Columns = {{"What", 3000}}, .Rows = rows};
+}
+
+// The openers that the libraries register, each opening into a recorder: "window code".
+class RecordingOpeners {
+public:
+    RecordingOpeners()
+    {
+        RegisterVoucherOpeners();
+        RegisterLoansCommands();
+        RegisterReportsCommands();
+        RegisterVoucherTypes(kJournalWindowName, kJournalWindowTypes);
+        Record(OpenVoucherCommand(kJournalWindowName));
+        Record(LoanCommand::OpenReceipt);
+        Record(Command::AccountStatements);
+        Record(Command::AccountsSummary);
+    }
+    ~RecordingOpeners()
+    {
+        UnregisterVoucherTypes(kJournalWindowName);
+        for (const QString& command :
+             {OpenVoucherCommand(kJournalWindowName), LoanCommand::OpenReceipt,
+              Command::AccountStatements, Command::AccountsSummary})
+            UnregisterCommand(command);
+    }
+
+    QStringList Opened;
+    CommandArgs Last;
+
+private:
+    void Record(const QString& command)
+    {
+        RegisterCommand(command, [this, command](WindowHost&, const CommandArgs& args) {
+            Opened << command + " " +
+                          (args.Account.isEmpty() ? QString::number(args.VoucherNo) : args.Account);
+            Last = args;
+        });
+    }
+};
+
+} // namespace
+
+// A double click, Enter and the menu's item open a row's target through the opener of its
+// kind: the chart's entries at once, a voucher after the steps and question of the voucher
+// windows (another year refused, No opening nothing), a receipt in the receipt window, a
+// disbursement only announced, the opening balances refused; a row of no target asks nothing.
+TEST_F(ReportWindowTest, EachKindOfTargetOpensThroughItsOpener)
 {
     ASSERT_NE(window, nullptr);
-    std::vector<std::pair<QString, CommandArgs>> ran;
-    RegisterCommand(kSummaryCommand, [&](WindowHost&, const CommandArgs& args) {
-        ran.push_back({kSummaryCommand, args});
-    });
+    Session& session = office.session();
+    const int year = session.CurrentFyear;
+    BookBuilder(office).Line({.VoucherNo = 7, .Code = 1101, .Debit = 10, .Fyear = year});
+    RecordingOpeners openers;
+    window->Builder = [year](Report& report, const ReportProgress&) { report = Targets(year); };
     window->ShowButton()->click();
 
-    auto enabled = [](QMenu* menu) {
-        QStringList offered;
+    const QString question = kOpenVoucherQuestion;
+    const QString otherYear = kOnlyCurrentYearMessage;
+    const struct {
+        int Row;
+        bool Answer;
+        QStringList Shown;
+        QString Opened; // empty: nothing
+    } cases[] = {
+        {0, true, {}, {}},
+        {1, true, {}, Command::AccountsSummary + " 11"},
+        {2, true, {}, Command::AccountStatements + " 1101"},
+        {3, true, {question}, OpenVoucherCommand(kJournalWindowName) + " 7"},
+        {3, false, {question}, {}},
+        {4, true, {otherYear}, {}},
+        {5, true, {question}, LoanCommand::OpenReceipt + " 9"},
+        {6, true, {otherYear}, {}},
+        {7, true, {question, kLoanVoucherMessage}, {}},
+        {8, true, {question, kOpeningVoucherMessage}, {}},
+        {9, true, {}, {}},
+        {10, true, {}, {}},
+    };
+    enum class Trigger { DoubleClick, Enter, Item };
+    int n = 0;
+    for (const auto& c : cases) {
+        const Trigger trigger = Trigger(n++ % 3);
+        SCOPED_TRACE(window->Shown().RowsOrNone().Cell(c.Row, 0).toStdString() + " " +
+                     std::to_string(int(trigger)));
+        prompt.Shown.clear();
+        prompt.Answers = {c.Answer};
+        openers.Opened.clear();
+        const QModelIndex cell = window->Model()->index(c.Row, 0);
+        window->Grid()->setCurrentIndex(cell);
+        switch (trigger) {
+        case Trigger::DoubleClick:
+            emit window->Grid()->doubleClicked(cell);
+            break;
+        case Trigger::Enter:
+            QTest::keyClick(window->Grid(), Qt::Key_Return);
+            break;
+        case Trigger::Item: {
+            window->SelectRow(c.Row);
+            const TargetKind kind = window->Shown().RowsOrNone().Target(c.Row).Kind;
+            const char* item = kind == TargetKind::SubLedger ? "MnuLedger"
+                               : kind == TargetKind::Account ? "MnuAccount"
+                                                             : "MnuVno";
+            window->DataAction(item)->trigger();
+            break;
+        }
+        }
+        EXPECT_EQ(prompt.Shown, c.Shown);
+        EXPECT_EQ(openers.Opened, c.Opened.isEmpty() ? QStringList() : QStringList{c.Opened});
+        if (c.Row == 1 || c.Row == 2) { // with the window's tag and what it adds
+            EXPECT_EQ(openers.Last.Caller, "Final");
+            EXPECT_EQ(openers.Last.Mode, QString::number(c.Row));
+        }
+        if (c.Row == 5) { // the receipt, in edit mode
+            EXPECT_EQ(openers.Last.Mode, "Edit");
+        }
+    }
+    // The account's statement disables the window named by the tag; the receipt and the voucher
+    // set the session's voucher to open.
+    EXPECT_EQ(session.StatementCaller, "Final");
+    EXPECT_EQ(session.VoucherOpenMode, kFinalTransMode);
+}
+
+// The menu "Data" pops up over a row whose target it offers and names, each item enabled when it
+// offers the row's kind and that kind's opener is registered; the export comes last.
+TEST_F(ReportWindowTest, DataMenuOffersWhatEachRowOpens)
+{
+    ASSERT_NE(window, nullptr);
+    const int year = office.session().CurrentFyear;
+    RecordingOpeners openers;
+    UnregisterCommand(OpenTargetCommand(TargetKind::Account));
+    window->Builder = [year](Report& report, const ReportProgress&) { report = Targets(year); };
+    window->ShowButton()->click();
+
+    const auto offered = [](QMenu* menu) {
+        QStringList items;
         for (QAction* a : menu->actions())
-            offered << a->text() + (a->isEnabled() ? "" : " (disabled)");
-        return offered;
+            if (!a->isSeparator())
+                items << a->text() + (a->isEnabled() ? "" : " (disabled)");
+        return items;
     };
     const struct {
         int Row;
         QStringList Offered; // empty: no menu
-        qint64 SelectedCode;
+        RowTarget Selected;
     } cases[] = {
-        {0, {}, 0}, // a group offers nothing
-        {1, {"Summary Report", "Statement (disabled)"}, 11},
-        // The statement's command is not registered: present and disabled.
-        {2, {"Summary Report (disabled)", "Statement (disabled)"}, 1101},
-        {3, {}, 0},
-        {4, {}, 0},
-        {-1, {}, 0},
+        {0, {}, {}}, // a group opens nothing
+        {1,
+         {"Summary Report", "Statement (disabled)", "Load Voucher (disabled)", "Export"},
+         SubLedgerTarget(11)},
+        // The account's opener is not registered: present and disabled.
+        {2,
+         {"Summary Report (disabled)", "Statement (disabled)", "Load Voucher (disabled)", "Export"},
+         AccountTarget(1101)},
+        {3,
+         {"Summary Report (disabled)", "Statement (disabled)", "Load Voucher", "Export"},
+         VoucherTarget(7, year)},
+        {8, {}, {TargetKind::OpeningVoucher, 0, 0}}, // names no voucher
+        {9, {}, {}},
+        {-1, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Row);
         window->SelectRow(c.Row);
-        EXPECT_EQ(window->SelectedCode(), c.SelectedCode);
+        EXPECT_EQ(window->SelectedTarget(), c.Selected);
         QMenu* menu = window->PopupDataMenu(c.Row, {});
         if (c.Offered.isEmpty()) {
             EXPECT_EQ(menu, nullptr);
             continue;
         }
-        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu, window->DataMenu());
         EXPECT_EQ(menu->title(), "Data");
-        EXPECT_EQ(enabled(menu), c.Offered);
+        EXPECT_EQ(offered(menu), c.Offered);
         menu->close();
     }
-
-    QMenu* menu = window->PopupDataMenu(1, {});
-    ASSERT_NE(menu, nullptr);
-    menu->actions()[0]->trigger();
-    ASSERT_EQ(ran.size(), 1u);
-    EXPECT_EQ(ran[0].second.Caller, "Final");
-    EXPECT_EQ(ran[0].second.Account, "11");
-    EXPECT_EQ(ran[0].second.Mode, "1"); // added by the window
-    menu->close();
+    RegisterReportsCommands();
 }

@@ -158,9 +158,10 @@ void BillLedgerWindow::ViewClicked(BillLedgerView view)
         MarkView(BillLedgerView::Received);
 }
 
-BillLedgerQuery BillLedgerWindow::Query() const
+BillLedgerRequest BillLedgerWindow::Query() const
 {
-    return {TxtBill->currentIndex() < 0 ? 0 : TxtBill->currentData().toInt(),
+    return {view_,
+            TxtBill->currentIndex() < 0 ? 0 : TxtBill->currentData().toInt(),
             accounts_,
             TxtCounter->currentIndex() < 0 ? 0 : TxtCounter->currentData().toInt(),
             TxtCounter->currentText(),
@@ -173,7 +174,7 @@ BillLedgerQuery BillLedgerWindow::Query() const
 void BillLedgerWindow::CmdSearch_Click()
 {
     LstAc->hide();
-    const BillLedgerQuery query = Query();
+    const BillLedgerRequest query = Query();
     if (Refused(CheckBillLedgerSearch(query)))
         return;
     Run([&] {
@@ -181,18 +182,8 @@ void BillLedgerWindow::CmdSearch_Click()
         // A type of no bills per pad leaves the rows as they are.
         if (view_ == BillLedgerView::NotReceived && GetBillTypeNOBPP(db, query.BillId) < 1)
             return;
-        ShowReport([&](Report& report, const ReportProgress&) {
-            switch (view_) {
-            case BillLedgerView::Received:
-                BuildReceivedBills(db, query, report);
-                break;
-            case BillLedgerView::NotReceived:
-                BuildNotReceivedBills(db, query, report);
-                break;
-            case BillLedgerView::Issued:
-                BuildIssuedBills(db, query, report);
-                break;
-            }
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildBillLedger(db, query, report, progress);
         });
     });
 }

@@ -33,7 +33,7 @@ public:
     QString ExportText() override;
 
     // What Search asks for, read from the window's controls.
-    BillLedgerQuery Query() const;
+    BillLedgerRequest Query() const;
     // The ticked accounts' names joined by " © ".
     QString AccountNames() const;
 

@@ -56,9 +56,9 @@ int BillStatementWindow::BillId() const
 void BillStatementWindow::CmdShow_Click()
 {
     Run([this] {
-        const int billId = BillId();
-        ShowReport([&](Report& report, const ReportProgress&) {
-            BuildBillStatement(session_.MainConnection(), billId, report);
+        const BillStatementRequest request{BillId()};
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildBillStatement(session_.MainConnection(), request, report, progress);
         });
     });
 }

@@ -101,13 +101,12 @@ StockOutForm StockOutWindow::Form() const
 void StockOutWindow::CmdShow_Click()
 {
     Run([this] {
-        const StockOutFilter filter{txtdate->Date(), txtdate1->Date(), TxtType->currentText(),
-                                    Form()};
-        MakeColumn(filter.Form);
-        ShowReport([&](Report& report, const ReportProgress&) {
-            report.Columns = StockOutColumns(filter.Form);
-            report.Rows = std::make_shared<ReportRowList>(
-                BuildStockOut(session_.MainConnection(), session_.CurrentFyear, filter));
+        const StockOutRequest request{
+            session_.CurrentFyear,
+            {txtdate->Date(), txtdate1->Date(), TxtType->currentText(), Form()}};
+        MakeColumn(request.Filter.Form);
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildStockOut(session_.MainConnection(), request, report, progress);
         });
     });
 }

@@ -168,7 +168,6 @@ void StockReportsWindow::LoadWindow()
 void StockReportsWindow::MakeColumn(StockReportKind kind)
 {
     SetColumns(StockReportColumns(kind));
-    rows_ = std::make_shared<ReportRowList>();
     LblLegend->hide();
 }
 
@@ -195,29 +194,36 @@ void StockReportsWindow::CmdShow_Click()
     const StockPeriod period{session_.CurrentFyear, StockMonthOf(TxtMonth->currentText())};
     const StockItemClass itemClass = StockItemClassOf(TxtType->currentText());
     const QSqlDatabase db = session_.MainConnection();
-    rows_ = std::make_shared<ReportRowList>();
     shownKind_ = kind;
-    ShowReport([&](Report& report, const ReportProgress&) {
-        report.Columns = StockReportColumns(kind);
+    ShowReport([&](Report& report, const ReportProgress& progress) {
         if (kind == StockReportKind::Summary)
-            rows_ = std::make_shared<ReportRowList>(BuildStockSummary(db, itemClass, period));
+            BuildStockSummary(db, {itemClass, period}, report, progress);
         else
-            rows_ = std::make_shared<ReportRowList>(BuildStockPosition(
-                db, {itemClass, period, session_.CurrentFyearTo, LblLedger->text().toInt(),
-                     TxtSearch->text(), session_.ValuationMethod}));
-        report.Rows = rows_;
+            BuildStockPosition(db,
+                               {itemClass, period, session_.CurrentFyearTo,
+                                LblLedger->text().toInt(), TxtSearch->text(),
+                                session_.ValuationMethod},
+                               report, progress);
     });
+}
+
+const std::vector<ReportRow>& StockReportsWindow::Rows() const
+{
+    static const std::vector<ReportRow> none;
+    const auto* list = dynamic_cast<const ReportRowList*>(Shown().Rows.get());
+    return list ? list->Rows() : none;
 }
 
 void StockReportsWindow::RowsShown()
 {
     ReportWindow::RowsShown();
-    LblLegend->setVisible(HasAlarmRows(*rows_));
+    LblLegend->setVisible(HasAlarmRows(Shown().RowsOrNone()));
 }
 
 void StockReportsWindow::ListView1_ItemClick(int row)
 {
-    rememberedItem_ = rows_->Kind(row) == ReportRowKind::Item ? int(rows_->Code(row)) : 0;
+    const RowTarget item = Shown().RowsOrNone().Target(row);
+    rememberedItem_ = item.Kind == TargetKind::Item ? int(item.Code) : 0;
 }
 
 void StockReportsWindow::CmdStatement_Click()
@@ -268,11 +274,12 @@ ReportPreviewWindow* StockReportsWindow::CmdShowStatement_Click()
 
 ReportPreviewWindow* StockReportsWindow::CmdPrint_Click()
 {
-    if (rows_->IsEmpty())
+    if (Shown().RowsOrNone().IsEmpty())
         return nullptr;
     const QString title =
         StockPrintTitle(StockReportKindOf(TxtStores->currentText()), TxtGodam->currentText());
-    ReportLayout layout = StockPrintLayout(title, session_.WorkingDate, HasAlarmRows(*rows_));
+    ReportLayout layout =
+        StockPrintLayout(title, session_.WorkingDate, HasAlarmRows(Shown().RowsOrNone()));
     return PrintReport(layout, StockPrintRecipe(shownKind_));
 }
 

@@ -7,7 +7,6 @@
 #include "inventory/StockReportRow.h"
 #include "widgets/ReportWindow.h"
 
-#include <memory>
 #include <vector>
 
 class DateBox;
@@ -41,7 +40,7 @@ public:
     void CmdExport_Click();
 
     // The rows shown.
-    const std::vector<ReportRow>& Rows() const { return rows_->Rows(); }
+    const std::vector<ReportRow>& Rows() const;
     int RememberedItem() const { return rememberedItem_; }
 
     QComboBox* TxtType;
@@ -77,7 +76,6 @@ private:
     // Empties the list and sets the columns of the report.
     void MakeColumn(StockReportKind kind);
 
-    std::shared_ptr<const ReportRowList> rows_ = std::make_shared<ReportRowList>();
     StockReportKind shownKind_ = StockReportKind::Summary;
     int rememberedItem_ = 0;
 };

@@ -125,14 +125,14 @@ int LoanAgeingWindow::ChosenCode() const
 
 void LoanAgeingWindow::CmdShow_Click()
 {
-    const LoanAgeingRequest request{TxtCDate->Date(), Mode(), ChosenCode(), session_.WorkingDate,
-                                    session_.DaysInYear};
+    const LoanAgeingRequest request{TxtCDate->Date(),    Mode(), ChosenCode(), session_.WorkingDate,
+                                    session_.DaysInYear, &state_};
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
-            const int count = BuildLoanAgeingReport(db, request, report, state_, progress);
-            LblRecords->setText(RecordsText(count));
+            BuildLoanAgeingReport(db, request, report, progress);
         });
+        LblRecords->setText(RecordsText(Shown().LineCount));
     });
 }
 

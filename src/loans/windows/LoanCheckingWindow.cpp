@@ -59,6 +59,8 @@ void LoanCheckingWindow::CmdShow_Click()
 {
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
-        ShowReport([&](Report& report, const ReportProgress&) { BuildLoanChecking(db, report); });
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildLoanChecking(db, {}, report, progress);
+        });
     });
 }

@@ -68,8 +68,9 @@ void LoanDRWindow::CmdShow_Click()
         return;
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
-        ShowReport(
-            [&](Report& report, const ReportProgress&) { BuildLoanDR(db, from, to, report); });
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildLoanDR(db, {from, to}, report, progress);
+        });
     });
 }
 

@@ -90,8 +90,8 @@ void LoanInvLedgerWindow::CmdShow_Click()
         return;
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
-        ShowReport([&](Report& report, const ReportProgress&) {
-            BuildLoanInvLedger(db, from, to, period, report);
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildLoanInvLedger(db, {from, to, period}, report, progress);
         });
     });
 }

@@ -6,10 +6,7 @@
 #include "layout/Twips.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportLayouts.h"
-#include "loans/windows/LoansWindows.h"
 #include "reports/windows/StatementWindows.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/ExcelPasteExport.h"
@@ -27,6 +24,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// What the statement's lines open: the disbursement (or the opening balances' voucher) and the
+// receipts.
+const std::vector<TargetKind> kLineTargets = {TargetKind::LoanPayout, TargetKind::OpeningVoucher,
+                                              TargetKind::LoanReceipt};
+
+} // namespace
+
 LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
     : ReportWindow(session, frame, {.ShowName = "CmdPreview", .ShowCaption = "&Show"})
 {
@@ -34,7 +40,15 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
     setWindowTitle("Loan Statement");
     setFixedSize(TwipsToPixels(13665), TwipsToPixels(6960));
 
-    BuildPicker(this);
+    BuildPicker(this, {.Changed = [this] { Run([this] { TxtSearch_Change(); }); },
+                       .GotFocus =
+                           [this] {
+                               Run([this] { TxtSearch_Change(); });
+                               LstText->hide();
+                           },
+                       .LostFocus = [this] { TxtSearch_LostFocus(); },
+                       .Enter = [this] { Run([this] { TxtSearch_Enter(); }); },
+                       .DateLeft = NormalizeDateBox});
     CmdPreview = ShowButton();
     CmdPreview->setEnabled(true);
     CmdPrint = PrintButton();
@@ -43,24 +57,18 @@ LoanStatementWindow::LoanStatementWindow(Session& session, WindowHost* frame)
     ListView1 = Grid();
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    BuildDataMenu(this);
+    SetDrillDowns({.Opens = kLineTargets,
+                   .Items = {{"Load Voucher", "MnuVno", kLineTargets}},
+                   .ExportCaption = "Export to Ms Excel",
+                   .ExportName = "mnucopy"});
 
     auto* outer = new QVBoxLayout(this);
-    outer->addLayout(StatementTopRow(PickerGrid(), {CmdPreview, CmdPrint, CmdClose}));
+    outer->addLayout(ReportTopRow(PickerGrid(), {CmdPreview, CmdPrint, CmdClose}));
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
     InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
-    ConnectPicker(
-        this, [this] { Run([this] { TxtSearch_Change(); }); }, NormalizeDateBox);
-    ListView1->installEventFilter(this);
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
-    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
-    connect(ListView1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        SelectRow(index.row());
-        LoadVoucher();
-    });
 }
 
 void LoanStatementWindow::LoadWindow()
@@ -106,15 +114,15 @@ void LoanStatementWindow::CmdPreview_Click()
     if (Refused(CheckStatementInput(code_, dates)))
         return;
     const QSqlDatabase db = session_.MainConnection();
-    run_ = {};
+    const LoanStatementRequest request{code_, dates};
     ShowReport([&](Report& report, const ReportProgress& progress) {
-        run_ = BuildLoanStatement(db, code_, dates, report, progress);
+        BuildLoanStatement(db, request, report, progress);
     });
 }
 
 void LoanStatementWindow::RowsShown()
 {
-    CmdPrint->setEnabled(run_.LineCount > 0);
+    CmdPrint->setEnabled(Shown().LineCount > 0);
 }
 
 ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
@@ -124,53 +132,10 @@ ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
         ReportLayout layout = LoanStateLayout();
         preview = PrintReport(
             layout,
-            LoanStatementPrintRecipe(run_.AccountName, code_,
+            LoanStatementPrintRecipe(Shown().Subject, code_,
                                      GetLoanRate(session_.MainConnection(), code_), PickedDates()));
     });
     return preview;
-}
-
-LoanStatementVoucher LoanStatementWindow::SelectedVoucher() const
-{
-    const int row = SelectedRow();
-    return row >= 0 && row < int(run_.Vouchers.size()) ? run_.Vouchers[size_t(row)]
-                                                       : LoanStatementVoucher{};
-}
-
-void LoanStatementWindow::LoadVoucher()
-{
-    TrapAs(PromptIcon::Information, false, [this] {
-        const LoanStatementVoucher voucher = SelectedVoucher();
-        if (!AskYesNo(kOpenVoucherQuestion, true, PromptIcon::Question) || !frame_)
-            return;
-        switch (LoanStatementDrillDown(voucher, session_.CurrentFyear)) {
-        case LoanDrillDown::Nothing:
-            return;
-        case LoanDrillDown::OpeningRefused:
-            ShowMessage(kOpeningVoucherMessage, PromptIcon::Critical);
-            return;
-        case LoanDrillDown::OtherYearRefused:
-            ShowMessage(kOnlyCurrentYearMessage, PromptIcon::Critical);
-            return;
-        case LoanDrillDown::Receipt:
-            session_.OpenVoucherNo = voucher.VoucherNo;
-            session_.VoucherOpenMode = kFinalTransMode;
-            RunCommand(LoanCommand::OpenReceipt, *frame_,
-                       {.Caller = objectName(),
-                        .VoucherNo = voucher.VoucherNo,
-                        .Fyear = voucher.Fyear,
-                        .Mode = "Edit"});
-            return;
-        case LoanDrillDown::Disbursement:
-            session_.OpenVoucherNo = voucher.VoucherNo;
-            session_.VoucherOpenMode = kFinalTransMode;
-            ShowMessage(kLoanVoucherMessage, PromptIcon::Critical);
-            return;
-        case LoanDrillDown::Voucher:
-            Refused(FinalTransOpen(session_, *frame_, voucher.VoucherNo, voucher.Fyear));
-            return;
-        }
-    });
 }
 
 QString LoanStatementWindow::ExportText()
@@ -182,7 +147,7 @@ QString LoanStatementWindow::ExportText()
     const ReportRows& rows = Shown().RowsOrNone();
     ReportRowList selected;
     for (const int row : chosen)
-        selected.Add({.Cells = rows.Cells(row), .Kind = rows.Kind(row), .Code = rows.Code(row)});
+        selected.Add({.Cells = rows.Cells(row), .Kind = rows.Kind(row)});
     return ReportExportText(Shown().Headings(), selected);
 }
 
@@ -191,35 +156,7 @@ void LoanStatementWindow::mnucopy_Click()
     PutExportOnClipboard(ExportText());
 }
 
-QMenu* LoanStatementWindow::PopupDataMenu(int row, const QPoint& globalPos)
-{
-    SelectRow(row);
-    if (SelectedVoucher().VoucherNo == 0 && !SelectedVoucher().Opening)
-        return nullptr;
-    MnuData->popup(globalPos);
-    return MnuData;
-}
-
 void LoanStatementWindow::Closing()
 {
     ApplyOpenerOnClose(session_, frame_, OpenerRule::LockOpener);
-}
-
-bool LoanStatementWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto gotFocus = [this] {
-        Run([this] { TxtSearch_Change(); });
-        LstText->hide();
-    };
-    if (PickerEvent(watched, event,
-                    {.GotFocus = gotFocus,
-                     .LostFocus = [this] { TxtSearch_LostFocus(); },
-                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
-        return true;
-    if (watched == ListView1 && EnterPress(event)) {
-        SelectRow(ListView1->currentIndex().row());
-        LoadVoucher();
-        return true;
-    }
-    return ReportWindow::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 // The loan statement window ("LoanStatement"): the statement of one member loan up to an
-// ending date, its print on "LoanState", the chosen lines copied to the clipboard, and the
-// voucher behind a line. It keeps the window that opened it disabled while it is open.
+// ending date, its print on "LoanState" and the chosen lines copied to the clipboard; a double
+// click, Enter or "Load Voucher" opens the voucher behind a line. It keeps the window that opened
+// it disabled while it is open.
 #pragma once
 
 #include "loans/LoanStatement.h"
 #include "reports/windows/StatementWindows.h"
+#include "widgets/ReportPicker.h"
 #include "widgets/ReportWindow.h"
 
 #include <vector>
@@ -13,7 +15,7 @@ class QPushButton;
 class QTableView;
 
 // "LoanStatement": its object name and registry key.
-class LoanStatementWindow : public ReportWindow, public StatementPicker, public StatementDataMenu {
+class LoanStatementWindow : public ReportWindow, public ReportPicker {
     Q_OBJECT
 public:
     LoanStatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -30,14 +32,11 @@ public:
     void CmdPreview_Click();
     // The preview of the print; nullptr when nothing is printed.
     ReportPreviewWindow* CmdPrint_Click();
-    // Double click, Enter in the list and "Load Voucher": the voucher of the selected line.
-    void LoadVoucher();
     // Ctrl+C and "Export to Ms Excel": the selected lines, under the captions, on the clipboard.
     void mnucopy_Click();
 
-    // The chosen account (0: none) and the voucher of the row last clicked.
+    // The chosen account (0: none).
     int AccountCode() const { return code_; }
-    LoanStatementVoucher SelectedVoucher() const;
 
     QPushButton* CmdPreview;
     QPushButton* CmdPrint;
@@ -51,13 +50,10 @@ protected:
     QString ExportText() override;
     // Print only while the statement has lines; the clipboard copy is in the "Data" menu.
     void RowsShown() override;
-    QMenu* PopupDataMenu(int row, const QPoint& globalPos) override;
     void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<AccountChoice> accounts_; // every loan account, read at load
     std::vector<AccountChoice> choices_;  // those the list shows
     int code_ = 0;
-    LoanStatementRun run_;
 };

@@ -1,6 +1,10 @@
 // Registration of the loan windows' commands.
 #include "loans/windows/LoansWindows.h"
 
+#include "core/Prompt.h"
+#include "db/Session.h"
+#include "loans/LoanStatement.h"
+
 #include "loans/windows/AmortizationWindow.h"
 #include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoanAgeingWindow.h"
@@ -13,9 +17,44 @@
 #include "loans/windows/OverdueLoansWindow.h"
 #include "loans/windows/PaymentScheduleWindow.h"
 #include "loans/windows/PenaltySettingsWindow.h"
+#include "vouchers/FinalTransOpen.h"
+#include "vouchers/windows/VoucherOpeners.h"
 #include "widgets/Commands.h"
+#include "widgets/TargetOpeners.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
+
+namespace {
+
+// The openers of a loan statement's receipts and disbursement: the voucher's steps and question
+// first, then the receipt in the receipt window, or only the disbursement's announcement.
+void RegisterLoanOpeners()
+{
+    RegisterCommand(OpenTargetCommand(TargetKind::LoanReceipt),
+                    [](WindowHost& frame, const CommandArgs& args) {
+                        TrapAs(PromptIcon::Information, false, [&] {
+                            if (!AskToOpenVoucher(frame, args.VoucherNo, args.Fyear))
+                                return;
+                            frame.session().OpenVoucherNo = args.VoucherNo;
+                            frame.session().VoucherOpenMode = kFinalTransMode;
+                            RunCommand(LoanCommand::OpenReceipt, frame,
+                                       {.Caller = args.Caller,
+                                        .VoucherNo = args.VoucherNo,
+                                        .Fyear = args.Fyear,
+                                        .Mode = "Edit"});
+                        });
+                    });
+    RegisterCommand(OpenTargetCommand(TargetKind::LoanPayout),
+                    [](WindowHost& frame, const CommandArgs& args) {
+                        if (!AskToOpenVoucher(frame, args.VoucherNo, args.Fyear))
+                            return;
+                        frame.session().OpenVoucherNo = args.VoucherNo;
+                        frame.session().VoucherOpenMode = kFinalTransMode;
+                        ShowMessage(kLoanVoucherMessage, PromptIcon::Critical);
+                    });
+}
+
+} // namespace
 
 void RegisterLoansCommands()
 {
@@ -47,6 +86,7 @@ void RegisterLoansCommands()
         if (args.Mode == QStringLiteral("Edit"))
             w->cmdedit_Click();
     });
+    RegisterLoanOpeners();
     // The disbursement closed: the set-up window works again.
     RegisterCommand(Command::ReturnTo("Amortization"), [](WindowHost& frame, const CommandArgs&) {
         if (QWidget* setup = frame.FindChildWindow("Amortization"))

@@ -96,14 +96,15 @@ bool OverdueLoansWindow::Periodic() const
 
 void OverdueLoansWindow::CmdStart_Click()
 {
-    const OverdueRequest request{txtdate->Date(), Periodic(), TxtDays->text().toInt(),
-                                 MnuSortbyMID->isChecked(), session_.DaysInYear};
+    const OverdueLoansRequest request{txtdate->Date(), Periodic(), TxtDays->text().toInt(),
+                                      MnuSortbyMID->isChecked(), session_.DaysInYear};
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
         try {
-            ShowReport([&](Report& report, const ReportProgress&) {
-                LblRecords->setText(RecordsText(BuildOverdueLoans(db, request, report)));
+            ShowReport([&](Report& report, const ReportProgress& progress) {
+                BuildOverdueLoans(db, request, report, progress);
             });
+            LblRecords->setText(RecordsText(Shown().LineCount));
         } catch (const LoanRefused& problem) {
             ShowMessage(problem.Message(), PromptIcon::Critical);
         }

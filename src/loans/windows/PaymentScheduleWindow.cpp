@@ -108,13 +108,15 @@ void PaymentScheduleWindow::ListView1_ItemClick(int row)
     clicked_ = loans_[size_t(row)];
     TxtMobile->setText(clicked_->Mobile);
     dues_ = {};
-    const LoanDuesRun run = BuildLoanDues(session_.MainConnection(), *clicked_, TxtDate->Date(),
-                                          {session_.PenaltyRate1, session_.PenaltyRate2,
-                                           session_.PenaltyRate3, session_.PenaltyRate4},
-                                          session_.DaysInYear, dues_);
+    BuildLoanDues(session_.MainConnection(),
+                  {.Loan = *clicked_,
+                   .Date = TxtDate->Date(),
+                   .PenaltyRates = {session_.PenaltyRate1, session_.PenaltyRate2,
+                                    session_.PenaltyRate3, session_.PenaltyRate4},
+                   .DaysInYear = session_.DaysInYear},
+                  dues_);
     duesModel_->SetColumns(dues_.Columns);
     duesModel_->SetRows(dues_.Rows);
-    reminder_ = run.Reminder;
 }
 
 ReportPreviewWindow* PaymentScheduleWindow::CmdPrintDetails_Click()

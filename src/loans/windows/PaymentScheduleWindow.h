@@ -30,7 +30,7 @@ public:
     ReportPreviewWindow* CmdPrintDetails_Click();
 
     const Report& Dues() const { return dues_; }
-    const QString& Reminder() const { return reminder_; }
+    const QString& Reminder() const { return dues_.Note; }
 
     QLabel* Label1;
     DateBox* TxtDate;
@@ -56,5 +56,4 @@ private:
     std::optional<DueLoan> clicked_; // kept over a new Show
     Report dues_;
     ReportModel* duesModel_;
-    QString reminder_;
 };

@@ -63,12 +63,11 @@ void AccountsSummaryWindow::TakeHandOff(const CommandArgs& args)
         LblCode->setText(QString::number(subCode));
         LblName->setText(GetFieldValue(db, "SubLedger", "Name", "Subcode", subCode) +
                          (args.Periodic ? " -cfjlws_" : ""));
-        ShowReport([&](Report& report, const ReportProgress&) {
-            const int fyear = session_.CurrentFyear;
-            if (args.ReceiptsPayments)
-                FillAccountsSummaryRP(db, fyear, args.FromDate, args.ToDate, subCode, report);
-            else
-                FillAccountsSummary(db, fyear, args.Periodic, args.ToDate, subCode, report);
+        const AccountsSummaryRequest request{session_.CurrentFyear, subCode,
+                                             args.ReceiptsPayments, args.Periodic,
+                                             args.FromDate,         args.ToDate};
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildAccountsSummary(db, request, report, progress);
         });
     });
     ListView1->setFocus();

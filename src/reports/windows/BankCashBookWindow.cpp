@@ -104,7 +104,7 @@ void BankCashBookWindow::CmdRefresh_Click()
     const QString from = Txtdate->Date(), to = TxtDate1->Date();
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
-            BuildBankCashBook(db, from, to, report, progress);
+            BuildBankCashBook(db, {from, to}, report, progress);
         });
     });
     // A line whose heads take several lines of a cell is as high as they are.

@@ -50,5 +50,4 @@ protected:
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { MnuExport_Click(); }
     QString ExportText() override;
-    QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
 };

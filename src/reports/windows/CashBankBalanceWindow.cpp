@@ -59,7 +59,7 @@ void CashBankBalanceWindow::CmdOK_Click()
     const QString date = TxtDate->Date();
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
-            BuildCashBankBalance(db, date, report, progress);
+            BuildCashBankBalance(db, {date}, report, progress);
         });
     });
 }

@@ -97,21 +97,24 @@ void DayBookWindow::cmdok_Click()
 {
     if (!CheckDateBox(*txtdate))
         return;
-    const DayBookDay day{.ReportDate = txtdate->Date(),
-                         .BranchId = session_.CurrentBranchId,
-                         .AllBranches = session_.OptionMergeAllBranches};
-    run_.emplace();
+    const DayBookRequest request{.ReportDate = txtdate->Date(),
+                                 .BranchId = session_.CurrentBranchId,
+                                 .AllBranches = session_.OptionMergeAllBranches,
+                                 .Mode = Mode()};
+    profitSheet_.reset();
     Guarded([&] {
-        try {
-            RunWithProgress([&](const ReportProgress&) {
-                BuildDayBook(session_.MainConnection(), day, Mode(), *run_);
-            });
-        } catch (...) {
-            ShowBuilt(run_->List);
-            throw;
-        }
-        ShowBuilt(run_->List);
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildDayBook(session_.MainConnection(), request, report, progress);
+        });
     });
+}
+
+const ReportRows& DayBookWindow::PrintedRows() const
+{
+    static const ReportRowList none;
+    if (profitSheet_)
+        return *profitSheet_;
+    return Shown().PrintRows ? *Shown().PrintRows : none;
 }
 
 ReportPreviewWindow* DayBookWindow::cmdPrint_Click()
@@ -119,9 +122,7 @@ ReportPreviewWindow* DayBookWindow::cmdPrint_Click()
     ReportPreviewWindow* preview = nullptr;
     Guarded([&] {
         ReportLayout layout = DayBookLayout();
-        const DayBookRun none;
-        const DayBookRun& run = run_ ? *run_ : none;
-        preview = PrintRows(*run.DayBookRecords, layout, DayBookPrintRecipe(run, txtdate->Date()));
+        preview = PrintRows(PrintedRows(), layout, DayBookPrintRecipe(Shown(), txtdate->Date()));
     });
     return preview;
 }
@@ -137,10 +138,7 @@ ReportPreviewWindow* DayBookWindow::cmdprofit_Click()
     Guarded([&] {
         const ProfitSheet sheet = DailyProfitSheet(txtdate->Date(), session_.OfficeName,
                                                    session_.OfficeAddress, session_.OfficePhone);
-        if (!run_)
-            run_.emplace();
-        run_->TotalDr = run_->TotalCr = Money();
-        run_->DayBookRecords = sheet.Records;
+        profitSheet_ = sheet.Records;
         ReportLayout layout = DayBookLayout();
         preview = PrintRows(*sheet.Records, layout, sheet.Recipe);
     });

@@ -5,7 +5,7 @@
 #include "reports/DayBook.h"
 #include "widgets/ReportWindow.h"
 
-#include <optional>
+#include <memory>
 
 class DateBox;
 class QComboBox;
@@ -33,8 +33,8 @@ public:
     // The empty daily profit sheet (the button is never shown).
     ReportPreviewWindow* cmdprofit_Click();
 
-    // The last run, or none before the first OK.
-    const std::optional<DayBookRun>& LastRun() const { return run_; }
+    // What Print prints: the last day's records, or the profit sheet's once it was shown.
+    const ReportRows& PrintedRows() const;
 
     QRadioButton* Option1;
     QRadioButton* Option2;
@@ -52,7 +52,6 @@ protected:
     void ShowPressed() override { cmdok_Click(); }
     void PrintPressed() override { cmdPrint_Click(); }
     void RowsShown() override {}
-    QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,5 +59,6 @@ private:
     // Runs a handler; a failure shows "number: description" with the information icon.
     template <typename Step> void Guarded(Step&& step);
 
-    std::optional<DayBookRun> run_;
+    // The profit sheet's record, printed instead of the day's until the next OK.
+    std::shared_ptr<const ReportRows> profitSheet_;
 };

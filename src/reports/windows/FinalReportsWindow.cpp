@@ -23,15 +23,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr double kPoints = 9.75;
-constexpr int kSummaryReport = 0;
-constexpr int kStatement = 1;
 
 // The kind the window opens on.
 constexpr FinalReportKind kStartKind = FinalReportKind::BalanceSheet;
@@ -55,12 +52,6 @@ QFrame* Panel(QWidget* owner, const char* name)
 }
 
 } // namespace
-
-std::vector<ReportDrillDown> FinalDrillDowns()
-{
-    return {{"Summary Report", Command::AccountsSummary, {ReportRowKind::SubLedger}},
-            {"Statement", Command::AccountStatements, {ReportRowKind::Account}}};
-}
 
 FinalReportsWindow::FinalReportsWindow(Session& session, WindowHost* frame)
     : ReportWindow(session, frame, {}, kPoints), fReports_(FReportsLayout()),
@@ -99,13 +90,14 @@ FinalReportsWindow::FinalReportsWindow(Session& session, WindowHost* frame)
     ExportButton()->hide();
     ListView1 = Grid();
 
+    // "Data", in the menu bar and popped up over the grid: a sub-ledger's summary, an account's
+    // statement. A double click opens nothing.
+    SetDrillDowns({.Items = {{"Summary Report", "MnuLedger", {TargetKind::SubLedger}},
+                             {"Statement", "MnuAccount", {TargetKind::Account}}}});
+    MnuLedger = DataAction("MnuLedger");
+    MnuAccount = DataAction("MnuAccount");
     auto* menu = new QMenuBar(this);
-    QMenu* data = menu->addMenu("Data");
-    data->setObjectName("MnuData");
-    MnuLedger = data->addAction("Summary Report");
-    MnuLedger->setObjectName("MnuLedger");
-    MnuAccount = data->addAction("Statement");
-    MnuAccount->setObjectName("MnuAccount");
+    menu->addMenu(DataMenu());
     QMenu* report = menu->addMenu("Report");
     report->setObjectName("MnuReport");
     MnuExport = report->addAction("Export to Excel");
@@ -152,8 +144,6 @@ FinalReportsWindow::FinalReportsWindow(Session& session, WindowHost* frame)
     connect(TxtOption, &QComboBox::activated, this, [this] { TxtOption_Click(); });
     connect(TxtOption, &QComboBox::currentIndexChanged, this, [this] { ApplyDataMenu(); });
     connect(ChPeriodic, &QCheckBox::clicked, this, [this] { ChPeriodic_Click(); });
-    connect(MnuLedger, &QAction::triggered, this, [this] { Run([this] { MnuLedger_Click(); }); });
-    connect(MnuAccount, &QAction::triggered, this, [this] { Run([this] { MnuAccount_Click(); }); });
     connect(MnuExport, &QAction::triggered, this, [this] { Run([this] { MnuExport_Click(); }); });
 }
 
@@ -284,10 +274,7 @@ void FinalReportsWindow::CmdShow_Click()
                                     .FromDate = TxtDateFrom->Date(),
                                     .ToDate = TxtDate->Date(),
                                     .ValuationMethod = session_.ValuationMethod});
-    ShowReport([&](Report& report, const ReportProgress& progress) {
-        const auto offer = qScopeGuard([&] { report.DrillDowns = FinalDrillDowns(); });
-        build(report, progress);
-    });
+    ShowReport(build);
 }
 
 ReportPreviewWindow* FinalReportsWindow::CmdPrint_Click()
@@ -296,18 +283,6 @@ ReportPreviewWindow* FinalReportsWindow::CmdPrint_Click()
     return PrintReport(kind == FinalReportKind::Trial ? fReports_ : fReportBS_,
                        FinalPrintRecipe(kind, ChPeriodic->isChecked(), TxtDateFrom->Date(),
                                         TxtDate->Date(), session_.CurrentFyearText));
-}
-
-void FinalReportsWindow::MnuLedger_Click()
-{
-    if (SelectedCode() != 0)
-        RunDrillDown(FinalDrillDowns()[kSummaryReport], SelectedRow());
-}
-
-void FinalReportsWindow::MnuAccount_Click()
-{
-    if (SelectedCode() != 0)
-        RunDrillDown(FinalDrillDowns()[kStatement], SelectedRow());
 }
 
 void FinalReportsWindow::MnuExport_Click()
@@ -326,12 +301,4 @@ void FinalReportsWindow::AddDrillDownArgs(CommandArgs& args, [[maybe_unused]] in
     args.ToDate = TxtDate->Date();
     args.Periodic = ChPeriodic->isChecked();
     args.ReceiptsPayments = OpRP->isChecked();
-}
-
-void FinalReportsWindow::RunDrillDown(const ReportDrillDown& drillDown, int row)
-{
-    // The statement disables the window named here while it is open.
-    if (drillDown.Command == Command::AccountStatements)
-        session_.StatementCaller = kFinalCaller;
-    ReportWindow::RunDrillDown(drillDown, row);
 }

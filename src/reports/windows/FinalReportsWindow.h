@@ -39,8 +39,6 @@ public:
     void CmdShow_Click();
     // The preview of the grid's lines; nullptr when nothing is printed.
     ReportPreviewWindow* CmdPrint_Click();
-    void MnuLedger_Click();
-    void MnuAccount_Click();
     void MnuExport_Click();
 
     QRadioButton* OpTrial;
@@ -67,7 +65,6 @@ protected:
     void RowsShown() override {}
     QString CallerTag() const override;
     void AddDrillDownArgs(CommandArgs& args, int row) const override;
-    void RunDrillDown(const ReportDrillDown& drillDown, int row) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,10 +79,6 @@ private:
     ReportLayout fReports_;
     ReportLayout fReportBS_;
 };
-
-// The "Data" commands of a final report: the accounts summary of a sub-ledger line and the
-// statement of an account line.
-std::vector<ReportDrillDown> FinalDrillDowns();
 
 // What the window says.
 inline const QString kSelectInitialDateOfYear = QStringLiteral("Select Initial date of the year.");

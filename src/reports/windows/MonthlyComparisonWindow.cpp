@@ -71,7 +71,7 @@ void MonthlyComparisonWindow::cmdshow_Click()
     Run([this] {
         const QString date = txtdate->Date();
         ShowReport([&](Report& report, const ReportProgress& progress) {
-            BuildMonthlyComparison(session_.MainConnection(), session_.CurrentFyear, date, report,
+            BuildMonthlyComparison(session_.MainConnection(), {session_.CurrentFyear, date}, report,
                                    progress);
         });
     });

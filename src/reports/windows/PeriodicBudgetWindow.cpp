@@ -112,17 +112,16 @@ void PeriodicBudgetWindow::CmdShow_Click()
                                             .Side = BudgetSideOf(TxtTopic->currentText()),
                                             .Order = BudgetOrderOf(TxtSort->currentText())};
         ShowReport([&](Report& report, const ReportProgress& progress) {
-            budgetTotal_ =
-                BuildPeriodicBudget(session_.MainConnection(), request, report, progress).Budget;
+            BuildPeriodicBudget(session_.MainConnection(), request, report, progress);
         });
-        TxtTotal->setText(AmountText(budgetTotal_));
+        TxtTotal->setText(AmountText(Shown().Budget));
     });
 }
 
 QString PeriodicBudgetWindow::ExportText()
 {
     return BudgetDetailsText(session_.OfficeName, Shown().Headings(), Shown().RowsOrNone(),
-                             int(Shown().Columns.size()), budgetTotal_);
+                             int(Shown().Columns.size()), Shown().Budget);
 }
 
 void PeriodicBudgetWindow::CmdExport_Click()

@@ -3,7 +3,6 @@
 // progress and the cash and bank balances, handed to the spreadsheet program.
 #pragma once
 
-#include "money/Money.h"
 #include "widgets/ReportWindow.h"
 
 class QAction;
@@ -43,7 +42,4 @@ protected:
     void ExportPressed() override { CmdExport_Click(); }
     void RowsShown() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Money budgetTotal_;
 };

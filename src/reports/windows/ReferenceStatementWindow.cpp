@@ -3,10 +3,10 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
-#include "text/BsDate.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -63,11 +63,6 @@ ReferenceStatementWindow::ReferenceStatementWindow(Session& session, WindowHost*
     Menu = new QMenuBar(this);
     MnuReFresh = Menu->addMenu("Refresh");
     MnuReFresh->setObjectName("MnuReFresh");
-    MnuData = new QMenu("Data", this);
-    MnuData->setObjectName("MnuData");
-    MnuData->addAction("Load Voucher")->setObjectName("MnuVno");
-    mnucopy = MnuData->addAction("Export to Ms Excel");
-    mnucopy->setObjectName("mnucopy");
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -94,7 +89,6 @@ ReferenceStatementWindow::ReferenceStatementWindow(Session& session, WindowHost*
     for (DateBox* box : {txtdate, txtdate1})
         connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
 }
 
 void ReferenceStatementWindow::LoadWindow()
@@ -201,13 +195,10 @@ void ReferenceStatementWindow::CmdPreview_Click()
     const int code = AccountCode();
     if (mode == ReferenceMode::Details && Refused(CheckStatementInput(code, dates)))
         return;
-    const int fund = TxtWithAccount->currentData().toInt();
-    ShowReport([&](Report& report, const ReportProgress&) {
-        const QSqlDatabase db = session_.MainConnection();
-        if (mode == ReferenceMode::Summary)
-            BuildReferenceSummary(db, dates, report);
-        else
-            BuildReferenceDetails(db, code, dates, fund, report);
+    const ReferenceStatementRequest request{mode, code, dates,
+                                            TxtWithAccount->currentData().toInt()};
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        BuildReferenceStatement(session_.MainConnection(), request, report, progress);
     });
 }
 
@@ -215,7 +206,7 @@ ReportPreviewWindow* ReferenceStatementWindow::CmdPrint_Click()
 {
     ReportLayout layout = RSTReportLayout();
     // The date column prints with "/".
-    const ReplacedCellTexts rows(Shown().RowsOrNone(), QString(BsDateSeparator), "/", 1, 1);
+    const ReplacedCellTexts rows = PrintedDates(Shown().RowsOrNone(), 1, 1);
     return PrintRows(rows, layout,
                      ReferencePrintRecipe(Mode(), TxtSearch->text(), Dates(), session_.OfficeName,
                                           session_.OfficeAddress));

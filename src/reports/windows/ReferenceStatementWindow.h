@@ -63,15 +63,12 @@ public:
     QTableView* ListView1;
     QMenuBar* Menu;
     QMenu* MnuReFresh;
-    QMenu* MnuData;
-    QAction* mnucopy;
 
 protected:
     void ShowPressed() override { CmdPreview_Click(); }
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
     QString ExportText() override;
-    QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
     void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

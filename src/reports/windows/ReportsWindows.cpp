@@ -1,6 +1,7 @@
 // Registration of the report windows' commands.
 #include "reports/windows/ReportsWindows.h"
 
+#include "db/Session.h"
 #include "reports/windows/AccountsSummaryWindow.h"
 #include "reports/windows/BankCashBookWindow.h"
 #include "reports/windows/BudgetWindow.h"
@@ -18,7 +19,28 @@
 #include "reports/windows/StatementWindows.h"
 #include "reports/windows/StoreReportWindow.h"
 #include "widgets/Commands.h"
+#include "widgets/TargetOpeners.h"
+#include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
+
+namespace {
+
+// A report row's account opens its statement, which disables the window named by the tag while
+// it is open; a sub-ledger opens the summary of its accounts.
+void RegisterChartOpeners()
+{
+    RegisterCommand(OpenTargetCommand(TargetKind::Account),
+                    [](WindowHost& frame, const CommandArgs& args) {
+                        frame.session().StatementCaller = args.Caller;
+                        RunCommand(Command::AccountStatements, frame, args);
+                    });
+    RegisterCommand(OpenTargetCommand(TargetKind::SubLedger),
+                    [](WindowHost& frame, const CommandArgs& args) {
+                        RunCommand(Command::AccountsSummary, frame, args);
+                    });
+}
+
+} // namespace
 
 void RegisterReportsCommands()
 {
@@ -48,4 +70,5 @@ void RegisterReportsCommands()
     RegisterWindow<BankCashBookWindow>(Command::BankCashBook, "CLedger", Place::Maximised());
     RegisterWindow<CashBankBalanceWindow>(Command::CashBankBalance, "BankBook", Place::Maximised());
     RegisterWindow<DayBookWindow>(Command::DayBooks, "DailyQty", Place::Maximised());
+    RegisterChartOpeners();
 }

@@ -3,11 +3,11 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementAccounts.h"
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
-#include "text/BsDate.h"
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -33,6 +33,11 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
 
     BuildPicker(
         this,
+        {.Changed = [this] { Run([this] { TxtSearch_Change(); }); },
+         .GotFocus = [this] { TxtSearch_GotFocus(); },
+         .LostFocus = [this] { TxtSearch_LostFocus(); },
+         .Enter = [this] { Run([this] { TxtSearch_Enter(); }); },
+         .DateLeft = NormalizeDateBox},
         {.Name = "Main Account", .From = "From", .To = "To", .Code = "0", .QuoteKeys = false});
     CmdPreview = ShowButton();
     CmdPrint = PrintButton();
@@ -44,7 +49,6 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
     MnuReFresh = Menu->addMenu("Refresh");
     MnuReFresh->setObjectName("MnuReFresh");
     // "Data" stays hidden; Ctrl+C exports.
-    BuildDataMenu(this);
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w :
@@ -61,11 +65,8 @@ SourceStatementWindow::SourceStatementWindow(Session& session, WindowHost* frame
 
     InstallKeys();
     InstallCopyKey(this, [this] { Run([this] { mnucopy_Click(); }); });
-    ConnectPicker(
-        this, [this] { Run([this] { TxtSearch_Change(); }); }, NormalizeDateBox);
     ListView1->installEventFilter(this);
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
 }
 
 void SourceStatementWindow::LoadWindow()
@@ -124,8 +125,8 @@ void SourceStatementWindow::CmdPreview_Click()
     if (Refused(CheckStatementInput(code, dates)))
         return;
     ShowReport([&](Report& report, const ReportProgress& progress) {
-        BuildSourceStatement(session_.MainConnection(), session_.CurrentFyear, code, dates, report,
-                             progress);
+        BuildSourceStatement(session_.MainConnection(), {session_.CurrentFyear, code, dates},
+                             report, progress);
     });
 }
 
@@ -133,7 +134,7 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
 {
     ReportLayout layout = SSTReport1Layout();
     const Report& shown = Shown();
-    const ReplacedCellTexts rows(shown.RowsOrNone(), QString(BsDateSeparator), "/", 1);
+    const ReplacedCellTexts rows = PrintedDates(shown.RowsOrNone(), 1);
     ReportPreviewWindow* preview = PrintRows(
         rows, layout,
         SourceStatementPrintRecipe(session_.OfficeName, session_.OfficeAddress, TxtSearch->text(),
@@ -160,11 +161,6 @@ void SourceStatementWindow::Closing()
 
 bool SourceStatementWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (PickerEvent(watched, event,
-                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
-                     .LostFocus = [this] { TxtSearch_LostFocus(); },
-                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
-        return true;
     if (const std::optional<bool> forward = EnterPress(event); forward && watched == ListView1) {
         EnterAsTab::FocusNextField(ListView1, *forward);
         return true;

@@ -5,6 +5,7 @@
 
 #include "reports/SourceStatement.h"
 #include "reports/windows/StatementWindows.h"
+#include "widgets/ReportPicker.h"
 #include "widgets/ReportWindow.h"
 
 class QMenuBar;
@@ -12,9 +13,7 @@ class QPushButton;
 class QTableView;
 
 // "SStatement": its object name and registry key.
-class SourceStatementWindow : public ReportWindow,
-                              public StatementPicker,
-                              public StatementDataMenu {
+class SourceStatementWindow : public ReportWindow, public ReportPicker {
     Q_OBJECT
 public:
     SourceStatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -49,8 +48,6 @@ protected:
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
     QString ExportText() override;
-    // No pop-up: the lines open nothing.
-    QMenu* PopupDataMenu(int, const QPoint&) override { return nullptr; }
     void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

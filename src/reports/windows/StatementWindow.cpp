@@ -7,8 +7,6 @@
 #include "layout/Twips.h"
 #include "reports/StatementLayouts.h"
 #include "reports/windows/StatementWindows.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/windows/VoucherWindow.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
@@ -31,7 +29,11 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     setWindowTitle("Statement");
     setFixedSize(TwipsToPixels(13245), TwipsToPixels(8610));
 
-    BuildPicker(this);
+    BuildPicker(this, {.Changed = [this] { Run([this] { TxtSearch_Change(); }); },
+                       .GotFocus = [this] { TxtSearch_GotFocus(); },
+                       .LostFocus = [this] { TxtSearch_LostFocus(); },
+                       .Enter = [this] { Run([this] { TxtSearch_Enter(); }); },
+                       .DateLeft = CheckDateBox});
     ChBillCount = NamedTick(this, "Bill Details", "ChBillCount");
     CmdPreview = ShowButton();
     CmdPrint = PrintButton();
@@ -42,27 +44,22 @@ StatementWindow::StatementWindow(Session& session, WindowHost* frame)
     Menu = new QMenuBar(this);
     MnuReFresh = Menu->addMenu("Refresh");
     MnuReFresh->setObjectName("MnuReFresh");
-    BuildDataMenu(this);
-    Menu->addMenu(MnuData);
+    // "Data" pops up over a voucher's line, not over the opening or closing rows.
+    SetDrillDowns({.Opens = {TargetKind::Voucher},
+                   .Items = {{"Load Voucher", "MnuVno", {TargetKind::Voucher}}},
+                   .ExportCaption = "Export to Ms Excel",
+                   .ExportName = "mnucopy"});
+    Menu->addMenu(DataMenu());
 
     QGridLayout* picker = PickerGrid();
     picker->addWidget(ChBillCount, 0, 4);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(Menu);
-    outer->addLayout(StatementTopRow(picker, {CmdPreview, CmdPrint, CmdClose}));
+    outer->addLayout(ReportTopRow(picker, {CmdPreview, CmdPrint, CmdClose}));
     outer->addWidget(ListView1, 1);
 
     InstallKeys();
-    ConnectPicker(
-        this, [this] { Run([this] { TxtSearch_Change(); }); }, CheckDateBox);
-    ListView1->installEventFilter(this);
     connect(CmdClose, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    connect(MnuVno, &QAction::triggered, this, [this] { LoadVoucher(); });
-    connect(mnucopy, &QAction::triggered, this, [this] { Run([this] { mnucopy_Click(); }); });
-    connect(ListView1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        SelectRow(index.row());
-        LoadVoucher();
-    });
 }
 
 void StatementWindow::LoadWindow()
@@ -125,12 +122,12 @@ void StatementWindow::CmdPreview_Click()
     const QSqlDatabase db = session_.MainConnection();
     const int code = GetCodeByName(db, "Acc", "Accode", TxtSearch->text());
     lblaccode->setText(QString::number(code));
-    const StatementRequest request{code, PickedDates()};
+    const AccountStatementRequest request{session_.CurrentFyear, code, PickedDates()};
     if (Refused(CheckStatementInput(code, request.Dates)))
         return;
     code_ = code;
     ShowReport([&](Report& report, const ReportProgress& progress) {
-        accountName_ = BuildAccountStatement(db, session_.CurrentFyear, request, report, progress);
+        BuildAccountStatement(db, request, report, progress);
     });
 }
 
@@ -138,45 +135,7 @@ ReportPreviewWindow* StatementWindow::CmdPrint_Click()
 {
     ReportLayout layout = AcLedger1Layout();
     return PrintReport(layout,
-                       StatementPrintRecipe(session_.OfficeName, accountName_, PickedDates()));
-}
-
-const AccountStatementRows* StatementWindow::StatementRows() const
-{
-    return dynamic_cast<const AccountStatementRows*>(Shown().Rows.get());
-}
-
-int StatementWindow::SelectedVoucherNo() const
-{
-    const AccountStatementRows* rows = StatementRows();
-    return rows ? rows->VoucherNo(SelectedRow()) : 0;
-}
-
-int StatementWindow::SelectedVoucherYear() const
-{
-    const AccountStatementRows* rows = StatementRows();
-    return rows ? rows->Fyear(SelectedRow()) : 0;
-}
-
-void StatementWindow::LoadVoucher()
-{
-    TrapAs(PromptIcon::Information, false, [this] {
-        const int voucherNo = SelectedVoucherNo();
-        const int fyear = SelectedVoucherYear();
-        switch (
-            StatementDrillDownStep(session_.IsReadOnly, session_.CurrentFyear, voucherNo, fyear)) {
-        case DrillDownStep::Nothing:
-            return;
-        case DrillDownStep::OnlyCurrentYear:
-            ShowMessage(kOnlyCurrentYearMessage, PromptIcon::Critical);
-            return;
-        case DrillDownStep::Ask:
-            break;
-        }
-        if (!AskYesNo(kOpenVoucherQuestion, true, PromptIcon::Question) || !frame_)
-            return;
-        Refused(FinalTransOpen(session_, *frame_, voucherNo, fyear));
-    });
+                       StatementPrintRecipe(session_.OfficeName, Shown().Subject, PickedDates()));
 }
 
 QString StatementWindow::ExportText()
@@ -190,30 +149,7 @@ void StatementWindow::mnucopy_Click()
     ExportReport();
 }
 
-QMenu* StatementWindow::PopupDataMenu([[maybe_unused]] int row, const QPoint& globalPos)
-{
-    if (SelectedVoucherNo() == 0)
-        return nullptr;
-    MnuData->popup(globalPos);
-    return MnuData;
-}
-
 void StatementWindow::Closing()
 {
     ApplyOpenerOnClose(session_, frame_, OpenerRule::LockOpener);
-}
-
-bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (PickerEvent(watched, event,
-                    {.GotFocus = [this] { TxtSearch_GotFocus(); },
-                     .LostFocus = [this] { TxtSearch_LostFocus(); },
-                     .Enter = [this] { Run([this] { TxtSearch_Enter(); }); }}))
-        return true;
-    if (watched == ListView1 && EnterPress(event)) {
-        SelectRow(ListView1->currentIndex().row());
-        LoadVoucher();
-        return true;
-    }
-    return ReportWindow::eventFilter(watched, event);
 }

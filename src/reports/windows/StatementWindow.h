@@ -1,11 +1,12 @@
 // The account statement window ("Statement"): the statement of one account for a date range,
-// its print and export, and the voucher behind a line. It keeps the window that opened it
-// disabled while it is open, and takes an account from it.
+// its print and export; a double click, Enter or "Load Voucher" opens the voucher behind a line.
+// It keeps the window that opened it disabled while it is open, and takes an account from it.
 #pragma once
 
 #include "reports/AccountStatement.h"
 #include "reports/StatementAccounts.h"
 #include "reports/windows/StatementWindows.h"
+#include "widgets/ReportPicker.h"
 #include "widgets/ReportWindow.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ class QPushButton;
 class QTableView;
 
 // "Statement": its object name and registry key.
-class StatementWindow : public ReportWindow, public StatementPicker, public StatementDataMenu {
+class StatementWindow : public ReportWindow, public ReportPicker {
     Q_OBJECT
 public:
     StatementWindow(Session& session, WindowHost* frame = nullptr);
@@ -37,15 +38,10 @@ public:
     void CmdPreview_Click();
     // The preview of the print; nullptr when nothing is printed.
     ReportPreviewWindow* CmdPrint_Click();
-    // Double click, Enter in the list and "Load Voucher": the voucher of the selected line.
-    void LoadVoucher();
     void mnucopy_Click();
 
     // The account code the picker or the last Show holds (0: none).
     int AccountCode() const { return code_; }
-    // The voucher number and fiscal year of the row last clicked (0 for other rows).
-    int SelectedVoucherNo() const;
-    int SelectedVoucherYear() const;
 
     QCheckBox* ChBillCount;
     QPushButton* CmdPreview;
@@ -60,15 +56,9 @@ protected:
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
     QString ExportText() override;
-    // "Data" pops up over a line of a voucher.
-    QMenu* PopupDataMenu(int row, const QPoint& globalPos) override;
     void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const AccountStatementRows* StatementRows() const;
-
     std::vector<AccountChoice> choices_; // the names of the list, with their codes
     int code_ = 0;
-    QString accountName_;
 };

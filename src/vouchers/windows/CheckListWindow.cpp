@@ -58,7 +58,7 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
     CmdStart = ShowButton();
     ListView1 = Grid();
     SetColumns(CheckListColumns());
-    ListView1->installEventFilter(this);
+    SetDrillDowns({.Opens = {TargetKind::Voucher}});
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel("Date From"));
@@ -85,10 +85,6 @@ CheckListWindow::CheckListWindow(Session& session, WindowHost* frame)
     for (DateBox* box : {txtdate, txtdate1})
         connect(box, &QLineEdit::editingFinished, this, [box] { NormalizeDateBox(*box); });
     connect(TxtVType, &QComboBox::activated, this, [this] { Run([this] { TxtVType_Click(); }); });
-    connect(ListView1, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { ListView1_Click(index.row()); });
-    connect(ListView1, &QTableView::doubleClicked, this,
-            [this] { Run([this] { ListView1_DblClick(); }); });
 }
 
 void CheckListWindow::LoadWindow()
@@ -113,7 +109,6 @@ void CheckListWindow::TxtVType_Click()
 {
     // The list empties; the preview keeps the last "Show".
     SetColumns(CheckListColumns());
-    rememberedVoucherNo_ = 0;
 }
 
 void CheckListWindow::CmdStart_Click()
@@ -130,7 +125,6 @@ void CheckListWindow::LoadTChecking()
 {
     SetColumns(CheckListColumns());
     lastShown_ = nullptr;
-    rememberedVoucherNo_ = 0;
     if (!CheckDateBox(*txtdate)) {
         ShowMessage("Enter initial date.", PromptIcon::Information);
         return;
@@ -139,28 +133,13 @@ void CheckListWindow::LoadTChecking()
         ShowMessage("Enter ending date.", PromptIcon::Information);
         return;
     }
-    const CheckListFilter filter{txtdate->Date(), txtdate1->Date(), TxtVType->currentText(),
-                                 TxtSearch->text()};
-    ShowReport([&](Report& report, const ReportProgress&) {
-        report.Columns = CheckListColumns();
-        lastShown_ = std::make_shared<const CheckListRows>(
-            BuildCheckList(session_.MainConnection(), session_.CurrentFyear, filter));
-        report.Rows = lastShown_;
+    const CheckListRequest request{
+        session_.CurrentFyear,
+        {txtdate->Date(), txtdate1->Date(), TxtVType->currentText(), TxtSearch->text()}};
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        BuildCheckList(session_.MainConnection(), request, report, progress);
     });
-}
-
-void CheckListWindow::ListView1_Click(int row)
-{
-    rememberedVoucherNo_ = int(Shown().RowsOrNone().Code(row));
-}
-
-void CheckListWindow::ListView1_DblClick()
-{
-    if (rememberedVoucherNo_ == 0 || !frame_)
-        return;
-    if (!AskYesNo(kOpenVoucherQuestion, true, PromptIcon::Question))
-        return;
-    Refused(FinalTransOpen(session_, *frame_, rememberedVoucherNo_, session_.CurrentFyear));
+    lastShown_ = std::dynamic_pointer_cast<const CheckListRows>(Shown().Rows);
 }
 
 ReportPreviewWindow* CheckListWindow::CmdPreview_Click()
@@ -194,17 +173,4 @@ QString CheckListWindow::ExportText()
 void CheckListWindow::CmdExport_Click()
 {
     ExportReport();
-}
-
-bool CheckListWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ListView1_Click(ListView1->currentIndex().row());
-            Run([this] { ListView1_DblClick(); });
-            return true;
-        }
-    }
-    return WorkingWindow::eventFilter(watched, event);
 }

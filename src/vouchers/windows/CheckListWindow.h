@@ -1,10 +1,9 @@
 // The voucher check list window ("Check List"): the vouchers of a date range line by line with
-// their totals, the unbalanced ones in bold red; preview, export, and a double click that opens
-// the voucher behind a line.
+// their totals, the unbalanced ones in bold red; preview, export, and a double click or Enter
+// that opens the voucher behind a line.
 #pragma once
 
 #include "vouchers/CheckList.h"
-#include "vouchers/FinalTransOpen.h"
 #include "widgets/ReportWindow.h"
 
 #include <memory>
@@ -30,10 +29,6 @@ public:
     void TxtVType_Click();
     void CmdStart_Click();
     void LoadTChecking();
-    // The line clicked: remembers its voucher number (0 for the closing lines).
-    void ListView1_Click(int row);
-    // Double click or Enter in the list: asks, then opens the remembered voucher.
-    void ListView1_DblClick();
     ReportPreviewWindow* CmdPreview_Click();
     // The export's text (captions, then every line with the hidden column first), as the
     // spreadsheet receives it; the caption counts the lines meanwhile.
@@ -50,7 +45,6 @@ public:
     QTableView* ListView1;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowPressed() override { CmdStart_Click(); }
     void PrintPressed() override { CmdPreview_Click(); }
     void ExportPressed() override { CmdExport_Click(); }
@@ -60,5 +54,4 @@ protected:
 private:
     // The lines of the last "Show", which the preview prints (the list may have been emptied).
     std::shared_ptr<const CheckListRows> lastShown_;
-    int rememberedVoucherNo_ = 0;
 };

@@ -4,21 +4,15 @@
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "vouchers/SerialGapCheck.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
-#include "widgets/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
-
-namespace {
-constexpr int kColumnTwips[] = {600, 3000, 1800};
-} // namespace
+#include <QTableView>
 
 SerialGapCheckWindow::SerialGapCheckWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : ReportWindow(session, frame, {.ShowName = "CmdShow", .ShowCaption = "Check"})
 {
     setObjectName("VoucherChecked");
     setWindowTitle("Voucher Checking");
@@ -28,13 +22,12 @@ SerialGapCheckWindow::SerialGapCheckWindow(Session& session, WindowHost* frame)
     Option1->setChecked(true);
     Option2 = new QRadioButton("Journal - B", this);
     Option2->setObjectName("Option2");
-    CmdShow = NamedButton(this, "Check", "CmdShow");
+    CmdShow = ShowButton();
     CmdShowAll = NamedButton(this, "Show All", "CmdShowAll");
-    CmdExport = NamedButton(this, "Export", "CmdExport");
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
+    CmdExport = ExportButton();
+    CmdExport->setEnabled(true);
+    PrintButton()->hide();
+    ListView1 = Grid();
     ListView1->setMinimumSize(TwipsToPixels(5800), TwipsToPixels(4800));
 
     auto* grid = new QGridLayout(this);
@@ -46,62 +39,30 @@ SerialGapCheckWindow::SerialGapCheckWindow(Session& session, WindowHost* frame)
     grid->addWidget(ListView1, 1, 0, 1, 5);
 
     InstallKeys();
-    connect(CmdShow, &QPushButton::clicked, this, &SerialGapCheckWindow::CmdShow_Click);
-    connect(CmdShowAll, &QPushButton::clicked, this, &SerialGapCheckWindow::CmdShowAll_Click);
-    connect(CmdExport, &QPushButton::clicked, this, &SerialGapCheckWindow::CmdExport_Click);
+    connect(CmdShowAll, &QPushButton::clicked, this,
+            [this] { Run([this] { CmdShowAll_Click(); }); });
 }
 
 void SerialGapCheckWindow::LoadWindow()
 {
-    MakeColumn();
+    SetColumns(SerialCheckColumns());
 }
 
-QChar SerialGapCheckWindow::ClassLetter() const
+void SerialGapCheckWindow::ShowSerials(bool listAll)
 {
-    return Option1->isChecked() ? QChar('A') : QChar('B');
-}
-
-void SerialGapCheckWindow::MakeColumn()
-{
-    ListView1->clear();
-    ListView1->setColumnCount(static_cast<int>(kSerialCheckCaptions.size()));
-    ListView1->setHeaderLabels(kSerialCheckCaptions);
-    for (int c = 0; c < ListView1->columnCount(); ++c)
-        ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
-}
-
-void SerialGapCheckWindow::AddLines(const QList<QStringList>& lines)
-{
-    QList<QTreeWidgetItem*> items;
-    items.reserve(lines.size());
-    for (const QStringList& line : lines)
-        items << new QTreeWidgetItem(line);
-    ListView1->addTopLevelItems(items);
+    const SerialGapCheckRequest request{SerialScopeOf(session_),
+                                        Option1->isChecked() ? QChar('A') : QChar('B'), listAll};
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        BuildSerialGapCheck(session_.MainConnection(), request, report, progress);
+    });
 }
 
 void SerialGapCheckWindow::CmdShow_Click()
 {
-    Run([this] {
-        WaitCursor wait;
-        MakeColumn();
-        const QChar letter = ClassLetter();
-        const std::vector<qint64> values =
-            ClassSerialValues(session_.MainConnection(), SerialScopeOf(session_), letter);
-        AddLines(SerialCheckLines(FindSerialHoles(values), letter));
-    });
+    ShowSerials(false);
 }
 
 void SerialGapCheckWindow::CmdShowAll_Click()
 {
-    Run([this] {
-        WaitCursor wait;
-        MakeColumn();
-        AddLines(
-            SerialListLines(session_.MainConnection(), SerialScopeOf(session_), ClassLetter()));
-    });
-}
-
-void SerialGapCheckWindow::CmdExport_Click()
-{
-    Run([this] { ExcelPasteExport(kSerialCheckCaptions, ListRows(*ListView1)); });
+    ShowSerials(true);
 }

@@ -3,16 +3,16 @@
 // list to the spreadsheet program.
 #pragma once
 
-#include "widgets/WorkingWindow.h"
+#include "widgets/ReportWindow.h"
 
 #include <QChar>
 
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
+class QTableView;
 
 // "VoucherChecked": its object name and registry key.
-class SerialGapCheckWindow : public WorkingWindow {
+class SerialGapCheckWindow : public ReportWindow {
     Q_OBJECT
 public:
     SerialGapCheckWindow(Session& session, WindowHost* frame = nullptr);
@@ -21,17 +21,21 @@ public:
 
     void CmdShow_Click();
     void CmdShowAll_Click();
-    void CmdExport_Click();
 
     QRadioButton* Option1; // "Journal - A"
     QRadioButton* Option2; // "Journal - B"
     QPushButton* CmdShow;
     QPushButton* CmdShowAll;
     QPushButton* CmdExport;
-    QTreeWidget* ListView1;
+    QTableView* ListView1;
+
+protected:
+    void ShowPressed() override { CmdShow_Click(); }
+    void PrintPressed() override {}
+    // Export stays enabled, whatever the list holds.
+    void RowsShown() override {}
 
 private:
-    QChar ClassLetter() const;
-    void MakeColumn();
-    void AddLines(const QList<QStringList>& lines);
+    // The list of the chosen class: its holes, or every serial.
+    void ShowSerials(bool listAll);
 };

@@ -3,38 +3,31 @@
 #include "vouchers/windows/CareOfList.h"
 
 #include "db/Session.h"
-#include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "vouchers/JournalLookups.h"
 #include "vouchers/VoucherTextSearch.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
-#include "widgets/WaitCursor.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 namespace {
 const QString kAllScope = QStringLiteral("<All>");
 const QString kCareOfScope = QStringLiteral("CareOf");
-
-// The widths of the eleven columns, in twips; the first (the account code) is hidden.
-constexpr int kColumnTwips[] = {0, 1200, 1200, 2400, 1600, 2000, 1400, 1400, 1400, 2000, 2000};
-constexpr int kDebitColumn = 7;
-constexpr int kCreditColumn = 8;
+// How often the caption counts the lines of an export.
+constexpr int kExportCountStep = 1000;
 } // namespace
 
 VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
-    : WorkingWindow(session, frame)
+    : ReportWindow(session, frame, {.ShowName = "CmdSearch", .ShowCaption = "Show"})
 {
     setObjectName("VnoSearch");
     setWindowTitle("Search Voucher");
@@ -51,15 +44,12 @@ VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
     TxtSearch = NamedBox(this, "TxtSearch");
     LimitSearchBox(TxtSearch, LongestVoucherSearchText());
     TxtSearch->setFont(legacy);
-    CmdSearch = NamedButton(this, "Show", "CmdSearch");
-    CmdExport = NamedButton(this, "Export", "CmdExport");
+    CmdSearch = ShowButton();
+    CmdExport = ExportButton();
+    CmdExport->setEnabled(true);
+    PrintButton()->hide();
     LblRecord = NamedLabel(this, "0 Record(s) found.", "LblRecord");
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setFont(legacy);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1 = Grid();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(NamedLabel(this, "Search In"), 0, 0);
@@ -88,8 +78,6 @@ VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
 
     connect(CmbCareOf, &QComboBox::currentIndexChanged, this,
             &VoucherSearchWindow::CmbCareOf_Click);
-    connect(CmdSearch, &QPushButton::clicked, this, &VoucherSearchWindow::CmdSearch_Click);
-    connect(CmdExport, &QPushButton::clicked, this, &VoucherSearchWindow::CmdExport_Click);
     connect(LstCareOf, &PopupLookupList::Typed, this,
             [this](const QString& text) { Run([this, text] { LoadCareOf(text); }); });
     connect(LstCareOf, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
@@ -99,21 +87,8 @@ VoucherSearchWindow::VoucherSearchWindow(Session& session, WindowHost* frame)
 
 void VoucherSearchWindow::LoadWindow()
 {
-    MakeColumn();
+    SetColumns(VoucherSearchReportColumns());
     CmbCareOf->setCurrentIndex(0);
-}
-
-void VoucherSearchWindow::MakeColumn()
-{
-    ListView1->clear();
-    ListView1->setColumnCount(static_cast<int>(std::size(kColumnTwips)));
-    ListView1->setHeaderLabels(VoucherSearchCaptions());
-    ListView1->header()->setFont(FontFor(TextScript::Legacy, 12));
-    for (int c = 0; c < ListView1->columnCount(); ++c)
-        ListView1->setColumnWidth(c, TwipsToPixels(kColumnTwips[c]));
-    ListView1->setColumnHidden(0, true);
-    for (const int c : {kDebitColumn, kCreditColumn})
-        ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void VoucherSearchWindow::CmbCareOf_Click()
@@ -154,50 +129,38 @@ bool VoucherSearchWindow::eventFilter(QObject* watched, QEvent* event)
                 CareOfLeft();
         }
     }
-    return WorkingWindow::eventFilter(watched, event);
+    return ReportWindow::eventFilter(watched, event);
 }
 
 void VoucherSearchWindow::CmdSearch_Click()
 {
     const bool careOfScope = CmbCareOf->currentText() == kCareOfScope;
-    if (Refused(CheckVoucherSearch(careOfScope, LblCareOf->text().toInt(), TxtSearch->text())))
+    const int careOf = LblCareOf->text().toInt();
+    if (Refused(CheckVoucherSearch(careOfScope, careOf, TxtSearch->text())))
         return;
-    Run([this] {
-        MakeColumn();
-        LoadData(TxtSearch->text());
+    SetColumns(VoucherSearchReportColumns());
+    const VoucherSearchRequest request{session_.CurrentFyear, TxtSearch->text(),
+                                       careOfScope ? std::optional<int>(careOf) : std::nullopt};
+    ShowReport([&](Report& report, const ReportProgress& progress) {
+        BuildVoucherSearch(session_.MainConnection(), request, report, progress);
     });
+    const int found = Shown().LineCount;
+    LblRecord->setText((found == 0 ? QString() : QString::number(found)) + " Record(s) Found.");
 }
 
-void VoucherSearchWindow::LoadData(const QString& text)
+QString VoucherSearchWindow::ExportText()
 {
-    WaitCursor wait;
-    const int careOf = LblCareOf->text().toInt();
-    const std::vector<FoundVoucherLine> found = SearchVoucherLines(
-        session_.MainConnection(), session_.CurrentFyear, text,
-        CmbCareOf->currentText() == kCareOfScope ? std::optional<int>(careOf) : std::nullopt);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(found.size()));
-    for (const FoundVoucherLine& line : found) {
-        auto* item = new QTreeWidgetItem(VoucherSearchColumns(line));
-        for (const int c : {kDebitColumn, kCreditColumn})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        items << item;
-    }
-    ListView1->addTopLevelItems(items);
-    LblRecord->setText((found.empty() ? QString() : QString::number(found.size())) +
-                       " Record(s) Found.");
+    const QString caption = windowTitle();
+    const QString text = ReportExportText(
+        Shown().Headings(), Shown().RowsOrNone(),
+        [this](int done) { setWindowTitle(QString::number(done) + " Record(s)."); },
+        kExportCountStep);
+    setWindowTitle(caption);
+    return text;
 }
 
 void VoucherSearchWindow::CmdExport_Click()
 {
-    if (!MayExportSearch(session_.CurrentUserName))
-        return;
-    Run([this] {
-        const QString caption = windowTitle();
-        const QList<QStringList> rows = ListRows(*ListView1, 1000, [this](int done) {
-            setWindowTitle(QString::number(done) + " Record(s).");
-        });
-        setWindowTitle(caption);
-        ExcelPasteExport(VoucherSearchCaptions(), rows);
-    });
+    if (MayExportSearch(session_.CurrentUserName))
+        ExportReport();
 }

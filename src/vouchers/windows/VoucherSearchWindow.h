@@ -3,18 +3,18 @@
 // list to the spreadsheet program. It opens no voucher.
 #pragma once
 
-#include "widgets/WorkingWindow.h"
+#include "widgets/ReportWindow.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class QTableView;
 
 class PopupLookupList;
 
 // "VnoSearch": its object name and registry key.
-class VoucherSearchWindow : public WorkingWindow {
+class VoucherSearchWindow : public ReportWindow {
     Q_OBJECT
 public:
     VoucherSearchWindow(Session& session, WindowHost* frame = nullptr);
@@ -24,6 +24,8 @@ public:
     void CmbCareOf_Click();
     void CmdSearch_Click();
     void CmdExport_Click();
+    // The export's text, as the spreadsheet receives it; the caption counts the lines meanwhile.
+    QString ExportText() override;
     void LoadCareOf(const QString& text);
 
     QComboBox* CmbCareOf;
@@ -34,14 +36,17 @@ public:
     QPushButton* CmdSearch;
     QPushButton* CmdExport;
     QLabel* LblRecord;
-    QTreeWidget* ListView1;
+    QTableView* ListView1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowPressed() override { CmdSearch_Click(); }
+    void PrintPressed() override {}
+    void ExportPressed() override { CmdExport_Click(); }
+    // Export stays enabled, whatever the list holds.
+    void RowsShown() override {}
 
 private:
-    void MakeColumn();
-    void LoadData(const QString& text);
     // Leaving the care-of box: it takes the selected name and its code, or none.
     void CareOfLeft();
 };

@@ -9,6 +9,7 @@
 #include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/SerialGapCheckWindow.h"
+#include "vouchers/windows/VoucherOpeners.h"
 #include "vouchers/windows/VoucherSearchWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/Commands.h"
@@ -39,4 +40,5 @@ void RegisterVouchersCommands()
     RegisterWindow<SerialGapCheckWindow>(Command::VoucherNoCheck, "VoucherChecked",
                                          Place::FixedCentred());
     RegisterCancelVoucherCommand();
+    RegisterVoucherOpeners();
 }

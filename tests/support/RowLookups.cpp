@@ -1,5 +1,5 @@
 // Finding the rows of a built report.
-#include "reports/RowLookups.h"
+#include "support/RowLookups.h"
 
 const std::vector<ReportRow>& RowsOf(const Report& report)
 {
