@@ -110,7 +110,11 @@ TEST(ReceiptsPayments, FirstDayOfAnOffice)
     const QString today = BsDay(2081, 4, 15);
     book.OpeningVoucher({{110, 55000.50, 0}, {120, 4999.50, 0}, {210, 0, 60000}}, today);
     Report report;
-    BuildRP1(office.Db(), office.session().CurrentFyear, today, today, false, report);
+    BuildRP1(office.Db(),
+             {.Period = {.Fyear = office.session().CurrentFyear, .Periodic = false, .EndDate = {}},
+              .FromDate = today,
+              .ToDate = today},
+             report);
     EXPECT_EQ(CellOf(report, kOpening, 3), "60000.00");
     EXPECT_EQ(CellOf(report, "  " + CashSubLedgerName, 2), "55000.50");
     EXPECT_EQ(CellOf(report, kClosing, 3), "60000.00");
