@@ -5,6 +5,7 @@
 #pragma once
 
 #include "inventory/InventoryVoucher.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -15,8 +16,6 @@
 #include <vector>
 
 struct Session;
-
-inline const QString kAllTypes = QStringLiteral("<All>");
 
 // A voucher as loading gives it back: Mode Edit, the boxes and the lines (marks by quantity
 // and amount, the quantity of the mark's column).

@@ -6,6 +6,7 @@
 #include "layout/ReportRecordSet.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QChar>
 #include <QSqlDatabase>
@@ -23,8 +24,6 @@ struct CheckListFilter {
     QString Vtype;
     QString PaidToPrefix;
 };
-
-inline const QString kAllTypes = QStringLiteral("<All>");
 
 // The list of the fiscal year (the session's CurrentFyear) in the filter.
 struct CheckListRequest {

@@ -24,6 +24,9 @@ inline const QStringList kInventoryTypes = {"Purchase", "Purchase Return", "Sale
                                             "Stock Journal"};
 inline const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
 
+// The entry of a type list that stands for every type.
+inline const QString kAllTypes = QStringLiteral("<All>");
+
 // Statuses: who wrote the rows (the opening balances' kOpeningStatus comes with them).
 inline const QString kJournalStatus = QStringLiteral("JV");
 inline const QString kInventoryStatus = QStringLiteral("SP");
