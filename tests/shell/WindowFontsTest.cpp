@@ -10,6 +10,7 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/StockOutLayout.h"
 #include "inventory/StockPrint.h"
+#include "inventory/windows/InventoryVoucherWindow.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
 #include "layout/ReportLayout.h"
@@ -34,9 +35,12 @@
 #include "vouchers/BillReportsLayout.h"
 #include "vouchers/CheckListLayout.h"
 #include "vouchers/ChequePrint.h"
+#include "vouchers/ClaimSettlement.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/OrderSlip.h"
+#include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrintLayout.h"
+#include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WindowRegistry.h"
@@ -191,6 +195,69 @@ TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
     sweep.Window("loan receipt", windows.FindWindow("LoanReceipt"));
     EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(empty.isEmpty()) << "shown without data: " << empty.join(", ").toStdString();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// The parts of the voucher windows shown only while a line is worked on, with the book's data:
+// the journal's claim list and bill records for a receipt line, and the item entry row of the
+// inventory window with a line taken back (a click on it in the grid).
+TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const SweepBook book = WriteSweepBook(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterProgram);
+    windows.LoadFrame();
+    FontSweep sweep;
+    sweep.AddData(TextScript::Latin, book.Latin);
+    sweep.AddData(TextScript::Legacy, book.Legacy);
+    const auto open = [&](const QString& vtype) -> QWidget* {
+        const int fyear = office.session().CurrentFyear;
+        for (const auto& [voucherNo, type] : book.Vouchers)
+            if (type == vtype) {
+                EXPECT_TRUE(
+                    FinalTransOpen(office.session(), windows.frame, voucherNo, fyear).Passed());
+                return windows.FindWindow(
+                    RouteFinalTrans(office.session(), voucherNo, fyear).Route.Window);
+            }
+        return nullptr;
+    };
+
+    auto* journal = qobject_cast<JournalWindow*>(open(kReceiptType));
+    ASSERT_NE(journal, nullptr);
+    const std::vector<ClaimEntry> claims =
+        LoadClaimVoucher(office.Db(), office.session(), book.Expense, office.session().WorkingDate);
+    ASSERT_FALSE(claims.empty());
+    sweep.AddData(TextScript::Legacy, {"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
+    QStringList figures = {"Claim Received from:", "Bill Records", "From", "To", "Cancel", "Count"};
+    for (const ClaimEntry& claim : claims) {
+        const QStringList cells = claim.Columns();
+        figures << cells[0] << cells[2];
+        sweep.AddData(TextScript::Legacy, {cells[1], cells[3]});
+    }
+    journal->ShowClaims(claims);
+    journal->OpenBillFrame({"101M110", "105"}, 10);
+    ASSERT_EQ(journal->LstBill->topLevelItemCount(), 1);
+    for (int c = 0; c < journal->LstBill->columnCount(); ++c)
+        figures << journal->LstBill->topLevelItem(0)->text(c);
+    sweep.AddWindowData("journal line", TextScript::Latin, figures);
+    sweep.Window("journal line", journal);
+
+    auto* inventory = qobject_cast<InventoryVoucherWindow*>(open("Purchase"));
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_GT(inventory->DataGrid1->topLevelItemCount(), 0);
+    QTreeWidgetItem* first = inventory->DataGrid1->topLevelItem(0);
+    inventory->DataGrid1->setCurrentItem(first);
+    emit inventory->DataGrid1->itemClicked(first, 0);
+    ASSERT_FALSE(inventory->TxtQty->text().isEmpty());
+    sweep.AddData(TextScript::Legacy, {inventory->txtParticulars->text()});
+    sweep.AddWindowData(
+        "inventory line", TextScript::Latin,
+        {inventory->TxtQty->text(), inventory->TxtRate->text(), inventory->txtDebit->text()});
+    OpenPopups(inventory);
+    sweep.Window("inventory line", inventory);
+
+    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
