@@ -146,56 +146,66 @@ std::vector<ReportLayout> ProgramLayouts(const Session& session)
     return layouts;
 }
 
+// A working office with the sweep's book, a frame loaded on it, and a sweep that knows the
+// book's texts.
+struct SweptOffice {
+    SweptOffice()
+    {
+        windows.LoadFrame();
+        sweep.AddData(TextScript::Latin, book.Latin);
+        sweep.AddData(TextScript::Legacy, book.Legacy);
+    }
+    OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
+    const SweepBook book = WriteSweepBook(office);
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterProgram};
+    FontSweep sweep;
+};
+
 } // namespace
 
 // Every registered window with the book's data: a report shown, a list filled, its pop-up
 // lists opened; then every voucher of the book loaded in its window.
 TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
 {
-    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
-    const SweepBook book = WriteSweepBook(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterProgram);
-    windows.LoadFrame();
-    FontSweep sweep;
-    sweep.AddData(TextScript::Latin, book.Latin);
-    sweep.AddData(TextScript::Legacy, book.Legacy);
+    SweptOffice s;
     for (const char* window : {"CheckList", "VnoSearch"})
-        sweep.AddWindowData(window, TextScript::Legacy, book.UnspelledReferences);
-    sweep.StatusBar("status bar", windows.frame.statusBar());
-    sweep.Window("banner", windows.FindWindow("Office"));
-    sweep.Window("main panel", windows.frame.Panel());
+        s.sweep.AddWindowData(window, TextScript::Legacy, s.book.UnspelledReferences);
+    s.sweep.StatusBar("status bar", s.windows.frame.statusBar());
+    s.sweep.Window("banner", s.windows.FindWindow("Office"));
+    s.sweep.Window("main panel", s.windows.frame.Panel());
     QStringList empty;
     // One at a time: a voucher window closes the others.
     for (const WindowEntry& entry : RegisteredWindows()) {
-        QWidget* window = OpenWithData(windows, entry, book, empty);
+        QWidget* window = OpenWithData(s.windows, entry, s.book, empty);
         ASSERT_NE(window, nullptr) << entry.ObjectName.toStdString();
         ShowWorkingTexts(entry.ObjectName, window);
         OpenPopups(window);
-        sweep.Window(entry.ObjectName, window);
-        sweep.StatusBar(entry.ObjectName + " status bar", windows.frame.statusBar());
+        s.sweep.Window(entry.ObjectName, window);
+        s.sweep.StatusBar(entry.ObjectName + " status bar", s.windows.frame.statusBar());
         if (const auto printed = PrintShown(window))
-            sweep.Printed(entry.ObjectName + " print", *printed);
+            s.sweep.Printed(entry.ObjectName + " print", *printed);
     }
-    for (const auto& [voucherNo, vtype] : book.Vouchers) {
+    for (const auto& [voucherNo, vtype] : s.book.Vouchers) {
         const QString where = QString("voucher %1 (%2)").arg(voucherNo).arg(vtype);
-        const int fyear = office.session().CurrentFyear;
-        const InputCheck opened = FinalTransOpen(office.session(), windows.frame, voucherNo, fyear);
+        const int fyear = s.office.session().CurrentFyear;
+        const InputCheck opened =
+            FinalTransOpen(s.office.session(), s.windows.frame, voucherNo, fyear);
         ASSERT_TRUE(opened.Passed()) << where.toStdString() << opened.Message.toStdString();
-        QWidget* window =
-            windows.FindWindow(RouteFinalTrans(office.session(), voucherNo, fyear).Route.Window);
+        QWidget* window = s.windows.FindWindow(
+            RouteFinalTrans(s.office.session(), voucherNo, fyear).Route.Window);
         ASSERT_NE(window, nullptr) << where.toStdString();
         if (RowsShown(window) == 0)
             empty << where;
         OpenPopups(window);
-        sweep.Window(where + " " + window->objectName(), window);
+        s.sweep.Window(where + " " + window->objectName(), window);
     }
-    RunCommand(LoanCommand::OpenReceipt, windows.frame,
-               {.VoucherNo = book.LoanReceiptNo, .Mode = "Edit"});
-    sweep.Window("loan receipt", windows.FindWindow("LoanReceipt"));
-    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
+    RunCommand(LoanCommand::OpenReceipt, s.windows.frame,
+               {.VoucherNo = s.book.LoanReceiptNo, .Mode = "Edit"});
+    s.sweep.Window("loan receipt", s.windows.FindWindow("LoanReceipt"));
+    EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(empty.isEmpty()) << "shown without data: " << empty.join(", ").toStdString();
-    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
 }
 
 // The parts of the voucher windows shown only while a line is worked on, with the book's data:
@@ -203,45 +213,38 @@ TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
 // inventory window with a line taken back (a click on it in the grid).
 TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
 {
-    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
-    const SweepBook book = WriteSweepBook(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterProgram);
-    windows.LoadFrame();
-    FontSweep sweep;
-    sweep.AddData(TextScript::Latin, book.Latin);
-    sweep.AddData(TextScript::Legacy, book.Legacy);
+    SweptOffice s;
     const auto open = [&](const QString& vtype) -> QWidget* {
-        const int fyear = office.session().CurrentFyear;
-        for (const auto& [voucherNo, type] : book.Vouchers)
+        const int fyear = s.office.session().CurrentFyear;
+        for (const auto& [voucherNo, type] : s.book.Vouchers)
             if (type == vtype) {
                 EXPECT_TRUE(
-                    FinalTransOpen(office.session(), windows.frame, voucherNo, fyear).Passed());
-                return windows.FindWindow(
-                    RouteFinalTrans(office.session(), voucherNo, fyear).Route.Window);
+                    FinalTransOpen(s.office.session(), s.windows.frame, voucherNo, fyear).Passed());
+                return s.windows.FindWindow(
+                    RouteFinalTrans(s.office.session(), voucherNo, fyear).Route.Window);
             }
         return nullptr;
     };
 
     auto* journal = qobject_cast<JournalWindow*>(open(kReceiptType));
     ASSERT_NE(journal, nullptr);
-    const std::vector<ClaimEntry> claims =
-        LoadClaimVoucher(office.Db(), office.session(), book.Expense, office.session().WorkingDate);
+    const std::vector<ClaimEntry> claims = LoadClaimVoucher(
+        s.office.Db(), s.office.session(), s.book.Expense, s.office.session().WorkingDate);
     ASSERT_FALSE(claims.empty());
-    sweep.AddData(TextScript::Legacy, {"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
+    s.sweep.AddData(TextScript::Legacy, {"ef}=g+=", "ldlt", "/sd", "s}lkmot"});
     QStringList figures = {"Claim Received from:", "Bill Records", "From", "To", "Cancel", "Count"};
     for (const ClaimEntry& claim : claims) {
         const QStringList cells = claim.Columns();
         figures << cells[0] << cells[2];
-        sweep.AddData(TextScript::Legacy, {cells[1], cells[3]});
+        s.sweep.AddData(TextScript::Legacy, {cells[1], cells[3]});
     }
     journal->ShowClaims(claims);
     journal->OpenBillFrame({"101M110", "105"}, 10);
     ASSERT_EQ(journal->LstBill->topLevelItemCount(), 1);
     for (int c = 0; c < journal->LstBill->columnCount(); ++c)
         figures << journal->LstBill->topLevelItem(0)->text(c);
-    sweep.AddWindowData("journal line", TextScript::Latin, figures);
-    sweep.Window("journal line", journal);
+    s.sweep.AddWindowData("journal line", TextScript::Latin, figures);
+    s.sweep.Window("journal line", journal);
 
     auto* inventory = qobject_cast<InventoryVoucherWindow*>(open("Purchase"));
     ASSERT_NE(inventory, nullptr);
@@ -250,15 +253,15 @@ TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
     inventory->DataGrid1->setCurrentItem(first);
     emit inventory->DataGrid1->itemClicked(first, 0);
     ASSERT_FALSE(inventory->TxtQty->text().isEmpty());
-    sweep.AddData(TextScript::Legacy, {inventory->txtParticulars->text()});
-    sweep.AddWindowData(
+    s.sweep.AddData(TextScript::Legacy, {inventory->txtParticulars->text()});
+    s.sweep.AddWindowData(
         "inventory line", TextScript::Latin,
         {inventory->TxtQty->text(), inventory->TxtRate->text(), inventory->txtDebit->text()});
     OpenPopups(inventory);
-    sweep.Window("inventory line", inventory);
+    s.sweep.Window("inventory line", inventory);
 
-    EXPECT_TRUE(sweep.Faults.isEmpty()) << sweep.Faults.join('\n').toStdString();
-    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
+    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
 }
 
 TEST(WindowFonts, UnitBoxesAndListsDrawUnitsInTheLegacyFont)
