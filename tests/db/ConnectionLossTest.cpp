@@ -128,7 +128,10 @@ TEST_F(ConnectionLoss, AServerStoppedDuringEachKindOfPostingLosesItAndTheNextPos
     for (const PostingKind& kind : kKinds) {
         SCOPED_TRACE(kind.Name);
         const long long before = Count(kind.CountSql);
-        // The posting's first write sleeps on the server until the server stops.
+        // The posting's first write sleeps on the server until the server stops. The test
+        // cluster commits asynchronously: the trigger's commit must reach the log before the
+        // stop, or the restarted server has lost it.
+        ExecSql(Admin(), "SET synchronous_commit TO on");
         ExecSql(Admin(), "CREATE OR REPLACE FUNCTION sleep_here() RETURNS trigger "
                          "LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(60); RETURN NULL; END $$");
         ExecSql(Admin(), "CREATE TRIGGER sleep_here BEFORE INSERT ON " + kind.Writes +
