@@ -175,6 +175,21 @@ TEST(PostingLock, WaitingWorkstationsAreServedInTheOrderTheyAsked)
     ExpectGapFree(office.Db(), 4, 2);
 }
 
+TEST(PostingLock, AWaitGivenUpDoesNotHoldTheQueueOnceTheHolderIsDone)
+{
+    // A writer that gave up its wait goes on waiting unseen, and holds the queue for a moment
+    // once the holder is done: a writer that does not wait must not take that for a holder.
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    for (int round = 0; round < 50; ++round) {
+        std::optional<WriterTurn> holder = TakeWriterTurn(file, 1000);
+        ASSERT_TRUE(holder);
+        EXPECT_FALSE(TakeWriterTurn(file, 1));
+        holder.reset();
+        EXPECT_TRUE(TakeWriterTurn(file, 0)) << "round " << round;
+    }
+}
+
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
