@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -140,7 +141,7 @@ struct BookVouchers {
 BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QString& to)
 {
     const QHash<int, AccountPlace> places = ReadAccountPlaces(db);
-    std::vector<GatheredVoucher> gathered;
+    std::deque<GatheredVoucher> gathered; // grows without moving what it holds
     QHash<QPair<int, int>, size_t> byKey; // year and number
     BookVouchers book;
     // Hundreds of thousands of lines on a large year: read past the driver's conversions.
