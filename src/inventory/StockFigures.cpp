@@ -3,7 +3,6 @@
 #include "inventory/StockFigures.h"
 
 #include "accounts/ChartNames.h"
-#include "db/BulkRows.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
@@ -387,11 +386,10 @@ PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& 
             << ") ORDER BY Code, Date, Index_Rec";
         UndatedFirst openingList(batches.Opening), closingList(batches.Closing);
         std::optional<int> item;
-        // Hundreds of thousands of batches on large books: read past the driver's conversions.
-        BulkRows q(db, sql.Sql, sql.Params);
-        while (q.Next()) {
-            const StockBatch b{int(q.Int(0)), {}, q.Double(1), q.Double(2)};
-            const int lists = int(q.Int(3));
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q)) {
+            const StockBatch b{q.value(0).toInt(), {}, Number(q.value(1)), Number(q.value(2))};
+            const int lists = q.value(3).toInt();
             if (b.Code != item) {
                 item = b.Code;
                 openingList.NextItem();
