@@ -12,10 +12,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 #include <optional>
 
+class BulkCursor;
 class DbError;
 class Server;
 
@@ -97,6 +99,13 @@ public:
     // True when a statement failed because the link to the server was lost or the server
     // ended the session; db is the connection it ran on.
     virtual bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const = 0;
+
+    // --- Bulk reads
+
+    // Runs the statement (its values bound in order for its "?" marks) on the connection's
+    // own engine interface and returns its cursor (db/BulkRows.h). Throws DbError.
+    virtual std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
+                                                 const QVariantList& params) const = 0;
 
     // --- The catalogue (names compared without regard to ASCII letter case)
 

@@ -45,13 +45,6 @@ void CheckBindable(const SqlParams& params)
                                "Remove it and try again.");
 }
 
-void BeforeStatement(const QSqlDatabase& db, const SqlParams& params)
-{
-    EnsureOpen(db);
-    CheckBindable(params);
-    ++statementCounter;
-}
-
 // Statements that change the schema: the connection's prepared statements may read what
 // changed (PostgreSQL refuses a prepared statement whose result columns changed).
 bool ChangesSchema(const QString& sql)
@@ -241,6 +234,13 @@ QString ValuesTableSql(const std::vector<SqlRow>& rows, SqlParams& params)
         all << row;
     }
     return "(VALUES " + all.join(", ") + ')';
+}
+
+void BeforeStatement(const QSqlDatabase& db, const SqlParams& params)
+{
+    EnsureOpen(db);
+    CheckBindable(params);
+    ++statementCounter;
 }
 
 long long StatementCount()

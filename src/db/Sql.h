@@ -71,7 +71,11 @@ std::vector<SqlRow> RowsSql(const QSqlDatabase& db, const QString& sql,
 // another type (bind integers for flags).
 QString ValuesTableSql(const std::vector<SqlRow>& rows, SqlParams& params);
 
-// Number of statements run in this process so far (both paths).
+// Before any statement runs, on every path: opens a lost connection again, refuses a closed
+// one and a text holding a NUL character (DbError), and counts the statement.
+void BeforeStatement(const QSqlDatabase& db, const SqlParams& params);
+
+// Number of statements run in this process so far (every path).
 long long StatementCount();
 
 // A flag column (smallint) read as the program reads it: any value but 0 is set, Null is not.

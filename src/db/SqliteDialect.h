@@ -32,6 +32,8 @@ public:
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
+    std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
+                                         const QVariantList& params) const override;
 
     bool HasTable(const QSqlDatabase& db, const QString& table) const override;
     bool HasColumn(const QSqlDatabase& db, const QString& table,

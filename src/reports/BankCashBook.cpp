@@ -2,15 +2,16 @@
 #include "reports/BankCashBook.h"
 
 #include "accounts/ChartNames.h"
+#include "db/BulkRows.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementFamily.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -111,19 +112,27 @@ Money BankOpening(const QSqlDatabase& db, const QString& from)
     return AmountOf(sums.at(0)) - AmountOf(sums.at(1));
 }
 
-// A voucher while its accounts' sums are gathered: the class sums as the engine summed them,
-// rounded once at the end, and its first line so far.
+// An expenditure head's sums in a voucher while its lines are gathered.
+struct HeadSums {
+    int Code = 0;
+    const AccountPlace* Place = nullptr;
+    double Dr = 0, Cr = 0;
+};
+
+// A voucher while its lines are gathered: the class sums, rounded once at the end, and its
+// first line so far.
 struct GatheredVoucher {
     BookLine Line;
     double Sums[8] = {}; // cash, bank, advance and other: debit then credit
     qint64 FirstLine = 0;
-    QByteArray DateBytes;                    // the first line's date as the engines order texts
-    std::vector<std::pair<int, Head>> Heads; // by account code
+    QByteArray DateBytes; // the first line's date as the engines order texts
+    std::vector<HeadSums> Heads;
 };
 
 // The book's vouchers: every voucher with a line in the range on an account of the chart, in the
 // order of its first line's date, then its number and year; its texts are its first line's.
-// One grouped statement gives each voucher's sums per account with that account's first line.
+// The range's lines are read once, as they lie, and summed per voucher here: a grouped
+// statement costs the server more than the reading (its groups spill out of memory).
 struct BookVouchers {
     std::vector<BookLine> Lines;
     bool HeadsInRange = false;
@@ -132,24 +141,20 @@ struct BookVouchers {
 BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QString& to)
 {
     const QHash<int, AccountPlace> places = ReadAccountPlaces(db);
-    // The first line lies in the range, so the condition on it only narrows the engine's search.
-    const QString sql =
-        "SELECT g.Fyear, g.Voucher_No, g.Code, g.FirstLine, g.Debit, g.Credit, f.Date, "
-        "f.Remarks, f.ChequeNo FROM (SELECT Fyear, Voucher_No, Code, min(Index_Rec) AS "
-        "FirstLine, sum(Debit) AS Debit, sum(Credit) AS Credit FROM Master WHERE Date >= ? AND "
-        "Date <= ? GROUP BY Fyear, Voucher_No, Code) g JOIN Master f ON f.Index_Rec = "
-        "g.FirstLine AND f.Date >= ? AND f.Date <= ?";
-    std::vector<GatheredVoucher> gathered;
+    std::deque<GatheredVoucher> gathered; // grows without moving what it holds
     QHash<QPair<int, int>, size_t> byKey; // year and number
     BookVouchers book;
-    QSqlQuery q = RunSql(db, sql, {from, to, from, to});
-    while (NextRow(q)) {
-        const QVariant code = q.value(2);
-        const auto place = code.isNull() ? places.cend() : places.constFind(code.toInt());
+    // Hundreds of thousands of lines on a large year: read past the driver's conversions.
+    BulkRows q(db,
+               "SELECT Fyear, Voucher_No, Code, Index_Rec, Debit, Credit, Date, Remarks, "
+               "ChequeNo FROM Master WHERE Date >= ? AND Date <= ?",
+               {from, to});
+    while (q.Next()) {
+        const auto place = q.IsNull(2) ? places.cend() : places.constFind(int(q.Int(2)));
         if (place == places.cend())
             continue; // a line on no account of the chart counts nowhere
-        const int fyear = q.value(0).toInt();
-        const int voucherNo = q.value(1).toInt();
+        const int fyear = int(q.Int(0));
+        const int voucherNo = int(q.Int(1));
         auto at = byKey.constFind({fyear, voucherNo});
         const bool added = at == byKey.cend();
         if (added) {
@@ -160,29 +165,35 @@ BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QSt
         }
         GatheredVoucher& v = gathered[at.value()];
 
-        const qint64 firstLine = q.value(3).toLongLong();
-        if (added || firstLine < v.FirstLine) {
-            v.FirstLine = firstLine;
-            v.Line.Sums.Date = q.value(6).toString();
-            v.Line.Sums.Remarks = q.value(7).toString();
-            v.Line.Sums.ChequeNo = q.value(8).toString();
+        const qint64 line = q.Int(3);
+        if (added || line < v.FirstLine) {
+            v.FirstLine = line;
+            v.Line.Sums.Date = q.Text(6);
+            v.DateBytes = q.Bytes(6).toByteArray();
+            v.Line.Sums.Remarks = q.Text(7);
+            v.Line.Sums.ChequeNo = q.Text(8);
         }
-        const QVariant debit = q.value(4);
-        const QVariant credit = q.value(5);
+        const double debit = q.Double(4); // Null reads 0
+        const double credit = q.Double(5);
         const bool classes[] = {place->Cash, place->Bank, place->Advance, place->Other};
         for (int c = 0; c < 4; ++c)
             if (classes[c]) {
-                v.Sums[2 * c] += debit.toDouble(); // Null reads 0, as a sum over no line
-                v.Sums[2 * c + 1] += credit.toDouble();
+                v.Sums[2 * c] += debit;
+                v.Sums[2 * c + 1] += credit;
             }
         if (place->IsHead) {
-            v.Heads.push_back({code.toInt(), {place->AcNum, AmountOf(debit) - AmountOf(credit)}});
+            const auto head = std::find_if(v.Heads.begin(), v.Heads.end(), [&](const HeadSums& h) {
+                return h.Code == place.key();
+            });
+            HeadSums& h = head != v.Heads.end()
+                              ? *head
+                              : v.Heads.emplace_back(HeadSums{place.key(), &place.value()});
+            h.Dr += debit;
+            h.Cr += credit;
             book.HeadsInRange = true;
         }
     }
 
-    for (GatheredVoucher& v : gathered)
-        v.DateBytes = v.Line.Sums.Date.toUtf8();
     std::vector<GatheredVoucher*> order;
     order.reserve(gathered.size());
     for (GatheredVoucher& v : gathered)
@@ -203,9 +214,10 @@ BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QSt
         sums.Advance = amount(4) - amount(5);
         sums.Other = amount(6) - amount(7);
         std::sort(v->Heads.begin(), v->Heads.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [code, head] : v->Heads)
-            v->Line.Heads.push_back(std::move(head));
+                  [](const HeadSums& a, const HeadSums& b) { return a.Code < b.Code; });
+        for (const HeadSums& h : v->Heads)
+            v->Line.Heads.push_back(
+                {h.Place->AcNum, Money::FromRupeesChecked(h.Dr) - Money::FromRupeesChecked(h.Cr)});
         book.Lines.push_back(std::move(v->Line));
     }
     return book;
