@@ -2,6 +2,7 @@
 // numbers stay unique and gap-free, a dead workstation leaves nothing behind, and a wait past
 // the bound writes nothing.
 #include "db/PostingLock.h"
+#include "db/AdvisoryLock.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Sql.h"
@@ -280,12 +281,20 @@ TEST(PostingLock, OnlyAPostingThatWaitedFreesTheLockBeforeItsFlush)
     auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
     WaitForWorkerLine(*holder, "locked");
     auto waiter = StartPostingWorker(office, "waiter", {.WaitMs = 30000});
+    // Other tests' books share the server: only this office's posting lock counts.
+    const auto waiting = [&] {
+        return ScalarSql(db,
+                         "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT "
+                         "granted AND database = (SELECT oid FROM pg_database WHERE datname = "
+                         "current_database()) AND objid = CAST(? AS oid) AND objsubid = 2",
+                         {kPostingLockKey})
+                   .toLongLong() > 0;
+    };
     QElapsedTimer t;
     t.start();
-    while (Count(db, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
-                     "AND objsubid = 2") == 0 &&
-           t.elapsed() < 20000)
+    while (!waiting() && t.elapsed() < 20000)
         QThread::msleep(10);
+    ASSERT_TRUE(waiting()) << "the second workstation never waited for the lock";
     KillWorker(*holder);
     finish(*waiter);
     EXPECT_EQ(confirmed("waiter"), 1);
