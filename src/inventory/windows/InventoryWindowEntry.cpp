@@ -2,27 +2,20 @@
 #include "inventory/windows/InventoryVoucherWindow.h"
 
 #include "accounts/AccountLookups.h"
-#include "core/NumberedError.h"
 #include "db/Session.h"
 #include "inventory/AccountBalances.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventoryLineEntry.h"
-#include "inventory/InventoryPosting.h"
-#include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
 #include "layout/FormatMask.h"
-#include "layout/Twips.h"
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QComboBox>
@@ -119,15 +112,6 @@ void InventoryVoucherWindow::ShowInTips()
     Frame3->raise();
 }
 
-void InventoryVoucherWindow::BudgetCheck(int code)
-{
-    const QSqlDatabase db = session_.MainConnection();
-    const BalanceLabel label =
-        BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
-    lblCap->setText(label.Caption);
-    lblbudget->setText(label.Amount);
-}
-
 void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
     const int code = entry.Code;
@@ -135,9 +119,7 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
     PrintStatus();
     const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
     if (step == PickerStep::Leave) {
-        AttributeOfAll(code);
-        if (stockOrFixed)
-            LoadUnit(code);
+        AttributeOfAll(code); // with the item's units
         stockItem_ = stockOrFixed;
         txtUnit->setEnabled(stockOrFixed);
         SetBoxEnabled(TxtRate, stockOrFixed);
@@ -150,12 +132,15 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
     if (AmountIn(own->text()) > Money())
         own->setText(AmountIn(own->text()).ToText("0.00"));
     other->setText("0.00");
-    BudgetCheck(code);
+    const QSqlDatabase db = session_.MainConnection();
+    const BalanceLabel balance =
+        BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
+    lblCap->setText(balance.Caption);
+    lblbudget->setText(balance.Amount);
     if (code > 0) {
         AttributeOfAll(code);
-        Lstitem->clear();
-        if (stockOrFixed)
-            LoadUnit(code);
+        if (!stockOrFixed)
+            Lstitem->clear(); // it lists no units
         for (QLineEdit* b : {TxtLhead, txtBill, txtDebit, txtCredit})
             b->setEnabled(true);
         EnterAsTab::FocusNextField(txtParticulars);
@@ -356,7 +341,6 @@ void InventoryVoucherWindow::DebitEnter()
     if (BillRefused())
         return;
     MakeBuffer();
-    MoveOnWhenBalanced();
 }
 
 void InventoryVoucherWindow::CreditEnter()
@@ -386,14 +370,6 @@ void InventoryVoucherWindow::CreditEnter()
     if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
     MakeBuffer();
-    MoveOnWhenBalanced();
-}
-
-void InventoryVoucherWindow::MoveOnWhenBalanced()
-{
-    const LineTotals totals = lines_.Totals();
-    if (totals.Debit > Money() && totals.Balanced())
-        TxtCheckno->setFocus();
 }
 
 void InventoryVoucherWindow::MakeBuffer()
@@ -404,25 +380,23 @@ void InventoryVoucherWindow::MakeBuffer()
     const InventoryLine line = BuildLine(row);
     lines_.Enter(line);
     ShowLines();
-    GetTotal();
     SetLinesAdded(true);
     DisableD();
     StartAsNew();
+    // The voucher balances: on to the cheque box.
+    const LineTotals totals = lines_.Totals();
+    if (totals.Debit > Money() && totals.Balanced())
+        TxtCheckno->setFocus();
 }
 
 void InventoryVoucherWindow::StartAsNew()
 {
-    picker_->Empty();
-    Lstitem->hide();
-    loadingLine_ = true;
-    for (QLineEdit* b : {txtCode, txtDebit, txtCredit, TxtQty, TxtRate})
-        b->clear();
-    loadingLine_ = false;
+    EmptyRow();
+    txtCredit->clear();
     txtParticulars->setFocus();
     Lstitem->setCurrentRow(-1);
     SetBoxEnabled(txtDebit, false);
     SetBoxEnabled(txtCredit, false);
-    stockItem_ = false;
     PrintStatus();
 }
 
@@ -460,5 +434,4 @@ void InventoryVoucherWindow::DeleteLine()
     lines_.Remove(row);
     lines_.GiveBack();
     ShowLines();
-    GetTotal();
 }

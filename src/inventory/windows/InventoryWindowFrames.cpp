@@ -4,17 +4,10 @@
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
-#include "inventory/InventoryLineEntry.h"
-#include "inventory/InventoryPosting.h"
-#include "inventory/InventorySaveCheck.h"
-#include "inventory/windows/InventoryVoucherPrinting.h"
-#include "inventory/windows/InventoryWindowShared.h"
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -39,13 +32,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using inventory_window::kCloseCaption;
-
 namespace {
 
 // How long the account box waits after the last key before it reads the balance tip.
 constexpr int kTipDelayMs = 250;
-const QString kNoRecordsFound = QStringLiteral("No Record(s) Found. Search as next option.");
 
 } // namespace
 
@@ -142,7 +132,7 @@ void InventoryVoucherWindow::BuildControls()
     TxtDarta->setAlignment(Qt::AlignRight);
 
     CmdSave = NamedButton(this, "&Save", "CmdSave");
-    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    CmdCancel = MakeCloseButton("&Cancel");
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
@@ -153,16 +143,16 @@ void InventoryVoucherWindow::BuildControls()
     LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
     LblVInfo = NamedLabel(this, {}, "LblVInfo");
 
-    Frame2 =
-        BuildSearchFrame("Frame2", 30, false,
-                         {[this](const QString& typed) -> std::optional<SearchValues> {
-                              const auto field = InventorySearchFieldOf(TxtOption->currentText());
-                              if (!field)
-                                  return std::nullopt;
-                              return SearchValues{Inventory::LoadList(session_.MainConnection(),
-                                                                      session_, *field, typed)};
-                          },
-                          [this](const QString& value) { FindVouchers(value); }, kNoRecordsFound});
+    Frame2 = BuildSearchFrame(
+        "Frame2", 30, false,
+        {[this](const QString& typed) -> std::optional<SearchValues> {
+             const auto field = InventorySearchFieldOf(TxtOption->currentText());
+             if (!field)
+                 return std::nullopt;
+             return SearchValues{
+                 Inventory::LoadList(session_.MainConnection(), session_, *field, typed)};
+         },
+         [this](const QString& value) { FindVouchers(value); }, SearchResultLine(0)});
 
     LstCustomer = new PopupLookupList(TxtCustomer);
     LstCustomer->setObjectName("LstCustomer");
@@ -304,9 +294,15 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
-    connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
-    connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { Print(InventoryPrintKind::Voucher); });
+    connect(CmdBill, &QPushButton::clicked, this,
+            [this] { Print(InventoryPrintKind::GoodsReceipt); });
+    connect(LstCustomer, &PopupLookupList::Typed, this, [this](const QString& text) {
+        Run([this, text] {
+            LstCustomer->SetNames(LoadReference(session_.MainConnection(), text));
+            LstCustomer->ShowLookupList(text);
+        });
+    });
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
@@ -326,16 +322,11 @@ void InventoryVoucherWindow::FindVouchers(const QString& value)
     const std::vector<FoundInventoryVoucher> found =
         field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
               : std::vector<FoundInventoryVoucher>();
-    if (found.empty()) {
-        lblResult->setText(kNoRecordsFound);
-    } else {
-        QStringList numbers;
-        for (const FoundInventoryVoucher& v : found)
-            numbers << QString::number(v.VoucherNo);
+    QStringList numbers;
+    for (const FoundInventoryVoucher& v : found)
+        numbers << QString::number(v.VoucherNo);
+    if (!found.empty())
         SetPickerList(cmbVoucher, numbers);
-        lblResult->setText(
-            QString::number(found.size()) +
-            " Record(s) Found. Select Voucher_No or Serial No from below to view records.");
-    }
+    lblResult->setText(SearchResultLine(int(found.size())));
     EnterAsTab::FocusNextField(TxtSearch);
 }

@@ -46,6 +46,15 @@ void ItemEntryRow::BuildEntryRow(QWidget* window, const QFont& legacy, int narra
     });
 }
 
+void ItemEntryRow::EmptyRow()
+{
+    picker_->Empty();
+    Lstitem->hide();
+    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
+        box->clear();
+    stockItem_ = false;
+}
+
 void ItemEntryRow::ListUnits(const QStringList& units)
 {
     Lstitem->SetNames(units);

@@ -35,6 +35,10 @@ struct ItemEntryRow {
     void BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength, int unitLength,
                        VoucherAccountPicker::Leaving leaving, VoucherAccountPicker::Source source);
 
+    // The row emptied for the next line: no account, its units hidden, no code, amount,
+    // quantity or rate, and no stock item.
+    void EmptyRow();
+
     // The unit box: typed, entered with a stock item, its keys. Up and Down move in the item's
     // units, Enter takes the unit selected (or the first) and then `unitTaken` (the window's
     // rate), an item that lists no units moves on.

@@ -105,7 +105,7 @@ void PurchaseOrderWindow::BuildControls()
     VDate->setObjectName("VDate");
     cmbVoucher = MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
-    CmdCancel = NamedButton(this, "&Close", "CmdCancel");
+    CmdCancel = MakeCloseButton("&Cancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
     LayOutControls();
@@ -180,7 +180,7 @@ void PurchaseOrderWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, &PurchaseOrderWindow::SaveOrder);
     connect(CmdPrint, &QPushButton::clicked, this, &PurchaseOrderWindow::CmdPrint_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        if (!linesAdded_)
+        if (!LinesAdded())
             CloseWindow();
     });
 }
@@ -195,7 +195,6 @@ void PurchaseOrderWindow::LoadWindow()
         TxtDate->SetDate(session_.WorkingDate);
         VDate->SetDate(session_.WorkingDate);
         VDate->setEnabled(false);
-        cmbVoucher->setEnabled(false);
         disableD();
         CmdPrint->setEnabled(false);
         session_.VoucherOpenMode.clear();
@@ -204,13 +203,13 @@ void PurchaseOrderWindow::LoadWindow()
 
 // ---- Modes and loading ----
 
-void PurchaseOrderWindow::Option1_Click()
+void PurchaseOrderWindow::NewModeChosen()
 {
     StartNew();
     TxtDate->setFocus();
 }
 
-void PurchaseOrderWindow::Option2_Click()
+void PurchaseOrderWindow::EditModeChosen()
 {
     StartEdit();
     LoadPNO();
@@ -223,7 +222,6 @@ void PurchaseOrderWindow::ApplyMode()
     picker_->Empty();
     VDate->setEnabled(edit);
     cmbVoucher->setEnabled(edit);
-    LblTDr->setText("0.00");
     TxtQty->setText("0");
     MakeColumn();
     if (edit) {
@@ -253,11 +251,6 @@ void PurchaseOrderWindow::LoadPONo()
                                                         session_.CurrentFyear, VDate->Date()));
 }
 
-int PurchaseOrderWindow::ChosenOrderNo() const
-{
-    return cmbVoucher->currentText().trimmed().toInt();
-}
-
 void PurchaseOrderWindow::cmbVoucher_Click()
 {
     VoucherPicked();
@@ -277,7 +270,6 @@ void PurchaseOrderWindow::EmptyPickedVoucher()
     CmdPrint->setEnabled(false);
     ForgetLoaded();
     MakeColumn();
-    LblTDr->setText("0.00");
     TxtRemarks->clear();
     TxtDate->SetDate(session_.WorkingDate);
 }
@@ -288,7 +280,9 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     const std::optional<PurchaseOrder> order =
         LoadPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, orderNo);
     if (!order) {
-        EmptyOrder();
+        EmptyPickedVoucher();
+        Text1->clear();
+        TxtPONo->setText("0");
         return false;
     }
     TxtRemarks->setText(order->Remarks);
@@ -297,25 +291,17 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
     lines_.Reset(order->Lines);
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
+    ShowLines();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
     HoldLoaded({orderNo, {}, order->LoadedRows}, [this] { return Order(); });
     return true;
 }
 
-void PurchaseOrderWindow::EmptyOrder()
-{
-    EmptyPickedVoucher();
-    Text1->clear();
-    TxtPONo->setText("0");
-}
-
 void PurchaseOrderWindow::MakeColumn()
 {
     lines_.Reset();
-    DataGrid1->clear();
+    ShowLines();
 }
 
 void PurchaseOrderWindow::disableD()
@@ -425,26 +411,21 @@ void PurchaseOrderWindow::MakeBuffer()
     lines_.Enter(
         OrderLineOf({TxtSn->text(), txtCode->text(), txtParticulars->text(), TxtLhead->text(),
                      txtUnit->text(), TxtQty->text(), TxtRate->text(), txtDebit->text()}));
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
-    linesAdded_ = true;
-    CmdCancel->setText("&Cancel");
+    ShowLines();
+    SetLinesAdded(true);
     StartAsNew();
 }
 
 void PurchaseOrderWindow::StartAsNew()
 {
-    picker_->Empty();
-    Lstitem->hide();
-    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
-        box->clear();
-    stockItem_ = false;
+    EmptyRow();
     txtDebit->setEnabled(false);
     txtParticulars->setFocus();
 }
 
-void PurchaseOrderWindow::GetTotal()
+void PurchaseOrderWindow::ShowLines()
 {
+    grid_.Draw(lines_.All(), OrderLineCells);
     LblTDr->setText(lines_.Totals().Debit.ToText("#,##0.00"));
 }
 
@@ -474,8 +455,7 @@ void PurchaseOrderWindow::DeleteSelectedLine()
     if (row < 0)
         return;
     lines_.Remove(row);
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
+    ShowLines();
 }
 
 PurchaseOrder PurchaseOrderWindow::Order() const
@@ -514,7 +494,6 @@ void PurchaseOrderWindow::SaveOrder()
         return;
     Run([&] {
         MakeColumn();
-        GetTotal();
         SaveNPrint(orderNo);
         if (!edit)
             TxtPONo->setText(QString::number(GetNextPONo(session_)));
@@ -536,7 +515,7 @@ ReportPreviewWindow* PurchaseOrderWindow::SaveNPrint(int orderNo)
 
 void PurchaseOrderWindow::CmdPrint_Click()
 {
-    const int orderNo = ChosenOrderNo();
+    const int orderNo = cmbVoucher->currentText().trimmed().toInt();
     if (orderNo == 0) {
         ShowMessage(kOrderNotMatchedMessage.arg(orderNo), PromptIcon::Critical);
         return;
@@ -561,14 +540,11 @@ void PurchaseOrderWindow::FillKeys()
     // A stock item's units are listed; another item's unit is typed.
     FillUnitKeys(*keys_, [this] { UnitRate(); });
     keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
-    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
-        if (key->text().isEmpty() || !key->text().front().isPrint())
-            return false;
+    keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
-        if (key->text() == "=")
+        if (typed == '=')
             return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
-        const NumericKey filtered =
-            FilterNumericKey(key->text().front().unicode(), TxtRate->text(), true);
+        const NumericKey filtered = FilterNumericKey(typed.unicode(), TxtRate->text(), true);
         if (filtered == NumericKey::DropWithBeep)
             QApplication::beep();
         return filtered != NumericKey::Keep;
