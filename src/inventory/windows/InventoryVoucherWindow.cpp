@@ -339,7 +339,7 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
     } else if (control == txtBill) {
         Run([this] { BillRefused(); });
     } else if (control == txtUnit) {
-        UnitLeft();
+        LeaveUnit(VoucherUnitLeft);
     } else if (control == TxtQty) {
         Run([this] { QtyLeft(); });
     } else if (control == TxtRate) {

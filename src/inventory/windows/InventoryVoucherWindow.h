@@ -110,8 +110,6 @@ public:
     QFrame* Picture1;
     QLabel* lblcount;
     QLabel* lblmes2;
-    QLineEdit* txtBill;
-    QLineEdit* txtCredit;
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
@@ -196,12 +194,13 @@ private:
     int CurrentCode() const;
     // Units, quantity, rate, amounts.
     void UnitRate();
-    void UnitLeft();
     void QtyLeft();
     void RateLeft();
     void CalcAmount();
     void ProposeBalancingAmount(QLineEdit* box);
-    bool ReadDiscountFormula();
+    void ReadDiscountFormula();
+    // The row as the entry rules read it.
+    ItemRowValues RowValues();
     void DebitEnter();
     void CreditEnter();
     bool BillRefused();

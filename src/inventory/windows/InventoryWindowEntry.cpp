@@ -203,21 +203,6 @@ void InventoryVoucherWindow::UnitRate()
     txtCredit->setText("0.00");
 }
 
-void InventoryVoucherWindow::UnitLeft()
-{
-    const QStringList units = Units();
-    if (stockItem_) {
-        if (PopupLookupList::FindListPrefix(txtUnit->text(), units) < 0 &&
-            txtUnit->text() != EmptyFieldMark)
-            txtUnit->setText(units.isEmpty() ? EmptyFieldMark : units.first());
-    } else if (txtUnit->text().trimmed().isEmpty() && !units.isEmpty()) {
-        txtUnit->setText(units.first());
-    }
-    if (txtUnit->text().trimmed().isEmpty())
-        txtUnit->setText(EmptyFieldMark);
-    Lstitem->hide();
-}
-
 void InventoryVoucherWindow::QtyLeft()
 {
     const double qty = NumberOrZero(TxtQty->text());
@@ -280,16 +265,12 @@ void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
         txtCredit->setText((debit - credit).ToText("0.00"));
 }
 
-bool InventoryVoucherWindow::ReadDiscountFormula()
+void InventoryVoucherWindow::ReadDiscountFormula()
 {
-    const QString text = txtDebit->text().trimmed();
-    if (!text.startsWith('='))
-        return true;
-    const std::optional<Money> amount = AmountOfText(text, true, lines_.Totals().Credit);
-    if (!amount)
-        return false;
-    txtDebit->setText(amount->ToText("0.00"));
-    return true;
+    const std::optional<QString> debit =
+        DebitAfterFormula(txtDebit->text(), true, lines_.Totals().Credit);
+    if (debit && *debit != txtDebit->text())
+        txtDebit->setText(*debit);
 }
 
 bool InventoryVoucherWindow::BillRefused()
@@ -307,69 +288,30 @@ bool InventoryVoucherWindow::BillRefused()
     return false;
 }
 
+ItemRowValues InventoryVoucherWindow::RowValues()
+{
+    return {.Qty = TxtQty->text(),
+            .Rate = TxtRate->text(),
+            .Debit = txtDebit->text(),
+            .Credit = txtCredit->text(),
+            .Bill = txtBill->text(),
+            .StockItem = IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()),
+            .StockJournal = IsStockJournal(),
+            .DiscountLine = IsDiscountLine(),
+            .CreditTotal = lines_.Totals().Credit,
+            .AverageRate = averageRate_};
+}
+
 void InventoryVoucherWindow::DebitEnter()
 {
-    if (!picker_->Held())
-        return;
-    const bool discount = IsDiscountLine();
-    if (discount && !ReadDiscountFormula())
-        return;
-    const std::optional<Money> amount =
-        AmountOfText(txtDebit->text(), discount, lines_.Totals().Credit);
-    if (!amount)
-        return; // not an amount: the line waits for one
-    const double qty = NumberOrZero(TxtQty->text());
-    const double rate = NumberOrZero(TxtRate->text());
-    const LineCorrection change = IsChanged(qty, rate, *amount);
-    if (!change.Passed()) {
-        using Box = LineCorrection::Box;
-        QLineEdit* box = change.Changed == Box::Amount ? txtDebit
-                         : change.Changed == Box::Qty  ? TxtQty
-                                                       : TxtRate;
-        box->setText(change.Text);
-        if (change.Focus == Box::Qty)
-            TxtQty->setFocus();
-        else if (change.Focus == Box::Rate)
-            TxtRate->setFocus();
-        return;
-    }
-    if (!IsStockJournal() && IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
-        (qty == 0 || rate == 0)) {
-        TxtQty->setFocus();
-        return;
-    }
-    if (BillRefused())
-        return;
-    MakeBuffer();
+    if (picker_->Held() && ShowAnswer(DebitEntered(RowValues())) && !BillRefused())
+        MakeBuffer();
 }
 
 void InventoryVoucherWindow::CreditEnter()
 {
-    if (!picker_->Held())
-        return;
-    if (!AmountOfText(txtCredit->text(), false, Money()))
-        return;
-    const double qty = NumberOrZero(TxtQty->text());
-    const double rate = NumberOrZero(TxtRate->text());
-    const Money credit = AmountIn(txtCredit->text());
-    if (!txtBill->text().trimmed().isEmpty() && !IsStockJournal() &&
-        IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
-        credit != ::CalcAmount(qty, rate)) {
-        if (qty == 0 && rate == 0) {
-            txtCredit->setText("0.00");
-            txtCredit->setFocus();
-            return;
-        }
-        if (qty == 0) {
-            TxtQty->setText(TakenBackQtyText(RoundHalfAway(credit.ToRupees() / rate, 3)));
-            TxtQty->setFocus();
-            return;
-        }
-        TxtRate->setText(RateBoxText(averageRate_));
-    }
-    if (txtBill->text().trimmed().isEmpty())
-        txtBill->setText("0");
-    MakeBuffer();
+    if (picker_->Held() && ShowAnswer(CreditEntered(RowValues())))
+        MakeBuffer();
 }
 
 void InventoryVoucherWindow::MakeBuffer()

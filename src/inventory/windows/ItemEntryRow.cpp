@@ -68,6 +68,32 @@ QStringList ItemEntryRow::Units() const
     return units;
 }
 
+void ItemEntryRow::LeaveUnit(UnitRule rule)
+{
+    txtUnit->setText(rule(txtUnit->text(), Units(), stockItem_));
+    Lstitem->hide();
+}
+
+bool ItemEntryRow::ShowAnswer(const RowAnswer& answer)
+{
+    const auto box = [this](RowBox row) -> QLineEdit* {
+        const std::pair<RowBox, QLineEdit*> boxes[] = {{RowBox::Qty, TxtQty},
+                                                       {RowBox::Rate, TxtRate},
+                                                       {RowBox::Debit, txtDebit},
+                                                       {RowBox::Credit, txtCredit},
+                                                       {RowBox::Bill, txtBill}};
+        for (const auto& [named, edit] : boxes)
+            if (named == row)
+                return edit;
+        return nullptr;
+    };
+    for (const auto& [row, text] : answer.Texts)
+        box(row)->setText(text);
+    if (QLineEdit* focus = box(answer.Focus))
+        focus->setFocus();
+    return answer.Take;
+}
+
 void ItemEntryRow::ShowUnits()
 {
     if (stockItem_ && Lstitem->count() > 0)

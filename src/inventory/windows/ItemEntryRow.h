@@ -4,6 +4,7 @@
 // a base, so that the controls are its own by name.
 #pragma once
 
+#include "inventory/ItemRowRules.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
 
 #include <QStringList>
@@ -27,6 +28,9 @@ struct ItemEntryRow {
     QLineEdit* txtDebit = nullptr;
     QLineEdit* TxtSn = nullptr;
     QLineEdit* txtCode = nullptr;
+    // The inventory voucher's own: the line's bill and its credit amount.
+    QLineEdit* txtBill = nullptr;
+    QLineEdit* txtCredit = nullptr;
     bool stockItem_ = false; // the line's item lists its units
 
     // Makes the controls in the window: the names, the lengths of the narration and the unit
@@ -47,4 +51,10 @@ struct ItemEntryRow {
     void FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken);
     // The units listed.
     QStringList Units() const;
+    // The unit box left: its text as `rule` makes it of the item's units, the units hidden.
+    using UnitRule = QString (*)(const QString& unit, const QStringList& units, bool stockItem);
+    void LeaveUnit(UnitRule rule);
+
+    // A rule's answer shown: the boxes rewritten and the focus. True when the line may be taken.
+    bool ShowAnswer(const RowAnswer& answer);
 };

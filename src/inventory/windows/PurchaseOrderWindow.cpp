@@ -371,17 +371,6 @@ void PurchaseOrderWindow::UnitRate()
     txtDebit->setText("0.00");
 }
 
-void PurchaseOrderWindow::UnitLeft()
-{
-    Lstitem->hide();
-    const QString unit = txtUnit->text().trimmed();
-    const QStringList units = Units();
-    if (unit.isEmpty())
-        txtUnit->setText(kNoneMark);
-    else if (!units.contains(unit))
-        txtUnit->setText(units.isEmpty() ? kNoneMark : units.first());
-}
-
 void PurchaseOrderWindow::RateLeft()
 {
     TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
@@ -575,7 +564,7 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
             GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
         List1->hide();
     } else if (control == txtUnit)
-        UnitLeft();
+        LeaveUnit(OrderUnitLeft);
     else if (control == TxtRate)
         RateLeft();
     else if (control == TxtQty)

@@ -112,7 +112,6 @@ private:
     void ItemChosen(const PickerEntry& item, PickerStep step);
     void AttributeOfAll(int code);
     void UnitRate();
-    void UnitLeft();
     void RateLeft();
     void CalcAmount();
     void AmountEnter();
