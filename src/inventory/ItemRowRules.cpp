@@ -87,6 +87,44 @@ RowAnswer CreditEntered(const ItemRowValues& row)
     return answer;
 }
 
+RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit)
+{
+    RowAnswer answer;
+    const Money own = Money::FromText(debitSide ? debit : credit).value_or(Money());
+    if (own > Money())
+        answer.Texts.push_back({debitSide ? RowBox::Debit : RowBox::Credit, own.ToText("0.00")});
+    answer.Texts.push_back({debitSide ? RowBox::Credit : RowBox::Debit, "0.00"});
+    return answer;
+}
+
+RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, Money debitTotal,
+                          Money creditTotal)
+{
+    RowAnswer answer;
+    if (NumberOrZero(qty) != 0 || NumberOrZero(rate) != 0)
+        return answer;
+    if (box == RowBox::Debit && debitTotal < creditTotal)
+        answer.Texts.push_back({box, (creditTotal - debitTotal).ToText("0.00")});
+    else if (box == RowBox::Credit && creditTotal < debitTotal)
+        answer.Texts.push_back({box, (debitTotal - creditTotal).ToText("0.00")});
+    return answer;
+}
+
+RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue)
+{
+    RowAnswer answer;
+    double left = NumberOrZero(qty);
+    if (issue && issue->Sufficient) {
+        answer.Texts.push_back({RowBox::Rate, FormatNumber(issue->Rate, "0.00")});
+    } else if (issue) {
+        left = 0;
+        answer.Texts.push_back({RowBox::Rate, "0.00"});
+        answer.Message = QStringLiteral("Not sufficient stock.");
+    }
+    answer.Texts.push_back({RowBox::Qty, TakenBackQtyText(left)});
+    return answer;
+}
+
 QString VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem)
 {
     QString left = unit;

@@ -3,6 +3,7 @@
 // box that gets the focus and whether the line may be taken; the window only shows the answer.
 #pragma once
 
+#include "inventory/StockIssuePricing.h"
 #include "money/Money.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ struct RowAnswer {
     std::vector<std::pair<RowBox, QString>> Texts; // the boxes rewritten, in order
     RowBox Focus = RowBox::None;                   // None: the focus stays
     bool Take = false;                             // the line may be taken
+    QString Message;                               // a refusal, shown as critical
 };
 
 // The row's texts and what the window knows of its line.
@@ -49,6 +51,20 @@ RowAnswer DebitEntered(const ItemRowValues& row);
 // otherwise the rate becomes the average rate and the line is taken. A line without a bill is
 // taken with bill "0".
 RowAnswer CreditEntered(const ItemRowValues& row);
+
+// An account chosen for the line: the amount on its side kept to the paisa, the other side's
+// "0.00".
+RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit);
+
+// An amount box entered on a line without quantity or rate: on the voucher's short side, the
+// amount that balances it.
+RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, Money debitTotal,
+                          Money creditTotal);
+
+// The quantity box left: the quantity without trailing zeros. A stock journal's issue, priced
+// first-in-first-out, takes the issue's rate; short of stock it is refused, its quantity and
+// rate emptied.
+RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue);
 
 // The unit box left, in the inventory voucher: a stock item's unit that begins none of its units
 // becomes the first ("===" when it has none); another item's empty unit its first; a unit left

@@ -93,3 +93,26 @@ TEST(ItemRowRules, TheUnitKeptOnLeaving)
         EXPECT_EQ(OrderUnitLeft(c.typed, c.units, c.stockItem), c.order) << c.typed;
     }
 }
+
+TEST(ItemRowRules, AnAmountBoxProposesTheBalanceOnTheShortSide)
+{
+    const Money less = *Money::FromText("100.00");
+    const Money more = *Money::FromText("250.50");
+    const struct {
+        RowBox box;
+        const char* qty;
+        const char* rate;
+        Money debit;
+        Money credit;
+        const char* said;
+    } cases[] = {
+        {RowBox::Debit, "", "", less, more, "debit=150.50, focus -"},
+        {RowBox::Credit, "0", "0.000", more, less, "credit=150.50, focus -"},
+        {RowBox::Credit, "", "", less, more, "focus -"}, // the long side
+        {RowBox::Debit, "", "", more, more, "focus -"},  // balanced
+        {RowBox::Debit, "2", "", less, more, "focus -"}, // a quantity: the amount is computed
+        {RowBox::Debit, "", "5", less, more, "focus -"}, // a rate likewise
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Said(BalancingAmount(c.box, c.qty, c.rate, c.debit, c.credit)), c.said) << c.said;
+}

@@ -29,17 +29,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kNotSufficientStock = QStringLiteral("Not sufficient stock.");
-
-Money AmountIn(const QString& text)
-{
-    return Money::FromText(text).value_or(Money());
-}
-
-} // namespace
-
 // ---- The account box ----
 
 int InventoryVoucherWindow::CurrentCode() const
@@ -127,11 +116,8 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
         return;
     }
     stockItem_ = false;
-    QLineEdit* own = entry.Side == LineSide::Debit ? txtDebit : txtCredit;
-    QLineEdit* other = entry.Side == LineSide::Debit ? txtCredit : txtDebit;
-    if (AmountIn(own->text()) > Money())
-        own->setText(AmountIn(own->text()).ToText("0.00"));
-    other->setText("0.00");
+    ShowAnswer(
+        AmountsOnChoosing(entry.Side == LineSide::Debit, txtDebit->text(), txtCredit->text()));
     const QSqlDatabase db = session_.MainConnection();
     const BalanceLabel balance =
         BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
@@ -205,28 +191,25 @@ void InventoryVoucherWindow::UnitRate()
 
 void InventoryVoucherWindow::QtyLeft()
 {
-    const double qty = NumberOrZero(TxtQty->text());
     TxtRate->setReadOnly(false);
+    std::optional<StockIssuePrice> issue;
     if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
-        const StockIssuePrice price =
-            PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(), qty,
-                                   returned ? rememberedQty_ : 0);
-        if (price.Sufficient) {
-            averageRate_ = price.AverageRate;
-            TxtRate->setText(FormatNumber(price.Rate, "0.00"));
+        issue = PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(),
+                                       NumberOrZero(TxtQty->text()), returned ? rememberedQty_ : 0);
+        if (issue->Sufficient) {
+            averageRate_ = issue->AverageRate;
             TxtRate->setReadOnly(true);
-        } else {
-            TxtQty->setText("0");
-            TxtRate->setText("0.00");
-            ShowMessage(kNotSufficientStock, PromptIcon::Critical);
         }
     }
-    TxtQty->setText(TakenBackQtyText(NumberOrZero(TxtQty->text())));
+    const RowAnswer answer = QuantityLeft(TxtQty->text(), issue);
+    ShowAnswer(answer);
+    if (!answer.Message.isEmpty())
+        ShowMessage(answer.Message, PromptIcon::Critical);
     CalcAmount();
 }
 
@@ -255,14 +238,11 @@ void InventoryVoucherWindow::CalcAmount()
 
 void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    if (lines_.Taking() || !picker_->Held() || NumberOrZero(TxtQty->text()) != 0 ||
-        NumberOrZero(TxtRate->text()) != 0)
+    if (lines_.Taking() || !picker_->Held())
         return;
     const auto [debit, credit] = lines_.Totals();
-    if (box == txtDebit && debit < credit)
-        txtDebit->setText((credit - debit).ToText("0.00"));
-    else if (box == txtCredit && credit < debit)
-        txtCredit->setText((debit - credit).ToText("0.00"));
+    ShowAnswer(BalancingAmount(box == txtDebit ? RowBox::Debit : RowBox::Credit, TxtQty->text(),
+                               TxtRate->text(), debit, credit));
 }
 
 void InventoryVoucherWindow::ReadDiscountFormula()
