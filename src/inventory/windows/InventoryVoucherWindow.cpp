@@ -240,7 +240,7 @@ void InventoryVoucherWindow::FillKeys()
                              .Selected = cmbVoucher->currentText()});
     });
 
-    FillUnitKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -254,7 +254,6 @@ void InventoryVoucherWindow::FillKeys()
             EnterAsTab::FocusNextField(TxtQty);
         return enter;
     });
-    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         if (typed == '=')
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
@@ -617,11 +616,6 @@ QString InventoryVoucherWindow::CancelAuditDate() const
 QString InventoryVoucherWindow::CancelAuditVno() const
 {
     return cmbVoucher->currentText();
-}
-
-void InventoryVoucherWindow::ReloadCancelledVoucher()
-{
-    cmbVoucher_Click();
 }
 
 void InventoryVoucherWindow::ShowJournalWindow()

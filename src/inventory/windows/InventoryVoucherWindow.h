@@ -84,9 +84,6 @@ public:
     bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
-    // The cancel window's caller: the reload.
-    void ReloadCancelledVoucher() override;
-
     // Mode.
     QPushButton* Option1;
     QPushButton* Option2;
@@ -191,7 +188,6 @@ private:
     std::optional<LineSide> Side() const;
     void AttributeOfAll(int code);
     void LoadUnit(int code);
-    int CurrentCode() const;
     // Units, quantity, rate, amounts.
     void UnitRate();
     void QtyLeft();

@@ -31,11 +31,6 @@
 
 // ---- The account box ----
 
-int InventoryVoucherWindow::CurrentCode() const
-{
-    return txtCode->text().toInt();
-}
-
 bool InventoryVoucherWindow::IsStockJournal() const
 {
     return txtvtype1->currentText() == kStockJournalType;

@@ -68,6 +68,11 @@ QStringList ItemEntryRow::Units() const
     return units;
 }
 
+int ItemEntryRow::CurrentCode() const
+{
+    return txtCode->text().toInt();
+}
+
 void ItemEntryRow::LeaveUnit(UnitRule rule)
 {
     txtUnit->setText(rule(txtUnit->text(), Units(), stockItem_));
@@ -100,7 +105,7 @@ void ItemEntryRow::ShowUnits()
         Lstitem->ShowLookupList(txtUnit->text());
 }
 
-void ItemEntryRow::FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken)
+void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
 {
     keys.OnKeys(txtUnit, KeyTable::UpDown(), [this](QKeyEvent* key) {
         if (!stockItem_ || Lstitem->count() == 0)
@@ -119,4 +124,5 @@ void ItemEntryRow::FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken)
         }
         EnterAsTab::FocusNextField(txtUnit);
     });
+    keys.On(TxtRate, KeyTable::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
 }

@@ -45,12 +45,14 @@ struct ItemEntryRow {
 
     // The unit box: typed, entered with a stock item, its keys. Up and Down move in the item's
     // units, Enter takes the unit selected (or the first) and then `unitTaken` (the window's
-    // rate), an item that lists no units moves on.
+    // rate), an item that lists no units moves on; Enter in the rate box moves on.
     void ListUnits(const QStringList& units);
     void ShowUnits();
-    void FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken);
+    void FillRowKeys(KeyTable& keys, std::function<void()> unitTaken);
     // The units listed.
     QStringList Units() const;
+    // The line's account or item code.
+    int CurrentCode() const;
     // The unit box left: its text as `rule` makes it of the item's units, the units hidden.
     using UnitRule = QString (*)(const QString& unit, const QStringList& units, bool stockItem);
     void LeaveUnit(UnitRule rule);

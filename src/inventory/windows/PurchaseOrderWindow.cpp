@@ -7,6 +7,7 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
 #include "layout/FormatMask.h"
+#include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherCancel.h"
@@ -34,17 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-
-namespace {
-
-const QString kNoneMark = QStringLiteral("===");
-
-QString Fixed(double value, const char* mask)
-{
-    return FormatNumber(value, QString::fromLatin1(mask));
-}
-
-} // namespace
 
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
     : VoucherWindow(session, frame, kPurchaseOrderCaller),
@@ -234,7 +224,7 @@ void PurchaseOrderWindow::ApplyMode()
     CmdSave->setEnabled(true);
     cmbVoucher->clear();
     CmdPrint->setEnabled(false);
-    TxtRemarks->setText(kNoneMark);
+    TxtRemarks->setText(EmptyFieldMark);
     TxtRate->setText("0.00");
     TxtDate->SetDate(session_.WorkingDate);
 }
@@ -333,7 +323,7 @@ void PurchaseOrderWindow::SupplierTyped(const QString& text)
 
 void PurchaseOrderWindow::ItemChosen(const PickerEntry& item, PickerStep step)
 {
-    txtCode->setText(Fixed(item.Code, "0000"));
+    txtCode->setText(FormatNumber(item.Code, "0000"));
     if (step == PickerStep::Leave)
         return AttributeOfAll(item.Code);
     if (item.Code > 0) {
@@ -358,32 +348,27 @@ void PurchaseOrderWindow::AttributeOfAll(int code)
     txtDebit->setEnabled(true);
     ListUnits(attributes.Units);
     if (attributes.Units.isEmpty())
-        txtUnit->setText(kNoneMark);
+        txtUnit->setText(EmptyFieldMark);
 }
 
 void PurchaseOrderWindow::UnitRate()
 {
     if (Lstitem->count() == 0)
         return;
-    const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
+    const double rate = GetDefaultUnitRate(session_.MainConnection(), CurrentCode(),
                                            txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
-    TxtRate->setText(Fixed(rate, "0.000"));
+    TxtRate->setText(FormatNumber(rate, "0.000"));
     txtDebit->setText("0.00");
 }
 
 void PurchaseOrderWindow::RateLeft()
 {
-    TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
-    if (picker_->Held()) {
-        CalcAmount();
-        txtDebit->setEnabled(true);
-    }
-}
-
-void PurchaseOrderWindow::CalcAmount()
-{
-    txtDebit->setText(Fixed(
+    TxtRate->setText(FormatNumber(TypedOrderRate(TxtRate->text()), "0.000"));
+    if (!picker_->Held())
+        return;
+    txtDebit->setText(FormatNumber(
         OrderLineAmount(NumberOrZero(TxtQty->text()), NumberOrZero(TxtRate->text())), "0.00"));
+    txtDebit->setEnabled(true);
 }
 
 void PurchaseOrderWindow::AmountEnter()
@@ -392,7 +377,6 @@ void PurchaseOrderWindow::AmountEnter()
         return;
     MakeBuffer();
     disableD();
-    StartAsNew();
 }
 
 void PurchaseOrderWindow::MakeBuffer()
@@ -425,15 +409,15 @@ void PurchaseOrderWindow::EditSelectedLine()
     if (!taken)
         return;
     const PurchaseOrderLine line = *taken;
-    TxtSn->setText(Fixed(line.Sn, "000"));
-    txtCode->setText(Fixed(line.Code, "0000"));
+    TxtSn->setText(FormatNumber(line.Sn, "000"));
+    txtCode->setText(FormatNumber(line.Code, "0000"));
     picker_->Hold({line.Item, line.Code});
     TxtLhead->setText(line.Description);
     txtDebit->setText(line.Amount.ToText("0.00"));
     AttributeOfAll(line.Code);
     // The quantity keeps its decimals, so that the line is accepted again unchanged.
-    TxtQty->setText(Fixed(line.Qty, "0.00"));
-    TxtRate->setText(Fixed(line.Rate, "0.00"));
+    TxtQty->setText(FormatNumber(line.Qty, "0.00"));
+    TxtRate->setText(FormatNumber(line.Rate, "0.00"));
     txtUnit->setText(line.Unit);
     txtParticulars->setFocus();
 }
@@ -469,7 +453,7 @@ void PurchaseOrderWindow::SaveOrder()
     if (Refused(CheckPurchaseOrderSave(order)))
         return;
     if (TxtRemarks->text().trimmed().isEmpty())
-        TxtRemarks->setText(kNoneMark);
+        TxtRemarks->setText(EmptyFieldMark);
     const bool edit = order.Mode == VoucherMode::Edit;
     if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
         return;
@@ -527,8 +511,7 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    FillUnitKeys(*keys_, [this] { UnitRate(); });
-    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    FillRowKeys(*keys_, [this] { UnitRate(); });
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')
@@ -548,7 +531,7 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
         if (!lines_.Taking())
-            TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
+            TxtSn->setText(FormatNumber(lines_.Count() + 1, "000"));
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
@@ -568,7 +551,7 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
     else if (control == TxtRate)
         RateLeft();
     else if (control == TxtQty)
-        TxtQty->setText(Fixed(NumberOrZero(TxtQty->text()), "0.00"));
+        TxtQty->setText(FormatNumber(NumberOrZero(TxtQty->text()), "0.00"));
     else if (control == TxtLhead && TxtLhead->text().isEmpty())
         TxtLhead->setText("...");
     else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
@@ -592,9 +575,4 @@ void PurchaseOrderWindow::EscapePressed()
 bool PurchaseOrderWindow::Cancel(int orderNo)
 {
     return Run([&] { CancelPurchaseOrder(session_, orderNo, loaded_.Rows); });
-}
-
-void PurchaseOrderWindow::ReloadCancelledVoucher()
-{
-    cmbVoucher_Click();
 }

@@ -64,7 +64,6 @@ public:
     // click, without a question or a message; then it is loaded again.
     QString CancelledRef(int orderNo) const override { return QString::number(orderNo); }
     bool Cancel(int orderNo) override;
-    void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
     QRadioButton* Option2;
@@ -112,8 +111,8 @@ private:
     void ItemChosen(const PickerEntry& item, PickerStep step);
     void AttributeOfAll(int code);
     void UnitRate();
+    // The rate left: the line's amount.
     void RateLeft();
-    void CalcAmount();
     void AmountEnter();
 
     VoucherLines<PurchaseOrderLine> lines_;

@@ -37,6 +37,8 @@ public:
     VoucherMode Mode() const { return mode_; }
     // The voucher loaded in Edit mode; 0 when none is.
     int LoadedVoucherNo() const { return loaded_.VoucherNo; }
+    // The cancel window's caller: the number picked loaded again, the cancelled voucher gone.
+    void ReloadCancelledVoucher() override { VoucherPicked(); }
 
     // The window's tag: DialogCaller while it calls another window, and the caller that the
     // accounts editor and the cancel window give it back to.
