@@ -11,14 +11,10 @@
 #include "text/TextMatch.h"
 #include "vouchers/VoucherKinds.h"
 
-namespace {
-
 Money AmountOfText(const QString& text)
 {
     return Money::FromText(text).value_or(Money());
 }
-
-} // namespace
 
 int GetItem(const QString& text, const QStringList& list)
 {

@@ -32,6 +32,9 @@ struct PickerEntry {
     friend bool operator==(const PickerEntry&, const PickerEntry&) = default;
 };
 
+// A typed amount; 0 when the text holds none.
+Money AmountOfText(const QString& text);
+
 // The position of the first entry that begins with the text, ASCII letters folded; -1 when
 // none. An empty text is the beginning of every entry.
 int GetItem(const QString& text, const QStringList& list);

@@ -7,7 +7,6 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
-#include "text/AmountInWords.h"
 #include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
@@ -22,13 +21,11 @@
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
 #include "vouchers/windows/CareOfList.h"
-#include "vouchers/windows/JournalWindowShared.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
-#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ShowInputCheck.h"
@@ -38,25 +35,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-using journal_window::kCloseCaption;
-
 namespace {
 
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-
-// An amount box's or a grid column's amount; 0 when it holds none.
-Money AmountIn(const QString& text)
-{
-    return Money::FromText(text).value_or(Money());
-}
 
 // The number that a text's leading digits make, as the old bill test read "101M150".
 long long LeadingNumber(const QString& text)
@@ -97,8 +85,7 @@ void JournalWindow::LoadWindow()
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         TxtDate->SetDate(session_.WorkingDate);
-        txtremarks1->clear();
-        txtinwords->clear();
+        ClearAll(txtremarks1, txtinwords);
         CmdSave->setEnabled(true);
         lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));
         const auto branch =
@@ -184,8 +171,7 @@ void JournalWindow::ApplyMode()
     picker_->Hide();
     ClearGrid();
     if (edit) {
-        LblVoucherNo->clear();
-        TxtVno->clear();
+        ClearAll(LblVoucherNo, TxtVno);
         return;
     }
     if (!txtvtype1->currentText().isEmpty()) {
@@ -197,10 +183,7 @@ void JournalWindow::ApplyMode()
     }
     ShowNumberPreview();
     Frame1->hide();
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
-        b->clear();
-    LblTDr->clear();
-    LblTcr->clear();
+    ClearAll(TxtCheckno, TxtRemarks, txtremarks1, txtinwords, LblTDr, LblTcr);
     txtvtype1->setEnabled(true);
 }
 
@@ -242,17 +225,14 @@ void JournalWindow::ShowSerialPreview()
 
 void JournalWindow::PrintStatus()
 {
-    const bool edit = mode_ == VoucherMode::Edit;
-    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
-                    (edit ? "(Editing Voucher)" : "(New Voucher)"));
+    ShowEntryStatus(LblCon, lines_.Taking(), mode_);
 }
 
 void JournalWindow::StartAsNew()
 {
     picker_->Empty();
     StartClaimsAfresh();
-    for (QLineEdit* b : {txtCode, txtDebit, txtCredit})
-        b->clear();
+    ClearAll(txtCode, txtDebit, txtCredit);
     txtParticulars->setFocus();
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
@@ -274,8 +254,8 @@ void JournalWindow::MakeBuffer()
     line.CareOf = LblCareOf->text().toInt();
     line.BillNo = billText(txtBill);
     line.CBillNo = billText(TxtCBill);
-    line.Debit = AmountIn(txtDebit->text());
-    line.Credit = AmountIn(txtCredit->text());
+    line.Debit = AmountOfText(txtDebit->text());
+    line.Credit = AmountOfText(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
     line.SettledClaims = TickedNow();
@@ -285,17 +265,12 @@ void JournalWindow::MakeBuffer()
 
     GetTotal();
     SetLinesChanged(true);
-    txtDebit->setEnabled(false);
-    txtCredit->setEnabled(false);
     StartAsNew();
 }
 
 int JournalWindow::NextKey() const
 {
-    int highest = 0;
-    for (const JournalRow& row : lines_.All())
-        highest = std::max(highest, row.Key);
-    return highest + 1;
+    return lines_.Empty() ? 1 : std::ranges::max(lines_.All(), {}, &JournalRow::Key).Key + 1;
 }
 
 void JournalWindow::EditSelectedLine()
@@ -337,10 +312,7 @@ void JournalWindow::DeleteSelectedLine()
 
 void JournalWindow::GetTotal()
 {
-    const LineTotals totals = lines_.Totals();
-    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
-    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
-    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
+    ShowTotals(lines_.Totals(), LblTDr, LblTcr, txtinwords);
 }
 
 std::vector<JournalLine> JournalWindow::Lines() const
@@ -349,11 +321,6 @@ std::vector<JournalLine> JournalWindow::Lines() const
     for (const JournalRow& row : lines_.All())
         lines.push_back(row.Line);
     return lines;
-}
-
-void JournalWindow::LoadCareOf(const QString& text)
-{
-    ShowCareOfList(*LstCareOf, session_.MainConnection(), text);
 }
 
 // ---- The entry row ----
@@ -441,8 +408,8 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
     // Bills let a billable line in with a zero amount; other lines carry no bills.
-    if (picker_->Held() &&
-        (!AmountIn(box->text()).IsZero() || (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
+    if (picker_->Held() && (!AmountOfText(box->text()).IsZero() ||
+                            (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
         MakeBuffer();
     MoveOnWhenBalanced();
 }
@@ -476,11 +443,16 @@ void JournalWindow::CloseOrCancel()
     SetLinesChanged(false);
     LblTDr->setText("0.00");
     LblTcr->setText("0.00");
-    TxtCheckno->clear();
-    TxtRemarks->clear();
+    ClearAll(TxtCheckno, TxtRemarks);
 }
 
 // ---- Voucher-level boxes ----
+
+void JournalWindow::LoadCareOf(const QString& text)
+{
+    if (!loadingLine_)
+        Run([this, text] { ShowCareOfList(*LstCareOf, session_.MainConnection(), text); });
+}
 
 void JournalWindow::AccountOfTyped(const QString& text)
 {
@@ -622,16 +594,10 @@ bool JournalWindow::LoadVoucher(int voucherNo)
 void JournalWindow::EmptyLoadedVoucher()
 {
     ForgetLoaded();
-    LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
-    LblTDr->clear();
-    LblTcr->clear();
-    txtinwords->clear();
-    txtBill->clear();
+    ClearAll(LblVoucherNo, LblTDr, LblTcr, txtinwords, txtBill, txtremarks1, TxtCheckno);
     TxtVno->setText("...");
-    txtremarks1->clear();
-    TxtCheckno->clear();
     SetLinesChanged(false);
 }
 
@@ -642,21 +608,21 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     ClearGrid();
     LblCon->setText(kEditingVoucherStatus);
     TxtDate->SetDate(v.Date);
-    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
-    txtBill->setText(loaded.BillNo);
-    TxtCheckno->setText(v.ChequeNo);
-    TxtVno->setText(v.LoadedVno);
-    txtremarks1->setText(v.Remarks);
     txtvtype1->setCurrentText(v.Vtype);
-    TxtPaid->setText(v.PaidTo);
     cmbSN->setEditText(QString::number(v.VoucherNo));
-    lblbid->setText(ZeroPadded(v.BranchId, 3));
-    LblCID->setText(ZeroPadded(v.CounterId, 3));
-    TxtCID->setText(loaded.CounterName);
-    txtbid->setText(loaded.BranchName);
-    LblVC->setText(loaded.VC);
-    LblAcOf->setText(QString::number(v.AccountOf));
-    TxtAccountOf->setText(loaded.AccountOfName);
+    ShowTexts({{LblVoucherNo, ZeroPadded(v.VoucherNo, 4)},
+               {txtBill, loaded.BillNo},
+               {TxtCheckno, v.ChequeNo},
+               {TxtVno, v.LoadedVno},
+               {txtremarks1, v.Remarks},
+               {TxtPaid, v.PaidTo},
+               {lblbid, ZeroPadded(v.BranchId, 3)},
+               {LblCID, ZeroPadded(v.CounterId, 3)},
+               {TxtCID, loaded.CounterName},
+               {txtbid, loaded.BranchName},
+               {LblVC, loaded.VC},
+               {LblAcOf, QString::number(v.AccountOf)},
+               {TxtAccountOf, loaded.AccountOfName}});
     lstbid->hide();
     std::vector<JournalRow> rows;
     for (std::size_t i = 0; i < v.Lines.size(); ++i)
@@ -723,19 +689,20 @@ void JournalWindow::SaveVoucher()
     const bool built = Run([&] {
         voucher.CounterId =
             GetCodeByNameOrAlias(session_.MainConnection(), TxtCID->text(), kCounterTable, "SN");
-        input.LineCount = int(voucher.Lines.size());
-        input.Date = voucher.Date;
-        input.FyearFrom = session_.CurrentFyearFrom;
-        input.FyearTo = session_.CurrentFyearTo;
-        input.TotalDebit = lines_.Totals().Debit;
-        input.TotalCredit = lines_.Totals().Credit;
-        input.Vtype = voucher.Vtype;
-        input.Remarks = voucher.Remarks;
-        input.InWords = txtinwords->text();
-        input.AccountOf = voucher.AccountOf;
-        input.CounterId = voucher.CounterId;
         voucher.LoadedRows = loaded_.Rows;
-        input.RetypedVno = RetypedSerial(voucher);
+        const auto [debit, credit] = lines_.Totals();
+        input = {.LineCount = int(voucher.Lines.size()),
+                 .Date = voucher.Date,
+                 .FyearFrom = session_.CurrentFyearFrom,
+                 .FyearTo = session_.CurrentFyearTo,
+                 .TotalDebit = debit,
+                 .TotalCredit = credit,
+                 .Vtype = voucher.Vtype,
+                 .Remarks = voucher.Remarks,
+                 .InWords = txtinwords->text(),
+                 .AccountOf = voucher.AccountOf,
+                 .CounterId = voucher.CounterId,
+                 .RetypedVno = RetypedSerial(voucher)};
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
@@ -768,8 +735,7 @@ void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
     }
     SetLinesChanged(false);
     session_.OpenVoucherNo = 0;
-    txtBill->clear();
-    TxtCBill->clear();
+    ClearAll(txtBill, TxtCBill);
 }
 
 // ---- Printing ----

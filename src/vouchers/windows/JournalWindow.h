@@ -18,9 +18,7 @@
 #include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/WorkingWindow.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -35,7 +33,6 @@ class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class DateBox;
 class PopupLookupList;
@@ -70,6 +67,8 @@ public:
     // The side marks after an account's name in the account box and the grid.
     static inline const QString kDebitMark = ::kDebitMark;
     static inline const QString kCreditMark = ::kCreditMark;
+    // The caption of CmdCancel while no line has changed.
+    static inline const QString kCloseCaption = QStringLiteral("Cl&ose");
 
     void LoadWindow() override;
 
@@ -82,7 +81,6 @@ public:
     void DeleteSelectedLine();
     void StartAsNew();
     void GetTotal();
-    void GetTotal1() { GetTotal(); }
     void PrintStatus();
     void LoadCareOf(const QString& text);
 
@@ -211,6 +209,8 @@ private:
     void FillKeys() override;
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
+    // Entering these controls, or a click in them, closes the bill frame.
+    bool ClosesBillFrame(const QWidget* control) const;
     QLineEdit* AccountBox() const override { return txtParticulars; }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
