@@ -4,6 +4,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "vouchers/JournalTypeRules.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -74,8 +75,7 @@ struct AmountBoxes {
 AmountBoxes ApplySide(LineSide side, const QString& debitText, const QString& creditText);
 
 // What leaving the account box with an accepted account does to the bill boxes, by type.
-enum class BillBoxesRule { Enable, DisableAndZero, Keep };
-BillBoxesRule BillBoxesOnLeaving(const QString& vtype);
+JournalTypeRule::BillBoxes BillBoxesOnLeaving(const QString& vtype);
 // Whether leaving the account box opens the claim list: a receipt ("Journal-A") line with the
 // credit mark on a claim account (IsClaimAc).
 bool OpensClaimList(const QString& vtype, const QString& entryText, bool claimAccount);

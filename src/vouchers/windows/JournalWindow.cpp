@@ -348,16 +348,7 @@ void JournalWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
         return;
     }
     const QString vtype = txtvtype1->currentText();
-    switch (BillBoxesOnLeaving(vtype)) {
-    case BillBoxesRule::Enable:
-        SetBillBoxes(JournalTypeRule::BillBoxes::Enabled);
-        break;
-    case BillBoxesRule::DisableAndZero:
-        SetBillBoxes(JournalTypeRule::BillBoxes::DisabledZero);
-        break;
-    case BillBoxesRule::Keep:
-        break;
-    }
+    SetBillBoxes(BillBoxesOnLeaving(vtype));
     if (OpensClaimList(vtype, entry.Text, IsClaimAc(db, entry.Code)))
         ShowClaimList(entry.Code);
     else
@@ -429,21 +420,18 @@ void JournalWindow::SetLinesChanged(bool changed)
 
 void JournalWindow::CloseOrCancel()
 {
-    if (!linesChanged_) {
-        CloseWindow();
-        return;
-    }
+    if (!linesChanged_)
+        return CloseWindow();
     if (mode_ == VoucherMode::Edit) {
         ReloadLoadedVoucher();
-        SetLinesChanged(false);
-        return;
+    } else {
+        ClearGrid();
+        StartAsNew();
+        LblTDr->setText("0.00");
+        LblTcr->setText("0.00");
+        ClearAll(TxtCheckno, TxtRemarks);
     }
-    ClearGrid();
-    StartAsNew();
     SetLinesChanged(false);
-    LblTDr->setText("0.00");
-    LblTcr->setText("0.00");
-    ClearAll(TxtCheckno, TxtRemarks);
 }
 
 // ---- Voucher-level boxes ----
@@ -480,15 +468,6 @@ void JournalWindow::FillBranchList()
 {
     Run([this] { lstbid->SetNames(BranchNames(session_.MainConnection())); });
     lstbid->ShowLookupList(txtbid->text());
-}
-
-void JournalWindow::SnapToList(PopupLookupList* list)
-{
-    if (list->count() > 0) {
-        const int found = list->FindListPrefix(list->Box()->text());
-        list->TakeName(found >= 0 ? found : 0);
-    }
-    list->hide();
 }
 
 // ---- Window keys ----
@@ -539,9 +518,7 @@ void JournalWindow::cmbVoucher_Click()
     const VoucherPick pick =
         PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(), pickLists_,
                      ClassLetterOf(TxtVtype->currentText()));
-    if (pick.Outcome == PickOutcome::Emptied)
-        cmbSN->setEditText(QString());
-    ShowPick(pick);
+    ShowPick(pick, cmbSN);
     LstCID->hide();
     LstAccountOf->hide();
 }
@@ -552,21 +529,20 @@ void JournalWindow::cmbSN_Click()
         return;
     const VoucherPick pick =
         PickByNumber(session_.MainConnection(), session_, cmbSN->currentText(), pickLists_);
-    if (pick.Outcome == PickOutcome::Emptied)
-        cmbVoucher->setEditText(QString());
-    ShowPick(pick);
+    ShowPick(pick, cmbVoucher);
     if (pick.Outcome == PickOutcome::Loaded)
         cmbVoucher->setEditText(pick.Voucher->Voucher.LoadedVno);
     LstAccountOf->hide();
 }
 
-void JournalWindow::ShowPick(const VoucherPick& pick)
+void JournalWindow::ShowPick(const VoucherPick& pick, QComboBox* otherPicker)
 {
     switch (pick.Outcome) {
     case PickOutcome::Loaded:
         ShowLoadedVoucher(*pick.Voucher);
         break;
     case PickOutcome::Emptied:
+        otherPicker->setEditText(QString());
         EmptyLoadedVoucher();
         if (!pick.Message.isEmpty())
             ShowMessage(pick.Message);
@@ -719,12 +695,11 @@ void JournalWindow::SaveVoucher()
 
 void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
 {
-    TxtVno->setReadOnly(true);
+    // The mode chosen again empties the window and makes the serial box read-only.
     if (mode_ == VoucherMode::New) {
         Option1->setChecked(true);
         Option1_Click();
         LoadVoucherNo();
-        txtvtype1->setFocus();
     } else {
         // The saved voucher stays in the serial picker, to be loaded again.
         session_.OpenVoucherNo = posted.VoucherNo;

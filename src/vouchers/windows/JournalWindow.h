@@ -5,13 +5,11 @@
 
 #include "vouchers/AccountPicker.h"
 #include "vouchers/BillFrameChecks.h"
-#include "vouchers/ClaimSettlement.h"
 #include "vouchers/JournalRow.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
-#include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/BillRecordsFrame.h"
 #include "vouchers/windows/ClaimListFrame.h"
 #include "vouchers/windows/LineGrid.h"
@@ -224,10 +222,10 @@ private:
     void AccountOfTyped(const QString& text);
     void FillCounterList();
     void FillBranchList();
-    void SnapToList(PopupLookupList* list);
     void OpenSide(LineSide side);
     void ShowClaimList(int code);
-    void ShowPick(const VoucherPick& pick);
+    // A voucher picked shown; else the window emptied, and the other picker too.
+    void ShowPick(const VoucherPick& pick, QComboBox* otherPicker);
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
     void ResetAfterSave(const SavedVoucher& posted);

@@ -106,18 +106,15 @@ void JournalWindow::ControlLeft(QWidget* control)
                 session_.MainConnection(), TxtAccountOf->text(), "Acc", "Accode")));
         });
     } else if (control == TxtCID) {
-        SnapToList(LstCID);
+        LstCID->TakeOnLeave();
     } else if (control == txtbid) {
-        SnapToList(lstbid);
+        lstbid->TakeOnLeave();
         Run([this] {
             lblbid->setText(
                 ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
-        const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
-        if (row >= 0)
-            LstCareOf->TakeName(row);
-        LstCareOf->hide();
+        LstCareOf->TakeName(LstCareOf->SelectedRow());
     } else if (control == TxtCheckno) {
         if (TxtCheckno->text().trimmed().isEmpty())
             TxtCheckno->setText(EmptyFieldMark);
