@@ -84,7 +84,7 @@ std::mutex connectionsMutex;
 class Workstation {
 public:
     Workstation(const QString& name, const ConnectionSettings& books,
-                LockedCommit commit = LockedCommit::FlushAfterRelease)
+                LockedCommit commit = LockedCommit::FlushAfterReleaseWhenShared)
     {
         Session& s = session_;
         SetBenchLogin(s, name, books);
@@ -191,15 +191,16 @@ long long VouchersAbove(const QSqlDatabase& db, int fyear, long long number)
         .toLongLong();
 }
 
-// One round: `count` workstations post together for `seconds`, their commits as `commit`.
-// Gives vouchers per second of the wall clock, counted from the books.
-double PostTogether(const ConnectionSettings& books, int count, double seconds,
-                    const QSqlDatabase& counter, int fyear, LockedCommit commit)
+// Starts `count` workstations on threads of their own, their commits as `commit`, each with
+// one voucher posted to prepare its statements and keep its working date; once all are
+// ready, `starting` runs, then every workstation does `work` at once. Returns when all are
+// done; a workstation's failure is thrown.
+void RunTogether(const ConnectionSettings& books, int count, LockedCommit commit,
+                 const std::function<void()>& starting,
+                 const std::function<void(int, Workstation&)>& work)
 {
     std::latch ready(count);
     std::latch go(1);
-    Clock::time_point deadline;
-    std::vector<Clock::time_point> ends(count);
     std::vector<QString> errors(count);
     std::vector<std::thread> threads;
     for (int i = 0; i < count; ++i)
@@ -207,35 +208,54 @@ double PostTogether(const ConnectionSettings& books, int count, double seconds,
             bool counted = false;
             try {
                 Workstation w(QString("bench-ws%1").arg(i), books, commit);
-                w.PostOneVoucher(); // its statements prepared, its working date kept
+                w.PostOneVoucher();
                 ready.count_down();
                 counted = true;
                 go.wait();
-                while (Clock::now() < deadline)
-                    w.PostOneVoucher();
+                work(i, w);
             } catch (const DbError& e) {
                 errors[i] = e.Text();
             } catch (const std::exception& e) {
                 errors[i] = QString::fromUtf8(e.what());
             }
-            ends[i] = Clock::now();
             if (!counted)
                 ready.count_down();
         });
     ready.wait();
-    const long long before =
-        ScalarSql(counter, "SELECT coalesce(max(Voucher_No), 0) FROM Master WHERE Fyear = ?",
-                  {fyear})
-            .toLongLong();
-    const Clock::time_point start = Clock::now();
-    deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    starting();
     go.count_down();
     for (std::thread& t : threads)
         t.join();
     for (const QString& e : errors)
         if (!e.isEmpty())
             throw DbError("0", e);
+}
+
+// One round: `count` workstations post together for `seconds`, their commits as `commit`.
+// Gives vouchers per second of the wall clock, counted from the books.
+double PostTogether(const ConnectionSettings& books, int count, double seconds,
+                    const QSqlDatabase& counter, int fyear, LockedCommit commit)
+{
+    Clock::time_point deadline;
+    Clock::time_point start;
+    std::vector<Clock::time_point> ends(count);
+    long long before = 0;
+    RunTogether(
+        books, count, commit,
+        [&] {
+            before = ScalarSql(counter,
+                               "SELECT coalesce(max(Voucher_No), 0) FROM Master WHERE Fyear = ?",
+                               {fyear})
+                         .toLongLong();
+            start = Clock::now();
+            deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(seconds));
+        },
+        [&](int i, Workstation& w) {
+            while (Clock::now() < deadline)
+                w.PostOneVoucher();
+            ends[i] = Clock::now();
+        });
     const Clock::time_point end = *std::max_element(ends.begin(), ends.end());
     const double wall = std::chrono::duration<double>(end - start).count();
     return double(VouchersAbove(counter, fyear, before)) / wall;
@@ -252,48 +272,24 @@ struct TimedRound {
 
 TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
 {
-    std::latch ready(count);
-    std::latch go(1);
     std::vector<std::vector<double>> times(count);
     std::vector<int> refused(count, 0);
-    std::vector<QString> errors(count);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back([&, i] {
-            bool counted = false;
-            try {
-                Workstation w(QString("bench-ws%1").arg(i), books);
-                w.PostOneVoucher();
-                ready.count_down();
-                counted = true;
-                go.wait();
-                for (int n = 0; n < each; ++n) {
-                    const Clock::time_point start = Clock::now();
-                    try {
-                        w.PostOneVoucher();
-                    } catch (const PostingBusyError&) {
-                        ++refused[i];
-                    }
-                    times[i].push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Clock::time_point start;
+    RunTogether(
+        books, count, LockedCommit::FlushAfterReleaseWhenShared, [&] { start = Clock::now(); },
+        [&](int i, Workstation& w) {
+            for (int n = 0; n < each; ++n) {
+                const Clock::time_point posted = Clock::now();
+                try {
+                    w.PostOneVoucher();
+                } catch (const PostingBusyError&) {
+                    ++refused[i];
                 }
-            } catch (const DbError& e) {
-                errors[i] = e.Text();
-            } catch (const std::exception& e) {
-                errors[i] = QString::fromUtf8(e.what());
+                times[i].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
             }
-            if (!counted)
-                ready.count_down();
         });
-    ready.wait();
-    const Clock::time_point start = Clock::now();
-    go.count_down();
-    for (std::thread& t : threads)
-        t.join();
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    for (const QString& e : errors)
-        if (!e.isEmpty())
-            throw DbError("0", e);
     TimedRound round;
     std::vector<double> all;
     for (int i = 0; i < count; ++i) {
@@ -412,12 +408,12 @@ void Register(const QString& engine, const ConnectionSettings& books, long long 
             });
         for (const int n : workstations)
             add(QString::number(n), [books, n](benchmark::State& state) {
-                PostVouchers(state, books, n, LockedCommit::FlushAfterRelease);
+                PostVouchers(state, books, n, LockedCommit::FlushAfterReleaseWhenShared);
             });
         return;
     }
     add("1", [books](benchmark::State& state) {
-        PostVouchers(state, books, 1, LockedCommit::FlushAfterRelease);
+        PostVouchers(state, books, 1, LockedCommit::FlushAfterReleaseWhenShared);
     });
     const int many = BenchEnv("BENCH_EMBEDDED_WORKSTATIONS", "8").toInt();
     const int each = BenchEnv("BENCH_EMBEDDED_POSTINGS", "1000").toInt();

@@ -410,7 +410,7 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"LoanDues",
                      [](const ReportBooks& b) {
                          Report r;
-                         FillDueLoans(ReadDueLoans(Db(b), S(b).CurrentFyearTo, false), r);
+                         BuildDueLoans(Db(b), {.Date = S(b).CurrentFyearTo}, r);
                          return Built(r);
                      },
                      LoanSumsAndSchedules});

@@ -68,8 +68,9 @@ public:
     // (db/AdvisoryLock.h) until the transaction ends, waiting at most waitMs (0: only when
     // the lock is free at once; -1: no bound, whatever lock timeout the session carries). A
     // wait that runs out throws the busy error. `commit` says whether the transaction's commit
-    // waits for the disk before it frees the lock (LockedCommit).
-    virtual void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+    // waits for the disk before it frees the lock (LockedCommit). Returns true when another
+    // holder made it wait (never on SQLite, whose begin waits for the store's write lock).
+    virtual bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                                      LockedCommit commit) const = 0;
     // Commits the transaction begun by BeginWrite; `commit` is how its lock was taken.
     // Durable: the engine's own commit. FlushAfterRelease: returns only once the commit is on

@@ -279,6 +279,10 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_Code_Fyear_Date_Sums", "Master", {"Code", "Fyear", "Date", "Debit", "Credit"}},
         // An account's money and stock up to a date (the inventory voucher's balance tip).
         {"IX_Master_Code_Date_Sums", "Master", {"Code", "Date", "Debit", "Credit", "PQty", "SQty"}},
+        // An account's money in one branch up to a date (the day book's cash brought forward).
+        {"IX_Master_Code_Bid_Date_Sums",
+         "Master",
+         {"Code", "Bid", "Date", "Vtype", "Debit", "Credit"}},
         // The next class serial: per branch, and over all branches.
         {"IX_Master_BranchSerial", "Master", {"Fyear", "VC", "Bid"}, "Vno"},
         {"IX_Master_ClassSerial", "Master", {"Fyear", "VC"}, "Vno"},

@@ -122,17 +122,18 @@ WriterTurn PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
     return {};                    // the server queues the waiters of its locks itself
 }
 
-void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+bool PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                                           LockedCommit commit) const
 {
     // A free lock (the usual case) costs one statement and sets no wait. A commit that frees
-    // the lock before its flush is set in the same statement, for this transaction only.
-    const QString tryLock = commit == LockedCommit::Durable
-                                ? QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)")
-                                : QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?), "
-                                                 "set_config('synchronous_commit', 'off', true)");
+    // the lock before its flush is set in the same statement, for this transaction only (one
+    // that does so only when the lock was held is set by the commit itself).
+    const QString tryLock = commit == LockedCommit::FlushAfterRelease
+                                ? QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?), "
+                                                 "set_config('synchronous_commit', 'off', true)")
+                                : QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)");
     if (ScalarSql(db, tryLock, {kAdvisoryLockSpace, key}).toBool())
-        return;
+        return false;
     if (waitMs == 0)
         throw DbError(kLockNotAvailable, "The lock is held by another workstation");
     // The wait is set for this transaction only, so that no other statement of the session is
@@ -144,6 +145,7 @@ void PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int w
         "WITH wait AS MATERIALIZED (SELECT set_config('lock_timeout', ?, true) AS bound) "
         "SELECT pg_advisory_xact_lock(?, ?) FROM wait",
         {waitMs > 0 ? QString::number(waitMs) : QStringLiteral("0"), kAdvisoryLockSpace, key});
+    return true;
 }
 
 CommitReply PostgresDialect::Commit(const QSqlDatabase& db, LockedCommit commit) const

@@ -22,15 +22,18 @@ bool HasLockRow(const QSqlDatabase& db)
 
 // Looks for a lock row before the lock is taken, so that the lock is held only while the
 // posting numbers and writes (an older copy never takes the engine's lock: the row is all
-// that keeps the two apart, before the lock or after it).
-Transaction BeginPosting(const QSqlDatabase& db, int waitMs, LockedCommit commit)
+// that keeps the two apart, before the lock or after it). Settles how the commit meets the
+// disk once it is known whether another workstation held the lock.
+Transaction BeginPosting(const QSqlDatabase& db, int waitMs, LockedCommit& commit)
 {
     if (HasLockRow(db))
         throw PostingBusyError("0");
     const Dialect& dialect = DialectOf(db);
     try {
         Transaction tx(db, waitMs);
-        dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, commit);
+        const bool waited = dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, commit);
+        if (commit == LockedCommit::FlushAfterReleaseWhenShared)
+            commit = waited ? LockedCommit::FlushAfterRelease : LockedCommit::Durable;
         return tx;
     } catch (const DbError& e) {
         if (dialect.IsBusyError(e))
@@ -65,7 +68,7 @@ std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
 }
 
 PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs, LockedCommit commit)
-    : commit_(commit), tx_(BeginPosting(db, waitMs, commit))
+    : commit_(commit), tx_(BeginPosting(db, waitMs, commit_))
 {
 }
 

@@ -11,11 +11,11 @@
 // the lock is held no longer than the posting needs it. Taking the lock costs that read, the
 // begin and one statement for the lock (none on SQLite, whose begin takes it).
 //
-// On PostgreSQL the commit frees the lock before its flush to disk, so that the next
-// workstation numbers its voucher while this one's flush runs (LockedCommit in
-// db/Dialect.h); Commit returns only after a durable confirmation outside the lock, sent in
-// the same round trip as the commit. The log
-// reaches the disk in order, so a server that dies before the confirmation loses only
+// On PostgreSQL a posting that waited for another workstation's frees the lock before its
+// flush to disk, so that the next workstation numbers its voucher while this one's flush runs
+// (LockedCommit in db/LockedCommit.h); Commit returns only after a durable confirmation
+// outside the lock, sent in the same round trip as the commit. The log reaches the disk in
+// order, so a server that dies before the confirmation loses only
 // vouchers nobody was told were saved, with every voucher after them: the numbers stay
 // gap-free and are taken again.
 #pragma once
@@ -46,7 +46,7 @@ public:
     // workstation. Throws PostingBusyError when the lock cannot be had (nothing is written),
     // DbError on other failures. The holder is named by the connection's workstation (its
     // settings' Workstation); `holder` stays for the callers and is not written. `commit`:
-    // whether the commit frees the lock before its flush (LockedCommit in db/Dialect.h).
+    // whether the commit frees the lock before its flush (db/LockedCommit.h).
     PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs,
                 LockedCommit commit = LockedCommit::FlushAfterRelease);
     // The session's MainConnection, workstation id, wait and commit.

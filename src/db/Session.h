@@ -105,10 +105,10 @@ struct Session {
 
     // How long a posting waits for another workstation's posting before it gives up.
     int PostingLockWaitMs = 10000;
-    // How a posting's commit meets the disk (LockedCommit in db/Dialect.h): the program frees
-    // the posting lock before the flush and confirms the flush after; Durable holds the lock
-    // through it, for comparison.
-    LockedCommit PostingCommit = LockedCommit::FlushAfterRelease;
+    // How a posting's commit meets the disk (db/LockedCommit.h): while other workstations post
+    // too, the program frees the posting lock before the flush and confirms the flush after;
+    // Durable holds the lock through it, for comparison.
+    LockedCommit PostingCommit = LockedCommit::FlushAfterReleaseWhenShared;
     // Identifies this workstation's posting in IsFree and its server connections to others
     // (host and process).
     QString WorkstationId;

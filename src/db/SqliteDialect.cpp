@@ -66,11 +66,12 @@ WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) con
     return std::move(*turn);
 }
 
-void SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
+bool SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
 {
     // BEGIN IMMEDIATE already holds the store's one write lock. Every commit stays durable
     // (synchronous = FULL): the embedded store serves one machine, so freeing the lock
     // before the flush would gain nothing.
+    return false;
 }
 
 CommitReply SqliteDialect::Commit(const QSqlDatabase& db, LockedCommit) const

@@ -24,7 +24,7 @@ public:
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
-    void TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
+    bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
                              LockedCommit commit) const override;
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
     void ForgetGoneWorkstations(const QSqlDatabase& db) const override;

@@ -105,6 +105,21 @@ std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failur
     return ticket;
 }
 
+// For a writer that does not wait: true when no writer before `ticket` holds its byte within
+// the counter's grace. A writer that gave up its wait holds those bytes for a moment once they
+// come free, until its waiting thread (WaitForEarlierWriters) closes its opening: that moment
+// is no writer at work.
+bool EarlierWritersDoneSoon(int fd, qint64 ticket)
+{
+    const Clock::time_point deadline = Clock::now() + kCounterGrace;
+    while (!LockRange(fd, F_WRLCK, kCounterBytes, ticket, false)) {
+        if (!Busy() || Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
 // Waits in a thread of its own, which the kernel wakes when the last writer before this one is
 // done, for no longer than the caller's bound. After a wait given up the thread goes on
 // waiting, and frees what it then holds by closing the opening, whose last holder it is.
@@ -154,7 +169,8 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
     // Ticket 0 has nobody before it (and a range of length 0 would mean the whole file).
     if (*ticket == 0 || LockRange(fd, F_WRLCK, kCounterBytes, *ticket, false))
         return WriterTurn(std::move(opening));
-    if (waitMs > 0 && WaitForEarlierWriters(opening, *ticket, deadline))
+    if (waitMs > 0 ? WaitForEarlierWriters(opening, *ticket, deadline)
+                   : EarlierWritersDoneSoon(fd, *ticket))
         return WriterTurn(std::move(opening));
     // Given up: nobody after this writer waits for it any longer.
     LockRange(fd, F_UNLCK, TicketByte(*ticket), 1, false);

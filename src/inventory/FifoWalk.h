@@ -28,8 +28,8 @@ double FifoIssueCost(std::span<const StockBatch> batches, double issuedSoFar, do
 // first one; empty for no batches. A report steps through every item's batches with it.
 std::span<const StockBatch> FirstItemBatches(std::span<const StockBatch> batches);
 
-// Each item's inflow batches, as the slices of one list ordered by item (ReadInflowBatches
-// without an item): a report values every item from one query.
+// Each item's inflow batches, as the slices of one list ordered by item (ReadItemBatches): a
+// report values every item from one query.
 class ItemBatches {
 public:
     explicit ItemBatches(std::vector<StockBatch> batches);

@@ -365,41 +365,63 @@ PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& code
     return rates;
 }
 
-PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& codes,
-                                const BatchWindow& opening, const BatchWindow& closing)
+namespace {
+
+// The items' inflow batches in each of the windows, each line read once for all of them: a
+// list per window, ordered as ReadPeriodBatches orders them.
+std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
+                                                    const std::vector<int>& codes,
+                                                    const std::vector<BatchWindow>& windows)
 {
-    // Which lists a line goes to, and a line without a date.
-    enum : int { kOpening = 1, kClosing = 2, kUndated = 4 };
+    // Bit w of a line's mark: it falls in window w; the next bit: it has no date.
+    const int undatedBit = 1 << windows.size();
     const auto bit = [](const SqlPiece& c, int value) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + QString::number(value) + " ELSE 0 END";
     };
-    const SqlPiece opened = WindowCondition(opening);
-    const SqlPiece closed = WindowCondition(closing);
-    PeriodBatches batches;
+    SqlPiece marks, any;
+    for (size_t w = 0; w < windows.size(); ++w) {
+        const SqlPiece in = WindowCondition(windows[w]);
+        marks << bit(in, 1 << w) << " + ";
+        any << (w == 0 ? "" : " OR ") << in;
+    }
+    marks << bit({"Date IS NULL"}, undatedBit);
+    std::vector<std::vector<StockBatch>> lists(windows.size());
     ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlPiece sql{"SELECT Code, PQty, Rate, "};
-        sql << bit(opened, kOpening) << " + " << bit(closed, kClosing) << " + "
-            << bit({"Date IS NULL"}, kUndated)
+        sql << marks
             << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
                         {kPurchaseType, kOpeningBalanceType, kSalesReturnType}}
-            << opened << " OR " << closed << ") AND Code IN (" << CodeList(run)
-            << ") ORDER BY Code, Date, Index_Rec";
-        UndatedFirst openingList(batches.Opening), closingList(batches.Closing);
+            << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
+        std::vector<UndatedFirst> fill(lists.begin(), lists.end());
         std::optional<int> item;
         QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
         while (NextRow(q)) {
             const StockBatch b{q.value(0).toInt(), {}, Number(q.value(1)), Number(q.value(2))};
-            const int lists = q.value(3).toInt();
+            const int mark = q.value(3).toInt();
             if (b.Code != item) {
                 item = b.Code;
-                openingList.NextItem();
-                closingList.NextItem();
+                for (UndatedFirst& list : fill)
+                    list.NextItem();
             }
-            if (lists & kOpening)
-                openingList.Add(b, lists & kUndated);
-            if (lists & kClosing)
-                closingList.Add(b, lists & kUndated);
+            for (size_t w = 0; w < fill.size(); ++w)
+                if (mark & (1 << w))
+                    fill[w].Add(b, mark & undatedBit);
         }
     });
-    return batches;
+    return lists;
+}
+
+} // namespace
+
+PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& codes,
+                                const BatchWindow& opening, const BatchWindow& closing)
+{
+    std::vector<std::vector<StockBatch>> lists = ReadBatchLists(db, codes, {opening, closing});
+    return {std::move(lists[0]), std::move(lists[1])};
+}
+
+std::vector<StockBatch> ReadItemBatches(const QSqlDatabase& db, const std::vector<int>& codes,
+                                        const BatchWindow& window)
+{
+    return std::move(ReadBatchLists(db, codes, {window})[0]);
 }

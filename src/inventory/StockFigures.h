@@ -116,3 +116,7 @@ struct PeriodBatches {
 };
 PeriodBatches ReadPeriodBatches(const QSqlDatabase& db, const std::vector<int>& codes,
                                 const BatchWindow& opening, const BatchWindow& closing);
+// The items' inflow batches in one window, ordered as ReadPeriodBatches orders them: through
+// the index of the items' lines, where ReadInflowBatches of every item reads every line.
+std::vector<StockBatch> ReadItemBatches(const QSqlDatabase& db, const std::vector<int>& codes,
+                                        const BatchWindow& window);

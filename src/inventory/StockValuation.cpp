@@ -27,43 +27,20 @@ std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFy
 }
 
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
-                                          std::optional<int> code)
+                                          int code)
 {
-    QString sql = "SELECT Code, Date, PQty, Rate, Index_Rec FROM Master WHERE Vtype IN (?, ?, ?)";
-    SqlParams params{kPurchaseType, kOpeningBalanceType, kSalesReturnType};
-    if (code) {
-        sql += " AND Code = ?";
-        params << *code;
-    }
-    // Every item's batches up to or before a date are most of the inflow rows: reading them
-    // all and keeping those of the window costs less than the date index's lookups, which the
-    // embedded engine would choose. One item's batches come through the (Code, Date) index.
-    // Dates are BsDate texts of one shape, so comparing them here orders them as the servers do.
-    const bool dateHere = !code && window.kind != BatchWindow::Kind::EarlierYears;
-    if (!dateHere)
-        sql += " AND " + BatchWindowSql(window, params);
-    const auto inWindow = [&](const QVariant& date) {
-        if (!dateHere)
-            return true;
-        if (date.isNull())
-            return false;
-        const int c = QString::compare(date.toString(), window.Date);
-        return window.kind == BatchWindow::Kind::UpToDate ? c <= 0 : c < 0;
-    };
-    // Sorted here rather than by the server: with the line order as the last key no index
-    // serves it, and the embedded engine's sort of every item's batches costs many times the
-    // reading. The order is kLatestLast's: a missing date first, then by date and line.
+    SqlParams params{kPurchaseType, kOpeningBalanceType, kSalesReturnType, code};
+    const QString sql = "SELECT Code, Date, PQty, Rate, Index_Rec FROM Master WHERE Vtype IN "
+                        "(?, ?, ?) AND Code = ? AND " +
+                        BatchWindowSql(window, params);
+    // Sorted here, a missing date first, then by date and line: the engines put a missing date
+    // at opposite ends.
     QSqlQuery q = RunSql(db, sql, params);
     std::vector<StockBatch> batches;
-    while (NextRow(q)) {
-        const QVariant date = q.value(1);
-        if (inWindow(date))
-            batches.push_back({q.value(0).toInt(), date.toString(), q.value(2).toDouble(),
-                               q.value(3).toDouble(), q.value(4).toLongLong()});
-    }
+    while (NextRow(q))
+        batches.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                           q.value(3).toDouble(), q.value(4).toLongLong()});
     std::sort(batches.begin(), batches.end(), [](const StockBatch& a, const StockBatch& b) {
-        if (a.Code != b.Code)
-            return a.Code < b.Code;
         if (const int c = QString::compare(a.Date, b.Date); c != 0)
             return c < 0;
         return a.Line < b.Line;
@@ -134,8 +111,11 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
         return total.ToRupees();
     }
 
-    // First in, first out over every item's batches of the earlier years, read at once.
-    const ItemBatches batches(ReadInflowBatches(db, BatchWindow::EarlierYears(currentFyear)));
+    // First in, first out over the items' batches of the earlier years, read at once.
+    std::vector<int> codes;
+    for (const EarlierStock& item : items)
+        codes.push_back(item.Code);
+    const ItemBatches batches(ReadItemBatches(db, codes, BatchWindow::EarlierYears(currentFyear)));
     double total = 0;
     for (const EarlierStock& item : items)
         total += FifoHeldValue(batches.Of(item.Code), item.Qty);

@@ -11,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // Which inflow batches a walk reads: those dated up to and including a date, those dated
@@ -35,10 +34,10 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params);
 // goods received free (a quantity at rate 0) do. Every rate read below keeps to it.
 inline const QString kCarriesQuantity = QStringLiteral("PQty <> 0");
 
-// The inflow batches in the window, of one item or of every item, ordered by item, date and
-// line (Index_Rec): what FifoHeldValue and FifoIssueCost walk (FirstItemBatches splits them).
+// The item's inflow batches in the window, ordered by date and line (Index_Rec): what
+// FifoHeldValue and FifoIssueCost walk. Reports read many items' at once (ReadItemBatches).
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
-                                          std::optional<int> code = std::nullopt);
+                                          int code);
 
 // A stock item's quantity over the fiscal years before a year (opening rows, year 0, among
 // them), with its Acc.Prate (Null 0).

@@ -26,14 +26,18 @@ ReportRow DuesRule()
     return RuleRow({6, 22, 22});
 }
 
-} // namespace
-
-std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
-                                  bool selectedDateOnly)
+// The loans due on the date, or the one loan of that code; with selectedDateOnly only those
+// with an instalment dated on it.
+std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
+                                  bool selectedDateOnly, std::optional<int> code = {})
 {
+    QVariantList values{date, date, date, date, date, LoansGivenSubLedgerName};
+    if (code)
+        values << *code;
     std::vector<DueLoan> loans;
-    for (const SqlRow& r :
-         RowsSql(db,
+    for (const SqlRow& r : RowsSql(
+             db,
+             QStringLiteral(
                  "SELECT Acc.Accode, Acc.Name, Acc.Phone, "
                  "min(CASE WHEN m.Date <= ? THEN m.Date END), "
                  "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Debit, 0) ELSE 0 END), "
@@ -44,10 +48,12 @@ std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
                  "WHERE s.Accode = Acc.Accode AND s.tDate <= ?), "
                  "(SELECT count(*) FROM AmDetails t WHERE t.Accode = Acc.Accode AND t.tDate = ?) "
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                 "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? "
+                 "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? ") +
+                 (code ? "AND Acc.Accode = ? " : "") +
                  "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
-                 "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, Acc.Accode",
-                 {date, date, date, date, date, LoansGivenSubLedgerName})) {
+                 "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, "
+                 "Acc.Accode",
+             values)) {
         const Money taken = AmountOf(r.at(4));
         const Money paid = AmountOf(r.at(5));
         const Money scheduled = AmountOf(r.at(9));
@@ -73,6 +79,21 @@ std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
     return loans;
 }
 
+} // namespace
+
+std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request)
+{
+    return ReadLoansDue(db, request.Date, request.SelectedDateOnly);
+}
+
+std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code, const QString& date)
+{
+    std::vector<DueLoan> loans = ReadLoansDue(db, date, false, code);
+    if (loans.empty())
+        return std::nullopt;
+    return loans.front();
+}
+
 std::vector<ReportColumn> DueLoanColumns()
 {
     const auto left = LayoutAlign::Left;
@@ -89,13 +110,14 @@ std::vector<ReportColumn> DueLoanColumns()
     };
 }
 
-void FillDueLoans(const std::vector<DueLoan>& loans, Report& report)
+void BuildDueLoans(const QSqlDatabase& db, const DueLoansRequest& request, Report& report,
+                   [[maybe_unused]] const ReportProgress& progress)
 {
     report.Columns = DueLoanColumns();
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
     int serial = 0;
-    for (const DueLoan& loan : loans)
+    for (const DueLoan& loan : ReadDueLoans(db, request))
         rows->Add({.Cells = {QString::number(loan.Code), CodeText(loan.Code, 4),
                              CodeText(++serial, 4), loan.Name, loan.LoanDate, AmountText(Money()),
                              AmountText(loan.Taken), AmountText(loan.Paid), loan.PaidUpto,

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // One loan of the list, as its columns show it.
@@ -29,15 +30,24 @@ struct DueLoan {
     QString Mobile;   // "0" when none
 };
 
+// What the list is asked for: the date, and whether only the loans with an instalment dated on
+// it.
+struct DueLoansRequest {
+    QString Date = {};
+    bool SelectedDateOnly = false;
+};
+
 // The loans due on the date, in member-number order (Nulls first), then by code, read in one
-// grouped query; with selectedDateOnly only those with an instalment dated on it.
-std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const QString& date,
-                                  bool selectedDateOnly);
+// grouped query.
+std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request);
+// One loan as the list of that date shows it; none when it owes nothing due then.
+std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code, const QString& date);
 
 // The fourteen columns of the list (five hidden, filled and exported all the same) and the
-// rows of the loans, numbered from 1.
+// rows of the loans, numbered from 1, each naming its loan account.
 std::vector<ReportColumn> DueLoanColumns();
-void FillDueLoans(const std::vector<DueLoan>& loans, Report& report);
+void BuildDueLoans(const QSqlDatabase& db, const DueLoansRequest& request, Report& report,
+                   const ReportProgress& progress = {});
 
 // An overdue instalment: its due date and what is unpaid of it (the first one reduced by what
 // was paid beyond the instalments before it).

@@ -106,12 +106,12 @@ Sums StockLedgerSums(const QSqlDatabase& db, const FinalPeriod& period)
     return ReadSums(db, sql, params);
 }
 
-// Values each item's quantity first in, first out over its inflow batches up to the date, all
-// read in one query.
+// Values each item's quantity first in, first out over its inflow batches up to the date, the
+// batches of the items `codes` read in one query.
 class FifoValues {
 public:
-    FifoValues(const QSqlDatabase& db, const QString& date)
-        : batches_(ReadInflowBatches(db, BatchWindow::UpTo(date)))
+    FifoValues(const QSqlDatabase& db, const std::vector<int>& codes, const QString& date)
+        : batches_(ReadItemBatches(db, codes, BatchWindow::UpTo(date)))
     {
     }
     double Of(int code, double qty) const { return FifoHeldValue(batches_.Of(code), qty); }
@@ -231,7 +231,10 @@ double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QStrin
                 RoundHalfAway(rates.value(item.at(0).toInt()) * item.at(1).toDouble(), 2));
         return total.ToRupees();
     }
-    const FifoValues fifo(db, date);
+    std::vector<int> codes;
+    for (const SqlRow& item : items)
+        codes.push_back(item.at(0).toInt());
+    const FifoValues fifo(db, codes, date);
     double total = 0;
     for (const SqlRow& item : items)
         total += fifo.Of(item.at(0).toInt(), item.at(1).toDouble());
@@ -254,7 +257,10 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
         }
         return total;
     }
-    const FifoValues fifo(db, date);
+    std::vector<int> codes;
+    for (const EarlierStock& item : items)
+        codes.push_back(item.Code);
+    const FifoValues fifo(db, codes, date);
     for (const EarlierStock& item : items)
         total += fifo.Of(item.Code, item.Qty);
     return total;

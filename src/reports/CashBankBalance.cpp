@@ -34,16 +34,22 @@ struct GroupTotals {
 std::vector<AccountDay> ReadAccounts(const QSqlDatabase& db, const QString& date)
 {
     std::vector<AccountDay> accounts;
+    // The accounts' lines are summed per account before the names are joined: grouped by the
+    // names, PostgreSQL sorts every line of the accounts first.
     for (const SqlRow& row : RowsSql(
              db,
-             "SELECT SubLedger.Subcode, SubLedger.Name, Acc.Accode, Acc.Name, sum(CASE WHEN "
-             "Master.Date < ? THEN Master.Debit END), sum(CASE WHEN Master.Date < ? THEN "
-             "Master.Credit END), sum(CASE WHEN Master.Date = ? THEN Master.Debit END), sum(CASE "
-             "WHEN Master.Date = ? THEN Master.Credit END) FROM SubLedger JOIN Acc ON "
-             "Acc.SubCode = SubLedger.Subcode LEFT JOIN Master ON Master.Code = Acc.Accode AND "
-             "Master.Date <= ? WHERE SubLedger.Name IN (?, ?) GROUP BY SubLedger.Subcode, "
-             "SubLedger.Name, Acc.Accode, Acc.Name ORDER BY SubLedger.Subcode, Acc.Accode",
-             {date, date, date, date, date, CashSubLedgerName, BankSubLedgerName}))
+             "SELECT SubLedger.Subcode, SubLedger.Name, Acc.Accode, Acc.Name, t.DrBefore, "
+             "t.CrBefore, t.DrOn, t.CrOn FROM SubLedger JOIN Acc ON Acc.SubCode = "
+             "SubLedger.Subcode LEFT JOIN (SELECT Master.Code, sum(CASE WHEN Master.Date < ? THEN "
+             "Master.Debit END) AS DrBefore, sum(CASE WHEN Master.Date < ? THEN Master.Credit "
+             "END) AS CrBefore, sum(CASE WHEN Master.Date = ? THEN Master.Debit END) AS DrOn, "
+             "sum(CASE WHEN Master.Date = ? THEN Master.Credit END) AS CrOn FROM Master WHERE "
+             "Master.Date <= ? AND Master.Code IN (SELECT Acc.Accode FROM SubLedger JOIN Acc ON "
+             "Acc.SubCode = SubLedger.Subcode WHERE SubLedger.Name IN (?, ?)) GROUP BY "
+             "Master.Code) t ON t.Code = Acc.Accode WHERE SubLedger.Name IN (?, ?) ORDER BY "
+             "SubLedger.Subcode, Acc.Accode",
+             {date, date, date, date, date, CashSubLedgerName, BankSubLedgerName, CashSubLedgerName,
+              BankSubLedgerName}))
         accounts.push_back({.SubCode = row.at(0).toInt(),
                             .SubName = row.at(1).toString(),
                             .Code = row.at(2).toInt(),

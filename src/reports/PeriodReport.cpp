@@ -23,28 +23,38 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     const bool fromAfterTo = QString::compare(range.From, range.To) > 0;
     SqlParams params{range.From, range.From, range.From, range.To, range.From, range.To, range.To,
                      range.To,   range.From, range.From, range.To, range.To,   range.To};
-    const QString names = BindList(params, chart.Of);
     params << fyear << (fromAfterTo ? range.From : range.To);
+    const QString chartAccounts =
+        QuoteName("Default") +
+        " g INNER JOIN Ledger l ON l.DID = g.DID INNER JOIN SubLedger s ON s.LCode = l.Lcode "
+        "INNER JOIN Acc a ON a.SubCode = s.SubCode WHERE " +
+        (chart.Names == PeriodChart::By::Ledgers ? "l.Name" : "g.Name") + " IN (";
+    const QString names = BindList(params, chart.Of);
+    const QString years = chart.CurrentYearOnly ? "=" : "<=";
+    const QString dates = fromAfterTo ? "<" : "<=";
+    // The chart's accounts' lines are summed per account before the names are joined: grouped
+    // by the names, PostgreSQL sorts every line of the accounts first.
     QSqlQuery q = RunSql(
         db,
-        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, "
-        "sum(CASE WHEN m.Date < ? THEN m.Debit END), sum(CASE WHEN m.Date < ? THEN m.Credit END), "
-        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Debit END), "
-        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Credit END), "
-        "sum(CASE WHEN m.Date <= ? THEN m.Debit END), sum(CASE WHEN m.Date <= ? THEN m.Credit "
-        "END), "
-        "sum(CASE WHEN m.Date < ? THEN m.PQty END), sum(CASE WHEN m.Date < ? THEN m.SQty END), "
-        "sum(CASE WHEN m.Date <= ? THEN m.PQty END), sum(CASE WHEN m.Date <= ? THEN m.SQty END), "
-        "count(CASE WHEN m.Date <= ? THEN 1 END) FROM " +
-            QuoteName("Default") +
-            " g INNER JOIN Ledger l ON l.DID = g.DID INNER JOIN SubLedger s ON s.LCode = l.Lcode "
-            "INNER JOIN Acc a ON a.SubCode = s.SubCode INNER JOIN Master m ON m.Code = a.Accode "
-            "WHERE " +
-            (chart.Names == PeriodChart::By::Ledgers ? "l.Name" : "g.Name") + " IN (" + names +
-            ") AND m.Fyear " + (chart.CurrentYearOnly ? "=" : "<=") + " ? AND m.Date " +
-            (fromAfterTo ? "<" : "<=") +
-            " ? GROUP BY l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name "
-            "ORDER BY s.SubCode, a.Accode",
+        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.DrBefore, t.CrBefore, "
+        "t.Dr, t.Cr, t.DrUpTo, t.CrUpTo, t.PBefore, t.SBefore, t.PUpTo, t.SUpTo, t.RowsUpTo FROM "
+        "(SELECT m.Code, "
+        "sum(CASE WHEN m.Date < ? THEN m.Debit END) AS DrBefore, "
+        "sum(CASE WHEN m.Date < ? THEN m.Credit END) AS CrBefore, "
+        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Debit END) AS Dr, "
+        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Credit END) AS Cr, "
+        "sum(CASE WHEN m.Date <= ? THEN m.Debit END) AS DrUpTo, "
+        "sum(CASE WHEN m.Date <= ? THEN m.Credit END) AS CrUpTo, "
+        "sum(CASE WHEN m.Date < ? THEN m.PQty END) AS PBefore, "
+        "sum(CASE WHEN m.Date < ? THEN m.SQty END) AS SBefore, "
+        "sum(CASE WHEN m.Date <= ? THEN m.PQty END) AS PUpTo, "
+        "sum(CASE WHEN m.Date <= ? THEN m.SQty END) AS SUpTo, "
+        "count(CASE WHEN m.Date <= ? THEN 1 END) AS RowsUpTo FROM Master m WHERE m.Fyear " +
+            years + " ? AND m.Date " + dates + " ? AND m.Code IN (SELECT a.Accode FROM " +
+            chartAccounts + names +
+            ")) GROUP BY m.Code) t INNER JOIN Acc a ON a.Accode = t.Code INNER JOIN SubLedger s "
+            "ON s.SubCode = a.SubCode INNER JOIN Ledger l ON l.Lcode = s.LCode ORDER BY "
+            "s.SubCode, a.Accode",
         params);
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     std::vector<PeriodAccount> accounts;

@@ -133,17 +133,21 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
     const auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
+    // Summed before the names are joined: with the chart joined first, the embedded engine
+    // walks every account's lines of the range instead of the references' own.
     SqlParams params;
     const QString among = IsDebtorOrCreditor("Master.aCode", params);
     params << dates.From << dates.To;
     const std::vector<SqlRow> read =
         RowsSql(db,
-                "SELECT Master.aCode, Ref.Name, Master.Code, Acc.Name, sum(Master.PQty), "
-                "sum(Master.SQty), sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
-                "Acc.Accode = Master.Code JOIN Acc Ref ON Ref.Accode = Master.aCode WHERE " +
+                "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
+                "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
+                "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
+                "Credit FROM Master WHERE " +
                     among +
-                    " AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, Ref.Name, "
-                    "Master.Code, Acc.Name ORDER BY Master.aCode, Master.Code",
+                    " AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
+                    "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = "
+                    "t.aCode ORDER BY t.aCode, t.Code",
                 params);
 
     Money dr, cr, grandDr, grandCr;

@@ -20,10 +20,11 @@ const QString kReportTotalCaption = QStringLiteral("   hDdf ;DkltM");
 const QString kAdjustmentCaption = QStringLiteral("lx;fa ldnfg÷;dfof]hg ul/Psf]");
 const QString kAdjustedCaption = QStringLiteral(";dfof]hg kl%sf] hDdf lgsf;f");
 
-// The values of the stock ledger's quantities before From and up to To.
+// The values of the stock ledger's quantities before From and up to To, of the items `codes`.
 class StockValues {
 public:
-    StockValues(const QSqlDatabase& db, const StoreReportRequest& request)
+    StockValues(const QSqlDatabase& db, const StoreReportRequest& request,
+                const std::vector<int>& codes)
         : cmv_(request.ValuationMethod == "CMV")
     {
         const PeriodRange& r = request.Range;
@@ -31,8 +32,10 @@ public:
             before_.Rates = ReadLatestPurchaseRatesBefore(db, r.From, request.Fyear);
             upTo_.Rates = ReadLatestPurchaseRatesUpTo(db, r.To, request.Fyear);
         } else {
-            before_.Batches.emplace(ReadInflowBatches(db, BatchWindow::Before(r.From)));
-            upTo_.Batches.emplace(ReadInflowBatches(db, BatchWindow::UpTo(r.To)));
+            PeriodBatches batches =
+                ReadPeriodBatches(db, codes, BatchWindow::Before(r.From), BatchWindow::UpTo(r.To));
+            before_.Batches.emplace(std::move(batches.Opening));
+            upTo_.Batches.emplace(std::move(batches.Closing));
         }
     }
 
@@ -98,12 +101,15 @@ void BuildStoreReport(const QSqlDatabase& db, const StoreReportRequest& request,
                           : QStringList{FixedAssetsLedgerName, DebtorsLedgerName, StockLedgerName};
     const std::vector<PeriodAccount> accounts =
         ReadPeriodAccounts(db, request.Range, request.Fyear, {.Of = ledgers});
+    std::vector<int> stockCodes;
+    for (const PeriodAccount& a : accounts)
+        if (a.LedgerName == StockLedgerName)
+            stockCodes.push_back(a.Accode);
     std::optional<StockValues> stock;
-    if (std::any_of(accounts.begin(), accounts.end(),
-                    [](const PeriodAccount& a) { return a.LedgerName == StockLedgerName; })) {
+    if (!stockCodes.empty()) {
         if (progress)
             progress(QStringLiteral("Stock values"));
-        stock.emplace(db, request);
+        stock.emplace(db, request, stockCodes);
     }
     const PeriodFiguresOf figuresOf = [&](const PeriodAccount& a) { return FiguresOf(a, stock); };
     const std::vector<PeriodLine> lines =

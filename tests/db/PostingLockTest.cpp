@@ -15,11 +15,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -175,6 +177,21 @@ TEST(PostingLock, WaitingWorkstationsAreServedInTheOrderTheyAsked)
     ExpectGapFree(office.Db(), 4, 2);
 }
 
+TEST(PostingLock, AWaitGivenUpDoesNotHoldTheQueueOnceTheHolderIsDone)
+{
+    // A writer that gave up its wait goes on waiting unseen, and holds the queue for a moment
+    // once the holder is done: a writer that does not wait must not take that for a holder.
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    for (int round = 0; round < 50; ++round) {
+        std::optional<WriterTurn> holder = TakeWriterTurn(file, 1000);
+        ASSERT_TRUE(holder);
+        EXPECT_FALSE(TakeWriterTurn(file, 1));
+        holder.reset();
+        EXPECT_TRUE(TakeWriterTurn(file, 0)) << "round " << round;
+    }
+}
+
 TEST(PostingLock, ConcurrentWorkstationsNeverShareANumber)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
@@ -234,6 +251,45 @@ TEST(PostingLock, TheLockIsFreeWhileAPostingConfirmsItsCommit)
     // Each workstation confirms on a row of its own.
     EXPECT_EQ(RowsSql(db, "SELECT Workstation, Confirmed FROM PostingConfirm ORDER BY Workstation"),
               (std::vector<SqlRow>{{"ws-held", 1}, {"ws-other", 2}}));
+}
+
+TEST(PostingLock, OnlyAPostingThatWaitedFreesTheLockBeforeItsFlush)
+{
+    if (OfficeFixture::RunEngine() != "pg")
+        GTEST_SKIP() << "the embedded store's commit is durable before it frees the lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QSqlDatabase db = office.Db();
+    const auto confirmed = [&](const QString& workstation) {
+        return ScalarSql(db,
+                         "SELECT coalesce(sum(Confirmed), 0) FROM PostingConfirm "
+                         "WHERE Workstation = ?",
+                         {workstation})
+            .toLongLong();
+    };
+    const auto finish = [](QProcess& worker) {
+        ASSERT_TRUE(worker.waitForFinished(30000));
+        EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().constData();
+    };
+
+    // A workstation posting alone keeps the lock through its flush: nothing to confirm after.
+    auto alone = StartPostingWorker(office, "alone", {.Count = 2});
+    finish(*alone);
+    EXPECT_EQ(confirmed("alone"), 0);
+
+    // One that waited for another's posting frees the lock first and confirms its flush.
+    auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*holder, "locked");
+    auto waiter = StartPostingWorker(office, "waiter", {.WaitMs = 30000});
+    QElapsedTimer t;
+    t.start();
+    while (Count(db, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                     "AND objsubid = 2") == 0 &&
+           t.elapsed() < 20000)
+        QThread::msleep(10);
+    KillWorker(*holder);
+    finish(*waiter);
+    EXPECT_EQ(confirmed("waiter"), 1);
+    ExpectGapFree(db, 3, 2);
 }
 
 TEST(PostingLock, APostingWhoseTransactionFailedUnseenIsNeverTakenForSaved)

@@ -1,8 +1,10 @@
 // The stock-out window opened by its command: maximised with the working month, the two form
-// ticks that exclude each other, Show with its bold magenta rows, Print and Export.
+// ticks that exclude each other, Show with its bold magenta rows, Print and Export, and an
+// item line opening the item's statement.
 #include "inventory/windows/StockOutWindow.h"
 #include "inventory/StockOutBook.h"
 #include "inventory/windows/InventoryWindows.h"
+#include "inventory/windows/StockReportsWindow.h"
 
 #include "layout/LayoutPager.h"
 #include "support/RecordingPrompt.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -82,4 +85,14 @@ TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("l;=g+=\u00F7ef}=g+=\tljj/)f\u00F7ldlt\t")));
     EXPECT_EQ(lines.size(), list.rowCount() + 1);
     EXPECT_EQ(lines[2].split('\t')[0], "9301");
+
+    // An item line opens the item's statement over the list's dates, in the stock reports
+    // window.
+    emit w->ListView1->doubleClicked(list.index(1, 0));
+    auto* stock = qobject_cast<StockReportsWindow*>(windows.FindWindow("StockReports"));
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->RememberedItem(), 9301);
+    EXPECT_TRUE(stock->Frame1->isVisibleTo(stock));
+    EXPECT_EQ(stock->txtinidate->Date(), w->txtdate->Date());
+    EXPECT_EQ(stock->txtenddate->Date(), w->txtdate1->Date());
 }

@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "support/RowLookups.h"
 
@@ -386,6 +387,8 @@ TEST_F(StockBook, PositionOfMoreItemsThanOneStatementTakes)
     }
 }
 
+// The list shown and printed; a row that names no item has no statement, an item row's
+// statement is asked for by Statement, a double click or Enter.
 TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
 {
     Session& s = ThisYearFirstInFirstOut();
@@ -400,6 +403,17 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
     w->CmdShow_Click();
     EXPECT_TRUE(w->CmdPrint->isEnabled());
     ASSERT_EQ(size_t(w->ListView1->model()->rowCount()), w->Rows().size());
+
+    const QAbstractItemModel& list = *w->ListView1->model();
+    emit w->ListView1->doubleClicked(list.index(1, 0)); // the sub-ledger's heading
+    EXPECT_EQ(w->RememberedItem(), 0);
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w));
+    w->ListView1->setCurrentIndex(list.index(2, 0));
+    QTest::keyClick(w->ListView1, Qt::Key_Return);
+    EXPECT_EQ(w->RememberedItem(), kRice);
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    w->Cmdexit_Click();
 
     w->ListView1_ItemClick(1); // the sub-ledger's heading
     EXPECT_EQ(w->RememberedItem(), 0);

@@ -2,6 +2,7 @@
 // one date, the opening stock under both methods and the last purchase rates.
 #include "inventory/StockValuation.h"
 #include "inventory/ItemRates.h"
+#include "inventory/StockFigures.h"
 
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
@@ -78,9 +79,12 @@ TEST(StockValuation, LinesOfOneDateInLineOrder)
     EXPECT_EQ(GetPriorPurchaseRate(db, 21, 2), 3);
     EXPECT_EQ(GetLastPurchaseRate(db, 21, 1), 3);
 
-    const auto batches = ReadInflowBatches(db, BatchWindow::UpTo(Day("04÷01")));
+    const auto batches = ReadInflowBatches(db, BatchWindow::UpTo(Day("04÷01")), 21);
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].Rate, 2);
+    const auto items = ReadItemBatches(db, {21}, BatchWindow::UpTo(Day("04÷01")));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Rate, 2);
 }
 
 TEST(StockValuation, IssueCostAfterWhatWasIssued)

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(LoanDuesBook, LoansDue)
 {
-    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), {.Date = kAsOf});
     ASSERT_EQ(loans.size(), 3u);
     EXPECT_EQ(loans[0].Code, kRepaid);
     EXPECT_EQ(loans[1].Code, kOpening);
@@ -56,7 +56,7 @@ TEST_F(LoanDuesBook, LoansDue)
     EXPECT_EQ(loans[2].PaidUpto, "2081÷08÷01"); // never repaid: the loan date
 
     Report report;
-    FillDueLoans(loans, report);
+    BuildDueLoans(office.Db(), {.Date = kAsOf}, report);
     EXPECT_EQ(report.RowsOrNone().Cells(2).join('|'),
               "204|0204|0003|12 Hari|2081÷08÷01|0.00|20000.00|0.00|2081÷08÷01|2081÷08÷01|"
               "20000.00|20000.00|2081÷08÷15|9841000001");
@@ -64,18 +64,28 @@ TEST_F(LoanDuesBook, LoansDue)
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/loans/dues-list.csv"));
 
+    // One loan read again by the code its row names, as the list shows it; a loan that owes
+    // nothing due (paid ahead, or paid out later) is none.
+    const std::optional<DueLoan> hari = ReadDueLoan(office.Db(), kExpired, kAsOf);
+    ASSERT_TRUE(hari.has_value());
+    EXPECT_EQ(QStringList({hari->Name, hari->PaidUpto, AmountText(hari->Payable), hari->Mobile}),
+              QStringList({loans[2].Name, loans[2].PaidUpto, AmountText(loans[2].Payable),
+                           loans[2].Mobile}));
+    for (const int code : {kAhead, kLater})
+        EXPECT_FALSE(ReadDueLoan(office.Db(), code, kAsOf).has_value()) << code;
+
     // Only loans with an instalment on the date; the numbers count the rows taken.
-    const std::vector<DueLoan> that = ReadDueLoans(office.Db(), "2081÷08÷05", true);
+    const std::vector<DueLoan> that = ReadDueLoans(office.Db(), {"2081÷08÷05", true});
     ASSERT_EQ(that.size(), 1u);
     EXPECT_EQ(that[0].Payable, Rs(30000));
-    EXPECT_TRUE(ReadDueLoans(office.Db(), "2081÷08÷06", true).empty());
+    EXPECT_TRUE(ReadDueLoans(office.Db(), {"2081÷08÷06", true}).empty());
 }
 
 // 15,000 paid covers the first instalment and half the second; interest of 20 days; the
 // penalty of three instalments at the third, second and first rates, each from the last line.
 TEST_F(LoanDuesBook, DuesOfALoan)
 {
-    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), {.Date = kAsOf});
     const auto request = [&](int code) {
         return LoanDuesRequest{
             .Loan = *Loan(loans, code), .Date = kAsOf, .PenaltyRates = rates, .DaysInYear = 365};
@@ -121,7 +131,7 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
     book.Receive(kPaidAhead, "2081÷08÷20", 0, 100, "2081÷09÷15", 300);
     book.Receive(kPaidLater, "2081÷09÷05", 0, 100, "2081÷09÷05", 301);
 
-    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), kAsOf, false);
+    const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), {.Date = kAsOf});
     const struct {
         int code;
         QString penalty;
@@ -207,7 +217,7 @@ TEST_F(LoanDuesBook, Window)
     if (preview)
         preview->close();
     const ReportRow details =
-        LoanDueDetails(ReadDueLoans(office.Db(), kAsOf, false)[2], w->Dues().RowsOrNone());
+        LoanDueDetails(ReadDueLoans(office.Db(), {.Date = kAsOf})[2], w->Dues().RowsOrNone());
     EXPECT_TRUE(details.Cells[1].startsWith("M 0012\r\nM Hari\r\nM 9841000001\r\n"));
     EXPECT_TRUE(details.Cells[2].startsWith("ltg{Úkg{] ls:tf\r\n======   "));
 }

@@ -5,6 +5,7 @@
 #include "widgets/ReportWindow.h"
 
 #include "db/Session.h"
+#include "inventory/windows/InventoryWindows.h"
 #include "loans/LoanStatement.h"
 #include "loans/windows/LoansWindows.h"
 #include "reports/windows/ReportsWindows.h"
@@ -74,7 +75,7 @@ public:
     {
         setObjectName("TestReport");
         std::vector<TargetKind> opens = kVoucherKinds;
-        opens.insert(opens.end(), {TargetKind::SubLedger, TargetKind::Account});
+        opens.insert(opens.end(), {TargetKind::SubLedger, TargetKind::Account, TargetKind::Item});
         SetDrillDowns({.Opens = opens,
                        .Items = {{"Summary Report", "MnuLedger", {TargetKind::SubLedger}},
                                  {"Statement", "MnuAccount", {TargetKind::Account}},
@@ -262,6 +263,7 @@ Report Targets(int year)
     add("opening balances", {TargetKind::OpeningVoucher, 0, 0});
     add("rule", {}, ReportRowKind::Rule);
     add("total", {}, ReportRowKind::Total);
+    add("item", ItemTarget(9301), ReportRowKind::Item);
     return {.Columns = {{"What", 3000}}, .Rows = rows};
 }
 
@@ -273,18 +275,20 @@ public:
         RegisterVoucherOpeners();
         RegisterLoansCommands();
         RegisterReportsCommands();
+        RegisterInventoryCommands();
         RegisterVoucherTypes(kJournalWindowName, kJournalWindowTypes);
         Record(OpenVoucherCommand(kJournalWindowName));
         Record(LoanCommand::OpenReceipt);
         Record(Command::AccountStatements);
         Record(Command::AccountsSummary);
+        Record(Command::StockReports);
     }
     ~RecordingOpeners()
     {
         UnregisterVoucherTypes(kJournalWindowName);
         for (const QString& command :
              {OpenVoucherCommand(kJournalWindowName), LoanCommand::OpenReceipt,
-              Command::AccountStatements, Command::AccountsSummary})
+              Command::AccountStatements, Command::AccountsSummary, Command::StockReports})
             UnregisterCommand(command);
     }
 
@@ -305,9 +309,10 @@ private:
 } // namespace
 
 // A double click, Enter and the menu's item open a row's target through the opener of its
-// kind: the chart's entries at once, a voucher after the steps and question of the voucher
-// windows (another year refused, No opening nothing), a receipt in the receipt window, a
-// disbursement only announced, the opening balances refused; a row of no target asks nothing.
+// kind: the chart's entries and an item (in the stock reports window, which shows its statement)
+// at once, a voucher after the steps and question of the voucher windows (another year refused,
+// No opening nothing), a receipt in the receipt window, a disbursement only announced, the
+// opening balances refused; a row of no target asks nothing.
 TEST_F(ReportWindowTest, EachKindOfTargetOpensThroughItsOpener)
 {
     ASSERT_NE(window, nullptr);
@@ -338,6 +343,7 @@ TEST_F(ReportWindowTest, EachKindOfTargetOpensThroughItsOpener)
         {8, true, {question, kOpeningVoucherMessage}, {}},
         {9, true, {}, {}},
         {10, true, {}, {}},
+        {11, true, {}, Command::StockReports + " 9301"},
     };
     enum class Trigger { DoubleClick, Enter, Item };
     int n = 0;
@@ -369,7 +375,7 @@ TEST_F(ReportWindowTest, EachKindOfTargetOpensThroughItsOpener)
         }
         EXPECT_EQ(prompt.Shown, c.Shown);
         EXPECT_EQ(openers.Opened, c.Opened.isEmpty() ? QStringList() : QStringList{c.Opened});
-        if (c.Row == 1 || c.Row == 2) { // with the window's tag and what it adds
+        if (c.Row == 1 || c.Row == 2 || c.Row == 11) { // with the window's tag and what it adds
             EXPECT_EQ(openers.Last.Caller, "Final");
             EXPECT_EQ(openers.Last.Mode, QString::number(c.Row));
         }

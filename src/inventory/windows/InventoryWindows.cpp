@@ -13,6 +13,7 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/Commands.h"
+#include "widgets/TargetOpeners.h"
 #include "widgets/WindowHost.h"
 #include "widgets/WindowRegistry.h"
 
@@ -41,5 +42,11 @@ void RegisterInventoryCommands()
                                                 .Place = Place::At(0, 0),
                                                 .CallerTag = kPurchaseOrderCaller});
     RegisterWindow<StockReportsWindow>(Command::StockReports, "StockReports", Place::Maximised());
+    // A report row's item opens its statement in the stock reports window, which takes the
+    // item (and the dates given) from the arguments.
+    RegisterCommand(OpenTargetCommand(TargetKind::Item),
+                    [](WindowHost& frame, const CommandArgs& args) {
+                        RunCommand(Command::StockReports, frame, args);
+                    });
     RegisterWindow<StockOutWindow>(Command::StockOutReports, "StockOut", Place::Maximised());
 }

@@ -61,6 +61,7 @@ StockOutWindow::StockOutWindow(Session& session, WindowHost* frame)
     InstallKeys();
     connect(ChDetails, &QCheckBox::clicked, this, [this] { ChDetails_Click(); });
     connect(ChSummary, &QCheckBox::clicked, this, [this] { ChSummary_Click(); });
+    SetDrillDowns({.Opens = {TargetKind::Item}});
 }
 
 void StockOutWindow::LoadWindow()
@@ -125,4 +126,10 @@ ReportPreviewWindow* StockOutWindow::CmdPrint_Click()
 void StockOutWindow::CmdExport_Click()
 {
     Run([this] { ExportReport(); });
+}
+
+void StockOutWindow::AddDrillDownArgs(CommandArgs& args, [[maybe_unused]] int row) const
+{
+    args.FromDate = txtdate->Date();
+    args.ToDate = txtdate1->Date();
 }

@@ -1,6 +1,7 @@
 // The stock-out report window ("StockOut"): what left the stock in a date range, grouped by the
 // counter accounts of the vouchers, as item lines, with their vouchers (Details) or as one
-// total per account (Summary); printed on "StockOutReports" and handed to the spreadsheet.
+// total per account (Summary); printed on "StockOutReports" and handed to the spreadsheet. A
+// double click or Enter on an item line opens the item's statement over the same dates.
 #pragma once
 
 #include "inventory/StockOut.h"
@@ -50,4 +51,6 @@ protected:
     void ExportPressed() override { CmdExport_Click(); }
     // Print and Export stay enabled: an empty list says it has nothing to print.
     void RowsShown() override {}
+    // An item row opens the item's statement over the window's dates.
+    void AddDrillDownArgs(CommandArgs& args, int row) const override;
 };

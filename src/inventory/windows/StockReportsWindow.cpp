@@ -149,6 +149,7 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
             [this] { Run([this] { CmdShowStatement_Click(); }); });
     connect(ListView1, &QTableView::clicked, this,
             [this](const QModelIndex& index) { ListView1_ItemClick(index.row()); });
+    SetDrillDowns({.Opens = {TargetKind::Item}});
 }
 
 void StockReportsWindow::LoadWindow()
@@ -163,6 +164,26 @@ void StockReportsWindow::LoadWindow()
         TxtLedger->clear();
         TxtLedger->addItems(LoadLedger(db));
     });
+    TakeItem(Args());
+}
+
+void StockReportsWindow::Reopen(const CommandArgs& args)
+{
+    ReportWindow::Reopen(args);
+    TakeItem(args);
+}
+
+void StockReportsWindow::TakeItem(const CommandArgs& args)
+{
+    const int item = args.Account.toInt();
+    if (item == 0)
+        return;
+    rememberedItem_ = item;
+    if (!args.FromDate.isEmpty())
+        txtinidate->SetDate(args.FromDate);
+    if (!args.ToDate.isEmpty())
+        txtenddate->SetDate(args.ToDate);
+    CmdStatement_Click();
 }
 
 void StockReportsWindow::MakeColumn(StockReportKind kind)

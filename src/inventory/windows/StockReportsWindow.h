@@ -1,6 +1,7 @@
 // The stock reports window ("StockReports"): the stock position or the all-items summary of
-// the stock items and fixed assets in one list, grouped by sub-ledger; an item's statement;
-// the list printed and handed to the spreadsheet program.
+// the stock items and fixed assets in one list, grouped by sub-ledger; an item's statement,
+// also for an item row of a report opened here (a double click or Enter on it); the list printed
+// and handed to the spreadsheet program.
 #pragma once
 
 #include "inventory/StockReportChoices.h"
@@ -25,7 +26,10 @@ class StockReportsWindow : public ReportWindow {
 public:
     StockReportsWindow(Session& session, WindowHost* frame = nullptr);
 
+    // Loads the lists' choices; an item handed by the command opens its statement.
     void LoadWindow() override;
+    // An item handed by the command opens its statement.
+    void Reopen(const CommandArgs& args) override;
 
     void TxtLedger_Click();
     void TxtStores_Click();
@@ -73,6 +77,9 @@ protected:
     void RowsShown() override;
 
 private:
+    // The item of the arguments (Account), when one is named: remembered, the statement's dates
+    // set to the arguments' dates that are given, and the statement asked for as Statement asks.
+    void TakeItem(const CommandArgs& args);
     // Empties the list and sets the columns of the report.
     void MakeColumn(StockReportKind kind);
 

@@ -89,23 +89,28 @@ void PaymentScheduleWindow::LoadWindow()
 
 void PaymentScheduleWindow::CmdShow_Click()
 {
-    const QString date = TxtDate->Date();
-    const bool selectedOnly = Check1->isChecked();
+    const DueLoansRequest request{TxtDate->Date(), Check1->isChecked()};
     const QSqlDatabase db = session_.MainConnection();
+    shownDate_ = request.Date;
     Run([&] {
-        ShowReport([&](Report& report, const ReportProgress&) {
-            loans_ = ReadDueLoans(db, date, selectedOnly);
-            FillDueLoans(loans_, report);
+        ShowReport([&](Report& report, const ReportProgress& progress) {
+            BuildDueLoans(db, request, report, progress);
         });
     });
 }
 
 void PaymentScheduleWindow::ListView1_ItemClick(int row)
 {
-    if (row < 0 || row >= int(loans_.size()))
+    const ReportRows& rows = Shown().RowsOrNone();
+    if (row < 0 || row >= rows.RowCount())
         return;
     SelectRow(row);
-    clicked_ = loans_[size_t(row)];
+    // The loan as the list shows it, read again by the account the row names.
+    std::optional<DueLoan> loan =
+        ReadDueLoan(session_.MainConnection(), int(rows.Target(row).Code), shownDate_);
+    if (!loan)
+        return;
+    clicked_ = std::move(loan);
     TxtMobile->setText(clicked_->Mobile);
     dues_ = {};
     BuildLoanDues(session_.MainConnection(),

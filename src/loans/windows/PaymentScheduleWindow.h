@@ -6,7 +6,6 @@
 #include "widgets/ReportWindow.h"
 
 #include <optional>
-#include <vector>
 
 class DateBox;
 class QCheckBox;
@@ -52,7 +51,7 @@ protected:
     void RowsShown() override {}
 
 private:
-    std::vector<DueLoan> loans_;
+    QString shownDate_;              // the date of the list shown
     std::optional<DueLoan> clicked_; // kept over a new Show
     Report dues_;
     ReportModel* duesModel_;
