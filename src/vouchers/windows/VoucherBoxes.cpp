@@ -2,6 +2,7 @@
 #include "vouchers/windows/VoucherBoxes.h"
 
 #include "text/AmountInWords.h"
+#include "text/EmptyFieldMark.h"
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
@@ -86,6 +87,12 @@ void ShowTexts(std::initializer_list<std::pair<QWidget*, QString>> texts)
 {
     for (const auto& [control, text] : texts)
         control->setProperty("text", text);
+}
+
+void MarkIfBlank(QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        box->setText(EmptyFieldMark);
 }
 
 void ShowTotals(const LineTotals& totals, QLabel* debit, QLabel* credit, QLineEdit* inWords)

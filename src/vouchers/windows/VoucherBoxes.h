@@ -61,6 +61,8 @@ template <typename... Control> void ClearAll(Control*... controls)
 {
     (controls->clear(), ...);
 }
+// A box left blank (or with blanks only) shows the empty-field mark.
+void MarkIfBlank(QLineEdit* box);
 
 // A menu command whose shortcut works anywhere in the window.
 QAction* MenuAction(QMenu* menu, const QString& text, const char* name,
