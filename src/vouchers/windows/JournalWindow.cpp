@@ -4,11 +4,11 @@
 #include "accounts/AccountLookups.h"
 #include "admin/Branches.h"
 #include "app/Login.h"
+#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
 #include "text/BsDate.h"
-#include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
@@ -45,15 +45,6 @@ namespace {
 
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-
-// The number that a text's leading digits make, as the old bill test read "101M150".
-long long LeadingNumber(const QString& text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n).isDigit())
-        ++n;
-    return text.left(n).toLongLong();
-}
 
 } // namespace
 
@@ -94,13 +85,7 @@ void JournalWindow::LoadWindow()
         lstbid->hide();
         mnuSearch->setEnabled(false);
         MakeColumn();
-        ShowNumberPreview();
-        if (!txtvtype1->currentText().isEmpty()) {
-            LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
-            ShowSerialPreview();
-        } else {
-            TxtVno->setText("...");
-        }
+        ShowPreviews("...");
         CmdSlip->setVisible(IsPerYearEdition(session_.SqlDatabase));
         // The caption shows only while the window is minimised.
         setWindowTitle(QString());
@@ -174,14 +159,7 @@ void JournalWindow::ApplyMode()
         ClearAll(LblVoucherNo, TxtVno);
         return;
     }
-    if (!txtvtype1->currentText().isEmpty()) {
-        LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
-        ShowSerialPreview();
-    } else {
-        TxtVno->setText("0");
-        LblVC->setText("A");
-    }
-    ShowNumberPreview();
+    ShowPreviews("0");
     Frame1->hide();
     ClearAll(TxtCheckno, TxtRemarks, txtremarks1, txtinwords, LblTDr, LblTcr);
     txtvtype1->setEnabled(true);
@@ -210,10 +188,15 @@ void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
     }
 }
 
-void JournalWindow::ShowNumberPreview()
+void JournalWindow::ShowPreviews(const QString& noSerial)
 {
-    // A preview only: the save numbers the voucher again under the posting lock.
+    // Previews only: the save numbers the voucher again under the posting lock.
     LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
+    LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
+    if (txtvtype1->currentText().isEmpty())
+        TxtVno->setText(noSerial);
+    else
+        ShowSerialPreview();
 }
 
 void JournalWindow::ShowSerialPreview()
@@ -315,14 +298,6 @@ void JournalWindow::GetTotal()
     ShowTotals(lines_.Totals(), LblTDr, LblTcr, txtinwords);
 }
 
-std::vector<JournalLine> JournalWindow::Lines() const
-{
-    std::vector<JournalLine> lines;
-    for (const JournalRow& row : lines_.All())
-        lines.push_back(row.Line);
-    return lines;
-}
-
 // ---- The entry row ----
 
 std::vector<PickerEntry> JournalWindow::SideEntries(const QString& typed)
@@ -379,8 +354,7 @@ void JournalWindow::OpenSide(LineSide side)
 
 void JournalWindow::LineNarrationLeft()
 {
-    if (TxtRemarks->text().trimmed().isEmpty())
-        TxtRemarks->setText(EmptyFieldMark);
+    MarkIfBlank(TxtRemarks);
     if (const std::optional<PickerEntry> held = picker_->Held())
         OpenSide(held->Side);
 }
@@ -398,9 +372,10 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
-    // Bills let a billable line in with a zero amount; other lines carry no bills.
+    // Bills let a billable line in with a zero amount; other lines carry no bills. The bill
+    // text's leading number ("101M150") tells whether it holds any.
     if (picker_->Held() && (!AmountOfText(box->text()).IsZero() ||
-                            (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
+                            (lineBillable_ && TypedNumber(txtBill->text(), kWholeNumberMost) != 0)))
         MakeBuffer();
     MoveOnWhenBalanced();
 }
@@ -423,7 +398,9 @@ void JournalWindow::CloseOrCancel()
     if (!linesChanged_)
         return CloseWindow();
     if (mode_ == VoucherMode::Edit) {
-        ReloadLoadedVoucher();
+        // The voucher loaded as it was; with none loaded, the window emptied.
+        StartAsNew();
+        LoadVoucher(loaded_.VoucherNo);
     } else {
         ClearGrid();
         StartAsNew();
@@ -537,19 +514,14 @@ void JournalWindow::cmbSN_Click()
 
 void JournalWindow::ShowPick(const VoucherPick& pick, QComboBox* otherPicker)
 {
-    switch (pick.Outcome) {
-    case PickOutcome::Loaded:
-        ShowLoadedVoucher(*pick.Voucher);
-        break;
-    case PickOutcome::Emptied:
-        otherPicker->setEditText(QString());
-        EmptyLoadedVoucher();
-        if (!pick.Message.isEmpty())
-            ShowMessage(pick.Message);
-        break;
-    case PickOutcome::Unchanged:
-        break;
-    }
+    if (pick.Outcome == PickOutcome::Loaded)
+        return ShowLoadedVoucher(*pick.Voucher);
+    if (pick.Outcome == PickOutcome::Unchanged)
+        return;
+    otherPicker->setEditText(QString());
+    EmptyLoadedVoucher();
+    if (!pick.Message.isEmpty())
+        ShowMessage(pick.Message);
 }
 
 bool JournalWindow::LoadVoucher(int voucherNo)
@@ -600,11 +572,7 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
                {LblAcOf, QString::number(v.AccountOf)},
                {TxtAccountOf, loaded.AccountOfName}});
     lstbid->hide();
-    std::vector<JournalRow> rows;
-    for (std::size_t i = 0; i < v.Lines.size(); ++i)
-        rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
-                        ZeroPadded(loaded.Views[i].RecNo, 3), int(i)});
-    lines_.Reset(rows);
+    lines_.Reset(RowsOf(loaded));
     ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
@@ -615,16 +583,6 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     const EditRights rights = LoadedVoucherRights(session_.IsSuperUser, loaded_.ReadOnly);
     CmdSave->setEnabled(rights.SaveEnabled);
     ListView1->setEnabled(rights.GridEnabled);
-}
-
-void JournalWindow::ReloadLoadedVoucher()
-{
-    StartAsNew();
-    if (loaded_.VoucherNo == 0) {
-        EmptyLoadedVoucher();
-        return;
-    }
-    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
@@ -666,19 +624,7 @@ void JournalWindow::SaveVoucher()
         voucher.CounterId =
             GetCodeByNameOrAlias(session_.MainConnection(), TxtCID->text(), kCounterTable, "SN");
         voucher.LoadedRows = loaded_.Rows;
-        const auto [debit, credit] = lines_.Totals();
-        input = {.LineCount = int(voucher.Lines.size()),
-                 .Date = voucher.Date,
-                 .FyearFrom = session_.CurrentFyearFrom,
-                 .FyearTo = session_.CurrentFyearTo,
-                 .TotalDebit = debit,
-                 .TotalCredit = credit,
-                 .Vtype = voucher.Vtype,
-                 .Remarks = voucher.Remarks,
-                 .InWords = txtinwords->text(),
-                 .AccountOf = voucher.AccountOf,
-                 .CounterId = voucher.CounterId,
-                 .RetypedVno = RetypedSerial(voucher)};
+        input = SaveInputOf(voucher, session_, txtinwords->text());
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
@@ -727,13 +673,8 @@ void JournalWindow::PrintClicked()
 
 void JournalWindow::PrintBillReports()
 {
-    std::vector<BillListRow> rows;
-    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
-        rows.push_back({row->text(0), row->text(1), row->text(2), row->text(3)});
-    }
-    Run([&] {
-        ::PrintBillReports(session_, rows, txtParticulars->text(), TxtVno->text(), TxtDate->Date(),
-                           PrintParent());
+    Run([this] {
+        ::PrintBillReports(session_, ListedBills(), txtParticulars->text(), TxtVno->text(),
+                           TxtDate->Date(), PrintParent());
     });
 }

@@ -26,7 +26,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
@@ -97,7 +96,7 @@ public:
 
     bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
-    std::vector<JournalLine> Lines() const;
+    std::vector<JournalLine> Lines() const { return LinesOf(lines_.All()); }
 
     // Mode.
     QPushButton* Option1;
@@ -250,11 +249,10 @@ private:
     void AccountRefused(const QString& message, PickerStep step);
     // Balancing proposals on entering an amount box.
     void ProposeBalancingAmount(QLineEdit* box);
-    // Numbering: the previews of the voucher number and the class serial.
-    void ShowNumberPreview();
+    // Numbering: the previews of the voucher number and the class serial (noSerial while no
+    // type is chosen), and of the serial alone.
+    void ShowPreviews(const QString& noSerial);
     void ShowSerialPreview();
-    // Loading: Cancel in Edit mode.
-    void ReloadLoadedVoucher();
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();

@@ -139,7 +139,6 @@ void JournalWindow::BuildMenus()
 void JournalWindow::BuildClaimAndSearchFrames()
 {
     BuildClaimFrame(this);
-    // The found vouchers each keep their Voucher_No in Qt::UserRole.
     Frame1 =
         BuildSearchFrame("Frame1", 100, true,
                          {[this](const QString& typed) -> std::optional<SearchValues> {
@@ -302,24 +301,16 @@ void JournalWindow::ShowSearchFrame()
 
 void JournalWindow::LoadVno()
 {
-    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
-    if (!field)
-        return;
-    const std::vector<FoundVoucher> found =
-        ::LoadVno(session_.MainConnection(), session_, *field, TxtSearch->text());
-    for (const FoundVoucher& v : found) {
-        auto* item = new QListWidgetItem(v.Text, TxtSvNo);
-        item->setData(Qt::UserRole, v.VoucherNo);
-    }
-    lblResult->setText(SearchResultLine(int(found.size())));
+    if (const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText()))
+        ListFoundVouchers(
+            TxtSvNo, lblResult,
+            ::LoadVno(session_.MainConnection(), session_, *field, TxtSearch->text()));
 }
 
 void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
 {
-    if (!item || item->text().isEmpty())
-        return;
-    const int voucherNo = item->data(Qt::UserRole).toInt();
-    Run([&] { LoadVoucher(voucherNo); });
+    if (const std::optional<int> voucherNo = FoundVoucherNo(item))
+        Run([&] { LoadVoucher(*voucherNo); });
 }
 
 void JournalWindow::BillBoxEntered()

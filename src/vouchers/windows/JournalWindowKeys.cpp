@@ -3,9 +3,9 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/PopupLookupList.h"
@@ -116,8 +116,7 @@ void JournalWindow::ControlLeft(QWidget* control)
     } else if (control == TxtCareOf) {
         LstCareOf->TakeName(LstCareOf->SelectedRow());
     } else if (control == TxtCheckno) {
-        if (TxtCheckno->text().trimmed().isEmpty())
-            TxtCheckno->setText(EmptyFieldMark);
+        MarkIfBlank(TxtCheckno);
     } else if (control == TxtDate) {
         CheckDateBox(*TxtDate);
     } else if (control == Fdate) {
