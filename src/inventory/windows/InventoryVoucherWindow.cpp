@@ -11,7 +11,6 @@
 #include "inventory/InventoryPosting.h"
 #include "inventory/InventorySaveCheck.h"
 #include "layout/FormatMask.h"
-#include "text/AmountInWords.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "text/ZeroPadded.h"
@@ -19,6 +18,7 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -130,16 +130,12 @@ void InventoryVoucherWindow::ShowLines()
 {
     grid_.Draw(lines_.All(), InventoryLineCells);
     SetTypeLocked();
-    const LineTotals totals = lines_.Totals();
-    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
-    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
-    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
+    ShowTotals(lines_.Totals(), LblTDr, LblTcr, txtinwords);
 }
 
 void InventoryVoucherWindow::PrintStatus()
 {
-    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
-                    (mode_ == VoucherMode::Edit ? "(Editing Voucher)" : "(New Voucher)"));
+    ShowEntryStatus(LblCon, lines_.Taking(), mode_);
 }
 
 void InventoryVoucherWindow::SetTypeLocked()
@@ -312,13 +308,11 @@ void InventoryVoucherWindow::ControlEntered(QWidget* control)
 void InventoryVoucherWindow::ControlLeft(QWidget* control)
 {
     // A box left blank shows its mark.
-    const std::pair<QLineEdit*, QString> marks[] = {{TxtBillNo, "0"},
-                                                    {TxtLhead, EmptyFieldMark},
-                                                    {TxtRemarks1, EmptyFieldMark},
-                                                    {TxtCheckno, EmptyFieldMark}};
-    for (const auto& [box, mark] : marks)
-        if (control == box && box->text().trimmed().isEmpty())
-            box->setText(mark);
+    if (control == TxtBillNo && TxtBillNo->text().trimmed().isEmpty())
+        TxtBillNo->setText("0");
+    for (QLineEdit* box : {TxtLhead, TxtRemarks1, TxtCheckno})
+        if (control == box)
+            MarkIfBlank(box);
     if (control == txtvtype1) {
         Run([this] { txtvtype1_Click(); });
     } else if (control == TxtPONo) {

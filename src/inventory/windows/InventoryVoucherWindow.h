@@ -146,10 +146,9 @@ protected:
 private:
     // The window's boxes and labels as the prints read them.
     InventoryWindowTexts ShownTexts() const;
-    // The controls (the search frame: VoucherWindow::BuildSearchFrame), the menus and the
+    // The controls with the menus (the search frame: VoucherWindow::BuildSearchFrame), and the
     // window's layout.
     void BuildControls();
-    void BuildMenus();
     void LayOutControls();
     void ConnectHandlers();
     // The line table emptied (MakeColumn: with the grid's columns set up; EmptyLines), and shown

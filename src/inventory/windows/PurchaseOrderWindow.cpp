@@ -11,7 +11,9 @@
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherCancel.h"
+#include "vouchers/windows/BoxRows.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -56,20 +58,17 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
 
 void PurchaseOrderWindow::BuildControls()
 {
-    const QFont legacy = FontFor(TextScript::Legacy);
+    const VoucherBoxes boxes(this);
+    constexpr TextScript legacy = TextScript::Legacy;
     MakeModeOptions(Option1, Option2);
-    TxtPONo = NamedBox(this, "TxtPONo");
+    TxtPONo = boxes.Box("TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
     TxtDate->setObjectName(kOrderDateBox);
-    Text1 = NamedBox(this, "Text1");
-    Text1->setFont(legacy);
-    List1 = new PopupLookupList(Text1);
-    List1->setObjectName("List1");
-    List1->setFont(legacy);
-    LblCID = NamedLabel(this, "0", "LblCID");
-    LblCID->hide();
-    BuildEntryRow(this, legacy, kOrderDescriptionWidth - 1, kOrderUnitWidth,
+    Text1 = boxes.Box("Text1", 0, legacy);
+    List1 = boxes.Lookup(Text1, "List1");
+    LblCID = Hidden(boxes.Label("LblCID", "0"));
+    BuildEntryRow(this, FontFor(legacy), kOrderDescriptionWidth - 1, kOrderUnitWidth,
                   VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
                       std::vector<PickerEntry> items;
                       for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
@@ -83,16 +82,11 @@ void PurchaseOrderWindow::BuildControls()
             txtDebit->setEnabled(false);
         }
     };
-    DataGrid1 = new QTreeWidget(this);
-    DataGrid1->setObjectName("DataGrid1");
-    DataGrid1->setRootIsDecorated(false);
-    grid_.Attach(DataGrid1);
+    DataGrid1 = boxes.Grid("DataGrid1", grid_);
     grid_.SetUp();
-    LblTDr = NamedLabel(this, "0.00", "LblTDr");
-    TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
-    TxtRemarks->setFont(legacy);
-    VDate = new DateBox(this);
-    VDate->setObjectName("VDate");
+    LblTDr = boxes.Label("LblTDr", "0.00");
+    TxtRemarks = boxes.Box("TxtRemarks", kOrderRemarksWidth, legacy);
+    VDate = boxes.Date("VDate");
     cmbVoucher = MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdCancel = MakeCloseButton("&Cancel");
@@ -116,13 +110,9 @@ void PurchaseOrderWindow::LayOutControls()
     modes->addWidget(NamedLabel(this, "Invoice of ", "Label3"));
     modes->addWidget(Text1, 1);
     grid->addLayout(modes, 0, 0, 1, 6);
-    const QString captions[] = {"Item Details", " Specifications (if any)", "Unit", "Qty", "Rate ",
-                                "Amount Rs "};
-    QLineEdit* row[] = {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit};
-    for (int i = 0; i < 6; ++i) {
-        grid->addWidget(NamedLabel(this, captions[i]), 1, i);
-        grid->addWidget(row[i], 2, i);
-    }
+    AddRow(this, grid, 1,
+           {"Item Details", " Specifications (if any)", "Unit", "Qty", "Rate ", "Amount Rs "});
+    AddRow(this, grid, 2, {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit});
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->addWidget(DataGrid1, 3, 0, 1, 6);
@@ -155,7 +145,6 @@ void PurchaseOrderWindow::ConnectHandlers()
     QuoteKeyMapping::Install(TxtRemarks);
     for (QWidget* box : std::initializer_list<QWidget*>{TxtRemarks, Text1})
         SelectOnFocus::Install(box);
-    EnterAsTab::KeepEnter(DataGrid1);
     InstallVoucherKeys();
 
     connect(cmbVoucher, &QComboBox::activated, this,
