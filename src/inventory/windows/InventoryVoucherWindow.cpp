@@ -417,8 +417,7 @@ void InventoryVoucherWindow::EmptyPickedVoucher()
     ForgetLoaded();
     EmptyLines();
     LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtinwords})
-        b->clear();
+    ClearAll(TxtCheckno, TxtRemarks1, txtinwords);
     txtvtype1->setCurrentIndex(-1);
     txtdate->SetDate(session_.WorkingDate);
 }
@@ -589,8 +588,7 @@ void InventoryVoucherWindow::CloseOrCancel()
         HoldLoaded(loaded_, [this] { return VoucherOnScreen(); });
     } else {
         StartAsNew();
-        TxtCheckno->clear();
-        TxtRemarks1->clear();
+        ClearAll(TxtCheckno, TxtRemarks1);
     }
     SetLinesAdded(false);
 }
