@@ -3,6 +3,27 @@
 
 #include "core/TypedNumber.h"
 
+InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,
+                               const QString& fyearTo)
+{
+    Money debit;
+    Money credit;
+    for (const InventoryLine& line : voucher.Lines) {
+        debit += line.Debit;
+        credit += line.Credit;
+    }
+    return {int(voucher.Lines.size()),
+            voucher.Date,
+            fyearFrom,
+            fyearTo,
+            voucher.Remarks,
+            voucher.Vtype,
+            debit,
+            credit,
+            voucher.PONo,
+            voucher.Darta};
+}
+
 InputCheck CheckInventorySave(const InventorySaveInput& in)
 {
     if (in.LineCount < 1)

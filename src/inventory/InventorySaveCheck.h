@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "inventory/InventoryVoucher.h"
 #include "money/Money.h"
 
 #include <QString>
@@ -41,6 +42,10 @@ struct InventorySaveInput {
     QString PONo;  // the purchase-order number box
     QString Darta; // the registration number box
 };
+
+// What the voucher on screen gives the checks, in the year from `fyearFrom` to `fyearTo`.
+InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,
+                               const QString& fyearTo);
 
 // Lines, date inside the year (compared as text), narration, type and balance, then a
 // purchase-order and a registration number that fit their columns, in that order.

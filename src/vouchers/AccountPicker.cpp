@@ -11,14 +11,10 @@
 #include "text/TextMatch.h"
 #include "vouchers/VoucherKinds.h"
 
-namespace {
-
 Money AmountOfText(const QString& text)
 {
     return Money::FromText(text).value_or(Money());
 }
-
-} // namespace
 
 int GetItem(const QString& text, const QStringList& list)
 {
@@ -116,13 +112,14 @@ AmountBoxes ApplySide(LineSide side, const QString& debitText, const QString& cr
     return {false, true, zero, debit > Money() ? debit.ToText("0.00") : creditText};
 }
 
-BillBoxesRule BillBoxesOnLeaving(const QString& vtype)
+JournalTypeRule::BillBoxes BillBoxesOnLeaving(const QString& vtype)
 {
+    using B = JournalTypeRule::BillBoxes;
     if (vtype == kReceiptType)
-        return BillBoxesRule::Enable;
+        return B::Enabled;
     if (vtype == kPaymentType)
-        return BillBoxesRule::DisableAndZero;
-    return BillBoxesRule::Keep;
+        return B::DisabledZero;
+    return B::Unchanged;
 }
 
 bool OpensClaimList(const QString& vtype, const QString& entryText, bool claimAccount)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "vouchers/JournalTypeRules.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -31,6 +32,9 @@ struct PickerEntry {
     LineSide Side = LineSide::Debit;
     friend bool operator==(const PickerEntry&, const PickerEntry&) = default;
 };
+
+// A typed amount; 0 when the text holds none.
+Money AmountOfText(const QString& text);
 
 // The position of the first entry that begins with the text, ASCII letters folded; -1 when
 // none. An empty text is the beginning of every entry.
@@ -71,8 +75,7 @@ struct AmountBoxes {
 AmountBoxes ApplySide(LineSide side, const QString& debitText, const QString& creditText);
 
 // What leaving the account box with an accepted account does to the bill boxes, by type.
-enum class BillBoxesRule { Enable, DisableAndZero, Keep };
-BillBoxesRule BillBoxesOnLeaving(const QString& vtype);
+JournalTypeRule::BillBoxes BillBoxesOnLeaving(const QString& vtype);
 // Whether leaving the account box opens the claim list: a receipt ("Journal-A") line with the
 // credit mark on a claim account (IsClaimAc).
 bool OpensClaimList(const QString& vtype, const QString& entryText, bool claimAccount);

@@ -3,6 +3,24 @@
 
 #include "text/ZeroPadded.h"
 
+std::vector<JournalRow> RowsOf(const LoadedVoucher& loaded)
+{
+    const std::vector<JournalLine>& lines = loaded.Voucher.Lines;
+    std::vector<JournalRow> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        rows.push_back({lines[i], loaded.Views[i].Particulars(),
+                        ZeroPadded(loaded.Views[i].RecNo, 3), int(i)});
+    return rows;
+}
+
+std::vector<JournalLine> LinesOf(const std::vector<JournalRow>& rows)
+{
+    std::vector<JournalLine> lines;
+    for (const JournalRow& row : rows)
+        lines.push_back(row.Line);
+    return lines;
+}
+
 QStringList RowCells(const JournalRow& row)
 {
     const JournalLine& line = row.Line;

@@ -1,11 +1,35 @@
 // The checks before a journal voucher is posted.
 #include "vouchers/JournalSaveCheck.h"
 
+#include "db/Session.h"
 #include "text/BsDate.h"
 #include "text/DateText.h"
 #include "vouchers/JournalLookups.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherKinds.h"
+
+JournalSaveInput SaveInputOf(const JournalVoucher& voucher, const Session& session,
+                             const QString& inWords)
+{
+    Money debit;
+    Money credit;
+    for (const JournalLine& line : voucher.Lines) {
+        debit += line.Debit;
+        credit += line.Credit;
+    }
+    return {.LineCount = int(voucher.Lines.size()),
+            .Date = voucher.Date,
+            .FyearFrom = session.CurrentFyearFrom,
+            .FyearTo = session.CurrentFyearTo,
+            .TotalDebit = debit,
+            .TotalCredit = credit,
+            .Vtype = voucher.Vtype,
+            .Remarks = voucher.Remarks,
+            .InWords = inWords,
+            .AccountOf = voucher.AccountOf,
+            .CounterId = voucher.CounterId,
+            .RetypedVno = RetypedSerial(voucher)};
+}
 
 QString AccountOfMissingMessage()
 {

@@ -4,8 +4,11 @@
 
 #include "core/InputCheck.h"
 #include "money/Money.h"
+#include "vouchers/JournalVoucher.h"
 
 #include <QString>
+
+struct Session;
 
 // The boxes the checks send the focus to (the journal window's object names).
 inline const QString kJournalAccountBox = QStringLiteral("txtParticulars");
@@ -37,6 +40,11 @@ struct JournalSaveInput {
     int CounterId = 0;  // the SN of the counter named in the counter box, 0 when none
     QString RetypedVno; // Edit: the serial typed in place of the one loaded (RetypedSerial)
 };
+
+// The input of the voucher to be posted, its totals summed from its lines, in the session's
+// fiscal year; inWords is the words box as the window shows it.
+JournalSaveInput SaveInputOf(const JournalVoucher& voucher, const Session& session,
+                             const QString& inWords);
 
 // Lines, date, date inside the year, balance, type, narration, words, "Account Of" party and,
 // for a deposit voucher, the counter, then a retyped serial, which must fit (TypedSerialFits).

@@ -41,6 +41,14 @@ void KeyTable::OnAnyKey(QWidget* control, Decision action)
     entries_.push_back({control, {}, std::move(action)});
 }
 
+void KeyTable::OnCharacter(QWidget* control, std::function<bool(QChar typed)> action)
+{
+    OnAnyKey(control, [action = std::move(action)](QKeyEvent* key) {
+        const QString typed = key->text();
+        return typed.size() == 1 && typed.at(0).isPrint() && action(typed.at(0));
+    });
+}
+
 void KeyTable::Install()
 {
     qApp->removeEventFilter(this);

@@ -54,6 +54,8 @@ public:
     void OnKeys(QWidget* control, std::vector<Key> keys, Decision action);
     // Every key of the control that no entry before took.
     void OnAnyKey(QWidget* control, Decision action);
+    // The same for a key that types one printable character, the action deciding on it.
+    void OnCharacter(QWidget* control, std::function<bool(QChar typed)> action);
 
     // The user entered a control of the window, or left it for another control of the window.
     // A control that the focus leaves for another window (a message, the calculator, a window

@@ -30,13 +30,17 @@ public:
     // Shows the list and selects the first name beginning with the typed text (none when no
     // name does).
     void ShowLookupList(const QString& typed);
-    // The selected name, or the empty text.
+    // The selected name, or the empty text; its row, or -1.
     QString GetListText() const;
+    int SelectedRow() const { return GetListText().isEmpty() ? -1 : currentRow(); }
     // Up and Down show the list and move the selection by one where there is a name to move
     // to (Down with nothing selected selects the first); other keys do nothing.
     void MoveListSelection(int key);
     // Gives the box a name of the list (and remembers its code) and hides the list.
     void TakeName(int row);
+    // Leaving the box: the first name beginning with the text, or else the first name (none
+    // from an empty list); the list hidden. The list does it itself when it is open.
+    void TakeOnLeave();
 
     // The first item beginning with the text, without regard to case; -1 for an empty text or
     // when none does.
@@ -54,9 +58,6 @@ protected:
 
 private:
     void PlaceUnderBox();
-    // Leaving the box while the list is open: the first name beginning with the text, or
-    // else the first name.
-    void TakeOnLeave();
 
     QLineEdit* box_;
     BoxKeys keys_;

@@ -76,10 +76,11 @@ TEST(JournalRules, TheShortSideIsProposedTheDifference)
 
 TEST(JournalRules, LeavingTheAccountBoxActsOnTheBillBoxesAndClaimsByType)
 {
-    EXPECT_EQ(BillBoxesOnLeaving("Journal-A"), BillBoxesRule::Enable);
-    EXPECT_EQ(BillBoxesOnLeaving("Journal-B"), BillBoxesRule::DisableAndZero);
-    EXPECT_EQ(BillBoxesOnLeaving("Journal-D"), BillBoxesRule::Keep);
-    EXPECT_EQ(BillBoxesOnLeaving("Journal-F"), BillBoxesRule::Keep);
+    using B = JournalTypeRule::BillBoxes;
+    EXPECT_EQ(BillBoxesOnLeaving("Journal-A"), B::Enabled);
+    EXPECT_EQ(BillBoxesOnLeaving("Journal-B"), B::DisabledZero);
+    EXPECT_EQ(BillBoxesOnLeaving("Journal-D"), B::Unchanged);
+    EXPECT_EQ(BillBoxesOnLeaving("Journal-F"), B::Unchanged);
 
     EXPECT_TRUE(OpensClaimList("Journal-A", "Claim advance qm]=", true));
     EXPECT_FALSE(OpensClaimList("Journal-A", "Claim advance *]=", true));

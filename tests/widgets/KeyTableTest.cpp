@@ -1,7 +1,8 @@
 // A window's key table: its own key reaches its action ahead of the frame's menu shortcut of the
 // same key; a control's keys act in entry order until one takes the key; a failing action is
 // shown and keeps the key; the focus is told as it moves between the window's controls, and not
-// when it goes to another window and comes back.
+// when it goes to another window and comes back; a character filter sees printable characters
+// only.
 #include "widgets/KeyTable.h"
 
 #include "support/DisplayClicks.h"
@@ -114,4 +115,31 @@ TEST(KeyTable, KeysReachTheirActionsAheadOfTheFramesShortcuts)
         EXPECT_EQ(log,
                   back == second ? QStringList() : QStringList({"left second", "entered first"}));
     }
+}
+
+TEST(KeyTable, ACharacterFilterDecidesOnPrintableCharactersOnly)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(box);
+    QString seen;
+    KeyTable keys(&window);
+    keys.OnCharacter(box, [&](QChar typed) {
+        seen += typed;
+        return typed.isDigit(); // digits are refused
+    });
+    keys.Install();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    QTest::keyClicks(box, "a1b");
+    EXPECT_EQ(box->text(), "ab");
+    // Keys that type no printable character reach the box without a decision.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "a");
+    EXPECT_EQ(seen, "a1b");
 }

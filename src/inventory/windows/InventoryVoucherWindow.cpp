@@ -10,10 +10,7 @@
 #include "inventory/InventoryLineEntry.h"
 #include "inventory/InventoryPosting.h"
 #include "inventory/InventorySaveCheck.h"
-#include "inventory/windows/InventoryVoucherPrinting.h"
-#include "inventory/windows/InventoryWindowShared.h"
 #include "layout/FormatMask.h"
-#include "text/AmountInWords.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "text/ZeroPadded.h"
@@ -21,10 +18,10 @@
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
-#include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
@@ -33,24 +30,19 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-using inventory_window::kCloseCaption;
-
 namespace {
 
 const QString kCaption = QStringLiteral("Inventory Voucher");
-const QString kCancelCaption = QStringLiteral("&Cancel");
 const QString kNoBillDate = QString::fromUtf8("0000\u00F700\u00F700");
 // The light grey of a rate-computed amount box (14737632, &HE0E0E0).
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
@@ -98,12 +90,8 @@ void InventoryVoucherWindow::LoadWindow()
         txtdate->SetDate(session_.WorkingDate);
         TxtBillDate->SetDate(session_.WorkingDate);
         DisableD();
-        TxtVType->clear();
-        TxtVType->addItems(Inventory::LoadVType(session_.MainConnection()));
-        TxtVType->setCurrentIndex(-1);
-        TxtOption->clear();
-        TxtOption->addItems(kInventorySearchCaptions);
-        TxtOption->setCurrentIndex(-1);
+        SetPickerList(TxtVType, Inventory::LoadVType(session_.MainConnection()));
+        SetPickerList(TxtOption, kInventorySearchCaptions);
         mnuadvsearch->setEnabled(false);
         TxtCheckno->setText(EmptyFieldMark);
         TxtRemarks1->setText(EmptyFieldMark);
@@ -111,16 +99,14 @@ void InventoryVoucherWindow::LoadWindow()
             b->setText("0");
         if (session_.VoucherOpenMode == kFinalTransMode)
             EnterOpeningMode();
-        lblmes2->setText(" Narration");
         if (!session_.IsSuperUser) {
             // Such a user only looks at vouchers.
             Option1->setEnabled(false);
             Option2->setChecked(true);
-            Option2_Click();
+            EditModeChosen();
         }
     });
     session_.VoucherOpenMode.clear();
-    PrintStatus();
     LblCon->setText(mode_ == VoucherMode::New ? "New Voucher...!" : "Editing Voucher...!");
     OpenAskedVoucher();
 }
@@ -134,36 +120,28 @@ void InventoryVoucherWindow::MakeColumn()
     SetTypeLocked();
 }
 
+void InventoryVoucherWindow::EmptyLines()
+{
+    lines_.Reset();
+    ShowLines();
+}
+
 void InventoryVoucherWindow::ShowLines()
 {
     grid_.Draw(lines_.All(), InventoryLineCells);
     SetTypeLocked();
+    ShowTotals(lines_.Totals(), LblTDr, LblTcr, txtinwords);
+}
+
+void InventoryVoucherWindow::PrintStatus()
+{
+    ShowEntryStatus(LblCon, lines_.Taking(), mode_);
 }
 
 void InventoryVoucherWindow::SetTypeLocked()
 {
     // The type cannot change once lines exist.
     txtvtype1->setEnabled(lines_.Empty());
-}
-
-void InventoryVoucherWindow::GetTotal()
-{
-    const LineTotals totals = lines_.Totals();
-    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
-    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
-    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
-}
-
-void InventoryVoucherWindow::PrintStatus()
-{
-    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
-                    (mode_ == VoucherMode::Edit ? "(Editing Voucher)" : "(New Voucher)"));
-}
-
-void InventoryVoucherWindow::SetLinesAdded(bool added)
-{
-    linesAdded_ = added;
-    CmdCancel->setText(added ? kCancelCaption : kCloseCaption);
 }
 
 void InventoryVoucherWindow::SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey)
@@ -184,13 +162,13 @@ void InventoryVoucherWindow::DisableD()
 
 // ---- Modes and the voucher type ----
 
-void InventoryVoucherWindow::Option1_Click()
+void InventoryVoucherWindow::NewModeChosen()
 {
     StartNew();
     txtdate->setFocus();
 }
 
-void InventoryVoucherWindow::Option2_Click()
+void InventoryVoucherWindow::EditModeChosen()
 {
     StartEdit();
     if (cmbVoucher->isEnabled())
@@ -207,8 +185,7 @@ void InventoryVoucherWindow::ApplyMode()
     SetPickerEnabled(cmbVoucher, edit);
     CmdSave->setEnabled(!edit || (session_.IsSuperUser && !openedReadOnly_));
     LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
-    MakeColumn();
-    GetTotal();
+    EmptyLines();
     SetLinesAdded(false);
     TxtRate->setText("0.00");
     TxtQty->setText("0");
@@ -259,7 +236,7 @@ void InventoryVoucherWindow::FillKeys()
                              .Selected = cmbVoucher->currentText()});
     });
 
-    FillUnitKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -273,32 +250,21 @@ void InventoryVoucherWindow::FillKeys()
             EnterAsTab::FocusNextField(TxtQty);
         return enter;
     });
-    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
-    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
-        const QString typed = key->text();
-        if (typed.size() != 1 || !typed.at(0).isPrint())
-            return false;
-        if (typed == QLatin1String("="))
+    keys_->OnCharacter(TxtRate, [this](QChar typed) {
+        if (typed == '=')
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
-        return FilterNumericKey(typed.at(0).unicode(), TxtRate->text(), true) != NumericKey::Keep;
+        return FilterNumericKey(typed.unicode(), TxtRate->text(), true) != NumericKey::Keep;
     });
     keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
-    keys_->OnAnyKey(txtDebit, [this](QKeyEvent* key) {
-        const QString typed = key->text();
-        if (typed.size() != 1 || !typed.at(0).isPrint())
-            return false;
+    keys_->OnCharacter(txtDebit, [this](QChar typed) {
         if (IsDiscountLine())
-            return typed == QLatin1String("=") && !txtDebit->text().isEmpty() &&
-                   !txtDebit->hasSelectedText();
-        return FilterNumericKey(typed.at(0).unicode(), txtDebit->text(), true) != NumericKey::Keep;
+            return typed == '=' && !txtDebit->text().isEmpty() && !txtDebit->hasSelectedText();
+        return FilterNumericKey(typed.unicode(), txtDebit->text(), true) != NumericKey::Keep;
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     // The number box takes digits only.
-    keys_->OnAnyKey(cmbVoucher->lineEdit(), [](QKeyEvent* key) {
-        const QString typed = key->text();
-        return typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isDigit();
-    });
+    keys_->OnCharacter(cmbVoucher->lineEdit(), [](QChar typed) { return !typed.isDigit(); });
     keys_->On(TxtVType, K::Enter(), [this] {
         Run([this] { LoadVoucherNo(); });
         EnterAsTab::FocusNextField(TxtVType);
@@ -313,48 +279,44 @@ void InventoryVoucherWindow::FillKeys()
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)
 {
+    for (QLineEdit* b : {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit, txtCredit,
+                         txtBill, TxtSearch, TxtCustomer, TxtBillNo, TxtCheckno, TxtPONo,
+                         TxtRemarks1, static_cast<QLineEdit*>(txtdate),
+                         static_cast<QLineEdit*>(TxtBillDate), static_cast<QLineEdit*>(VDate)})
+        if (control == b)
+            EmptyZeroOf(b);
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
         if (!lines_.Taking())
             TxtSn->setText(ZeroPadded(lines_.Count() + 1, 3));
-        EmptyZeroOf(txtParticulars);
     } else if (control == txtvtype1) {
         SetTypeLocked();
     } else if (control == TxtLhead) {
         if (TxtLhead->text() == EmptyFieldMark)
             TxtLhead->clear();
-        EmptyZeroOf(TxtLhead);
     } else if (control == txtUnit) {
-        EmptyZeroOf(txtUnit);
         if (stockItem_)
             Run([this] { LoadUnit(CurrentCode()); });
         ShowUnits();
     } else if (control == txtDebit || control == txtCredit) {
         Run([this, control] { ProposeBalancingAmount(static_cast<QLineEdit*>(control)); });
-        EmptyZeroOf(static_cast<QLineEdit*>(control));
-    } else if (control == TxtSearch) {
-        EmptyZeroOf(TxtSearch);
     } else if (control == cmbVoucher || control == TxtRemarks1) {
         CmdSave->setDefault(false);
-    } else if (control == TxtCustomer) {
-        EmptyZeroOf(TxtCustomer);
     }
-    for (QLineEdit* b : {TxtBillNo, static_cast<QLineEdit*>(txtdate),
-                         static_cast<QLineEdit*>(TxtBillDate), TxtCheckno, TxtPONo, TxtRemarks1,
-                         static_cast<QLineEdit*>(VDate), txtBill, TxtQty, TxtRate})
-        if (control == b)
-            EmptyZeroOf(b);
 }
 
 void InventoryVoucherWindow::ControlLeft(QWidget* control)
 {
+    // A box left blank shows its mark.
+    if (control == TxtBillNo && TxtBillNo->text().trimmed().isEmpty())
+        TxtBillNo->setText("0");
+    for (QLineEdit* box : {TxtLhead, TxtRemarks1, TxtCheckno})
+        if (control == box)
+            MarkIfBlank(box);
     if (control == txtvtype1) {
         Run([this] { txtvtype1_Click(); });
     } else if (control == TxtPONo) {
         Run([this] { PurchaseOrderLeft(); });
-    } else if (control == TxtBillNo) {
-        if (TxtBillNo->text().trimmed().isEmpty())
-            TxtBillNo->setText("0");
     } else if (control == TxtBillDate) {
         NormalizeDateBox(*TxtBillDate);
     } else if (control == TxtDarta) {
@@ -367,23 +329,10 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
             LblCustomer->setText(QString::number(
                 GetCodeByName(session_.MainConnection(), "Acc", "Accode", TxtCustomer->text())));
         });
-    } else if (control == TxtRemarks1 || control == TxtCheckno) {
-        auto* box = static_cast<QLineEdit*>(control);
-        if (box->text().trimmed().isEmpty())
-            box->setText(EmptyFieldMark);
-    } else if (control == TxtLhead) {
-        if (TxtLhead->text().trimmed().isEmpty())
-            TxtLhead->setText(EmptyFieldMark);
     } else if (control == txtBill) {
-        if (txtBill->text().trimmed().isEmpty())
-            txtBill->setText("0");
-        else if (mode_ == VoucherMode::New && txtvtype1->currentText() == kSalesType)
-            Run([this] {
-                if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text()))
-                    ShowMessage(kBillExists + QString::number(*voucher));
-            });
+        Run([this] { BillRefused(); });
     } else if (control == txtUnit) {
-        UnitLeft();
+        LeaveUnit(VoucherUnitLeft);
     } else if (control == TxtQty) {
         Run([this] { QtyLeft(); });
     } else if (control == TxtRate) {
@@ -433,14 +382,6 @@ void InventoryVoucherWindow::PurchaseOrderLeft()
     }
 }
 
-void InventoryVoucherWindow::CustomerTyped(const QString& text)
-{
-    Run([this, text] {
-        LstCustomer->SetNames(LoadReference(session_.MainConnection(), text));
-        LstCustomer->ShowLookupList(text);
-    });
-}
-
 // ---- Loading ----
 
 void InventoryVoucherWindow::LoadVoucherNo()
@@ -472,7 +413,13 @@ void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
 void InventoryVoucherWindow::EmptyPickedVoucher()
 {
     CmdPrint->setEnabled(false);
-    EmptyLoadedVoucher();
+    // The window shows an empty voucher with the next free number; a save makes it a new one.
+    ForgetLoaded();
+    EmptyLines();
+    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
+    ClearAll(TxtCheckno, TxtRemarks1, txtinwords);
+    txtvtype1->setCurrentIndex(-1);
+    txtdate->SetDate(session_.WorkingDate);
 }
 
 bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
@@ -491,33 +438,12 @@ bool InventoryVoucherWindow::LoadVoucher(int voucherNo)
         TxtBillDate->SetDate(kNoBillDate);
         return false;
     }
-    ShowLoadedVoucher(*loaded);
-    // Choosing the voucher in the number combo enables the goods receipt again.
-    CmdBill->setEnabled(false);
-    return true;
-}
-
-void InventoryVoucherWindow::EmptyLoadedVoucher()
-{
-    // The window shows an empty voucher with the next free number; a save makes it a new one.
-    ForgetLoaded();
-    MakeColumn();
-    LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
-    GetTotal();
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks1, txtinwords})
-        b->clear();
-    txtvtype1->setCurrentIndex(-1);
-    txtdate->SetDate(session_.WorkingDate);
-}
-
-void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loaded)
-{
-    const InventoryVoucher& v = loaded.Voucher;
+    const InventoryVoucher& v = loaded->Voucher;
     TxtRemarks1->setText(v.Remarks.isEmpty() ? EmptyFieldMark : v.Remarks);
     LblCon->setText("Editing Voucher...!");
     txtdate->SetDate(v.Date);
     LblVno->setText(v.Vno);
-    LblStatus->setText(loaded.VC);
+    LblStatus->setText(loaded->VC);
     LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
     TxtCheckno->setText(v.ChequeNo);
     txtvtype1->setCurrentText(v.Vtype);
@@ -532,11 +458,13 @@ void InventoryVoucherWindow::ShowLoadedVoucher(const LoadedInventoryVoucher& loa
         b->setEnabled(purchase);
     lines_.Reset(v.Lines);
     ShowLines();
-    GetTotal();
     CmdSave->setDefault(false);
     SetLinesAdded(false);
     HoldLoaded({v.VoucherNo, v.Vno, v.LoadedRows}, [this] { return VoucherOnScreen(); });
     CmdSave->setEnabled(session_.IsSuperUser && !loaded_.ReadOnly);
+    // Choosing the voucher in the number combo enables the goods receipt again.
+    CmdBill->setEnabled(false);
+    return true;
 }
 
 void InventoryVoucherWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
@@ -569,21 +497,12 @@ InventoryWindowTexts InventoryVoucherWindow::ShownTexts() const
     return texts;
 }
 
-void InventoryVoucherWindow::CmdPrint_Click()
+void InventoryVoucherWindow::Print(InventoryPrintKind kind)
 {
-    Run([this] {
-        ShowInventoryPrint(session_, InventoryPrintKind::Voucher, ShownTexts(),
-                           frame_ ? frame_->HostWidget() : nullptr);
-    });
-}
-
-void InventoryVoucherWindow::CmdBill_Click()
-{
-    Run([this] {
-        const InventoryPrintShown shown =
-            ShowInventoryPrint(session_, InventoryPrintKind::GoodsReceipt, ShownTexts(),
-                               frame_ ? frame_->HostWidget() : nullptr);
-        if (!shown.VoucherDate.isNull())
+    Run([this, kind] {
+        const InventoryPrintShown shown = ShowInventoryPrint(
+            session_, kind, ShownTexts(), frame_ ? frame_->HostWidget() : nullptr);
+        if (!shown.VoucherDate.isNull()) // a goods receipt's
             VDate->SetDate(shown.VoucherDate);
     });
 }
@@ -614,18 +533,9 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 void InventoryVoucherWindow::SaveVoucher()
 {
     NormalizeDateBox(*txtdate);
-    const LineTotals totals = lines_.Totals();
-    const InventorySaveInput input{lines_.Count(),
-                                   txtdate->Date(),
-                                   session_.CurrentFyearFrom,
-                                   session_.CurrentFyearTo,
-                                   TxtRemarks1->text(),
-                                   txtvtype1->currentText(),
-                                   totals.Debit,
-                                   totals.Credit,
-                                   TxtPONo->text(),
-                                   TxtDarta->text()};
-    if (ShowFailedCheck(this, CheckInventorySave(input)))
+    if (ShowFailedCheck(this,
+                        CheckInventorySave(SaveInputOf(VoucherOnScreen(), session_.CurrentFyearFrom,
+                                                       session_.CurrentFyearTo))))
         return;
     std::optional<SavedVoucher> posted;
     try {
@@ -656,10 +566,9 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
         TakeSearchValue();
     } else {
         Option1->setChecked(true);
-        Option1_Click();
+        NewModeChosen();
     }
-    MakeColumn();
-    GetTotal();
+    EmptyLines();
     SetLinesAdded(false);
     txtvtype1->setCurrentIndex(-1);
     txtvtype1->setFocus();
@@ -669,19 +578,17 @@ void InventoryVoucherWindow::ResetAfterSave(int voucherNo)
 
 void InventoryVoucherWindow::CloseOrCancel()
 {
-    if (!linesAdded_ && lines_.Empty()) {
+    if (!LinesAdded() && lines_.Empty()) {
         CloseWindow();
         return;
     }
-    MakeColumn();
-    GetTotal();
+    EmptyLines();
     if (mode_ == VoucherMode::Edit) {
         // The changes are given up: what the window shows now is nothing to lose.
         HoldLoaded(loaded_, [this] { return VoucherOnScreen(); });
     } else {
         StartAsNew();
-        TxtCheckno->clear();
-        TxtRemarks1->clear();
+        ClearAll(TxtCheckno, TxtRemarks1);
     }
     SetLinesAdded(false);
 }
@@ -701,11 +608,6 @@ QString InventoryVoucherWindow::CancelAuditDate() const
 QString InventoryVoucherWindow::CancelAuditVno() const
 {
     return cmbVoucher->currentText();
-}
-
-void InventoryVoucherWindow::ReloadCancelledVoucher()
-{
-    cmbVoucher_Click();
 }
 
 void InventoryVoucherWindow::ShowJournalWindow()

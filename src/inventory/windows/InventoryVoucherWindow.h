@@ -6,17 +6,13 @@
 #include "inventory/AccountSearch.h"
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryVoucher.h"
-#include "inventory/InventoryVoucherPrint.h"
+#include "inventory/windows/InventoryVoucherPrinting.h"
 #include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
-#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/WorkingWindow.h"
-
-#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -27,7 +23,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QTimer;
@@ -66,9 +61,7 @@ public:
 
     void LoadWindow() override;
 
-    // Modes and the voucher type.
-    void Option1_Click();
-    void Option2_Click();
+    // The voucher type chosen.
     void txtvtype1_Click();
     // Loading: the numbers of the pickers, the voucher in cmbVoucher, one voucher by number.
     void LoadVoucherNo();
@@ -82,8 +75,7 @@ public:
     void CmdStatement_Click();
     // "&Print": the voucher chosen in the number combo; "Print &Dakhila": the goods receipt of
     // the voucher in the number label, whose date then goes into the date filter.
-    void CmdPrint_Click();
-    void CmdBill_Click();
+    void Print(InventoryPrintKind kind);
     // The balance tip of the account selected in the list; it runs once the typing pauses.
     void ShowInTips();
 
@@ -91,9 +83,6 @@ public:
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
     bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
-
-    // The cancel window's caller: the reload.
-    void ReloadCancelledVoucher() override;
 
     // Mode.
     QPushButton* Option1;
@@ -118,8 +107,6 @@ public:
     QFrame* Picture1;
     QLabel* lblcount;
     QLabel* lblmes2;
-    QLineEdit* txtBill;
-    QLineEdit* txtCredit;
     // Hints.
     QFrame* Frame3;
     QLabel* lblCap1;
@@ -159,18 +146,17 @@ protected:
 private:
     // The window's boxes and labels as the prints read them.
     InventoryWindowTexts ShownTexts() const;
-    // The controls (the search frame: VoucherWindow::BuildSearchFrame), the menus and the
+    // The controls with the menus (the search frame: VoucherWindow::BuildSearchFrame), and the
     // window's layout.
     void BuildControls();
-    void BuildMenus();
     void LayOutControls();
     void ConnectHandlers();
-    // The line table emptied (MakeColumn) and shown again in the grid.
+    // The line table emptied (MakeColumn: with the grid's columns set up; EmptyLines), and shown
+    // again in the grid with its totals.
     void MakeColumn();
+    void EmptyLines();
     void ShowLines();
-    void GetTotal();
     void PrintStatus();
-    void SetLinesAdded(bool added);
     void SetTypeLocked();
     void DisableD();
     void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
@@ -184,14 +170,13 @@ private:
     // Back from the accounts editor: the chart may have changed. The window holds no menu
     // lock, so the panel comes back as after the default return.
     void AccountsEdited() override;
-    void NewModeChosen() override { Option1_Click(); }
-    void EditModeChosen() override { Option2_Click(); }
+    void NewModeChosen() override;
+    void EditModeChosen() override;
     void ApplyMode() override;
     bool HoldsLines() const override { return !lines_.Empty(); }
 
     // Header boxes.
     void PurchaseOrderLeft();
-    void CustomerTyped(const QString& text);
     // The account picker: the list follows the typing; Enter chooses the selected entry, and
     // leaving the box takes only an entry typed whole.
     std::vector<PickerEntry> TypeEntries(const QString& typed);
@@ -200,33 +185,27 @@ private:
     void ShowSelectedAccount();
     bool VoucherNotLoaded() const;
     std::optional<LineSide> Side() const;
-    void BudgetCheck(int code);
     void AttributeOfAll(int code);
     void LoadUnit(int code);
-    bool AccountIsStockOrFixed() const;
-    int CurrentCode() const;
     // Units, quantity, rate, amounts.
     void UnitRate();
-    void UnitLeft();
     void QtyLeft();
     void RateLeft();
     void CalcAmount();
     void ProposeBalancingAmount(QLineEdit* box);
-    bool ReadDiscountFormula();
+    void ReadDiscountFormula();
+    // The row as the entry rules read it.
+    ItemRowValues RowValues();
     void DebitEnter();
     void CreditEnter();
     bool BillRefused();
-    // The voucher balances: on to the cheque box.
-    void MoveOnWhenBalanced();
+    // The line entered; the voucher balancing, on to the cheque box.
     void MakeBuffer();
     void StartAsNew();
     void TakeLineBack();
     void DeleteLine();
     bool IsStockJournal() const;
     bool IsDiscountLine() const;
-    // Loading.
-    void ShowLoadedVoucher(const LoadedInventoryVoucher& loaded);
-    void EmptyLoadedVoucher();
     // The search frame: the vouchers holding a value go into the number picker.
     void FindVouchers(const QString& value);
     // The cancel window's audit row: the date box and the number chosen.
@@ -240,7 +219,6 @@ private:
     QString loadedVoucherType_;
     VoucherLines<InventoryLine> lines_;
     LineGrid grid_;
-    bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
     AccountSearchCache accounts_;
     InventoryLine takenBack_;  // the line taken back, as it was taken
     bool loadingLine_ = false; // a grid line is being copied into the entry row

@@ -2,27 +2,20 @@
 #include "inventory/windows/InventoryVoucherWindow.h"
 
 #include "accounts/AccountLookups.h"
-#include "core/NumberedError.h"
 #include "db/Session.h"
 #include "inventory/AccountBalances.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventoryLineEntry.h"
-#include "inventory/InventoryPosting.h"
-#include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
 #include "layout/FormatMask.h"
-#include "layout/Twips.h"
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QComboBox>
@@ -36,23 +29,7 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kNotSufficientStock = QStringLiteral("Not sufficient stock.");
-
-Money AmountIn(const QString& text)
-{
-    return Money::FromText(text).value_or(Money());
-}
-
-} // namespace
-
 // ---- The account box ----
-
-int InventoryVoucherWindow::CurrentCode() const
-{
-    return txtCode->text().toInt();
-}
 
 bool InventoryVoucherWindow::IsStockJournal() const
 {
@@ -119,15 +96,6 @@ void InventoryVoucherWindow::ShowInTips()
     Frame3->raise();
 }
 
-void InventoryVoucherWindow::BudgetCheck(int code)
-{
-    const QSqlDatabase db = session_.MainConnection();
-    const BalanceLabel label =
-        BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
-    lblCap->setText(label.Caption);
-    lblbudget->setText(label.Amount);
-}
-
 void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
 {
     const int code = entry.Code;
@@ -135,9 +103,7 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
     PrintStatus();
     const bool stockOrFixed = IsStockOrFixedAsset(session_.MainConnection(), code);
     if (step == PickerStep::Leave) {
-        AttributeOfAll(code);
-        if (stockOrFixed)
-            LoadUnit(code);
+        AttributeOfAll(code); // with the item's units
         stockItem_ = stockOrFixed;
         txtUnit->setEnabled(stockOrFixed);
         SetBoxEnabled(TxtRate, stockOrFixed);
@@ -145,17 +111,17 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
         return;
     }
     stockItem_ = false;
-    QLineEdit* own = entry.Side == LineSide::Debit ? txtDebit : txtCredit;
-    QLineEdit* other = entry.Side == LineSide::Debit ? txtCredit : txtDebit;
-    if (AmountIn(own->text()) > Money())
-        own->setText(AmountIn(own->text()).ToText("0.00"));
-    other->setText("0.00");
-    BudgetCheck(code);
+    ShowAnswer(
+        AmountsOnChoosing(entry.Side == LineSide::Debit, txtDebit->text(), txtCredit->text()));
+    const QSqlDatabase db = session_.MainConnection();
+    const BalanceLabel balance =
+        BalanceLabelOf(ReadAccountSums(db, code), ReadStockKind(db, code), session_.IsSuperUser);
+    lblCap->setText(balance.Caption);
+    lblbudget->setText(balance.Amount);
     if (code > 0) {
         AttributeOfAll(code);
-        Lstitem->clear();
-        if (stockOrFixed)
-            LoadUnit(code);
+        if (!stockOrFixed)
+            Lstitem->clear(); // it lists no units
         for (QLineEdit* b : {TxtLhead, txtBill, txtDebit, txtCredit})
             b->setEnabled(true);
         EnterAsTab::FocusNextField(txtParticulars);
@@ -218,45 +184,27 @@ void InventoryVoucherWindow::UnitRate()
     txtCredit->setText("0.00");
 }
 
-void InventoryVoucherWindow::UnitLeft()
-{
-    const QStringList units = Units();
-    if (stockItem_) {
-        if (PopupLookupList::FindListPrefix(txtUnit->text(), units) < 0 &&
-            txtUnit->text() != EmptyFieldMark)
-            txtUnit->setText(units.isEmpty() ? EmptyFieldMark : units.first());
-    } else if (txtUnit->text().trimmed().isEmpty() && !units.isEmpty()) {
-        txtUnit->setText(units.first());
-    }
-    if (txtUnit->text().trimmed().isEmpty())
-        txtUnit->setText(EmptyFieldMark);
-    Lstitem->hide();
-}
-
 void InventoryVoucherWindow::QtyLeft()
 {
-    const double qty = NumberOrZero(TxtQty->text());
     TxtRate->setReadOnly(false);
+    std::optional<StockIssuePrice> issue;
     if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
-        const StockIssuePrice price =
-            PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(), qty,
-                                   returned ? rememberedQty_ : 0);
-        if (price.Sufficient) {
-            averageRate_ = price.AverageRate;
-            TxtRate->setText(FormatNumber(price.Rate, "0.00"));
+        issue = PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(),
+                                       NumberOrZero(TxtQty->text()), returned ? rememberedQty_ : 0);
+        if (issue->Sufficient) {
+            averageRate_ = issue->AverageRate;
             TxtRate->setReadOnly(true);
-        } else {
-            TxtQty->setText("0");
-            TxtRate->setText("0.00");
-            ShowMessage(kNotSufficientStock, PromptIcon::Critical);
         }
     }
-    TxtQty->setText(TakenBackQtyText(NumberOrZero(TxtQty->text())));
+    const RowAnswer answer = QuantityLeft(TxtQty->text(), issue);
+    ShowAnswer(answer);
+    if (!answer.Message.isEmpty())
+        ShowMessage(answer.Message, PromptIcon::Critical);
     CalcAmount();
 }
 
@@ -285,26 +233,19 @@ void InventoryVoucherWindow::CalcAmount()
 
 void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
 {
-    if (lines_.Taking() || !picker_->Held() || NumberOrZero(TxtQty->text()) != 0 ||
-        NumberOrZero(TxtRate->text()) != 0)
+    if (lines_.Taking() || !picker_->Held())
         return;
     const auto [debit, credit] = lines_.Totals();
-    if (box == txtDebit && debit < credit)
-        txtDebit->setText((credit - debit).ToText("0.00"));
-    else if (box == txtCredit && credit < debit)
-        txtCredit->setText((debit - credit).ToText("0.00"));
+    ShowAnswer(BalancingAmount(box == txtDebit ? RowBox::Debit : RowBox::Credit, TxtQty->text(),
+                               TxtRate->text(), debit, credit));
 }
 
-bool InventoryVoucherWindow::ReadDiscountFormula()
+void InventoryVoucherWindow::ReadDiscountFormula()
 {
-    const QString text = txtDebit->text().trimmed();
-    if (!text.startsWith('='))
-        return true;
-    const std::optional<Money> amount = AmountOfText(text, true, lines_.Totals().Credit);
-    if (!amount)
-        return false;
-    txtDebit->setText(amount->ToText("0.00"));
-    return true;
+    const std::optional<QString> debit =
+        DebitAfterFormula(txtDebit->text(), true, lines_.Totals().Credit);
+    if (debit && *debit != txtDebit->text())
+        txtDebit->setText(*debit);
 }
 
 bool InventoryVoucherWindow::BillRefused()
@@ -322,78 +263,30 @@ bool InventoryVoucherWindow::BillRefused()
     return false;
 }
 
+ItemRowValues InventoryVoucherWindow::RowValues()
+{
+    return {.Qty = TxtQty->text(),
+            .Rate = TxtRate->text(),
+            .Debit = txtDebit->text(),
+            .Credit = txtCredit->text(),
+            .Bill = txtBill->text(),
+            .StockItem = IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()),
+            .StockJournal = IsStockJournal(),
+            .DiscountLine = IsDiscountLine(),
+            .CreditTotal = lines_.Totals().Credit,
+            .AverageRate = averageRate_};
+}
+
 void InventoryVoucherWindow::DebitEnter()
 {
-    if (!picker_->Held())
-        return;
-    const bool discount = IsDiscountLine();
-    if (discount && !ReadDiscountFormula())
-        return;
-    const std::optional<Money> amount =
-        AmountOfText(txtDebit->text(), discount, lines_.Totals().Credit);
-    if (!amount)
-        return; // not an amount: the line waits for one
-    const double qty = NumberOrZero(TxtQty->text());
-    const double rate = NumberOrZero(TxtRate->text());
-    const LineCorrection change = IsChanged(qty, rate, *amount);
-    if (!change.Passed()) {
-        using Box = LineCorrection::Box;
-        QLineEdit* box = change.Changed == Box::Amount ? txtDebit
-                         : change.Changed == Box::Qty  ? TxtQty
-                                                       : TxtRate;
-        box->setText(change.Text);
-        if (change.Focus == Box::Qty)
-            TxtQty->setFocus();
-        else if (change.Focus == Box::Rate)
-            TxtRate->setFocus();
-        return;
-    }
-    if (!IsStockJournal() && IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
-        (qty == 0 || rate == 0)) {
-        TxtQty->setFocus();
-        return;
-    }
-    if (BillRefused())
-        return;
-    MakeBuffer();
-    MoveOnWhenBalanced();
+    if (picker_->Held() && ShowAnswer(DebitEntered(RowValues())) && !BillRefused())
+        MakeBuffer();
 }
 
 void InventoryVoucherWindow::CreditEnter()
 {
-    if (!picker_->Held())
-        return;
-    if (!AmountOfText(txtCredit->text(), false, Money()))
-        return;
-    const double qty = NumberOrZero(TxtQty->text());
-    const double rate = NumberOrZero(TxtRate->text());
-    const Money credit = AmountIn(txtCredit->text());
-    if (!txtBill->text().trimmed().isEmpty() && !IsStockJournal() &&
-        IsStockOrFixedAsset(session_.MainConnection(), CurrentCode()) &&
-        credit != ::CalcAmount(qty, rate)) {
-        if (qty == 0 && rate == 0) {
-            txtCredit->setText("0.00");
-            txtCredit->setFocus();
-            return;
-        }
-        if (qty == 0) {
-            TxtQty->setText(TakenBackQtyText(RoundHalfAway(credit.ToRupees() / rate, 3)));
-            TxtQty->setFocus();
-            return;
-        }
-        TxtRate->setText(RateBoxText(averageRate_));
-    }
-    if (txtBill->text().trimmed().isEmpty())
-        txtBill->setText("0");
-    MakeBuffer();
-    MoveOnWhenBalanced();
-}
-
-void InventoryVoucherWindow::MoveOnWhenBalanced()
-{
-    const LineTotals totals = lines_.Totals();
-    if (totals.Debit > Money() && totals.Balanced())
-        TxtCheckno->setFocus();
+    if (picker_->Held() && ShowAnswer(CreditEntered(RowValues())))
+        MakeBuffer();
 }
 
 void InventoryVoucherWindow::MakeBuffer()
@@ -404,25 +297,23 @@ void InventoryVoucherWindow::MakeBuffer()
     const InventoryLine line = BuildLine(row);
     lines_.Enter(line);
     ShowLines();
-    GetTotal();
     SetLinesAdded(true);
     DisableD();
     StartAsNew();
+    // The voucher balances: on to the cheque box.
+    const LineTotals totals = lines_.Totals();
+    if (totals.Debit > Money() && totals.Balanced())
+        TxtCheckno->setFocus();
 }
 
 void InventoryVoucherWindow::StartAsNew()
 {
-    picker_->Empty();
-    Lstitem->hide();
-    loadingLine_ = true;
-    for (QLineEdit* b : {txtCode, txtDebit, txtCredit, TxtQty, TxtRate})
-        b->clear();
-    loadingLine_ = false;
+    EmptyRow();
+    txtCredit->clear();
     txtParticulars->setFocus();
     Lstitem->setCurrentRow(-1);
     SetBoxEnabled(txtDebit, false);
     SetBoxEnabled(txtCredit, false);
-    stockItem_ = false;
     PrintStatus();
 }
 
@@ -460,5 +351,4 @@ void InventoryVoucherWindow::DeleteLine()
     lines_.Remove(row);
     lines_.GiveBack();
     ShowLines();
-    GetTotal();
 }

@@ -4,17 +4,12 @@
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
-#include "inventory/InventoryLineEntry.h"
-#include "inventory/InventoryPosting.h"
-#include "inventory/InventorySaveCheck.h"
-#include "inventory/windows/InventoryVoucherPrinting.h"
-#include "inventory/windows/InventoryWindowShared.h"
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
-#include "vouchers/FinalTransOpen.h"
-#include "vouchers/Numbering.h"
+#include "vouchers/windows/BoxRows.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -39,51 +34,46 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using inventory_window::kCloseCaption;
-
 namespace {
 
 // How long the account box waits after the last key before it reads the balance tip.
 constexpr int kTipDelayMs = 250;
-const QString kNoRecordsFound = QStringLiteral("No Record(s) Found. Search as next option.");
 
 } // namespace
 
 void InventoryVoucherWindow::BuildControls()
 {
-    const QFont legacy = FontFor(TextScript::Legacy, 12);
+    const VoucherBoxes boxes(this, 12);
+    constexpr TextScript legacy = TextScript::Legacy;
 
-    BuildMenus();
+    menuBar = new QMenuBar(this);
+    mnuadvsearch = MenuAction(menuBar->addMenu("Search"), "Advance Search Option", "mnuadvsearch",
+                              QKeySequence("Ctrl+F"));
+    mnujournal = MenuAction(menuBar->addMenu("Voucher"), "Journal Voucher", "mnujournal",
+                            QKeySequence(Qt::Key_F2));
 
     MakeModeOptions(Option1, Option2);
 
     txtvtype1 = MakeVoucherTypeBox(
         {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
         false);
-    txtdate = new DateBox(this);
-    txtdate->setObjectName("txtdate");
-    LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
-    LblVno = NamedLabel(this, {}, "LblVno");
-    LblStatus = NamedLabel(this, "C", "LblStatus");
-    TxtPONo = NamedBox(this, "TxtPONo", 10);
-    TxtBillNo = NamedBox(this, "TxtBillNo", 10);
-    TxtBillDate = new DateBox(this);
-    TxtBillDate->setObjectName("TxtBillDate");
-    TxtCustomer = NamedBox(this, "TxtCustomer", 80);
-    TxtCustomer->setFont(legacy);
-    LblCustomer = NamedLabel(this, "0", "LblCustomer");
-    LblCustomer->hide();
+    txtdate = boxes.Date("txtdate");
+    LblVoucherNo = boxes.Label("LblVoucherNo");
+    LblVno = boxes.Label("LblVno");
+    LblStatus = boxes.Label("LblStatus", "C");
+    TxtPONo = boxes.Box("TxtPONo", 10);
+    TxtBillNo = boxes.Box("TxtBillNo", 10);
+    TxtBillDate = boxes.Date("TxtBillDate");
+    TxtCustomer = boxes.Box("TxtCustomer", 80, legacy);
+    LblCustomer = Hidden(boxes.Label("LblCustomer", "0"));
 
-    TxtVType = new QComboBox(this);
-    TxtVType->setObjectName("TxtVType");
-    TxtVType->setEditable(true);
+    TxtVType = boxes.Combo("TxtVType");
     TxtVType->setEnabled(false);
-    VDate = new DateBox(this);
-    VDate->setObjectName("VDate");
+    VDate = boxes.Date("VDate");
     VDate->setEnabled(false);
     cmbVoucher = MakeVoucherPicker(true);
 
-    BuildEntryRow(this, legacy, 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
+    BuildEntryRow(this, FontFor(legacy, 12), 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
                   [this](const QString& typed) { return TypeEntries(typed); });
     picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
     picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
@@ -96,14 +86,13 @@ void InventoryVoucherWindow::BuildControls()
             tipTimer_->stop();
         }
     };
-    Picture1 = new QFrame(this);
+    Picture1 = Hidden(new QFrame(this));
     Picture1->setObjectName("Picture1");
     lblcount = NamedLabel(Picture1, {}, "lblcount");
     (new QHBoxLayout(Picture1))->addWidget(lblcount);
-    Picture1->hide();
-    lblmes2 = NamedLabel(this, " Narration", "lblmes2");
-    txtBill = NamedBox(this, "txtBill", 12);
-    txtCredit = NamedBox(this, "txtCredit", 12);
+    lblmes2 = boxes.Label("lblmes2", " Narration");
+    txtBill = boxes.Box("txtBill", 12);
+    txtCredit = boxes.Box("txtCredit", 12);
     for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, txtCredit})
         b->setAlignment(Qt::AlignRight);
     for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
@@ -112,37 +101,29 @@ void InventoryVoucherWindow::BuildControls()
     setTabOrder(TxtLhead, txtBill);
     setTabOrder(txtDebit, txtCredit);
 
-    Frame3 = new QFrame(this);
+    Frame3 = Hidden(new QFrame(this));
     Frame3->setObjectName("Frame3");
     Frame3->setFrameShape(QFrame::Box);
-    lblCap1 = NamedLabel(Frame3, {}, "lblCap1");
-    lblCap1->setFont(legacy);
+    lblCap1 = VoucherBoxes(Frame3, 12).Label("lblCap1", {}, legacy);
     (new QHBoxLayout(Frame3))->addWidget(lblCap1);
-    Frame3->hide();
     TxtDName = new MarkedLabel(this, "TxtDName", "A/C: ", TextScript::Latin, TextScript::Legacy);
-    lblCap = NamedLabel(this, "Balance", "lblCap");
+    lblCap = boxes.Label("lblCap", "Balance");
     lblbudget =
         new MarkedLabel(this, "lblbudget", LegacyRupeeMark, TextScript::Legacy, TextScript::Legacy);
-    LblRate = NamedLabel(this, "<0.00>", "LblRate");
+    LblRate = boxes.Label("LblRate", "<0.00>");
 
-    DataGrid1 = new QTreeWidget(this);
-    DataGrid1->setObjectName("DataGrid1");
-    DataGrid1->setRootIsDecorated(false);
-    grid_.Attach(DataGrid1);
-    EnterAsTab::KeepEnter(DataGrid1);
-    LblTDr = NamedLabel(this, "0.00", "LblTDr");
-    LblTcr = NamedLabel(this, "0.00", "LblTcr");
-    txtinwords = NamedBox(this, "txtinwords");
-    txtinwords->setFont(legacy);
+    DataGrid1 = boxes.Grid("DataGrid1", grid_);
+    LblTDr = boxes.Label("LblTDr", "0.00");
+    LblTcr = boxes.Label("LblTcr", "0.00");
+    txtinwords = boxes.Box("txtinwords", 0, legacy);
     txtinwords->setReadOnly(true);
-    TxtRemarks1 = NamedBox(this, "TxtRemarks1", 80);
-    TxtRemarks1->setFont(legacy);
-    TxtCheckno = NamedBox(this, "TxtCheckno", 20);
-    TxtDarta = NamedBox(this, "TxtDarta");
+    TxtRemarks1 = boxes.Box("TxtRemarks1", 80, legacy);
+    TxtCheckno = boxes.Box("TxtCheckno", 20);
+    TxtDarta = boxes.Box("TxtDarta");
     TxtDarta->setAlignment(Qt::AlignRight);
 
     CmdSave = NamedButton(this, "&Save", "CmdSave");
-    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    CmdCancel = MakeCloseButton("&Cancel");
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
@@ -150,23 +131,21 @@ void InventoryVoucherWindow::BuildControls()
     // is offered where its window is registered.
     CmdBill->setEnabled(false);
     CmdStatement->setEnabled(HasCommand(Command::AccountStatements));
-    LblCon = NamedLabel(this, "New Voucher...!", "LblCon");
-    LblVInfo = NamedLabel(this, {}, "LblVInfo");
+    LblCon = boxes.Label("LblCon", "New Voucher...!");
+    LblVInfo = boxes.Label("LblVInfo");
 
-    Frame2 =
-        BuildSearchFrame("Frame2", 30, false,
-                         {[this](const QString& typed) -> std::optional<SearchValues> {
-                              const auto field = InventorySearchFieldOf(TxtOption->currentText());
-                              if (!field)
-                                  return std::nullopt;
-                              return SearchValues{Inventory::LoadList(session_.MainConnection(),
-                                                                      session_, *field, typed)};
-                          },
-                          [this](const QString& value) { FindVouchers(value); }, kNoRecordsFound});
+    Frame2 = BuildSearchFrame(
+        "Frame2", 30, false,
+        {[this](const QString& typed) -> std::optional<SearchValues> {
+             const auto field = InventorySearchFieldOf(TxtOption->currentText());
+             if (!field)
+                 return std::nullopt;
+             return SearchValues{
+                 Inventory::LoadList(session_.MainConnection(), session_, *field, typed)};
+         },
+         [this](const QString& value) { FindVouchers(value); }, SearchResultLine(0)});
 
-    LstCustomer = new PopupLookupList(TxtCustomer);
-    LstCustomer->setObjectName("LstCustomer");
-    LstCustomer->setFont(legacy);
+    LstCustomer = boxes.Lookup(TxtCustomer, "LstCustomer");
 
     tipTimer_ = new QTimer(this);
     tipTimer_->setSingleShot(true);
@@ -176,94 +155,42 @@ void InventoryVoucherWindow::BuildControls()
     MakeColumn();
 }
 
-void InventoryVoucherWindow::BuildMenus()
-{
-    menuBar = new QMenuBar(this);
-    mnuadvsearch = menuBar->addMenu("Search")->addAction("Advance Search Option");
-    mnuadvsearch->setObjectName("mnuadvsearch");
-    mnuadvsearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuadvsearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnujournal = menuBar->addMenu("Voucher")->addAction("Journal Voucher");
-    mnujournal->setObjectName("mnujournal");
-    mnujournal->setShortcut(QKeySequence(Qt::Key_F2));
-    mnujournal->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-}
-
 // Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
 // buttons.
 void InventoryVoucherWindow::LayOutControls()
 {
     auto* head = new QGridLayout;
-    const std::pair<const char*, QWidget*> headBoxes[] = {
-        {"Vch Type", txtvtype1},
-        {"Entry Date:", txtdate},
-        {"Voucher No", LblVoucherNo},
-        {"Serial", LblVno},
-        {"", LblStatus},
-        {"PO No", TxtPONo},
-        {"BillNo", TxtBillNo},
-        {"Bill Date:", TxtBillDate},
-        {"Related Account (Reference)", TxtCustomer}};
-    head->addWidget(Option1, 0, 0);
-    head->addWidget(Option2, 1, 0);
-    int column = 1;
-    for (const auto& [caption, box] : headBoxes) {
-        head->addWidget(NamedLabel(this, caption), 0, column);
-        head->addWidget(box, 1, column++);
-    }
-    head->setColumnStretch(column - 1, 2);
+    AddRow(this, head, 0,
+           {Option1, "Vch Type", "Entry Date:", "Voucher No", "Serial", "", "PO No", "BillNo",
+            "Bill Date:", "Related Account (Reference)"});
+    AddRow(this, head, 1,
+           {Option2, txtvtype1, txtdate, LblVoucherNo, LblVno, LblStatus, TxtPONo, TxtBillNo,
+            TxtBillDate, TxtCustomer});
+    head->setColumnStretch(9, 2);
 
-    auto* pickers = new QHBoxLayout;
-    pickers->addWidget(NamedLabel(this, "V Type"));
-    pickers->addWidget(TxtVType);
-    pickers->addWidget(VDate);
-    pickers->addWidget(NamedLabel(this, "Vch No"));
-    pickers->addWidget(cmbVoucher);
-    pickers->addStretch();
-    pickers->addWidget(lblCap);
-    pickers->addWidget(lblbudget);
-    pickers->addWidget(NamedLabel(this, " SP Rate: "));
-    pickers->addWidget(LblRate);
+    QHBoxLayout* pickers = RowOf(this, {"V Type", TxtVType, VDate, "Vch No", cmbVoucher, kStretch,
+                                        lblCap, lblbudget, " SP Rate: ", LblRate});
 
-    auto* entry = new QGridLayout;
-    const std::pair<QLabel*, QWidget*> entryBoxes[] = {
-        {NamedLabel(this, " AC Name"), txtParticulars},
-        {lblmes2, TxtLhead},
-        {NamedLabel(this, "BillNo"), txtBill},
-        {NamedLabel(this, "Unit"), txtUnit},
-        {NamedLabel(this, "Qty"), TxtQty},
-        {NamedLabel(this, "Rate "), TxtRate},
-        {NamedLabel(this, "Dr (Amount) "), txtDebit},
-        {NamedLabel(this, "Cr (Amount) "), txtCredit}};
-    // Each box as wide as the grid column it fills.
-    const int widths[] = {4200, 2515, 866, 834, 834, 960, 1560, 1560};
-    column = 0;
-    for (const auto& [label, box] : entryBoxes) {
-        box->setMinimumWidth(TwipsToPixels(widths[column]) - entry->spacing());
-        entry->addWidget(label, 0, column);
-        entry->addWidget(box, 1, column++);
-    }
+    QGridLayout* entry = EntryRowOver(this, grid_, ColParticulars,
+                                      {{" AC Name", txtParticulars},
+                                       {lblmes2, TxtLhead},
+                                       {"BillNo", txtBill},
+                                       {"Unit", txtUnit},
+                                       {"Qty", TxtQty},
+                                       {"Rate ", TxtRate},
+                                       {"Dr (Amount) ", txtDebit},
+                                       {"Cr (Amount) ", txtCredit}});
     entry->setColumnStretch(0, 3);
     entry->addWidget(TxtDName, 2, 0, 1, 4);
     entry->addWidget(Picture1, 2, 4, 1, 4);
 
-    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
-
     auto* foot = new QGridLayout;
-    foot->addWidget(txtinwords, 0, 0, 1, 6);
-    foot->addWidget(NamedLabel(this, "Narration"), 1, 0);
-    foot->addWidget(TxtRemarks1, 1, 1, 1, 5);
-    foot->addWidget(NamedLabel(this, "Cheque No"), 2, 0);
-    foot->addWidget(TxtCheckno, 2, 1);
-    foot->addWidget(NamedLabel(this, "Darta No"), 2, 2);
-    foot->addWidget(TxtDarta, 2, 3);
+    AddRow(this, foot, 0, {{txtinwords, 6}});
+    AddRow(this, foot, 1, {"Narration", {TxtRemarks1, 5}});
+    AddRow(this, foot, 2, {"Cheque No", TxtCheckno, "Darta No", TxtDarta});
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(LblCon);
-    buttons->addWidget(LblVInfo);
-    buttons->addStretch();
-    for (QPushButton* b : {CmdStatement, CmdPrint, CmdBill, CmdCancel, CmdSave})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = RowOf(
+        this, {LblCon, LblVInfo, kStretch, CmdStatement, CmdPrint, CmdBill, CmdCancel, CmdSave});
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(DataGrid1, 3);
@@ -275,7 +202,7 @@ void InventoryVoucherWindow::LayOutControls()
     outer->addLayout(pickers);
     outer->addLayout(entry);
     outer->addLayout(middle, 1);
-    outer->addLayout(totals);
+    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
     outer->addLayout(foot);
     outer->addLayout(buttons);
     setMinimumSize(TwipsToPixels(14700), TwipsToPixels(8800));
@@ -304,9 +231,15 @@ void InventoryVoucherWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdPrint_Click);
-    connect(CmdBill, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdBill_Click);
-    connect(LstCustomer, &PopupLookupList::Typed, this, &InventoryVoucherWindow::CustomerTyped);
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { Print(InventoryPrintKind::Voucher); });
+    connect(CmdBill, &QPushButton::clicked, this,
+            [this] { Print(InventoryPrintKind::GoodsReceipt); });
+    connect(LstCustomer, &PopupLookupList::Typed, this, [this](const QString& text) {
+        Run([this, text] {
+            LstCustomer->SetNames(LoadReference(session_.MainConnection(), text));
+            LstCustomer->ShowLookupList(text);
+        });
+    });
     connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
@@ -326,16 +259,11 @@ void InventoryVoucherWindow::FindVouchers(const QString& value)
     const std::vector<FoundInventoryVoucher> found =
         field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
               : std::vector<FoundInventoryVoucher>();
-    if (found.empty()) {
-        lblResult->setText(kNoRecordsFound);
-    } else {
-        QStringList numbers;
-        for (const FoundInventoryVoucher& v : found)
-            numbers << QString::number(v.VoucherNo);
+    QStringList numbers;
+    for (const FoundInventoryVoucher& v : found)
+        numbers << QString::number(v.VoucherNo);
+    if (!found.empty())
         SetPickerList(cmbVoucher, numbers);
-        lblResult->setText(
-            QString::number(found.size()) +
-            " Record(s) Found. Select Voucher_No or Serial No from below to view records.");
-    }
+    lblResult->setText(SearchResultLine(int(found.size())));
     EnterAsTab::FocusNextField(TxtSearch);
 }

@@ -46,6 +46,15 @@ void ItemEntryRow::BuildEntryRow(QWidget* window, const QFont& legacy, int narra
     });
 }
 
+void ItemEntryRow::EmptyRow()
+{
+    picker_->Empty();
+    Lstitem->hide();
+    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
+        box->clear();
+    stockItem_ = false;
+}
+
 void ItemEntryRow::ListUnits(const QStringList& units)
 {
     Lstitem->SetNames(units);
@@ -59,13 +68,44 @@ QStringList ItemEntryRow::Units() const
     return units;
 }
 
+int ItemEntryRow::CurrentCode() const
+{
+    return txtCode->text().toInt();
+}
+
+void ItemEntryRow::LeaveUnit(UnitRule rule)
+{
+    txtUnit->setText(rule(txtUnit->text(), Units(), stockItem_));
+    Lstitem->hide();
+}
+
+bool ItemEntryRow::ShowAnswer(const RowAnswer& answer)
+{
+    const auto box = [this](RowBox row) -> QLineEdit* {
+        const std::pair<RowBox, QLineEdit*> boxes[] = {{RowBox::Qty, TxtQty},
+                                                       {RowBox::Rate, TxtRate},
+                                                       {RowBox::Debit, txtDebit},
+                                                       {RowBox::Credit, txtCredit},
+                                                       {RowBox::Bill, txtBill}};
+        for (const auto& [named, edit] : boxes)
+            if (named == row)
+                return edit;
+        return nullptr;
+    };
+    for (const auto& [row, text] : answer.Texts)
+        box(row)->setText(text);
+    if (QLineEdit* focus = box(answer.Focus))
+        focus->setFocus();
+    return answer.Take;
+}
+
 void ItemEntryRow::ShowUnits()
 {
     if (stockItem_ && Lstitem->count() > 0)
         Lstitem->ShowLookupList(txtUnit->text());
 }
 
-void ItemEntryRow::FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken)
+void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
 {
     keys.OnKeys(txtUnit, KeyTable::UpDown(), [this](QKeyEvent* key) {
         if (!stockItem_ || Lstitem->count() == 0)
@@ -84,4 +124,5 @@ void ItemEntryRow::FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken)
         }
         EnterAsTab::FocusNextField(txtUnit);
     });
+    keys.On(TxtRate, KeyTable::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
 }

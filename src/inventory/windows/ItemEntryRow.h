@@ -4,6 +4,7 @@
 // a base, so that the controls are its own by name.
 #pragma once
 
+#include "inventory/ItemRowRules.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
 
 #include <QStringList>
@@ -27,6 +28,9 @@ struct ItemEntryRow {
     QLineEdit* txtDebit = nullptr;
     QLineEdit* TxtSn = nullptr;
     QLineEdit* txtCode = nullptr;
+    // The inventory voucher's own: the line's bill and its credit amount.
+    QLineEdit* txtBill = nullptr;
+    QLineEdit* txtCredit = nullptr;
     bool stockItem_ = false; // the line's item lists its units
 
     // Makes the controls in the window: the names, the lengths of the narration and the unit
@@ -35,12 +39,24 @@ struct ItemEntryRow {
     void BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength, int unitLength,
                        VoucherAccountPicker::Leaving leaving, VoucherAccountPicker::Source source);
 
+    // The row emptied for the next line: no account, its units hidden, no code, amount,
+    // quantity or rate, and no stock item.
+    void EmptyRow();
+
     // The unit box: typed, entered with a stock item, its keys. Up and Down move in the item's
     // units, Enter takes the unit selected (or the first) and then `unitTaken` (the window's
-    // rate), an item that lists no units moves on.
+    // rate), an item that lists no units moves on; Enter in the rate box moves on.
     void ListUnits(const QStringList& units);
     void ShowUnits();
-    void FillUnitKeys(KeyTable& keys, std::function<void()> unitTaken);
+    void FillRowKeys(KeyTable& keys, std::function<void()> unitTaken);
     // The units listed.
     QStringList Units() const;
+    // The line's account or item code.
+    int CurrentCode() const;
+    // The unit box left: its text as `rule` makes it of the item's units, the units hidden.
+    using UnitRule = QString (*)(const QString& unit, const QStringList& units, bool stockItem);
+    void LeaveUnit(UnitRule rule);
+
+    // A rule's answer shown: the boxes rewritten and the focus. True when the line may be taken.
+    bool ShowAnswer(const RowAnswer& answer);
 };

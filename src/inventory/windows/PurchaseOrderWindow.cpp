@@ -7,10 +7,13 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
 #include "layout/FormatMask.h"
+#include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherCancel.h"
+#include "vouchers/windows/BoxRows.h"
 #include "vouchers/windows/LineGrid.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
@@ -35,17 +38,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-namespace {
-
-const QString kNoneMark = QStringLiteral("===");
-
-QString Fixed(double value, const char* mask)
-{
-    return FormatNumber(value, QString::fromLatin1(mask));
-}
-
-} // namespace
-
 PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
     : VoucherWindow(session, frame, kPurchaseOrderCaller),
       grid_({{"SN", 0},
@@ -66,20 +58,17 @@ PurchaseOrderWindow::PurchaseOrderWindow(Session& session, WindowHost* frame)
 
 void PurchaseOrderWindow::BuildControls()
 {
-    const QFont legacy = FontFor(TextScript::Legacy);
+    const VoucherBoxes boxes(this);
+    constexpr TextScript legacy = TextScript::Legacy;
     MakeModeOptions(Option1, Option2);
-    TxtPONo = NamedBox(this, "TxtPONo");
+    TxtPONo = boxes.Box("TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
     TxtDate->setObjectName(kOrderDateBox);
-    Text1 = NamedBox(this, "Text1");
-    Text1->setFont(legacy);
-    List1 = new PopupLookupList(Text1);
-    List1->setObjectName("List1");
-    List1->setFont(legacy);
-    LblCID = NamedLabel(this, "0", "LblCID");
-    LblCID->hide();
-    BuildEntryRow(this, legacy, kOrderDescriptionWidth - 1, kOrderUnitWidth,
+    Text1 = boxes.Box("Text1", 0, legacy);
+    List1 = boxes.Lookup(Text1, "List1");
+    LblCID = Hidden(boxes.Label("LblCID", "0"));
+    BuildEntryRow(this, FontFor(legacy), kOrderDescriptionWidth - 1, kOrderUnitWidth,
                   VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
                       std::vector<PickerEntry> items;
                       for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
@@ -93,19 +82,14 @@ void PurchaseOrderWindow::BuildControls()
             txtDebit->setEnabled(false);
         }
     };
-    DataGrid1 = new QTreeWidget(this);
-    DataGrid1->setObjectName("DataGrid1");
-    DataGrid1->setRootIsDecorated(false);
-    grid_.Attach(DataGrid1);
+    DataGrid1 = boxes.Grid("DataGrid1", grid_);
     grid_.SetUp();
-    LblTDr = NamedLabel(this, "0.00", "LblTDr");
-    TxtRemarks = NamedBox(this, "TxtRemarks", kOrderRemarksWidth);
-    TxtRemarks->setFont(legacy);
-    VDate = new DateBox(this);
-    VDate->setObjectName("VDate");
+    LblTDr = boxes.Label("LblTDr", "0.00");
+    TxtRemarks = boxes.Box("TxtRemarks", kOrderRemarksWidth, legacy);
+    VDate = boxes.Date("VDate");
     cmbVoucher = MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
-    CmdCancel = NamedButton(this, "&Close", "CmdCancel");
+    CmdCancel = MakeCloseButton("&Cancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
     LayOutControls();
@@ -126,13 +110,9 @@ void PurchaseOrderWindow::LayOutControls()
     modes->addWidget(NamedLabel(this, "Invoice of ", "Label3"));
     modes->addWidget(Text1, 1);
     grid->addLayout(modes, 0, 0, 1, 6);
-    const QString captions[] = {"Item Details", " Specifications (if any)", "Unit", "Qty", "Rate ",
-                                "Amount Rs "};
-    QLineEdit* row[] = {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit};
-    for (int i = 0; i < 6; ++i) {
-        grid->addWidget(NamedLabel(this, captions[i]), 1, i);
-        grid->addWidget(row[i], 2, i);
-    }
+    AddRow(this, grid, 1,
+           {"Item Details", " Specifications (if any)", "Unit", "Qty", "Rate ", "Amount Rs "});
+    AddRow(this, grid, 2, {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit});
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->addWidget(DataGrid1, 3, 0, 1, 6);
@@ -165,7 +145,6 @@ void PurchaseOrderWindow::ConnectHandlers()
     QuoteKeyMapping::Install(TxtRemarks);
     for (QWidget* box : std::initializer_list<QWidget*>{TxtRemarks, Text1})
         SelectOnFocus::Install(box);
-    EnterAsTab::KeepEnter(DataGrid1);
     InstallVoucherKeys();
 
     connect(cmbVoucher, &QComboBox::activated, this,
@@ -180,7 +159,7 @@ void PurchaseOrderWindow::ConnectHandlers()
     connect(CmdSave, &QPushButton::clicked, this, &PurchaseOrderWindow::SaveOrder);
     connect(CmdPrint, &QPushButton::clicked, this, &PurchaseOrderWindow::CmdPrint_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        if (!linesAdded_)
+        if (!LinesAdded())
             CloseWindow();
     });
 }
@@ -195,7 +174,6 @@ void PurchaseOrderWindow::LoadWindow()
         TxtDate->SetDate(session_.WorkingDate);
         VDate->SetDate(session_.WorkingDate);
         VDate->setEnabled(false);
-        cmbVoucher->setEnabled(false);
         disableD();
         CmdPrint->setEnabled(false);
         session_.VoucherOpenMode.clear();
@@ -204,13 +182,13 @@ void PurchaseOrderWindow::LoadWindow()
 
 // ---- Modes and loading ----
 
-void PurchaseOrderWindow::Option1_Click()
+void PurchaseOrderWindow::NewModeChosen()
 {
     StartNew();
     TxtDate->setFocus();
 }
 
-void PurchaseOrderWindow::Option2_Click()
+void PurchaseOrderWindow::EditModeChosen()
 {
     StartEdit();
     LoadPNO();
@@ -223,7 +201,6 @@ void PurchaseOrderWindow::ApplyMode()
     picker_->Empty();
     VDate->setEnabled(edit);
     cmbVoucher->setEnabled(edit);
-    LblTDr->setText("0.00");
     TxtQty->setText("0");
     MakeColumn();
     if (edit) {
@@ -236,7 +213,7 @@ void PurchaseOrderWindow::ApplyMode()
     CmdSave->setEnabled(true);
     cmbVoucher->clear();
     CmdPrint->setEnabled(false);
-    TxtRemarks->setText(kNoneMark);
+    TxtRemarks->setText(EmptyFieldMark);
     TxtRate->setText("0.00");
     TxtDate->SetDate(session_.WorkingDate);
 }
@@ -251,11 +228,6 @@ void PurchaseOrderWindow::LoadPONo()
 {
     SetPickerNumbers(cmbVoucher, PurchaseOrderNumbersOn(session_.MainConnection(),
                                                         session_.CurrentFyear, VDate->Date()));
-}
-
-int PurchaseOrderWindow::ChosenOrderNo() const
-{
-    return cmbVoucher->currentText().trimmed().toInt();
 }
 
 void PurchaseOrderWindow::cmbVoucher_Click()
@@ -277,7 +249,6 @@ void PurchaseOrderWindow::EmptyPickedVoucher()
     CmdPrint->setEnabled(false);
     ForgetLoaded();
     MakeColumn();
-    LblTDr->setText("0.00");
     TxtRemarks->clear();
     TxtDate->SetDate(session_.WorkingDate);
 }
@@ -288,7 +259,9 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     const std::optional<PurchaseOrder> order =
         LoadPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, orderNo);
     if (!order) {
-        EmptyOrder();
+        EmptyPickedVoucher();
+        Text1->clear();
+        TxtPONo->setText("0");
         return false;
     }
     TxtRemarks->setText(order->Remarks);
@@ -297,25 +270,17 @@ bool PurchaseOrderWindow::LoadVoucher(int orderNo)
     TxtDate->SetDate(order->Date);
     TxtPONo->setText(QString::number(orderNo));
     lines_.Reset(order->Lines);
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
+    ShowLines();
     CmdSave->setDefault(false);
     CmdSave->setEnabled(session_.IsSuperUser);
     HoldLoaded({orderNo, {}, order->LoadedRows}, [this] { return Order(); });
     return true;
 }
 
-void PurchaseOrderWindow::EmptyOrder()
-{
-    EmptyPickedVoucher();
-    Text1->clear();
-    TxtPONo->setText("0");
-}
-
 void PurchaseOrderWindow::MakeColumn()
 {
     lines_.Reset();
-    DataGrid1->clear();
+    ShowLines();
 }
 
 void PurchaseOrderWindow::disableD()
@@ -347,7 +312,7 @@ void PurchaseOrderWindow::SupplierTyped(const QString& text)
 
 void PurchaseOrderWindow::ItemChosen(const PickerEntry& item, PickerStep step)
 {
-    txtCode->setText(Fixed(item.Code, "0000"));
+    txtCode->setText(FormatNumber(item.Code, "0000"));
     if (step == PickerStep::Leave)
         return AttributeOfAll(item.Code);
     if (item.Code > 0) {
@@ -372,43 +337,27 @@ void PurchaseOrderWindow::AttributeOfAll(int code)
     txtDebit->setEnabled(true);
     ListUnits(attributes.Units);
     if (attributes.Units.isEmpty())
-        txtUnit->setText(kNoneMark);
+        txtUnit->setText(EmptyFieldMark);
 }
 
 void PurchaseOrderWindow::UnitRate()
 {
     if (Lstitem->count() == 0)
         return;
-    const double rate = GetDefaultUnitRate(session_.MainConnection(), txtCode->text().toInt(),
+    const double rate = GetDefaultUnitRate(session_.MainConnection(), CurrentCode(),
                                            txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
-    TxtRate->setText(Fixed(rate, "0.000"));
+    TxtRate->setText(FormatNumber(rate, "0.000"));
     txtDebit->setText("0.00");
-}
-
-void PurchaseOrderWindow::UnitLeft()
-{
-    Lstitem->hide();
-    const QString unit = txtUnit->text().trimmed();
-    const QStringList units = Units();
-    if (unit.isEmpty())
-        txtUnit->setText(kNoneMark);
-    else if (!units.contains(unit))
-        txtUnit->setText(units.isEmpty() ? kNoneMark : units.first());
 }
 
 void PurchaseOrderWindow::RateLeft()
 {
-    TxtRate->setText(Fixed(TypedOrderRate(TxtRate->text()), "0.000"));
-    if (picker_->Held()) {
-        CalcAmount();
-        txtDebit->setEnabled(true);
-    }
-}
-
-void PurchaseOrderWindow::CalcAmount()
-{
-    txtDebit->setText(Fixed(
+    TxtRate->setText(FormatNumber(TypedOrderRate(TxtRate->text()), "0.000"));
+    if (!picker_->Held())
+        return;
+    txtDebit->setText(FormatNumber(
         OrderLineAmount(NumberOrZero(TxtQty->text()), NumberOrZero(TxtRate->text())), "0.00"));
+    txtDebit->setEnabled(true);
 }
 
 void PurchaseOrderWindow::AmountEnter()
@@ -417,7 +366,6 @@ void PurchaseOrderWindow::AmountEnter()
         return;
     MakeBuffer();
     disableD();
-    StartAsNew();
 }
 
 void PurchaseOrderWindow::MakeBuffer()
@@ -425,26 +373,21 @@ void PurchaseOrderWindow::MakeBuffer()
     lines_.Enter(
         OrderLineOf({TxtSn->text(), txtCode->text(), txtParticulars->text(), TxtLhead->text(),
                      txtUnit->text(), TxtQty->text(), TxtRate->text(), txtDebit->text()}));
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
-    linesAdded_ = true;
-    CmdCancel->setText("&Cancel");
+    ShowLines();
+    SetLinesAdded(true);
     StartAsNew();
 }
 
 void PurchaseOrderWindow::StartAsNew()
 {
-    picker_->Empty();
-    Lstitem->hide();
-    for (QLineEdit* box : {txtCode, txtDebit, TxtQty, TxtRate})
-        box->clear();
-    stockItem_ = false;
+    EmptyRow();
     txtDebit->setEnabled(false);
     txtParticulars->setFocus();
 }
 
-void PurchaseOrderWindow::GetTotal()
+void PurchaseOrderWindow::ShowLines()
 {
+    grid_.Draw(lines_.All(), OrderLineCells);
     LblTDr->setText(lines_.Totals().Debit.ToText("#,##0.00"));
 }
 
@@ -455,15 +398,15 @@ void PurchaseOrderWindow::EditSelectedLine()
     if (!taken)
         return;
     const PurchaseOrderLine line = *taken;
-    TxtSn->setText(Fixed(line.Sn, "000"));
-    txtCode->setText(Fixed(line.Code, "0000"));
+    TxtSn->setText(FormatNumber(line.Sn, "000"));
+    txtCode->setText(FormatNumber(line.Code, "0000"));
     picker_->Hold({line.Item, line.Code});
     TxtLhead->setText(line.Description);
     txtDebit->setText(line.Amount.ToText("0.00"));
     AttributeOfAll(line.Code);
     // The quantity keeps its decimals, so that the line is accepted again unchanged.
-    TxtQty->setText(Fixed(line.Qty, "0.00"));
-    TxtRate->setText(Fixed(line.Rate, "0.00"));
+    TxtQty->setText(FormatNumber(line.Qty, "0.00"));
+    TxtRate->setText(FormatNumber(line.Rate, "0.00"));
     txtUnit->setText(line.Unit);
     txtParticulars->setFocus();
 }
@@ -474,8 +417,7 @@ void PurchaseOrderWindow::DeleteSelectedLine()
     if (row < 0)
         return;
     lines_.Remove(row);
-    grid_.Draw(lines_.All(), OrderLineCells);
-    GetTotal();
+    ShowLines();
 }
 
 PurchaseOrder PurchaseOrderWindow::Order() const
@@ -500,7 +442,7 @@ void PurchaseOrderWindow::SaveOrder()
     if (Refused(CheckPurchaseOrderSave(order)))
         return;
     if (TxtRemarks->text().trimmed().isEmpty())
-        TxtRemarks->setText(kNoneMark);
+        TxtRemarks->setText(EmptyFieldMark);
     const bool edit = order.Mode == VoucherMode::Edit;
     if (!AskYesNo(edit ? kUpdateOrderQuestion : kPostOrderQuestion))
         return;
@@ -514,7 +456,6 @@ void PurchaseOrderWindow::SaveOrder()
         return;
     Run([&] {
         MakeColumn();
-        GetTotal();
         SaveNPrint(orderNo);
         if (!edit)
             TxtPONo->setText(QString::number(GetNextPONo(session_)));
@@ -536,7 +477,7 @@ ReportPreviewWindow* PurchaseOrderWindow::SaveNPrint(int orderNo)
 
 void PurchaseOrderWindow::CmdPrint_Click()
 {
-    const int orderNo = ChosenOrderNo();
+    const int orderNo = cmbVoucher->currentText().trimmed().toInt();
     if (orderNo == 0) {
         ShowMessage(kOrderNotMatchedMessage.arg(orderNo), PromptIcon::Critical);
         return;
@@ -559,16 +500,12 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    FillUnitKeys(*keys_, [this] { UnitRate(); });
-    keys_->On(TxtRate, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
-    keys_->OnAnyKey(TxtRate, [this](QKeyEvent* key) {
-        if (key->text().isEmpty() || !key->text().front().isPrint())
-            return false;
+    FillRowKeys(*keys_, [this] { UnitRate(); });
+    keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
-        if (key->text() == "=")
+        if (typed == '=')
             return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
-        const NumericKey filtered =
-            FilterNumericKey(key->text().front().unicode(), TxtRate->text(), true);
+        const NumericKey filtered = FilterNumericKey(typed.unicode(), TxtRate->text(), true);
         if (filtered == NumericKey::DropWithBeep)
             QApplication::beep();
         return filtered != NumericKey::Keep;
@@ -583,7 +520,7 @@ void PurchaseOrderWindow::ControlEntered(QWidget* control)
     if (control == txtParticulars) {
         CmdSave->setDefault(false);
         if (!lines_.Taking())
-            TxtSn->setText(Fixed(lines_.Count() + 1, "000"));
+            TxtSn->setText(FormatNumber(lines_.Count() + 1, "000"));
     } else if (control == Text1) {
         SupplierTyped(Text1->text());
         List1->ShowLookupList(Text1->text());
@@ -599,11 +536,11 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
             GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
         List1->hide();
     } else if (control == txtUnit)
-        UnitLeft();
+        LeaveUnit(OrderUnitLeft);
     else if (control == TxtRate)
         RateLeft();
     else if (control == TxtQty)
-        TxtQty->setText(Fixed(NumberOrZero(TxtQty->text()), "0.00"));
+        TxtQty->setText(FormatNumber(NumberOrZero(TxtQty->text()), "0.00"));
     else if (control == TxtLhead && TxtLhead->text().isEmpty())
         TxtLhead->setText("...");
     else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
@@ -627,9 +564,4 @@ void PurchaseOrderWindow::EscapePressed()
 bool PurchaseOrderWindow::Cancel(int orderNo)
 {
     return Run([&] { CancelPurchaseOrder(session_, orderNo, loaded_.Rows); });
-}
-
-void PurchaseOrderWindow::ReloadCancelledVoucher()
-{
-    cmbVoucher_Click();
 }

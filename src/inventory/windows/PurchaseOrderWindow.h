@@ -7,16 +7,11 @@
 #include "inventory/windows/ItemEntryRow.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/windows/LineGrid.h"
-#include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
-#include "widgets/WorkingWindow.h"
-
-#include <QPointer>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -46,8 +41,6 @@ public:
 
     void LoadWindow() override;
 
-    void Option1_Click();
-    void Option2_Click();
     void LoadPNO();
     void LoadPONo();
     void cmbVoucher_Click();
@@ -55,7 +48,6 @@ public:
     bool LoadVoucher(int orderNo);
     void MakeBuffer();
     void StartAsNew();
-    void GetTotal();
     void EditSelectedLine();
     void DeleteSelectedLine();
     // CmdSave: the checks, the question, the save and the print.
@@ -72,7 +64,6 @@ public:
     // click, without a question or a message; then it is loaded again.
     QString CancelledRef(int orderNo) const override { return QString::number(orderNo); }
     bool Cancel(int orderNo) override;
-    void ReloadCancelledVoucher() override;
 
     QRadioButton* Option1;
     QRadioButton* Option2;
@@ -99,9 +90,10 @@ private:
     void BuildControls();
     void LayOutControls();
     void ConnectHandlers();
+    // The lines emptied (MakeColumn), and drawn in the grid with their total.
     void MakeColumn();
+    void ShowLines();
     void disableD();
-    void EmptyOrder();
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts), and what focus does to them.
@@ -109,8 +101,8 @@ private:
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
     QLineEdit* AccountBox() const override { return txtParticulars; }
-    void NewModeChosen() override { Option1_Click(); }
-    void EditModeChosen() override { Option2_Click(); }
+    void NewModeChosen() override;
+    void EditModeChosen() override;
     void ApplyMode() override;
     bool HoldsLines() const override { return !lines_.Empty(); }
 
@@ -119,13 +111,10 @@ private:
     void ItemChosen(const PickerEntry& item, PickerStep step);
     void AttributeOfAll(int code);
     void UnitRate();
-    void UnitLeft();
+    // The rate left: the line's amount.
     void RateLeft();
-    void CalcAmount();
     void AmountEnter();
-    int ChosenOrderNo() const;
 
     VoucherLines<PurchaseOrderLine> lines_;
     LineGrid grid_;
-    bool linesAdded_ = false; // a line was entered: Cancel no longer closes the window
 };

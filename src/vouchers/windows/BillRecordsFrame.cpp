@@ -106,6 +106,16 @@ std::vector<BillRange> BillRecordsFrame::BillRanges() const
     return ranges;
 }
 
+std::vector<BillListRow> BillRecordsFrame::ListedBills() const
+{
+    std::vector<BillListRow> rows;
+    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
+        rows.push_back({row->text(0), row->text(1), row->text(2), row->text(3)});
+    }
+    return rows;
+}
+
 void BillRecordsFrame::ShowBillAmount()
 {
     const BillAmount amount = BillAmountOf(BillRanges(), rate_);

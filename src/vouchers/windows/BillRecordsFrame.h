@@ -4,6 +4,7 @@
 // so that the controls are its own by name; the rules are vouchers/BillFrameChecks.h.
 #pragma once
 
+#include "vouchers/BillReportsLayout.h"
 #include "vouchers/BillTexts.h"
 
 #include <QString>
@@ -46,6 +47,8 @@ struct BillRecordsFrame {
     // The ranges listed, and as the line's texts.
     std::vector<BillRange> BillRanges() const;
     BillTexts EnteredBills() const { return PackBillRanges(BillRanges()); }
+    // The list's rows as its print shows them.
+    std::vector<BillListRow> ListedBills() const;
     // The frame's keys: Enter and the keys typed in Cancel, Enter and Delete in the list; and
     // what leaving From or To does (true for those boxes).
     void FillBillKeys(KeyTable& keys);

@@ -4,12 +4,11 @@
 #include "accounts/AccountLookups.h"
 #include "admin/Branches.h"
 #include "app/Login.h"
+#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/Twips.h"
-#include "text/AmountInWords.h"
 #include "text/BsDate.h"
-#include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
@@ -22,13 +21,11 @@
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BillReportsPrinting.h"
 #include "vouchers/windows/CareOfList.h"
-#include "vouchers/windows/JournalWindowShared.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
-#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ShowInputCheck.h"
@@ -38,34 +35,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-using journal_window::kCloseCaption;
-
 namespace {
 
 const QString kCancelCaption = QStringLiteral("Cancel");
 const QString kCaption = QStringLiteral("Voucher Entry");
-
-// An amount box's or a grid column's amount; 0 when it holds none.
-Money AmountIn(const QString& text)
-{
-    return Money::FromText(text).value_or(Money());
-}
-
-// The number that a text's leading digits make, as the old bill test read "101M150".
-long long LeadingNumber(const QString& text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n).isDigit())
-        ++n;
-    return text.left(n).toLongLong();
-}
 
 } // namespace
 
@@ -97,8 +76,7 @@ void JournalWindow::LoadWindow()
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
         TxtDate->SetDate(session_.WorkingDate);
-        txtremarks1->clear();
-        txtinwords->clear();
+        ClearAll(txtremarks1, txtinwords);
         CmdSave->setEnabled(true);
         lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));
         const auto branch =
@@ -107,13 +85,7 @@ void JournalWindow::LoadWindow()
         lstbid->hide();
         mnuSearch->setEnabled(false);
         MakeColumn();
-        ShowNumberPreview();
-        if (!txtvtype1->currentText().isEmpty()) {
-            LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
-            ShowSerialPreview();
-        } else {
-            TxtVno->setText("...");
-        }
+        ShowPreviews("...");
         CmdSlip->setVisible(IsPerYearEdition(session_.SqlDatabase));
         // The caption shows only while the window is minimised.
         setWindowTitle(QString());
@@ -184,23 +156,12 @@ void JournalWindow::ApplyMode()
     picker_->Hide();
     ClearGrid();
     if (edit) {
-        LblVoucherNo->clear();
-        TxtVno->clear();
+        ClearAll(LblVoucherNo, TxtVno);
         return;
     }
-    if (!txtvtype1->currentText().isEmpty()) {
-        LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
-        ShowSerialPreview();
-    } else {
-        TxtVno->setText("0");
-        LblVC->setText("A");
-    }
-    ShowNumberPreview();
+    ShowPreviews("0");
     Frame1->hide();
-    for (QLineEdit* b : {TxtCheckno, TxtRemarks, txtremarks1, txtinwords})
-        b->clear();
-    LblTDr->clear();
-    LblTcr->clear();
+    ClearAll(TxtCheckno, TxtRemarks, txtremarks1, txtinwords, LblTDr, LblTcr);
     txtvtype1->setEnabled(true);
 }
 
@@ -227,10 +188,15 @@ void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
     }
 }
 
-void JournalWindow::ShowNumberPreview()
+void JournalWindow::ShowPreviews(const QString& noSerial)
 {
-    // A preview only: the save numbers the voucher again under the posting lock.
+    // Previews only: the save numbers the voucher again under the posting lock.
     LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
+    LblVC->setText(ClassLetterOf(txtvtype1->currentText()));
+    if (txtvtype1->currentText().isEmpty())
+        TxtVno->setText(noSerial);
+    else
+        ShowSerialPreview();
 }
 
 void JournalWindow::ShowSerialPreview()
@@ -242,17 +208,14 @@ void JournalWindow::ShowSerialPreview()
 
 void JournalWindow::PrintStatus()
 {
-    const bool edit = mode_ == VoucherMode::Edit;
-    LblCon->setText(QString(lines_.Taking() ? "Editing item...!" : "Adding new item...!") +
-                    (edit ? "(Editing Voucher)" : "(New Voucher)"));
+    ShowEntryStatus(LblCon, lines_.Taking(), mode_);
 }
 
 void JournalWindow::StartAsNew()
 {
     picker_->Empty();
     StartClaimsAfresh();
-    for (QLineEdit* b : {txtCode, txtDebit, txtCredit})
-        b->clear();
+    ClearAll(txtCode, txtDebit, txtCredit);
     txtParticulars->setFocus();
     txtDebit->setEnabled(false);
     txtCredit->setEnabled(false);
@@ -274,8 +237,8 @@ void JournalWindow::MakeBuffer()
     line.CareOf = LblCareOf->text().toInt();
     line.BillNo = billText(txtBill);
     line.CBillNo = billText(TxtCBill);
-    line.Debit = AmountIn(txtDebit->text());
-    line.Credit = AmountIn(txtCredit->text());
+    line.Debit = AmountOfText(txtDebit->text());
+    line.Credit = AmountOfText(txtCredit->text());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
     line.SettledClaims = TickedNow();
@@ -285,17 +248,12 @@ void JournalWindow::MakeBuffer()
 
     GetTotal();
     SetLinesChanged(true);
-    txtDebit->setEnabled(false);
-    txtCredit->setEnabled(false);
     StartAsNew();
 }
 
 int JournalWindow::NextKey() const
 {
-    int highest = 0;
-    for (const JournalRow& row : lines_.All())
-        highest = std::max(highest, row.Key);
-    return highest + 1;
+    return lines_.Empty() ? 1 : std::ranges::max(lines_.All(), {}, &JournalRow::Key).Key + 1;
 }
 
 void JournalWindow::EditSelectedLine()
@@ -337,23 +295,7 @@ void JournalWindow::DeleteSelectedLine()
 
 void JournalWindow::GetTotal()
 {
-    const LineTotals totals = lines_.Totals();
-    LblTDr->setText(totals.Debit.ToText("#,##0.00"));
-    LblTcr->setText(totals.Credit.ToText("#,##0.00"));
-    txtinwords->setText(totals.Balanced() ? GetAmountInWords(totals.Credit) : QString());
-}
-
-std::vector<JournalLine> JournalWindow::Lines() const
-{
-    std::vector<JournalLine> lines;
-    for (const JournalRow& row : lines_.All())
-        lines.push_back(row.Line);
-    return lines;
-}
-
-void JournalWindow::LoadCareOf(const QString& text)
-{
-    ShowCareOfList(*LstCareOf, session_.MainConnection(), text);
+    ShowTotals(lines_.Totals(), LblTDr, LblTcr, txtinwords);
 }
 
 // ---- The entry row ----
@@ -381,16 +323,7 @@ void JournalWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
         return;
     }
     const QString vtype = txtvtype1->currentText();
-    switch (BillBoxesOnLeaving(vtype)) {
-    case BillBoxesRule::Enable:
-        SetBillBoxes(JournalTypeRule::BillBoxes::Enabled);
-        break;
-    case BillBoxesRule::DisableAndZero:
-        SetBillBoxes(JournalTypeRule::BillBoxes::DisabledZero);
-        break;
-    case BillBoxesRule::Keep:
-        break;
-    }
+    SetBillBoxes(BillBoxesOnLeaving(vtype));
     if (OpensClaimList(vtype, entry.Text, IsClaimAc(db, entry.Code)))
         ShowClaimList(entry.Code);
     else
@@ -421,8 +354,7 @@ void JournalWindow::OpenSide(LineSide side)
 
 void JournalWindow::LineNarrationLeft()
 {
-    if (TxtRemarks->text().trimmed().isEmpty())
-        TxtRemarks->setText(EmptyFieldMark);
+    MarkIfBlank(TxtRemarks);
     if (const std::optional<PickerEntry> held = picker_->Held())
         OpenSide(held->Side);
 }
@@ -440,9 +372,10 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
 
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
-    // Bills let a billable line in with a zero amount; other lines carry no bills.
-    if (picker_->Held() &&
-        (!AmountIn(box->text()).IsZero() || (lineBillable_ && LeadingNumber(txtBill->text()) != 0)))
+    // Bills let a billable line in with a zero amount; other lines carry no bills. The bill
+    // text's leading number ("101M150") tells whether it holds any.
+    if (picker_->Held() && (!AmountOfText(box->text()).IsZero() ||
+                            (lineBillable_ && TypedNumber(txtBill->text(), kWholeNumberMost) != 0)))
         MakeBuffer();
     MoveOnWhenBalanced();
 }
@@ -462,25 +395,29 @@ void JournalWindow::SetLinesChanged(bool changed)
 
 void JournalWindow::CloseOrCancel()
 {
-    if (!linesChanged_) {
-        CloseWindow();
-        return;
-    }
+    if (!linesChanged_)
+        return CloseWindow();
     if (mode_ == VoucherMode::Edit) {
-        ReloadLoadedVoucher();
-        SetLinesChanged(false);
-        return;
+        // The voucher loaded as it was; with none loaded, the window emptied.
+        StartAsNew();
+        LoadVoucher(loaded_.VoucherNo);
+    } else {
+        ClearGrid();
+        StartAsNew();
+        LblTDr->setText("0.00");
+        LblTcr->setText("0.00");
+        ClearAll(TxtCheckno, TxtRemarks);
     }
-    ClearGrid();
-    StartAsNew();
     SetLinesChanged(false);
-    LblTDr->setText("0.00");
-    LblTcr->setText("0.00");
-    TxtCheckno->clear();
-    TxtRemarks->clear();
 }
 
 // ---- Voucher-level boxes ----
+
+void JournalWindow::LoadCareOf(const QString& text)
+{
+    if (!loadingLine_)
+        Run([this, text] { ShowCareOfList(*LstCareOf, session_.MainConnection(), text); });
+}
 
 void JournalWindow::AccountOfTyped(const QString& text)
 {
@@ -508,15 +445,6 @@ void JournalWindow::FillBranchList()
 {
     Run([this] { lstbid->SetNames(BranchNames(session_.MainConnection())); });
     lstbid->ShowLookupList(txtbid->text());
-}
-
-void JournalWindow::SnapToList(PopupLookupList* list)
-{
-    if (list->count() > 0) {
-        const int found = list->FindListPrefix(list->Box()->text());
-        list->TakeName(found >= 0 ? found : 0);
-    }
-    list->hide();
 }
 
 // ---- Window keys ----
@@ -567,9 +495,7 @@ void JournalWindow::cmbVoucher_Click()
     const VoucherPick pick =
         PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(), pickLists_,
                      ClassLetterOf(TxtVtype->currentText()));
-    if (pick.Outcome == PickOutcome::Emptied)
-        cmbSN->setEditText(QString());
-    ShowPick(pick);
+    ShowPick(pick, cmbSN);
     LstCID->hide();
     LstAccountOf->hide();
 }
@@ -580,28 +506,22 @@ void JournalWindow::cmbSN_Click()
         return;
     const VoucherPick pick =
         PickByNumber(session_.MainConnection(), session_, cmbSN->currentText(), pickLists_);
-    if (pick.Outcome == PickOutcome::Emptied)
-        cmbVoucher->setEditText(QString());
-    ShowPick(pick);
+    ShowPick(pick, cmbVoucher);
     if (pick.Outcome == PickOutcome::Loaded)
         cmbVoucher->setEditText(pick.Voucher->Voucher.LoadedVno);
     LstAccountOf->hide();
 }
 
-void JournalWindow::ShowPick(const VoucherPick& pick)
+void JournalWindow::ShowPick(const VoucherPick& pick, QComboBox* otherPicker)
 {
-    switch (pick.Outcome) {
-    case PickOutcome::Loaded:
-        ShowLoadedVoucher(*pick.Voucher);
-        break;
-    case PickOutcome::Emptied:
-        EmptyLoadedVoucher();
-        if (!pick.Message.isEmpty())
-            ShowMessage(pick.Message);
-        break;
-    case PickOutcome::Unchanged:
-        break;
-    }
+    if (pick.Outcome == PickOutcome::Loaded)
+        return ShowLoadedVoucher(*pick.Voucher);
+    if (pick.Outcome == PickOutcome::Unchanged)
+        return;
+    otherPicker->setEditText(QString());
+    EmptyLoadedVoucher();
+    if (!pick.Message.isEmpty())
+        ShowMessage(pick.Message);
 }
 
 bool JournalWindow::LoadVoucher(int voucherNo)
@@ -622,16 +542,10 @@ bool JournalWindow::LoadVoucher(int voucherNo)
 void JournalWindow::EmptyLoadedVoucher()
 {
     ForgetLoaded();
-    LblVoucherNo->clear();
     StartAsNew();
     ClearGrid();
-    LblTDr->clear();
-    LblTcr->clear();
-    txtinwords->clear();
-    txtBill->clear();
+    ClearAll(LblVoucherNo, LblTDr, LblTcr, txtinwords, txtBill, txtremarks1, TxtCheckno);
     TxtVno->setText("...");
-    txtremarks1->clear();
-    TxtCheckno->clear();
     SetLinesChanged(false);
 }
 
@@ -642,27 +556,23 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     ClearGrid();
     LblCon->setText(kEditingVoucherStatus);
     TxtDate->SetDate(v.Date);
-    LblVoucherNo->setText(ZeroPadded(v.VoucherNo, 4));
-    txtBill->setText(loaded.BillNo);
-    TxtCheckno->setText(v.ChequeNo);
-    TxtVno->setText(v.LoadedVno);
-    txtremarks1->setText(v.Remarks);
     txtvtype1->setCurrentText(v.Vtype);
-    TxtPaid->setText(v.PaidTo);
     cmbSN->setEditText(QString::number(v.VoucherNo));
-    lblbid->setText(ZeroPadded(v.BranchId, 3));
-    LblCID->setText(ZeroPadded(v.CounterId, 3));
-    TxtCID->setText(loaded.CounterName);
-    txtbid->setText(loaded.BranchName);
-    LblVC->setText(loaded.VC);
-    LblAcOf->setText(QString::number(v.AccountOf));
-    TxtAccountOf->setText(loaded.AccountOfName);
+    ShowTexts({{LblVoucherNo, ZeroPadded(v.VoucherNo, 4)},
+               {txtBill, loaded.BillNo},
+               {TxtCheckno, v.ChequeNo},
+               {TxtVno, v.LoadedVno},
+               {txtremarks1, v.Remarks},
+               {TxtPaid, v.PaidTo},
+               {lblbid, ZeroPadded(v.BranchId, 3)},
+               {LblCID, ZeroPadded(v.CounterId, 3)},
+               {TxtCID, loaded.CounterName},
+               {txtbid, loaded.BranchName},
+               {LblVC, loaded.VC},
+               {LblAcOf, QString::number(v.AccountOf)},
+               {TxtAccountOf, loaded.AccountOfName}});
     lstbid->hide();
-    std::vector<JournalRow> rows;
-    for (std::size_t i = 0; i < v.Lines.size(); ++i)
-        rows.push_back({v.Lines[i], loaded.Views[i].Particulars(),
-                        ZeroPadded(loaded.Views[i].RecNo, 3), int(i)});
-    lines_.Reset(rows);
+    lines_.Reset(RowsOf(loaded));
     ShowLines();
     loadingLine_ = false;
     LstAccountOf->hide();
@@ -673,16 +583,6 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
     const EditRights rights = LoadedVoucherRights(session_.IsSuperUser, loaded_.ReadOnly);
     CmdSave->setEnabled(rights.SaveEnabled);
     ListView1->setEnabled(rights.GridEnabled);
-}
-
-void JournalWindow::ReloadLoadedVoucher()
-{
-    StartAsNew();
-    if (loaded_.VoucherNo == 0) {
-        EmptyLoadedVoucher();
-        return;
-    }
-    LoadVoucher(loaded_.VoucherNo);
 }
 
 void JournalWindow::OpenPostedVoucher(const VoucherOpenRequest& request)
@@ -723,19 +623,8 @@ void JournalWindow::SaveVoucher()
     const bool built = Run([&] {
         voucher.CounterId =
             GetCodeByNameOrAlias(session_.MainConnection(), TxtCID->text(), kCounterTable, "SN");
-        input.LineCount = int(voucher.Lines.size());
-        input.Date = voucher.Date;
-        input.FyearFrom = session_.CurrentFyearFrom;
-        input.FyearTo = session_.CurrentFyearTo;
-        input.TotalDebit = lines_.Totals().Debit;
-        input.TotalCredit = lines_.Totals().Credit;
-        input.Vtype = voucher.Vtype;
-        input.Remarks = voucher.Remarks;
-        input.InWords = txtinwords->text();
-        input.AccountOf = voucher.AccountOf;
-        input.CounterId = voucher.CounterId;
         voucher.LoadedRows = loaded_.Rows;
-        input.RetypedVno = RetypedSerial(voucher);
+        input = SaveInputOf(voucher, session_, txtinwords->text());
     });
     if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
@@ -752,12 +641,11 @@ void JournalWindow::SaveVoucher()
 
 void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
 {
-    TxtVno->setReadOnly(true);
+    // The mode chosen again empties the window and makes the serial box read-only.
     if (mode_ == VoucherMode::New) {
         Option1->setChecked(true);
         Option1_Click();
         LoadVoucherNo();
-        txtvtype1->setFocus();
     } else {
         // The saved voucher stays in the serial picker, to be loaded again.
         session_.OpenVoucherNo = posted.VoucherNo;
@@ -768,8 +656,7 @@ void JournalWindow::ResetAfterSave(const SavedVoucher& posted)
     }
     SetLinesChanged(false);
     session_.OpenVoucherNo = 0;
-    txtBill->clear();
-    TxtCBill->clear();
+    ClearAll(txtBill, TxtCBill);
 }
 
 // ---- Printing ----
@@ -786,13 +673,8 @@ void JournalWindow::PrintClicked()
 
 void JournalWindow::PrintBillReports()
 {
-    std::vector<BillListRow> rows;
-    for (int i = 0; i < LstBill->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = LstBill->topLevelItem(i);
-        rows.push_back({row->text(0), row->text(1), row->text(2), row->text(3)});
-    }
-    Run([&] {
-        ::PrintBillReports(session_, rows, txtParticulars->text(), TxtVno->text(), TxtDate->Date(),
-                           PrintParent());
+    Run([this] {
+        ::PrintBillReports(session_, ListedBills(), txtParticulars->text(), TxtVno->text(),
+                           TxtDate->Date(), PrintParent());
     });
 }

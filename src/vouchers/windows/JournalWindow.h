@@ -5,22 +5,18 @@
 
 #include "vouchers/AccountPicker.h"
 #include "vouchers/BillFrameChecks.h"
-#include "vouchers/ClaimSettlement.h"
 #include "vouchers/JournalRow.h"
 #include "vouchers/JournalTypeRules.h"
 #include "vouchers/JournalVoucher.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherLoading.h"
-#include "vouchers/VoucherSearch.h"
 #include "vouchers/windows/BillRecordsFrame.h"
 #include "vouchers/windows/ClaimListFrame.h"
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
-#include "widgets/WorkingWindow.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -30,12 +26,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class DateBox;
 class PopupLookupList;
@@ -70,6 +64,8 @@ public:
     // The side marks after an account's name in the account box and the grid.
     static inline const QString kDebitMark = ::kDebitMark;
     static inline const QString kCreditMark = ::kCreditMark;
+    // The caption of CmdCancel while no line has changed.
+    static inline const QString kCloseCaption = QStringLiteral("Cl&ose");
 
     void LoadWindow() override;
 
@@ -82,7 +78,6 @@ public:
     void DeleteSelectedLine();
     void StartAsNew();
     void GetTotal();
-    void GetTotal1() { GetTotal(); }
     void PrintStatus();
     void LoadCareOf(const QString& text);
 
@@ -101,7 +96,7 @@ public:
 
     bool EditingLine() const { return lines_.Taking(); }
     // The grid's lines as the posting code takes them.
-    std::vector<JournalLine> Lines() const;
+    std::vector<JournalLine> Lines() const { return LinesOf(lines_.All()); }
 
     // Mode.
     QPushButton* Option1;
@@ -211,6 +206,8 @@ private:
     void FillKeys() override;
     void ControlEntered(QWidget* control) override;
     void ControlLeft(QWidget* control) override;
+    // Entering these controls, or a click in them, closes the bill frame.
+    bool ClosesBillFrame(const QWidget* control) const;
     QLineEdit* AccountBox() const override { return txtParticulars; }
     void NewModeChosen() override { Option1_Click(); }
     void EditModeChosen() override { Option2_Click(); }
@@ -224,10 +221,10 @@ private:
     void AccountOfTyped(const QString& text);
     void FillCounterList();
     void FillBranchList();
-    void SnapToList(PopupLookupList* list);
     void OpenSide(LineSide side);
     void ShowClaimList(int code);
-    void ShowPick(const VoucherPick& pick);
+    // A voucher picked shown; else the window emptied, and the other picker too.
+    void ShowPick(const VoucherPick& pick, QComboBox* otherPicker);
     void ShowLoadedVoucher(const LoadedVoucher& voucher);
     void EmptyLoadedVoucher();
     void ResetAfterSave(const SavedVoucher& posted);
@@ -252,11 +249,10 @@ private:
     void AccountRefused(const QString& message, PickerStep step);
     // Balancing proposals on entering an amount box.
     void ProposeBalancingAmount(QLineEdit* box);
-    // Numbering: the previews of the voucher number and the class serial.
-    void ShowNumberPreview();
+    // Numbering: the previews of the voucher number and the class serial (noSerial while no
+    // type is chosen), and of the serial alone.
+    void ShowPreviews(const QString& noSerial);
     void ShowSerialPreview();
-    // Loading: Cancel in Edit mode.
-    void ReloadLoadedVoucher();
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();

@@ -3,22 +3,19 @@
 
 #include "accounts/AccountLookups.h"
 #include "db/Session.h"
-#include "layout/Twips.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/BillTexts.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/windows/BillReportsPrinting.h"
-#include "vouchers/windows/JournalWindowShared.h"
+#include "vouchers/windows/BoxRows.h"
 #include "vouchers/windows/OrderSlipPrinting.h"
-#include "widgets/ColumnScripts.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
-#include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
-#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -35,40 +32,33 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using journal_window::kCloseCaption;
-
 void JournalWindow::BuildControls()
 {
-    const QFont legacy = FontFor(TextScript::Legacy, 12);
+    const VoucherBoxes boxes(this, 12);
+    constexpr TextScript legacy = TextScript::Legacy;
 
     BuildMenus();
 
     MakeModeOptions(Option1, Option2);
 
     txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
-    TxtDate = new DateBox(this);
-    TxtDate->setObjectName("TxtDate");
-    LblVC = NamedLabel(this, "A", "LblVC");
+    TxtDate = boxes.Date("TxtDate");
+    LblVC = boxes.Label("LblVC", "A");
     // No length of its own: a box limit would cut a longer loaded serial, which the save then
     // took as typed; the save refuses a typed serial that does not fit (CheckTypedSerial).
-    TxtVno = NamedBox(this, "TxtVno");
+    TxtVno = boxes.Box("TxtVno");
     TxtVno->setText("0");
     TxtVno->setReadOnly(true);
-    lblCap = NamedLabel(this, {}, "lblCap");
-    lblCap->setFont(legacy);
+    lblCap = boxes.Label("lblCap", {}, legacy);
     lblbudget =
         new MarkedLabel(this, "lblbudget", LegacyRupeeMark, TextScript::Legacy, TextScript::Latin);
     lblbudget->setText("0.00");
-    TxtAccountOf = NamedBox(this, "TxtAccountOf");
-    TxtAccountOf->setFont(legacy);
-    LblAcOf = NamedLabel(this, "0", "LblAcOf");
-    LblAcOf->hide();
+    TxtAccountOf = boxes.Box("TxtAccountOf", 0, legacy);
+    LblAcOf = Hidden(boxes.Label("LblAcOf", "0"));
 
-    txtCode = NamedBox(this, "txtCode");
+    txtCode = boxes.Box("txtCode");
     txtCode->setEnabled(false);
-    txtParticulars = NamedBox(this, "txtParticulars");
-    txtParticulars->setFont(legacy);
-    EnterAsTab::KeepEnter(txtParticulars);
+    txtParticulars = boxes.Box("txtParticulars", 0, legacy);
     picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::OnEnter,
                                        VoucherAccountPicker::Leaving::TakesBeginning,
                                        [this](const QString& typed) { return SideEntries(typed); });
@@ -76,65 +66,43 @@ void JournalWindow::BuildControls()
     picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
     picker_->Locked = [this] { return EntryAllowed() ? QString() : kVoucherNotLoadedStatus; };
     LstAc = picker_->List();
-    TxtRemarks = NamedBox(this, "TxtRemarks", 80);
-    TxtRemarks->setFont(legacy);
-    TxtCareOf = NamedBox(this, "TxtCareOf", 30);
-    TxtCareOf->setFont(legacy);
-    LblCareOf = NamedLabel(this, "0", "LblCareOf");
-    LblCareOf->hide();
-    txtBill = NamedBox(this, "txtBill");
-    TxtCBill = NamedBox(this, "TxtCBill");
+    TxtRemarks = boxes.Box("TxtRemarks", 80, legacy);
+    TxtCareOf = boxes.Box("TxtCareOf", 30, legacy);
+    LblCareOf = Hidden(boxes.Label("LblCareOf", "0"));
+    txtBill = boxes.Box("txtBill");
+    TxtCBill = boxes.Box("TxtCBill");
     for (QLineEdit* b : {txtBill, TxtCBill})
         b->setReadOnly(true);
-    txtDebit = NamedBox(this, "txtDebit", 18);
-    txtCredit = NamedBox(this, "txtCredit", 18);
+    txtDebit = boxes.Box("txtDebit", 18);
+    txtCredit = boxes.Box("txtCredit", 18);
     for (QLineEdit* b : {txtDebit, txtCredit}) {
         b->setAlignment(Qt::AlignRight);
         b->setEnabled(false);
         EnterAsTab::KeepEnter(b);
     }
-    TxtSn = NamedBox(this, "TxtSn");
-    TxtSn->hide();
+    TxtSn = Hidden(boxes.Box("TxtSn"));
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    EnterAsTab::KeepEnter(ListView1);
-    grid_.Attach(ListView1);
-    LblTDr = NamedLabel(this, {}, "LblTDr");
-    LblTcr = NamedLabel(this, {}, "LblTcr");
+    ListView1 = boxes.Grid("ListView1", grid_);
+    LblTDr = boxes.Label("LblTDr");
+    LblTcr = boxes.Label("LblTcr");
 
-    TxtCheckno = NamedBox(this, "TxtCheckno", 59);
-    LblVoucherNo = NamedLabel(this, {}, "LblVoucherNo");
-    TxtCID = NamedBox(this, "TxtCID", 30);
-    TxtCID->setFont(legacy); // counters and branches have legacy names
-    LblCID = NamedLabel(this, "0", "LblCID");
-    LblCID->hide();
-    txtbid = NamedBox(this, "txtbid", 30);
-    txtbid->setFont(legacy);
-    lblbid = NamedLabel(this, {}, "lblbid");
-    lblbid->hide();
-    txtremarks1 = NamedBox(this, "txtremarks1", 500);
-    txtremarks1->setFont(legacy);
-    TxtPaid = NamedBox(this, "TxtPaid", 79);
-    TxtPaid->setFont(legacy);
-    txtinwords = NamedBox(this, "txtinwords", 254);
-    txtinwords->setFont(legacy);
+    TxtCheckno = boxes.Box("TxtCheckno", 59);
+    LblVoucherNo = boxes.Label("LblVoucherNo");
+    TxtCID = boxes.Box("TxtCID", 30, legacy); // counters and branches have legacy names
+    LblCID = Hidden(boxes.Label("LblCID", "0"));
+    txtbid = boxes.Box("txtbid", 30, legacy);
+    lblbid = Hidden(boxes.Label("lblbid"));
+    txtremarks1 = boxes.Box("txtremarks1", 500, legacy);
+    TxtPaid = boxes.Box("TxtPaid", 79, legacy);
+    txtinwords = boxes.Box("txtinwords", 254, legacy);
     txtinwords->setEnabled(false);
     txtinwords->setReadOnly(true);
 
-    Fdate = new DateBox(this);
-    Fdate->setObjectName("Fdate");
-    TxtVtype = new QComboBox(this);
-    TxtVtype->setObjectName("TxtVtype");
-    TxtVtype->setEditable(true);
-    TxtVtype->addItems(kJournalTypes);
-    TxtVtype->setCurrentIndex(-1);
+    Fdate = boxes.Date("Fdate");
+    TxtVtype = boxes.Combo("TxtVtype", kJournalTypes);
     TxtVtype->setEnabled(false);
-    cmbSN = new QComboBox(this);
-    cmbSN->setObjectName("cmbSN");
-    cmbSN->setEditable(true);
-    LblVC1 = NamedLabel(this, "A", "LblVC1");
+    cmbSN = boxes.Combo("cmbSN");
+    LblVC1 = boxes.Label("LblVC1", "A");
     cmbVoucher = MakeVoucherPicker(true);
     cmbSN->setEnabled(false);
 
@@ -146,20 +114,13 @@ void JournalWindow::BuildControls()
     BuildBillFrame(this);
     BuildClaimAndSearchFrames();
 
-    LblCon = NamedLabel(this, {}, "LblCon");
-    LblCon->hide();
+    LblCon = Hidden(boxes.Label("LblCon"));
 
     // The pop-up lists are children of the window, placed under their boxes when shown.
-    LstAccountOf = new PopupLookupList(TxtAccountOf);
-    LstAccountOf->setObjectName("LstAccountOf");
-    LstAccountOf->setFont(legacy);
-    LstCareOf = new PopupLookupList(TxtCareOf);
-    LstCareOf->setObjectName("LstCareOf");
-    LstCareOf->setFont(legacy);
-    LstCID = new PopupLookupList(TxtCID);
-    LstCID->setObjectName("LstCID");
-    lstbid = new PopupLookupList(txtbid);
-    lstbid->setObjectName("lstbid");
+    LstAccountOf = boxes.Lookup(TxtAccountOf, "LstAccountOf");
+    LstCareOf = boxes.Lookup(TxtCareOf, "LstCareOf");
+    LstCID = boxes.Lookup(TxtCID, "LstCID");
+    lstbid = boxes.Lookup(txtbid, "lstbid");
 
     LayOutControls();
 }
@@ -167,26 +128,17 @@ void JournalWindow::BuildControls()
 void JournalWindow::BuildMenus()
 {
     menuBar = new QMenuBar(this);
-    QMenu* option = menuBar->addMenu("Option");
-    mnuoption = option->addAction("Show Accounts (Dr/Cr) Both");
-    mnuoption->setObjectName("mnuoption");
+    mnuoption = MenuAction(menuBar->addMenu("Option"), "Show Accounts (Dr/Cr) Both", "mnuoption");
     mnuoption->setCheckable(true);
     QMenu* open = menuBar->addMenu("Open");
-    mnuCalculator = open->addAction("E-Calculator");
-    mnuCalculator->setObjectName("mnuCalculator");
-    mnuCalculator->setShortcut(QKeySequence("Ctrl+E"));
-    mnuCalculator->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    mnuSearch = open->addAction("Advance Search");
-    mnuSearch->setObjectName("mnuSearch");
-    mnuSearch->setShortcut(QKeySequence("Ctrl+F"));
-    mnuSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuCalculator = MenuAction(open, "E-Calculator", "mnuCalculator", QKeySequence("Ctrl+E"));
+    mnuSearch = MenuAction(open, "Advance Search", "mnuSearch", QKeySequence("Ctrl+F"));
 }
 
 // The claim list and the search frame.
 void JournalWindow::BuildClaimAndSearchFrames()
 {
     BuildClaimFrame(this);
-    // The found vouchers each keep their Voucher_No in Qt::UserRole.
     Frame1 =
         BuildSearchFrame("Frame1", 100, true,
                          {[this](const QString& typed) -> std::optional<SearchValues> {
@@ -208,67 +160,31 @@ void JournalWindow::BuildClaimAndSearchFrames()
 void JournalWindow::LayOutControls()
 {
     auto* head = new QGridLayout;
-    head->addWidget(Option1, 0, 0);
-    head->addWidget(Option2, 1, 0);
-    head->addWidget(NamedLabel(this, "Vch Type"), 0, 1);
-    head->addWidget(txtvtype1, 1, 1);
-    head->addWidget(NamedLabel(this, "Date:"), 0, 2);
-    head->addWidget(TxtDate, 1, 2);
-    head->addWidget(NamedLabel(this, "Vch No"), 0, 3, 1, 2);
-    head->addWidget(LblVC, 1, 3);
-    head->addWidget(TxtVno, 1, 4);
-    head->addWidget(lblCap, 0, 5);
-    head->addWidget(lblbudget, 1, 5);
-    head->addWidget(NamedLabel(this, "Account Of"), 0, 6);
-    head->addWidget(TxtAccountOf, 1, 6);
+    AddRow(this, head, 0, {Option1, "Vch Type", "Date:", {"Vch No", 2}, lblCap, "Account Of"});
+    AddRow(this, head, 1, {Option2, txtvtype1, TxtDate, LblVC, TxtVno, lblbudget, TxtAccountOf});
 
-    auto* entry = new QGridLayout;
-    const std::pair<const char*, QWidget*> entryBoxes[] = {
-        {"Code", txtCode},         {"Account Head", txtParticulars}, {"Particulars", TxtRemarks},
-        {"CareOf", TxtCareOf},     {"Bill Used", txtBill},           {"Cancel Bill", TxtCBill},
-        {"Dr (Amount)", txtDebit}, {"Cr(Amount)", txtCredit}};
-    // Each box as wide as the grid column it fills, so that the entry row reads as the grid.
-    const int widths[] = {820, 3600, 2160, 2280, 1200, 1081, 1440, 1440};
-    int column = 0;
-    for (const auto& [caption, box] : entryBoxes) {
-        box->setMinimumWidth(TwipsToPixels(widths[column]) - entry->spacing());
-        entry->addWidget(NamedLabel(this, caption), 0, column);
-        entry->addWidget(box, 1, column++);
-    }
+    QGridLayout* entry = EntryRowOver(this, grid_, ColCode,
+                                      {{"Code", txtCode},
+                                       {"Account Head", txtParticulars},
+                                       {"Particulars", TxtRemarks},
+                                       {"CareOf", TxtCareOf},
+                                       {"Bill Used", txtBill},
+                                       {"Cancel Bill", TxtCBill},
+                                       {"Dr (Amount)", txtDebit},
+                                       {"Cr(Amount)", txtCredit}});
     entry->setColumnStretch(1, 3);
     entry->setColumnStretch(2, 2);
 
-    QHBoxLayout* totals = MakeTotalsRow(LblTDr, LblTcr);
-
     auto* foot = new QGridLayout;
-    foot->addWidget(NamedLabel(this, "Cheque No"), 0, 0);
-    foot->addWidget(TxtCheckno, 0, 1);
-    foot->addWidget(NamedLabel(this, "Serial No"), 0, 2);
-    foot->addWidget(LblVoucherNo, 0, 3);
-    foot->addWidget(NamedLabel(this, "Counter User"), 0, 4);
-    foot->addWidget(TxtCID, 0, 5);
-    foot->addWidget(NamedLabel(this, "Branch Name"), 0, 6);
-    foot->addWidget(txtbid, 0, 7);
-    foot->addWidget(NamedLabel(this, "Narration"), 1, 0);
-    foot->addWidget(txtremarks1, 1, 1, 1, 7);
-    foot->addWidget(NamedLabel(this, "Paid to:"), 2, 0);
-    foot->addWidget(TxtPaid, 2, 1, 1, 3);
-    foot->addWidget(NamedLabel(this, "Inwords"), 2, 4);
-    foot->addWidget(txtinwords, 2, 5, 1, 3);
+    AddRow(this, foot, 0,
+           {"Cheque No", TxtCheckno, "Serial No", LblVoucherNo, "Counter User", TxtCID,
+            "Branch Name", txtbid});
+    AddRow(this, foot, 1, {"Narration", {txtremarks1, 7}});
+    AddRow(this, foot, 2, {"Paid to:", {TxtPaid, 3}, "Inwords", {txtinwords, 3}});
 
-    auto* pickers = new QHBoxLayout;
-    pickers->addWidget(NamedLabel(this, "Filter by"));
-    pickers->addWidget(Fdate);
-    pickers->addWidget(NamedLabel(this, "VType"));
-    pickers->addWidget(TxtVtype);
-    pickers->addWidget(NamedLabel(this, "SN"));
-    pickers->addWidget(cmbSN);
-    pickers->addWidget(NamedLabel(this, "Vch No"));
-    pickers->addWidget(LblVC1);
-    pickers->addWidget(cmbVoucher);
-    pickers->addStretch();
-    for (QPushButton* b : {CmdSlip, cmdvPrint, CmdCancel, CmdSave})
-        pickers->addWidget(b);
+    QHBoxLayout* pickers =
+        RowOf(this, {"Filter by", Fdate, "VType", TxtVtype, "SN", cmbSN, "Vch No", LblVC1,
+                     cmbVoucher, kStretch, CmdSlip, cmdvPrint, CmdCancel, CmdSave});
 
     auto* side = new QHBoxLayout;
     side->addWidget(ListView1, 3);
@@ -281,7 +197,7 @@ void JournalWindow::LayOutControls()
     outer->addLayout(head);
     outer->addLayout(entry);
     outer->addLayout(side, 1);
-    outer->addLayout(totals);
+    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
     outer->addLayout(foot);
     outer->addLayout(pickers);
     MakeColumn();
@@ -350,10 +266,7 @@ void JournalWindow::ConnectHandlers()
             txtDebit->clear();
     });
     connect(LstAccountOf, &PopupLookupList::Typed, this, &JournalWindow::AccountOfTyped);
-    connect(LstCareOf, &PopupLookupList::Typed, this, [this](const QString& text) {
-        if (!loadingLine_)
-            Run([this, text] { LoadCareOf(text); });
-    });
+    connect(LstCareOf, &PopupLookupList::Typed, this, &JournalWindow::LoadCareOf);
     connect(LstCareOf, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
         LblCareOf->setText(code.isEmpty() ? "0" : code);
     });
@@ -388,24 +301,16 @@ void JournalWindow::ShowSearchFrame()
 
 void JournalWindow::LoadVno()
 {
-    const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText());
-    if (!field)
-        return;
-    const std::vector<FoundVoucher> found =
-        ::LoadVno(session_.MainConnection(), session_, *field, TxtSearch->text());
-    for (const FoundVoucher& v : found) {
-        auto* item = new QListWidgetItem(v.Text, TxtSvNo);
-        item->setData(Qt::UserRole, v.VoucherNo);
-    }
-    lblResult->setText(SearchResultLine(int(found.size())));
+    if (const std::optional<SearchField> field = SearchFieldOf(TxtOption->currentText()))
+        ListFoundVouchers(
+            TxtSvNo, lblResult,
+            ::LoadVno(session_.MainConnection(), session_, *field, TxtSearch->text()));
 }
 
 void JournalWindow::ChooseFoundVoucher(const QListWidgetItem* item)
 {
-    if (!item || item->text().isEmpty())
-        return;
-    const int voucherNo = item->data(Qt::UserRole).toInt();
-    Run([&] { LoadVoucher(voucherNo); });
+    if (const std::optional<int> voucherNo = FoundVoucherNo(item))
+        Run([&] { LoadVoucher(*voucherNo); });
 }
 
 void JournalWindow::BillBoxEntered()

@@ -3,22 +3,18 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
-#include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
-#include "widgets/MarkedLabel.h"
-#include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -70,30 +66,31 @@ void JournalWindow::FillKeys()
     keys_->Other = [this](QWidget* control, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && control == TxtVno)
             TxtVno->setReadOnly(false);
-        if (event->type() == QEvent::MouseButtonPress &&
-            (control == ListView1->viewport() || control == TxtDate || control == txtvtype1 ||
-             control == txtParticulars || control == TxtRemarks || control == TxtCBill ||
-             control == txtDebit || control == txtCredit))
+        if (event->type() == QEvent::MouseButtonPress && ClosesBillFrame(control))
             HideBillFrame();
         return false;
     };
 }
 
+bool JournalWindow::ClosesBillFrame(const QWidget* control) const
+{
+    const QWidget* closing[] = {TxtDate,  txtvtype1, txtParticulars, TxtRemarks,           TxtCBill,
+                                txtDebit, txtCredit, ListView1,      ListView1->viewport()};
+    return std::ranges::find(closing, control) != std::end(closing);
+}
+
 void JournalWindow::ControlEntered(QWidget* control)
 {
-    if (control == TxtDate || control == txtvtype1 || control == txtParticulars ||
-        control == TxtRemarks || control == TxtCBill || control == txtDebit ||
-        control == txtCredit || control == ListView1) {
+    if (ClosesBillFrame(control))
         HideBillFrame();
-    }
     if (control == TxtAccountOf)
         AccountOfTyped(TxtAccountOf->text());
     else if (control == TxtCID)
         FillCounterList();
     else if (control == txtbid)
         FillBranchList();
-    else if (control == TxtCareOf && !loadingLine_)
-        Run([this] { LoadCareOf(TxtCareOf->text()); });
+    else if (control == TxtCareOf)
+        LoadCareOf(TxtCareOf->text());
     else if (control == txtBill)
         BillBoxEntered();
     else if (control == txtDebit || control == txtCredit)
@@ -109,21 +106,17 @@ void JournalWindow::ControlLeft(QWidget* control)
                 session_.MainConnection(), TxtAccountOf->text(), "Acc", "Accode")));
         });
     } else if (control == TxtCID) {
-        SnapToList(LstCID);
+        LstCID->TakeOnLeave();
     } else if (control == txtbid) {
-        SnapToList(lstbid);
+        lstbid->TakeOnLeave();
         Run([this] {
             lblbid->setText(
                 ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
-        const int row = LstCareOf->GetListText().isEmpty() ? -1 : LstCareOf->currentRow();
-        if (row >= 0)
-            LstCareOf->TakeName(row);
-        LstCareOf->hide();
+        LstCareOf->TakeName(LstCareOf->SelectedRow());
     } else if (control == TxtCheckno) {
-        if (TxtCheckno->text().trimmed().isEmpty())
-            TxtCheckno->setText(EmptyFieldMark);
+        MarkIfBlank(TxtCheckno);
     } else if (control == TxtDate) {
         CheckDateBox(*TxtDate);
     } else if (control == Fdate) {

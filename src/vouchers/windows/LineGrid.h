@@ -29,6 +29,8 @@ public:
     LineGrid(std::vector<GridColumn> columns, double points = 0);
     // The grid it draws, made with the window's other controls.
     void Attach(QTreeWidget* grid) { grid_ = grid; }
+    // The width of the column (0: hidden).
+    int Twips(int column) const { return columns_.at(size_t(column)).Twips; }
 
     // Empties the grid and sets its headings, widths and scripts up.
     void SetUp() const;

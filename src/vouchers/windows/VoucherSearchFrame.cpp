@@ -51,3 +51,19 @@ VoucherSearchFrame MakeVoucherSearchFrame(QWidget* window, const char* objectNam
     f.Frame->hide();
     return f;
 }
+
+void ListFoundVouchers(QListWidget* list, QLabel* result, const std::vector<FoundVoucher>& found)
+{
+    for (const FoundVoucher& v : found) {
+        auto* item = new QListWidgetItem(v.Text, list);
+        item->setData(Qt::UserRole, v.VoucherNo);
+    }
+    result->setText(SearchResultLine(int(found.size())));
+}
+
+std::optional<int> FoundVoucherNo(const QListWidgetItem* item)
+{
+    if (!item || item->text().isEmpty())
+        return std::nullopt;
+    return item->data(Qt::UserRole).toInt();
+}

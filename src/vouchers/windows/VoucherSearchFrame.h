@@ -4,11 +4,17 @@
 // built hidden; each window fills the fields and searches in its own way.
 #pragma once
 
+#include "vouchers/VoucherSearch.h"
+
+#include <optional>
+#include <vector>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -26,3 +32,9 @@ struct VoucherSearchFrame {
 // characters; listsVouchers adds the list of the vouchers found ("Vch No").
 VoucherSearchFrame MakeVoucherSearchFrame(QWidget* window, const char* objectName, int searchLength,
                                           bool listsVouchers);
+
+// The vouchers found, added below those of earlier searches, each keeping its number; the result
+// line counts those of this search.
+void ListFoundVouchers(QListWidget* list, QLabel* result, const std::vector<FoundVoucher>& found);
+// The number of the found voucher chosen; none for no entry or an empty one.
+std::optional<int> FoundVoucherNo(const QListWidgetItem* item);

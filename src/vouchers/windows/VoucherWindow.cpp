@@ -27,6 +27,7 @@
 
 namespace {
 const QString kReadOnlyMode = QStringLiteral("ReadOnly");
+const QString kCloseCaption = QStringLiteral("&Close");
 } // namespace
 
 VoucherWindow::VoucherWindow(Session& session, WindowHost* frame, const QString& callerTag)
@@ -142,6 +143,19 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     box->addItems(types);
     box->setCurrentIndex(-1);
     return box;
+}
+
+QPushButton* VoucherWindow::MakeCloseButton(const QString& cancelCaption)
+{
+    cancelCaption_ = cancelCaption;
+    closeButton_ = NamedButton(this, kCloseCaption, "CmdCancel");
+    return closeButton_;
+}
+
+void VoucherWindow::SetLinesAdded(bool added)
+{
+    linesAdded_ = added;
+    closeButton_->setText(added ? cancelCaption_ : kCloseCaption);
 }
 
 QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal)

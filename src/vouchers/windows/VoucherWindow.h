@@ -37,6 +37,8 @@ public:
     VoucherMode Mode() const { return mode_; }
     // The voucher loaded in Edit mode; 0 when none is.
     int LoadedVoucherNo() const { return loaded_.VoucherNo; }
+    // The cancel window's caller: the number picked loaded again, the cancelled voucher gone.
+    void ReloadCancelledVoucher() override { VoucherPicked(); }
 
     // The window's tag: DialogCaller while it calls another window, and the caller that the
     // accounts editor and the cancel window give it back to.
@@ -128,6 +130,10 @@ protected:
     QComboBox* MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
     QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
+    // "CmdCancel": Close, which reads `cancelCaption` once lines were entered (SetLinesAdded).
+    QPushButton* MakeCloseButton(const QString& cancelCaption);
+    void SetLinesAdded(bool added);
+    bool LinesAdded() const { return linesAdded_; }
     // The row under the grid: "Total Amt" and the debit and credit totals, to the right.
     QHBoxLayout* MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal);
     // The voucher number that the picker shows: none for an empty picker; 0, after the message
@@ -213,6 +219,9 @@ private:
     QAbstractButton* newOption_ = nullptr;
     QAbstractButton* editOption_ = nullptr;
     QComboBox* voucherPicker_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QString cancelCaption_;
+    bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
 };
 
 template <typename Button>

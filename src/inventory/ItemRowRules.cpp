@@ -1,0 +1,152 @@
+// The rules of the item windows' entry row.
+#include "inventory/ItemRowRules.h"
+
+#include "inventory/InventoryLineEntry.h"
+#include "layout/FormatMask.h"
+#include "money/DecimalRounding.h"
+#include "text/EmptyFieldMark.h"
+#include "text/TextMatch.h"
+
+#include <algorithm>
+
+namespace {
+
+RowBox BoxOf(LineCorrection::Box box)
+{
+    using Box = LineCorrection::Box;
+    return box == Box::Amount ? RowBox::Debit
+           : box == Box::Qty  ? RowBox::Qty
+           : box == Box::Rate ? RowBox::Rate
+                              : RowBox::None;
+}
+
+} // namespace
+
+std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine, Money creditTotal)
+{
+    if (!discountLine || !debit.trimmed().startsWith('='))
+        return debit;
+    const std::optional<Money> amount = AmountOfText(debit, true, creditTotal);
+    if (!amount)
+        return std::nullopt;
+    return amount->ToText("0.00");
+}
+
+RowAnswer DebitEntered(const ItemRowValues& row)
+{
+    RowAnswer answer;
+    const std::optional<QString> debit =
+        DebitAfterFormula(row.Debit, row.DiscountLine, row.CreditTotal);
+    if (!debit)
+        return answer;
+    if (*debit != row.Debit)
+        answer.Texts.push_back({RowBox::Debit, *debit});
+    const std::optional<Money> amount = AmountOfText(*debit, row.DiscountLine, row.CreditTotal);
+    if (!amount)
+        return answer; // not an amount: the line waits for one
+    const double qty = NumberOrZero(row.Qty);
+    const double rate = NumberOrZero(row.Rate);
+    const LineCorrection change = IsChanged(qty, rate, *amount);
+    if (!change.Passed()) {
+        answer.Texts.push_back({BoxOf(change.Changed), change.Text});
+        answer.Focus = BoxOf(change.Focus);
+    } else if (!row.StockJournal && row.StockItem && (qty == 0 || rate == 0)) {
+        answer.Focus = RowBox::Qty;
+    } else {
+        answer.Take = true;
+    }
+    return answer;
+}
+
+RowAnswer CreditEntered(const ItemRowValues& row)
+{
+    RowAnswer answer;
+    if (!AmountOfText(row.Credit, false, Money()))
+        return answer;
+    const double qty = NumberOrZero(row.Qty);
+    const double rate = NumberOrZero(row.Rate);
+    const Money credit = Money::FromText(row.Credit).value_or(Money());
+    const bool billed = !row.Bill.trimmed().isEmpty();
+    if (billed && !row.StockJournal && row.StockItem && credit != CalcAmount(qty, rate)) {
+        if (qty == 0 && rate == 0) {
+            answer.Texts.push_back({RowBox::Credit, "0.00"});
+            answer.Focus = RowBox::Credit;
+            return answer;
+        }
+        if (qty == 0) {
+            const double mended = RoundHalfAway(credit.ToRupees() / rate, 3);
+            answer.Texts.push_back({RowBox::Qty, TakenBackQtyText(mended)});
+            answer.Focus = RowBox::Qty;
+            return answer;
+        }
+        answer.Texts.push_back({RowBox::Rate, RateBoxText(row.AverageRate)});
+    }
+    if (!billed)
+        answer.Texts.push_back({RowBox::Bill, "0"});
+    answer.Take = true;
+    return answer;
+}
+
+RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit)
+{
+    RowAnswer answer;
+    const Money own = Money::FromText(debitSide ? debit : credit).value_or(Money());
+    if (own > Money())
+        answer.Texts.push_back({debitSide ? RowBox::Debit : RowBox::Credit, own.ToText("0.00")});
+    answer.Texts.push_back({debitSide ? RowBox::Credit : RowBox::Debit, "0.00"});
+    return answer;
+}
+
+RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, Money debitTotal,
+                          Money creditTotal)
+{
+    RowAnswer answer;
+    if (NumberOrZero(qty) != 0 || NumberOrZero(rate) != 0)
+        return answer;
+    if (box == RowBox::Debit && debitTotal < creditTotal)
+        answer.Texts.push_back({box, (creditTotal - debitTotal).ToText("0.00")});
+    else if (box == RowBox::Credit && creditTotal < debitTotal)
+        answer.Texts.push_back({box, (debitTotal - creditTotal).ToText("0.00")});
+    return answer;
+}
+
+RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue)
+{
+    RowAnswer answer;
+    double left = NumberOrZero(qty);
+    if (issue && issue->Sufficient) {
+        answer.Texts.push_back({RowBox::Rate, FormatNumber(issue->Rate, "0.00")});
+    } else if (issue) {
+        left = 0;
+        answer.Texts.push_back({RowBox::Rate, "0.00"});
+        answer.Message = QStringLiteral("Not sufficient stock.");
+    }
+    answer.Texts.push_back({RowBox::Qty, TakenBackQtyText(left)});
+    return answer;
+}
+
+QString VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem)
+{
+    QString left = unit;
+    if (stockItem) {
+        const bool begins =
+            !unit.isEmpty() && std::any_of(units.begin(), units.end(), [&](const QString& listed) {
+                return StartsWithNoCase(listed, unit);
+            });
+        if (!begins && unit != EmptyFieldMark)
+            left = units.isEmpty() ? EmptyFieldMark : units.first();
+    } else if (unit.trimmed().isEmpty() && !units.isEmpty()) {
+        left = units.first();
+    }
+    return left.trimmed().isEmpty() ? EmptyFieldMark : left;
+}
+
+QString OrderUnitLeft(const QString& unit, const QStringList& units, bool)
+{
+    const QString trimmed = unit.trimmed();
+    if (trimmed.isEmpty())
+        return EmptyFieldMark;
+    if (!units.contains(trimmed))
+        return units.isEmpty() ? EmptyFieldMark : units.first();
+    return unit;
+}

@@ -1,0 +1,75 @@
+// The rules of the item windows' entry row, without widgets: what Enter in an amount box and
+// leaving the unit box make of the row's texts. A rule answers with the boxes it rewrites, the
+// box that gets the focus and whether the line may be taken; the window only shows the answer.
+#pragma once
+
+#include "inventory/StockIssuePricing.h"
+#include "money/Money.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+enum class RowBox { None, Qty, Rate, Debit, Credit, Bill };
+
+struct RowAnswer {
+    std::vector<std::pair<RowBox, QString>> Texts; // the boxes rewritten, in order
+    RowBox Focus = RowBox::None;                   // None: the focus stays
+    bool Take = false;                             // the line may be taken
+    QString Message;                               // a refusal, shown as critical
+};
+
+// The row's texts and what the window knows of its line.
+struct ItemRowValues {
+    QString Qty;
+    QString Rate;
+    QString Debit;
+    QString Credit;
+    QString Bill;
+    bool StockItem = false; // a stock or fixed-asset account
+    bool StockJournal = false;
+    bool DiscountLine = false;
+    Money CreditTotal;      // the voucher's, for a discount's "=p"
+    double AverageRate = 0; // the item's average stock rate
+};
+
+// The debit box of a discount line reads "=p" as p per cent of the credit total: the amount's
+// text, or no text when p is no number. Any other text stands as it is.
+std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine,
+                                         Money creditTotal);
+
+// Enter in the debit box: the discount formula read; an amount that is no number waits; then
+// quantity, rate and amount must agree (IsChanged), and a stock item outside a stock journal
+// needs a quantity and a rate.
+RowAnswer DebitEntered(const ItemRowValues& row);
+// Enter in the credit box: an amount that is no number waits. A line with a bill for a stock
+// item outside a stock journal whose amount is not quantity x rate is mended: without quantity
+// and rate the amount is emptied, without quantity the quantity is the amount over the rate,
+// otherwise the rate becomes the average rate and the line is taken. A line without a bill is
+// taken with bill "0".
+RowAnswer CreditEntered(const ItemRowValues& row);
+
+// An account chosen for the line: the amount on its side kept to the paisa, the other side's
+// "0.00".
+RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit);
+
+// An amount box entered on a line without quantity or rate: on the voucher's short side, the
+// amount that balances it.
+RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, Money debitTotal,
+                          Money creditTotal);
+
+// The quantity box left: the quantity without trailing zeros. A stock journal's issue, priced
+// first-in-first-out, takes the issue's rate; short of stock it is refused, its quantity and
+// rate emptied.
+RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue);
+
+// The unit box left, in the inventory voucher: a stock item's unit that begins none of its units
+// becomes the first ("===" when it has none); another item's empty unit its first; a unit left
+// empty "===".
+QString VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
+// The unit box left, in the purchase order: an empty unit "===", a unit not among the item's
+// its first ("===" when it has none).
+QString OrderUnitLeft(const QString& unit, const QStringList& units, bool stockItem);

@@ -1,0 +1,118 @@
+// The entry row's rules: what Enter in the credit box mends before a line is taken, and the
+// unit a box keeps when it is left.
+#include "inventory/ItemRowRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The answer as "box=text" pairs, the focus and the take, in one line to compare.
+QString Said(const RowAnswer& answer)
+{
+    const char* names[] = {"-", "qty", "rate", "debit", "credit", "bill"};
+    QStringList parts;
+    for (const auto& [box, text] : answer.Texts)
+        parts << QString("%1=%2").arg(names[int(box)], text);
+    parts << QString("focus %1").arg(names[int(answer.Focus)]);
+    if (answer.Take)
+        parts << "take";
+    return parts.join(", ");
+}
+
+} // namespace
+
+TEST(ItemRowRules, CreditEnterMendsABilledStockLine)
+{
+    const struct {
+        const char* qty;
+        const char* rate;
+        const char* credit;
+        const char* bill;
+        bool stockItem;
+        bool stockJournal;
+        const char* said;
+    } cases[] = {
+        {"2", "5", "10.00", "B1", true, false, "focus -, take"}, // agrees
+        {"0", "0", "10.00", "B1", true, false, "credit=0.00, focus credit"},
+        {"0", "4", "10.00", "B1", true, false, "qty=2.5, focus qty"},
+        {"0", "3", "10.00", "B1", true, false, "qty=3.333, focus qty"},
+        {"2", "4", "10.00", "B1", true, false, "rate=7.250, focus -, take"}, // the average rate
+        {"2", "4", "10.00", "", true, false, "bill=0, focus -, take"},       // no bill: no mend
+        {"2", "4", "10.00", "B1", false, false, "focus -, take"},            // not a stock item
+        {"2", "4", "10.00", "B1", true, true, "focus -, take"},              // a stock journal
+        {"2", "4", "ten", "B1", true, false, "focus -"},                     // no amount: waits
+    };
+    for (const auto& c : cases) {
+        ItemRowValues row;
+        row.Qty = c.qty;
+        row.Rate = c.rate;
+        row.Credit = c.credit;
+        row.Bill = c.bill;
+        row.StockItem = c.stockItem;
+        row.StockJournal = c.stockJournal;
+        row.AverageRate = 7.25;
+        EXPECT_EQ(Said(CreditEntered(row)), c.said) << c.qty << " x " << c.rate << " " << c.credit;
+    }
+}
+
+TEST(ItemRowRules, DebitEnterReadsTheDiscountFormulaFirst)
+{
+    ItemRowValues row;
+    row.Debit = "=10";
+    row.DiscountLine = true;
+    row.CreditTotal = *Money::FromText("250.00");
+    EXPECT_EQ(Said(DebitEntered(row)), "debit=25.00, focus -, take");
+    row.Debit = "=ten";
+    EXPECT_EQ(Said(DebitEntered(row)), "focus -"); // waits, the text as typed
+    row.DiscountLine = false;
+    row.Debit = "=10";
+    EXPECT_EQ(Said(DebitEntered(row)), "focus -"); // "=" is no amount elsewhere
+}
+
+TEST(ItemRowRules, TheUnitKeptOnLeaving)
+{
+    const QStringList units{"Kg", "Bag"};
+    const struct {
+        const char* typed;
+        QStringList units;
+        bool stockItem;
+        const char* voucher; // VoucherUnitLeft
+        const char* order;   // OrderUnitLeft
+    } cases[] = {
+        {"ba", units, true, "ba", "Kg"}, // a beginning is enough in the voucher only
+        {"Bag", units, true, "Bag", "Bag"},
+        {"Box", units, true, "Kg", "Kg"},
+        {"Box", {}, true, "===", "==="},
+        {"", units, true, "Kg", "==="},
+        {"", units, false, "Kg", "==="},
+        {"Box", units, false, "Box", "Kg"}, // another item's unit is typed in the voucher
+        {" ", {}, false, "===", "==="},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VoucherUnitLeft(c.typed, c.units, c.stockItem), c.voucher) << c.typed;
+        EXPECT_EQ(OrderUnitLeft(c.typed, c.units, c.stockItem), c.order) << c.typed;
+    }
+}
+
+TEST(ItemRowRules, AnAmountBoxProposesTheBalanceOnTheShortSide)
+{
+    const Money less = *Money::FromText("100.00");
+    const Money more = *Money::FromText("250.50");
+    const struct {
+        RowBox box;
+        const char* qty;
+        const char* rate;
+        Money debit;
+        Money credit;
+        const char* said;
+    } cases[] = {
+        {RowBox::Debit, "", "", less, more, "debit=150.50, focus -"},
+        {RowBox::Credit, "0", "0.000", more, less, "credit=150.50, focus -"},
+        {RowBox::Credit, "", "", less, more, "focus -"}, // the long side
+        {RowBox::Debit, "", "", more, more, "focus -"},  // balanced
+        {RowBox::Debit, "2", "", less, more, "focus -"}, // a quantity: the amount is computed
+        {RowBox::Debit, "", "5", less, more, "focus -"}, // a rate likewise
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Said(BalancingAmount(c.box, c.qty, c.rate, c.debit, c.credit)), c.said) << c.said;
+}
