@@ -262,7 +262,9 @@ FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, con
 {
     // Every line up to the current year, each summed into the windows it falls in: up to the
     // end date (the closing quantities) and the earlier years (the opening ones). An item is in
-    // a window's list when any of its lines is.
+    // a window's list when any of its lines is. The unary plus keeps the embedded engine off
+    // the index by item and year, whose lines it would look up in the table one by one: the
+    // items' index by date holds every column read here.
     const QString& date = period.EndDate;
     const std::vector<SqlRow> rows =
         RowsSql(db,
@@ -273,7 +275,7 @@ FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, con
                 "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.PQty END), 0) - "
                 "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.SQty END), 0) "
                 "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
-                "WHERE Master.Fyear <= ? AND Acc.Stock <> 0 "
+                "WHERE +Master.Fyear <= ? AND Acc.Stock <> 0 "
                 "GROUP BY Acc.Accode, Acc.Name, Acc.Prate ORDER BY Acc.Name, Acc.Accode",
                 {date, date, date, period.Fyear, period.Fyear, period.Fyear, period.Fyear});
     std::vector<HeldStock> closing;
