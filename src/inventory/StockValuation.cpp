@@ -94,7 +94,12 @@ double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, d
 
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method)
 {
-    const std::vector<EarlierStock> items = ReadEarlierStock(db, currentFyear);
+    return CalcOpeningStock(db, currentFyear, method, ReadEarlierStock(db, currentFyear));
+}
+
+double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method,
+                        const std::vector<EarlierStock>& items)
+{
     if (items.empty()) // nothing carried in: no rates or batches to read
         return 0;
     if (method == "CV") {

@@ -70,6 +70,9 @@ double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, d
 // that is 0), rounded to paisa half away from zero; any other method: first-in-first-out
 // over the batches of the earlier years.
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method);
+// The same over the items ReadEarlierStock gives, read already.
+double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method,
+                        const std::vector<EarlierStock>& items);
 
 // The opening stock of the final reports: CalcOpeningStock.
 double GetOpeningStockValue(const QSqlDatabase& db, int currentFyear, const QString& method);

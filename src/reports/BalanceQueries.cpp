@@ -12,6 +12,8 @@
 #include "inventory/StockValuation.h"
 #include "money/DecimalRounding.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCurrentValueMethod = QStringLiteral("CMV");
@@ -120,6 +122,35 @@ private:
     ItemBatches batches_;
 };
 
+// A stock item's quantity held at the end date, and the closing value of such quantities.
+struct HeldStock {
+    int Code = 0;
+    double Qty = 0;
+};
+
+double ClosingStockValue(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
+                         const std::vector<HeldStock>& items)
+{
+    if (items.empty()) // nothing to value: no rates or batches to read
+        return 0;
+    const QString& date = period.EndDate;
+    if (method == kCurrentValueMethod) {
+        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
+        Money total;
+        for (const HeldStock& item : items)
+            total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
+        return total.ToRupees();
+    }
+    std::vector<int> codes;
+    for (const HeldStock& item : items)
+        codes.push_back(item.Code);
+    const FifoValues fifo(db, codes, date);
+    double total = 0;
+    for (const HeldStock& item : items)
+        total += fifo.Of(item.Code, item.Qty);
+    return total;
+}
+
 } // namespace
 
 FinalPeriod FinalPeriodOf(const Session& session, bool periodic, const QString& toDate)
@@ -213,32 +244,53 @@ CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period)
 
 double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
 {
-    const QString& date = period.EndDate;
-    const std::vector<SqlRow> items =
+    const std::vector<SqlRow> rows =
         RowsSql(db,
                 "SELECT Acc.Accode, coalesce(sum(Master.PQty), 0) - coalesce(sum(Master.SQty), 0) "
                 "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
                 "WHERE Master.Date <= ? AND Master.Fyear <= ? AND Acc.Stock <> 0 "
                 "GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
-                {date, period.Fyear});
-    if (items.empty()) // nothing to value: no rates or batches to read
-        return 0;
-    if (method == kCurrentValueMethod) {
-        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
-        Money total;
-        for (const SqlRow& item : items)
-            total += Money::FromRupeesChecked(
-                RoundHalfAway(rates.value(item.at(0).toInt()) * item.at(1).toDouble(), 2));
-        return total.ToRupees();
+                {period.EndDate, period.Fyear});
+    std::vector<HeldStock> items;
+    items.reserve(rows.size());
+    for (const SqlRow& r : rows)
+        items.push_back({r.at(0).toInt(), r.at(1).toDouble()});
+    return ClosingStockValue(db, period, method, items);
+}
+
+FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
+{
+    // Every line up to the current year, each summed into the windows it falls in: up to the
+    // end date (the closing quantities) and the earlier years (the opening ones). An item is in
+    // a window's list when any of its lines is. The unary plus keeps the embedded engine off
+    // the index by item and year, whose lines it would look up in the table one by one: the
+    // items' index by date holds every column read here.
+    const QString& date = period.EndDate;
+    const std::vector<SqlRow> rows =
+        RowsSql(db,
+                "SELECT Acc.Accode, Acc.Prate, count(CASE WHEN Master.Date <= ? THEN 1 END), "
+                "coalesce(sum(CASE WHEN Master.Date <= ? THEN Master.PQty END), 0) - "
+                "coalesce(sum(CASE WHEN Master.Date <= ? THEN Master.SQty END), 0), "
+                "count(CASE WHEN Master.Fyear < ? THEN 1 END), "
+                "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.PQty END), 0) - "
+                "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.SQty END), 0) "
+                "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
+                "WHERE +Master.Fyear <= ? AND Acc.Stock <> 0 "
+                "GROUP BY Acc.Accode, Acc.Name, Acc.Prate ORDER BY Acc.Name, Acc.Accode",
+                {date, date, date, period.Fyear, period.Fyear, period.Fyear, period.Fyear});
+    std::vector<HeldStock> closing;
+    std::vector<EarlierStock> earlier;
+    for (const SqlRow& r : rows) {
+        const int code = r.at(0).toInt();
+        if (r.at(2).toLongLong() > 0)
+            closing.push_back({code, r.at(3).toDouble()});
+        if (r.at(4).toLongLong() > 0)
+            earlier.push_back({code, r.at(5).toDouble(), r.at(1).toDouble()});
     }
-    std::vector<int> codes;
-    for (const SqlRow& item : items)
-        codes.push_back(item.at(0).toInt());
-    const FifoValues fifo(db, codes, date);
-    double total = 0;
-    for (const SqlRow& item : items)
-        total += fifo.Of(item.at(0).toInt(), item.at(1).toDouble());
-    return total;
+    std::sort(earlier.begin(), earlier.end(),
+              [](const EarlierStock& a, const EarlierStock& b) { return a.Code < b.Code; });
+    return {ClosingStockValue(db, period, method, closing),
+            CalcOpeningStock(db, period.Fyear, method, earlier)};
 }
 
 double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QString& date,

@@ -81,6 +81,14 @@ CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period);
 // item's batches up to the date.
 double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method);
 
+// The final reports' closing stock (GetStockB) and opening stock (GetOpeningStockValue), the
+// items' quantities of both read in one pass over their lines.
+struct FinalStock {
+    double Closing = 0;
+    double Opening = 0;
+};
+FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, const QString& method);
+
 // The value of the stock carried into the current year, from the quantities of the earlier
 // years: method "CMV" at each item's latest purchase or opening rate before the year (its
 // Acc.Prate when that is 0), the quantity first rounded to two decimals; otherwise first in,

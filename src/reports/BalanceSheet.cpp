@@ -2,8 +2,8 @@
 #include "reports/BalanceSheet.h"
 
 #include "accounts/ChartNames.h"
-#include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "reports/ChartSums.h"
 #include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
@@ -190,8 +190,7 @@ void BuildBSLedger(const QSqlDatabase& db, const FinalRequest& request, Report& 
         }
     }
     const TradingFigures trading = ReadTradingFigures(db, period);
-    const double closing = GetStockB(db, period, method);
-    const double opening = GetOpeningStockValue(db, period.Fyear, method);
+    const auto [closing, opening] = ReadFinalStock(db, period, method);
     const Money result = Money::FromRupeesChecked(
         ProfitOfYear(chart, sums).ToRupees() + trading.Sales.ToRupees() -
         (trading.Purchases.ToRupees() + trading.StockJournal.ToRupees() + opening - closing));

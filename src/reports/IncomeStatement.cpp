@@ -2,8 +2,8 @@
 #include "reports/IncomeStatement.h"
 
 #include "accounts/ChartNames.h"
-#include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "reports/ChartSums.h"
 #include "reports/FinalColumns.h"
 #include "reports/FinalRows.h"
@@ -175,9 +175,8 @@ void BuildPLLedger(const QSqlDatabase& db, const FinalRequest& request, Report& 
     if (progress)
         progress(StockLedgerName);
     const TradingFigures trading = ReadTradingFigures(db, period);
-    const double closingValue = GetStockB(db, period, method);
+    const auto [closingValue, opening] = ReadFinalStock(db, period, method);
     const Money closing = Money::FromRupeesChecked(closingValue);
-    const double opening = GetOpeningStockValue(db, period.Fyear, method);
     const Money costOfSales =
         Money::FromRupeesChecked(trading.Purchases.ToRupees() + opening +
                                  trading.CostOfGoodsSold.DebitBalance().ToRupees() - closingValue);

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,6 +48,9 @@ void AddTotal(ReportRowList& rows, const QString& caption, Money dr, Money cr, c
 }
 
 const QString kTotalText = QStringLiteral("       hDdfM");
+
+// At most this many references' codes are bound in one statement.
+constexpr size_t kReferencesPerStatement = 5000;
 
 // The debtor and creditor ledgers' accounts, as a condition on an account code column.
 QString IsDebtorOrCreditor(const QString& column, SqlParams& params)
@@ -133,22 +137,41 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
     const auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
-    // Summed before the names are joined: with the chart joined first, the embedded engine
-    // walks every account's lines of the range instead of the references' own.
-    SqlParams params;
-    const QString among = IsDebtorOrCreditor("Master.aCode", params);
-    params << dates.From << dates.To;
-    const std::vector<SqlRow> read =
-        RowsSql(db,
-                "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
-                "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
-                "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
-                "Credit FROM Master WHERE " +
-                    among +
-                    " AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
-                    "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = "
-                    "t.aCode ORDER BY t.aCode, t.Code",
-                params);
+    // The references' codes are read first and bound as values: asked for through the ledgers
+    // in the same statement, PostgreSQL reads the whole table instead of the references' lines
+    // through their index. The lines are summed before the names are joined: with the chart
+    // joined first, the embedded engine walks every account's lines of the range.
+    SqlParams names;
+    std::vector<int> codes;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT Acc.Accode FROM Acc WHERE " + IsDebtorOrCreditor("Acc.Accode", names) +
+                     " ORDER BY Acc.Accode",
+                 names))
+        codes.push_back(r.at(0).toInt());
+    std::vector<SqlRow> read;
+    // In runs of codes, each ordered by reference and account, one after the other in the
+    // references' order: the engines limit the values one statement binds.
+    for (size_t first = 0; first < codes.size(); first += kReferencesPerStatement) {
+        const size_t count = std::min(kReferencesPerStatement, codes.size() - first);
+        SqlParams params;
+        for (size_t i = first; i < first + count; ++i)
+            params << codes[i];
+        params << dates.From << dates.To;
+        QStringList marks(qsizetype(count), QStringLiteral("?"));
+        const std::vector<SqlRow> run = RowsSql(
+            db,
+            "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
+            "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
+            "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
+            "Credit FROM Master WHERE Master.aCode IN (" +
+                marks.join(", ") +
+                ") AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
+                "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = "
+                "t.aCode ORDER BY t.aCode, t.Code",
+            params);
+        read.insert(read.end(), run.begin(), run.end());
+    }
 
     Money dr, cr, grandDr, grandCr;
     const auto closeGroup = [&] {

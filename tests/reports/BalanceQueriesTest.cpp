@@ -4,6 +4,7 @@
 
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
+#include "inventory/StockValuation.h"
 #include "reports/FinalBook.h"
 #include "support/BookBuilder.h"
 #include "vouchers/VoucherKinds.h"
@@ -174,4 +175,13 @@ TEST(BalanceQueries, ClosingStock)
     for (const Case& c : cases)
         EXPECT_EQ(Shown(Money::FromRupees(c.value)), Shown(Money::FromRupees(c.expected)))
             << c.what;
+
+    // The reports read both stocks' quantities in one pass: the same figures as apart.
+    for (const FinalPeriod& period : {whole, upToEnd, noYear})
+        for (const QString method : {"CMV", "CV"}) {
+            const FinalStock stock = ReadFinalStock(db, period, method);
+            EXPECT_EQ(stock.Closing, GetStockB(db, period, method)) << method.toStdString();
+            EXPECT_EQ(stock.Opening, GetOpeningStockValue(db, period.Fyear, method))
+                << method.toStdString();
+        }
 }
