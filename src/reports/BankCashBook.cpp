@@ -119,31 +119,77 @@ struct HeadSums {
     double Dr = 0, Cr = 0;
 };
 
-// A voucher while its lines are gathered: the class sums, rounded once at the end, and its
-// first line so far.
-struct GatheredVoucher {
-    BookLine Line;
+// What is known of a voucher while its lines are gathered: the class sums, rounded once at the
+// end, and its first line so far with that line's date.
+struct Gathering {
     double Sums[8] = {}; // cash, bank, advance and other: debit then credit
     qint64 FirstLine = 0;
-    QByteArray DateBytes; // the first line's date as the engines order texts
+    int DateId = 0;
     std::vector<HeadSums> Heads;
+};
+
+// The dates of the range, each text kept once (a year has a few hundred): the vouchers share
+// their date's text, and sort by its place among the dates rather than by comparing texts.
+class RangeDates {
+public:
+    // The date's number; lines come mostly in runs of one date, so the last is tried first.
+    int Id(QByteArrayView bytes)
+    {
+        if (!bytes_.empty() && bytes == QByteArrayView(bytes_[size_t(last_)]))
+            return last_;
+        const QByteArray key = bytes.toByteArray();
+        auto at = ids_.constFind(key);
+        if (at == ids_.cend()) {
+            at = ids_.insert(key, int(bytes_.size()));
+            bytes_.push_back(key);
+            texts_.push_back(QString::fromUtf8(key));
+        }
+        last_ = at.value();
+        return last_;
+    }
+    const QString& Text(int id) const { return texts_[size_t(id)]; }
+
+    // Each date's place in the order in which the engines sort texts (by their bytes).
+    std::vector<int> Ranks() const
+    {
+        std::vector<int> byBytes(bytes_.size());
+        for (size_t n = 0; n < byBytes.size(); ++n)
+            byBytes[n] = int(n);
+        std::sort(byBytes.begin(), byBytes.end(),
+                  [this](int a, int b) { return bytes_[size_t(a)] < bytes_[size_t(b)]; });
+        std::vector<int> ranks(bytes_.size());
+        for (size_t r = 0; r < byBytes.size(); ++r)
+            ranks[size_t(byBytes[r])] = int(r);
+        return ranks;
+    }
+
+private:
+    QHash<QByteArray, int> ids_;
+    std::vector<QByteArray> bytes_;
+    std::vector<QString> texts_;
+    int last_ = 0;
 };
 
 // The book's vouchers: every voucher with a line in the range on an account of the chart, in the
 // order of its first line's date, then its number and year; its texts are its first line's.
 // The range's lines are read once, as they lie, and summed per voucher here: a grouped
-// statement costs the server more than the reading (its groups spill out of memory).
+// statement costs the server more than the reading (its groups spill out of memory). The lines
+// stay where they were gathered (hundreds of thousands on a large year); Order sorts them.
 struct BookVouchers {
-    std::vector<BookLine> Lines;
+    std::deque<BookLine> Lines;
+    std::vector<BookLine*> Order;
     bool HeadsInRange = false;
 };
 
 BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QString& to)
 {
     const QHash<int, AccountPlace> places = ReadAccountPlaces(db);
-    std::deque<GatheredVoucher> gathered; // grows without moving what it holds
-    QHash<QPair<int, int>, size_t> byKey; // year and number
     BookVouchers book;
+    std::deque<Gathering> gathering; // beside book.Lines, voucher by voucher
+    RangeDates dates;
+    QHash<QPair<int, int>, size_t> byKey; // year and number
+    QPair<int, int> lastKey;
+    size_t last = 0; // a voucher's lines mostly lie together: its place is tried first
     // Hundreds of thousands of lines on a large year: read past the driver's conversions.
     BulkRows q(db,
                "SELECT Fyear, Voucher_No, Code, Index_Rec, Debit, Credit, Date, Remarks, "
@@ -153,25 +199,31 @@ BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QSt
         const auto place = q.IsNull(2) ? places.cend() : places.constFind(int(q.Int(2)));
         if (place == places.cend())
             continue; // a line on no account of the chart counts nowhere
-        const int fyear = int(q.Int(0));
-        const int voucherNo = int(q.Int(1));
-        auto at = byKey.constFind({fyear, voucherNo});
-        const bool added = at == byKey.cend();
-        if (added) {
-            at = byKey.insert({fyear, voucherNo}, gathered.size());
-            gathered.emplace_back();
-            gathered.back().Line.Sums.Fyear = fyear;
-            gathered.back().Line.Sums.VoucherNo = voucherNo;
+        const QPair<int, int> key(int(q.Int(0)), int(q.Int(1)));
+        bool added = false;
+        if (gathering.empty() || key != lastKey) {
+            auto at = byKey.constFind(key);
+            added = at == byKey.cend();
+            if (added) {
+                at = byKey.insert(key, gathering.size());
+                gathering.emplace_back();
+                VoucherSums& sums = book.Lines.emplace_back().Sums;
+                sums.Fyear = key.first;
+                sums.VoucherNo = key.second;
+            }
+            lastKey = key;
+            last = at.value();
         }
-        GatheredVoucher& v = gathered[at.value()];
+        Gathering& v = gathering[last];
 
         const qint64 line = q.Int(3);
         if (added || line < v.FirstLine) {
+            VoucherSums& sums = book.Lines[last].Sums;
             v.FirstLine = line;
-            v.Line.Sums.Date = q.Text(6);
-            v.DateBytes = q.Bytes(6).toByteArray();
-            v.Line.Sums.Remarks = q.Text(7);
-            v.Line.Sums.ChequeNo = q.Text(8);
+            v.DateId = dates.Id(q.Bytes(6));
+            sums.Date = dates.Text(v.DateId);
+            sums.Remarks = q.Text(7);
+            sums.ChequeNo = q.Text(8);
         }
         const double debit = q.Double(4); // Null reads 0
         const double credit = q.Double(5);
@@ -194,32 +246,42 @@ BookVouchers ReadVouchers(const QSqlDatabase& db, const QString& from, const QSt
         }
     }
 
-    std::vector<GatheredVoucher*> order;
-    order.reserve(gathered.size());
-    for (GatheredVoucher& v : gathered)
-        order.push_back(&v);
-    std::sort(order.begin(), order.end(), [](const GatheredVoucher* a, const GatheredVoucher* b) {
-        return std::tie(a->DateBytes, a->Line.Sums.VoucherNo, a->Line.Sums.Fyear) <
-               std::tie(b->DateBytes, b->Line.Sums.VoucherNo, b->Line.Sums.Fyear);
+    // The sort keys side by side, the date as its rank: no text compared, no voucher visited.
+    struct SortKey {
+        int Date, VoucherNo, Fyear;
+        size_t At;
+    };
+    const std::vector<int> dateRanks = dates.Ranks();
+    std::vector<SortKey> keys;
+    keys.reserve(gathering.size());
+    for (size_t n = 0; n < gathering.size(); ++n) {
+        const VoucherSums& sums = book.Lines[n].Sums;
+        keys.push_back({dateRanks[size_t(gathering[n].DateId)], sums.VoucherNo, sums.Fyear, n});
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return std::tie(a.Date, a.VoucherNo, a.Fyear) < std::tie(b.Date, b.VoucherNo, b.Fyear);
     });
 
-    book.Lines.reserve(order.size());
-    for (GatheredVoucher* v : order) {
-        VoucherSums& sums = v->Line.Sums;
-        const auto amount = [v](int n) { return Money::FromRupeesChecked(v->Sums[n]); };
+    for (size_t n = 0; n < gathering.size(); ++n) {
+        Gathering& v = gathering[n];
+        BookLine& line = book.Lines[n];
+        VoucherSums& sums = line.Sums;
+        const auto amount = [&v](int c) { return Money::FromRupeesChecked(v.Sums[c]); };
         sums.CashDr = amount(0);
         sums.CashCr = amount(1);
         sums.BankDr = amount(2);
         sums.BankCr = amount(3);
         sums.Advance = amount(4) - amount(5);
         sums.Other = amount(6) - amount(7);
-        std::sort(v->Heads.begin(), v->Heads.end(),
+        std::sort(v.Heads.begin(), v.Heads.end(),
                   [](const HeadSums& a, const HeadSums& b) { return a.Code < b.Code; });
-        for (const HeadSums& h : v->Heads)
-            v->Line.Heads.push_back(
+        for (const HeadSums& h : v.Heads)
+            line.Heads.push_back(
                 {h.Place->AcNum, Money::FromRupeesChecked(h.Dr) - Money::FromRupeesChecked(h.Cr)});
-        book.Lines.push_back(std::move(v->Line));
     }
+    book.Order.reserve(keys.size());
+    for (const SortKey& k : keys)
+        book.Order.push_back(&book.Lines[k.At]);
     return book;
 }
 
@@ -234,16 +296,12 @@ class CashBookRows final : public ReportRows {
 public:
     explicit CashBookRows(ReportRow opening) : opening_(std::move(opening)) {}
 
-    // headsInRange: whether the range holds any expenditure head; when none, every line's head
-    // cells are blank (" ") rather than empty.
-    void SetLines(std::vector<BookLine> lines, bool headsInRange)
-    {
-        lines_ = std::move(lines);
-        headsInRange_ = headsInRange;
-    }
+    // When the range holds no expenditure head at all, every line's head cells are blank (" ")
+    // rather than empty.
+    void SetLines(BookVouchers book) { book_ = std::move(book); }
     void SetTotals(ReportRow totals) { totals_ = std::move(totals); }
 
-    int RowCount() const override { return int(lines_.size()) + 2; }
+    int RowCount() const override { return int(book_.Order.size()) + 2; }
     int CellCount(int row) const override
     {
         const ReportRow* other = Other(row);
@@ -253,7 +311,7 @@ public:
     {
         if (const ReportRow* other = Other(row))
             return other->Cells.value(cell);
-        return LineCell(lines_[size_t(row - 1)], cell);
+        return LineCell(*book_.Order[size_t(row - 1)], cell);
     }
     ReportRowKind Kind(int row) const override
     {
@@ -264,7 +322,7 @@ public:
     {
         if (const ReportRow* other = Other(row))
             return other->Target;
-        const VoucherSums& v = lines_[size_t(row - 1)].Sums;
+        const VoucherSums& v = book_.Order[size_t(row - 1)]->Sums;
         return VoucherTarget(v.VoucherNo, v.Fyear);
     }
     CellStyle RowStyle(int row) const override
@@ -279,7 +337,7 @@ private:
     {
         if (row == 0)
             return &opening_;
-        return row == int(lines_.size()) + 1 ? &totals_ : nullptr;
+        return row == int(book_.Order.size()) + 1 ? &totals_ : nullptr;
     }
 
     QString LineCell(const BookLine& line, int cell) const
@@ -326,7 +384,7 @@ private:
     // The heads' texts one per line; blank when the range has no head at all.
     template <typename Text> QString HeadCell(const BookLine& line, Text text) const
     {
-        if (!headsInRange_)
+        if (!book_.HeadsInRange)
             return kBlankCell;
         QStringList texts;
         for (const Head& h : line.Heads)
@@ -347,8 +405,7 @@ private:
     }
 
     ReportRow opening_;
-    bool headsInRange_ = false;
-    std::vector<BookLine> lines_;
+    BookVouchers book_;
     ReportRow totals_;
 };
 
@@ -441,14 +498,14 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     report.Rows = rows;
 
     BookVouchers book = ReadVouchers(db, from, to);
-    ShareProgress share(progress, static_cast<long long>(book.Lines.size()));
-    for (size_t n = 0; n < book.Lines.size(); ++n) {
+    ShareProgress share(progress, static_cast<long long>(book.Order.size()));
+    for (size_t n = 0; n < book.Order.size(); ++n) {
         share.Done(static_cast<long long>(n + 1));
-        BookLine& line = book.Lines[n];
+        BookLine& line = *book.Order[n];
         AddToTotals(line.Sums, line.Heads, totals);
         line.Balance = totals.Balance;
     }
-    rows->SetLines(std::move(book.Lines), book.HeadsInRange);
+    rows->SetLines(std::move(book));
     rows->SetTotals({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});
     report.TotalDr = totals.BankDr;
     report.TotalCr = totals.BankCr;

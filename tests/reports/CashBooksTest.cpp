@@ -169,6 +169,25 @@ TEST_F(CashBooks, BankCashBookEveryClassOfMovement)
     EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 33), 10), "-50.00");
 }
 
+// Vouchers written out of the order of their dates: the book follows the dates, then the
+// numbers, whatever order the lines lie in.
+TEST_F(CashBooks, BankCashBookFollowsTheDatesNotTheWriting)
+{
+    BookBuilder builder(office);
+    for (const auto& [number, day] : {std::pair{40, 22}, {41, 21}, {42, 22}, {39, 22}})
+        builder.Voucher({.VoucherNo = number, .Date = CashDay(4, day), .Fyear = 2},
+                        {{kBank, 10, 0}, {kCash, 0, 10}});
+
+    const Report book = CashBookOf(CashDay(4, 21), CashDay(4, 22));
+    const ReportRows& rows = book.RowsOrNone();
+    ASSERT_EQ(rows.RowCount(), 1 + 4 + 1);
+    QStringList order;
+    for (int r = 1; r <= 4; ++r)
+        order << rows.Cell(r, 0) + " " + rows.Cell(r, 1);
+    EXPECT_EQ(order, QStringList({"'" + CashDay(4, 21) + " 41", "'" + CashDay(4, 22) + " 39",
+                                  "'" + CashDay(4, 22) + " 40", "'" + CashDay(4, 22) + " 42"}));
+}
+
 // The export: the upper header row with each merged caption once, the headings, the lines of a
 // cell joined by ":". The print: seventeen fields, the dates with "/".
 TEST_F(CashBooks, BankCashBookExportAndPrint)
