@@ -2,24 +2,20 @@
 #include "inventory/InventorySaveCheck.h"
 
 #include "core/TypedNumber.h"
+#include "vouchers/VoucherLines.h"
 
 InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,
                                const QString& fyearTo)
 {
-    Money debit;
-    Money credit;
-    for (const InventoryLine& line : voucher.Lines) {
-        debit += line.Debit;
-        credit += line.Credit;
-    }
+    const LineTotals totals = TotalsOf(voucher.Lines);
     return {int(voucher.Lines.size()),
             voucher.Date,
             fyearFrom,
             fyearTo,
             voucher.Remarks,
             voucher.Vtype,
-            debit,
-            credit,
+            totals.Debit,
+            totals.Credit,
             voucher.PONo,
             voucher.Darta};
 }

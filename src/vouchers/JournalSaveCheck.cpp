@@ -7,22 +7,18 @@
 #include "vouchers/JournalLookups.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherKinds.h"
+#include "vouchers/VoucherLines.h"
 
 JournalSaveInput SaveInputOf(const JournalVoucher& voucher, const Session& session,
                              const QString& inWords)
 {
-    Money debit;
-    Money credit;
-    for (const JournalLine& line : voucher.Lines) {
-        debit += line.Debit;
-        credit += line.Credit;
-    }
+    const LineTotals totals = TotalsOf(voucher.Lines);
     return {.LineCount = int(voucher.Lines.size()),
             .Date = voucher.Date,
             .FyearFrom = session.CurrentFyearFrom,
             .FyearTo = session.CurrentFyearTo,
-            .TotalDebit = debit,
-            .TotalCredit = credit,
+            .TotalDebit = totals.Debit,
+            .TotalCredit = totals.Credit,
             .Vtype = voucher.Vtype,
             .Remarks = voucher.Remarks,
             .InWords = inWords,

@@ -25,6 +25,17 @@ template <typename Line> Money CreditOf(const Line& line)
     return line.Credit;
 }
 
+// The sums of the lines' debits and credits.
+template <typename Line> LineTotals TotalsOf(const std::vector<Line>& lines)
+{
+    LineTotals totals;
+    for (const Line& line : lines) {
+        totals.Debit += DebitOf(line);
+        totals.Credit += CreditOf(line);
+    }
+    return totals;
+}
+
 // Line needs DebitOf, CreditOf and Renumber(Line&, int number) (its number after a line before
 // it was removed; numbers count from 1).
 template <typename Line> class VoucherLines {
@@ -82,15 +93,7 @@ public:
         taken_ = -1;
     }
 
-    LineTotals Totals() const
-    {
-        LineTotals totals;
-        for (const Line& line : lines_) {
-            totals.Debit += DebitOf(line);
-            totals.Credit += CreditOf(line);
-        }
-        return totals;
-    }
+    LineTotals Totals() const { return TotalsOf(lines_); }
 
 private:
     std::vector<Line> lines_;

@@ -93,12 +93,7 @@ LineTotals BalancedTotals(const LineTotals& totals, const QString& refusal);
 template <typename Line>
 LineTotals BalancedTotals(const std::vector<Line>& lines, const QString& refusal)
 {
-    LineTotals totals;
-    for (const Line& line : lines) {
-        totals.Debit += DebitOf(line);
-        totals.Credit += CreditOf(line);
-    }
-    return BalancedTotals(totals, refusal);
+    return BalancedTotals(TotalsOf(lines), refusal);
 }
 
 // What every row of a voucher carries.
