@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,13 @@ TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
     ASSERT_EQ(journal->LstBill->topLevelItemCount(), 1);
     for (int c = 0; c < journal->LstBill->columnCount(); ++c)
         figures << journal->LstBill->topLevelItem(0)->text(c);
+    // The account picker's list, filled by Enter on the start of an account's name.
+    journal->txtParticulars->setFocus();
+    journal->txtParticulars->setText(kCash.left(2));
+    QTest::keyClick(journal->txtParticulars, Qt::Key_Return);
+    ASSERT_GT(journal->LstAc->count(), 0);
+    for (int row = 0; row < journal->LstAc->count(); ++row)
+        s.sweep.AddData(TextScript::Legacy, {journal->LstAc->item(row)->text()});
     s.sweep.AddWindowData("journal line", TextScript::Latin, figures);
     s.sweep.Window("journal line", journal);
 
