@@ -106,6 +106,9 @@ public:
     // own engine interface and returns its cursor (db/BulkRows.h). Throws DbError.
     virtual std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
                                                  const QVariantList& params) const = 0;
+    // Whether the engine's ascending order puts Null before every value (SQLite) or after
+    // (PostgreSQL): rows read unordered and sorted in the program keep the engine's order.
+    virtual bool SortsNullFirst() const = 0;
 
     // --- The catalogue (names compared without regard to ASCII letter case)
 

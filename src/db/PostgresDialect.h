@@ -48,6 +48,7 @@ public:
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
     std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
                                          const QVariantList& params) const override;
+    bool SortsNullFirst() const override { return false; }
 
     bool HasTable(const QSqlDatabase& db, const QString& table) const override;
     bool HasColumn(const QSqlDatabase& db, const QString& table,

@@ -4,12 +4,17 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
+#include "db/BulkRows.h"
+#include "db/Dialect.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "reports/RangeDates.h"
 #include "text/EmptyFieldMark.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +46,16 @@ struct ReadLine {
     Money Credit;
 };
 
+// Where the statement's order (date, voucher, line) puts a line read: the date as its rank
+// among the range's dates, a Null voucher number where the engine sorts Null.
+struct LineOrder {
+    int Date;
+    int NullVoucher; // 0 before the numbered vouchers, 1 among them, 2 after
+    int VoucherNo;
+    qint64 IndexRec;
+    size_t At;
+};
+
 // Whether the account exists with its sub-ledger, and its name: the statement reads its rows
 // through both.
 std::optional<QString> ChartedAccountName(const QSqlDatabase& db, int code)
@@ -61,6 +76,53 @@ QString YearCondition(StatementYears years, int fyear, SqlParams& params)
         return {};
     params << fyear;
     return QStringLiteral(" AND Fyear = ?");
+}
+
+// The account's lines in the range in the statement's order. A long account has tens of
+// thousands: they are read as they lie and sorted here, because the engine's sort of such wide
+// rows cost more than the reading (PostgreSQL planned it in parallel workers).
+std::vector<ReadLine> ReadLines(const QSqlDatabase& db, const AccountStatementRequest& request,
+                                StatementYears years)
+{
+    const StatementDates& dates = request.Dates;
+    SqlParams params{request.Code, dates.From, dates.To};
+    const QString sql = "SELECT Voucher_No, Fyear, Date, Vtype, Particular, Remarks, ChequeNo, "
+                        "PaidTo, VC, Vno, Debit, Credit, Index_Rec FROM Master WHERE Code = ? AND "
+                        "Date >= ? AND Date <= ?" +
+                        YearCondition(years, request.Fyear, params);
+    const int nullVoucher = DialectOf(db).SortsNullFirst() ? 0 : 2;
+    RangeDates dateTexts;
+    std::vector<ReadLine> read;
+    std::vector<LineOrder> order;
+    BulkRows q(db, sql, params);
+    while (q.Next()) {
+        const int dateId = dateTexts.Id(q.Bytes(2));
+        order.push_back({.Date = dateId,
+                         .NullVoucher = q.IsNull(0) ? nullVoucher : 1,
+                         .VoucherNo = int(q.Int(0)),
+                         .IndexRec = q.Int(12),
+                         .At = read.size()});
+        read.push_back({int(q.Int(0)),
+                        int(q.Int(1)),
+                        dateTexts.Text(dateId),
+                        {q.Text(3), q.Text(4), q.Text(5), q.Text(6), q.Text(7)},
+                        q.Text(8) + q.Text(9),
+                        q.Amount(10),
+                        q.Amount(11)});
+    }
+
+    const std::vector<int> ranks = dateTexts.Ranks();
+    for (LineOrder& line : order)
+        line.Date = ranks[size_t(line.Date)];
+    std::sort(order.begin(), order.end(), [](const LineOrder& a, const LineOrder& b) {
+        return std::tie(a.Date, a.NullVoucher, a.VoucherNo, a.IndexRec) <
+               std::tie(b.Date, b.NullVoucher, b.VoucherNo, b.IndexRec);
+    });
+    std::vector<ReadLine> sorted;
+    sorted.reserve(read.size());
+    for (const LineOrder& line : order)
+        sorted.push_back(std::move(read[line.At]));
+    return sorted;
 }
 
 } // namespace
@@ -217,21 +279,7 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
                  .Style = kBold});
         }
 
-        params = {request.Code, dates.From, dates.To};
-        const QString lines =
-            "SELECT Voucher_No, Fyear, Date, Vtype, Particular, Remarks, ChequeNo, PaidTo, VC, "
-            "Vno, Debit, Credit FROM Master WHERE Code = ? AND Date >= ? AND Date <= ?" +
-            YearCondition(years, fyear, params) + " ORDER BY Date, Voucher_No, Index_Rec";
-        QSqlQuery q = RunSql(db, lines, params);
-        while (NextRow(q))
-            read.push_back({q.value(0).toInt(),
-                            q.value(1).toInt(),
-                            q.value(2).toString(),
-                            {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                             q.value(6).toString(), q.value(7).toString()},
-                            q.value(8).toString() + q.value(9).toString(),
-                            AmountOf(q.value(10)),
-                            AmountOf(q.value(11))});
+        read = ReadLines(db, request, years);
     }
 
     int month = 0;

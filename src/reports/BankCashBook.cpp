@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "layout/ReportTexts.h"
+#include "reports/RangeDates.h"
 #include "reports/StatementFamily.h"
 
 #include <QHash>
@@ -126,48 +127,6 @@ struct Gathering {
     qint64 FirstLine = 0;
     int DateId = 0;
     std::vector<HeadSums> Heads;
-};
-
-// The dates of the range, each text kept once (a year has a few hundred): the vouchers share
-// their date's text, and sort by its place among the dates rather than by comparing texts.
-class RangeDates {
-public:
-    // The date's number; lines come mostly in runs of one date, so the last is tried first.
-    int Id(QByteArrayView bytes)
-    {
-        if (!bytes_.empty() && bytes == QByteArrayView(bytes_[size_t(last_)]))
-            return last_;
-        const QByteArray key = bytes.toByteArray();
-        auto at = ids_.constFind(key);
-        if (at == ids_.cend()) {
-            at = ids_.insert(key, int(bytes_.size()));
-            bytes_.push_back(key);
-            texts_.push_back(QString::fromUtf8(key));
-        }
-        last_ = at.value();
-        return last_;
-    }
-    const QString& Text(int id) const { return texts_[size_t(id)]; }
-
-    // Each date's place in the order in which the engines sort texts (by their bytes).
-    std::vector<int> Ranks() const
-    {
-        std::vector<int> byBytes(bytes_.size());
-        for (size_t n = 0; n < byBytes.size(); ++n)
-            byBytes[n] = int(n);
-        std::sort(byBytes.begin(), byBytes.end(),
-                  [this](int a, int b) { return bytes_[size_t(a)] < bytes_[size_t(b)]; });
-        std::vector<int> ranks(bytes_.size());
-        for (size_t r = 0; r < byBytes.size(); ++r)
-            ranks[size_t(byBytes[r])] = int(r);
-        return ranks;
-    }
-
-private:
-    QHash<QByteArray, int> ids_;
-    std::vector<QByteArray> bytes_;
-    std::vector<QString> texts_;
-    int last_ = 0;
 };
 
 // The book's vouchers: every voucher with a line in the range on an account of the chart, in the

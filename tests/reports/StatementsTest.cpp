@@ -16,6 +16,7 @@
 #include "db/Sql.h"
 #include "layout/ReportPrint.h"
 #include "reports/FinalBook.h"
+#include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
 #include "text/BsCalendar.h"
 
@@ -193,6 +194,49 @@ TEST_F(Statements, AccountStatementRowsByHand)
     EXPECT_EQ(highlighted, (QList<int>{1, 3, 4, 6}));
     EXPECT_EQ(rows.Kind(8), ReportRowKind::Rule);
     EXPECT_EQ(Row(report, 8)[0], "=========");
+}
+
+// The lines come by date, voucher and line in the engine's own order (a Null voucher number
+// where the engine sorts Null), however they lie in the table: within a date the voucher numbers
+// run against the lines' numbers, and the later date was written first.
+TEST_F(Statements, AccountStatementLinesInTheEnginesOrder)
+{
+    BookBuilder book(office);
+    const QString early = BsDay(2081, 8, 20), late = BsDay(2081, 9, 1);
+    struct Stored {
+        int IndexRec, VoucherNo;
+        QString Date;
+        double Debit;
+    };
+    const Stored stored[] = {{9100, 20, late, 1}, {9090, 30, late, 2},  {9110, 30, late, 3},
+                             {9080, 40, late, 4}, {9070, 50, early, 5}, {9060, 60, late, 6}};
+    for (const Stored& s : stored)
+        book.Line({.IndexRec = s.IndexRec,
+                   .VoucherNo = s.VoucherNo,
+                   .Date = s.Date,
+                   .Code = kUntyped,
+                   .Debit = s.Debit,
+                   .Fyear = kThisYear});
+    RunSql(Db(), "UPDATE Master SET Voucher_No = NULL WHERE Index_Rec = ?", {9060});
+
+    QStringList engine;
+    for (const SqlRow& r : RowsSql(Db(),
+                                   "SELECT Voucher_No, Debit FROM Master WHERE Code = ? AND Date "
+                                   ">= ? ORDER BY Date, Voucher_No, Index_Rec",
+                                   {kUntyped, ThisYear().From}))
+        engine << (r.at(0).isNull() ? "" : r.at(0).toString()) + " " +
+                      QString::number(r.at(1).toDouble(), 'f', 2);
+    const Report report = Statement(kUntyped, ThisYear());
+    QStringList listed;
+    for (int row = 0; row < report.RowCount(); ++row)
+        if (report.RowsOrNone().Kind(row) == ReportRowKind::VoucherLine) {
+            const QStringList cells = Row(report, row);
+            listed << (cells[0] == "0" ? "" : cells[0]) + " " + cells[4];
+        }
+    EXPECT_EQ(listed, engine);
+    listed.removeAll(" 6.00");
+    EXPECT_EQ(listed,
+              (QStringList{"11 5.00", "50 5.00", "20 1.00", "30 2.00", "30 3.00", "40 4.00"}));
 }
 
 TEST_F(Statements, AccountStatementMarkersOnNilAndEqualTotals)
