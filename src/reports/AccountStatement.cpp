@@ -5,16 +5,14 @@
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
 #include "db/BulkRows.h"
-#include "db/Dialect.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
-#include "reports/RangeDates.h"
+#include "reports/StatementOrder.h"
 #include "text/EmptyFieldMark.h"
 
-#include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -34,27 +32,6 @@ int MonthOf(const QString& date)
 {
     return date.mid(5, 2).toInt();
 }
-
-// A line as read, before its running balance.
-struct ReadLine {
-    int VoucherNo;
-    int Fyear;
-    QString Date;
-    StatementLineFacts Facts;
-    QString VoucherRef;
-    Money Debit;
-    Money Credit;
-};
-
-// Where the statement's order (date, voucher, line) puts a line read: the date as its rank
-// among the range's dates, a Null voucher number where the engine sorts Null.
-struct LineOrder {
-    int Date;
-    int NullVoucher; // 0 before the numbered vouchers, 1 among them, 2 after
-    int VoucherNo;
-    qint64 IndexRec;
-    size_t At;
-};
 
 // Whether the account exists with its sub-ledger, and its name: the statement reads its rows
 // through both.
@@ -78,11 +55,10 @@ QString YearCondition(StatementYears years, int fyear, SqlParams& params)
     return QStringLiteral(" AND Fyear = ?");
 }
 
-// The account's lines in the range in the statement's order. A long account has tens of
-// thousands: they are read as they lie and sorted here, because the engine's sort of such wide
-// rows cost more than the reading (PostgreSQL planned it in parallel workers).
-std::vector<ReadLine> ReadLines(const QSqlDatabase& db, const AccountStatementRequest& request,
-                                StatementYears years)
+// The account's lines in the range in the statement's order, before their running balance (a
+// long account has tens of thousands).
+std::vector<StatementLine> ReadLines(const QSqlDatabase& db, const AccountStatementRequest& request,
+                                     StatementYears years, bool bankAccount)
 {
     const StatementDates& dates = request.Dates;
     SqlParams params{request.Code, dates.From, dates.To};
@@ -90,38 +66,25 @@ std::vector<ReadLine> ReadLines(const QSqlDatabase& db, const AccountStatementRe
                         "PaidTo, VC, Vno, Debit, Credit, Index_Rec FROM Master WHERE Code = ? AND "
                         "Date >= ? AND Date <= ?" +
                         YearCondition(years, request.Fyear, params);
-    const int nullVoucher = DialectOf(db).SortsNullFirst() ? 0 : 2;
-    RangeDates dateTexts;
-    std::vector<ReadLine> read;
-    std::vector<LineOrder> order;
+    StatementOrder order(db);
+    std::deque<StatementLine> read; // grows without moving what it holds
     BulkRows q(db, sql, params);
     while (q.Next()) {
-        const int dateId = dateTexts.Id(q.Bytes(2));
-        order.push_back({.Date = dateId,
-                         .NullVoucher = q.IsNull(0) ? nullVoucher : 1,
-                         .VoucherNo = int(q.Int(0)),
-                         .IndexRec = q.Int(12),
-                         .At = read.size()});
-        read.push_back({int(q.Int(0)),
-                        int(q.Int(1)),
-                        dateTexts.Text(dateId),
-                        {q.Text(3), q.Text(4), q.Text(5), q.Text(6), q.Text(7)},
-                        q.Text(8) + q.Text(9),
-                        q.Amount(10),
-                        q.Amount(11)});
+        const StatementLineFacts facts{q.Text(3), q.Text(4), q.Text(5), q.Text(6), q.Text(7)};
+        read.push_back({.VoucherNo = int(q.Int(0)),
+                        .Fyear = int(q.Int(1)),
+                        .Date = order.Add(q.Bytes(2), q.IsNull(0), q.Int(0), q.Int(12)),
+                        .Description = StatementDescription(facts, bankAccount),
+                        .VoucherRef = q.Text(8) + q.Text(9),
+                        .Debit = q.Amount(10),
+                        .Credit = q.Amount(11),
+                        .Balance = {},
+                        .Side = {}});
     }
-
-    const std::vector<int> ranks = dateTexts.Ranks();
-    for (LineOrder& line : order)
-        line.Date = ranks[size_t(line.Date)];
-    std::sort(order.begin(), order.end(), [](const LineOrder& a, const LineOrder& b) {
-        return std::tie(a.Date, a.NullVoucher, a.VoucherNo, a.IndexRec) <
-               std::tie(b.Date, b.NullVoucher, b.VoucherNo, b.IndexRec);
-    });
-    std::vector<ReadLine> sorted;
+    std::vector<StatementLine> sorted;
     sorted.reserve(read.size());
-    for (const LineOrder& line : order)
-        sorted.push_back(std::move(read[line.At]));
+    for (const size_t at : order.Sorted())
+        sorted.push_back(std::move(read[at]));
     return sorted;
 }
 
@@ -261,7 +224,7 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
 
     Money dr;
     Money cr;
-    std::vector<ReadLine> read;
+    std::vector<StatementLine> lines;
     if (name) {
         SqlParams params{request.Code, dates.From};
         const QString opening =
@@ -279,30 +242,24 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
                  .Style = kBold});
         }
 
-        read = ReadLines(db, request, years);
+        lines = ReadLines(db, request, years, bank);
     }
 
     int month = 0;
-    const auto count = static_cast<long long>(read.size());
+    const auto count = static_cast<long long>(lines.size());
     ShareProgress share(progress, count);
     for (long long n = 0; n < count; ++n) {
         share.Done(n + 1);
-        ReadLine& line = read[size_t(n)];
+        StatementLine& line = lines[size_t(n)];
         dr += line.Debit;
         cr += line.Credit;
+        line.Balance = (dr - cr).Abs();
+        line.Side = RunningSide(dr, cr);
         const int lineMonth = MonthOf(line.Date);
-        rows->AddLine({.VoucherNo = line.VoucherNo,
-                       .Fyear = line.Fyear,
-                       .Date = std::move(line.Date),
-                       .Description = StatementDescription(line.Facts, bank),
-                       .VoucherRef = std::move(line.VoucherRef),
-                       .Debit = line.Debit,
-                       .Credit = line.Credit,
-                       .Balance = (dr - cr).Abs(),
-                       .Side = RunningSide(dr, cr),
-                       .MonthStart = lineMonth != month});
+        line.MonthStart = lineMonth != month;
         month = lineMonth;
     }
+    rows->SetLines(std::move(lines));
 
     const ReportRow rule = RuleRow({9, 16, 65, 13, 18, 18, 18, 5});
     rows->AddClosing(rule);

@@ -56,7 +56,7 @@ struct StatementLine {
 class AccountStatementRows final : public ReportRows {
 public:
     void AddOpening(ReportRow row) { head_.push_back(std::move(row)); }
-    void AddLine(StatementLine line) { lines_.push_back(std::move(line)); }
+    void SetLines(std::vector<StatementLine> lines) { lines_ = std::move(lines); }
     void AddClosing(ReportRow row) { tail_.push_back(std::move(row)); }
 
     int RowCount() const override;

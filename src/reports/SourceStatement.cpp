@@ -3,9 +3,14 @@
 
 #include "accounts/AccountLookups.h"
 #include "accounts/OpeningBalances.h"
+#include "db/BulkRows.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "reports/StatementOrder.h"
 
+#include <QHash>
+
+#include <deque>
 #include <memory>
 
 namespace {
@@ -17,15 +22,147 @@ QString Amount(Money amount)
     return AmountText(amount, kAmountMask);
 }
 
-struct SourceLine {
+constexpr int kCells = 7;
+
+// One row of the vouchers' part: the blank row before a voucher, or one of its lines, whose
+// texts are made only when shown (a busy account's vouchers hold tens of thousands of lines).
+struct SourceRow {
+    bool Blank = false;
+    bool Counted = false;    // a line of the account: it shows the running balance and its side
+    QString VoucherRef = {}; // class letter and serial
+    QString Date = {};
+    QString Name = {};
+    Money Debit = {};
+    Money Credit = {};
+    Money Balance = {};
+    QString Side = {};
+};
+
+class SourceStatementRows final : public ReportRows {
+public:
+    void AddOpening(ReportRow row) { head_.push_back(std::move(row)); }
+    void AddLine(SourceRow row) { lines_.push_back(std::move(row)); }
+    void AddClosing(ReportRow row) { tail_.push_back(std::move(row)); }
+
+    int RowCount() const override { return int(head_.size() + lines_.size() + tail_.size()); }
+    int CellCount(int row) const override
+    {
+        if (Line(row))
+            return kCells;
+        const ReportRow* other = Other(row);
+        return other ? int(other->Cells.size()) : 0;
+    }
+    QString Cell(int row, int cell) const override
+    {
+        if (const SourceRow* line = Line(row))
+            return LineCell(*line, cell);
+        const ReportRow* other = Other(row);
+        return other ? other->Cells.value(cell) : QString();
+    }
+    ReportRowKind Kind(int row) const override
+    {
+        if (const SourceRow* line = Line(row))
+            return line->Blank ? ReportRowKind::Blank : ReportRowKind::VoucherLine;
+        const ReportRow* other = Other(row);
+        return other ? other->Kind : ReportRowKind::Blank;
+    }
+    RowTarget Target(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Target : RowTarget{};
+    }
+    CellStyle RowStyle(int row) const override
+    {
+        const ReportRow* other = Other(row);
+        return other ? other->Style : CellStyle{};
+    }
+
+private:
+    static QString LineCell(const SourceRow& line, int cell)
+    {
+        if (line.Blank)
+            return cell < kCells ? kBlankCell : QString();
+        switch (cell) {
+        case 0:
+            return line.VoucherRef;
+        case 1:
+            return line.Date;
+        case 2:
+            return line.Name;
+        case 3:
+            return Amount(line.Debit);
+        case 4:
+            return Amount(line.Credit);
+        case 5:
+            return line.Counted ? Amount(line.Balance) : kBlankCell;
+        case 6:
+            return line.Counted ? line.Side : kBlankCell;
+        default:
+            return {};
+        }
+    }
+    const SourceRow* Line(int row) const
+    {
+        const int index = row - int(head_.size());
+        return index >= 0 && index < int(lines_.size()) ? &lines_[size_t(index)] : nullptr;
+    }
+    const ReportRow* Other(int row) const
+    {
+        if (row >= 0 && row < int(head_.size()))
+            return &head_[size_t(row)];
+        const int index = row - int(head_.size() + lines_.size());
+        return index >= 0 && index < int(tail_.size()) ? &tail_[size_t(index)] : nullptr;
+    }
+
+    std::vector<ReportRow> head_;
+    std::deque<SourceRow> lines_; // grows without moving what it holds
+    std::vector<ReportRow> tail_;
+};
+
+// A line as read, with its voucher number (Null read as 0) and its account.
+struct ReadLine {
     int VoucherNo;
     int Code;
-    QString VoucherRef;
-    QString Date;
-    QString Name;
-    Money Debit;
-    Money Credit;
+    SourceRow Row;
 };
+
+// Every line of the current-year vouchers that hold a line of the account in the range, in the
+// statement's order: thousands of vouchers on a busy account, read past the driver's
+// conversions, each account's name made once.
+std::deque<ReadLine> ReadLines(const QSqlDatabase& db, const SourceStatementRequest& request)
+{
+    const StatementDates& dates = request.Dates;
+    const int fyear = request.Fyear;
+    StatementOrder order(db);
+    QHash<int, QString> names;
+    std::deque<ReadLine> read;
+    BulkRows q(
+        db,
+        "SELECT Master.Voucher_No, Master.Code, Master.VC, Master.Vno, Master.Date, Acc.Name, "
+        "Master.Debit, Master.Credit, Master.Index_Rec FROM Master JOIN Acc ON Acc.Accode = "
+        "Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode WHERE Master.Fyear = ? AND "
+        "Master.Date >= ? AND Master.Date <= ? AND Master.Voucher_No IN (SELECT Voucher_No FROM "
+        "Master WHERE Code = ? AND Date >= ? AND Date <= ? AND coalesce(Debit, 0) + "
+        "coalesce(Credit, 0) > 0 AND Fyear = ?)",
+        {fyear, dates.From, dates.To, request.Code, dates.From, dates.To, fyear});
+    while (q.Next()) {
+        const int code = int(q.Int(1));
+        auto name = names.constFind(code);
+        if (name == names.cend())
+            name = names.insert(code, q.Text(5));
+        read.push_back({int(q.Int(0)),
+                        code,
+                        {.VoucherRef = q.Text(2) + q.Text(3),
+                         .Date = order.Add(q.Bytes(4), q.IsNull(0), q.Int(0), q.Int(8)),
+                         .Name = name.value(),
+                         .Debit = q.Amount(6),
+                         .Credit = q.Amount(7)}});
+    }
+    std::deque<ReadLine> sorted;
+    for (const size_t at : order.Sorted())
+        sorted.push_back(std::move(read[at]));
+    return sorted;
+}
 
 } // namespace
 
@@ -55,7 +192,7 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
     const int code = request.Code;
     const StatementDates& dates = request.Dates;
     report.Columns = SourceStatementColumns();
-    const auto rows = std::make_shared<ReportRowList>();
+    const auto rows = std::make_shared<SourceStatementRows>();
     report.Rows = rows;
 
     Money dr;
@@ -75,54 +212,40 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
         const Money before = AmountOf(sums.at(0)) - AmountOf(sums.at(1));
         const bool debit = before > Money();
         (debit ? dr : cr) += before.Abs();
-        rows->Add(
+        rows->AddOpening(
             {.Cells = {kBlankCell, dates.From, QStringLiteral("df}bft ;f/]sf]"),
                        Amount(debit ? before : Money()), Amount(debit ? Money() : before.Abs()),
                        Amount(before.Abs()), debit ? kDebitMarker : kCreditMarker},
              .Style = kBold});
     }
 
-    // Every line of the current-year vouchers that hold a line of the account in the range.
-    const std::vector<SqlRow> read = RowsSql(
-        db,
-        "SELECT Master.Voucher_No, Master.Code, Master.VC, Master.Vno, Master.Date, Acc.Name, "
-        "Master.Debit, Master.Credit FROM Master JOIN Acc ON Acc.Accode = Master.Code JOIN "
-        "SubLedger ON SubLedger.SubCode = Acc.SubCode WHERE Master.Fyear = ? AND Master.Date >= "
-        "? AND Master.Date <= ? AND Master.Voucher_No IN (SELECT Voucher_No FROM Master WHERE "
-        "Code = ? AND Date >= ? AND Date <= ? AND coalesce(Debit, 0) + coalesce(Credit, 0) > 0 "
-        "AND Fyear = ?) ORDER BY Master.Date, Master.Voucher_No, Master.Index_Rec",
-        {fyear, dates.From, dates.To, code, dates.From, dates.To, fyear});
+    std::deque<ReadLine> read = ReadLines(db, request);
     const auto count = static_cast<long long>(read.size());
     ShareProgress share(progress, count);
     int voucher = -1;
     for (long long n = 0; n < count; ++n) {
         share.Done(n + 1);
-        const SqlRow& r = read[size_t(n)];
-        const SourceLine line{
-            r.at(0).toInt(),    r.at(1).toInt(),    r.at(2).toString() + r.at(3).toString(),
-            r.at(4).toString(), r.at(5).toString(), AmountOf(r.at(6)),
-            AmountOf(r.at(7))};
+        ReadLine& line = read[size_t(n)];
         if (n == 0 || line.VoucherNo != voucher)
-            rows->Add({.Cells = QStringList(7, kBlankCell), .Kind = ReportRowKind::Blank});
+            rows->AddLine({.Blank = true});
         voucher = line.VoucherNo;
-        QStringList cells = {line.VoucherRef,     line.Date,  line.Name, Amount(line.Debit),
-                             Amount(line.Credit), kBlankCell, kBlankCell};
         if (line.Code == code) {
-            dr += line.Debit;
-            cr += line.Credit;
-            cells[5] = Amount((dr - cr).Abs());
-            cells[6] = RunningSide(dr, cr);
+            dr += line.Row.Debit;
+            cr += line.Row.Credit;
+            line.Row.Counted = true;
+            line.Row.Balance = (dr - cr).Abs();
+            line.Row.Side = RunningSide(dr, cr);
         }
-        rows->Add({.Cells = cells, .Kind = ReportRowKind::VoucherLine});
+        rows->AddLine(std::move(line.Row));
     }
 
     const ReportRow rule = RuleRow({6, 14, 49, 20, 20, 20, 20});
-    rows->Add(rule);
-    rows->Add({.Cells = {kBlankCell, kBlankCell, QStringLiteral("       hDdf"), Amount(dr),
-                         Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
-               .Kind = ReportRowKind::Total,
-               .Style = kBold});
-    rows->Add(rule);
+    rows->AddClosing(rule);
+    rows->AddClosing({.Cells = {kBlankCell, kBlankCell, QStringLiteral("       hDdf"), Amount(dr),
+                                Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
+                      .Kind = ReportRowKind::Total,
+                      .Style = kBold});
+    rows->AddClosing(rule);
     report.TotalDr = dr;
     report.TotalCr = cr;
 }

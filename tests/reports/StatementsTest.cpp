@@ -199,7 +199,7 @@ TEST_F(Statements, AccountStatementRowsByHand)
 // The lines come by date, voucher and line in the engine's own order (a Null voucher number
 // where the engine sorts Null), however they lie in the table: within a date the voucher numbers
 // run against the lines' numbers, and the later date was written first.
-TEST_F(Statements, AccountStatementLinesInTheEnginesOrder)
+TEST_F(Statements, StatementLinesInTheEnginesOrder)
 {
     BookBuilder book(office);
     const QString early = BsDay(2081, 8, 20), late = BsDay(2081, 9, 1);
@@ -237,6 +237,16 @@ TEST_F(Statements, AccountStatementLinesInTheEnginesOrder)
     listed.removeAll(" 6.00");
     EXPECT_EQ(listed,
               (QStringList{"11 5.00", "50 5.00", "20 1.00", "30 2.00", "30 3.00", "40 4.00"}));
+
+    // The source statement's vouchers in the same order (the one of no number is in no
+    // voucher), each with its lines in line order.
+    const Report source = Source(kUntyped, ThisYear());
+    QStringList sourced;
+    for (int row = 0; row < source.RowCount(); ++row)
+        if (source.RowsOrNone().Kind(row) == ReportRowKind::VoucherLine)
+            sourced << Row(source, row)[0] + " " + Row(source, row)[3];
+    EXPECT_EQ(sourced, (QStringList{"A0011 5.00", "A0011 0.00", "A0050 5.00", "A0020 1.00",
+                                    "A0030 2.00", "A0030 3.00", "A0040 4.00"}));
 }
 
 TEST_F(Statements, AccountStatementMarkersOnNilAndEqualTotals)
