@@ -3,6 +3,7 @@
 #include "inventory/StockFigures.h"
 
 #include "accounts/ChartNames.h"
+#include "db/BulkRows.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
@@ -394,10 +395,11 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
             << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
         std::vector<UndatedFirst> fill(lists.begin(), lists.end());
         std::optional<int> item;
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            const StockBatch b{q.value(0).toInt(), {}, Number(q.value(1)), Number(q.value(2))};
-            const int mark = q.value(3).toInt();
+        // Of the order of a hundred thousand rows on a large book: read past the driver.
+        BulkRows q(db, sql.Sql, sql.Params);
+        while (q.Next()) {
+            const StockBatch b{int(q.Int(0)), {}, q.Double(1), q.Double(2)};
+            const int mark = int(q.Int(3));
             if (b.Code != item) {
                 item = b.Code;
                 for (UndatedFirst& list : fill)
