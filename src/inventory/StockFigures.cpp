@@ -54,43 +54,6 @@ QHash<int, double> CodeNumbers(const QSqlDatabase& db, const QString& sql, const
     return result;
 }
 
-// The rate of each item's latest row among the purchase and opening rows that carry a quantity
-// and that the condition keeps: the latest date (a missing date is the earliest), of one date
-// the last line. Picked while reading rather than by a sort on the server, which no index
-// serves and which costs the embedded engine many times the reading.
-QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition, SqlParams params)
-{
-    struct Latest {
-        QString Date;
-        qint64 Line = 0;
-        double Rate = 0;
-    };
-    QHash<int, Latest> latest;
-    params.prepend(kOpeningBalanceType);
-    params.prepend(kPurchaseType);
-    QSqlQuery q = RunSql(db,
-                         "SELECT Code, Date, Index_Rec, Rate FROM Master WHERE Vtype IN (?, ?) "
-                         "AND " +
-                             kCarriesQuantity + " AND " + condition,
-                         params);
-    while (NextRow(q)) {
-        const Latest row{q.value(1).toString(), q.value(2).toLongLong(), Number(q.value(3))};
-        const int code = q.value(0).toInt();
-        const auto it = latest.find(code);
-        if (it == latest.end()) {
-            latest.insert(code, row);
-            continue;
-        }
-        const int c = QString::compare(row.Date, it->Date);
-        if (c > 0 || (c == 0 && row.Line > it->Line))
-            *it = row;
-    }
-    QHash<int, double> rates;
-    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
-        rates.insert(it.key(), it->Rate);
-    return rates;
-}
-
 // Engines limit the values that one statement binds: codes go in lists of at most this many.
 constexpr size_t kCodesPerStatement = 5000;
 
@@ -167,8 +130,8 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
 
 // The rate of the item's latest purchase or opening line that carries a quantity in the
 // window: of the dated lines the last by date and line, through the index backwards; else
-// (read only then) of the lines without a date the last, which LatestRates takes for the
-// earliest. Null when there is none.
+// (read only then) of the lines without a date, which count as the earliest, the last. Null
+// when there is none.
 SqlPiece LatestRate(const SqlPiece& window)
 {
     const auto line = [&] {
@@ -184,6 +147,26 @@ SqlPiece LatestRate(const SqlPiece& window)
                                   << line()
                                   << " AND coalesce(m.Date, '') = '' ORDER BY m.Index_Rec DESC "
                                      "LIMIT 1))";
+}
+
+// The rate of each of the items' latest purchase or opening line that carries a quantity in
+// the window, as LatestRate picks it; items without one are missing. One row per item from
+// the engine, each found through the index of the item's lines backwards: the window's lines
+// of every item would be tens of thousands of rows on a large book.
+QHash<int, double> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                               const SqlPiece& window)
+{
+    const SqlPiece rate = LatestRate(window);
+    QHash<int, double> rates;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT a.Accode, "};
+        sql << rate << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q))
+            if (!q.value(1).isNull())
+                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    });
+    return rates;
 }
 
 // Fills a list of batches, ordered by item, from lines ordered by item, date and line, with
@@ -256,28 +239,30 @@ QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeri
                        {period.Fyear, period.Month});
 }
 
-QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
-                                           RateCut cut)
+QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                                           const StockPeriod& period, RateCut cut)
 {
-    const SqlPiece window = RateWindow(period, cut);
-    return LatestRates(db, window.Sql, window.Params);
+    return LatestRates(db, codes, RateWindow(period, cut));
 }
 
-QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db,
+                                               const std::vector<int>& codes, const QString& date,
                                                int fyear)
 {
-    return LatestRates(db, "Date <= ? AND Fyear <= ?", {date, fyear});
+    return LatestRates(db, codes, {"Date <= ? AND Fyear <= ?", {date, fyear}});
 }
 
-QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
+                                                 const std::vector<int>& codes, const QString& date,
                                                  int fyear)
 {
-    return LatestRates(db, "Date < ? AND Fyear <= ?", {date, fyear});
+    return LatestRates(db, codes, {"Date < ? AND Fyear <= ?", {date, fyear}});
 }
 
-QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear)
+QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db,
+                                                const std::vector<int>& codes, int fyear)
 {
-    return LatestRates(db, "Fyear <= ? AND Rate <> 0", {fyear});
+    return LatestRates(db, codes, {"Fyear <= ? AND Rate <> 0", {fyear}});
 }
 
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,

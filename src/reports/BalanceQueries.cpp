@@ -134,16 +134,16 @@ double ClosingStockValue(const QSqlDatabase& db, const FinalPeriod& period, cons
     if (items.empty()) // nothing to value: no rates or batches to read
         return 0;
     const QString& date = period.EndDate;
+    std::vector<int> codes;
+    for (const HeldStock& item : items)
+        codes.push_back(item.Code);
     if (method == kCurrentValueMethod) {
-        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
+        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, codes, date, period.Fyear);
         Money total;
         for (const HeldStock& item : items)
             total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
         return total.ToRupees();
     }
-    std::vector<int> codes;
-    for (const HeldStock& item : items)
-        codes.push_back(item.Code);
     const FifoValues fifo(db, codes, date);
     double total = 0;
     for (const HeldStock& item : items)
@@ -297,10 +297,13 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
                     const QString& method)
 {
     const std::vector<EarlierStock> items = ReadEarlierStock(db, period.Fyear);
+    std::vector<int> codes;
+    for (const EarlierStock& item : items)
+        codes.push_back(item.Code);
     double total = 0;
     if (method == kCurrentValueMethod) {
         const QHash<int, double> prior =
-            ReadLatestPurchaseRates(db, {period.Fyear, {}}, RateCut::BeforePeriod);
+            ReadLatestPurchaseRates(db, codes, {period.Fyear, {}}, RateCut::BeforePeriod);
         for (const EarlierStock& item : items) {
             double rate = prior.value(item.Code);
             if (rate == 0)
@@ -309,9 +312,6 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
         }
         return total;
     }
-    std::vector<int> codes;
-    for (const EarlierStock& item : items)
-        codes.push_back(item.Code);
     const FifoValues fifo(db, codes, date);
     for (const EarlierStock& item : items)
         total += fifo.Of(item.Code, item.Qty);
