@@ -296,6 +296,30 @@ QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db)
                        {});
 }
 
+QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std::vector<int>& codes,
+                                              const QString& date, int fyear)
+{
+    // The unary plus keeps the embedded engine off the index by item and year, whose lines it
+    // would look up in the table one by one: the items' indexes by date hold every column.
+    QHash<int, HeldQuantities> result;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT Code, count(CASE WHEN Date <= ? THEN 1 END), "
+                     "coalesce(sum(CASE WHEN Date <= ? THEN PQty END), 0) - "
+                     "coalesce(sum(CASE WHEN Date <= ? THEN SQty END), 0), "
+                     "count(CASE WHEN Fyear < ? THEN 1 END), "
+                     "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
+                     "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
+                     "FROM Master WHERE +Fyear <= ? AND Code IN (",
+                     {date, date, date, fyear, fyear, fyear, fyear}};
+        sql << CodeList(run) << ") GROUP BY Code";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q))
+            result.insert(q.value(0).toInt(), {q.value(1).toLongLong(), Number(q.value(2)),
+                                               q.value(3).toLongLong(), Number(q.value(4))});
+    });
+    return result;
+}
+
 QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vector<int>& codes,
                                         const StockPeriod& period, const QString& closingDate)
 {

@@ -84,6 +84,20 @@ QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemCl
 // Sent to field stores less received back, per item over all years (TranStores).
 QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db);
 
+// Of each of the items `codes` with lines in the fiscal years up to fyear: how many of them
+// are dated up to the date and their Sum(PQty) - Sum(SQty), and the same of those of the
+// earlier years (the final reports' closing and opening quantities). Through the items' index
+// by their bound codes: asked for through Acc in the same statement, PostgreSQL read the whole
+// of Master.
+struct HeldQuantities {
+    qint64 LinesUpTo = 0;
+    double UpTo = 0;
+    qint64 EarlierLines = 0;
+    double Earlier = 0;
+};
+QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std::vector<int>& codes,
+                                              const QString& date, int fyear);
+
 // The reads of the stock position, of the listed items only (their codes bound, in lists of a
 // few thousand). The index IX_Master_Stock_Pass (item, date, line) holds every column they
 // read, so that they look nothing up in the table and the batches come in order unsorted.
