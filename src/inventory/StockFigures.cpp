@@ -4,6 +4,7 @@
 
 #include "accounts/ChartNames.h"
 #include "db/BulkRows.h"
+#include "db/CodeRuns.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
@@ -11,9 +12,9 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -52,17 +53,6 @@ QHash<int, double> CodeNumbers(const QSqlDatabase& db, const QString& sql, const
     while (NextRow(q))
         result.insert(q.value(0).toInt(), Number(q.value(1)));
     return result;
-}
-
-// Engines limit the values that one statement binds: codes go in lists of at most this many.
-constexpr size_t kCodesPerStatement = 5000;
-
-// Calls read with each run of at most kCodesPerStatement of the codes, in order.
-template <typename Read> void ForCodeRuns(const std::vector<int>& codes, Read read)
-{
-    const std::span<const int> all(codes);
-    for (size_t i = 0; i < all.size(); i += kCodesPerStatement)
-        read(all.subspan(i, std::min(kCodesPerStatement, all.size() - i)));
 }
 
 // A piece of a statement and its values, in the order of their marks; pieces are written
