@@ -3,6 +3,8 @@
 #include "inventory/StockFigures.h"
 
 #include "accounts/ChartNames.h"
+#include "db/BulkRows.h"
+#include "db/CodeRuns.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
@@ -10,9 +12,9 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -51,54 +53,6 @@ QHash<int, double> CodeNumbers(const QSqlDatabase& db, const QString& sql, const
     while (NextRow(q))
         result.insert(q.value(0).toInt(), Number(q.value(1)));
     return result;
-}
-
-// The rate of each item's latest row among the purchase and opening rows that carry a quantity
-// and that the condition keeps: the latest date (a missing date is the earliest), of one date
-// the last line. Picked while reading rather than by a sort on the server, which no index
-// serves and which costs the embedded engine many times the reading.
-QHash<int, double> LatestRates(const QSqlDatabase& db, const QString& condition, SqlParams params)
-{
-    struct Latest {
-        QString Date;
-        qint64 Line = 0;
-        double Rate = 0;
-    };
-    QHash<int, Latest> latest;
-    params.prepend(kOpeningBalanceType);
-    params.prepend(kPurchaseType);
-    QSqlQuery q = RunSql(db,
-                         "SELECT Code, Date, Index_Rec, Rate FROM Master WHERE Vtype IN (?, ?) "
-                         "AND " +
-                             kCarriesQuantity + " AND " + condition,
-                         params);
-    while (NextRow(q)) {
-        const Latest row{q.value(1).toString(), q.value(2).toLongLong(), Number(q.value(3))};
-        const int code = q.value(0).toInt();
-        const auto it = latest.find(code);
-        if (it == latest.end()) {
-            latest.insert(code, row);
-            continue;
-        }
-        const int c = QString::compare(row.Date, it->Date);
-        if (c > 0 || (c == 0 && row.Line > it->Line))
-            *it = row;
-    }
-    QHash<int, double> rates;
-    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
-        rates.insert(it.key(), it->Rate);
-    return rates;
-}
-
-// Engines limit the values that one statement binds: codes go in lists of at most this many.
-constexpr size_t kCodesPerStatement = 5000;
-
-// Calls read with each run of at most kCodesPerStatement of the codes, in order.
-template <typename Read> void ForCodeRuns(const std::vector<int>& codes, Read read)
-{
-    const std::span<const int> all(codes);
-    for (size_t i = 0; i < all.size(); i += kCodesPerStatement)
-        read(all.subspan(i, std::min(kCodesPerStatement, all.size() - i)));
 }
 
 // A piece of a statement and its values, in the order of their marks; pieces are written
@@ -166,8 +120,8 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
 
 // The rate of the item's latest purchase or opening line that carries a quantity in the
 // window: of the dated lines the last by date and line, through the index backwards; else
-// (read only then) of the lines without a date the last, which LatestRates takes for the
-// earliest. Null when there is none.
+// (read only then) of the lines without a date, which count as the earliest, the last. Null
+// when there is none.
 SqlPiece LatestRate(const SqlPiece& window)
 {
     const auto line = [&] {
@@ -183,6 +137,26 @@ SqlPiece LatestRate(const SqlPiece& window)
                                   << line()
                                   << " AND coalesce(m.Date, '') = '' ORDER BY m.Index_Rec DESC "
                                      "LIMIT 1))";
+}
+
+// The rate of each of the items' latest purchase or opening line that carries a quantity in
+// the window, as LatestRate picks it; items without one are missing. One row per item from
+// the engine, each found through the index of the item's lines backwards: the window's lines
+// of every item would be tens of thousands of rows on a large book.
+QHash<int, double> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                               const SqlPiece& window)
+{
+    const SqlPiece rate = LatestRate(window);
+    QHash<int, double> rates;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT a.Accode, "};
+        sql << rate << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q))
+            if (!q.value(1).isNull())
+                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    });
+    return rates;
 }
 
 // Fills a list of batches, ordered by item, from lines ordered by item, date and line, with
@@ -255,28 +229,30 @@ QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeri
                        {period.Fyear, period.Month});
 }
 
-QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
-                                           RateCut cut)
+QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                                           const StockPeriod& period, RateCut cut)
 {
-    const SqlPiece window = RateWindow(period, cut);
-    return LatestRates(db, window.Sql, window.Params);
+    return LatestRates(db, codes, RateWindow(period, cut));
 }
 
-QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db,
+                                               const std::vector<int>& codes, const QString& date,
                                                int fyear)
 {
-    return LatestRates(db, "Date <= ? AND Fyear <= ?", {date, fyear});
+    return LatestRates(db, codes, {"Date <= ? AND Fyear <= ?", {date, fyear}});
 }
 
-QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
+                                                 const std::vector<int>& codes, const QString& date,
                                                  int fyear)
 {
-    return LatestRates(db, "Date < ? AND Fyear <= ?", {date, fyear});
+    return LatestRates(db, codes, {"Date < ? AND Fyear <= ?", {date, fyear}});
 }
 
-QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear)
+QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db,
+                                                const std::vector<int>& codes, int fyear)
 {
-    return LatestRates(db, "Fyear <= ? AND Rate <> 0", {fyear});
+    return LatestRates(db, codes, {"Fyear <= ? AND Rate <> 0", {fyear}});
 }
 
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,
@@ -308,6 +284,30 @@ QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db)
                        "SELECT Code, coalesce(sum(Sqty), 0) - coalesce(sum(Rqty), 0) "
                        "FROM TranStores GROUP BY Code",
                        {});
+}
+
+QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std::vector<int>& codes,
+                                              const QString& date, int fyear)
+{
+    // The unary plus keeps the embedded engine off the index by item and year, whose lines it
+    // would look up in the table one by one: the items' indexes by date hold every column.
+    QHash<int, HeldQuantities> result;
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlPiece sql{"SELECT Code, count(CASE WHEN Date <= ? THEN 1 END), "
+                     "coalesce(sum(CASE WHEN Date <= ? THEN PQty END), 0) - "
+                     "coalesce(sum(CASE WHEN Date <= ? THEN SQty END), 0), "
+                     "count(CASE WHEN Fyear < ? THEN 1 END), "
+                     "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
+                     "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
+                     "FROM Master WHERE +Fyear <= ? AND Code IN (",
+                     {date, date, date, fyear, fyear, fyear, fyear}};
+        sql << CodeList(run) << ") GROUP BY Code";
+        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+        while (NextRow(q))
+            result.insert(q.value(0).toInt(), {q.value(1).toLongLong(), Number(q.value(2)),
+                                               q.value(3).toLongLong(), Number(q.value(4))});
+    });
+    return result;
 }
 
 QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vector<int>& codes,
@@ -394,10 +394,11 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
             << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
         std::vector<UndatedFirst> fill(lists.begin(), lists.end());
         std::optional<int> item;
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            const StockBatch b{q.value(0).toInt(), {}, Number(q.value(1)), Number(q.value(2))};
-            const int mark = q.value(3).toInt();
+        // Of the order of a hundred thousand rows on a large book: read past the driver.
+        BulkRows q(db, sql.Sql, sql.Params);
+        while (q.Next()) {
+            const StockBatch b{int(q.Int(0)), {}, q.Double(1), q.Double(2)};
+            const int mark = int(q.Int(3));
             if (b.Code != item) {
                 item = b.Code;
                 for (UndatedFirst& list : fill)

@@ -54,25 +54,28 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
 // earlier months. Items without such lines are missing.
 QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeriod& period);
 
-// The rate of each item's latest "Purchase" or "Opening Balance" line that carries a quantity
-// (kCarriesQuantity; of one date, the last line), Null as 0: before the period (opening) or up
-// to its end (closing).
+// Of the items `codes`, the rate of each one's latest "Purchase" or "Opening Balance" line that
+// carries a quantity (kCarriesQuantity; a line without a date counts as the earliest, of one
+// date the last line counts), Null as 0: before the period (opening) or up to its end
+// (closing). Items without such a line are missing.
 enum class RateCut { BeforePeriod, UpToPeriodEnd };
-QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const StockPeriod& period,
-                                           RateCut cut);
+QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                                           const StockPeriod& period, RateCut cut);
 
 // The same over the lines of the fiscal years up to fyear dated up to and including the date
 // (a line without a date is left out): the final reports' closing stock.
-QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db,
+                                               const std::vector<int>& codes, const QString& date,
                                                int fyear);
 // The same over the lines dated before the date.
-QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db, const QString& date,
+QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
+                                                 const std::vector<int>& codes, const QString& date,
                                                  int fyear);
 
-// The rate of each item's latest "Purchase" or "Opening Balance" line that carries a quantity,
-// with a rate other than 0, up to the fiscal year; items without one are missing (their
-// Acc.Prate stands instead).
-QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db, int fyear);
+// The same over the lines up to the fiscal year with a rate other than 0 (Acc.Prate stands
+// for the items that are missing).
+QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db,
+                                                const std::vector<int>& codes, int fyear);
 
 // The sums of the period's lines of the items of the class's ledgers.
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,
@@ -80,6 +83,20 @@ QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemCl
 
 // Sent to field stores less received back, per item over all years (TranStores).
 QHash<int, double> ReadSentToFieldStores(const QSqlDatabase& db);
+
+// Of each of the items `codes` with lines in the fiscal years up to fyear: how many of them
+// are dated up to the date and their Sum(PQty) - Sum(SQty), and the same of those of the
+// earlier years (the final reports' closing and opening quantities). Through the items' index
+// by their bound codes: asked for through Acc in the same statement, PostgreSQL read the whole
+// of Master.
+struct HeldQuantities {
+    qint64 LinesUpTo = 0;
+    double UpTo = 0;
+    qint64 EarlierLines = 0;
+    double Earlier = 0;
+};
+QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std::vector<int>& codes,
+                                              const QString& date, int fyear);
 
 // The reads of the stock position, of the listed items only (their codes bound, in lists of a
 // few thousand). The index IX_Master_Stock_Pass (item, date, line) holds every column they

@@ -47,7 +47,11 @@ void BuildStockSummary(const QSqlDatabase& db, const StockSummaryRequest& reques
         return;
     const QHash<int, double> opening = ReadOpeningQuantities(db, period);
     const QHash<int, StockMovement> moves = ReadStockMovements(db, itemClass, period);
-    const QHash<int, double> rates = ReadLastNonZeroPurchaseRates(db, period.Fyear);
+    std::vector<int> codes;
+    codes.reserve(items.size());
+    for (const StockItem& item : items)
+        codes.push_back(item.Code);
+    const QHash<int, double> rates = ReadLastNonZeroPurchaseRates(db, codes, period.Fyear);
 
     Money group, grand;
     auto endGroup = [&] {

@@ -102,10 +102,13 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
 {
     if (items.empty()) // nothing carried in: no rates or batches to read
         return 0;
+    std::vector<int> codes;
+    for (const EarlierStock& item : items)
+        codes.push_back(item.Code);
     if (method == "CV") {
         // GetPriorPurchaseRate of every item, read at once.
         const QHash<int, double> prior =
-            ReadLatestPurchaseRates(db, {currentFyear, {}}, RateCut::BeforePeriod);
+            ReadLatestPurchaseRates(db, codes, {currentFyear, {}}, RateCut::BeforePeriod);
         Money total;
         for (const EarlierStock& item : items) {
             double rate = prior.value(item.Code);
@@ -117,9 +120,6 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
     }
 
     // First in, first out over the items' batches of the earlier years, read at once.
-    std::vector<int> codes;
-    for (const EarlierStock& item : items)
-        codes.push_back(item.Code);
     const ItemBatches batches(ReadItemBatches(db, codes, BatchWindow::EarlierYears(currentFyear)));
     double total = 0;
     for (const EarlierStock& item : items)

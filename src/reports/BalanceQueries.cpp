@@ -134,16 +134,16 @@ double ClosingStockValue(const QSqlDatabase& db, const FinalPeriod& period, cons
     if (items.empty()) // nothing to value: no rates or batches to read
         return 0;
     const QString& date = period.EndDate;
+    std::vector<int> codes;
+    for (const HeldStock& item : items)
+        codes.push_back(item.Code);
     if (method == kCurrentValueMethod) {
-        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, date, period.Fyear);
+        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, codes, date, period.Fyear);
         Money total;
         for (const HeldStock& item : items)
             total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
         return total.ToRupees();
     }
-    std::vector<int> codes;
-    for (const HeldStock& item : items)
-        codes.push_back(item.Code);
     const FifoValues fifo(db, codes, date);
     double total = 0;
     for (const HeldStock& item : items)
@@ -260,32 +260,29 @@ double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QStrin
 
 FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
 {
-    // Every line up to the current year, each summed into the windows it falls in: up to the
-    // end date (the closing quantities) and the earlier years (the opening ones). An item is in
-    // a window's list when any of its lines is. The unary plus keeps the embedded engine off
-    // the index by item and year, whose lines it would look up in the table one by one: the
-    // items' index by date holds every column read here.
-    const QString& date = period.EndDate;
-    const std::vector<SqlRow> rows =
-        RowsSql(db,
-                "SELECT Acc.Accode, Acc.Prate, count(CASE WHEN Master.Date <= ? THEN 1 END), "
-                "coalesce(sum(CASE WHEN Master.Date <= ? THEN Master.PQty END), 0) - "
-                "coalesce(sum(CASE WHEN Master.Date <= ? THEN Master.SQty END), 0), "
-                "count(CASE WHEN Master.Fyear < ? THEN 1 END), "
-                "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.PQty END), 0) - "
-                "coalesce(sum(CASE WHEN Master.Fyear < ? THEN Master.SQty END), 0) "
-                "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
-                "WHERE +Master.Fyear <= ? AND Acc.Stock <> 0 "
-                "GROUP BY Acc.Accode, Acc.Name, Acc.Prate ORDER BY Acc.Name, Acc.Accode",
-                {date, date, date, period.Fyear, period.Fyear, period.Fyear, period.Fyear});
+    // The stock items by name, the order in which their values add up, and then their lines up
+    // to the current year, each summed into the windows it falls in: up to the end date (the
+    // closing quantities) and the earlier years (the opening ones). An item is in a window's
+    // list when any of its lines is.
+    const std::vector<SqlRow> items =
+        RowsSql(db, "SELECT Accode, Prate FROM Acc WHERE Stock <> 0 ORDER BY Name, Accode");
+    std::vector<int> codes;
+    codes.reserve(items.size());
+    for (const SqlRow& r : items)
+        codes.push_back(r.at(0).toInt());
+    const QHash<int, HeldQuantities> held =
+        ReadHeldQuantities(db, codes, period.EndDate, period.Fyear);
     std::vector<HeldStock> closing;
     std::vector<EarlierStock> earlier;
-    for (const SqlRow& r : rows) {
+    for (const SqlRow& r : items) {
         const int code = r.at(0).toInt();
-        if (r.at(2).toLongLong() > 0)
-            closing.push_back({code, r.at(3).toDouble()});
-        if (r.at(4).toLongLong() > 0)
-            earlier.push_back({code, r.at(5).toDouble(), r.at(1).toDouble()});
+        const auto found = held.constFind(code);
+        if (found == held.cend())
+            continue;
+        if (found->LinesUpTo > 0)
+            closing.push_back({code, found->UpTo});
+        if (found->EarlierLines > 0)
+            earlier.push_back({code, found->Earlier, r.at(1).toDouble()});
     }
     std::sort(earlier.begin(), earlier.end(),
               [](const EarlierStock& a, const EarlierStock& b) { return a.Code < b.Code; });
@@ -297,10 +294,13 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
                     const QString& method)
 {
     const std::vector<EarlierStock> items = ReadEarlierStock(db, period.Fyear);
+    std::vector<int> codes;
+    for (const EarlierStock& item : items)
+        codes.push_back(item.Code);
     double total = 0;
     if (method == kCurrentValueMethod) {
         const QHash<int, double> prior =
-            ReadLatestPurchaseRates(db, {period.Fyear, {}}, RateCut::BeforePeriod);
+            ReadLatestPurchaseRates(db, codes, {period.Fyear, {}}, RateCut::BeforePeriod);
         for (const EarlierStock& item : items) {
             double rate = prior.value(item.Code);
             if (rate == 0)
@@ -309,9 +309,6 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
         }
         return total;
     }
-    std::vector<int> codes;
-    for (const EarlierStock& item : items)
-        codes.push_back(item.Code);
     const FifoValues fifo(db, codes, date);
     for (const EarlierStock& item : items)
         total += fifo.Of(item.Code, item.Qty);

@@ -2,6 +2,7 @@
 #include "reports/ChartSums.h"
 
 #include "accounts/ChartNames.h"
+#include "db/CodeRuns.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "inventory/InventoryKinds.h"
@@ -129,29 +130,47 @@ QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const Master
 TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period)
 {
     // Only the rows of the stock ledger's accounts, the stock items and the cost-of-goods-sold
-    // sub-ledgers' accounts are read, through the account's index: the CROSS JOIN keeps the
-    // embedded engine's loop over the accounts outside (it would read the year's rows first).
-    QString sql = "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
-                  "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
-                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
-                  "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit END), "
-                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
-                  "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) "
-                  "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
-                  "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode CROSS JOIN Master "
-                  "WHERE Master.Code = Acc.Accode AND (Ledger.Name = ? OR Acc.Stock <> 0 OR "
-                  "SubLedger.CGS <> 0) AND Master.Fyear = ?";
-    SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
-                     kStockJournalType, StockLedgerName, period.Fyear};
-    if (period.Periodic) {
-        sql += " AND Master.Date <= ?";
-        params << period.EndDate;
-    }
-    const SqlRow r = RowsSql(db, sql, params).at(0);
-    return {.Sales = AmountOf(r.at(0)),
-            .Purchases = AmountOf(r.at(1)),
-            .StockJournal = AmountOf(r.at(2)) - AmountOf(r.at(3)),
-            .CostOfGoodsSold = {AmountOf(r.at(4)), AmountOf(r.at(5))}};
+    // sub-ledgers' accounts are read, through the account's index: their codes are read first
+    // and bound as values (asked for through Acc in the same statement, PostgreSQL read the
+    // whole of Master), and the CROSS JOIN keeps the embedded engine's loop over the accounts
+    // outside (it would read the year's rows first).
+    const QString accounts = "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                             "LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.LCode";
+    const QString traded = "(Ledger.Name = ? OR Acc.Stock <> 0 OR SubLedger.CGS <> 0)";
+    std::vector<int> codes;
+    QSqlQuery listed =
+        RunSql(db, "SELECT Acc.Accode " + accounts + " WHERE " + traded, {StockLedgerName});
+    while (NextRow(listed))
+        codes.push_back(listed.value(0).toInt());
+
+    // Each run's sums added up: a single run, as a rule, gives the statement's own sums.
+    double sums[6] = {};
+    ForCodeRuns(codes, [&](std::span<const int> run) {
+        SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
+                         kStockJournalType, StockLedgerName, period.Fyear};
+        QString sql = "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
+                      "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
+                      "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
+                      "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit "
+                      "END), "
+                      "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
+                      "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) " +
+                      accounts + " CROSS JOIN Master WHERE Master.Code = Acc.Accode AND " + traded +
+                      " AND Master.Fyear = ?";
+        if (period.Periodic) {
+            sql += " AND Master.Date <= ?";
+            params << period.EndDate;
+        }
+        sql += " AND Master.Code IN (" + BindList(params, run) + ")";
+        const SqlRow r = RowsSql(db, sql, params).at(0);
+        for (int i = 0; i < 6; ++i)
+            sums[i] += r.at(i).toDouble();
+    });
+    const auto amount = [&](int i) { return Money::FromRupeesChecked(sums[i]); };
+    return {.Sales = amount(0),
+            .Purchases = amount(1),
+            .StockJournal = amount(2) - amount(3),
+            .CostOfGoodsSold = {amount(4), amount(5)}};
 }
 
 Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums)

@@ -29,8 +29,8 @@ public:
     {
         const PeriodRange& r = request.Range;
         if (cmv_) {
-            before_.Rates = ReadLatestPurchaseRatesBefore(db, r.From, request.Fyear);
-            upTo_.Rates = ReadLatestPurchaseRatesUpTo(db, r.To, request.Fyear);
+            before_.Rates = ReadLatestPurchaseRatesBefore(db, codes, r.From, request.Fyear);
+            upTo_.Rates = ReadLatestPurchaseRatesUpTo(db, codes, r.To, request.Fyear);
         } else {
             PeriodBatches batches =
                 ReadPeriodBatches(db, codes, BatchWindow::Before(r.From), BatchWindow::UpTo(r.To));

@@ -1,5 +1,6 @@
 // Stock valuation on small books, on both engines: the batch windows, the issue cost, lines of
-// one date, the opening stock under both methods and the last purchase rates.
+// one date, the opening stock under both methods and the last purchase rates, each item's
+// and those of listed items at once.
 #include "inventory/StockValuation.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockFigures.h"
@@ -197,4 +198,44 @@ TEST(ItemRates, ReadFromTheItem)
         EXPECT_EQ(GetDefaultUnitRate(db, code, "D", "Box"), 0);
         EXPECT_EQ(GetRateHint(db, code, "D"), "");
     }
+}
+
+TEST(StockValuation, LatestPurchaseRatesOfTheListedItems)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    const auto set = [&](int indexRec, const char* column, const QVariant& value) {
+        RunSql(db, QString("UPDATE Master SET %1 = ? WHERE Index_Rec = ?").arg(column),
+               {value, indexRec});
+    };
+    for (const int code : {21, 22, 23, 24, 25})
+        Item(db, code);
+    // 21: a line without a date, written last, counts as the earliest.
+    book.StockLine(21, "Purchase", Day("05÷01", 2080), 2, 1, 6);
+    set(book.StockLine(21, "Purchase", Day("06÷01", 2080), 2, 1, 7), "Date", QVariant());
+    // 22: lines without a date only, one Null and one empty: the later line; its Null rate is 0.
+    set(book.StockLine(22, "Opening Balance", Day("04÷01", 2079), 1, 1, 3), "Date", QVariant());
+    const int emptyDate = book.StockLine(22, "Purchase", Day("04÷01", 2079), 1, 1, 4);
+    set(emptyDate, "Date", "");
+    set(emptyDate, "Rate", QVariant());
+    // 23: two lines of one date, the later line written first; a later line of this year.
+    book.StockLine(23, "Purchase", Day("05÷01", 2080), 2, 1, 9, 0, 900);
+    book.StockLine(23, "Purchase", Day("05÷01", 2080), 2, 1, 8, 0, 800);
+    book.StockLine(23, "Purchase", Day("05÷01"), 3, 1, 10);
+    // 24: no such line; 25: left out of the list.
+    book.StockLine(24, "Sales", Day("05÷01", 2080), 2, 0, 9, 1);
+    book.StockLine(25, "Purchase", Day("05÷01", 2080), 2, 1, 5);
+
+    const std::vector<int> codes{21, 22, 23, 24};
+    using Rates = QHash<int, double>;
+    EXPECT_EQ(ReadLatestPurchaseRates(db, codes, {3, {}}, RateCut::BeforePeriod),
+              (Rates{{21, 6}, {22, 0}, {23, 9}}));
+    EXPECT_EQ(ReadLatestPurchaseRates(db, codes, {3, {}}, RateCut::UpToPeriodEnd),
+              (Rates{{21, 6}, {22, 0}, {23, 10}}));
+    // Up to a date: a Null date is out, an empty one in.
+    EXPECT_EQ(ReadLatestPurchaseRatesUpTo(db, codes, Day("05÷01", 2080), 3),
+              (Rates{{21, 6}, {22, 0}, {23, 9}}));
+    EXPECT_EQ(ReadLatestPurchaseRatesBefore(db, codes, Day("05÷01", 2080), 3), (Rates{{22, 0}}));
+    EXPECT_EQ(ReadLatestPurchaseRates(db, {}, {3, {}}, RateCut::BeforePeriod), Rates());
 }
