@@ -44,8 +44,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Inventory Voucher");
 const QString kNoBillDate = QString::fromUtf8("0000\u00F700\u00F700");
-// The light grey of a rate-computed amount box (14737632, &HE0E0E0).
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
 // box selects its text as well).
@@ -144,20 +142,9 @@ void InventoryVoucherWindow::SetTypeLocked()
     txtvtype1->setEnabled(lines_.Empty());
 }
 
-void InventoryVoucherWindow::SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey)
-{
-    box->setEnabled(enabled);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, !enabled    ? palette().color(QPalette::Window)
-                               : lightGrey ? kLightGrey
-                                           : txtParticulars->palette().color(QPalette::Base));
-    box->setPalette(p);
-}
-
 void InventoryVoucherWindow::DisableD()
 {
-    for (QLineEdit* b : {TxtRate, TxtQty, txtDebit, txtCredit})
-        SetBoxEnabled(b, false);
+    SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
 }
 
 // ---- Modes and the voucher type ----
@@ -182,7 +169,7 @@ void InventoryVoucherWindow::ApplyMode()
     for (QWidget* box : std::initializer_list<QWidget*>{TxtVType, VDate})
         box->setEnabled(edit);
     mnuadvsearch->setEnabled(edit);
-    SetPickerEnabled(cmbVoucher, edit);
+    SetBoxEnabled(cmbVoucher, edit);
     CmdSave->setEnabled(!edit || (session_.IsSuperUser && !openedReadOnly_));
     LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
     EmptyLines();

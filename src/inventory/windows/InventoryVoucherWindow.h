@@ -25,10 +25,10 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 class DateBox;
+class PickerTip;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -76,8 +76,6 @@ public:
     // "&Print": the voucher chosen in the number combo; "Print &Dakhila": the goods receipt of
     // the voucher in the number label, whose date then goes into the date filter.
     void Print(InventoryPrintKind kind);
-    // The balance tip of the account selected in the list; it runs once the typing pauses.
-    void ShowInTips();
 
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
@@ -108,8 +106,7 @@ public:
     QLabel* lblcount;
     QLabel* lblmes2;
     // Hints.
-    QFrame* Frame3;
-    QLabel* lblCap1;
+    PickerTip* Frame3;
     MarkedLabel* TxtDName;
     QLabel* lblCap;
     MarkedLabel* lblbudget;
@@ -159,7 +156,6 @@ private:
     void PrintStatus();
     void SetTypeLocked();
     void DisableD();
-    void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.
@@ -183,6 +179,8 @@ private:
     void AccountChosen(const PickerEntry& entry, PickerStep step);
     void AccountRefused(const QString& message, PickerStep step);
     void ShowSelectedAccount();
+    // The balance tip of an account, which reads its average stock rate too.
+    QString BalanceTip(int code);
     bool VoucherNotLoaded() const;
     std::optional<LineSide> Side() const;
     void AttributeOfAll(int code);
@@ -224,5 +222,4 @@ private:
     bool loadingLine_ = false; // a grid line is being copied into the entry row
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
-    QTimer* tipTimer_;
 };

@@ -13,6 +13,7 @@
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
+#include "vouchers/windows/PickerTip.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void InventoryVoucherWindow::ShowSelectedAccount()
 {
     const std::optional<PickerEntry> selected = picker_->Selected();
     TxtDName->setText(selected ? "A/C: " + StripSideMarks(selected->Text) : QString());
-    tipTimer_->start(); // the tip once the typing pauses
+    Frame3->SelectionMoved();
     CmdSave->setDefault(false);
 }
 
@@ -70,30 +70,18 @@ std::optional<LineSide> InventoryVoucherWindow::Side() const
     return held ? std::optional(held->Side) : std::nullopt;
 }
 
-void InventoryVoucherWindow::ShowInTips()
+QString InventoryVoucherWindow::BalanceTip(int code)
 {
-    tipTimer_->stop();
-    const std::optional<PickerEntry> selected = picker_->Selected();
-    if (!selected || !picker_->List()->isVisible()) {
-        Frame3->hide();
-        return;
-    }
     const QSqlDatabase db = session_.MainConnection();
-    const int code = selected->Code;
     const QString date = txtdate->Date();
     const StockKind kind = ReadStockKind(db, code);
     const AccountSums sums = ReadAccountSums(db, code, date);
-    lblCap1->setText(BalanceTipText(sums, kind, session_.IsSuperUser));
     if (kind.Stock) {
         averageRate_ = ::AverageStockRate(db, date, code, sums.OnHand());
         if (IsStockJournal())
             TxtRate->setText(RateBoxText(averageRate_));
     }
-    Frame3->resize(lblCap1->fontMetrics().horizontalAdvance(lblCap1->text()) + 20,
-                   Frame3->sizeHint().height());
-    Frame3->move(picker_->List()->geometry().topRight());
-    Frame3->show();
-    Frame3->raise();
+    return BalanceTipText(sums, kind, session_.IsSuperUser);
 }
 
 void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
@@ -106,8 +94,7 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
         AttributeOfAll(code); // with the item's units
         stockItem_ = stockOrFixed;
         txtUnit->setEnabled(stockOrFixed);
-        SetBoxEnabled(TxtRate, stockOrFixed);
-        SetBoxEnabled(TxtQty, stockOrFixed);
+        SetBoxEnabled({TxtRate, TxtQty}, stockOrFixed);
         return;
     }
     stockItem_ = false;
@@ -136,8 +123,7 @@ void InventoryVoucherWindow::AccountRefused(const QString& message, PickerStep s
     // A marked name that is no entry, or a text with nothing selected, is emptied.
     if (SideOf(txtParticulars->text()) || !picker_->Selected()) {
         txtParticulars->clear();
-        SetBoxEnabled(txtDebit, false);
-        SetBoxEnabled(txtCredit, false);
+        SetBoxEnabled({txtDebit, txtCredit}, false);
     }
 }
 
@@ -151,8 +137,7 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
     } else {
         TxtRate->setText("0.00");
         TxtQty->setText("0");
-        SetBoxEnabled(TxtRate, false);
-        SetBoxEnabled(TxtQty, false);
+        SetBoxEnabled({TxtRate, TxtQty}, false);
     }
     const bool debit = Side() == LineSide::Debit;
     SetBoxEnabled(txtDebit, debit);
@@ -312,8 +297,7 @@ void InventoryVoucherWindow::StartAsNew()
     txtCredit->clear();
     txtParticulars->setFocus();
     Lstitem->setCurrentRow(-1);
-    SetBoxEnabled(txtDebit, false);
-    SetBoxEnabled(txtCredit, false);
+    SetBoxEnabled({txtDebit, txtCredit}, false);
     PrintStatus();
 }
 

@@ -9,6 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/windows/BoxRows.h"
+#include "vouchers/windows/PickerTip.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -30,16 +31,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// How long the account box waits after the last key before it reads the balance tip.
-constexpr int kTipDelayMs = 250;
-
-} // namespace
 
 void InventoryVoucherWindow::BuildControls()
 {
@@ -73,7 +66,10 @@ void InventoryVoucherWindow::BuildControls()
     VDate->setEnabled(false);
     cmbVoucher = MakeVoucherPicker(true);
 
-    BuildEntryRow(this, FontFor(legacy, 12), 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
+    BuildEntryRow(boxes,
+                  {.NarrationLength = 29,
+                   .Leaving = VoucherAccountPicker::Leaving::TakesWhole,
+                   .BillAndCredit = true},
                   [this](const QString& typed) { return TypeEntries(typed); });
     picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
     picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
@@ -81,31 +77,25 @@ void InventoryVoucherWindow::BuildControls()
     picker_->SelectionMoved = [this] { ShowSelectedAccount(); };
     picker_->ListShown = [this](bool shown) {
         Picture1->setVisible(shown);
-        if (!shown) {
-            Frame3->hide();
-            tipTimer_->stop();
-        }
+        if (!shown)
+            Frame3->ListHidden();
     };
     Picture1 = Hidden(new QFrame(this));
     Picture1->setObjectName("Picture1");
     lblcount = NamedLabel(Picture1, {}, "lblcount");
     (new QHBoxLayout(Picture1))->addWidget(lblcount);
     lblmes2 = boxes.Label("lblmes2", " Narration");
-    txtBill = boxes.Box("txtBill", 12);
-    txtCredit = boxes.Box("txtCredit", 12);
-    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, txtCredit})
+    for (QLineEdit* b : {TxtPONo, TxtBillNo})
         b->setAlignment(Qt::AlignRight);
-    for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
-        EnterAsTab::KeepEnter(b);
-    // The line's bill number is typed after its narration, the credit after the debit.
-    setTabOrder(TxtLhead, txtBill);
-    setTabOrder(txtDebit, txtCredit);
+    EnterAsTab::KeepEnter(TxtQty);
 
-    Frame3 = Hidden(new QFrame(this));
-    Frame3->setObjectName("Frame3");
-    Frame3->setFrameShape(QFrame::Box);
-    lblCap1 = VoucherBoxes(Frame3, 12).Label("lblCap1", {}, legacy);
-    (new QHBoxLayout(Frame3))->addWidget(lblCap1);
+    // The balance of the account selected, beside the list.
+    Frame3 = new PickerTip(this, "Frame3", "lblCap1", FontFor(legacy, 12), picker_,
+                           [this](const PickerEntry& selected) {
+                               QString tip;
+                               Run([&] { tip = BalanceTip(selected.Code); });
+                               return tip;
+                           });
     TxtDName = new MarkedLabel(this, "TxtDName", "A/C: ", TextScript::Latin, TextScript::Legacy);
     lblCap = boxes.Label("lblCap", "Balance");
     lblbudget =
@@ -146,10 +136,6 @@ void InventoryVoucherWindow::BuildControls()
          [this](const QString& value) { FindVouchers(value); }, SearchResultLine(0)});
 
     LstCustomer = boxes.Lookup(TxtCustomer, "LstCustomer");
-
-    tipTimer_ = new QTimer(this);
-    tipTimer_->setSingleShot(true);
-    tipTimer_->setInterval(kTipDelayMs);
 
     LayOutControls();
     MakeColumn();
@@ -214,11 +200,9 @@ void InventoryVoucherWindow::ConnectHandlers()
              TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
         QuoteKeyMapping::Install(b);
     // The date boxes select on entry by themselves, the entry row's boxes by its own making.
-    for (QWidget* b :
-         std::initializer_list<QWidget*>{txtUnit, txtCredit, TxtSearch, TxtCustomer, TxtBillNo,
-                                         TxtCheckno, TxtPONo, TxtRemarks1, txtBill})
+    for (QWidget* b : std::initializer_list<QWidget*>{txtUnit, TxtSearch, TxtCustomer, TxtBillNo,
+                                                      TxtCheckno, TxtPONo, TxtRemarks1})
         SelectOnFocus::Install(b);
-    NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
 
@@ -240,7 +224,6 @@ void InventoryVoucherWindow::ConnectHandlers()
             LstCustomer->ShowLookupList(text);
         });
     });
-    connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
             if (!loadingLine_ && !text.isEmpty() && !ReadNumber(text))

@@ -68,8 +68,8 @@ void PurchaseOrderWindow::BuildControls()
     Text1 = boxes.Box("Text1", 0, legacy);
     List1 = boxes.Lookup(Text1, "List1");
     LblCID = Hidden(boxes.Label("LblCID", "0"));
-    BuildEntryRow(this, FontFor(legacy), kOrderDescriptionWidth - 1, kOrderUnitWidth,
-                  VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
+    BuildEntryRow(boxes, {kOrderDescriptionWidth - 1, kOrderUnitWidth},
+                  [this](const QString& typed) {
                       std::vector<PickerEntry> items;
                       for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
                           items.push_back({a.Name, a.Code});

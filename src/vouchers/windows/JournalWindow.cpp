@@ -147,7 +147,7 @@ void JournalWindow::ApplyMode()
     for (QWidget* box : std::initializer_list<QWidget*>{TxtVtype, txtbid, TxtVno, Fdate})
         box->setEnabled(edit);
     for (QComboBox* picker : {cmbVoucher, cmbSN})
-        SetPickerEnabled(picker, edit);
+        SetBoxEnabled(picker, edit);
     mnuSearch->setEnabled(edit);
     TxtVno->setReadOnly(true);
     CmdSave->setEnabled(!edit || (SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_));

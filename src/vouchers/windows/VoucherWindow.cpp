@@ -168,13 +168,22 @@ QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTota
     return totals;
 }
 
-void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
+void VoucherWindow::SetBoxEnabled(QWidget* box, bool enabled, bool lightGrey)
 {
-    QPalette p = picker->palette();
-    p.setColor(QPalette::Base, enabled ? AccountBox()->palette().color(QPalette::Base)
-                                       : palette().color(QPalette::Window));
-    picker->setPalette(p);
-    picker->setEnabled(enabled);
+    // The light grey of a rate-computed amount box (14737632, &HE0E0E0).
+    static const QColor kLightGrey(0xE0, 0xE0, 0xE0);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, !enabled    ? palette().color(QPalette::Window)
+                               : lightGrey ? kLightGrey
+                                           : AccountBox()->palette().color(QPalette::Base));
+    box->setPalette(p);
+    box->setEnabled(enabled);
+}
+
+void VoucherWindow::SetBoxEnabled(std::initializer_list<QWidget*> boxes, bool enabled)
+{
+    for (QWidget* box : boxes)
+        SetBoxEnabled(box, enabled);
 }
 
 QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -144,8 +145,10 @@ protected:
     void VoucherPicked();
     virtual void ShowPickedVoucher(int) {}
     virtual void EmptyPickedVoucher() {}
-    // A picker usable or not, its background telling which.
-    void SetPickerEnabled(QComboBox* picker, bool enabled);
+    // A box or picker usable or not, its background telling which; lightGrey marks a usable box
+    // that the window fills in itself (an amount computed from the rate).
+    void SetBoxEnabled(QWidget* box, bool enabled, bool lightGrey = false);
+    void SetBoxEnabled(std::initializer_list<QWidget*> boxes, bool enabled);
 
     // The search frame's own steps: the values of the field chosen that begin with the typed
     // text (none while no field is chosen), and what a value taken finds (the vouchers that
