@@ -82,9 +82,6 @@ public:
     bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
-    // Mode.
-    QPushButton* Option1;
-    QPushButton* Option2;
     // Header.
     QComboBox* txtvtype1;
     DateBox* txtdate;
@@ -100,7 +97,6 @@ public:
     // Edit-mode pickers.
     QComboBox* TxtVType;
     DateBox* VDate;
-    QComboBox* cmbVoucher;
     // Entry row beside the item row's own (ItemEntryRow).
     QFrame* Picture1;
     QLabel* lblcount;
@@ -120,8 +116,6 @@ public:
     QLineEdit* TxtCheckno;
     QLineEdit* TxtDarta;
     // Buttons and status.
-    QPushButton* CmdSave;
-    QPushButton* CmdCancel;
     QPushButton* CmdPrint;
     QPushButton* CmdBill;
     QPushButton* CmdStatement;

@@ -45,7 +45,7 @@ void InventoryVoucherWindow::BuildControls()
     mnujournal = MenuAction(menuBar->addMenu("Voucher"), "Journal Voucher", "mnujournal",
                             QKeySequence(Qt::Key_F2));
 
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QPushButton>();
 
     txtvtype1 = MakeVoucherTypeBox(
         {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
@@ -64,7 +64,7 @@ void InventoryVoucherWindow::BuildControls()
     TxtVType->setEnabled(false);
     VDate = boxes.Date("VDate");
     VDate->setEnabled(false);
-    cmbVoucher = MakeVoucherPicker(true);
+    MakeVoucherPicker(true);
 
     BuildEntryRow(boxes,
                   {.NarrationLength = 29,
@@ -113,7 +113,7 @@ void InventoryVoucherWindow::BuildControls()
     TxtDarta->setAlignment(Qt::AlignRight);
 
     CmdSave = NamedButton(this, "&Save", "CmdSave");
-    CmdCancel = MakeCloseButton("&Cancel");
+    MakeCloseButton("&Cancel");
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");

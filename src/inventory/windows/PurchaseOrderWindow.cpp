@@ -60,7 +60,7 @@ void PurchaseOrderWindow::BuildControls()
 {
     const VoucherBoxes boxes(this);
     constexpr TextScript legacy = TextScript::Legacy;
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QRadioButton>();
     TxtPONo = boxes.Box("TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
@@ -87,9 +87,9 @@ void PurchaseOrderWindow::BuildControls()
     LblTDr = boxes.Label("LblTDr", "0.00");
     TxtRemarks = boxes.Box("TxtRemarks", kOrderRemarksWidth, legacy);
     VDate = boxes.Date("VDate");
-    cmbVoucher = MakeVoucherPicker(false);
+    MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
-    CmdCancel = MakeCloseButton("&Cancel");
+    MakeCloseButton("&Cancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
     LayOutControls();

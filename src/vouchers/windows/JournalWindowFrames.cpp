@@ -39,7 +39,7 @@ void JournalWindow::BuildControls()
 
     BuildMenus();
 
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QPushButton>();
 
     txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
     TxtDate = boxes.Date("TxtDate");
@@ -103,7 +103,7 @@ void JournalWindow::BuildControls()
     TxtVtype->setEnabled(false);
     cmbSN = boxes.Combo("cmbSN");
     LblVC1 = boxes.Label("LblVC1", "A");
-    cmbVoucher = MakeVoucherPicker(true);
+    MakeVoucherPicker(true);
     cmbSN->setEnabled(false);
 
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");

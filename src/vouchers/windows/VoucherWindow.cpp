@@ -80,13 +80,13 @@ void VoucherWindow::InstallVoucherKeys()
 
 void VoucherWindow::SetUpOptions(bool optionButtons)
 {
-    newOption_->setObjectName("Option1");
-    editOption_->setObjectName("Option2");
-    for (QAbstractButton* b : {newOption_, editOption_}) {
+    Option1->setObjectName("Option1");
+    Option2->setObjectName("Option2");
+    for (QAbstractButton* b : {Option1, Option2}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
     }
-    newOption_->setChecked(true);
+    Option1->setChecked(true);
     const auto choose = [this, optionButtons](QAbstractButton* option,
                                               void (VoucherWindow::*chosen)()) {
         if (optionButtons)
@@ -98,22 +98,21 @@ void VoucherWindow::SetUpOptions(bool optionButtons)
             connect(option, &QAbstractButton::clicked, this,
                     [this, chosen] { Run([this, chosen] { (this->*chosen)(); }); });
     };
-    choose(newOption_, &VoucherWindow::NewModeChosen);
-    choose(editOption_, &VoucherWindow::EditModeChosen);
+    choose(Option1, &VoucherWindow::NewModeChosen);
+    choose(Option2, &VoucherWindow::EditModeChosen);
 }
 
-QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
+void VoucherWindow::MakeVoucherPicker(bool editable)
 {
-    voucherPicker_ = new QComboBox(this);
-    voucherPicker_->setObjectName("cmbVoucher");
-    voucherPicker_->setEditable(editable);
-    voucherPicker_->setEnabled(false);
-    return voucherPicker_;
+    cmbVoucher = new QComboBox(this);
+    cmbVoucher->setObjectName("cmbVoucher");
+    cmbVoucher->setEditable(editable);
+    cmbVoucher->setEnabled(false);
 }
 
 std::optional<int> VoucherWindow::PickedVoucherNo()
 {
-    const QString text = voucherPicker_->currentText().trimmed();
+    const QString text = cmbVoucher->currentText().trimmed();
     if (text.isEmpty())
         return std::nullopt;
     bool numeric = false;
@@ -145,17 +144,16 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     return box;
 }
 
-QPushButton* VoucherWindow::MakeCloseButton(const QString& cancelCaption)
+void VoucherWindow::MakeCloseButton(const QString& cancelCaption)
 {
     cancelCaption_ = cancelCaption;
-    closeButton_ = NamedButton(this, kCloseCaption, "CmdCancel");
-    return closeButton_;
+    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
 }
 
 void VoucherWindow::SetLinesAdded(bool added)
 {
     linesAdded_ = added;
-    closeButton_->setText(added ? cancelCaption_ : kCloseCaption);
+    CmdCancel->setText(added ? cancelCaption_ : kCloseCaption);
 }
 
 QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal)
@@ -215,8 +213,8 @@ void VoucherWindow::ShowSearchFrame()
 
 void VoucherWindow::CloseSearchFrame()
 {
-    if (voucherPicker_->isEnabled())
-        voucherPicker_->setFocus();
+    if (cmbVoucher->isEnabled())
+        cmbVoucher->setFocus();
     searchFrame_->hide();
 }
 
@@ -347,8 +345,8 @@ void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)
         if (loaded_.VoucherNo != 0 && mode_ == VoucherMode::Edit)
             return false;
         ShowMessage(mode_ == VoucherMode::Edit ? checks.NoVoucher : kLoadToCancelMessage);
-        if (mode_ == VoucherMode::Edit && voucherPicker_ && voucherPicker_->isEnabled())
-            voucherPicker_->setFocus();
+        if (mode_ == VoucherMode::Edit && cmbVoucher && cmbVoucher->isEnabled())
+            cmbVoucher->setFocus();
         return true;
     };
     const auto refuseAuthority = [&] {
@@ -392,11 +390,11 @@ void VoucherWindow::OpenAskedVoucher()
 void VoucherWindow::EnterOpeningMode(bool readOnly)
 {
     openedReadOnly_ = readOnly;
-    voucherPicker_->setEditText(QString::number(session_.OpenVoucherNo));
-    editOption_->setChecked(true);
+    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
+    Option2->setChecked(true);
     EditModeChosen();
-    newOption_->setEnabled(false);
-    editOption_->setEnabled(false);
+    Option1->setEnabled(false);
+    Option2->setEnabled(false);
 }
 
 QString OpenVoucherCommand(const QString& windowName)

@@ -74,6 +74,14 @@ public:
     QListWidget* TxtSvNo = nullptr;
     QPushButton* CmdOK = nullptr;
 
+    // What every voucher window has: the New and Edit options (MakeModeOptions), the voucher
+    // picker (MakeVoucherPicker), Save, and Close (MakeCloseButton, or the window's own).
+    QAbstractButton* Option1 = nullptr;
+    QAbstractButton* Option2 = nullptr;
+    QComboBox* cmbVoucher = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
 protected:
     // What the window loaded in Edit mode: the voucher's number (0: none), its serial as loaded,
     // the fingerprint of its rows as loaded, and whether it may not be saved from the window.
@@ -127,12 +135,12 @@ protected:
     // click chooses the mode again, or option buttons, which choose it when they turn on
     // (NewModeChosen, EditModeChosen, each run as a step); and the voucher picker
     // ("cmbVoucher"), disabled until Edit mode.
-    template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
-    QComboBox* MakeVoucherPicker(bool editable);
+    template <typename Button> void MakeModeOptions();
+    void MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
     QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
     // "CmdCancel": Close, which reads `cancelCaption` once lines were entered (SetLinesAdded).
-    QPushButton* MakeCloseButton(const QString& cancelCaption);
+    void MakeCloseButton(const QString& cancelCaption);
     void SetLinesAdded(bool added);
     bool LinesAdded() const { return linesAdded_; }
     // The row under the grid: "Total Amt" and the debit and credit totals, to the right.
@@ -219,21 +227,14 @@ private:
     UnsavedWork unsaved_;
     QGroupBox* searchFrame_ = nullptr;
     SearchSteps search_;
-    QAbstractButton* newOption_ = nullptr;
-    QAbstractButton* editOption_ = nullptr;
-    QComboBox* voucherPicker_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
     QString cancelCaption_;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
 };
 
-template <typename Button>
-void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
+template <typename Button> void VoucherWindow::MakeModeOptions()
 {
-    newOption = new Button(QStringLiteral("&New"), this);
-    editOption = new Button(QStringLiteral("&Edit"), this);
-    newOption_ = newOption;
-    editOption_ = editOption;
+    Option1 = new Button(QStringLiteral("&New"), this);
+    Option2 = new Button(QStringLiteral("&Edit"), this);
     SetUpOptions(std::is_same_v<Button, QRadioButton>);
 }
 
