@@ -80,8 +80,6 @@ void InventoryVoucherWindow::LoadWindow()
     Run([this] {
         GiveWay();
         WaitCursor wait;
-        txtvtype1->setCurrentIndex(-1);
-        MakeColumn();
         LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
         if (session_.WorkingDate.isEmpty())
             session_.WorkingDate = BlankDateMask;
@@ -105,7 +103,6 @@ void InventoryVoucherWindow::LoadWindow()
         }
     });
     session_.VoucherOpenMode.clear();
-    LblCon->setText(mode_ == VoucherMode::New ? "New Voucher...!" : "Editing Voucher...!");
     OpenAskedVoucher();
 }
 
@@ -585,16 +582,6 @@ void InventoryVoucherWindow::AccountsEdited()
     if (frame_)
         frame_->SetPanelEnabled(true);
     accounts_.Clear();
-}
-
-QString InventoryVoucherWindow::CancelAuditDate() const
-{
-    return txtdate->Date();
-}
-
-QString InventoryVoucherWindow::CancelAuditVno() const
-{
-    return cmbVoucher->currentText();
 }
 
 void InventoryVoucherWindow::ShowJournalWindow()

@@ -200,9 +200,6 @@ private:
     bool IsDiscountLine() const;
     // The search frame: the vouchers holding a value go into the number picker.
     void FindVouchers(const QString& value);
-    // The cancel window's audit row: the date box and the number chosen.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);

@@ -235,16 +235,13 @@ void InventoryVoucherWindow::ReadDiscountFormula()
 
 bool InventoryVoucherWindow::BillRefused()
 {
-    if (txtBill->text().trimmed().isEmpty()) {
+    if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
-        return false;
-    }
-    if (mode_ != VoucherMode::New || txtvtype1->currentText() != kSalesType)
-        return false;
-    if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
-        ShowMessage(kBillExists + QString::number(*voucher));
-        return true;
-    }
+    else if (mode_ == VoucherMode::New && txtvtype1->currentText() == kSalesType)
+        if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
+            ShowMessage(kBillExists + QString::number(*voucher));
+            return true;
+        }
     return false;
 }
 

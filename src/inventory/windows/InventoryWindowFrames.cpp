@@ -65,6 +65,8 @@ void InventoryVoucherWindow::BuildControls()
     VDate = boxes.Date("VDate");
     VDate->setEnabled(false);
     MakeVoucherPicker(true);
+    // A cancellation's audit row: the date box and the number chosen.
+    SetCancelAudit(txtdate, cmbVoucher->lineEdit());
 
     BuildEntryRow(boxes,
                   {.NarrationLength = 29,
@@ -238,15 +240,13 @@ void InventoryVoucherWindow::ConnectHandlers()
 
 void InventoryVoucherWindow::FindVouchers(const QString& value)
 {
-    const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    const std::vector<FoundInventoryVoucher> found =
-        field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
-              : std::vector<FoundInventoryVoucher>();
     QStringList numbers;
-    for (const FoundInventoryVoucher& v : found)
-        numbers << QString::number(v.VoucherNo);
-    if (!found.empty())
+    if (const auto field = InventorySearchFieldOf(TxtOption->currentText()))
+        for (const FoundInventoryVoucher& v :
+             Inventory::LoadVno(session_.MainConnection(), session_, *field, value))
+            numbers << QString::number(v.VoucherNo);
+    if (!numbers.isEmpty())
         SetPickerList(cmbVoucher, numbers);
-    lblResult->setText(SearchResultLine(int(found.size())));
+    lblResult->setText(SearchResultLine(int(numbers.size())));
     EnterAsTab::FocusNextField(TxtSearch);
 }

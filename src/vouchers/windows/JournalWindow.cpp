@@ -449,16 +449,6 @@ void JournalWindow::FillBranchList()
 
 // ---- Window keys ----
 
-QString JournalWindow::CancelAuditDate() const
-{
-    return TxtDate->Date();
-}
-
-QString JournalWindow::CancelAuditVno() const
-{
-    return TxtVno->text();
-}
-
 void JournalWindow::ReloadCancelledVoucher()
 {
     // The voucher shown is the one cancelled; a voucher found by the search may stand in

@@ -250,9 +250,6 @@ private:
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();
-    // The cancel window's audit row: the date box and the serial shown.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
 
     VoucherPickLists pickLists_;
     VoucherAccountPicker* picker_;

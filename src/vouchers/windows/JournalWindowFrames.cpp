@@ -115,6 +115,8 @@ void JournalWindow::BuildControls()
     BuildClaimAndSearchFrames();
 
     LblCon = Hidden(boxes.Label("LblCon"));
+    // A cancellation's audit row: the date box and the serial shown.
+    SetCancelAudit(TxtDate, TxtVno);
 
     // The pop-up lists are children of the window, placed under their boxes when shown.
     LstAccountOf = boxes.Lookup(TxtAccountOf, "LstAccountOf");

@@ -7,6 +7,7 @@
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
+#include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/WindowHost.h"
 
@@ -294,7 +295,8 @@ bool VoucherWindow::Cancel(int voucherNo)
     if (!Run([&] {
             try {
                 CancelVoucher(session_,
-                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loaded_.Rows});
+                              {voucherNo, auditDate_ ? auditDate_->Date() : QString(),
+                               auditSerial_ ? auditSerial_->text() : QString(), loaded_.Rows});
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message());
                 return false;
@@ -337,6 +339,12 @@ bool VoucherWindow::MayClose()
 {
     return !unsaved_.HeldBy(mode_ == VoucherMode::Edit, HoldsLines()) ||
            AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+}
+
+void VoucherWindow::SetCancelAudit(const DateBox* date, const QLineEdit* serial)
+{
+    auditDate_ = date;
+    auditSerial_ = serial;
 }
 
 void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)

@@ -27,6 +27,7 @@
 #include <optional>
 #include <type_traits>
 
+class DateBox;
 class QAbstractButton;
 class QHBoxLayout;
 class QRadioButton;
@@ -53,8 +54,8 @@ public:
     void ReturnFromAccountsEditor();
 
     // The cancel window's caller: a voucher's reference from its rows; the cancellation of the
-    // voucher loaded, after the question, with its message (CancelAuditDate and CancelAuditVno
-    // give the audit row's date and serial). The purchase order cancels its own way.
+    // voucher loaded, after the question, with its message (SetCancelAudit names the boxes of
+    // the audit row's date and serial). The purchase order cancels its own way.
     QString CancelledRef(int voucherNo) const override;
     bool Cancel(int voucherNo) override;
 
@@ -200,8 +201,9 @@ protected:
         QString Selected;
     };
     void CancelLoadedVoucher(const CancelChecks& checks);
-    virtual QString CancelAuditDate() const { return {}; }
-    virtual QString CancelAuditVno() const { return {}; }
+    // The boxes whose texts a cancellation's audit row keeps: the date and the serial (none: an
+    // empty text).
+    void SetCancelAudit(const DateBox* date, const QLineEdit* serial);
 
     // Opening one posted voucher (FinalTransOpen): the window in Edit mode as its Edit option
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
@@ -228,6 +230,8 @@ private:
     QGroupBox* searchFrame_ = nullptr;
     SearchSteps search_;
     QString cancelCaption_;
+    const DateBox* auditDate_ = nullptr;
+    const QLineEdit* auditSerial_ = nullptr;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
 };
 
