@@ -81,9 +81,7 @@ void InventoryVoucherWindow::LoadWindow()
         GiveWay();
         WaitCursor wait;
         LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
-        if (session_.WorkingDate.isEmpty())
-            session_.WorkingDate = BlankDateMask;
-        txtdate->SetDate(session_.WorkingDate);
+        ShowWorkingDate(txtdate);
         TxtBillDate->SetDate(session_.WorkingDate);
         DisableD();
         SetPickerList(TxtVType, Inventory::LoadVType(session_.MainConnection()));
@@ -249,14 +247,8 @@ void InventoryVoucherWindow::FillKeys()
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     // The number box takes digits only.
     keys_->OnCharacter(cmbVoucher->lineEdit(), [](QChar typed) { return !typed.isDigit(); });
-    keys_->On(TxtVType, K::Enter(), [this] {
-        Run([this] { LoadVoucherNo(); });
-        EnterAsTab::FocusNextField(TxtVType);
-    });
-    keys_->On(txtvtype1, K::Enter(), [this] {
-        Run([this] { txtvtype1_Click(); });
-        EnterAsTab::FocusNextField(txtvtype1);
-    });
+    keys_->OnEnterMovingOn(TxtVType, [this] { Run([this] { LoadVoucherNo(); }); });
+    keys_->OnEnterMovingOn(txtvtype1, [this] { Run([this] { txtvtype1_Click(); }); });
     keys_->On(DataGrid1, K::Enter(), [this] { TakeLineBack(); });
     keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteLine(); });
 }

@@ -32,7 +32,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 void InventoryVoucherWindow::BuildControls()
 {
@@ -184,15 +183,8 @@ void InventoryVoucherWindow::LayOutControls()
     middle->addWidget(DataGrid1, 3);
     middle->addWidget(Frame2, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(menuBar);
-    outer->addLayout(head);
-    outer->addLayout(pickers);
-    outer->addLayout(entry);
-    outer->addLayout(middle, 1);
-    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
-    outer->addLayout(foot);
-    outer->addLayout(buttons);
+    StackRows(this, menuBar,
+              {head, pickers, entry, {middle, 1}, MakeTotalsRow(LblTDr, LblTcr), foot, buttons});
     setMinimumSize(TwipsToPixels(14700), TwipsToPixels(8800));
 }
 

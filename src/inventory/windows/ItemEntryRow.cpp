@@ -130,5 +130,5 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
         }
         EnterAsTab::FocusNextField(txtUnit);
     });
-    keys.On(TxtRate, KeyTable::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys.OnEnterMovingOn(TxtRate);
 }

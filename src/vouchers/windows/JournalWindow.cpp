@@ -73,9 +73,7 @@ void JournalWindow::LoadWindow()
     HoldMainMenu();
     Run([this] {
         GiveWay();
-        if (session_.WorkingDate.isEmpty())
-            session_.WorkingDate = BlankDateMask;
-        TxtDate->SetDate(session_.WorkingDate);
+        ShowWorkingDate(TxtDate);
         ClearAll(txtremarks1, txtinwords);
         CmdSave->setEnabled(true);
         lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));

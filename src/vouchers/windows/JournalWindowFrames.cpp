@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 void JournalWindow::BuildControls()
 {
@@ -194,14 +193,8 @@ void JournalWindow::LayOutControls()
     side->addWidget(Frame3, 2);
     side->addWidget(Frame1, 2);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(menuBar);
-    outer->addLayout(head);
-    outer->addLayout(entry);
-    outer->addLayout(side, 1);
-    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
-    outer->addLayout(foot);
-    outer->addLayout(pickers);
+    StackRows(this, menuBar,
+              {head, entry, {side, 1}, MakeTotalsRow(LblTDr, LblTcr), foot, pickers});
     MakeColumn();
 }
 

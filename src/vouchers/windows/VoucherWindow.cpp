@@ -2,6 +2,7 @@
 #include "vouchers/windows/VoucherWindow.h"
 
 #include "db/Session.h"
+#include "text/BsDate.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
@@ -339,6 +340,13 @@ bool VoucherWindow::MayClose()
 {
     return !unsaved_.HeldBy(mode_ == VoucherMode::Edit, HoldsLines()) ||
            AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
+}
+
+void VoucherWindow::ShowWorkingDate(DateBox* box)
+{
+    if (session_.WorkingDate.isEmpty())
+        session_.WorkingDate = BlankDateMask;
+    box->SetDate(session_.WorkingDate);
 }
 
 void VoucherWindow::SetCancelAudit(const DateBox* date, const QLineEdit* serial)

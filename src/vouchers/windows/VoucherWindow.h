@@ -119,8 +119,10 @@ protected:
     bool MayClose() override;
     virtual bool HoldsLines() const = 0;
 
-    // Opening, the window closes the voucher windows that give way to it.
+    // Opening, the window closes the voucher windows that give way to it, and its date box shows
+    // the session's working date (the blank mask, which it keeps, while there is none).
     void GiveWay();
+    void ShowWorkingDate(DateBox* box);
     // Ctrl+M and the way to another voucher window: the window minimised, with its sub-window of
     // the frame.
     void MinimiseInFrame();
