@@ -381,9 +381,9 @@ void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
     MakeColumn();
     LoadVoucher(voucherNo);
     LstCustomer->hide();
+    // Save stays as the load left it: a window opened read-only saves no voucher.
     for (QPushButton* button : {CmdPrint, CmdBill})
         button->setEnabled(true);
-    CmdSave->setEnabled(session_.IsSuperUser);
 }
 
 void InventoryVoucherWindow::EmptyPickedVoucher()
