@@ -176,7 +176,6 @@ private:
     // The balance tip of an account, which reads its average stock rate too.
     QString BalanceTip(int code);
     bool VoucherNotLoaded() const;
-    std::optional<LineSide> Side() const;
     void AttributeOfAll(int code);
     void LoadUnit(int code);
     // Units, quantity, rate, amounts.

@@ -64,12 +64,6 @@ bool InventoryVoucherWindow::VoucherNotLoaded() const
     return LblVoucherNo->text().isEmpty();
 }
 
-std::optional<LineSide> InventoryVoucherWindow::Side() const
-{
-    const std::optional<PickerEntry> held = picker_->Held();
-    return held ? std::optional(held->Side) : std::nullopt;
-}
-
 QString InventoryVoucherWindow::BalanceTip(int code)
 {
     const QSqlDatabase db = session_.MainConnection();
@@ -139,7 +133,7 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
         TxtQty->setText("0");
         SetBoxEnabled({TxtRate, TxtQty}, false);
     }
-    const bool debit = Side() == LineSide::Debit;
+    const bool debit = picker_->HeldSide() == LineSide::Debit;
     SetBoxEnabled(txtDebit, debit);
     SetBoxEnabled(txtCredit, !debit);
     txtDebit->setToolTip(debit && IsDiscountLine() ? kDiscountTip : QString());
@@ -173,7 +167,7 @@ void InventoryVoucherWindow::QtyLeft()
 {
     TxtRate->setReadOnly(false);
     std::optional<StockIssuePrice> issue;
-    if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
+    if (IsStockJournal() && picker_->HeldSide() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
@@ -200,14 +194,14 @@ void InventoryVoucherWindow::RateLeft()
     if (!picker_->Held())
         return;
     CalcAmount();
-    const bool debit = Side() == LineSide::Debit;
+    const bool debit = picker_->HeldSide() == LineSide::Debit;
     SetBoxEnabled(debit ? txtDebit : txtCredit, true, true);
     SetBoxEnabled(debit ? txtCredit : txtDebit, false);
 }
 
 void InventoryVoucherWindow::CalcAmount()
 {
-    const std::optional<LineSide> side = Side();
+    const std::optional<LineSide> side = picker_->HeldSide();
     if (!side)
         return;
     const Money amount =

@@ -353,8 +353,8 @@ void JournalWindow::OpenSide(LineSide side)
 void JournalWindow::LineNarrationLeft()
 {
     MarkIfBlank(TxtRemarks);
-    if (const std::optional<PickerEntry> held = picker_->Held())
-        OpenSide(held->Side);
+    if (const std::optional<LineSide> side = picker_->HeldSide())
+        OpenSide(*side);
 }
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
