@@ -83,7 +83,7 @@ void InventoryVoucherWindow::LoadWindow()
         LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
         ShowWorkingDate(txtdate);
         TxtBillDate->SetDate(session_.WorkingDate);
-        DisableD();
+        SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
         SetPickerList(TxtVType, Inventory::LoadVType(session_.MainConnection()));
         SetPickerList(TxtOption, kInventorySearchCaptions);
         mnuadvsearch->setEnabled(false);
@@ -105,13 +105,6 @@ void InventoryVoucherWindow::LoadWindow()
 }
 
 // ---- The line table, totals and status ----
-
-void InventoryVoucherWindow::MakeColumn()
-{
-    lines_.Reset();
-    grid_.SetUp();
-    SetTypeLocked();
-}
 
 void InventoryVoucherWindow::EmptyLines()
 {
@@ -135,11 +128,6 @@ void InventoryVoucherWindow::SetTypeLocked()
 {
     // The type cannot change once lines exist.
     txtvtype1->setEnabled(lines_.Empty());
-}
-
-void InventoryVoucherWindow::DisableD()
-{
-    SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
 }
 
 // ---- Modes and the voucher type ----
@@ -255,10 +243,10 @@ void InventoryVoucherWindow::FillKeys()
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)
 {
-    for (QLineEdit* b : {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit, txtCredit,
-                         txtBill, TxtSearch, TxtCustomer, TxtBillNo, TxtCheckno, TxtPONo,
-                         TxtRemarks1, static_cast<QLineEdit*>(txtdate),
-                         static_cast<QLineEdit*>(TxtBillDate), static_cast<QLineEdit*>(VDate)})
+    for (QLineEdit* b : std::initializer_list<QLineEdit*>{
+             txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit, txtCredit, txtBill,
+             TxtSearch, TxtCustomer, TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtdate,
+             TxtBillDate, VDate})
         if (control == b)
             EmptyZeroOf(b);
     if (control == txtParticulars) {
@@ -378,7 +366,7 @@ void InventoryVoucherWindow::cmbVoucher_Click()
 
 void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
 {
-    MakeColumn();
+    grid_.SetUp(); // the columns as made, before the load draws its lines
     LoadVoucher(voucherNo);
     LstCustomer->hide();
     // Save stays as the load left it: a window opened read-only saves no voucher.

@@ -142,14 +142,11 @@ private:
     void BuildControls();
     void LayOutControls();
     void ConnectHandlers();
-    // The line table emptied (MakeColumn: with the grid's columns set up; EmptyLines), and shown
-    // again in the grid with its totals.
-    void MakeColumn();
+    // The line table emptied, and shown again in the grid with its totals.
     void EmptyLines();
     void ShowLines();
     void PrintStatus();
     void SetTypeLocked();
-    void DisableD();
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.

@@ -274,7 +274,7 @@ void InventoryVoucherWindow::MakeBuffer()
     lines_.Enter(line);
     ShowLines();
     SetLinesAdded(true);
-    DisableD();
+    SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
     StartAsNew();
     // The voucher balances: on to the cheque box.
     const LineTotals totals = lines_.Totals();

@@ -139,7 +139,7 @@ void InventoryVoucherWindow::BuildControls()
     LstCustomer = boxes.Lookup(TxtCustomer, "LstCustomer");
 
     LayOutControls();
-    MakeColumn();
+    grid_.SetUp();
 }
 
 // Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
