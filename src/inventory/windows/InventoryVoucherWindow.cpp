@@ -34,7 +34,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -566,15 +565,7 @@ void InventoryVoucherWindow::AccountsEdited()
 
 void InventoryVoucherWindow::ShowJournalWindow()
 {
-    if (!frame_)
-        return;
-    if (QWidget* journal = frame_->FindChildWindow(kJournalWindowName)) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(journal->parentWidget()))
-            sub->showNormal();
-    } else {
-        RunCommand(Command::JournalVoucher, *frame_);
-    }
-    MinimiseInFrame();
+    GoToVoucherWindow(kJournalWindowName, Command::JournalVoucher);
 }
 
 void InventoryVoucherWindow::CmdStatement_Click()

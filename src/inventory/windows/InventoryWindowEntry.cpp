@@ -294,8 +294,7 @@ void InventoryVoucherWindow::StartAsNew()
 
 void InventoryVoucherWindow::TakeLineBack()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    const InventoryLine* taken = lines_.TakeBack(row);
+    const InventoryLine* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const InventoryLine line = *taken;
@@ -320,7 +319,7 @@ void InventoryVoucherWindow::TakeLineBack()
 
 void InventoryVoucherWindow::DeleteLine()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0 || row >= lines_.Count())
         return;
     lines_.Remove(row);

@@ -393,8 +393,7 @@ void PurchaseOrderWindow::ShowLines()
 
 void PurchaseOrderWindow::EditSelectedLine()
 {
-    const PurchaseOrderLine* taken =
-        lines_.TakeBack(DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem()));
+    const PurchaseOrderLine* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const PurchaseOrderLine line = *taken;
@@ -413,7 +412,7 @@ void PurchaseOrderWindow::EditSelectedLine()
 
 void PurchaseOrderWindow::DeleteSelectedLine()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0)
         return;
     lines_.Remove(row);

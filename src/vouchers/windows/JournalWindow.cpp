@@ -256,8 +256,7 @@ int JournalWindow::NextKey() const
 
 void JournalWindow::EditSelectedLine()
 {
-    const JournalRow* taken =
-        lines_.TakeBack(ListView1->indexOfTopLevelItem(ListView1->currentItem()));
+    const JournalRow* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const JournalRow row = *taken;
@@ -282,7 +281,7 @@ void JournalWindow::EditSelectedLine()
 
 void JournalWindow::DeleteSelectedLine()
 {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0)
         return;
     lines_.Remove(row);

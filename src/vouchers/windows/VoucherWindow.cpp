@@ -51,6 +51,19 @@ void VoucherWindow::MinimiseInFrame()
         showMinimized();
 }
 
+void VoucherWindow::GoToVoucherWindow(const QString& name, const QString& command)
+{
+    if (!frame_)
+        return;
+    if (QWidget* other = frame_->FindChildWindow(name)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(other->parentWidget()))
+            sub->showNormal();
+    } else {
+        RunCommand(command, *frame_);
+    }
+    MinimiseInFrame();
+}
+
 void VoucherWindow::InstallVoucherKeys()
 {
     InstallKeys();

@@ -124,8 +124,10 @@ protected:
     void GiveWay();
     void ShowWorkingDate(DateBox* box);
     // Ctrl+M and the way to another voucher window: the window minimised, with its sub-window of
-    // the frame.
+    // the frame; GoToVoucherWindow first shows the window of that name as it was, or opens it
+    // with its command.
     void MinimiseInFrame();
+    void GoToVoucherWindow(const QString& name, const QString& command);
 
     // Enter and Escape (WorkingWindow::InstallKeys), then the key table that FillKeys fills, so
     // that the table sees a key first; the table tells ControlEntered and ControlLeft.
