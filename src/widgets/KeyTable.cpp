@@ -2,6 +2,7 @@
 #include "widgets/KeyTable.h"
 
 #include "core/Prompt.h"
+#include "widgets/EnterAsTab.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,6 +30,15 @@ void KeyTable::On(QWidget* control, std::vector<Key> keys, std::function<void()>
                             action();
                             return true;
                         }});
+}
+
+void KeyTable::OnEnterMovingOn(QWidget* control, std::function<void()> step)
+{
+    On(control, Enter(), [control, step = std::move(step)] {
+        if (step)
+            step();
+        EnterAsTab::FocusNextField(control);
+    });
 }
 
 void KeyTable::OnKeys(QWidget* control, std::vector<Key> keys, Decision action)

@@ -50,6 +50,8 @@ public:
     {
         On(control, std::vector<Key>{key}, std::move(action));
     }
+    // Enter in the control: the step, if any, then the focus on to the next field.
+    void OnEnterMovingOn(QWidget* control, std::function<void()> step = {});
     // The same, the action deciding whether it takes the key.
     void OnKeys(QWidget* control, std::vector<Key> keys, Decision action);
     // Every key of the control that no entry before took.

@@ -90,6 +90,7 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
         QString shown;                      // the cancel window's reference
         QStringList messages;
         QString zeroed; // the amounts afterwards
+        QString audit;  // the audit row's date and serial, from the window's boxes ("": none)
     } cases[] = {
         {Command::JournalVoucher,
          kJournalWindowName,
@@ -102,7 +103,8 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
          },
          "A0009",
          {kCancelQuestion, kCancelDoneMessage},
-         "SELECT sum(Debit) + sum(Credit) FROM Master WHERE Voucher_No = 4"},
+         "SELECT sum(Debit) + sum(Credit) FROM Master WHERE Voucher_No = 4",
+         QString::fromUtf8("2081\u00F704\u00F701 0009")},
         {Command::InventoryVoucher,
          kInventoryWindowName,
          kInventoryCaller,
@@ -115,7 +117,8 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
          },
          "C0002",
          {kCancelQuestion, kCancelDoneMessage},
-         "SELECT sum(Debit) + sum(Credit) FROM Master WHERE Voucher_No = 3"},
+         "SELECT sum(Debit) + sum(Credit) FROM Master WHERE Voucher_No = 3",
+         kRiceDay2 + " 3"},
         {Command::PurchaseOrder,
          kPurchaseOrderWindowName,
          kPurchaseOrderCaller,
@@ -128,7 +131,8 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
          },
          QString::number(orderNo),
          {},
-         "SELECT sum(Amount) FROM PO WHERE PNo = 1"},
+         "SELECT sum(Amount) FROM PO WHERE PNo = 1",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.toStdString());
@@ -147,6 +151,13 @@ TEST(CancelCommand, EachCallerCancelsItsOwnWay)
         cancel->cmdApply->click();
         EXPECT_EQ(prompt.Shown, c.messages);
         EXPECT_EQ(ScalarSql(office.Db(), c.zeroed).toDouble(), 0.0);
+        if (!c.audit.isEmpty()) {
+            EXPECT_EQ(ScalarSql(office.Db(),
+                                "SELECT tDate || ' ' || Vno FROM CurVoucher WHERE SN = "
+                                "(SELECT max(SN) FROM CurVoucher)")
+                          .toString(),
+                      c.audit);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!cancel || !cancel->isVisible());
         delete cancel.data();

@@ -652,3 +652,21 @@ TEST(InventoryVoucherWindow, ClosingAsksOnlyOverUnsavedWork)
          [&] { return inv.w->TxtRemarks1; }, [&] { return int(inv.w->Lines().size()); }},
         kExitWithoutSavingQuestion, prompt);
 }
+
+// A voucher opened read-only keeps Save disabled for a super user, and so does every voucher
+// picked after it, as the opening promised (picking one once enabled Save again).
+TEST(InventoryVoucherWindow, AfterAReadOnlyOpeningEveryVoucherPickedStaysReadOnly)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    Window inv(office.session());
+    inv.Open();
+    InventoryVoucherWindow& w = *inv.w;
+    w.OpenPostedVoucher({.VoucherNo = 3, .Fyear = 1, .Vtype = "Sales", .ReadOnly = true});
+    ASSERT_EQ(w.LoadedVoucherNo(), 3);
+    EXPECT_FALSE(w.CmdSave->isEnabled());
+    w.cmbVoucher->setEditText("2");
+    w.cmbVoucher_Click();
+    ASSERT_EQ(w.LoadedVoucherNo(), 2);
+    EXPECT_FALSE(w.CmdSave->isEnabled());
+}

@@ -34,7 +34,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -44,8 +43,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Inventory Voucher");
 const QString kNoBillDate = QString::fromUtf8("0000\u00F700\u00F700");
-// The light grey of a rate-computed amount box (14737632, &HE0E0E0).
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 // A box that shows a value the user types over: "0" and "0.00" are emptied on entering (the
 // box selects its text as well).
@@ -82,14 +79,10 @@ void InventoryVoucherWindow::LoadWindow()
     Run([this] {
         GiveWay();
         WaitCursor wait;
-        txtvtype1->setCurrentIndex(-1);
-        MakeColumn();
         LblVoucherNo->setText(ZeroPadded(GetNextVoucherNo(session_), 4));
-        if (session_.WorkingDate.isEmpty())
-            session_.WorkingDate = BlankDateMask;
-        txtdate->SetDate(session_.WorkingDate);
+        ShowWorkingDate(txtdate);
         TxtBillDate->SetDate(session_.WorkingDate);
-        DisableD();
+        SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
         SetPickerList(TxtVType, Inventory::LoadVType(session_.MainConnection()));
         SetPickerList(TxtOption, kInventorySearchCaptions);
         mnuadvsearch->setEnabled(false);
@@ -107,18 +100,10 @@ void InventoryVoucherWindow::LoadWindow()
         }
     });
     session_.VoucherOpenMode.clear();
-    LblCon->setText(mode_ == VoucherMode::New ? "New Voucher...!" : "Editing Voucher...!");
     OpenAskedVoucher();
 }
 
 // ---- The line table, totals and status ----
-
-void InventoryVoucherWindow::MakeColumn()
-{
-    lines_.Reset();
-    grid_.SetUp();
-    SetTypeLocked();
-}
 
 void InventoryVoucherWindow::EmptyLines()
 {
@@ -144,22 +129,6 @@ void InventoryVoucherWindow::SetTypeLocked()
     txtvtype1->setEnabled(lines_.Empty());
 }
 
-void InventoryVoucherWindow::SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey)
-{
-    box->setEnabled(enabled);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, !enabled    ? palette().color(QPalette::Window)
-                               : lightGrey ? kLightGrey
-                                           : txtParticulars->palette().color(QPalette::Base));
-    box->setPalette(p);
-}
-
-void InventoryVoucherWindow::DisableD()
-{
-    for (QLineEdit* b : {TxtRate, TxtQty, txtDebit, txtCredit})
-        SetBoxEnabled(b, false);
-}
-
 // ---- Modes and the voucher type ----
 
 void InventoryVoucherWindow::NewModeChosen()
@@ -182,7 +151,7 @@ void InventoryVoucherWindow::ApplyMode()
     for (QWidget* box : std::initializer_list<QWidget*>{TxtVType, VDate})
         box->setEnabled(edit);
     mnuadvsearch->setEnabled(edit);
-    SetPickerEnabled(cmbVoucher, edit);
+    SetBoxEnabled(cmbVoucher, edit);
     CmdSave->setEnabled(!edit || (session_.IsSuperUser && !openedReadOnly_));
     LblCon->setText(edit ? "Editing Voucher...!" : "New Voucher...!");
     EmptyLines();
@@ -265,24 +234,18 @@ void InventoryVoucherWindow::FillKeys()
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     // The number box takes digits only.
     keys_->OnCharacter(cmbVoucher->lineEdit(), [](QChar typed) { return !typed.isDigit(); });
-    keys_->On(TxtVType, K::Enter(), [this] {
-        Run([this] { LoadVoucherNo(); });
-        EnterAsTab::FocusNextField(TxtVType);
-    });
-    keys_->On(txtvtype1, K::Enter(), [this] {
-        Run([this] { txtvtype1_Click(); });
-        EnterAsTab::FocusNextField(txtvtype1);
-    });
+    keys_->OnEnterMovingOn(TxtVType, [this] { Run([this] { LoadVoucherNo(); }); });
+    keys_->OnEnterMovingOn(txtvtype1, [this] { Run([this] { txtvtype1_Click(); }); });
     keys_->On(DataGrid1, K::Enter(), [this] { TakeLineBack(); });
     keys_->On(DataGrid1, K::Any(Qt::Key_Delete), [this] { DeleteLine(); });
 }
 
 void InventoryVoucherWindow::ControlEntered(QWidget* control)
 {
-    for (QLineEdit* b : {txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit, txtCredit,
-                         txtBill, TxtSearch, TxtCustomer, TxtBillNo, TxtCheckno, TxtPONo,
-                         TxtRemarks1, static_cast<QLineEdit*>(txtdate),
-                         static_cast<QLineEdit*>(TxtBillDate), static_cast<QLineEdit*>(VDate)})
+    for (QLineEdit* b : std::initializer_list<QLineEdit*>{
+             txtParticulars, TxtLhead, txtUnit, TxtQty, TxtRate, txtDebit, txtCredit, txtBill,
+             TxtSearch, TxtCustomer, TxtBillNo, TxtCheckno, TxtPONo, TxtRemarks1, txtdate,
+             TxtBillDate, VDate})
         if (control == b)
             EmptyZeroOf(b);
     if (control == txtParticulars) {
@@ -402,12 +365,12 @@ void InventoryVoucherWindow::cmbVoucher_Click()
 
 void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
 {
-    MakeColumn();
+    grid_.SetUp(); // the columns as made, before the load draws its lines
     LoadVoucher(voucherNo);
     LstCustomer->hide();
+    // Save stays as the load left it: a window opened read-only saves no voucher.
     for (QPushButton* button : {CmdPrint, CmdBill})
         button->setEnabled(true);
-    CmdSave->setEnabled(session_.IsSuperUser);
 }
 
 void InventoryVoucherWindow::EmptyPickedVoucher()
@@ -600,27 +563,9 @@ void InventoryVoucherWindow::AccountsEdited()
     accounts_.Clear();
 }
 
-QString InventoryVoucherWindow::CancelAuditDate() const
-{
-    return txtdate->Date();
-}
-
-QString InventoryVoucherWindow::CancelAuditVno() const
-{
-    return cmbVoucher->currentText();
-}
-
 void InventoryVoucherWindow::ShowJournalWindow()
 {
-    if (!frame_)
-        return;
-    if (QWidget* journal = frame_->FindChildWindow(kJournalWindowName)) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(journal->parentWidget()))
-            sub->showNormal();
-    } else {
-        RunCommand(Command::JournalVoucher, *frame_);
-    }
-    MinimiseInFrame();
+    GoToVoucherWindow(kJournalWindowName, Command::JournalVoucher);
 }
 
 void InventoryVoucherWindow::CmdStatement_Click()

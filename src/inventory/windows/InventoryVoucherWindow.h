@@ -25,10 +25,10 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 class DateBox;
+class PickerTip;
 class PopupLookupList;
 class WindowHost;
 struct Session;
@@ -76,17 +76,12 @@ public:
     // "&Print": the voucher chosen in the number combo; "Print &Dakhila": the goods receipt of
     // the voucher in the number label, whose date then goes into the date filter.
     void Print(InventoryPrintKind kind);
-    // The balance tip of the account selected in the list; it runs once the typing pauses.
-    void ShowInTips();
 
     const QString& LoadedVoucherType() const { return loadedVoucherType_; }
     const std::vector<InventoryLine>& Lines() const { return lines_.All(); }
     bool EditingLine() const { return lines_.Taking(); }
     double AverageStockRate() const { return averageRate_; }
 
-    // Mode.
-    QPushButton* Option1;
-    QPushButton* Option2;
     // Header.
     QComboBox* txtvtype1;
     DateBox* txtdate;
@@ -102,14 +97,12 @@ public:
     // Edit-mode pickers.
     QComboBox* TxtVType;
     DateBox* VDate;
-    QComboBox* cmbVoucher;
     // Entry row beside the item row's own (ItemEntryRow).
     QFrame* Picture1;
     QLabel* lblcount;
     QLabel* lblmes2;
     // Hints.
-    QFrame* Frame3;
-    QLabel* lblCap1;
+    PickerTip* Frame3;
     MarkedLabel* TxtDName;
     QLabel* lblCap;
     MarkedLabel* lblbudget;
@@ -123,8 +116,6 @@ public:
     QLineEdit* TxtCheckno;
     QLineEdit* TxtDarta;
     // Buttons and status.
-    QPushButton* CmdSave;
-    QPushButton* CmdCancel;
     QPushButton* CmdPrint;
     QPushButton* CmdBill;
     QPushButton* CmdStatement;
@@ -151,15 +142,11 @@ private:
     void BuildControls();
     void LayOutControls();
     void ConnectHandlers();
-    // The line table emptied (MakeColumn: with the grid's columns set up; EmptyLines), and shown
-    // again in the grid with its totals.
-    void MakeColumn();
+    // The line table emptied, and shown again in the grid with its totals.
     void EmptyLines();
     void ShowLines();
     void PrintStatus();
     void SetTypeLocked();
-    void DisableD();
-    void SetBoxEnabled(QLineEdit* box, bool enabled, bool lightGrey = false);
 
     // The window's keys and its controls' (the window's own come before the frame's menu
     // shortcuts: its Ctrl+D is "Monthly Comparison Reports"), and what focus does to them.
@@ -183,8 +170,9 @@ private:
     void AccountChosen(const PickerEntry& entry, PickerStep step);
     void AccountRefused(const QString& message, PickerStep step);
     void ShowSelectedAccount();
+    // The balance tip of an account, which reads its average stock rate too.
+    QString BalanceTip(int code);
     bool VoucherNotLoaded() const;
-    std::optional<LineSide> Side() const;
     void AttributeOfAll(int code);
     void LoadUnit(int code);
     // Units, quantity, rate, amounts.
@@ -208,9 +196,6 @@ private:
     bool IsDiscountLine() const;
     // The search frame: the vouchers holding a value go into the number picker.
     void FindVouchers(const QString& value);
-    // The cancel window's audit row: the date box and the number chosen.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
     void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
@@ -224,5 +209,4 @@ private:
     bool loadingLine_ = false; // a grid line is being copied into the entry row
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
-    QTimer* tipTimer_;
 };

@@ -13,6 +13,7 @@
 #include "money/DecimalRounding.h"
 #include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
+#include "vouchers/windows/PickerTip.h"
 #include "widgets/DateBox.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void InventoryVoucherWindow::ShowSelectedAccount()
 {
     const std::optional<PickerEntry> selected = picker_->Selected();
     TxtDName->setText(selected ? "A/C: " + StripSideMarks(selected->Text) : QString());
-    tipTimer_->start(); // the tip once the typing pauses
+    Frame3->SelectionMoved();
     CmdSave->setDefault(false);
 }
 
@@ -64,36 +64,18 @@ bool InventoryVoucherWindow::VoucherNotLoaded() const
     return LblVoucherNo->text().isEmpty();
 }
 
-std::optional<LineSide> InventoryVoucherWindow::Side() const
+QString InventoryVoucherWindow::BalanceTip(int code)
 {
-    const std::optional<PickerEntry> held = picker_->Held();
-    return held ? std::optional(held->Side) : std::nullopt;
-}
-
-void InventoryVoucherWindow::ShowInTips()
-{
-    tipTimer_->stop();
-    const std::optional<PickerEntry> selected = picker_->Selected();
-    if (!selected || !picker_->List()->isVisible()) {
-        Frame3->hide();
-        return;
-    }
     const QSqlDatabase db = session_.MainConnection();
-    const int code = selected->Code;
     const QString date = txtdate->Date();
     const StockKind kind = ReadStockKind(db, code);
     const AccountSums sums = ReadAccountSums(db, code, date);
-    lblCap1->setText(BalanceTipText(sums, kind, session_.IsSuperUser));
     if (kind.Stock) {
         averageRate_ = ::AverageStockRate(db, date, code, sums.OnHand());
         if (IsStockJournal())
             TxtRate->setText(RateBoxText(averageRate_));
     }
-    Frame3->resize(lblCap1->fontMetrics().horizontalAdvance(lblCap1->text()) + 20,
-                   Frame3->sizeHint().height());
-    Frame3->move(picker_->List()->geometry().topRight());
-    Frame3->show();
-    Frame3->raise();
+    return BalanceTipText(sums, kind, session_.IsSuperUser);
 }
 
 void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep step)
@@ -106,8 +88,7 @@ void InventoryVoucherWindow::AccountChosen(const PickerEntry& entry, PickerStep 
         AttributeOfAll(code); // with the item's units
         stockItem_ = stockOrFixed;
         txtUnit->setEnabled(stockOrFixed);
-        SetBoxEnabled(TxtRate, stockOrFixed);
-        SetBoxEnabled(TxtQty, stockOrFixed);
+        SetBoxEnabled({TxtRate, TxtQty}, stockOrFixed);
         return;
     }
     stockItem_ = false;
@@ -136,8 +117,7 @@ void InventoryVoucherWindow::AccountRefused(const QString& message, PickerStep s
     // A marked name that is no entry, or a text with nothing selected, is emptied.
     if (SideOf(txtParticulars->text()) || !picker_->Selected()) {
         txtParticulars->clear();
-        SetBoxEnabled(txtDebit, false);
-        SetBoxEnabled(txtCredit, false);
+        SetBoxEnabled({txtDebit, txtCredit}, false);
     }
 }
 
@@ -151,10 +131,9 @@ void InventoryVoucherWindow::AttributeOfAll(int code)
     } else {
         TxtRate->setText("0.00");
         TxtQty->setText("0");
-        SetBoxEnabled(TxtRate, false);
-        SetBoxEnabled(TxtQty, false);
+        SetBoxEnabled({TxtRate, TxtQty}, false);
     }
-    const bool debit = Side() == LineSide::Debit;
+    const bool debit = picker_->HeldSide() == LineSide::Debit;
     SetBoxEnabled(txtDebit, debit);
     SetBoxEnabled(txtCredit, !debit);
     txtDebit->setToolTip(debit && IsDiscountLine() ? kDiscountTip : QString());
@@ -188,7 +167,7 @@ void InventoryVoucherWindow::QtyLeft()
 {
     TxtRate->setReadOnly(false);
     std::optional<StockIssuePrice> issue;
-    if (IsStockJournal() && Side() == LineSide::Credit && stockItem_) {
+    if (IsStockJournal() && picker_->HeldSide() == LineSide::Credit && stockItem_) {
         // An issue is priced first-in-first-out; a line taken back in Edit mode counts its
         // old quantity as not yet issued, as the stored voucher still holds it.
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
@@ -215,14 +194,14 @@ void InventoryVoucherWindow::RateLeft()
     if (!picker_->Held())
         return;
     CalcAmount();
-    const bool debit = Side() == LineSide::Debit;
+    const bool debit = picker_->HeldSide() == LineSide::Debit;
     SetBoxEnabled(debit ? txtDebit : txtCredit, true, true);
     SetBoxEnabled(debit ? txtCredit : txtDebit, false);
 }
 
 void InventoryVoucherWindow::CalcAmount()
 {
-    const std::optional<LineSide> side = Side();
+    const std::optional<LineSide> side = picker_->HeldSide();
     if (!side)
         return;
     const Money amount =
@@ -250,16 +229,13 @@ void InventoryVoucherWindow::ReadDiscountFormula()
 
 bool InventoryVoucherWindow::BillRefused()
 {
-    if (txtBill->text().trimmed().isEmpty()) {
+    if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
-        return false;
-    }
-    if (mode_ != VoucherMode::New || txtvtype1->currentText() != kSalesType)
-        return false;
-    if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
-        ShowMessage(kBillExists + QString::number(*voucher));
-        return true;
-    }
+    else if (mode_ == VoucherMode::New && txtvtype1->currentText() == kSalesType)
+        if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
+            ShowMessage(kBillExists + QString::number(*voucher));
+            return true;
+        }
     return false;
 }
 
@@ -298,7 +274,7 @@ void InventoryVoucherWindow::MakeBuffer()
     lines_.Enter(line);
     ShowLines();
     SetLinesAdded(true);
-    DisableD();
+    SetBoxEnabled({TxtRate, TxtQty, txtDebit, txtCredit}, false);
     StartAsNew();
     // The voucher balances: on to the cheque box.
     const LineTotals totals = lines_.Totals();
@@ -312,15 +288,13 @@ void InventoryVoucherWindow::StartAsNew()
     txtCredit->clear();
     txtParticulars->setFocus();
     Lstitem->setCurrentRow(-1);
-    SetBoxEnabled(txtDebit, false);
-    SetBoxEnabled(txtCredit, false);
+    SetBoxEnabled({txtDebit, txtCredit}, false);
     PrintStatus();
 }
 
 void InventoryVoucherWindow::TakeLineBack()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
-    const InventoryLine* taken = lines_.TakeBack(row);
+    const InventoryLine* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const InventoryLine line = *taken;
@@ -345,7 +319,7 @@ void InventoryVoucherWindow::TakeLineBack()
 
 void InventoryVoucherWindow::DeleteLine()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0 || row >= lines_.Count())
         return;
     lines_.Remove(row);

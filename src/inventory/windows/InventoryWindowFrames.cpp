@@ -9,6 +9,7 @@
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/windows/BoxRows.h"
+#include "vouchers/windows/PickerTip.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
@@ -30,16 +31,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
-
-namespace {
-
-// How long the account box waits after the last key before it reads the balance tip.
-constexpr int kTipDelayMs = 250;
-
-} // namespace
 
 void InventoryVoucherWindow::BuildControls()
 {
@@ -52,7 +44,7 @@ void InventoryVoucherWindow::BuildControls()
     mnujournal = MenuAction(menuBar->addMenu("Voucher"), "Journal Voucher", "mnujournal",
                             QKeySequence(Qt::Key_F2));
 
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QPushButton>();
 
     txtvtype1 = MakeVoucherTypeBox(
         {kPurchaseType, kPurchaseReturnType, kSalesType, kSalesReturnType, kStockJournalType},
@@ -71,9 +63,14 @@ void InventoryVoucherWindow::BuildControls()
     TxtVType->setEnabled(false);
     VDate = boxes.Date("VDate");
     VDate->setEnabled(false);
-    cmbVoucher = MakeVoucherPicker(true);
+    MakeVoucherPicker(true);
+    // A cancellation's audit row: the date box and the number chosen.
+    SetCancelAudit(txtdate, cmbVoucher->lineEdit());
 
-    BuildEntryRow(this, FontFor(legacy, 12), 29, 0, VoucherAccountPicker::Leaving::TakesWhole,
+    BuildEntryRow(boxes,
+                  {.NarrationLength = 29,
+                   .Leaving = VoucherAccountPicker::Leaving::TakesWhole,
+                   .BillAndCredit = true},
                   [this](const QString& typed) { return TypeEntries(typed); });
     picker_->Chosen = [this](const PickerEntry& e, PickerStep step) { AccountChosen(e, step); };
     picker_->Refused = [this](const QString& m, PickerStep step) { AccountRefused(m, step); };
@@ -81,31 +78,25 @@ void InventoryVoucherWindow::BuildControls()
     picker_->SelectionMoved = [this] { ShowSelectedAccount(); };
     picker_->ListShown = [this](bool shown) {
         Picture1->setVisible(shown);
-        if (!shown) {
-            Frame3->hide();
-            tipTimer_->stop();
-        }
+        if (!shown)
+            Frame3->ListHidden();
     };
     Picture1 = Hidden(new QFrame(this));
     Picture1->setObjectName("Picture1");
     lblcount = NamedLabel(Picture1, {}, "lblcount");
     (new QHBoxLayout(Picture1))->addWidget(lblcount);
     lblmes2 = boxes.Label("lblmes2", " Narration");
-    txtBill = boxes.Box("txtBill", 12);
-    txtCredit = boxes.Box("txtCredit", 12);
-    for (QLineEdit* b : {TxtPONo, TxtBillNo, txtBill, txtCredit})
+    for (QLineEdit* b : {TxtPONo, TxtBillNo})
         b->setAlignment(Qt::AlignRight);
-    for (QWidget* b : std::initializer_list<QWidget*>{TxtQty, txtCredit})
-        EnterAsTab::KeepEnter(b);
-    // The line's bill number is typed after its narration, the credit after the debit.
-    setTabOrder(TxtLhead, txtBill);
-    setTabOrder(txtDebit, txtCredit);
+    EnterAsTab::KeepEnter(TxtQty);
 
-    Frame3 = Hidden(new QFrame(this));
-    Frame3->setObjectName("Frame3");
-    Frame3->setFrameShape(QFrame::Box);
-    lblCap1 = VoucherBoxes(Frame3, 12).Label("lblCap1", {}, legacy);
-    (new QHBoxLayout(Frame3))->addWidget(lblCap1);
+    // The balance of the account selected, beside the list.
+    Frame3 = new PickerTip(this, "Frame3", "lblCap1", FontFor(legacy, 12), picker_,
+                           [this](const PickerEntry& selected) {
+                               QString tip;
+                               Run([&] { tip = BalanceTip(selected.Code); });
+                               return tip;
+                           });
     TxtDName = new MarkedLabel(this, "TxtDName", "A/C: ", TextScript::Latin, TextScript::Legacy);
     lblCap = boxes.Label("lblCap", "Balance");
     lblbudget =
@@ -123,7 +114,7 @@ void InventoryVoucherWindow::BuildControls()
     TxtDarta->setAlignment(Qt::AlignRight);
 
     CmdSave = NamedButton(this, "&Save", "CmdSave");
-    CmdCancel = MakeCloseButton("&Cancel");
+    MakeCloseButton("&Cancel");
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
     CmdBill = NamedButton(this, "Print &Dakhila", "CmdBill");
     CmdStatement = NamedButton(this, "S&tatement", "CmdStatement");
@@ -147,12 +138,8 @@ void InventoryVoucherWindow::BuildControls()
 
     LstCustomer = boxes.Lookup(TxtCustomer, "LstCustomer");
 
-    tipTimer_ = new QTimer(this);
-    tipTimer_->setSingleShot(true);
-    tipTimer_->setInterval(kTipDelayMs);
-
     LayOutControls();
-    MakeColumn();
+    grid_.SetUp();
 }
 
 // Mode and header, pickers, entry row with its hints, grid and search frame, totals, foot,
@@ -196,15 +183,8 @@ void InventoryVoucherWindow::LayOutControls()
     middle->addWidget(DataGrid1, 3);
     middle->addWidget(Frame2, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(menuBar);
-    outer->addLayout(head);
-    outer->addLayout(pickers);
-    outer->addLayout(entry);
-    outer->addLayout(middle, 1);
-    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
-    outer->addLayout(foot);
-    outer->addLayout(buttons);
+    StackRows(this, menuBar,
+              {head, pickers, entry, {middle, 1}, MakeTotalsRow(LblTDr, LblTcr), foot, buttons});
     setMinimumSize(TwipsToPixels(14700), TwipsToPixels(8800));
 }
 
@@ -214,11 +194,9 @@ void InventoryVoucherWindow::ConnectHandlers()
              TxtBillNo, TxtCustomer, TxtRemarks1, TxtCheckno, TxtSearch, txtParticulars, TxtLhead})
         QuoteKeyMapping::Install(b);
     // The date boxes select on entry by themselves, the entry row's boxes by its own making.
-    for (QWidget* b :
-         std::initializer_list<QWidget*>{txtUnit, txtCredit, TxtSearch, TxtCustomer, TxtBillNo,
-                                         TxtCheckno, TxtPONo, TxtRemarks1, txtBill})
+    for (QWidget* b : std::initializer_list<QWidget*>{txtUnit, TxtSearch, TxtCustomer, TxtBillNo,
+                                                      TxtCheckno, TxtPONo, TxtRemarks1})
         SelectOnFocus::Install(b);
-    NumericKeyFilter::Install(txtCredit, true);
     NumericKeyFilter::Install(TxtDarta, false);
     InstallVoucherKeys();
 
@@ -240,7 +218,6 @@ void InventoryVoucherWindow::ConnectHandlers()
             LstCustomer->ShowLookupList(text);
         });
     });
-    connect(tipTimer_, &QTimer::timeout, this, [this] { Run([this] { ShowInTips(); }); });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
             if (!loadingLine_ && !text.isEmpty() && !ReadNumber(text))
@@ -255,15 +232,13 @@ void InventoryVoucherWindow::ConnectHandlers()
 
 void InventoryVoucherWindow::FindVouchers(const QString& value)
 {
-    const auto field = InventorySearchFieldOf(TxtOption->currentText());
-    const std::vector<FoundInventoryVoucher> found =
-        field ? Inventory::LoadVno(session_.MainConnection(), session_, *field, value)
-              : std::vector<FoundInventoryVoucher>();
     QStringList numbers;
-    for (const FoundInventoryVoucher& v : found)
-        numbers << QString::number(v.VoucherNo);
-    if (!found.empty())
+    if (const auto field = InventorySearchFieldOf(TxtOption->currentText()))
+        for (const FoundInventoryVoucher& v :
+             Inventory::LoadVno(session_.MainConnection(), session_, *field, value))
+            numbers << QString::number(v.VoucherNo);
+    if (!numbers.isEmpty())
         SetPickerList(cmbVoucher, numbers);
-    lblResult->setText(SearchResultLine(int(found.size())));
+    lblResult->setText(SearchResultLine(int(numbers.size())));
     EnterAsTab::FocusNextField(TxtSearch);
 }

@@ -1,8 +1,9 @@
 // The item windows' entry row.
 #include "inventory/windows/ItemEntryRow.h"
 
+#include "text/TextScript.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/EnterAsTab.h"
-#include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
@@ -11,36 +12,41 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-void ItemEntryRow::BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength,
-                                 int unitLength, VoucherAccountPicker::Leaving leaving,
+void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& shape,
                                  VoucherAccountPicker::Source source)
 {
-    txtParticulars = NamedBox(window, "txtParticulars");
-    TxtLhead = NamedBox(window, "TxtLhead", narrationLength);
-    txtUnit = NamedBox(window, "txtUnit", unitLength); // unit names are legacy texts
-    for (QLineEdit* box : {txtParticulars, TxtLhead, txtUnit})
-        box->setFont(legacy);
+    constexpr TextScript legacy = TextScript::Legacy;
+    txtParticulars = boxes.Box("txtParticulars", 0, legacy);
+    TxtLhead = boxes.Box("TxtLhead", shape.NarrationLength, legacy);
+    if (shape.BillAndCredit)
+        txtBill = boxes.Box("txtBill", 12);
+    txtUnit = boxes.Box("txtUnit", shape.UnitLength, legacy); // unit names are legacy texts
     picker_ = new VoucherAccountPicker(txtParticulars, VoucherAccountPicker::Listing::AsTyped,
-                                       leaving, std::move(source));
+                                       shape.Leaving, std::move(source));
     Lstitem = new PopupLookupList(txtUnit, PopupLookupList::BoxKeys::Owner);
     Lstitem->setObjectName("Lstitem");
-    TxtQty = NamedBox(window, "TxtQty", 10);
-    TxtRate = NamedBox(window, "TxtRate", 12);
-    txtDebit = NamedBox(window, "txtDebit", 12);
-    for (QLineEdit* box : {TxtQty, TxtRate, txtDebit}) {
-        box->setAlignment(Qt::AlignRight);
-        SelectOnFocus::Install(box);
+    TxtQty = boxes.Box("TxtQty", 10);
+    TxtRate = boxes.Box("TxtRate", 12);
+    txtDebit = boxes.Box("txtDebit", 12);
+    if (shape.BillAndCredit) {
+        txtCredit = boxes.Box("txtCredit", 12);
+        EnterAsTab::KeepEnter(txtCredit);
+        NumericKeyFilter::Install(txtCredit, true);
+    }
+    for (QLineEdit* box : {txtBill, TxtQty, TxtRate, txtDebit, txtCredit}) {
+        if (box) {
+            box->setAlignment(Qt::AlignRight);
+            SelectOnFocus::Install(box);
+        }
     }
     for (QLineEdit* box : {txtParticulars, TxtLhead})
         SelectOnFocus::Install(box);
     for (QLineEdit* box : {txtParticulars, txtUnit, TxtRate, txtDebit})
         EnterAsTab::KeepEnter(box);
     NumericKeyFilter::Install(TxtQty, true);
-    TxtSn = NamedBox(window, "TxtSn");
-    txtCode = NamedBox(window, "txtCode");
-    for (QLineEdit* box : {TxtSn, txtCode})
-        box->hide();
-    QObject::connect(txtUnit, &QLineEdit::textEdited, window, [this](const QString& text) {
+    TxtSn = Hidden(boxes.Box("TxtSn"));
+    txtCode = Hidden(boxes.Box("txtCode"));
+    QObject::connect(txtUnit, &QLineEdit::textEdited, txtUnit, [this](const QString& text) {
         if (stockItem_ && Lstitem->count() > 0)
             Lstitem->ShowLookupList(text);
     });
@@ -124,5 +130,5 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
         }
         EnterAsTab::FocusNextField(txtUnit);
     });
-    keys.On(TxtRate, KeyTable::Enter(), [this] { EnterAsTab::FocusNextField(TxtRate); });
+    keys.OnEnterMovingOn(TxtRate);
 }

@@ -13,9 +13,18 @@
 
 class KeyTable;
 class PopupLookupList;
-class QFont;
 class QLineEdit;
-class QWidget;
+class VoucherBoxes;
+
+// What sets a window's row apart: the lengths of the narration and the unit (0: the box's own),
+// what leaving the account box takes, and whether a line has a bill number (after its
+// narration) and a credit amount (after the debit) of its own.
+struct ItemRowShape {
+    int NarrationLength = 0;
+    int UnitLength = 0;
+    VoucherAccountPicker::Leaving Leaving = VoucherAccountPicker::Leaving::TakesBeginning;
+    bool BillAndCredit = false;
+};
 
 struct ItemEntryRow {
     QLineEdit* txtParticulars = nullptr;
@@ -28,16 +37,15 @@ struct ItemEntryRow {
     QLineEdit* txtDebit = nullptr;
     QLineEdit* TxtSn = nullptr;
     QLineEdit* txtCode = nullptr;
-    // The inventory voucher's own: the line's bill and its credit amount.
+    // With BillAndCredit: the line's bill and its credit amount.
     QLineEdit* txtBill = nullptr;
     QLineEdit* txtCredit = nullptr;
     bool stockItem_ = false; // the line's item lists its units
 
-    // Makes the controls in the window: the names, the lengths of the narration and the unit
-    // (0: the box's own), legacy texts in that font, figures to the right; the picker lists as
-    // typed and leaves as `leaving` says.
-    void BuildEntryRow(QWidget* window, const QFont& legacy, int narrationLength, int unitLength,
-                       VoucherAccountPicker::Leaving leaving, VoucherAccountPicker::Source source);
+    // Makes the controls with the window's boxes, in the order Tab visits them: the names, legacy
+    // texts in the boxes' legacy font, figures to the right; the picker lists as typed.
+    void BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& shape,
+                       VoucherAccountPicker::Source source);
 
     // The row emptied for the next line: no account, its units hidden, no code, amount,
     // quantity or rate, and no stock item.

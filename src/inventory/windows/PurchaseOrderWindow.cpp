@@ -60,7 +60,7 @@ void PurchaseOrderWindow::BuildControls()
 {
     const VoucherBoxes boxes(this);
     constexpr TextScript legacy = TextScript::Legacy;
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QRadioButton>();
     TxtPONo = boxes.Box("TxtPONo");
     TxtPONo->setEnabled(false);
     TxtDate = new DateBox(this);
@@ -68,8 +68,8 @@ void PurchaseOrderWindow::BuildControls()
     Text1 = boxes.Box("Text1", 0, legacy);
     List1 = boxes.Lookup(Text1, "List1");
     LblCID = Hidden(boxes.Label("LblCID", "0"));
-    BuildEntryRow(this, FontFor(legacy), kOrderDescriptionWidth - 1, kOrderUnitWidth,
-                  VoucherAccountPicker::Leaving::TakesBeginning, [this](const QString& typed) {
+    BuildEntryRow(boxes, {kOrderDescriptionWidth - 1, kOrderUnitWidth},
+                  [this](const QString& typed) {
                       std::vector<PickerEntry> items;
                       for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))
                           items.push_back({a.Name, a.Code});
@@ -87,9 +87,9 @@ void PurchaseOrderWindow::BuildControls()
     LblTDr = boxes.Label("LblTDr", "0.00");
     TxtRemarks = boxes.Box("TxtRemarks", kOrderRemarksWidth, legacy);
     VDate = boxes.Date("VDate");
-    cmbVoucher = MakeVoucherPicker(false);
+    MakeVoucherPicker(false);
     CmdPrint = NamedButton(this, "&Print", "CmdPrint");
-    CmdCancel = MakeCloseButton("&Cancel");
+    MakeCloseButton("&Cancel");
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
     LayOutControls();
@@ -393,8 +393,7 @@ void PurchaseOrderWindow::ShowLines()
 
 void PurchaseOrderWindow::EditSelectedLine()
 {
-    const PurchaseOrderLine* taken =
-        lines_.TakeBack(DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem()));
+    const PurchaseOrderLine* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const PurchaseOrderLine line = *taken;
@@ -413,7 +412,7 @@ void PurchaseOrderWindow::EditSelectedLine()
 
 void PurchaseOrderWindow::DeleteSelectedLine()
 {
-    const int row = DataGrid1->indexOfTopLevelItem(DataGrid1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0)
         return;
     lines_.Remove(row);

@@ -13,7 +13,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTreeWidget;
 
 class DateBox;
@@ -65,8 +64,6 @@ public:
     QString CancelledRef(int orderNo) const override { return QString::number(orderNo); }
     bool Cancel(int orderNo) override;
 
-    QRadioButton* Option1;
-    QRadioButton* Option2;
     QLineEdit* TxtPONo;
     DateBox* TxtDate;
     QLineEdit* Text1;
@@ -76,10 +73,7 @@ public:
     QLabel* LblTDr;
     QLineEdit* TxtRemarks;
     DateBox* VDate;
-    QComboBox* cmbVoucher;
     QPushButton* CmdPrint;
-    QPushButton* CmdCancel;
-    QPushButton* CmdSave;
 
 protected:
     void ShowPickedVoucher(int voucherNo) override;

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,6 +40,14 @@ QHBoxLayout* RowOf(QWidget* window, std::initializer_list<RowCell> cells)
             row->addStretch();
     }
     return row;
+}
+
+void StackRows(QWidget* window, QMenuBar* menuBar, std::initializer_list<StackedRow> rows)
+{
+    auto* stack = new QVBoxLayout(window);
+    stack->setMenuBar(menuBar);
+    for (const StackedRow& row : rows)
+        stack->addLayout(row.Layout, row.Stretch);
 }
 
 QGridLayout* EntryRowOver(QWidget* window, const LineGrid& lines, int firstColumn,

@@ -8,6 +8,8 @@
 class LineGrid;
 class QGridLayout;
 class QHBoxLayout;
+class QLayout;
+class QMenuBar;
 class QWidget;
 
 inline constexpr struct StretchCell {
@@ -26,6 +28,15 @@ struct RowCell {
 void AddRow(QWidget* window, QGridLayout* grid, int row, std::initializer_list<RowCell> cells);
 // The cells side by side.
 QHBoxLayout* RowOf(QWidget* window, std::initializer_list<RowCell> cells);
+// A row of the window's stack: its layout, and its share of the height left (0: none).
+struct StackedRow {
+    StackedRow(QLayout* layout, int stretch = 0) : Layout(layout), Stretch(stretch) {}
+    QLayout* Layout;
+    int Stretch;
+};
+
+// The window's rows one under the other, under its menu bar.
+void StackRows(QWidget* window, QMenuBar* menuBar, std::initializer_list<StackedRow> rows);
 // The entry row: each caption over its box, each box as wide as the grid column it fills (the
 // line grid's columns from `firstColumn` on), so that the entry row reads as the grid.
 QGridLayout* EntryRowOver(QWidget* window, const LineGrid& lines, int firstColumn,

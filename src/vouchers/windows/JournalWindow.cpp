@@ -73,9 +73,7 @@ void JournalWindow::LoadWindow()
     HoldMainMenu();
     Run([this] {
         GiveWay();
-        if (session_.WorkingDate.isEmpty())
-            session_.WorkingDate = BlankDateMask;
-        TxtDate->SetDate(session_.WorkingDate);
+        ShowWorkingDate(TxtDate);
         ClearAll(txtremarks1, txtinwords);
         CmdSave->setEnabled(true);
         lblbid->setText(ZeroPadded(session_.CurrentBranchId, 3));
@@ -147,7 +145,7 @@ void JournalWindow::ApplyMode()
     for (QWidget* box : std::initializer_list<QWidget*>{TxtVtype, txtbid, TxtVno, Fdate})
         box->setEnabled(edit);
     for (QComboBox* picker : {cmbVoucher, cmbSN})
-        SetPickerEnabled(picker, edit);
+        SetBoxEnabled(picker, edit);
     mnuSearch->setEnabled(edit);
     TxtVno->setReadOnly(true);
     CmdSave->setEnabled(!edit || (SaveEnabledOnEdit(session_.IsSuperUser) && !openedReadOnly_));
@@ -258,8 +256,7 @@ int JournalWindow::NextKey() const
 
 void JournalWindow::EditSelectedLine()
 {
-    const JournalRow* taken =
-        lines_.TakeBack(ListView1->indexOfTopLevelItem(ListView1->currentItem()));
+    const JournalRow* taken = lines_.TakeBack(grid_.CurrentRow());
     if (!taken)
         return;
     const JournalRow row = *taken;
@@ -284,7 +281,7 @@ void JournalWindow::EditSelectedLine()
 
 void JournalWindow::DeleteSelectedLine()
 {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    const int row = grid_.CurrentRow();
     if (row < 0)
         return;
     lines_.Remove(row);
@@ -355,8 +352,8 @@ void JournalWindow::OpenSide(LineSide side)
 void JournalWindow::LineNarrationLeft()
 {
     MarkIfBlank(TxtRemarks);
-    if (const std::optional<PickerEntry> held = picker_->Held())
-        OpenSide(held->Side);
+    if (const std::optional<LineSide> side = picker_->HeldSide())
+        OpenSide(*side);
 }
 
 void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
@@ -448,16 +445,6 @@ void JournalWindow::FillBranchList()
 }
 
 // ---- Window keys ----
-
-QString JournalWindow::CancelAuditDate() const
-{
-    return TxtDate->Date();
-}
-
-QString JournalWindow::CancelAuditVno() const
-{
-    return TxtVno->text();
-}
 
 void JournalWindow::ReloadCancelledVoucher()
 {

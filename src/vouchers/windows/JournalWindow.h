@@ -98,9 +98,6 @@ public:
     // The grid's lines as the posting code takes them.
     std::vector<JournalLine> Lines() const { return LinesOf(lines_.All()); }
 
-    // Mode.
-    QPushButton* Option1;
-    QPushButton* Option2;
     // Voucher head.
     QComboBox* txtvtype1;
     DateBox* TxtDate;
@@ -145,12 +142,9 @@ public:
     QComboBox* TxtVtype;
     QComboBox* cmbSN;
     QLabel* LblVC1;
-    QComboBox* cmbVoucher;
     // Buttons.
     QPushButton* CmdSlip;
     QPushButton* cmdvPrint;
-    QPushButton* CmdCancel;
-    QPushButton* CmdSave;
     // Claim list and search frames.
     QGroupBox* Frame1; // the search frame (its controls: VoucherWindow::BuildSearchFrame)
     // Menus and status.
@@ -256,9 +250,6 @@ private:
     // Printing: the voucher print and the bill frame's ranges.
     void PrintClicked();
     void PrintBillReports();
-    // The cancel window's audit row: the date box and the serial shown.
-    QString CancelAuditDate() const override;
-    QString CancelAuditVno() const override;
 
     VoucherPickLists pickLists_;
     VoucherAccountPicker* picker_;

@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 void JournalWindow::BuildControls()
 {
@@ -39,7 +38,7 @@ void JournalWindow::BuildControls()
 
     BuildMenus();
 
-    MakeModeOptions(Option1, Option2);
+    MakeModeOptions<QPushButton>();
 
     txtvtype1 = MakeVoucherTypeBox(kJournalTypes, true);
     TxtDate = boxes.Date("TxtDate");
@@ -103,7 +102,7 @@ void JournalWindow::BuildControls()
     TxtVtype->setEnabled(false);
     cmbSN = boxes.Combo("cmbSN");
     LblVC1 = boxes.Label("LblVC1", "A");
-    cmbVoucher = MakeVoucherPicker(true);
+    MakeVoucherPicker(true);
     cmbSN->setEnabled(false);
 
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
@@ -115,6 +114,8 @@ void JournalWindow::BuildControls()
     BuildClaimAndSearchFrames();
 
     LblCon = Hidden(boxes.Label("LblCon"));
+    // A cancellation's audit row: the date box and the serial shown.
+    SetCancelAudit(TxtDate, TxtVno);
 
     // The pop-up lists are children of the window, placed under their boxes when shown.
     LstAccountOf = boxes.Lookup(TxtAccountOf, "LstAccountOf");
@@ -192,14 +193,8 @@ void JournalWindow::LayOutControls()
     side->addWidget(Frame3, 2);
     side->addWidget(Frame1, 2);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(menuBar);
-    outer->addLayout(head);
-    outer->addLayout(entry);
-    outer->addLayout(side, 1);
-    outer->addLayout(MakeTotalsRow(LblTDr, LblTcr));
-    outer->addLayout(foot);
-    outer->addLayout(pickers);
+    StackRows(this, menuBar,
+              {head, entry, {side, 1}, MakeTotalsRow(LblTDr, LblTcr), foot, pickers});
     MakeColumn();
 }
 

@@ -43,7 +43,7 @@ void JournalWindow::FillKeys()
     });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
     keys_->On(cmbSN, K::Enter(), [this] { cmbSN_Click(); });
-    keys_->On(Fdate, K::Enter(), [this] { EnterAsTab::FocusNextField(Fdate); });
+    keys_->OnEnterMovingOn(Fdate);
     for (QLineEdit* box : {txtDebit, txtCredit}) {
         keys_->On(box, K::Enter(), [this, box] { AmountEnter(box); });
         // Escape empties the entry row first (EscapePressed); then the totals are looked at.
@@ -58,7 +58,7 @@ void JournalWindow::FillKeys()
         if (CheckDateBox(*TxtDate))
             txtParticulars->setFocus();
     });
-    keys_->On(TxtRemarks, K::Enter(), [this] { EnterAsTab::FocusNextField(TxtRemarks); });
+    keys_->OnEnterMovingOn(TxtRemarks);
     keys_->On(ListView1, K::Enter(), [this] { EditSelectedLine(); });
     keys_->On(ListView1, K::Any(Qt::Key_Delete), [this] { DeleteSelectedLine(); });
     FillBillKeys(*keys_);

@@ -30,6 +30,11 @@ void LineGrid::SetUp() const
     }
 }
 
+int LineGrid::CurrentRow() const
+{
+    return grid_->indexOfTopLevelItem(grid_->currentItem());
+}
+
 void LineGrid::Draw(const std::vector<QStringList>& cells) const
 {
     grid_->clear();

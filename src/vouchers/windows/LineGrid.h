@@ -34,6 +34,8 @@ public:
 
     // Empties the grid and sets its headings, widths and scripts up.
     void SetUp() const;
+    // The line of the grid's current item; -1 for none.
+    int CurrentRow() const;
     // Draws one item per line with the texts of its cells.
     void Draw(const std::vector<QStringList>& cells) const;
     template <typename Line, typename Cells>

@@ -40,6 +40,12 @@ std::optional<PickerEntry> VoucherAccountPicker::Held() const
     return std::nullopt;
 }
 
+std::optional<LineSide> VoucherAccountPicker::HeldSide() const
+{
+    const std::optional<PickerEntry> held = Held();
+    return held ? std::optional(held->Side) : std::nullopt;
+}
+
 std::optional<PickerEntry> VoucherAccountPicker::Selected() const
 {
     const int row = list_->GetListText().isEmpty() ? -1 : list_->currentRow();

@@ -48,8 +48,9 @@ public:
     std::function<void()> SelectionMoved;
     std::function<void(bool shown)> ListShown;
 
-    // The entry chosen, while the box still shows it.
+    // The entry chosen, while the box still shows it, and its side.
     std::optional<PickerEntry> Held() const;
+    std::optional<LineSide> HeldSide() const;
     // The entry selected in the list.
     std::optional<PickerEntry> Selected() const;
 

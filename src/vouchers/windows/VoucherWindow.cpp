@@ -2,11 +2,13 @@
 #include "vouchers/windows/VoucherWindow.h"
 
 #include "db/Session.h"
+#include "text/BsDate.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherCancel.h"
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
+#include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/WindowHost.h"
 
@@ -49,6 +51,19 @@ void VoucherWindow::MinimiseInFrame()
         showMinimized();
 }
 
+void VoucherWindow::GoToVoucherWindow(const QString& name, const QString& command)
+{
+    if (!frame_)
+        return;
+    if (QWidget* other = frame_->FindChildWindow(name)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(other->parentWidget()))
+            sub->showNormal();
+    } else {
+        RunCommand(command, *frame_);
+    }
+    MinimiseInFrame();
+}
+
 void VoucherWindow::InstallVoucherKeys()
 {
     InstallKeys();
@@ -80,13 +95,13 @@ void VoucherWindow::InstallVoucherKeys()
 
 void VoucherWindow::SetUpOptions(bool optionButtons)
 {
-    newOption_->setObjectName("Option1");
-    editOption_->setObjectName("Option2");
-    for (QAbstractButton* b : {newOption_, editOption_}) {
+    Option1->setObjectName("Option1");
+    Option2->setObjectName("Option2");
+    for (QAbstractButton* b : {Option1, Option2}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
     }
-    newOption_->setChecked(true);
+    Option1->setChecked(true);
     const auto choose = [this, optionButtons](QAbstractButton* option,
                                               void (VoucherWindow::*chosen)()) {
         if (optionButtons)
@@ -98,22 +113,21 @@ void VoucherWindow::SetUpOptions(bool optionButtons)
             connect(option, &QAbstractButton::clicked, this,
                     [this, chosen] { Run([this, chosen] { (this->*chosen)(); }); });
     };
-    choose(newOption_, &VoucherWindow::NewModeChosen);
-    choose(editOption_, &VoucherWindow::EditModeChosen);
+    choose(Option1, &VoucherWindow::NewModeChosen);
+    choose(Option2, &VoucherWindow::EditModeChosen);
 }
 
-QComboBox* VoucherWindow::MakeVoucherPicker(bool editable)
+void VoucherWindow::MakeVoucherPicker(bool editable)
 {
-    voucherPicker_ = new QComboBox(this);
-    voucherPicker_->setObjectName("cmbVoucher");
-    voucherPicker_->setEditable(editable);
-    voucherPicker_->setEnabled(false);
-    return voucherPicker_;
+    cmbVoucher = new QComboBox(this);
+    cmbVoucher->setObjectName("cmbVoucher");
+    cmbVoucher->setEditable(editable);
+    cmbVoucher->setEnabled(false);
 }
 
 std::optional<int> VoucherWindow::PickedVoucherNo()
 {
-    const QString text = voucherPicker_->currentText().trimmed();
+    const QString text = cmbVoucher->currentText().trimmed();
     if (text.isEmpty())
         return std::nullopt;
     bool numeric = false;
@@ -145,17 +159,16 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     return box;
 }
 
-QPushButton* VoucherWindow::MakeCloseButton(const QString& cancelCaption)
+void VoucherWindow::MakeCloseButton(const QString& cancelCaption)
 {
     cancelCaption_ = cancelCaption;
-    closeButton_ = NamedButton(this, kCloseCaption, "CmdCancel");
-    return closeButton_;
+    CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
 }
 
 void VoucherWindow::SetLinesAdded(bool added)
 {
     linesAdded_ = added;
-    closeButton_->setText(added ? cancelCaption_ : kCloseCaption);
+    CmdCancel->setText(added ? cancelCaption_ : kCloseCaption);
 }
 
 QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTotal)
@@ -168,13 +181,22 @@ QHBoxLayout* VoucherWindow::MakeTotalsRow(QLabel* debitTotal, QLabel* creditTota
     return totals;
 }
 
-void VoucherWindow::SetPickerEnabled(QComboBox* picker, bool enabled)
+void VoucherWindow::SetBoxEnabled(QWidget* box, bool enabled, bool lightGrey)
 {
-    QPalette p = picker->palette();
-    p.setColor(QPalette::Base, enabled ? AccountBox()->palette().color(QPalette::Base)
-                                       : palette().color(QPalette::Window));
-    picker->setPalette(p);
-    picker->setEnabled(enabled);
+    // The light grey of a rate-computed amount box (14737632, &HE0E0E0).
+    static const QColor kLightGrey(0xE0, 0xE0, 0xE0);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, !enabled    ? palette().color(QPalette::Window)
+                               : lightGrey ? kLightGrey
+                                           : AccountBox()->palette().color(QPalette::Base));
+    box->setPalette(p);
+    box->setEnabled(enabled);
+}
+
+void VoucherWindow::SetBoxEnabled(std::initializer_list<QWidget*> boxes, bool enabled)
+{
+    for (QWidget* box : boxes)
+        SetBoxEnabled(box, enabled);
 }
 
 QGroupBox* VoucherWindow::BuildSearchFrame(const char* objectName, int searchLength,
@@ -206,8 +228,8 @@ void VoucherWindow::ShowSearchFrame()
 
 void VoucherWindow::CloseSearchFrame()
 {
-    if (voucherPicker_->isEnabled())
-        voucherPicker_->setFocus();
+    if (cmbVoucher->isEnabled())
+        cmbVoucher->setFocus();
     searchFrame_->hide();
 }
 
@@ -287,7 +309,8 @@ bool VoucherWindow::Cancel(int voucherNo)
     if (!Run([&] {
             try {
                 CancelVoucher(session_,
-                              {voucherNo, CancelAuditDate(), CancelAuditVno(), loaded_.Rows});
+                              {voucherNo, auditDate_ ? auditDate_->Date() : QString(),
+                               auditSerial_ ? auditSerial_->text() : QString(), loaded_.Rows});
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message());
                 return false;
@@ -332,14 +355,27 @@ bool VoucherWindow::MayClose()
            AskYesNo(kExitWithoutSavingQuestion, false, PromptIcon::Question);
 }
 
+void VoucherWindow::ShowWorkingDate(DateBox* box)
+{
+    if (session_.WorkingDate.isEmpty())
+        session_.WorkingDate = BlankDateMask;
+    box->SetDate(session_.WorkingDate);
+}
+
+void VoucherWindow::SetCancelAudit(const DateBox* date, const QLineEdit* serial)
+{
+    auditDate_ = date;
+    auditSerial_ = serial;
+}
+
 void VoucherWindow::CancelLoadedVoucher(const CancelChecks& checks)
 {
     const auto refuseVoucher = [&] {
         if (loaded_.VoucherNo != 0 && mode_ == VoucherMode::Edit)
             return false;
         ShowMessage(mode_ == VoucherMode::Edit ? checks.NoVoucher : kLoadToCancelMessage);
-        if (mode_ == VoucherMode::Edit && voucherPicker_ && voucherPicker_->isEnabled())
-            voucherPicker_->setFocus();
+        if (mode_ == VoucherMode::Edit && cmbVoucher && cmbVoucher->isEnabled())
+            cmbVoucher->setFocus();
         return true;
     };
     const auto refuseAuthority = [&] {
@@ -383,11 +419,11 @@ void VoucherWindow::OpenAskedVoucher()
 void VoucherWindow::EnterOpeningMode(bool readOnly)
 {
     openedReadOnly_ = readOnly;
-    voucherPicker_->setEditText(QString::number(session_.OpenVoucherNo));
-    editOption_->setChecked(true);
+    cmbVoucher->setEditText(QString::number(session_.OpenVoucherNo));
+    Option2->setChecked(true);
     EditModeChosen();
-    newOption_->setEnabled(false);
-    editOption_->setEnabled(false);
+    Option1->setEnabled(false);
+    Option2->setEnabled(false);
 }
 
 QString OpenVoucherCommand(const QString& windowName)

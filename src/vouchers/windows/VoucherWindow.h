@@ -23,9 +23,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
+class DateBox;
 class QAbstractButton;
 class QHBoxLayout;
 class QRadioButton;
@@ -52,8 +54,8 @@ public:
     void ReturnFromAccountsEditor();
 
     // The cancel window's caller: a voucher's reference from its rows; the cancellation of the
-    // voucher loaded, after the question, with its message (CancelAuditDate and CancelAuditVno
-    // give the audit row's date and serial). The purchase order cancels its own way.
+    // voucher loaded, after the question, with its message (SetCancelAudit names the boxes of
+    // the audit row's date and serial). The purchase order cancels its own way.
     QString CancelledRef(int voucherNo) const override;
     bool Cancel(int voucherNo) override;
 
@@ -72,6 +74,14 @@ public:
     QLabel* lblResult = nullptr;
     QListWidget* TxtSvNo = nullptr;
     QPushButton* CmdOK = nullptr;
+
+    // What every voucher window has: the New and Edit options (MakeModeOptions), the voucher
+    // picker (MakeVoucherPicker), Save, and Close (MakeCloseButton, or the window's own).
+    QAbstractButton* Option1 = nullptr;
+    QAbstractButton* Option2 = nullptr;
+    QComboBox* cmbVoucher = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdCancel = nullptr;
 
 protected:
     // What the window loaded in Edit mode: the voucher's number (0: none), its serial as loaded,
@@ -109,11 +119,15 @@ protected:
     bool MayClose() override;
     virtual bool HoldsLines() const = 0;
 
-    // Opening, the window closes the voucher windows that give way to it.
+    // Opening, the window closes the voucher windows that give way to it, and its date box shows
+    // the session's working date (the blank mask, which it keeps, while there is none).
     void GiveWay();
+    void ShowWorkingDate(DateBox* box);
     // Ctrl+M and the way to another voucher window: the window minimised, with its sub-window of
-    // the frame.
+    // the frame; GoToVoucherWindow first shows the window of that name as it was, or opens it
+    // with its command.
     void MinimiseInFrame();
+    void GoToVoucherWindow(const QString& name, const QString& command);
 
     // Enter and Escape (WorkingWindow::InstallKeys), then the key table that FillKeys fills, so
     // that the table sees a key first; the table tells ControlEntered and ControlLeft.
@@ -126,12 +140,12 @@ protected:
     // click chooses the mode again, or option buttons, which choose it when they turn on
     // (NewModeChosen, EditModeChosen, each run as a step); and the voucher picker
     // ("cmbVoucher"), disabled until Edit mode.
-    template <typename Button> void MakeModeOptions(Button*& newOption, Button*& editOption);
-    QComboBox* MakeVoucherPicker(bool editable);
+    template <typename Button> void MakeModeOptions();
+    void MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
     QComboBox* MakeVoucherTypeBox(const QStringList& types, bool editable);
     // "CmdCancel": Close, which reads `cancelCaption` once lines were entered (SetLinesAdded).
-    QPushButton* MakeCloseButton(const QString& cancelCaption);
+    void MakeCloseButton(const QString& cancelCaption);
     void SetLinesAdded(bool added);
     bool LinesAdded() const { return linesAdded_; }
     // The row under the grid: "Total Amt" and the debit and credit totals, to the right.
@@ -144,8 +158,10 @@ protected:
     void VoucherPicked();
     virtual void ShowPickedVoucher(int) {}
     virtual void EmptyPickedVoucher() {}
-    // A picker usable or not, its background telling which.
-    void SetPickerEnabled(QComboBox* picker, bool enabled);
+    // A box or picker usable or not, its background telling which; lightGrey marks a usable box
+    // that the window fills in itself (an amount computed from the rate).
+    void SetBoxEnabled(QWidget* box, bool enabled, bool lightGrey = false);
+    void SetBoxEnabled(std::initializer_list<QWidget*> boxes, bool enabled);
 
     // The search frame's own steps: the values of the field chosen that begin with the typed
     // text (none while no field is chosen), and what a value taken finds (the vouchers that
@@ -189,8 +205,9 @@ protected:
         QString Selected;
     };
     void CancelLoadedVoucher(const CancelChecks& checks);
-    virtual QString CancelAuditDate() const { return {}; }
-    virtual QString CancelAuditVno() const { return {}; }
+    // The boxes whose texts a cancellation's audit row keeps: the date and the serial (none: an
+    // empty text).
+    void SetCancelAudit(const DateBox* date, const QLineEdit* serial);
 
     // Opening one posted voucher (FinalTransOpen): the window in Edit mode as its Edit option
     // gives it, the picker showing the session's OpenVoucherNo, and New and Edit locked, so that
@@ -216,21 +233,16 @@ private:
     UnsavedWork unsaved_;
     QGroupBox* searchFrame_ = nullptr;
     SearchSteps search_;
-    QAbstractButton* newOption_ = nullptr;
-    QAbstractButton* editOption_ = nullptr;
-    QComboBox* voucherPicker_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
     QString cancelCaption_;
+    const DateBox* auditDate_ = nullptr;
+    const QLineEdit* auditSerial_ = nullptr;
     bool linesAdded_ = false; // lines were entered since the voucher was emptied or loaded
 };
 
-template <typename Button>
-void VoucherWindow::MakeModeOptions(Button*& newOption, Button*& editOption)
+template <typename Button> void VoucherWindow::MakeModeOptions()
 {
-    newOption = new Button(QStringLiteral("&New"), this);
-    editOption = new Button(QStringLiteral("&Edit"), this);
-    newOption_ = newOption;
-    editOption_ = editOption;
+    Option1 = new Button(QStringLiteral("&New"), this);
+    Option2 = new Button(QStringLiteral("&Edit"), this);
     SetUpOptions(std::is_same_v<Button, QRadioButton>);
 }
 
