@@ -48,9 +48,20 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
             "s.LCode ORDER BY s.SubCode, a.Accode",
         params);
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    // The sums of one account's groups are added before they are rounded to paisa, as the
+    // engine would have added its lines.
+    struct Sums {
+        double Dr = 0, Cr = 0, P = 0, S = 0;
+        void operator+=(const Sums& o)
+        {
+            Dr += o.Dr;
+            Cr += o.Cr;
+            P += o.P;
+            S += o.S;
+        }
+    };
+    Sums before, period, upTo; // of the account read so far
     std::vector<PeriodAccount> accounts;
-    // The quantities' sums of the account read so far, before From and up to To.
-    double pBefore = 0, sBefore = 0, pUpTo = 0, sUpTo = 0;
     while (NextRow(q)) {
         const int accode = q.value(4).toInt();
         if (accounts.empty() || accounts.back().Accode != accode) {
@@ -61,33 +72,29 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
             a.SubName = q.value(3).toString();
             a.Accode = accode;
             a.Name = q.value(5).toString();
-            pBefore = sBefore = pUpTo = sUpTo = 0;
+            before = period = upTo = {};
         }
         PeriodAccount& a = accounts.back();
         const bool early = q.value(6).toInt() != 0;
         const bool dated = q.value(7).toInt() != 0;
-        const Money dr = AmountOf(q.value(8));
-        const Money cr = AmountOf(q.value(9));
-        const double p = number(q.value(10));
-        const double s = number(q.value(11));
-        if (early) {
-            a.DrBefore += dr;
-            a.CrBefore += cr;
-            pBefore += p;
-            sBefore += s;
-        } else if (dated) {
-            a.Dr += dr;
-            a.Cr += cr;
-        }
+        const Sums group{number(q.value(8)), number(q.value(9)), number(q.value(10)),
+                         number(q.value(11))};
+        if (early)
+            before += group;
+        else if (dated)
+            period += group;
         if (dated) {
-            a.DrUpTo += dr;
-            a.CrUpTo += cr;
-            pUpTo += p;
-            sUpTo += s;
+            upTo += group;
             a.HasRowsUpTo = a.HasRowsUpTo || q.value(12).toLongLong() > 0;
         }
-        a.QtyBefore = pBefore - sBefore;
-        a.QtyUpTo = pUpTo - sUpTo;
+        a.DrBefore = Money::FromRupeesChecked(before.Dr);
+        a.CrBefore = Money::FromRupeesChecked(before.Cr);
+        a.Dr = Money::FromRupeesChecked(period.Dr);
+        a.Cr = Money::FromRupeesChecked(period.Cr);
+        a.DrUpTo = Money::FromRupeesChecked(upTo.Dr);
+        a.CrUpTo = Money::FromRupeesChecked(upTo.Cr);
+        a.QtyBefore = before.P - before.S;
+        a.QtyUpTo = upTo.P - upTo.S;
     }
     return accounts;
 }
