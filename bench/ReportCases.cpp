@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/InventoryKinds.h"
 #include "inventory/StockPosition.h"
 #include "layout/ReportTable.h"
 #include "loans/DueLoans.h"
@@ -28,6 +29,7 @@
 #include "reports/SourceStatement.h"
 #include "reports/StoreReport.h"
 #include "reports/TrialBalance.h"
+#include "vouchers/VoucherKinds.h"
 #include "widgets/ReportModel.h"
 
 #include <QSqlQuery>
@@ -85,6 +87,36 @@ long long StockSums(const ReportBooks& b)
                    "sum(Master.Credit) FROM Master JOIN Acc ON Acc.Accode = Master.Code WHERE "
                    "Acc.Stock <> 0 AND Master.Fyear <= ? GROUP BY Master.Code",
                    {S(b).CurrentFyear});
+}
+
+// The store accounts' sums of the year and before it.
+long long StoreSums(const ReportBooks& b)
+{
+    return ReadAll(b,
+                   "SELECT Master.Code, sum(CASE WHEN Master.Date < ? THEN Master.Debit END), "
+                   "sum(CASE WHEN Master.Date < ? THEN Master.Credit END), sum(Master.Debit), "
+                   "sum(Master.Credit), sum(Master.PQty), sum(Master.SQty) FROM Master JOIN Acc "
+                   "ON Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
+                   "JOIN Ledger ON Ledger.Lcode = SubLedger.LCode WHERE Ledger.Name IN (?, ?, ?) "
+                   "AND Master.Fyear <= ? AND Master.Date <= ? GROUP BY Master.Code",
+                   {S(b).CurrentFyearFrom, S(b).CurrentFyearFrom, FixedAssetsLedgerName,
+                    DebtorsLedgerName, StockLedgerName, S(b).CurrentFyear, S(b).CurrentFyearTo});
+}
+
+// Under "CV", the sums of the stock items' inflow lines up to the year's end, from which the
+// closing values come first in, first out; nothing under the latest purchase rates.
+long long InflowSums(const ReportBooks& b)
+{
+    if (S(b).ValuationMethod != "CV")
+        return 0;
+    return ReadAll(b,
+                   "SELECT Master.Code, count(*), sum(Master.PQty), sum(Master.PQty * "
+                   "Master.Rate) FROM Master JOIN Acc ON Acc.Accode = Master.Code JOIN SubLedger "
+                   "ON SubLedger.SubCode = Acc.SubCode JOIN Ledger ON Ledger.Lcode = "
+                   "SubLedger.LCode WHERE Ledger.Name = ? AND Master.Vtype IN (?, ?, ?) AND "
+                   "Master.Date <= ? GROUP BY Master.Code",
+                   {StockLedgerName, kPurchaseType, kOpeningBalanceType, kSalesReturnType,
+                    S(b).CurrentFyearTo});
 }
 
 // The lines of an account in a date range, in the statement's order.
@@ -358,21 +390,7 @@ std::vector<ReportCase> MakeCases()
                                           r);
                          return Built(r);
                      },
-                     [](const ReportBooks& b) {
-                         return ReadAll(b,
-                                        "SELECT Master.Code, sum(CASE WHEN Master.Date < ? THEN "
-                                        "Master.Debit END), sum(CASE WHEN Master.Date < ? THEN "
-                                        "Master.Credit END), sum(Master.Debit), "
-                                        "sum(Master.Credit), sum(Master.PQty), sum(Master.SQty) "
-                                        "FROM Master JOIN Acc ON Acc.Accode = Master.Code JOIN "
-                                        "SubLedger ON SubLedger.SubCode = Acc.SubCode JOIN Ledger "
-                                        "ON Ledger.Lcode = SubLedger.LCode WHERE Ledger.Name IN "
-                                        "(?, ?, ?) AND Master.Fyear <= ? AND Master.Date <= ? "
-                                        "GROUP BY Master.Code",
-                                        {S(b).CurrentFyearFrom, S(b).CurrentFyearFrom,
-                                         FixedAssetsLedgerName, DebtorsLedgerName, StockLedgerName,
-                                         S(b).CurrentFyear, S(b).CurrentFyearTo});
-                     }});
+                     [](const ReportBooks& b) { return StoreSums(b) + InflowSums(b); }});
     for (const QString method : {"CV", "CMV"})
         cases.push_back({"StockPosition" + method,
                          [method](const ReportBooks& b) {

@@ -21,9 +21,7 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
 {
     // The rows before From count in the opening balance even when From lies after To.
     const bool fromAfterTo = QString::compare(range.From, range.To) > 0;
-    SqlParams params{range.From, range.From, range.From, range.To, range.From, range.To, range.To,
-                     range.To,   range.From, range.From, range.To, range.To,   range.To};
-    params << fyear << (fromAfterTo ? range.From : range.To);
+    SqlParams params{range.From, range.To, fyear, fromAfterTo ? range.From : range.To};
     const QString chartAccounts =
         QuoteName("Default") +
         " g INNER JOIN Ledger l ON l.DID = g.DID INNER JOIN SubLedger s ON s.LCode = l.Lcode "
@@ -32,48 +30,72 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     const QString names = BindList(params, chart.Of);
     const QString years = chart.CurrentYearOnly ? "=" : "<=";
     const QString dates = fromAfterTo ? "<" : "<=";
-    // The chart's accounts' lines are summed per account before the names are joined: grouped
-    // by the names, PostgreSQL sorts every line of the accounts first.
+    // Plain sums per account and side of From and To, folded below: a conditional sum per
+    // figure compares every line's date a dozen times. The chart's accounts' lines are summed
+    // per account before the names are joined: grouped by the names, PostgreSQL sorts every
+    // line of the accounts first.
     QSqlQuery q = RunSql(
         db,
-        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.DrBefore, t.CrBefore, "
-        "t.Dr, t.Cr, t.DrUpTo, t.CrUpTo, t.PBefore, t.SBefore, t.PUpTo, t.SUpTo, t.RowsUpTo FROM "
-        "(SELECT m.Code, "
-        "sum(CASE WHEN m.Date < ? THEN m.Debit END) AS DrBefore, "
-        "sum(CASE WHEN m.Date < ? THEN m.Credit END) AS CrBefore, "
-        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Debit END) AS Dr, "
-        "sum(CASE WHEN m.Date >= ? AND m.Date <= ? THEN m.Credit END) AS Cr, "
-        "sum(CASE WHEN m.Date <= ? THEN m.Debit END) AS DrUpTo, "
-        "sum(CASE WHEN m.Date <= ? THEN m.Credit END) AS CrUpTo, "
-        "sum(CASE WHEN m.Date < ? THEN m.PQty END) AS PBefore, "
-        "sum(CASE WHEN m.Date < ? THEN m.SQty END) AS SBefore, "
-        "sum(CASE WHEN m.Date <= ? THEN m.PQty END) AS PUpTo, "
-        "sum(CASE WHEN m.Date <= ? THEN m.SQty END) AS SUpTo, "
-        "count(CASE WHEN m.Date <= ? THEN 1 END) AS RowsUpTo FROM Master m WHERE m.Fyear " +
+        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, t.Dr, "
+        "t.Cr, t.P, t.S, t.N FROM (SELECT x.Code, x.Early, x.Dated, sum(x.Debit) AS Dr, "
+        "sum(x.Credit) AS Cr, sum(x.PQty) AS P, sum(x.SQty) AS S, count(*) AS N FROM (SELECT "
+        "m.Code, CASE WHEN m.Date < ? THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? THEN 1 "
+        "ELSE 0 END AS Dated, m.Debit, m.Credit, m.PQty, m.SQty FROM Master m WHERE m.Fyear " +
             years + " ? AND m.Date " + dates + " ? AND m.Code IN (SELECT a.Accode FROM " +
             chartAccounts + names +
-            ")) GROUP BY m.Code) t INNER JOIN Acc a ON a.Accode = t.Code INNER JOIN SubLedger s "
-            "ON s.SubCode = a.SubCode INNER JOIN Ledger l ON l.Lcode = s.LCode ORDER BY "
-            "s.SubCode, a.Accode",
+            "))) x GROUP BY x.Code, x.Early, x.Dated) t INNER JOIN Acc a ON a.Accode = t.Code "
+            "INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON l.Lcode = "
+            "s.LCode ORDER BY s.SubCode, a.Accode",
         params);
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    // The sums of one account's groups are added before they are rounded to paisa, as the
+    // engine would have added its lines.
+    struct Sums {
+        double Dr = 0, Cr = 0, P = 0, S = 0;
+        void operator+=(const Sums& o)
+        {
+            Dr += o.Dr;
+            Cr += o.Cr;
+            P += o.P;
+            S += o.S;
+        }
+    };
+    Sums before, period, upTo; // of the account read so far
     std::vector<PeriodAccount> accounts;
-    while (NextRow(q))
-        accounts.push_back({.Lcode = q.value(0).toInt(),
-                            .LedgerName = q.value(1).toString(),
-                            .SubCode = q.value(2).toInt(),
-                            .SubName = q.value(3).toString(),
-                            .Accode = q.value(4).toInt(),
-                            .Name = q.value(5).toString(),
-                            .DrBefore = AmountOf(q.value(6)),
-                            .CrBefore = AmountOf(q.value(7)),
-                            .Dr = AmountOf(q.value(8)),
-                            .Cr = AmountOf(q.value(9)),
-                            .DrUpTo = AmountOf(q.value(10)),
-                            .CrUpTo = AmountOf(q.value(11)),
-                            .QtyBefore = number(q.value(12)) - number(q.value(13)),
-                            .QtyUpTo = number(q.value(14)) - number(q.value(15)),
-                            .HasRowsUpTo = q.value(16).toLongLong() > 0});
+    while (NextRow(q)) {
+        const int accode = q.value(4).toInt();
+        if (accounts.empty() || accounts.back().Accode != accode) {
+            PeriodAccount& a = accounts.emplace_back();
+            a.Lcode = q.value(0).toInt();
+            a.LedgerName = q.value(1).toString();
+            a.SubCode = q.value(2).toInt();
+            a.SubName = q.value(3).toString();
+            a.Accode = accode;
+            a.Name = q.value(5).toString();
+            before = period = upTo = {};
+        }
+        PeriodAccount& a = accounts.back();
+        const bool early = q.value(6).toInt() != 0;
+        const bool dated = q.value(7).toInt() != 0;
+        const Sums group{number(q.value(8)), number(q.value(9)), number(q.value(10)),
+                         number(q.value(11))};
+        if (early)
+            before += group;
+        else if (dated)
+            period += group;
+        if (dated) {
+            upTo += group;
+            a.HasRowsUpTo = a.HasRowsUpTo || q.value(12).toLongLong() > 0;
+        }
+        a.DrBefore = Money::FromRupeesChecked(before.Dr);
+        a.CrBefore = Money::FromRupeesChecked(before.Cr);
+        a.Dr = Money::FromRupeesChecked(period.Dr);
+        a.Cr = Money::FromRupeesChecked(period.Cr);
+        a.DrUpTo = Money::FromRupeesChecked(upTo.Dr);
+        a.CrUpTo = Money::FromRupeesChecked(upTo.Cr);
+        a.QtyBefore = before.P - before.S;
+        a.QtyUpTo = upTo.P - upTo.S;
+    }
     return accounts;
 }
 

@@ -116,3 +116,26 @@ TEST(PeriodTrialBalance, EmptyChartAndPrint)
     EXPECT_EQ(ReportPrintRecords(report.RowsOrNone(), recipe).RowCount(), 12);
     EXPECT_EQ(recipe.HeaderLabels.size(), 2u);
 }
+
+// With From after To, the opening takes every row before From, those up to To and those after
+// it alike, and nothing falls in the period: cash opens at 2314 - 200 = 2114 (the payment of
+// salary on 10 May lies between To and From), salary at 185 on the debit side; interest, whose
+// only row comes after From, is left out.
+TEST(PeriodTrialBalance, FromAfterTo)
+{
+    OfficeFixture office;
+    WriteTrialBook(office);
+    Report report;
+    BuildPeriodTrialBalance(office.Db(),
+                            {.Range = {BsDay(2081, 5, 15), BsDay(2081, 5, 5)},
+                             .Fyear = office.session().CurrentFyear,
+                             .Level = PeriodLevel::Account},
+                            report);
+    QStringList lines;
+    for (int r = 0; r < report.RowCount(); ++r)
+        lines << report.RowsOrNone().Cells(r).join('|');
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[2], "|  vftf 110| *]2114.00|0.00|0.00|2114.00|*]");
+    EXPECT_EQ(lines[14], "|  vftf 310| qm]300.00|0.00|0.00|300.00|qm]");
+    EXPECT_EQ(lines[20], "|  vftf 410| *]185.00|0.00|0.00|185.00|*]");
+}

@@ -249,3 +249,16 @@ TEST(StoreReport, StatementsDoNotGrowWithTheChart)
     RunSql(db, "UPDATE Acc SET Stock = 1 WHERE SubCode = ?", {kStockSub});
     EXPECT_EQ(statements(), small);
 }
+
+// Amounts of a fraction of a paisa, as older books hold: the members' debits of 0.125 before
+// May and 0.125 in it close at 50.25 - 70, each figure rounded once from its own sum.
+TEST(StoreReport, FiguresRoundedOnceFromTheirSums)
+{
+    OfficeFixture office;
+    WriteStoreBook(office);
+    BookBuilder book(office);
+    StockRow(book, kMembers, "Journal", BsDay(2081, 4, 15), kCurrentYear, 0, 0, 0, 0.125, 0);
+    StockRow(book, kMembers, "Journal", BsDay(2081, 5, 15), kCurrentYear, 0, 0, 0, 0.125, 0);
+    EXPECT_EQ(Lines(Build(office, PeriodLevel::Account, "CMV"))[5],
+              "|  vftf 610| *]50.13|0.13|70.00|19.75|qm]");
+}
