@@ -35,7 +35,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -330,13 +330,10 @@ void InventoryVoucherWindow::EscapePressed()
 void InventoryVoucherWindow::PurchaseOrderLeft()
 {
     const QString typed = TxtPONo->text();
-    const int po = int(TypedNumber(typed, kIntColumnMost).value_or(0));
-    TxtPONo->setText(QString::number(po));
-    InputCheck check =
-        CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
-    if (check.Passed())
-        check = CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
-                                   mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
+    TxtPONo->setText(QString::number(TypedNumber(typed, kIntColumnMost).value_or(0)));
+    const InputCheck check =
+        CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, typed,
+                           mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);
         TxtPONo->setText("0");
