@@ -73,13 +73,16 @@ void ShowError(const NumberedError& error)
     ShowMessage(error.Text(), PromptIcon::Critical);
 }
 
+QString ErrorText(const std::exception& error)
+{
+    if (const auto* numbered = dynamic_cast<const NumberedError*>(&error))
+        return numbered->Text();
+    return QString::fromUtf8(error.what());
+}
+
 void ShowError(const std::exception& error)
 {
-    if (const auto* numbered = dynamic_cast<const NumberedError*>(&error)) {
-        ShowError(*numbered);
-        return;
-    }
-    ShowMessage(QString::fromUtf8(error.what()), PromptIcon::Critical);
+    ShowMessage(ErrorText(error), PromptIcon::Critical);
 }
 
 void ShowErrorAs(const std::exception& error, PromptIcon icon, bool descriptionFirst)

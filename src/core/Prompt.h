@@ -40,6 +40,8 @@ QString LegacyInMessage(const QString& legacyText);
 inline constexpr char16_t kLegacyInMessageStart = 0x2068;
 inline constexpr char16_t kLegacyInMessageEnd = 0x2069;
 
+// The text a failure is shown with: "number: description" for a numbered error, else its own.
+QString ErrorText(const std::exception& error);
 // Shows an error as "number: description" with the critical icon.
 void ShowError(const NumberedError& error);
 // Shows any other failure of an event handler.

@@ -2,15 +2,21 @@
 #include "inventory/InventoryEntryLookups.h"
 
 #include "accounts/ChartNames.h"
+#include "core/TypedNumber.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
+#include "inventory/InventorySaveCheck.h"
 
-InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, int poNo, int exceptVoucherNo)
+InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
+                              int exceptVoucherNo)
 {
-    if (poNo == 0)
-        return InputCheck::Pass();
+    const InputCheck fits =
+        CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
+    const int poNo = int(TypedNumber(typed, kIntColumnMost).value_or(0));
+    if (!fits.Passed() || poNo == 0)
+        return fits;
     if (!ScalarSql(db, "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1", {poNo, fyear})
              .isValid())
         return InputCheck::Fail(kPurchaseOrderNotFound, "TxtPONo", PromptIcon::Critical);

@@ -11,13 +11,15 @@
 
 #include <optional>
 
-// A purchase-order number left in TxtPONo: 0 passes; otherwise the order must exist in the
-// year (table PO) and stand on no voucher of the year but the one being edited
-// (exceptVoucherNo, 0 in New mode). A failure names TxtPONo, which the window sets to "0".
+// The purchase-order number typed in TxtPONo: a number too large for its column is refused;
+// 0 passes; otherwise the order must exist in the year (table PO) and stand on no voucher of
+// the year but the one being edited (exceptVoucherNo, 0 in New mode). A failure names TxtPONo,
+// which the window sets to "0".
 inline const QString kPurchaseOrderNotFound = QStringLiteral("Purchase Order (PO) not found.");
 inline const QString kPurchaseOrderUsed =
     QStringLiteral("Purchase Order (PO) already used in VoucherNo: ");
-InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, int poNo, int exceptVoucherNo);
+InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
+                              int exceptVoucherNo);
 
 // The reference accounts (LoadReference): the accounts of the debtors, creditors and
 // loans-and-advances ledgers whose names begin with the text (case counts), disabled ones

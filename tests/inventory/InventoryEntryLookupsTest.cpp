@@ -4,7 +4,9 @@
 #include "inventory/AccountBalances.h"
 
 #include "accounts/ChartNames.h"
+#include "core/TypedNumber.h"
 #include "db/Sql.h"
+#include "inventory/InventorySaveCheck.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "vouchers/AccountPicker.h"
@@ -61,15 +63,18 @@ TEST(InventoryEntryLookups, PurchaseOrderChecks)
                               .Debit = 10});
     RunSql(db, "UPDATE Master SET PONo = 8 WHERE Voucher_No = 12");
 
-    EXPECT_TRUE(CheckPurchaseOrder(db, 1, 0, 0).Passed());
-    EXPECT_TRUE(CheckPurchaseOrder(db, 1, 7, 0).Passed());
-    const InputCheck missing = CheckPurchaseOrder(db, 1, 9, 0); // another year's order
+    EXPECT_TRUE(CheckPurchaseOrder(db, 1, "0", 0).Passed());
+    EXPECT_TRUE(CheckPurchaseOrder(db, 1, "7", 0).Passed());
+    const InputCheck tooLarge = CheckPurchaseOrder(db, 1, "99999999999", 0);
+    EXPECT_EQ(tooLarge.Message, NumberTooLargeMessage(kPurchaseOrderNumber, kIntColumnMost));
+    EXPECT_EQ(tooLarge.Box, "TxtPONo");
+    const InputCheck missing = CheckPurchaseOrder(db, 1, "9", 0); // another year's order
     EXPECT_EQ(missing.Message, kPurchaseOrderNotFound);
     EXPECT_EQ(missing.Box, "TxtPONo");
     EXPECT_EQ(missing.Icon, PromptIcon::Critical);
-    EXPECT_EQ(CheckPurchaseOrder(db, 1, 8, 0).Message, kPurchaseOrderUsed + "12");
+    EXPECT_EQ(CheckPurchaseOrder(db, 1, "8", 0).Message, kPurchaseOrderUsed + "12");
     // The voucher being edited may keep its own order.
-    EXPECT_TRUE(CheckPurchaseOrder(db, 1, 8, 12).Passed());
+    EXPECT_TRUE(CheckPurchaseOrder(db, 1, "8", 12).Passed());
 }
 
 TEST(InventoryEntryLookups, ReferenceAccountsAndSalesBills)

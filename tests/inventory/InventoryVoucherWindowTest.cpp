@@ -214,6 +214,18 @@ TEST(InventoryVoucherWindow, PurchaseSavedLoadedInEditModeAndSavedAgain)
                   .toInt(),
               2);
     EXPECT_EQ(ScalarSql(db, "SELECT max(Voucher_No) FROM Master").toInt(), 4);
+
+    // A database failure is told with "Continue ..." after it; the lines stay to be saved again.
+    w.Option2->click();
+    w.cmbVoucher->setEditText("4");
+    w.cmbVoucher_Click();
+    ExecSql(db, "ALTER TABLE Master RENAME TO MasterAway");
+    w.CmdSave->click();
+    ExecSql(db, "ALTER TABLE MasterAway RENAME TO Master");
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].endsWith("\n\nContinue ...")) << prompt.Shown[0].toStdString();
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+    EXPECT_EQ(w.Lines().size(), 2u);
 }
 
 TEST(InventoryVoucherWindow, SavedWithTheSearchFrameOpenItStaysLoadedTillChangedElsewhere)

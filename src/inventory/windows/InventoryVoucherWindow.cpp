@@ -1,7 +1,6 @@
 // The inventory voucher window: construction, modes, lines, keys, loading, printing, saving.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
-#include "core/NumberedError.h"
 #include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
@@ -16,7 +15,6 @@
 #include "text/ZeroPadded.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/Numbering.h"
-#include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
@@ -37,7 +35,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -332,13 +330,10 @@ void InventoryVoucherWindow::EscapePressed()
 void InventoryVoucherWindow::PurchaseOrderLeft()
 {
     const QString typed = TxtPONo->text();
-    const int po = int(TypedNumber(typed, kIntColumnMost).value_or(0));
-    TxtPONo->setText(QString::number(po));
-    InputCheck check =
-        CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
-    if (check.Passed())
-        check = CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, po,
-                                   mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
+    TxtPONo->setText(QString::number(TypedNumber(typed, kIntColumnMost).value_or(0)));
+    const InputCheck check =
+        CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, typed,
+                           mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);
         TxtPONo->setText("0");
@@ -501,18 +496,8 @@ void InventoryVoucherWindow::SaveVoucher()
                                                        session_.CurrentFyearTo))))
         return;
     std::optional<SavedVoucher> posted;
-    try {
-        posted = PostInventoryVoucher(session_, VoucherOnScreen());
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
-    } catch (const NumberedError& error) {
-        ShowMessage(QString("%1: %2\n\nContinue ...").arg(error.Number()).arg(error.Description()),
-                    PromptIcon::Critical);
-    } catch (const std::exception& error) {
-        ShowMessage(QString::fromLocal8Bit(error.what()) + "\n\nContinue ...",
-                    PromptIcon::Critical);
-    }
-    if (!posted)
+    if (!RunPosting([&] { posted = PostInventoryVoucher(session_, VoucherOnScreen()); },
+                    "\n\nContinue ..."))
         return; // the lines stay on screen
     // A save with the search frame open keeps the voucher loaded, as its save wrote it.
     Saved(posted->Replaced ? posted->Rows : loaded_.Rows);

@@ -14,7 +14,6 @@
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 
-#include <optional>
 #include <vector>
 
 class QAction;

@@ -322,6 +322,19 @@ bool VoucherWindow::Cancel(int voucherNo)
     return true;
 }
 
+bool VoucherWindow::RunPosting(const std::function<void()>& post, const QString& failureEnding)
+{
+    try {
+        post();
+        return true;
+    } catch (const PostingRefused& refused) {
+        ShowMessage(refused.Message(), PromptIcon::Critical);
+    } catch (const std::exception& error) {
+        ShowMessage(ErrorText(error) + failureEnding, PromptIcon::Critical);
+    }
+    return false;
+}
+
 void VoucherWindow::StartNew()
 {
     mode_ = VoucherMode::New;

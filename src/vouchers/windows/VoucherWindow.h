@@ -58,6 +58,9 @@ public:
     // the audit row's date and serial). The purchase order cancels its own way.
     QString CancelledRef(int voucherNo) const override;
     bool Cancel(int voucherNo) override;
+    // Runs a posting: a refusal shows its message, any other failure its text followed by
+    // failureEnding, both with the critical icon. False when the posting failed.
+    bool RunPosting(const std::function<void()>& post, const QString& failureEnding);
 
     // A report or list opens one posted voucher in the window (FinalTransOpen): Edit mode, then
     // the voucher; read-only keeps Save disabled. A window that opens none does nothing.
