@@ -192,7 +192,7 @@ void InventoryVoucherWindow::txtvtype1_Click()
 void InventoryVoucherWindow::FillKeys()
 {
     using K = KeyTable;
-    keys_->OnWindow(K::Plain(Qt::Key_F2), [this] { ShowJournalWindow(); });
+    keys_->OnWindow(K::Plain(Qt::Key_F2), [this] { mnujournal->trigger(); });
     for (const int key : {Qt::Key_A, Qt::Key_N})
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
     keys_->OnWindow(K::Ctrl(Qt::Key_E), [this] { ShowCalculator(); });
@@ -351,11 +351,6 @@ void InventoryVoucherWindow::LoadVoucherNo()
     if (session_.VoucherOpenMode == kFinalTransMode)
         return;
     SetPickerNumbers(cmbVoucher, numbers);
-}
-
-void InventoryVoucherWindow::cmbVoucher_Click()
-{
-    VoucherPicked();
 }
 
 void InventoryVoucherWindow::ShowPickedVoucher(int voucherNo)
@@ -546,11 +541,6 @@ void InventoryVoucherWindow::AccountsEdited()
     if (frame_)
         frame_->SetPanelEnabled(true);
     accounts_.Clear();
-}
-
-void InventoryVoucherWindow::ShowJournalWindow()
-{
-    GoToVoucherWindow(kJournalWindowName, Command::JournalVoucher);
 }
 
 void InventoryVoucherWindow::CmdStatement_Click()

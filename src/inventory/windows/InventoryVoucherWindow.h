@@ -64,7 +64,6 @@ public:
     void txtvtype1_Click();
     // Loading: the numbers of the pickers, the voucher in cmbVoucher, one voucher by number.
     void LoadVoucherNo();
-    void cmbVoucher_Click();
     bool LoadVoucher(int voucherNo);
     // A report opens one posted voucher: Edit mode, the pickers kept, then the voucher.
     void OpenPostedVoucher(const VoucherOpenRequest& request) override;
@@ -195,7 +194,6 @@ private:
     bool IsDiscountLine() const;
     // The search frame: the vouchers holding a value go into the number picker.
     void FindVouchers(const QString& value);
-    void ShowJournalWindow();
     void CloseOrCancel();
     void ResetAfterSave(int voucherNo);
     InventoryVoucher VoucherOnScreen() const;

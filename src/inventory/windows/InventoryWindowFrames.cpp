@@ -8,6 +8,7 @@
 #include "layout/Twips.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
+#include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/BoxRows.h"
 #include "vouchers/windows/PickerTip.h"
 #include "vouchers/windows/VoucherBoxes.h"
@@ -202,10 +203,9 @@ void InventoryVoucherWindow::ConnectHandlers()
 
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });
     connect(mnuadvsearch, &QAction::triggered, this, &InventoryVoucherWindow::ShowSearchFrame);
-    connect(mnujournal, &QAction::triggered, this, &InventoryVoucherWindow::ShowJournalWindow);
+    connect(mnujournal, &QAction::triggered, this,
+            [this] { GoToVoucherWindow(kJournalWindowName, Command::JournalVoucher); });
     connect(TxtVType, &QComboBox::activated, this, [this] { Run([this] { LoadVoucherNo(); }); });
-    connect(cmbVoucher, &QComboBox::activated, this,
-            [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { SaveVoucher(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { Run([this] { CloseOrCancel(); }); });
     connect(CmdStatement, &QPushButton::clicked, this, &InventoryVoucherWindow::CmdStatement_Click);

@@ -147,8 +147,6 @@ void PurchaseOrderWindow::ConnectHandlers()
         SelectOnFocus::Install(box);
     InstallVoucherKeys();
 
-    connect(cmbVoucher, &QComboBox::activated, this,
-            [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(List1, &PopupLookupList::Typed, this, &PurchaseOrderWindow::SupplierTyped);
     // A name taken from the list (Enter, a click, or leaving the box) brings its code.
     connect(List1, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
@@ -228,11 +226,6 @@ void PurchaseOrderWindow::LoadPONo()
 {
     SetPickerNumbers(cmbVoucher, PurchaseOrderNumbersOn(session_.MainConnection(),
                                                         session_.CurrentFyear, VDate->Date()));
-}
-
-void PurchaseOrderWindow::cmbVoucher_Click()
-{
-    VoucherPicked();
 }
 
 // LoadVoucher empties the grid before it fills it.

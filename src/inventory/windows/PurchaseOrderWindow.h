@@ -42,7 +42,6 @@ public:
 
     void LoadPNO();
     void LoadPONo();
-    void cmbVoucher_Click();
     // Loads the order of the current year into the boxes and the grid; false when there is none.
     bool LoadVoucher(int orderNo);
     void MakeBuffer();

@@ -86,7 +86,7 @@ public:
     // (cmbVoucher) and by number (cmbSN).
     void LoadVoucherNo();
     bool LoadVoucher(int voucherNo);
-    void cmbVoucher_Click();
+    void cmbVoucher_Click() override;
     void cmbSN_Click();
     // A report or list opens one posted voucher: Edit mode, then the voucher; read-only keeps
     // Save and the grid disabled.

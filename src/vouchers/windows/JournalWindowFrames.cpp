@@ -248,8 +248,6 @@ void JournalWindow::ConnectHandlers()
             LoadVoucherNo();
         });
     });
-    connect(cmbVoucher, &QComboBox::activated, this,
-            [this] { Run([this] { cmbVoucher_Click(); }); });
     connect(cmbSN, &QComboBox::activated, this, [this] { Run([this] { cmbSN_Click(); }); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this] { Run([this] { EditSelectedLine(); }); });

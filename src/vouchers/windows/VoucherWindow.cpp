@@ -123,6 +123,8 @@ void VoucherWindow::MakeVoucherPicker(bool editable)
     cmbVoucher->setObjectName("cmbVoucher");
     cmbVoucher->setEditable(editable);
     cmbVoucher->setEnabled(false);
+    connect(cmbVoucher, &QComboBox::activated, this,
+            [this] { Run([this] { cmbVoucher_Click(); }); });
 }
 
 std::optional<int> VoucherWindow::PickedVoucherNo()

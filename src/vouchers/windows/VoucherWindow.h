@@ -41,6 +41,9 @@ public:
     int LoadedVoucherNo() const { return loaded_.VoucherNo; }
     // The cancel window's caller: the number picked loaded again, the cancelled voucher gone.
     void ReloadCancelledVoucher() override { VoucherPicked(); }
+    // The voucher picker's choice (a click in its list; Enter where the window's keys say so):
+    // the voucher of the number picked (VoucherPicked), unless the window picks its own way.
+    virtual void cmbVoucher_Click() { VoucherPicked(); }
 
     // The window's tag: DialogCaller while it calls another window, and the caller that the
     // accounts editor and the cancel window give it back to.
@@ -142,7 +145,7 @@ protected:
     // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, whose
     // click chooses the mode again, or option buttons, which choose it when they turn on
     // (NewModeChosen, EditModeChosen, each run as a step); and the voucher picker
-    // ("cmbVoucher"), disabled until Edit mode.
+    // ("cmbVoucher"), disabled until Edit mode, its choice run as a step (cmbVoucher_Click).
     template <typename Button> void MakeModeOptions();
     void MakeVoucherPicker(bool editable);
     // The voucher type of the voucher entered ("txtvtype1"), none chosen.
