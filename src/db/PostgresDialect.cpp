@@ -47,7 +47,10 @@ QString ConnInfoValue(const QString& value)
 // tcp_keepalives_* let the server notice a lost workstation; and
 // idle_in_transaction_session_timeout ends a session that sits in an open transaction
 // (holding the posting lock) without a statement, which frees its locks. It counts only the
-// time between statements, so a long statement is never cut.
+// time between statements, so a long statement is never cut. The server's just-in-time
+// compilation is off: on large books the planner's estimates pass its threshold for reports
+// that run in tens of milliseconds, and compiling each statement then costs 30-40 ms, more
+// than it saves on any report of the program.
 QString ConnectOptions(const ConnectionSettings& settings)
 {
     const QString workstation =
@@ -59,7 +62,7 @@ QString ConnectOptions(const ConnectionSettings& settings)
                                    .arg(kKeepaliveCount);
     const QString session =
         QString("-c idle_in_transaction_session_timeout=%1 -c tcp_keepalives_idle=%2 "
-                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4")
+                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4 -c jit=off")
             .arg(std::max(settings.IdleTransactionBoundMs, 0))
             .arg(kKeepaliveIdleS)
             .arg(kKeepaliveIntervalS)

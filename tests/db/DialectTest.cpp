@@ -180,6 +180,7 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     EXPECT_EQ(
         ScalarSql(a, "SELECT current_setting('idle_in_transaction_session_timeout')").toString(),
         "1s");
+    EXPECT_EQ(ScalarSql(a, "SELECT current_setting('jit')").toString(), "off");
     EXPECT_EQ(ScalarSql(other, "SELECT count(*) FROM pg_db_role_setting").toInt(), 0);
 
     // A workstation that stops inside its transaction loses the session and its lock after
