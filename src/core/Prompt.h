@@ -60,6 +60,21 @@ template <typename Step> bool Trap(Step&& step)
     }
 }
 
+// Trap, with `ending` after the failure's text, the critical icon; a failure of type Plain (a
+// refusal that says all there is to say) shows its own text alone.
+template <typename Plain, typename Step> bool TrapEnding(const QString& ending, Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const Plain& e) {
+        ShowMessage(ErrorText(e), PromptIcon::Critical);
+    } catch (const std::exception& e) {
+        ShowMessage(ErrorText(e) + ending, PromptIcon::Critical);
+    }
+    return false;
+}
+
 // Shows a failure with the icon given: "number: description", or "description: number".
 void ShowErrorAs(const std::exception& error, PromptIcon icon, bool descriptionFirst = false);
 // Trap, showing the failure with the icon given.

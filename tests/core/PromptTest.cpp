@@ -26,3 +26,19 @@ TEST(Prompt, QuestionsTakeQueuedAnswersThenTheDefault)
     EXPECT_TRUE(AskYesNo("Default yes?", true));
     EXPECT_EQ(prompt.Shown.size(), 3);
 }
+
+TEST(Prompt, ATrapWithAnEndingLeavesARefusalAsItIs)
+{
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    RecordingPrompt prompt;
+    EXPECT_TRUE(TrapEnding<Refused>("\n\nContinue ...", [] {}));
+    EXPECT_TRUE(prompt.Shown.empty());
+    EXPECT_FALSE(TrapEnding<Refused>("\n\nContinue ...", [] { throw Refused("Not balanced."); }));
+    EXPECT_FALSE(TrapEnding<Refused>("\n\nContinue ...", [] { throw DbError("13", "Lost"); }));
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown.at(0), "Not balanced.");
+    EXPECT_EQ(prompt.Shown.at(1), "13: Lost\n\nContinue ...");
+    EXPECT_EQ(prompt.LastIcon, PromptIcon::Critical);
+}

@@ -326,15 +326,7 @@ bool VoucherWindow::Cancel(int voucherNo)
 
 bool VoucherWindow::RunPosting(const std::function<void()>& post, const QString& failureEnding)
 {
-    try {
-        post();
-        return true;
-    } catch (const PostingRefused& refused) {
-        ShowMessage(refused.Message(), PromptIcon::Critical);
-    } catch (const std::exception& error) {
-        ShowMessage(ErrorText(error) + failureEnding, PromptIcon::Critical);
-    }
-    return false;
+    return TrapEnding<PostingRefused>(failureEnding, post);
 }
 
 void VoucherWindow::StartNew()
