@@ -101,6 +101,9 @@ void ApplySqliteSettings(const QSqlDatabase& db)
     ExecSql(db, "PRAGMA case_sensitive_like = ON");
     ExecSql(db, "PRAGMA journal_mode = WAL");
     ExecSql(db, "PRAGMA synchronous = FULL");
+    // Pages kept between statements: 64 MiB in place of the engine's 2 MiB, which on large
+    // books made every statement of a report read its pages from the file again.
+    ExecSql(db, "PRAGMA cache_size = -65536");
 }
 
 } // namespace

@@ -103,6 +103,11 @@ QString LedgerJoin()
            "Acc.SubCode = SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode";
 }
 
+// The accounts that are no stock items. Said without coalesce so that the engine can count them
+// from its statistics: counting them as a handful, PostgreSQL looked up the day's lines account
+// by account instead of reading the day's lines through the dates' index.
+constexpr auto kNoStockItem = " AND (Acc.Stock IS NULL OR Acc.Stock = 0)";
+
 // The day's lines of a section, from one statement whose column `amountColumn` is the amount
 // of a line; lines of amount 0 are left out (in paisa). `make` gives a line's serial and
 // particulars from its row.
@@ -161,8 +166,7 @@ Section Receipts(const QSqlDatabase& db, const DayBookRequest& day)
     const QString sql = "SELECT Master.Vno, Acc.Name, Master.BillNo, Master.Vtype, "
                         "sum(Master.Credit)" +
                         ChartJoin() + " WHERE " + QuoteName("Default") +
-                        ".Name IN (?, ?, ?, ?) AND SubLedger.Name <> ? AND coalesce(Acc.Stock, "
-                        "0) = 0" +
+                        ".Name IN (?, ?, ?, ?) AND SubLedger.Name <> ?" + kNoStockItem +
                         DayConditions(day, params) +
                         " GROUP BY Acc.Name, Acc.Accode, Master.BillNo, Master.Vtype, "
                         "Master.Voucher_No, Master.Vno, Master.Date ORDER BY Master.Voucher_No, "
@@ -180,7 +184,7 @@ Section DebitLines(const QSqlDatabase& db, const DayBookRequest& day, const QStr
                    SqlParams params, bool bySubLedger)
 {
     const QString sql = "SELECT Master.Vno, Acc.Name, Master.Vtype, sum(Master.Debit)" + from +
-                        " AND coalesce(Acc.Stock, 0) = 0" + DayConditions(day, params) +
+                        kNoStockItem + DayConditions(day, params) +
                         " GROUP BY " + (bySubLedger ? "SubLedger.Name, " : "") +
                         "Master.Vtype, Master.Voucher_No, Master.Vno, Acc.Name, Master.BillNo, "
                         "Master.Date ORDER BY Master.Voucher_No, Acc.Name, Master.BillNo";

@@ -171,6 +171,7 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     }
     EXPECT_EQ(d.LockHolder(other, kPostingLockKey), std::nullopt);
     if (office.engine() != "pg") {
+        EXPECT_EQ(ScalarSql(a, "PRAGMA cache_size").toInt(), -65536); // 64 MiB of pages
         CloseConnection(name);
         return; // a file has no session to end
     }
