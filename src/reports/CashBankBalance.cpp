@@ -35,21 +35,27 @@ std::vector<AccountDay> ReadAccounts(const QSqlDatabase& db, const QString& date
 {
     std::vector<AccountDay> accounts;
     // The accounts' lines are summed per account before the names are joined: grouped by the
-    // names, PostgreSQL sorts every line of the accounts first.
+    // names, PostgreSQL sorts every line of the accounts first. The lines up to the day are
+    // summed plainly and the day's own through the dates' index; the opening is their
+    // difference (a sum of each side's lines before the day, rounded once).
+    const QString cashAndBank =
+        "Master.Code IN (SELECT Acc.Accode FROM SubLedger JOIN Acc ON Acc.SubCode = "
+        "SubLedger.Subcode WHERE SubLedger.Name IN (?, ?))";
     for (const SqlRow& row : RowsSql(
              db,
-             "SELECT SubLedger.Subcode, SubLedger.Name, Acc.Accode, Acc.Name, t.DrBefore, "
-             "t.CrBefore, t.DrOn, t.CrOn FROM SubLedger JOIN Acc ON Acc.SubCode = "
-             "SubLedger.Subcode LEFT JOIN (SELECT Master.Code, sum(CASE WHEN Master.Date < ? THEN "
-             "Master.Debit END) AS DrBefore, sum(CASE WHEN Master.Date < ? THEN Master.Credit "
-             "END) AS CrBefore, sum(CASE WHEN Master.Date = ? THEN Master.Debit END) AS DrOn, "
-             "sum(CASE WHEN Master.Date = ? THEN Master.Credit END) AS CrOn FROM Master WHERE "
-             "Master.Date <= ? AND Master.Code IN (SELECT Acc.Accode FROM SubLedger JOIN Acc ON "
-             "Acc.SubCode = SubLedger.Subcode WHERE SubLedger.Name IN (?, ?)) GROUP BY "
-             "Master.Code) t ON t.Code = Acc.Accode WHERE SubLedger.Name IN (?, ?) ORDER BY "
-             "SubLedger.Subcode, Acc.Accode",
-             {date, date, date, date, date, CashSubLedgerName, BankSubLedgerName, CashSubLedgerName,
-              BankSubLedgerName}))
+             "SELECT SubLedger.Subcode, SubLedger.Name, Acc.Accode, Acc.Name, t.Dr - "
+             "coalesce(d.Dr, 0), t.Cr - coalesce(d.Cr, 0), d.Dr, d.Cr FROM SubLedger JOIN Acc ON "
+             "Acc.SubCode = SubLedger.Subcode LEFT JOIN (SELECT Master.Code, sum(Master.Debit) AS "
+             "Dr, sum(Master.Credit) AS Cr FROM Master WHERE Master.Date <= ? AND " +
+                 cashAndBank +
+                 " GROUP BY Master.Code) t ON t.Code = Acc.Accode LEFT JOIN (SELECT Master.Code, "
+                 "sum(Master.Debit) AS Dr, sum(Master.Credit) AS Cr FROM Master WHERE "
+                 "Master.Date = ? AND " +
+                 cashAndBank +
+                 " GROUP BY Master.Code) d ON d.Code = Acc.Accode WHERE SubLedger.Name IN (?, ?) "
+                 "ORDER BY SubLedger.Subcode, Acc.Accode",
+             {date, CashSubLedgerName, BankSubLedgerName, date, CashSubLedgerName,
+              BankSubLedgerName, CashSubLedgerName, BankSubLedgerName}))
         accounts.push_back({.SubCode = row.at(0).toInt(),
                             .SubName = row.at(1).toString(),
                             .Code = row.at(2).toInt(),
