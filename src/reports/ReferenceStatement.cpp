@@ -3,8 +3,10 @@
 
 #include "accounts/ChartNames.h"
 #include "db/OfficeSchema.h"
+#include "db/BulkRows.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
+#include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 
 #include <algorithm>
@@ -36,15 +38,15 @@ void PutSums(QStringList& cells, Money dr, Money cr, Money balance, const QStrin
     cells[9] = side;
 }
 
-// Closes a group or the report: a rule, the bold total row, a rule.
-void AddTotal(ReportRowList& rows, const QString& caption, Money dr, Money cr, const QString& side)
+// What closes a group or the report: a rule, the bold total row, a rule.
+std::vector<ReportRow> TotalRows(const QString& caption, Money dr, Money cr, const QString& side)
 {
-    rows.Add(RuleRow(kRuleLengths));
     QStringList cells(kColumns, kBlankCell);
     cells[2] = caption;
     PutSums(cells, dr, cr, dr - cr, side);
-    rows.Add({.Cells = cells, .Kind = ReportRowKind::Total, .Style = kBold});
-    rows.Add(RuleRow(kRuleLengths));
+    return {RuleRow(kRuleLengths),
+            {.Cells = cells, .Kind = ReportRowKind::Total, .Style = kBold},
+            RuleRow(kRuleLengths)};
 }
 
 const QString kTotalText = QStringLiteral("       hDdfM");
@@ -177,7 +179,8 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
     const auto closeGroup = [&] {
         if ((dr + cr).IsZero())
             return;
-        AddTotal(*rows, kTotalText, dr, cr, RunningSide(cr, dr));
+        for (ReportRow& row : TotalRows(kTotalText, dr, cr, RunningSide(cr, dr)))
+            rows->Add(std::move(row));
         grandDr += dr;
         grandCr += cr;
         dr = cr = Money();
@@ -219,11 +222,55 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
     report.TotalCr = grandCr;
 }
 
+// A line of the details, its texts made only when shown.
+struct DetailLine {
+    QString VoucherRef = {}; // class letter and serial
+    QString Date = {};
+    QString Name = {};
+    QString Remarks = {};
+    double Quantity = 0;
+    double Rate = 0;
+    Money Debit = {};
+    Money Credit = {};
+    Money Balance = {}; // the running balance, without its side
+    QString Side = {};
+
+    int CellCount() const { return kColumns; }
+    ReportRowKind Kind() const { return ReportRowKind::VoucherLine; }
+    QString Cell(int cell) const
+    {
+        switch (cell) {
+        case 0:
+            return VoucherRef;
+        case 1:
+            return Date;
+        case 2:
+            return Name;
+        case 3:
+            return Remarks;
+        case 4:
+            return Positive(Quantity);
+        case 5:
+            return Positive(Rate);
+        case 6:
+            return Amount(Debit);
+        case 7:
+            return Amount(Credit);
+        case 8:
+            return Amount(Balance.Abs());
+        case 9:
+            return Side;
+        default:
+            return {};
+        }
+    }
+};
+
 void BuildReferenceDetails(const QSqlDatabase& db, int code, const StatementDates& dates,
                            int fundCode, Report& report)
 {
     report.Columns = ReferenceColumns(ReferenceMode::Details);
-    const auto rows = std::make_shared<ReportRowList>();
+    const auto rows = std::make_shared<LineRows<DetailLine>>();
     report.Rows = rows;
 
     SqlParams params{code, dates.From, dates.To};
@@ -238,25 +285,24 @@ void BuildReferenceDetails(const QSqlDatabase& db, int code, const StatementDate
     sql += " ORDER BY Master.Date, Master.Voucher_No, Master.Index_Rec";
 
     Money dr, cr;
-    for (const SqlRow& r : RowsSql(db, sql, params)) {
-        const Money lineDr = AmountOf(r.at(8));
-        const Money lineCr = AmountOf(r.at(9));
-        dr += lineDr;
-        cr += lineCr;
-        QStringList cells = {r.at(0).toString() + r.at(1).toString(),
-                             r.at(2).toString(),
-                             r.at(3).toString(),
-                             r.at(4).toString(),
-                             Positive(r.at(5).toDouble() + r.at(6).toDouble()),
-                             Positive(r.at(7).toDouble()),
-                             kBlankCell,
-                             kBlankCell,
-                             kBlankCell,
-                             kBlankCell};
-        PutSums(cells, lineDr, lineCr, dr - cr, RunningSide(cr, dr));
-        rows->Add({.Cells = cells, .Kind = ReportRowKind::VoucherLine});
+    BulkRows q(db, sql, params);
+    while (q.Next()) {
+        DetailLine line{.VoucherRef = q.Text(0) + q.Text(1),
+                        .Date = q.Text(2),
+                        .Name = q.Text(3),
+                        .Remarks = q.Text(4),
+                        .Quantity = q.Double(5) + q.Double(6),
+                        .Rate = q.Double(7),
+                        .Debit = q.Amount(8),
+                        .Credit = q.Amount(9)};
+        dr += line.Debit;
+        cr += line.Credit;
+        line.Balance = dr - cr;
+        line.Side = RunningSide(cr, dr);
+        rows->AddLine(std::move(line));
     }
-    AddTotal(*rows, kTotalText, dr, cr, TotalSide(cr, dr));
+    for (ReportRow& row : TotalRows(kTotalText, dr, cr, TotalSide(cr, dr)))
+        rows->AddTail(std::move(row));
     report.TotalDr = dr;
     report.TotalCr = cr;
 }

@@ -5,6 +5,7 @@
 #include "accounts/OpeningBalances.h"
 #include "db/BulkRows.h"
 #include "db/Sql.h"
+#include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementOrder.h"
 
@@ -36,88 +37,35 @@ struct SourceRow {
     Money Credit = {};
     Money Balance = {};
     QString Side = {};
-};
 
-class SourceStatementRows final : public ReportRows {
-public:
-    void AddOpening(ReportRow row) { head_.push_back(std::move(row)); }
-    void AddLine(SourceRow row) { lines_.push_back(std::move(row)); }
-    void AddClosing(ReportRow row) { tail_.push_back(std::move(row)); }
-
-    int RowCount() const override { return int(head_.size() + lines_.size() + tail_.size()); }
-    int CellCount(int row) const override
+    int CellCount() const { return kCells; }
+    ReportRowKind Kind() const { return Blank ? ReportRowKind::Blank : ReportRowKind::VoucherLine; }
+    QString Cell(int cell) const
     {
-        if (Line(row))
-            return kCells;
-        const ReportRow* other = Other(row);
-        return other ? int(other->Cells.size()) : 0;
-    }
-    QString Cell(int row, int cell) const override
-    {
-        if (const SourceRow* line = Line(row))
-            return LineCell(*line, cell);
-        const ReportRow* other = Other(row);
-        return other ? other->Cells.value(cell) : QString();
-    }
-    ReportRowKind Kind(int row) const override
-    {
-        if (const SourceRow* line = Line(row))
-            return line->Blank ? ReportRowKind::Blank : ReportRowKind::VoucherLine;
-        const ReportRow* other = Other(row);
-        return other ? other->Kind : ReportRowKind::Blank;
-    }
-    RowTarget Target(int row) const override
-    {
-        const ReportRow* other = Other(row);
-        return other ? other->Target : RowTarget{};
-    }
-    CellStyle RowStyle(int row) const override
-    {
-        const ReportRow* other = Other(row);
-        return other ? other->Style : CellStyle{};
-    }
-
-private:
-    static QString LineCell(const SourceRow& line, int cell)
-    {
-        if (line.Blank)
+        if (Blank)
             return cell < kCells ? kBlankCell : QString();
         switch (cell) {
         case 0:
-            return line.VoucherRef;
+            return VoucherRef;
         case 1:
-            return line.Date;
+            return Date;
         case 2:
-            return line.Name;
+            return Name;
         case 3:
-            return Amount(line.Debit);
+            return Amount(Debit);
         case 4:
-            return Amount(line.Credit);
+            return Amount(Credit);
         case 5:
-            return line.Counted ? Amount(line.Balance) : kBlankCell;
+            return Counted ? Amount(Balance) : kBlankCell;
         case 6:
-            return line.Counted ? line.Side : kBlankCell;
+            return Counted ? Side : kBlankCell;
         default:
             return {};
         }
     }
-    const SourceRow* Line(int row) const
-    {
-        const int index = row - int(head_.size());
-        return index >= 0 && index < int(lines_.size()) ? &lines_[size_t(index)] : nullptr;
-    }
-    const ReportRow* Other(int row) const
-    {
-        if (row >= 0 && row < int(head_.size()))
-            return &head_[size_t(row)];
-        const int index = row - int(head_.size() + lines_.size());
-        return index >= 0 && index < int(tail_.size()) ? &tail_[size_t(index)] : nullptr;
-    }
-
-    std::vector<ReportRow> head_;
-    std::deque<SourceRow> lines_; // grows without moving what it holds
-    std::vector<ReportRow> tail_;
 };
+
+using SourceStatementRows = LineRows<SourceRow>;
 
 // A line as read, with its voucher number (Null read as 0) and its account.
 struct ReadLine {
@@ -212,7 +160,7 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
         const Money before = AmountOf(sums.at(0)) - AmountOf(sums.at(1));
         const bool debit = before > Money();
         (debit ? dr : cr) += before.Abs();
-        rows->AddOpening(
+        rows->AddHead(
             {.Cells = {kBlankCell, dates.From, QStringLiteral("df}bft ;f/]sf]"),
                        Amount(debit ? before : Money()), Amount(debit ? Money() : before.Abs()),
                        Amount(before.Abs()), debit ? kDebitMarker : kCreditMarker},
@@ -240,12 +188,12 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
     }
 
     const ReportRow rule = RuleRow({6, 14, 49, 20, 20, 20, 20});
-    rows->AddClosing(rule);
-    rows->AddClosing({.Cells = {kBlankCell, kBlankCell, QStringLiteral("       hDdf"), Amount(dr),
+    rows->AddTail(rule);
+    rows->AddTail({.Cells = {kBlankCell, kBlankCell, QStringLiteral("       hDdf"), Amount(dr),
                                 Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
                       .Kind = ReportRowKind::Total,
                       .Style = kBold});
-    rows->AddClosing(rule);
+    rows->AddTail(rule);
     report.TotalDr = dr;
     report.TotalCr = cr;
 }
