@@ -3,11 +3,16 @@
 
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
+#include "db/BulkRows.h"
+#include "db/Dialect.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "layout/ReportTexts.h"
 #include "money/RupeesAndPaise.h"
 #include "text/AmountInWords.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -89,47 +94,148 @@ QString Branch(const DayBookRequest& day, SqlParams& params)
     return QStringLiteral(" AND Master.Bid = ?");
 }
 
-QString ChartJoin()
-{
-    const QString top = QuoteName("Default");
-    return " FROM " + top + " JOIN Ledger ON Ledger.DID = " + top +
-           ".DID JOIN SubLedger ON SubLedger.Lcode = Ledger.Lcode JOIN Acc ON Acc.SubCode = "
-           "SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode";
-}
+// A line of the day (no opening voucher, on the day, of the branch) with what the sections ask
+// of its account and of the chart above it; a name is Null where the chart has no row for it.
+struct DayEntry {
+    bool VoucherNull = false;
+    int VoucherNo = 0;
+    QString Vno, BillNo, Vtype, Remarks;
+    int Code = 0;
+    QString Name;
+    bool Stock = false;
+    QString AcType, SubLedger;
+    bool InLedger = false;
+    QString Ledger, Group;
+    double Debit = 0, Credit = 0; // Null as 0
+};
 
-QString LedgerJoin()
-{
-    return " FROM Ledger JOIN SubLedger ON SubLedger.Lcode = Ledger.Lcode JOIN Acc ON "
-           "Acc.SubCode = SubLedger.Subcode JOIN Master ON Master.Code = Acc.Accode";
-}
+// A text as the engines order it: by its code points (the order of its UTF-8 bytes, as both
+// compare texts), a Null where the engine sorts Null.
+struct OrderedText {
+    int Rank = 1; // a Null's: 0 before every text, 2 after
+    QString Text;
 
-// The accounts that are no stock items. Said without coalesce so that the engine can count them
-// from its statistics: counting them as a handful, PostgreSQL looked up the day's lines account
-// by account instead of reading the day's lines through the dates' index.
-constexpr auto kNoStockItem = " AND (Acc.Stock IS NULL OR Acc.Stock = 0)";
-
-// The day's lines of a section, from one statement whose column `amountColumn` is the amount
-// of a line; lines of amount 0 are left out (in paisa). `make` gives a line's serial and
-// particulars from its row.
-template <typename MakeLine>
-std::vector<DayLine> ReadLines(const QSqlDatabase& db, const QString& sql, const SqlParams& params,
-                               int amountColumn, MakeLine make)
-{
-    std::vector<DayLine> lines;
-    for (const SqlRow& row : RowsSql(db, sql, params)) {
-        DayLine line = make(row);
-        line.Amount = AmountOf(row.at(amountColumn));
-        if (!line.Amount.IsZero())
-            lines.push_back(std::move(line));
+    friend bool operator==(const OrderedText&, const OrderedText&) = default;
+    friend bool operator<(const OrderedText& a, const OrderedText& b)
+    {
+        if (a.Rank != b.Rank)
+            return a.Rank < b.Rank;
+        // UTF-16 in code point order: the surrogates above every other unit.
+        const auto unit = [](QChar c) {
+            const int u = c.unicode();
+            return u < 0xD800 ? u : u < 0xE000 ? u + 0x2000 : u - 0x800;
+        };
+        const qsizetype common = std::min(a.Text.size(), b.Text.size());
+        for (qsizetype i = 0; i < common; ++i)
+            if (a.Text[i] != b.Text[i])
+                return unit(a.Text[i]) < unit(b.Text[i]);
+        return a.Text.size() < b.Text.size();
     }
-    return lines;
-}
+};
 
-// The common conditions of the day's lines: not an opening voucher, on the day, the branch.
-QString DayConditions(const DayBookRequest& day, SqlParams& params)
+// The order of the engine of a connection, for what the sections sort by.
+class EngineOrder {
+public:
+    explicit EngineOrder(const QSqlDatabase& db) : nullRank_(DialectOf(db).SortsNullFirst() ? 0 : 2)
+    {
+    }
+    OrderedText Text(const QString& text) const { return {text.isNull() ? nullRank_ : 1, text}; }
+    std::pair<int, int> Voucher(const DayEntry& e) const
+    {
+        return {e.VoucherNull ? nullRank_ : 1, e.VoucherNo};
+    }
+
+private:
+    int nullRank_;
+};
+
+// The day's lines, read once for every section of the report.
+class DayEntries {
+public:
+    DayEntries(const QSqlDatabase& db, const DayBookRequest& day) : order_(db)
+    {
+        SqlParams params{kOpeningVtype, day.ReportDate};
+        const QString top = QuoteName("Default");
+        BulkRows q(db,
+                   "SELECT Master.Voucher_No, Master.Vno, Master.BillNo, Master.Vtype, "
+                   "Master.Remarks, Master.Debit, Master.Credit, Acc.Accode, Acc.Name, Acc.Stock, "
+                   "Acc.AcType, SubLedger.Name, Ledger.Lcode, Ledger.Name, " +
+                       top + ".Name FROM Master JOIN Acc ON Acc.Accode = Master.Code LEFT JOIN "
+                             "SubLedger ON SubLedger.Subcode = Acc.SubCode LEFT JOIN Ledger ON "
+                             "Ledger.Lcode = SubLedger.Lcode LEFT JOIN " +
+                       top + " ON " + top +
+                       ".DID = Ledger.DID WHERE Master.Vtype <> ? AND Master.Date = ?" +
+                       Branch(day, params),
+                   params);
+        while (q.Next())
+            entries_.push_back({.VoucherNull = q.IsNull(0),
+                                .VoucherNo = int(q.Int(0)),
+                                .Vno = q.Text(1),
+                                .BillNo = q.Text(2),
+                                .Vtype = q.Text(3),
+                                .Remarks = q.Text(4),
+                                .Code = int(q.Int(7)),
+                                .Name = q.Text(8),
+                                .Stock = q.Int(9) != 0,
+                                .AcType = q.Text(10),
+                                .SubLedger = q.Text(11),
+                                .InLedger = !q.IsNull(12),
+                                .Ledger = q.Text(13),
+                                .Group = q.Text(14),
+                                .Debit = q.Double(5),
+                                .Credit = q.Double(6)});
+    }
+
+    // A section's lines: the entries `picks` takes, grouped by `key` (the section's order
+    // first, then the rest of what it groups by; made of the engine's order) and summed by
+    // `amount`, in the key's order; lines of 0 are left out (in paisa). `make` gives a line's
+    // serial and particulars.
+    template <typename Pick, typename Key, typename MakeLine>
+    std::vector<DayLine> Grouped(Pick picks, Key key, double DayEntry::*amount,
+                                 MakeLine make) const
+    {
+        using KeyOf = decltype(key(entries_.front(), order_));
+        std::vector<std::pair<KeyOf, const DayEntry*>> chosen;
+        for (const DayEntry& e : entries_)
+            if (picks(e))
+                chosen.push_back({key(e, order_), &e});
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<DayLine> lines;
+        for (size_t first = 0, next = 0; first < chosen.size(); first = next) {
+            double sum = 0;
+            for (next = first; next < chosen.size() && chosen[next].first == chosen[first].first;
+                 ++next)
+                sum += chosen[next].second->*amount;
+            DayLine line = make(*chosen[first].second);
+            line.Amount = Money::FromRupeesChecked(sum);
+            if (!line.Amount.IsZero())
+                lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    // The sum of `amount` over the entries `picks` takes.
+    template <typename Pick>
+    Money Sum(Pick picks, double DayEntry::*amount) const
+    {
+        double sum = 0;
+        for (const DayEntry& e : entries_)
+            if (picks(e))
+                sum += e.*amount;
+        return Money::FromRupeesChecked(sum);
+    }
+
+private:
+    EngineOrder order_;
+    std::vector<DayEntry> entries_;
+};
+
+// A name the chart gives that is there and is not `other` (as the engines compare it: a Null
+// is no name).
+bool IsOther(const QString& name, const QString& other)
 {
-    params << kOpeningVtype << day.ReportDate;
-    return " AND Master.Vtype <> ? AND Master.Date = ?" + Branch(day, params);
+    return !name.isNull() && name != other;
 }
 
 // A section's lines and its total (their sum: the sum of the section's rows, whose lines of 0
@@ -158,87 +264,88 @@ QString Particulars(const QString& name, const QString& vtype, const QString* bi
 }
 
 // Receipts: the day's credits on the accounts of the four groups outside the cash sub-ledger
-// that are no stock items, a line for each account, bill and voucher.
-Section Receipts(const QSqlDatabase& db, const DayBookRequest& day)
+// that are no stock items, a line for each account, bill and voucher, in voucher, account and
+// bill order.
+Section Receipts(const DayEntries& day)
 {
-    SqlParams params{AssetsGroupName, IncomeGroupName, CapitalLiabilitiesGroupName,
-                     ExpenseGroupName, CashSubLedgerName};
-    const QString sql = "SELECT Master.Vno, Acc.Name, Master.BillNo, Master.Vtype, "
-                        "sum(Master.Credit)" +
-                        ChartJoin() + " WHERE " + QuoteName("Default") +
-                        ".Name IN (?, ?, ?, ?) AND SubLedger.Name <> ?" + kNoStockItem +
-                        DayConditions(day, params) +
-                        " GROUP BY Acc.Name, Acc.Accode, Master.BillNo, Master.Vtype, "
-                        "Master.Voucher_No, Master.Vno, Master.Date ORDER BY Master.Voucher_No, "
-                        "Acc.Accode, Master.BillNo";
-    return Summed(ReadLines(db, sql, params, 4, [](const SqlRow& row) {
-        const QString bill = row.at(2).toString();
-        return DayLine{SerialText(row.at(0).toString()),
-                       Particulars(row.at(1).toString(), row.at(3).toString(), &bill)};
-    }));
+    const QStringList groups = {AssetsGroupName, IncomeGroupName, CapitalLiabilitiesGroupName,
+                                ExpenseGroupName};
+    return Summed(day.Grouped(
+        [&groups](const DayEntry& e) {
+            return !e.Group.isNull() && groups.contains(e.Group) &&
+                   IsOther(e.SubLedger, CashSubLedgerName) && !e.Stock;
+        },
+        [](const DayEntry& e, const EngineOrder& o) {
+            return std::tuple(o.Voucher(e), e.Code, o.Text(e.BillNo), o.Text(e.Vtype),
+                              o.Text(e.Vno));
+        },
+        &DayEntry::Credit,
+        [](const DayEntry& e) {
+            return DayLine{SerialText(e.Vno), Particulars(e.Name, e.Vtype, &e.BillNo)};
+        }));
 }
 
-// The day's debits of the accounts that `from` (joins and conditions, their values in params)
-// picks, a line for each account, bill and voucher (also per sub-ledger when `bySubLedger`).
-Section DebitLines(const QSqlDatabase& db, const DayBookRequest& day, const QString& from,
-                   SqlParams params, bool bySubLedger)
+// The day's debits of the accounts `picks` takes that are no stock items, a line for each
+// account (by its name), bill and voucher (also per sub-ledger when `bySubLedger`), in
+// voucher, name and bill order.
+template <typename Pick>
+Section DebitLines(const DayEntries& day, Pick picks, bool bySubLedger)
 {
-    const QString sql = "SELECT Master.Vno, Acc.Name, Master.Vtype, sum(Master.Debit)" + from +
-                        kNoStockItem + DayConditions(day, params) +
-                        " GROUP BY " + (bySubLedger ? "SubLedger.Name, " : "") +
-                        "Master.Vtype, Master.Voucher_No, Master.Vno, Acc.Name, Master.BillNo, "
-                        "Master.Date ORDER BY Master.Voucher_No, Acc.Name, Master.BillNo";
-    return Summed(ReadLines(db, sql, params, 3, [](const SqlRow& row) {
-        return DayLine{SerialText(row.at(0).toString()),
-                       Particulars(row.at(1).toString(), row.at(2).toString())};
-    }));
+    return Summed(day.Grouped(
+        [&picks](const DayEntry& e) { return picks(e) && !e.Stock; },
+        [bySubLedger](const DayEntry& e, const EngineOrder& o) {
+            return std::tuple(o.Voucher(e), o.Text(e.Name), o.Text(e.BillNo), o.Text(e.Vtype),
+                              o.Text(e.Vno), bySubLedger ? o.Text(e.SubLedger) : OrderedText());
+        },
+        &DayEntry::Debit,
+        [](const DayEntry& e) { return DayLine{SerialText(e.Vno), Particulars(e.Name, e.Vtype)}; }));
 }
 
 // Expenses: the day's debits on the accounts of the expenditure group that are no stock items.
-Section Expenses(const QSqlDatabase& db, const DayBookRequest& day)
+Section Expenses(const DayEntries& day)
 {
-    return DebitLines(db, day, ChartJoin() + " WHERE " + QuoteName("Default") + ".Name = ?",
-                      {ExpenseGroupName}, true);
+    return DebitLines(day, [](const DayEntry& e) { return e.Group == ExpenseGroupName; }, true);
 }
 
 // Payments and bank deposits: the day's debits on the accounts of a type other than "PL" and
 // "TR" outside the cash sub-ledger that are no stock items.
-Section Payments(const QSqlDatabase& db, const DayBookRequest& day)
+Section Payments(const DayEntries& day)
 {
-    return DebitLines(db, day,
-                      LedgerJoin() + " WHERE SubLedger.Name <> ? AND Acc.AcType NOT IN (?, ?)",
-                      {CashSubLedgerName, "PL", "TR"}, false);
+    return DebitLines(
+        day,
+        [](const DayEntry& e) {
+            return e.InLedger && IsOther(e.SubLedger, CashSubLedgerName) && IsOther(e.AcType, "PL") &&
+                   e.AcType != "TR";
+        },
+        false);
 }
 
 // Credit sales: the day's debits of sales vouchers on the debtors', creditors' and loans'
 // accounts.
-Money CreditSales(const QSqlDatabase& db, const DayBookRequest& day)
+Money CreditSales(const DayEntries& day)
 {
-    SqlParams params{DebtorsLedgerName, CreditorsLedgerName, LoansAdvancesLedgerName,
-                     QStringLiteral("Sales")};
-    const QString sql = "SELECT sum(Master.Debit)" + LedgerJoin() +
-                        " WHERE Ledger.Name IN (?, ?, ?) AND Master.Vtype = ?" +
-                        DayConditions(day, params);
-    return AmountOf(ScalarSql(db, sql, params));
+    const QStringList ledgers = {DebtorsLedgerName, CreditorsLedgerName, LoansAdvancesLedgerName};
+    return day.Sum(
+        [&ledgers](const DayEntry& e) {
+            return !e.Ledger.isNull() && ledgers.contains(e.Ledger) && e.Vtype == "Sales";
+        },
+        &DayEntry::Debit);
 }
 
 // The cash account's receipts (its debits) or payments (its credits) of the day, a line for
-// each voucher and narration.
-Section CashLines(const QSqlDatabase& db, const DayBookRequest& day, bool receipts)
+// each voucher and narration, in that order.
+Section CashLines(const DayEntries& day, bool receipts)
 {
-    SqlParams params{CashSubLedgerName};
-    const QString sql = QString("SELECT Master.Voucher_No, Master.Remarks, Master.Vtype, "
-                                "sum(Master.%1) FROM Acc JOIN Master ON Master.Code = Acc.Accode "
-                                "WHERE Acc.Name = ?")
-                            .arg(receipts ? "Debit" : "Credit") +
-                        DayConditions(day, params) +
-                        " GROUP BY Master.Voucher_No, Master.Remarks, Master.Vtype ORDER BY "
-                        "Master.Voucher_No, Master.Remarks";
-    return Summed(ReadLines(db, sql, params, 3, [](const SqlRow& row) {
-        return DayLine{CodeText(row.at(0).toInt(), 4), QString::fromUtf8(" \u20AC ") +
-                                                           row.at(1).toString() + " -" +
-                                                           GetTrans(row.at(2).toString()) + "_"};
-    }));
+    return Summed(day.Grouped(
+        [](const DayEntry& e) { return e.Name == CashSubLedgerName; },
+        [](const DayEntry& e, const EngineOrder& o) {
+            return std::tuple(o.Voucher(e), o.Text(e.Remarks), o.Text(e.Vtype));
+        },
+        receipts ? &DayEntry::Debit : &DayEntry::Credit,
+        [](const DayEntry& e) {
+            return DayLine{CodeText(e.VoucherNo, 4), QString::fromUtf8(" \u20AC ") + e.Remarks +
+                                                         " -" + GetTrans(e.Vtype) + "_"};
+        }));
 }
 
 // The cash brought forward: the cash account's rows before the day, of every year, and the
@@ -313,11 +420,12 @@ void AddClosing(Lines& lines, Report& report, const QString& first)
 const QString kSummaryTotalCaption =
     QString(33, ' ') + QStringLiteral("hDdfM"); // the subtotal of Summary and Cash Only
 
-void ShowDetails(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
+void ShowDetails(const QSqlDatabase& db, const DayBookRequest& day, const DayEntries& entries,
+                 Report& report, Lines& lines)
 {
     AddOpening(lines, report, OpeningCash(db, day), "-*]=_", "-qm]=_");
     lines.Blank();
-    AddSection(lines, Receipts(db, day), kHashes, kReceiptsHeading, report.TotalDr);
+    AddSection(lines, Receipts(entries), kHashes, kReceiptsHeading, report.TotalDr);
     lines.Same(Lines::Rule(QString(14, '.')), ReportRowKind::Rule);
     const Money subtotal = (report.TotalDr - report.TotalCr).Abs();
     const QString caption = QString(27, ' ') + "hDdfM -" +
@@ -327,43 +435,45 @@ void ShowDetails(const QSqlDatabase& db, const DayBookRequest& day, Report& repo
     report.Subtotal = subtotal;
     lines.Both(Lines::Rule(QString(14, '.')), Lines::Rule(QString(16, '.')), ReportRowKind::Rule);
     lines.Blank();
-    const Section expenses = Expenses(db, day);
+    const Section expenses = Expenses(entries);
     AddSection(lines, expenses, kHashes, kExpensesHeading, report.TotalCr);
     if (expenses.Shown())
         lines.Blank();
-    AddSection(lines, Payments(db, day), kHashes, kPaymentsHeading, report.TotalCr);
+    AddSection(lines, Payments(entries), kHashes, kPaymentsHeading, report.TotalCr);
     lines.Blank();
     AddClosing(lines, report, kHashes);
     lines.Same(Lines::Rule(QString(15, '.')), ReportRowKind::Rule);
 }
 
-void ShowSummary(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
+void ShowSummary(const QSqlDatabase& db, const DayBookRequest& day, const DayEntries& entries,
+                 Report& report, Lines& lines)
 {
     const QString rule = RuleText(15);
     AddOpening(lines, report, OpeningCash(db, day), "-*]_", "-qm]_");
     lines.Blank();
-    AddTotal(lines, Receipts(db, day).Total, kReceiptsHeading, report.TotalDr);
+    AddTotal(lines, Receipts(entries).Total, kReceiptsHeading, report.TotalDr);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Same({"", kSummaryTotalCaption, AmountText(report.TotalDr), AmountText(report.TotalDr)},
                ReportRowKind::Total);
     report.Subtotal = report.TotalDr;
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Blank();
-    if (AddTotal(lines, Expenses(db, day).Total, kExpensesHeading, report.TotalCr))
+    if (AddTotal(lines, Expenses(entries).Total, kExpensesHeading, report.TotalCr))
         lines.Blank();
-    AddTotal(lines, Payments(db, day).Total, kPaymentsHeading, report.TotalCr);
+    AddTotal(lines, Payments(entries).Total, kPaymentsHeading, report.TotalCr);
     lines.Blank();
-    AddTotal(lines, CreditSales(db, day), QStringLiteral("pwf/f] ljqmL -nfO{_M"), report.TotalCr);
+    AddTotal(lines, CreditSales(entries), QStringLiteral("pwf/f] ljqmL -nfO{_M"), report.TotalCr);
     AddClosing(lines, report, kMarks);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
 }
 
-void ShowCashOnly(const QSqlDatabase& db, const DayBookRequest& day, Report& report, Lines& lines)
+void ShowCashOnly(const QSqlDatabase& db, const DayBookRequest& day, const DayEntries& entries,
+                  Report& report, Lines& lines)
 {
     const QString rule = RuleText(15);
     AddOpening(lines, report, OpeningCash(db, day), "-*]=_", "-qm]_");
     lines.Blank();
-    AddSection(lines, CashLines(db, day, true), kMarks, QStringLiteral("gub cfDbfgLM"),
+    AddSection(lines, CashLines(entries, true), kMarks, QStringLiteral("gub cfDbfgLM"),
                report.TotalDr);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Same({"", kSummaryTotalCaption, AmountText(report.TotalDr), AmountText(report.TotalDr)},
@@ -371,7 +481,7 @@ void ShowCashOnly(const QSqlDatabase& db, const DayBookRequest& day, Report& rep
     report.Subtotal = report.TotalDr;
     lines.RecordOnly(Lines::Rule(rule), ReportRowKind::Rule);
     lines.Blank();
-    AddSection(lines, CashLines(db, day, false), kMarks, QStringLiteral("gub hDdf tyf eÚQmfgLM"),
+    AddSection(lines, CashLines(entries, false), kMarks, QStringLiteral("gub hDdf tyf eÚQmfgLM"),
                report.TotalCr);
     lines.Blank();
     AddClosing(lines, report, kMarks);
@@ -399,15 +509,16 @@ void BuildDayBook(const QSqlDatabase& db, const DayBookRequest& request, Report&
                   [[maybe_unused]] const ReportProgress& progress)
 {
     Lines lines(report);
+    const DayEntries entries(db, request);
     switch (request.Mode) {
     case DayBookMode::Details:
-        ShowDetails(db, request, report, lines);
+        ShowDetails(db, request, entries, report, lines);
         break;
     case DayBookMode::Summary:
-        ShowSummary(db, request, report, lines);
+        ShowSummary(db, request, entries, report, lines);
         break;
     case DayBookMode::CashOnly:
-        ShowCashOnly(db, request, report, lines);
+        ShowCashOnly(db, request, entries, report, lines);
         break;
     }
 }

@@ -32,11 +32,11 @@ std::vector<ReportColumn> DayBookColumns();
 // Every distinct date of the books, of every year and branch, in order.
 QStringList DayBookDates(const QSqlDatabase& db);
 
-// Fills the report in the mode, one statement per section; what was added before a failure
-// stays. TotalDr and TotalCr are the receipt side and the payment side, Subtotal the subtotal of
-// the print's footer, Closing the cash carried forward, and PrintRows the records the print
-// takes: the fields SN, Particulars, Amount and Dr of every line printed, amounts as plain
-// numbers.
+// Fills the report in the mode from one read of the day's lines and one of the cash brought
+// forward; what was added before a failure stays. TotalDr and TotalCr are the receipt side and
+// the payment side, Subtotal the subtotal of the print's footer, Closing the cash carried
+// forward, and PrintRows the records the print takes: the fields SN, Particulars, Amount and Dr
+// of every line printed, amounts as plain numbers.
 void BuildDayBook(const QSqlDatabase& db, const DayBookRequest& request, Report& report,
                   const ReportProgress& progress = {});
 

@@ -8,6 +8,7 @@
 #include "reports/DayBook.h"
 
 #include "accounts/ChartNames.h"
+#include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
@@ -313,6 +314,50 @@ TEST_F(CashBooks, DayBookOpeningsAndBranches)
 
     EXPECT_EQ(GetTrans("Journal-B"), "hg{n");
     EXPECT_EQ(GetTrans("Receipt"), "");
+}
+
+// A section's lines grouped and ordered as it asks, whatever order the lines were written in:
+// a voucher's lines on one account and bill summed into one line, the same account without a
+// bill on a line of its own (a Null bill where the engine sorts it), a stock item left out, a
+// lower voucher number written later listed first.
+TEST_F(CashBooks, DayBookGroupsAndOrdersTheDaysLines)
+{
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    constexpr int kGoods = 3020;
+    book.Account(kGoods, 301, "dfn", "PL");
+    RunSql(db, "UPDATE Acc SET Stock = 1 WHERE Accode = ?", {kGoods});
+    const QString day = CashDay(4, 20);
+    const auto line = [&](int voucher, int code, double debit, double credit,
+                          const QString& bill = {}) {
+        const int row = book.Line({.VoucherNo = voucher, .Date = day, .Code = code,
+                                   .Debit = debit, .Credit = credit, .Fyear = 2});
+        if (!bill.isNull())
+            RunSql(db, "UPDATE Master SET BillNo = ? WHERE Index_Rec = ?", {bill, row});
+    };
+    line(20, kIncome, 0, 100, "B-2");
+    line(20, kIncome, 0, 30);
+    line(20, kGoods, 0, 70);
+    line(20, kIncome, 0, 50, "B-2");
+    line(20, kCash, 250, 0);
+    line(19, kIncome, 0, 10);
+    line(19, kCash, 10, 0);
+
+    const Report details = DayOf(day, DayBookMode::Details);
+    const ReportRows& rows = details.RowsOrNone();
+    EXPECT_EQ(RowText(rows, 2), "###|gub tyf hg{n cfDbfgLM| |190.00");
+    QStringList twenty = {QString::fromUtf8("0020| € cfo -lj=g+=B-2, hg{n_|150.00| "),
+                          QString::fromUtf8("0020| € cfo -lj=g+=, hg{n_|30.00| ")};
+    if (DialectOf(db).SortsNullFirst())
+        std::swap(twenty[0], twenty[1]);
+    EXPECT_EQ(RowText(rows, 3), QString::fromUtf8("0019| € cfo -lj=g+=, hg{n_|10.00| "));
+    EXPECT_EQ(RowText(rows, 4), twenty[0]);
+    EXPECT_EQ(RowText(rows, 5), twenty[1]);
+    EXPECT_EQ(rows.Kind(6), ReportRowKind::Rule);
+
+    const Report cash = DayOf(day, DayBookMode::CashOnly);
+    EXPECT_EQ(RowText(cash.RowsOrNone(), 2), "€€€|gub cfDbfgLM| |260.00");
+    EXPECT_EQ(RowText(cash.RowsOrNone(), 3), QString::fromUtf8("0019| € === -hg{n_|10.00| "));
 }
 
 // The opening voucher's cash is brought forward whatever its date: on the day it is dated (the
