@@ -10,7 +10,9 @@
 #include "reports/StatementOrder.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -74,16 +76,34 @@ struct ReadLine {
     SourceRow Row;
 };
 
-// Every line of the current-year vouchers that hold a line of the account in the range, in the
-// statement's order: thousands of vouchers on a busy account, read past the driver's
-// conversions, each account's name made once.
-std::deque<ReadLine> ReadLines(const QSqlDatabase& db, const SourceStatementRequest& request)
+// The lines as read and their statement's order.
+struct ReadLines {
+    std::deque<ReadLine> Lines;
+    std::vector<size_t> Order; // the lines' numbers in the statement's order
+};
+
+// The class letter and serial of a line as one text: made at once from their bytes when they
+// are plain ASCII, as they are.
+QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
+{
+    const auto ascii = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    };
+    if (!ascii(vc) || !ascii(vno))
+        return QString::fromUtf8(vc) + QString::fromUtf8(vno);
+    return QLatin1StringView(vc.data(), vc.size()) % QLatin1StringView(vno.data(), vno.size());
+}
+
+// Every line of the current-year vouchers that hold a line of the account in the range, and
+// the statement's order of them: thousands of vouchers on a busy account, read past the
+// driver's conversions, each account's name made once.
+ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementRequest& request)
 {
     const StatementDates& dates = request.Dates;
     const int fyear = request.Fyear;
     StatementOrder order(db);
     QHash<int, QString> names;
-    std::deque<ReadLine> read;
+    ReadLines read;
     BulkRows q(
         db,
         "SELECT Master.Voucher_No, Master.Code, Master.VC, Master.Vno, Master.Date, Acc.Name, "
@@ -98,18 +118,16 @@ std::deque<ReadLine> ReadLines(const QSqlDatabase& db, const SourceStatementRequ
         auto name = names.constFind(code);
         if (name == names.cend())
             name = names.insert(code, q.Text(5));
-        read.push_back({int(q.Int(0)),
-                        code,
-                        {.VoucherRef = q.Text(2) + q.Text(3),
-                         .Date = order.Add(q.Bytes(4), q.IsNull(0), q.Int(0), q.Int(8)),
-                         .Name = name.value(),
-                         .Debit = q.Amount(6),
-                         .Credit = q.Amount(7)}});
+        read.Lines.push_back({int(q.Int(0)),
+                              code,
+                              {.VoucherRef = VoucherRefText(q.Bytes(2), q.Bytes(3)),
+                               .Date = order.Add(q.Bytes(4), q.IsNull(0), q.Int(0), q.Int(8)),
+                               .Name = name.value(),
+                               .Debit = q.Amount(6),
+                               .Credit = q.Amount(7)}});
     }
-    std::deque<ReadLine> sorted;
-    for (const size_t at : order.Sorted())
-        sorted.push_back(std::move(read[at]));
-    return sorted;
+    read.Order = order.Sorted();
+    return read;
 }
 
 } // namespace
@@ -167,13 +185,13 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
              .Style = kBold});
     }
 
-    std::deque<ReadLine> read = ReadLines(db, request);
-    const auto count = static_cast<long long>(read.size());
+    ReadLines read = ReadStatementLines(db, request);
+    const auto count = static_cast<long long>(read.Order.size());
     ShareProgress share(progress, count);
     int voucher = -1;
     for (long long n = 0; n < count; ++n) {
         share.Done(n + 1);
-        ReadLine& line = read[size_t(n)];
+        ReadLine& line = read.Lines[read.Order[size_t(n)]];
         if (n == 0 || line.VoucherNo != voucher)
             rows->AddLine({.Blank = true});
         voucher = line.VoucherNo;
