@@ -8,7 +8,8 @@
 #include <deque>
 
 // What a line gives: `int CellCount() const`, `QString Cell(int cell) const` (empty beyond its
-// cells) and `ReportRowKind Kind() const`. Lines open nothing and have the grid's own style.
+// cells) and `ReportRowKind Kind() const`; and where it has them `RowTarget Target() const`
+// (else it opens nothing) and `CellStyle Style(int cell) const` (else the grid's own style).
 template <typename Line>
 class LineRows final : public ReportRows {
 public:
@@ -40,6 +41,11 @@ public:
     }
     RowTarget Target(int row) const override
     {
+        if (const Line* line = LineAt(row)) {
+            if constexpr (requires { line->Target(); })
+                return line->Target();
+            return {};
+        }
         const ReportRow* other = Other(row);
         return other ? other->Target : RowTarget{};
     }
@@ -47,6 +53,14 @@ public:
     {
         const ReportRow* other = Other(row);
         return other ? other->Style : CellStyle{};
+    }
+    CellStyle Style(int row, int cell) const override
+    {
+        if (const Line* line = LineAt(row)) {
+            if constexpr (requires { line->Style(cell); })
+                return line->Style(cell);
+        }
+        return RowStyle(row);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "accounts/OpeningBalances.h"
 #include "db/BulkRows.h"
 #include "db/Sql.h"
+#include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementOrder.h"
 #include "text/EmptyFieldMark.h"
@@ -26,6 +27,55 @@ QString Amount(Money amount)
 {
     return AmountText(amount, kAmountMask);
 }
+
+// One line of a built statement, its texts made only when shown.
+struct StatementLine {
+    int VoucherNo = 0;
+    int Fyear = 0; // the line's own year: the voucher it opens
+    QString Date;
+    QString Description;
+    QString VoucherRef; // class letter and serial
+    Money Debit;
+    Money Credit;
+    Money Balance; // the running balance, without its side
+    QString Side;
+    bool MonthStart = false; // the first line of a month: drawn bold in red
+
+    int CellCount() const { return kCells; }
+    ReportRowKind Kind() const { return ReportRowKind::VoucherLine; }
+    RowTarget Target() const { return VoucherTarget(VoucherNo, Fyear); }
+    CellStyle Style(int cell) const
+    {
+        return MonthStart && cell >= kFirstMonthCell ? kMonthStyle : CellStyle{};
+    }
+    QString Cell(int cell) const
+    {
+        switch (cell) {
+        case 0:
+            return QString::number(VoucherNo);
+        case 1:
+            return Date;
+        case 2:
+            return Description;
+        case 3:
+            return VoucherRef;
+        case 4:
+            return Amount(Debit);
+        case 5:
+            return Amount(Credit);
+        case 6:
+            return Amount(Balance);
+        case 7:
+            return Side;
+        default:
+            return {};
+        }
+    }
+};
+
+// The opening and closing rows name no voucher in year 0, which the voucher's opener refuses
+// as another year's.
+const RowTarget kNoVoucher = VoucherTarget(0, 0);
 
 // The month of a date: its characters 6 and 7.
 int MonthOf(const QString& date)
@@ -128,94 +178,12 @@ QString StatementDescription(const StatementLineFacts& line, bool bankAccount)
     return line.Particular + ", " + line.PaidTo;
 }
 
-const StatementLine* AccountStatementRows::Line(int row) const
-{
-    const int index = row - int(head_.size());
-    return index >= 0 && index < int(lines_.size()) ? &lines_[size_t(index)] : nullptr;
-}
-
-const ReportRow* AccountStatementRows::Other(int row) const
-{
-    if (row >= 0 && row < int(head_.size()))
-        return &head_[size_t(row)];
-    const int index = row - int(head_.size() + lines_.size());
-    return index >= 0 && index < int(tail_.size()) ? &tail_[size_t(index)] : nullptr;
-}
-
-RowTarget AccountStatementRows::Target(int row) const
-{
-    const StatementLine* line = Line(row);
-    return line ? VoucherTarget(line->VoucherNo, line->Fyear) : VoucherTarget(0, 0);
-}
-
-int AccountStatementRows::RowCount() const
-{
-    return int(head_.size() + lines_.size() + tail_.size());
-}
-
-int AccountStatementRows::CellCount(int row) const
-{
-    if (Line(row))
-        return kCells;
-    const ReportRow* other = Other(row);
-    return other ? int(other->Cells.size()) : 0;
-}
-
-QString AccountStatementRows::Cell(int row, int cell) const
-{
-    if (const StatementLine* line = Line(row)) {
-        switch (cell) {
-        case 0:
-            return QString::number(line->VoucherNo);
-        case 1:
-            return line->Date;
-        case 2:
-            return line->Description;
-        case 3:
-            return line->VoucherRef;
-        case 4:
-            return Amount(line->Debit);
-        case 5:
-            return Amount(line->Credit);
-        case 6:
-            return Amount(line->Balance);
-        case 7:
-            return line->Side;
-        default:
-            return {};
-        }
-    }
-    const ReportRow* other = Other(row);
-    return other ? other->Cells.value(cell) : QString();
-}
-
-ReportRowKind AccountStatementRows::Kind(int row) const
-{
-    if (Line(row))
-        return ReportRowKind::VoucherLine;
-    const ReportRow* other = Other(row);
-    return other ? other->Kind : ReportRowKind::Blank;
-}
-
-CellStyle AccountStatementRows::RowStyle(int row) const
-{
-    const ReportRow* other = Other(row);
-    return other ? other->Style : CellStyle{};
-}
-
-CellStyle AccountStatementRows::Style(int row, int cell) const
-{
-    if (const StatementLine* line = Line(row))
-        return line->MonthStart && cell >= kFirstMonthCell ? kMonthStyle : CellStyle{};
-    return RowStyle(row);
-}
-
 void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest& request,
                            Report& report, const ReportProgress& progress)
 {
     const int fyear = request.Fyear;
     report.Columns = StatementColumns();
-    const auto rows = std::make_shared<AccountStatementRows>();
+    const auto rows = std::make_shared<LineRows<StatementLine>>();
     report.Rows = rows;
     const StatementDates& dates = request.Dates;
     const StatementYears years = StatementYearsOf(GetAcType(db, request.Code));
@@ -235,10 +203,11 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
             const Money before = AmountOf(sums.at(1)) - AmountOf(sums.at(2));
             const bool debit = before > Money();
             (debit ? dr : cr) += before.Abs();
-            rows->AddOpening(
+            rows->AddHead(
                 {.Cells = {kBlankCell, dates.From, kStatementOpeningText, kBlankCell,
                            Amount(debit ? before : Money()), Amount(debit ? Money() : before.Abs()),
                            Amount(before.Abs()), debit ? kDebitMarker : kCreditMarker},
+                 .Target = kNoVoucher,
                  .Style = kBold});
         }
 
@@ -258,16 +227,18 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
         const int lineMonth = MonthOf(line.Date);
         line.MonthStart = lineMonth != month;
         month = lineMonth;
+        rows->AddLine(std::move(line));
     }
-    rows->SetLines(std::move(lines));
 
-    const ReportRow rule = RuleRow({9, 16, 65, 13, 18, 18, 18, 5});
-    rows->AddClosing(rule);
-    rows->AddClosing({.Cells = {kBlankCell, kBlankCell, kStatementTotalText, kBlankCell, Amount(dr),
-                                Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
-                      .Kind = ReportRowKind::Total,
-                      .Style = kBold});
-    rows->AddClosing(rule);
+    ReportRow rule = RuleRow({9, 16, 65, 13, 18, 18, 18, 5});
+    rule.Target = kNoVoucher;
+    rows->AddTail(rule);
+    rows->AddTail({.Cells = {kBlankCell, kBlankCell, kStatementTotalText, kBlankCell, Amount(dr),
+                             Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
+                   .Kind = ReportRowKind::Total,
+                   .Target = kNoVoucher,
+                   .Style = kBold});
+    rows->AddTail(rule);
     report.TotalDr = dr;
     report.TotalCr = cr;
     report.Subject = name.value_or(QString());

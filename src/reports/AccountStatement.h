@@ -5,13 +5,11 @@
 
 #include "layout/ReportPrint.h"
 #include "layout/ReportTable.h"
-#include "money/Money.h"
 #include "reports/StatementFamily.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 // The columns the list has before the first Show (seven) and after it (eight, the hidden
@@ -36,47 +34,6 @@ struct StatementLineFacts {
 // the narration, ", r]s g+= ", the number, ", " and the payee; any other the narration, ", "
 // and the payee.
 QString StatementDescription(const StatementLineFacts& line, bool bankAccount);
-
-// One line of a built statement, its texts made only when shown.
-struct StatementLine {
-    int VoucherNo = 0;
-    int Fyear = 0; // the line's own year: the voucher it opens
-    QString Date;
-    QString Description;
-    QString VoucherRef; // class letter and serial
-    Money Debit;
-    Money Credit;
-    Money Balance; // the running balance, without its side
-    QString Side;
-    bool MonthStart = false; // the first line of a month: drawn bold in red
-};
-
-// A statement's rows: the opening row, the lines, the closing rows. A statement of 100,000 lines
-// keeps them as typed values.
-class AccountStatementRows final : public ReportRows {
-public:
-    void AddOpening(ReportRow row) { head_.push_back(std::move(row)); }
-    void SetLines(std::vector<StatementLine> lines) { lines_ = std::move(lines); }
-    void AddClosing(ReportRow row) { tail_.push_back(std::move(row)); }
-
-    int RowCount() const override;
-    int CellCount(int row) const override;
-    QString Cell(int row, int cell) const override;
-    ReportRowKind Kind(int row) const override;
-    // A line's voucher in its own year. The opening and closing rows name no voucher in year 0,
-    // which the voucher's opener refuses as another year's.
-    RowTarget Target(int row) const override;
-    CellStyle RowStyle(int row) const override;
-    CellStyle Style(int row, int cell) const override;
-
-private:
-    const StatementLine* Line(int row) const;
-    const ReportRow* Other(int row) const;
-
-    std::vector<ReportRow> head_;
-    std::vector<StatementLine> lines_;
-    std::vector<ReportRow> tail_;
-};
 
 struct AccountStatementRequest {
     int Fyear = 0; // the session's current year

@@ -194,6 +194,11 @@ TEST_F(Statements, AccountStatementRowsByHand)
     EXPECT_EQ(highlighted, (QList<int>{1, 3, 4, 6}));
     EXPECT_EQ(rows.Kind(8), ReportRowKind::Rule);
     EXPECT_EQ(Row(report, 8)[0], "=========");
+    // A line opens its voucher; the opening and closing rows name none (year 0).
+    EXPECT_EQ(rows.Target(1).Kind, TargetKind::Voucher);
+    EXPECT_EQ(rows.Target(1).Code, 1);
+    for (const int r : {0, 8, 9, 10})
+        EXPECT_EQ(rows.Target(r), VoucherTarget(0, 0)) << r;
 }
 
 // The lines come by date, voucher and line in the engine's own order (a Null voucher number
