@@ -151,9 +151,18 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
                      " ORDER BY Acc.Accode",
                  names))
         codes.push_back(r.at(0).toInt());
-    std::vector<SqlRow> read;
     // In runs of codes, each ordered by reference and account, one after the other in the
-    // references' order: the engines limit the values one statement binds.
+    // references' order: the engines limit the values one statement binds. Each run is planned
+    // with its own values: a plan kept for any values read every line of the range.
+    struct SummaryLine {
+        int Reference;
+        QString ReferenceName;
+        int Code;
+        QString Name;
+        double Quantity; // out less in
+        Money Debit, Credit;
+    };
+    std::vector<SummaryLine> read;
     for (size_t first = 0; first < codes.size(); first += kReferencesPerStatement) {
         const size_t count = std::min(kReferencesPerStatement, codes.size() - first);
         SqlParams params;
@@ -161,7 +170,7 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
             params << codes[i];
         params << dates.From << dates.To;
         QStringList marks(qsizetype(count), QStringLiteral("?"));
-        const std::vector<SqlRow> run = RowsSql(
+        BulkRows run(
             db,
             "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
             "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
@@ -172,7 +181,9 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
                 "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = "
                 "t.aCode ORDER BY t.aCode, t.Code",
             params);
-        read.insert(read.end(), run.begin(), run.end());
+        while (run.Next())
+            read.push_back({int(run.Int(0)), run.Text(1), int(run.Int(2)), run.Text(3),
+                            run.Double(5) - run.Double(4), run.Amount(6), run.Amount(7)});
     }
 
     Money dr, cr, grandDr, grandCr;
@@ -187,29 +198,27 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
     };
     int reference = 0;
     for (size_t n = 0; n < read.size(); ++n) {
-        const SqlRow& r = read[n];
-        if (n == 0 || r.at(0).toInt() != reference) {
+        const SummaryLine& r = read[n];
+        if (n == 0 || r.Reference != reference) {
             closeGroup();
-            reference = r.at(0).toInt();
+            reference = r.Reference;
             QStringList heading(kColumns, kBlankCell);
-            heading[2] = r.at(1).toString();
+            heading[2] = r.ReferenceName;
             rows->Add({.Cells = heading,
                        .Kind = ReportRowKind::Group,
                        .Target = AccountTarget(reference),
                        .Style = kBold});
         }
-        const Money lineDr = AmountOf(r.at(6));
-        const Money lineCr = AmountOf(r.at(7));
-        dr += lineDr;
-        cr += lineCr;
+        dr += r.Debit;
+        cr += r.Credit;
         QStringList cells(kColumns, kBlankCell);
-        cells[0] = r.at(2).toString();
-        cells[2] = r.at(3).toString();
-        cells[4] = Positive(r.at(5).toDouble() - r.at(4).toDouble());
-        PutSums(cells, lineDr, lineCr, cr - dr, RunningSide(cr, dr));
+        cells[0] = QString::number(r.Code);
+        cells[2] = r.Name;
+        cells[4] = Positive(r.Quantity);
+        PutSums(cells, r.Debit, r.Credit, cr - dr, RunningSide(cr, dr));
         rows->Add({.Cells = cells,
                    .Kind = ReportRowKind::Account,
-                   .Target = AccountTarget(r.at(2).toInt())});
+                   .Target = AccountTarget(r.Code)});
     }
     closeGroup();
 
