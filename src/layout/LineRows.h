@@ -10,8 +10,7 @@
 // What a line gives: `int CellCount() const`, `QString Cell(int cell) const` (empty beyond its
 // cells) and `ReportRowKind Kind() const`; and where it has them `RowTarget Target() const`
 // (else it opens nothing) and `CellStyle Style(int cell) const` (else the grid's own style).
-template <typename Line>
-class LineRows final : public ReportRows {
+template <typename Line> class LineRows final : public ReportRows {
 public:
     void AddHead(ReportRow row) { head_.push_back(std::move(row)); }
     void AddLine(Line line) { lines_.push_back(std::move(line)); }

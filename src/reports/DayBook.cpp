@@ -155,18 +155,18 @@ public:
     DayEntries(const QSqlDatabase& db, const DayBookRequest& day) : order_(db)
     {
         SqlParams params{kOpeningVtype, day.ReportDate};
-        const QString top = QuoteName("Default");
-        BulkRows q(db,
-                   "SELECT Master.Voucher_No, Master.Vno, Master.BillNo, Master.Vtype, "
-                   "Master.Remarks, Master.Debit, Master.Credit, Acc.Accode, Acc.Name, Acc.Stock, "
-                   "Acc.AcType, SubLedger.Name, Ledger.Lcode, Ledger.Name, " +
-                       top + ".Name FROM Master JOIN Acc ON Acc.Accode = Master.Code LEFT JOIN "
-                             "SubLedger ON SubLedger.Subcode = Acc.SubCode LEFT JOIN Ledger ON "
-                             "Ledger.Lcode = SubLedger.Lcode LEFT JOIN " +
-                       top + " ON " + top +
-                       ".DID = Ledger.DID WHERE Master.Vtype <> ? AND Master.Date = ?" +
-                       Branch(day, params),
-                   params);
+        const QString group = QuoteName("Default");
+        const QString sql =
+            "SELECT Master.Voucher_No, Master.Vno, Master.BillNo, Master.Vtype, Master.Remarks, "
+            "Master.Debit, Master.Credit, Acc.Accode, Acc.Name, Acc.Stock, Acc.AcType, "
+            "SubLedger.Name, Ledger.Lcode, Ledger.Name, " +
+            group +
+            ".Name FROM Master JOIN Acc ON Acc.Accode = Master.Code LEFT JOIN SubLedger ON "
+            "SubLedger.Subcode = Acc.SubCode LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.Lcode "
+            "LEFT JOIN " +
+            group + " ON " + group +
+            ".DID = Ledger.DID WHERE Master.Vtype <> ? AND Master.Date = ?" + Branch(day, params);
+        BulkRows q(db, sql, params);
         while (q.Next())
             entries_.push_back({.VoucherNull = q.IsNull(0),
                                 .VoucherNo = int(q.Int(0)),
@@ -191,8 +191,7 @@ public:
     // `amount`, in the key's order; lines of 0 are left out (in paisa). `make` gives a line's
     // serial and particulars.
     template <typename Pick, typename Key, typename MakeLine>
-    std::vector<DayLine> Grouped(Pick picks, Key key, double DayEntry::*amount,
-                                 MakeLine make) const
+    std::vector<DayLine> Grouped(Pick picks, Key key, double DayEntry::*amount, MakeLine make) const
     {
         using KeyOf = decltype(key(entries_.front(), order_));
         std::vector<std::pair<KeyOf, const DayEntry*>> chosen;
@@ -216,8 +215,7 @@ public:
     }
 
     // The sum of `amount` over the entries `picks` takes.
-    template <typename Pick>
-    Money Sum(Pick picks, double DayEntry::*amount) const
+    template <typename Pick> Money Sum(Pick picks, double DayEntry::*amount) const
     {
         double sum = 0;
         for (const DayEntry& e : entries_)
@@ -288,8 +286,7 @@ Section Receipts(const DayEntries& day)
 // The day's debits of the accounts `picks` takes that are no stock items, a line for each
 // account (by its name), bill and voucher (also per sub-ledger when `bySubLedger`), in
 // voucher, name and bill order.
-template <typename Pick>
-Section DebitLines(const DayEntries& day, Pick picks, bool bySubLedger)
+template <typename Pick> Section DebitLines(const DayEntries& day, Pick picks, bool bySubLedger)
 {
     return Summed(day.Grouped(
         [&picks](const DayEntry& e) { return picks(e) && !e.Stock; },
@@ -298,13 +295,16 @@ Section DebitLines(const DayEntries& day, Pick picks, bool bySubLedger)
                               o.Text(e.Vno), bySubLedger ? o.Text(e.SubLedger) : OrderedText());
         },
         &DayEntry::Debit,
-        [](const DayEntry& e) { return DayLine{SerialText(e.Vno), Particulars(e.Name, e.Vtype)}; }));
+        [](const DayEntry& e) {
+            return DayLine{SerialText(e.Vno), Particulars(e.Name, e.Vtype)};
+        }));
 }
 
 // Expenses: the day's debits on the accounts of the expenditure group that are no stock items.
 Section Expenses(const DayEntries& day)
 {
-    return DebitLines(day, [](const DayEntry& e) { return e.Group == ExpenseGroupName; }, true);
+    return DebitLines(
+        day, [](const DayEntry& e) { return e.Group == ExpenseGroupName; }, true);
 }
 
 // Payments and bank deposits: the day's debits on the accounts of a type other than "PL" and
@@ -314,8 +314,8 @@ Section Payments(const DayEntries& day)
     return DebitLines(
         day,
         [](const DayEntry& e) {
-            return e.InLedger && IsOther(e.SubLedger, CashSubLedgerName) && IsOther(e.AcType, "PL") &&
-                   e.AcType != "TR";
+            return e.InLedger && IsOther(e.SubLedger, CashSubLedgerName) &&
+                   IsOther(e.AcType, "PL") && e.AcType != "TR";
         },
         false);
 }

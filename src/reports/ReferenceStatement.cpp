@@ -2,8 +2,8 @@
 #include "reports/ReferenceStatement.h"
 
 #include "accounts/ChartNames.h"
-#include "db/OfficeSchema.h"
 #include "db/BulkRows.h"
+#include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "layout/LineRows.h"
@@ -216,9 +216,8 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
         cells[2] = r.Name;
         cells[4] = Positive(r.Quantity);
         PutSums(cells, r.Debit, r.Credit, cr - dr, RunningSide(cr, dr));
-        rows->Add({.Cells = cells,
-                   .Kind = ReportRowKind::Account,
-                   .Target = AccountTarget(r.Code)});
+        rows->Add(
+            {.Cells = cells, .Kind = ReportRowKind::Account, .Target = AccountTarget(r.Code)});
     }
     closeGroup();
 

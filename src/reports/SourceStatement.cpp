@@ -208,9 +208,9 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
     const ReportRow rule = RuleRow({6, 14, 49, 20, 20, 20, 20});
     rows->AddTail(rule);
     rows->AddTail({.Cells = {kBlankCell, kBlankCell, QStringLiteral("       hDdf"), Amount(dr),
-                                Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
-                      .Kind = ReportRowKind::Total,
-                      .Style = kBold});
+                             Amount(cr), Amount((dr - cr).Abs()), TotalSide(dr, cr)},
+                   .Kind = ReportRowKind::Total,
+                   .Style = kBold});
     rows->AddTail(rule);
     report.TotalDr = dr;
     report.TotalCr = cr;

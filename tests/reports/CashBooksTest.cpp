@@ -330,8 +330,12 @@ TEST_F(CashBooks, DayBookGroupsAndOrdersTheDaysLines)
     const QString day = CashDay(4, 20);
     const auto line = [&](int voucher, int code, double debit, double credit,
                           const QString& bill = {}) {
-        const int row = book.Line({.VoucherNo = voucher, .Date = day, .Code = code,
-                                   .Debit = debit, .Credit = credit, .Fyear = 2});
+        const int row = book.Line({.VoucherNo = voucher,
+                                   .Date = day,
+                                   .Code = code,
+                                   .Debit = debit,
+                                   .Credit = credit,
+                                   .Fyear = 2});
         if (!bill.isNull())
             RunSql(db, "UPDATE Master SET BillNo = ? WHERE Index_Rec = ?", {bill, row});
     };
