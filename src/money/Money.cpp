@@ -29,6 +29,12 @@ std::optional<Money> Money::FromRupees(double rupees)
 {
     if (!std::isfinite(rupees) || std::fabs(rupees) >= kRupeesLimit)
         return std::nullopt;
+    // Rupees within a millionth of a paisa of whole paisa, as every stored amount is, are those
+    // paisa: their decimal value is as near them and rounds to them whatever its half rule, so
+    // the decimal digits need not be made (a report reads hundreds of thousands of amounts).
+    const double paisa = std::nearbyint(rupees * 100);
+    if (std::fabs(rupees * 100 - paisa) < 1e-6)
+        return Money(static_cast<std::int64_t>(paisa));
     return Money(Decimal::FromDouble(rupees).Units(2));
 }
 

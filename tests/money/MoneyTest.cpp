@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -142,6 +144,47 @@ TEST(Money, FromRupeesRoundsTheDecimalHalfAwayFromZero)
         const std::optional<Money> m = Money::FromRupees(c.Rupees);
         ASSERT_TRUE(m.has_value()) << c.Rupees;
         EXPECT_EQ(m->Paisa(), c.Paisa) << c.Rupees;
+    }
+}
+
+// Whole paisa are taken at once, everything else through the decimal digits: both ways give
+// what the decimal rounding gives, for amounts of whole paisa, of a few more places, near a
+// half paisa and near the limit.
+TEST(Money, FromRupeesAgreesWithTheDecimalRoundingEverywhere)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.01,
+                                  -0.01,
+                                  0.005,
+                                  -0.005,
+                                  0.0050000001,
+                                  0.0049999999,
+                                  1.005,
+                                  2.675,
+                                  1.00000001,
+                                  0.999999999,
+                                  123.4500001,
+                                  123.4549999,
+                                  1e11 + 0.01,
+                                  9999999999999.99,
+                                  -9999999999999.99,
+                                  9999999999999.995,
+                                  1e-9,
+                                  -1e-7};
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        const std::int64_t paisa = std::int64_t(random() % 2000000000000000) - 1000000000000000;
+        values.push_back(double(paisa) / 100);
+        values.push_back(double(paisa) / 1000);
+        values.push_back(double(paisa % 100000000) / 100000);
+        values.push_back((double(paisa % 1000000) + 0.5) / 100);
+    }
+    for (const double rupees : values) {
+        const std::optional<Money> m = Money::FromRupees(rupees);
+        ASSERT_TRUE(m.has_value()) << rupees;
+        EXPECT_EQ(m->Paisa(), Decimal::FromDouble(rupees).Units(2))
+            << std::setprecision(17) << rupees;
     }
 }
 
