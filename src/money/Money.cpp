@@ -4,7 +4,9 @@
 #include "money/Decimal.h"
 #include "money/NumberMask.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +14,18 @@ namespace {
 [[noreturn]] void Overflow()
 {
     throw std::overflow_error("The amount is beyond the range of the program");
+}
+
+// Whether the mask shows an amount as all its rupees and two decimals, grouped by thousands or
+// not (nearly every amount shown): then the text is made from the paisa as the mask would make
+// it, without parsing the mask. Empty for any other mask.
+std::optional<bool> TwoDecimalsGrouped(const QString& mask)
+{
+    if (mask == u"0.00")
+        return false;
+    if (mask == u"#,##0.00" || mask == u"##,##0.00" || mask == u"###,##0.00")
+        return true;
+    return std::nullopt;
 }
 
 bool AllDigits(const QString& s)
@@ -89,7 +103,25 @@ double Money::ToRupees() const
 
 QString Money::ToText(const QString& mask) const
 {
-    return FormatDecimal(Decimal::FromUnits(paisa_, 2), mask);
+    const std::optional<bool> grouped = TwoDecimalsGrouped(mask);
+    if (!grouped)
+        return FormatDecimal(Decimal::FromUnits(paisa_, 2), mask);
+    const RupeesAndPaise split = Split();
+    char digits[24];
+    const int count = int(std::to_chars(digits, digits + sizeof digits, split.Rupees).ptr - digits);
+    QString text;
+    text.reserve(count + count / 3 + 4);
+    if (split.Negative)
+        text += u'-';
+    for (int i = 0; i < count; ++i) {
+        if (*grouped && i > 0 && (count - i) % 3 == 0)
+            text += u',';
+        text += QLatin1Char(digits[i]);
+    }
+    text += u'.';
+    text += QLatin1Char(char('0' + split.Paise / 10));
+    text += QLatin1Char(char('0' + split.Paise % 10));
+    return text;
 }
 
 RupeesAndPaise Money::Split() const

@@ -3,6 +3,7 @@
 #include "money/Money.h"
 #include "money/Decimal.h"
 #include "money/DecimalRounding.h"
+#include "money/NumberMask.h"
 #include "money/RupeesAndPaise.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,16 @@ TEST(Money, ShowsThroughMasks)
     for (const auto& c : cases)
         EXPECT_EQ(P(c.Paisa).ToText(c.Mask), c.Text) << c.Paisa << " with " << c.Mask;
     EXPECT_EQ(P(123456789).ToText(), "1,234,567.89");
+
+    // The amount masks made straight from the paisa show what the general mask shows.
+    std::vector<std::int64_t> counts = {0,   1,    -1,    9,      10,       99,        100,  -100,
+                                        999, 1000, 99999, 100000, 12345678, -12345678, kMax, kMin};
+    for (std::int64_t p = 1; p < kMax / 7; p = p * 7 + 3)
+        counts.insert(counts.end(), {p, -p});
+    for (const char* mask : {"0.00", "#,##0.00", "##,##0.00", "###,##0.00"})
+        for (const std::int64_t p : counts)
+            EXPECT_EQ(P(p).ToText(mask), FormatDecimal(Decimal::FromUnits(p, 2), mask))
+                << p << " with " << mask;
 }
 
 TEST(Money, AddsSubtractsMultipliesAndCompares)
