@@ -1,8 +1,9 @@
 // Number display masks.
 #include "money/NumberMask.h"
 
-#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,8 +79,10 @@ QString FormatSection(const Decimal& value, const QString& mask)
     while (frac.size() > s.FixedDec && frac.endsWith('0'))
         frac.chop(1);
 
-    static const QRegularExpression leadingZeros("^0+");
-    whole.remove(leadingZeros);
+    qsizetype zeros = 0;
+    while (zeros < whole.size() && whole[zeros] == u'0')
+        ++zeros;
+    whole.remove(0, zeros);
     while (whole.size() < s.MinInt)
         whole.prepend('0');
     if (s.Grouping)
@@ -98,8 +101,9 @@ QString FormatDecimal(const Decimal& value, const QString& mask)
     if (value.IsNegative() && sections.size() > 1 && !sections[1].isEmpty())
         return FormatSection(value.Abs(), sections[1]);
     const QString text = FormatSection(value.Abs(), sections[0]);
-    static const QRegularExpression nonZero("[1-9]");
-    if (value.IsNegative() && text.contains(nonZero))
+    const bool shownNonZero =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    if (value.IsNegative() && shownNonZero)
         return '-' + text;
     return text;
 }
