@@ -2,6 +2,7 @@
 #include "loans/OverdueLoans.h"
 
 #include "accounts/ChartNames.h"
+#include "db/Dialect.h"
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
@@ -21,6 +22,18 @@ QString MemberName(const QString& name, const QVariant& memberId, const QString&
 {
     const QString rest = memberId.toLongLong() > 0 ? name.mid(memberId.toString().size()) : name;
     return WithoutLeadingBlanks(rest + "÷" + alias);
+}
+
+// The member group's name: the first of its names in the engine's order (each group's names
+// read at once, not looked up loan by loan), a Null name shown " " where the engine sorts Null
+// first, or when the group has no other; nothing for a group without rows.
+QString GroupName(const QVariant& firstName, qint64 members, qint64 named, bool nullFirst)
+{
+    if (members == 0)
+        return {};
+    if (named == 0 || (nullFirst && named < members))
+        return QStringLiteral(" ");
+    return firstName.toString();
 }
 
 ReportRow Rule(bool periodic)
@@ -90,15 +103,17 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             "AND s.tDate <= ?), "
             "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
             "ORDER BY am.SN LIMIT 1), "
-            "(SELECT coalesce(g.Name, ' ') FROM LocalGroup g WHERE g.LocalID = Acc.GroupID "
-            "ORDER BY g.Name LIMIT 1) "
+            "max(g.FirstName), max(g.Members), max(g.Named) "
             "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-            "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? AND m.Date <= ? "
+            "INNER JOIN Master m ON m.Code = Acc.Accode LEFT JOIN (SELECT LocalID, min(Name) AS "
+            "FirstName, count(*) AS Members, count(Name) AS Named FROM LocalGroup GROUP BY "
+            "LocalID) g ON g.LocalID = Acc.GroupID WHERE SubLedger.Name = ? AND m.Date <= ? "
             "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
             "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
             order + "Acc.Accode",
         {d, LoansGivenSubLedgerName, d});
 
+    const bool nullFirst = DialectOf(db).SortsNullFirst();
     Money totalB, totalO, totalI;
     std::array<Money, 5> ageTotals{};
     int count = 0;
@@ -155,7 +170,9 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                     line.Cells << (c == column ? AmountText(overdue) : AmountText(Money()));
                 ageTotals[size_t(column - kFirstAge)] += overdue;
             }
-            line.Cells << loan.at(13).toString() << loan.at(2).toString();
+            line.Cells << GroupName(loan.at(13), loan.at(14).toLongLong(), loan.at(15).toLongLong(),
+                                    nullFirst)
+                       << loan.at(2).toString();
             rows->Add(std::move(line));
             totalB += balance;
             totalO += overdue;

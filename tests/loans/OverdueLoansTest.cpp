@@ -5,6 +5,7 @@
 #include "loans/windows/LoansWindows.h"
 #include "loans/windows/OverdueLoansWindow.h"
 
+#include "db/Dialect.h"
 #include "db/Session.h"
 #include "loans/LoanReportBook.h"
 #include "support/RecordingPrompt.h"
@@ -97,6 +98,25 @@ TEST_F(OverdueBook, InterestPostingKeepsTheLastActivity)
                            {{kRepaid, 500, 0}, {LoanBook::kInterest, 0, 500}});
     EXPECT_EQ(Build(false, 0).value(0),
               "201|0|Member 201÷|2081÷08÷10|20|85500.00|25000.00|281.00|25281.00||");
+}
+
+// The member group's name: the first of the group's names in the engine's order, a Null name
+// shown " " (where the engine sorts Null: first on SQLite, last on PostgreSQL), nothing for a
+// group without rows.
+TEST_F(OverdueBook, GroupNameIsTheFirstOfItsNames)
+{
+    RunSql(office.Db(), "INSERT INTO LocalGroup (LocalID, Name) VALUES (6, 'Bazar'), (6, 'Ato'), "
+                        "(7, NULL), (7, 'Chok'), (8, NULL)");
+    const bool nullFirst = DialectOf(office.Db()).SortsNullFirst();
+    const std::pair<int, QString> cases[] = {
+        {5, "Tole"}, {6, "Ato"}, {7, nullFirst ? " " : "Chok"}, {8, " "}, {9, ""}};
+    for (const auto& [group, shown] : cases) {
+        RunSql(office.Db(), "UPDATE Acc SET GroupID = ? WHERE Accode = ?", {group, kExpired});
+        Build(false, 0);
+        const int last = report.RowsOrNone().CellCount(3) - 2;
+        EXPECT_EQ(report.RowsOrNone().Cell(3, 0), "204") << group;
+        EXPECT_EQ(report.RowsOrNone().Cell(3, last), shown) << group;
+    }
 }
 
 TEST(OverdueLoans, AgeColumnLimits)
