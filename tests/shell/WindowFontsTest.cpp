@@ -41,6 +41,7 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrintLayout.h"
 #include "vouchers/windows/JournalWindow.h"
+#include "vouchers/windows/PickerTip.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/WindowRegistry.h"
@@ -210,8 +211,9 @@ TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
 }
 
 // The parts of the voucher windows shown only while a line is worked on, with the book's data:
-// the journal's claim list and bill records for a receipt line, and the item entry row of the
-// inventory window with a line taken back (a click on it in the grid).
+// the journal's claim list and bill records for a receipt line, the item entry row of the
+// inventory window with a line taken back (a click on it in the grid), and the balance tip
+// beside the inventory window's account list.
 TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
 {
     SweptOffice s;
@@ -267,6 +269,23 @@ TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
         {inventory->TxtQty->text(), inventory->TxtRate->text(), inventory->txtDebit->text()});
     OpenPopups(inventory);
     s.sweep.Window("inventory line", inventory);
+
+    // The balance tip beside the account picker's list, once the selection rests.
+    inventory->txtParticulars->setFocus();
+    inventory->txtParticulars->selectAll();
+    QTest::keyClicks(inventory->txtParticulars, inventory->txtParticulars->text().left(2));
+    for (int waited = 0; waited < 3000 && !inventory->Frame3->isVisible(); waited += 50)
+        QTest::qWait(50);
+    ASSERT_TRUE(inventory->Frame3->isVisible());
+    const auto* tip = inventory->Frame3->findChild<QLabel*>("lblCap1");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_FALSE(tip->text().isEmpty());
+    s.sweep.AddData(TextScript::Legacy, {tip->text()});
+    for (const QListWidget* list : inventory->findChildren<QListWidget*>())
+        if (list->isVisible())
+            for (int row = 0; row < list->count(); ++row)
+                s.sweep.AddData(TextScript::Legacy, {list->item(row)->text()});
+    s.sweep.Window("inventory picker tip", inventory);
 
     EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
