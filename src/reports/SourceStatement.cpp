@@ -4,12 +4,14 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/OpeningBalances.h"
 #include "db/BulkRows.h"
+#include "db/CodeRuns.h"
 #include "db/Sql.h"
 #include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 #include "reports/StatementOrder.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -94,39 +96,60 @@ QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
     return QLatin1StringView(vc.data(), vc.size()) % QLatin1StringView(vno.data(), vno.size());
 }
 
+// The names of the accounts of these codes that stand under a sub-ledger, by code: an account
+// without one shows no lines.
+QHash<int, QString> ShownAccountNames(const QSqlDatabase& db, const QSet<int>& codes)
+{
+    QHash<int, QString> names;
+    ForCodeRuns(std::vector<int>(codes.begin(), codes.end()), [&](std::span<const int> run) {
+        SqlParams params;
+        BulkRows q(db,
+                   "SELECT Acc.Accode, Acc.Name FROM Acc JOIN SubLedger ON SubLedger.SubCode = "
+                   "Acc.SubCode WHERE Acc.Accode IN (" +
+                       BindList(params, run) + ")",
+                   params);
+        while (q.Next())
+            names.insert(int(q.Int(0)), q.Text(1));
+    });
+    return names;
+}
+
 // Every line of the current-year vouchers that hold a line of the account in the range, and
 // the statement's order of them: thousands of vouchers on a busy account, read past the
-// driver's conversions, each account's name made once.
+// driver's conversions. The accounts' names are read apart, once per account: joined to
+// every line, they made the server probe the chart line by line and send each name again.
 ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementRequest& request)
 {
     const StatementDates& dates = request.Dates;
     const int fyear = request.Fyear;
     StatementOrder order(db);
-    QHash<int, QString> names;
+    QSet<int> codes;
     ReadLines read;
-    BulkRows q(
-        db,
-        "SELECT Master.Voucher_No, Master.Code, Master.VC, Master.Vno, Master.Date, Acc.Name, "
-        "Master.Debit, Master.Credit, Master.Index_Rec FROM Master JOIN Acc ON Acc.Accode = "
-        "Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode WHERE Master.Fyear = ? AND "
-        "Master.Date >= ? AND Master.Date <= ? AND Master.Voucher_No IN (SELECT Voucher_No FROM "
-        "Master WHERE Code = ? AND Date >= ? AND Date <= ? AND coalesce(Debit, 0) + "
-        "coalesce(Credit, 0) > 0 AND Fyear = ?)",
-        {fyear, dates.From, dates.To, request.Code, dates.From, dates.To, fyear});
+    BulkRows q(db,
+               "SELECT Voucher_No, Code, VC, Vno, Date, Debit, Credit, Index_Rec FROM Master "
+               "WHERE Fyear = ? AND Date >= ? AND Date <= ? AND Voucher_No IN (SELECT "
+               "Voucher_No FROM Master WHERE Code = ? AND Date >= ? AND Date <= ? AND "
+               "coalesce(Debit, 0) + coalesce(Credit, 0) > 0 AND Fyear = ?)",
+               {fyear, dates.From, dates.To, request.Code, dates.From, dates.To, fyear});
     while (q.Next()) {
         const int code = int(q.Int(1));
-        auto name = names.constFind(code);
-        if (name == names.cend())
-            name = names.insert(code, q.Text(5));
+        codes.insert(code);
         read.Lines.push_back({int(q.Int(0)),
                               code,
                               {.VoucherRef = VoucherRefText(q.Bytes(2), q.Bytes(3)),
-                               .Date = order.Add(q.Bytes(4), q.IsNull(0), q.Int(0), q.Int(8)),
-                               .Name = name.value(),
-                               .Debit = q.Amount(6),
-                               .Credit = q.Amount(7)}});
+                               .Date = order.Add(q.Bytes(4), q.IsNull(0), q.Int(0), q.Int(7)),
+                               .Debit = q.Amount(5),
+                               .Credit = q.Amount(6)}});
     }
-    read.Order = order.Sorted();
+    const QHash<int, QString> names = ShownAccountNames(db, codes);
+    for (const size_t n : order.Sorted()) {
+        ReadLine& line = read.Lines[n];
+        const auto name = names.constFind(line.Code);
+        if (name == names.cend())
+            continue;
+        line.Row.Name = name.value();
+        read.Order.push_back(n);
+    }
     return read;
 }
 

@@ -329,6 +329,13 @@ TEST_F(Statements, SourceStatementByHand)
     ASSERT_EQ(report.RowCount(), 1 + 6 * 3 + 3);
     EXPECT_EQ(Row(report, 20),
               (QStringList{" ", " ", "       hDdf", "1,480.00", "100.00", "1,380.00", "*]"}));
+    // A line of an account that stands under no sub-ledger is not shown; cash's own lines are.
+    RunSql(Db(), "UPDATE Acc SET SubCode = 999 WHERE Accode = ?", {kIncome});
+    const Report unshown = Source(kCash, ThisYear());
+    ASSERT_EQ(unshown.RowCount(), report.RowCount() - 1);
+    EXPECT_EQ(Row(unshown, 2), Row(report, 2));
+    EXPECT_EQ(Row(unshown, 3), QStringList(7, " "));
+    EXPECT_EQ(Row(unshown, 19), Row(report, 20));
 
     // The print: "/" in the dates and the totals in the header and footer.
     const ReplacedCellTexts printed(report.RowsOrNone(), QStringLiteral("\u00F7"), "/", 1);
