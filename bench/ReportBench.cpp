@@ -226,18 +226,23 @@ QString Ratio(double a, double b)
 }
 
 // The table of every report: per engine and size the report's and the aggregate's medians
-// (ms) and their ratio, then the growth of each from the smallest size to the largest; a
+// (ms) and their ratio, then the growth of each from every smaller size to the largest; a
 // Markdown table, as docs/ keeps it.
 void PrintTable(const QList<long long>& sizes)
 {
-    const long long first = sizes.front(), last = sizes.back();
+    const long long last = sizes.back();
     QString head = "| report | engine |", rule = "|---|---|";
     for (const long long size : sizes) {
         head += QString(" %1 report | raw | ratio |").arg(size);
         rule += "---:|---:|---:|";
     }
-    head += QString(" growth %1 to %2: report | raw |").arg(first).arg(last);
-    rule += "---:|---:|";
+    // Growth from each smaller size: at the smallest one a report takes a millisecond or two,
+    // where a round trip more or less or a busy moment of the machine weighs most.
+    const QList<long long> from = sizes.mid(0, sizes.size() - 1);
+    for (const long long size : from) {
+        head += QString(" growth %1 to %2: report | raw |").arg(size).arg(last);
+        rule += "---:|---:|";
+    }
     std::printf("\nMedian times (ms), report / raw aggregate, and growth; aim over %lld lines: "
                 "ratio at most 2 (or report under 100 ms where the raw aggregate takes under "
                 "50 ms), growth no faster than the raw aggregate's\n\n%s\n%s\n",
@@ -257,9 +262,10 @@ void PrintTable(const QList<long long>& sizes)
                 line += QString(" %1 | %2 | %3 |")
                             .arg(Number(t.Report, 1), Number(t.Raw, 1), Number(t.Ratio, 2));
             }
-            line += QString(" %1 | %2 |")
-                        .arg(Ratio(at(last).Report, at(first).Report),
-                             Ratio(at(last).Raw, at(first).Raw));
+            for (const long long size : from)
+                line += QString(" %1 | %2 |")
+                            .arg(Ratio(at(last).Report, at(size).Report),
+                                 Ratio(at(last).Raw, at(size).Raw));
             std::printf("%s\n", qPrintable(line));
         }
     }

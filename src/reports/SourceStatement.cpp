@@ -97,15 +97,16 @@ QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
 }
 
 // The names of the accounts of these codes that stand under a sub-ledger, by code: an account
-// without one shows no lines.
+// without one shows no lines. The CROSS JOIN keeps the embedded engine's loop over the
+// accounts: it would otherwise walk the sub-ledgers and look up every code under each.
 QHash<int, QString> ShownAccountNames(const QSqlDatabase& db, const QSet<int>& codes)
 {
     QHash<int, QString> names;
     ForCodeRuns(std::vector<int>(codes.begin(), codes.end()), [&](std::span<const int> run) {
         SqlParams params;
         BulkRows q(db,
-                   "SELECT Acc.Accode, Acc.Name FROM Acc JOIN SubLedger ON SubLedger.SubCode = "
-                   "Acc.SubCode WHERE Acc.Accode IN (" +
+                   "SELECT Acc.Accode, Acc.Name FROM Acc CROSS JOIN SubLedger WHERE "
+                   "SubLedger.SubCode = Acc.SubCode AND Acc.Accode IN (" +
                        BindList(params, run) + ")",
                    params);
         while (q.Next())
