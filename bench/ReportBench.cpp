@@ -225,9 +225,20 @@ QString Ratio(double a, double b)
     return a < 0 || b <= 0 ? QString("-") : QString::number(a / b, 'f', 2);
 }
 
+// Where a ratio stands against the aim: at most 2, or over 2 for a report under 100 ms whose
+// raw aggregate takes under 50 ms.
+QString RatioAim(const Timing& t)
+{
+    if (t.Ratio < 0)
+        return "-";
+    if (t.Ratio <= 2)
+        return "met";
+    return t.Report < 100 && t.Raw < 50 ? "met: under 100 ms" : "missed";
+}
+
 // The table of every report: per engine and size the report's and the aggregate's medians
-// (ms) and their ratio, then the growth of each from every smaller size to the largest; a
-// Markdown table, as docs/ keeps it.
+// (ms) and their ratio, then the growth of each from every smaller size to the largest and
+// where the largest books' ratio stands against the aim; a Markdown table, as docs/ keeps it.
 void PrintTable(const QList<long long>& sizes)
 {
     const long long last = sizes.back();
@@ -243,6 +254,8 @@ void PrintTable(const QList<long long>& sizes)
         head += QString(" growth %1 to %2: report | raw |").arg(size).arg(last);
         rule += "---:|---:|";
     }
+    head += QString(" ratio aim at %1 |").arg(last);
+    rule += "---|";
     std::printf("\nMedian times (ms), report / raw aggregate, and growth; aim over %lld lines: "
                 "ratio at most 2 (or report under 100 ms where the raw aggregate takes under "
                 "50 ms), growth no faster than the raw aggregate's\n\n%s\n%s\n",
@@ -266,6 +279,7 @@ void PrintTable(const QList<long long>& sizes)
                 line += QString(" %1 | %2 |")
                             .arg(Ratio(at(last).Report, at(size).Report),
                                  Ratio(at(last).Raw, at(size).Raw));
+            line += QString(" %1 |").arg(RatioAim(at(last)));
             std::printf("%s\n", qPrintable(line));
         }
     }
