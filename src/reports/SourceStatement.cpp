@@ -98,7 +98,9 @@ QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
 
 // The names of the accounts of these codes that stand under a sub-ledger, by code: an account
 // without one shows no lines. The CROSS JOIN keeps the embedded engine's loop over the
-// accounts: it would otherwise walk the sub-ledgers and look up every code under each.
+// accounts: it would otherwise walk the sub-ledgers and look up every code under each. Read
+// through the bulk reader, in one round trip: the text changes with the number of codes, so a
+// kept prepared statement would serve no other run.
 QHash<int, QString> ShownAccountNames(const QSqlDatabase& db, const QSet<int>& codes)
 {
     QHash<int, QString> names;
