@@ -3,14 +3,15 @@
 
 #include "accounts/ChartNames.h"
 #include "db/BulkRows.h"
+#include "db/CodeRuns.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 
-#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,9 +51,6 @@ std::vector<ReportRow> TotalRows(const QString& caption, Money dr, Money cr, con
 }
 
 const QString kTotalText = QStringLiteral("       hDdfM");
-
-// At most this many references' codes are bound in one statement.
-constexpr size_t kReferencesPerStatement = 5000;
 
 // The debtor and creditor ledgers' accounts, as a condition on an account code column.
 QString IsDebtorOrCreditor(const QString& column, SqlParams& params)
@@ -163,28 +161,24 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
         Money Debit, Credit;
     };
     std::vector<SummaryLine> read;
-    for (size_t first = 0; first < codes.size(); first += kReferencesPerStatement) {
-        const size_t count = std::min(kReferencesPerStatement, codes.size() - first);
+    ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlParams params;
-        for (size_t i = first; i < first + count; ++i)
-            params << codes[i];
+        const QString marks = BindList(params, run);
         params << dates.From << dates.To;
-        QStringList marks(qsizetype(count), QStringLiteral("?"));
-        BulkRows run(
-            db,
-            "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
-            "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
-            "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
-            "Credit FROM Master WHERE Master.aCode IN (" +
-                marks.join(", ") +
-                ") AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
-                "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = "
-                "t.aCode ORDER BY t.aCode, t.Code",
-            params);
-        while (run.Next())
-            read.push_back({int(run.Int(0)), run.Text(1), int(run.Int(2)), run.Text(3),
-                            run.Double(5) - run.Double(4), run.Amount(6), run.Amount(7)});
-    }
+        BulkRows q(db,
+                   "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
+                   "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
+                   "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
+                   "Credit FROM Master WHERE Master.aCode IN (" +
+                       marks +
+                       ") AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
+                       "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON "
+                       "Ref.Accode = t.aCode ORDER BY t.aCode, t.Code",
+                   params);
+        while (q.Next())
+            read.push_back({int(q.Int(0)), q.Text(1), int(q.Int(2)), q.Text(3),
+                            q.Double(5) - q.Double(4), q.Amount(6), q.Amount(7)});
+    });
 
     Money dr, cr, grandDr, grandCr;
     const auto closeGroup = [&] {
