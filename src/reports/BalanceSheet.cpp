@@ -191,9 +191,9 @@ void BuildBSLedger(const QSqlDatabase& db, const FinalRequest& request, Report& 
     }
     const TradingFigures trading = ReadTradingFigures(db, period);
     const auto [closing, opening] = ReadFinalStock(db, period, method);
-    const Money result = Money::FromRupeesChecked(
-        ProfitOfYear(chart, sums).ToRupees() + trading.Sales.ToRupees() -
-        (trading.Purchases.ToRupees() + trading.StockJournal.ToRupees() + opening - closing));
+    const Money result =
+        Money::FromRupeesChecked(ProfitOfYear(chart, sums).ToRupees() + trading.Sales.ToRupees() -
+                                 (trading.Purchases.ToRupees() + opening - closing));
     const Sheet sheet{.SheetLevel = Level::Ledger,
                       .AssetsStyle = {Level::Ledger},
                       .CapitalStyle = {Level::Ledger},

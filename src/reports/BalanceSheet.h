@@ -6,9 +6,11 @@
 // profit-and-loss account left out: an asset ledger is listed when its accounts other than the
 // stock items do not net to zero and shows GetlBalAst, a capital-and-liabilities ledger shows
 // GetlBal; the stock shows as the closing-stock row, and the year's result R = GetProfitBS +
-// sales - (purchases + stock journal + opening stock - closing stock), rounded to the paisa,
-// as a loss row on the assets' side. When the totals still differ, this year's profit and the
-// result of earlier years close the gap.
+// sales - (purchases + opening stock - closing stock), rounded to the paisa, as a loss row on
+// the assets' side: the income statement's result. A stock journal's stock lines are already
+// among the stock ledger's sales and purchases, and its other side among the income or the
+// expenses, so its movement is not counted again. When the totals still differ, this year's
+// profit and the result of earlier years close the gap.
 //
 // At sub-ledger level no fiscal year is compared: rows of every year count, up to the end date
 // when periodic. Its sub-ledgers show their book balances (the stock too), R is GetProfitBS

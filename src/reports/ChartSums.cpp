@@ -5,7 +5,6 @@
 #include "db/CodeRuns.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
-#include "inventory/InventoryKinds.h"
 
 #include <QSqlQuery>
 
@@ -144,15 +143,11 @@ TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& per
         codes.push_back(listed.value(0).toInt());
 
     // Each run's sums added up: a single run, as a rule, gives the statement's own sums.
-    double sums[6] = {};
+    double sums[4] = {};
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlParams params{StockLedgerName,   StockLedgerName, kStockJournalType,
-                         kStockJournalType, StockLedgerName, period.Fyear};
+        SqlParams params{StockLedgerName, StockLedgerName, StockLedgerName, period.Fyear};
         QString sql = "SELECT sum(CASE WHEN Ledger.Name = ? THEN Master.Credit END), "
                       "sum(CASE WHEN Ledger.Name = ? THEN Master.Debit END), "
-                      "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Debit END), "
-                      "sum(CASE WHEN Acc.Stock <> 0 AND Master.Vtype = ? THEN Master.Credit "
-                      "END), "
                       "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Debit END), "
                       "sum(CASE WHEN SubLedger.CGS <> 0 THEN Master.Credit END) " +
                       accounts + " CROSS JOIN Master WHERE Master.Code = Acc.Accode AND " + traded +
@@ -163,14 +158,11 @@ TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& per
         }
         sql += " AND Master.Code IN (" + BindList(params, run) + ")";
         const SqlRow r = RowsSql(db, sql, params).at(0);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 4; ++i)
             sums[i] += r.at(i).toDouble();
     });
     const auto amount = [&](int i) { return Money::FromRupeesChecked(sums[i]); };
-    return {.Sales = amount(0),
-            .Purchases = amount(1),
-            .StockJournal = amount(2) - amount(3),
-            .CostOfGoodsSold = {amount(4), amount(5)}};
+    return {.Sales = amount(0), .Purchases = amount(1), .CostOfGoodsSold = {amount(2), amount(3)}};
 }
 
 Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums)

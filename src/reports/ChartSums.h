@@ -81,12 +81,11 @@ struct MasterRows {
 QHash<int, DebitCredit> ReadDebitCreditSums(const QSqlDatabase& db, const MasterRows& rows);
 
 // The trading figures of the current year up to the end date when periodic, in one query: the
-// stock ledger's credits (SalesAC) and debits (PurchaseAC), the stock items' stock-journal
-// movement (STKJrn) and the cost-of-goods-sold sub-ledgers' debits and credits (GetCGSExp).
+// stock ledger's credits (SalesAC) and debits (PurchaseAC), a stock journal's stock lines
+// among them, and the cost-of-goods-sold sub-ledgers' debits and credits (GetCGSExp).
 struct TradingFigures {
     Money Sales;
     Money Purchases;
-    Money StockJournal; // Dr - Cr
     DebitCredit CostOfGoodsSold;
 };
 TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& period);

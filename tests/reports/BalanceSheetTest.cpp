@@ -12,6 +12,7 @@
 #include "reports/FinalBook.h"
 #include "reports/IncomeStatement.h"
 #include "reports/StockBook.h"
+#include "reports/TrialBalance.h"
 #include "support/BookBuilder.h"
 #include "support/ReferenceFile.h"
 #include "support/RowLookups.h"
@@ -120,6 +121,82 @@ TEST(BalanceSheet, ResultEqualsTheIncomeStatementsWithoutStockJournal)
              GetOpeningStockValue(db, year.Fyear, method) - GetStockB(db, year, method));
         EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), AmountText(r)) << method.toStdString();
         EXPECT_EQ(CellOf(statement, "gfkmf lx;fa", 3), AmountText(r)) << method.toStdString();
+    }
+}
+
+// A stock journal moves goods into or out of the stock, and the trading part counts its stock
+// lines among the stock ledger's debits and credits. The balance sheet's year's result equals
+// the income statement's with a stock-journal issue (2 items at their first-in-first-out cost
+// of 10 to an expense) and a receipt (2 items at 12 from an income account), at both levels,
+// under both methods, for the year and up to an end date; and its row of earlier years is the
+// trial balance's balancing line (the 30 of income of the earlier year: the opening stock of
+// 100 is the item's book value either way).
+TEST(BalanceSheet, ResultEqualsTheIncomeStatementsAfterAStockJournal)
+{
+    using namespace StockBook;
+    // A stock journal of two lines, each with its quantity and rate on the item's side.
+    const auto stockJournal = [](BookBuilder& book, int debit, int credit, double in, double out,
+                                 double rate) {
+        const double amount = (in + out) * rate;
+        const auto line = [&](int recNo, int code, double dr, double cr, double qtyIn,
+                              double qtyOut) {
+            book.Line({.RecNo = recNo,
+                       .VoucherNo = 91,
+                       .Class = "S",
+                       .Type = kStockJournalType,
+                       .Status = "SP",
+                       .Date = BsDay(2081, 5, 20),
+                       .Code = code,
+                       .Debit = dr,
+                       .Credit = cr,
+                       .QtyIn = qtyIn,
+                       .QtyOut = qtyOut,
+                       .Rate = qtyIn + qtyOut > 0 ? rate : 0,
+                       .Fyear = 2});
+        };
+        line(1, debit, amount, 0, in, 0);
+        line(2, credit, 0, amount, 0, out);
+    };
+    const struct {
+        const char* what;
+        int debit, credit;
+        double in, out, rate;
+    } journals[] = {
+        {"an issue to an expense", kExpenseAccount, kItem, 0, 2, 10},
+        {"a receipt from income", kItem, kIncomeAccount, 2, 0, 12},
+    };
+    for (const auto& j : journals) {
+        OfficeFixture office;
+        WriteStockBook(office);
+        BookBuilder book(office);
+        book.Voucher({.VoucherNo = 90, .Date = BsDay(2080, 7, 1), .Fyear = 1},
+                     {{kCashAccount, 30, 0}, {kIncomeAccount, 0, 30}});
+        stockJournal(book, j.debit, j.credit, j.in, j.out, j.rate);
+        const QSqlDatabase db = office.Db();
+        const Session& session = office.session();
+        ASSERT_NE(STKJrn(db, WholeYear(session)), Money()) << j.what;
+        for (const FinalPeriod& period : {WholeYear(session), UpToPeriodEnd(session)})
+            for (const QString method : {"CMV", "CV"}) {
+                const std::string what = std::string(j.what) + ", " + method.toStdString() +
+                                         (period.Periodic ? ", periodic" : ", year");
+                const FinalRequest request{.Period = period,
+                                           .FromDate = session.CurrentFyearFrom,
+                                           .ValuationMethod = method};
+                Report sheet, statement, trial;
+                BuildBSLedger(db, request, sheet);
+                BuildPLLedger(db, request, statement);
+                EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), CellOf(statement, "gfkmf lx;fa", 3))
+                    << what;
+                BuildTrialLedger(db, request, trial);
+                EXPECT_EQ(CellOf(sheet, kEarlierYears, 3), "30.00") << what;
+                EXPECT_EQ(CellOf(trial, kTrialBalancingCaption, 4), "30.00") << what;
+
+                Report sheetAc, statementAc;
+                BuildBSAc(db, request, sheetAc);
+                BuildPLAc(db, request, statementAc);
+                EXPECT_EQ(CellOf(sheetAc, ";+lrtL gfkmf", 3), CellOf(statementAc, "gfkmf lx;fa", 3))
+                    << what;
+            }
     }
 }
 

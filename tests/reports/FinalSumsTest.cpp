@@ -35,14 +35,12 @@ TEST(FinalSums, TradingFiguresEqualTheBalanceQueries)
             QString("year %1, periodic %2").arg(period.Fyear).arg(period.Periodic).toStdString();
         EXPECT_EQ(t.Sales, SalesAC(db, period)) << which;
         EXPECT_EQ(t.Purchases, PurchaseAC(db, period)) << which;
-        EXPECT_EQ(t.StockJournal, STKJrn(db, period)) << which;
         EXPECT_EQ(t.CostOfGoodsSold.Dr, GetCGSExp(db, period).Dr) << which;
         EXPECT_EQ(t.CostOfGoodsSold.Cr, GetCGSExp(db, period).Cr) << which;
         EXPECT_EQ(ProfitOfYear(ReadChartAccounts(db), ReadAccountSums(db, period)),
                   GetProfitBS(db, period))
             << which;
     }
-    EXPECT_EQ(ReadTradingFigures(db, WholeYear(session)).StockJournal, Money::FromPaisa(1000));
 }
 
 // The closing and opening stock that the reports take, from the batches of every item read at
