@@ -117,8 +117,8 @@ TEST(BalanceSheet, ResultEqualsTheIncomeStatementsWithoutStockJournal)
                       statement);
         const double r =
             GetProfitBS(db, year).ToRupees() + SalesAC(db, year).ToRupees() -
-            (PurchaseAC(db, year).ToRupees() + STKJrn(db, year).ToRupees() +
-             GetOpeningStockValue(db, year.Fyear, method) - GetStockB(db, year, method));
+            (PurchaseAC(db, year).ToRupees() + GetOpeningStockValue(db, year.Fyear, method) -
+             GetStockB(db, year, method));
         EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), AmountText(r)) << method.toStdString();
         EXPECT_EQ(CellOf(statement, "gfkmf lx;fa", 3), AmountText(r)) << method.toStdString();
     }
