@@ -344,7 +344,8 @@ std::vector<ReportCase> MakeCases()
                                         {b.BusiestDay}) +
                                 ReadAll(b,
                                         "SELECT sum(Master.Debit), sum(Master.Credit) FROM Master "
-                                        "JOIN Acc ON Acc.Accode = Master.Code WHERE Acc.Name = ? "
+                                        "JOIN Acc ON Acc.Accode = Master.Code JOIN SubLedger ON "
+                                        "SubLedger.SubCode = Acc.SubCode WHERE SubLedger.Name = ? "
                                         "AND Master.Date < ?",
                                         {CashSubLedgerName, b.BusiestDay});
                      }});

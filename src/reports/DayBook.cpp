@@ -332,12 +332,13 @@ Money CreditSales(const DayEntries& day)
         &DayEntry::Debit);
 }
 
-// The cash account's receipts (its debits) or payments (its credits) of the day, a line for
-// each voucher and narration, in that order.
+// The cash accounts' receipts (their debits) or payments (their credits) of the day, a line
+// for each voucher and narration, in that order. The cash accounts are those of the cash
+// sub-ledger, which the other sections leave out, whatever their names.
 Section CashLines(const DayEntries& day, bool receipts)
 {
     return Summed(day.Grouped(
-        [](const DayEntry& e) { return e.Name == CashSubLedgerName; },
+        [](const DayEntry& e) { return e.SubLedger == CashSubLedgerName; },
         [](const DayEntry& e, const EngineOrder& o) {
             return std::tuple(o.Voucher(e), o.Text(e.Remarks), o.Text(e.Vtype));
         },
@@ -348,9 +349,9 @@ Section CashLines(const DayEntries& day, bool receipts)
         }));
 }
 
-// The cash brought forward: the cash account's rows before the day, of every year, and the
+// The cash brought forward: the cash accounts' rows before the day, of every year, and the
 // opening-balance voucher's whatever its date (the day's lines never take it, so on the day it
-// is dated its cash would be nowhere). None when it has no such row.
+// is dated its cash would be nowhere). None when they have no such row.
 struct Opening {
     Money Amount;
     bool Debit = false;
@@ -358,9 +359,9 @@ struct Opening {
 std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookRequest& day)
 {
     SqlParams params{CashSubLedgerName, day.ReportDate, kOpeningVtype};
-    const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc JOIN Master ON "
-                        "Master.Code = Acc.Accode WHERE Acc.Name = ? AND (Master.Date < ? OR "
-                        "Master.Vtype = ?)" +
+    const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM SubLedger JOIN Acc ON "
+                        "Acc.SubCode = SubLedger.SubCode JOIN Master ON Master.Code = Acc.Accode "
+                        "WHERE SubLedger.Name = ? AND (Master.Date < ? OR Master.Vtype = ?)" +
                         Branch(day, params);
     const SqlRow sums = RowsSql(db, sql, params).at(0);
     if (sums.at(0).isNull())

@@ -381,6 +381,48 @@ TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
     }
 }
 
+// The cash is that of every account of the cash sub-ledger, whatever their names: here the
+// cash account renamed and petty cash holding 100 from the opening voucher, 400 received on
+// 2081÷04÷01 and 50 paid for office costs on 2081÷04÷02. On the first day 1100 is brought
+// forward in every mode. On 2081÷04÷02: 1800 brought forward (cash 1300, petty cash 500); the
+// receipts as before (1250, subtotal 3050); expenses 350 (300 and the 50); payments 750; closing
+// 1950, the 1500 and 450 in hand (Summary takes the credit sale of 250 off: 1700). Cash Only:
+// the cash account's 200 in, petty cash's 50 out.
+TEST_F(CashBooks, DayBookCountsEveryCashAccount)
+{
+    const QSqlDatabase db = office.Db();
+    RunSql(db, "UPDATE Acc SET Name = ? WHERE Accode = ?", {QString("gub sf]if"), kCash});
+    BookBuilder book(office);
+    book.OpeningVoucher({{kPettyCash, 100, 0}, {kCapital, 0, 100}}, CashDay(4, 1, 2080));
+    book.Voucher({.VoucherNo = 30, .Date = CashDay(4, 1), .Remarks = "gub ;f6", .Fyear = 2},
+                 {{kPettyCash, 400, 0}, {kIncome, 0, 400}});
+    book.Voucher({.VoucherNo = 31, .Date = CashDay(4, 2), .Remarks = "ef8f", .Fyear = 2},
+                 {{kOffice, 50, 0}, {kPettyCash, 0, 50}});
+
+    const struct {
+        DayBookMode mode;
+        QString firstDayOpening, opening, closing;
+    } modes[] = {
+        {DayBookMode::Details, "1100.00", "1800.00", "1950.00"},
+        {DayBookMode::Summary, "1100.00", "1800.00", "1700.00"},
+        {DayBookMode::CashOnly, "1100.00", "1800.00", "1950.00"},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(int(m.mode));
+        const Report first = DayOf(CashDay(4, 1, 2080), m.mode);
+        EXPECT_EQ(first.RowsOrNone().Cell(0, 2), m.firstDayOpening);
+        EXPECT_EQ(DayBookClosingText(first), m.firstDayOpening);
+        const Report later = DayOf(CashDay(4, 2), m.mode);
+        EXPECT_TRUE(later.RowsOrNone().Cell(0, 1).startsWith("gub c=Nof= ;f/]sf]M -*]"));
+        EXPECT_EQ(later.RowsOrNone().Cell(0, 2), m.opening);
+        EXPECT_EQ(DayBookClosingText(later), m.closing);
+    }
+    const Report cash = DayOf(CashDay(4, 2), DayBookMode::CashOnly);
+    EXPECT_EQ(CellOf(cash, "gub cfDbfgLM", 3), "200.00");
+    EXPECT_EQ(CellOf(cash, "gub hDdf tyf eÚQmfgLM", 3), "50.00");
+    EXPECT_NE(FindRow(cash, QString::fromUtf8(" € ef8f -hg{n_")), nullptr);
+}
+
 // The print: the footer shows the subtotal, the words give the closing cash.
 TEST_F(CashBooks, DayBookPrintsTheClosingCashInWords)
 {
