@@ -7,6 +7,15 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 
+std::optional<QString> BuiltInGroupType(const QString& groupName)
+{
+    if (groupName == AssetsGroupName || groupName == CapitalLiabilitiesGroupName)
+        return QStringLiteral("BS");
+    if (groupName == IncomeGroupName || groupName == ExpenseGroupName)
+        return QStringLiteral("PL");
+    return std::nullopt;
+}
+
 void UpdateType(const QSqlDatabase& db)
 {
     const QString groups = QuoteName("Default");

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
 
 struct Session;
+
+// The type the repair gives a top group by its built-in name: "BS" for the assets and the
+// capital and liabilities, "PL" for the income and the expenditure; none for any other group,
+// which keeps its own.
+std::optional<QString> BuiltInGroupType(const QString& groupName);
 
 // The repair itself, inside the caller's transaction: one set-based statement per level.
 // Rows whose parent is missing keep their type.

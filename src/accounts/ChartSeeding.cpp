@@ -1,6 +1,7 @@
 // Seeding the built-in chart.
 #include "accounts/ChartSeeding.h"
 
+#include "accounts/AccountRepair.h"
 #include "accounts/ChartNames.h"
 #include "db/CatalogueSnapshot.h"
 #include "db/DbError.h"
@@ -90,6 +91,22 @@ void InsertPresent(const QSqlDatabase& db, const CatalogueSnapshot& catalogue, c
            values);
 }
 
+// The type of the rows under a ledger, as the account type repair sets it: that of the
+// ledger's top group (by its built-in name, or its own), or the ledger's own when it stands
+// under no group.
+QString TypeUnderLedger(const QSqlDatabase& db, int lcode)
+{
+    const QString groups = QuoteName("Default");
+    const SqlRow r = RowsSql(db,
+                             "SELECT g.Name, g.Type, l.Type FROM Ledger l LEFT JOIN " + groups +
+                                 " g ON g.DID = l.DID WHERE l.Lcode = ?",
+                             {lcode})
+                         .at(0);
+    if (r.at(0).isNull())
+        return r.at(2).toString();
+    return BuiltInGroupType(r.at(0).toString()).value_or(r.at(1).toString());
+}
+
 } // namespace
 
 QString MakeType(const QString& name)
@@ -115,13 +132,14 @@ int SeedBuiltInChart(const QSqlDatabase& db)
     const CatalogueSnapshot catalogue = ReadCatalogue(db);
     int added = 0;
     for (const SeedGroup& group : SeedList()) {
+        const QString groupType = *BuiltInGroupType(group.Name);
         int did = GetCodeByName(db, "Default", "DID", group.Name);
         if (!NameExists(db, "Default", group.Name)) {
             did = GetNextId(db, "Default", "DID");
             InsertPresent(db, catalogue, "Default",
                           {{"DID", did},
                            {"Name", group.Name},
-                           {"Type", MakeType(group.Name)},
+                           {"Type", groupType},
                            {"Stock", MakeStock(group.Name) ? 1 : 0}});
             ++added;
         }
@@ -131,7 +149,7 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                               {{"Lcode", GetNextId(db, "Ledger", "Lcode")},
                                {"DID", did},
                                {"Name", ledger.Name},
-                               {"Type", MakeType(ledger.Name)},
+                               {"Type", groupType},
                                {"Stock", MakeStock(ledger.Name) ? 1 : 0},
                                {"SortNo", 0.0}});
                 ++added;
@@ -145,7 +163,7 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                                   {{"SubCode", GetNextId(db, "SubLedger", "SubCode")},
                                    {"LCode", lcode},
                                    {"Name", sub},
-                                   {"Type", MakeType(sub)},
+                                   {"Type", TypeUnderLedger(db, lcode)},
                                    {"Stock", MakeStock(sub) ? 1 : 0},
                                    {"SubBill", 0},
                                    {"CGS", 0},

@@ -24,7 +24,8 @@ int DefaultAccount(Session& session);
 // run in an ordinary transaction, so that the program still starts.
 int SeedChartAtStart(Session& session);
 
-// The type a seeded row gets by its own name: "PL" or "BS".
+// The type a seeded account gets by its own name: "PL" or "BS". Seeded groups, ledgers and
+// sub-ledgers take the type of their top group, as the account type repair sets it.
 QString MakeType(const QString& name);
 // True only for the stock ledger.
 bool MakeStock(const QString& name);

@@ -77,7 +77,7 @@ TEST(AccountLookups, AnswerFromTheChartAndGiveEmptyResultsForMissingRows)
     AddAccount(db, 40006, 44, "rent one");
     EXPECT_TRUE(IsIncomeSubLedger(db, 44));
 
-    EXPECT_EQ(GetLedgerType(db, otherIncome), "BS");
+    EXPECT_EQ(GetLedgerType(db, otherIncome), "PL");
     EXPECT_EQ(GetSubLedgerType(db, 43), "PL");
     EXPECT_EQ(GetSubLedgerName(db, bank), BankSubLedgerName);
     EXPECT_EQ(GetLedgerNameByCode(db, fixed), FixedAssetsLedgerName);

@@ -20,6 +20,15 @@ QVariant Type(const QSqlDatabase& db, const QString& table, const QString& colum
     return ScalarSql(db, "SELECT " + column + " FROM " + table + " WHERE Name = ?", {name});
 }
 
+// The built-in rows under the income and expenditure groups that older copies seeded as "BS".
+void SeedAsOlderCopiesDid(const QSqlDatabase& db)
+{
+    RunSql(db, "UPDATE Ledger SET Type = 'BS' WHERE Name IN (?, ?, ?)",
+           {InternalIncomeLedgerName, OtherIncomeLedgerName, RepairExpenseLedgerName});
+    RunSql(db, "UPDATE SubLedger SET Type = 'BS' WHERE Name IN (?, ?)",
+           {StaffExpenseSubLedgerName, SalarySubLedgerName});
+}
+
 } // namespace
 
 TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
@@ -27,9 +36,11 @@ TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
-    // A renamed group keeps its (wrong) type and passes it down; orphans keep theirs.
+    // A renamed group keeps its (wrong) type and passes it down; orphans keep theirs. The
+    // income and expenditure rows that older copies seeded as "BS" become "PL".
     RunSql(db, "UPDATE " + QuoteName("Default") + " SET Type = 'PL' WHERE Name = ?",
            {AssetsGroupName});
+    SeedAsOlderCopiesDid(db);
     BookBuilder book(office);
     book.Ledger(50, 99, "orphan", "XX");
     book.SubLedger(50, 99, "orphan", "XX");
@@ -71,6 +82,7 @@ TEST(AccountRepair, WhileAnotherWorkstationPostsNothingChanges)
     const QSqlDatabase db = office.Db();
     Session& s = office.session();
     s.PostingLockWaitMs = 200;
+    SeedAsOlderCopiesDid(db);
     PostingLock other(office.OpenConnection("other"), "other", 1000);
     EXPECT_THROW(RunAccountRepair(s), PostingBusyError);
     EXPECT_EQ(Type(db, "Ledger", "Type", OtherIncomeLedgerName), "BS");

@@ -132,6 +132,23 @@ TEST(AccountsEditorWindow, AddsALedgerASubLedgerAndAnAccountThroughItsFrames)
               QStringList({"Same Record already exists.", "Unable to perform operation."}));
 }
 
+// An account added under a built-in sub-ledger of the expenditure group takes its type, "PL":
+// the salary sub-ledger as the seeding leaves it.
+TEST(AccountsEditorWindow, AnAccountUnderTheSalarySubLedgerIsOfTheIncomeStatement)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    e.Select(QString::number(Code(db, "SubLedger", "SubCode", SalarySubLedgerName)) + "S");
+    w.NewAccount();
+    EXPECT_EQ(w.accountFrame->cmbAt->text(), "PL");
+    w.accountFrame->txtNameA->setText("tnj");
+    w.SaveAccountClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Name = 'tnj'"), "PL");
+}
+
 // After a save the saved account stays selected and in view, an edited one in its place (the
 // rows around it do not move under the pointer), and the line above the frame says plainly
 // what Save does: add, change, or nothing until Add.

@@ -1,6 +1,7 @@
 // Seeding the built-in chart: the codes of the first run, one profit-and-loss account per
 // run, nothing after the fourth, and rows the user moved or deleted.
 #include "accounts/ChartSeeding.h"
+#include "accounts/AccountRepair.h"
 #include "accounts/ChartNames.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -60,10 +61,9 @@ TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
     EXPECT_NE(ledgers[1].at(4).toInt(), 0);
     EXPECT_EQ(ledgers[0].at(4).toInt(), 0);
     EXPECT_EQ(ledgers[13].at(2).toString(), InternalIncomeLedgerName);
-    EXPECT_EQ(ledgers[13].at(3).toString(), "BS"); // typed by its own name until the repair
     EXPECT_EQ(ledgers[15].at(2).toString(), AdminExpenseLedgerName);
-    EXPECT_EQ(ledgers[15].at(3).toString(), "PL");
-    EXPECT_EQ(ledgers[17].at(3).toString(), "BS"); // repair expenses
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(ledgers[i].at(3).toString(), i < 13 ? "BS" : "PL") << i;
 
     EXPECT_EQ(Names(db, "SELECT Name FROM SubLedger ORDER BY SubCode"),
               QStringList({BankSubLedgerName, CashSubLedgerName, LoansGivenSubLedgerName,
@@ -76,7 +76,7 @@ TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
         QStringList({"1", "1", "4", "11", "13", "13", "14", "14", "16", "16", "16", "16", "16"}));
     EXPECT_EQ(Names(db, "SELECT Type FROM SubLedger ORDER BY SubCode"),
               QStringList(
-                  {"BS", "BS", "BS", "BS", "BS", "BS", "PL", "PL", "BS", "PL", "BS", "PL", "PL"}));
+                  {"BS", "BS", "BS", "BS", "BS", "BS", "PL", "PL", "PL", "PL", "PL", "PL", "PL"}));
 
     const auto accounts = RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc");
     ASSERT_EQ(accounts.size(), 1u);
@@ -126,12 +126,41 @@ TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
     EXPECT_EQ(DefaultAccount(office.session()), 0);
 }
 
-TEST(ChartSeeding, TypesFollowTheSeededNamesNotTheirGroups)
+// Every seeded top group, ledger and sub-ledger has the type of its top group, as the account
+// type repair sets it: the repair changes none of them. A sub-ledger seeded under a ledger the
+// user moved to another group takes that group's type. The three accounts keep the types of
+// their names.
+TEST(ChartSeeding, GroupsLedgersAndSubLedgersTakeTheirTopGroupsType)
 {
-    EXPECT_EQ(MakeType(SalarySubLedgerName), "BS"); // not the list's spelling with "m"
-    EXPECT_EQ(MakeType(QStringLiteral("tnj tyf eQmf")), "PL");
-    EXPECT_EQ(MakeType(InterestIncomeName), "PL");
-    EXPECT_EQ(MakeType(OtherIncomeLedgerName), "BS");
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    for (int run = 0; run < 3; ++run)
+        DefaultAccount(office.session());
+    EXPECT_EQ(RowsSql(db, "SELECT Name, ACTYPE FROM Acc ORDER BY Accode"),
+              (std::vector<SqlRow>{
+                  {ProfitLossName, "BS"}, {InterestIncomeName, "PL"}, {PenaltyIncomeName, "PL"}}));
+    for (const QString& name :
+         {InternalIncomeLedgerName, OtherIncomeLedgerName, RepairExpenseLedgerName})
+        EXPECT_EQ(ScalarSql(db, "SELECT Type FROM Ledger WHERE Name = ?", {name}), "PL");
+    for (const QString& name : {StaffExpenseSubLedgerName, SalarySubLedgerName})
+        EXPECT_EQ(ScalarSql(db, "SELECT Type FROM SubLedger WHERE Name = ?", {name}), "PL");
+
+    const auto types = [&] {
+        return RowsSql(db, "SELECT 'G', DID, Type FROM " + QuoteName("Default") +
+                               " UNION ALL SELECT 'L', Lcode, Type FROM Ledger UNION ALL SELECT "
+                               "'S', SubCode, Type FROM SubLedger ORDER BY 1, 2");
+    };
+    const std::vector<SqlRow> seeded = types();
+    ASSERT_EQ(seeded.size(), 4u + 18u + 13u);
+    UpdateType(db);
+    EXPECT_EQ(types(), seeded);
+
+    RunSql(db, "UPDATE Ledger SET DID = 3 WHERE Name = ?", {ProvisionsLedgerName});
+    RunSql(db, "DELETE FROM SubLedger WHERE Name = ?", {TaxProvisionSubLedgerName});
+    EXPECT_EQ(DefaultAccount(office.session()), 1);
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT Type FROM SubLedger WHERE Name = ?", {TaxProvisionSubLedgerName}),
+        "PL");
     EXPECT_TRUE(MakeStock(StockLedgerName));
     EXPECT_FALSE(MakeStock(FixedAssetsLedgerName));
 }
