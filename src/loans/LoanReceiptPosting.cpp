@@ -206,14 +206,19 @@ LoadedReceipt LoadRecord(const Session& session, int voucherNo)
                                   {CurrentAssetsLedgerName, voucherNo, fyear});
     r.CashBank = cashBank.empty() ? 0 : cashBank.front().at(0).toInt();
     if (r.Found) {
-        // The days since the account's previous line (GetPreDate).
-        const QVariant before = ScalarSql(db,
-                                          "SELECT max(Date) FROM Master WHERE Code = ? AND Date "
-                                          "< ?",
-                                          {r.Code, r.Date});
-        QString from = before.isNull() ? r.Date : before.toString();
+        // The days since the account's previous line (GetPreDate), or since the interest paid
+        // up to then when that is later: days already paid are no interest days.
+        const SqlRow before = RowsSql(db,
+                                      "SELECT max(Date), max(PaidUpto) FROM Master WHERE Code = ? "
+                                      "AND Date < ?",
+                                      {r.Code, r.Date})
+                                  .at(0);
+        QString from = before.at(0).isNull() ? r.Date : before.at(0).toString();
+        const QString paidUpto = before.at(1).toString();
+        if (paidUpto > from)
+            from = paidUpto;
         QString to = r.Date;
-        r.InterestDays = CountBsDays(from, to);
+        r.InterestDays = from >= to ? 0 : CountBsDays(from, to);
     }
     return r;
 }

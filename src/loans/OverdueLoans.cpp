@@ -131,16 +131,14 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                 overdue = balance;
             if (overdue <= Money())
                 continue;
+            // Interest runs from the last line or the paid-up-to date, whichever is later, and
+            // days already paid are no unpaid days. The periodic mode lists a loan by the days
+            // since its last line.
             const QString lastLine = loan.at(6).toString();
-            int days = 0;
-            if (periodic) {
-                days = DaysBetween(lastLine, d);
-            } else {
-                const QString paidUpto = loan.at(9).toString();
-                const QString from = paidUpto > lastLine ? paidUpto : lastLine;
-                days = from >= d ? 0 : DaysBetween(from, d);
-            }
-            if (days < request.AgeingDays)
+            const QString paidUpto = loan.at(9).toString();
+            const QString from = paidUpto > lastLine ? paidUpto : lastLine;
+            const int days = from >= d ? 0 : DaysBetween(from, d);
+            if ((periodic ? DaysBetween(lastLine, d) : days) < request.AgeingDays)
                 continue;
             const QString lastActive = loan.at(10).toString();
             const int age = lastActive.isEmpty() ? 0 : DaysBetween(lastActive, d);

@@ -1,7 +1,8 @@
 // The overdue loan list ("Aloan"): as of a date, the member loans whose scheduled principal is
 // overdue and whose last activity lies at least a number of days back, with the balance, the
 // overdue principal, the interest due and the total due, by member group; in the periodic mode
-// the overdue principal also goes into five age columns.
+// the overdue principal also goes into five age columns. The interest is that of the days
+// after the later of the last line and the paid-up-to date, in both modes.
 #pragma once
 
 #include "layout/ReportTable.h"
@@ -24,7 +25,8 @@ int OverdueAgeColumn(int days);
 struct OverdueLoansRequest {
     QString Date;
     bool Periodic = false;
-    int AgeingDays = 0;    // the least number of inclusion days
+    int AgeingDays = 0;    // the least number of inclusion days: unpaid days, or the days since
+                           // the last line when periodic
     bool ByMember = false; // by member number (Nulls first), then code; else by code
     int DaysInYear = 365;
 };

@@ -187,6 +187,28 @@ TEST_F(LoanReceiptTest, TheReceiptNumberIsWrittenAsTyped)
     EXPECT_EQ(LoadRecord(s, PostReceipt(s, v).VoucherNo).ReceiptNo, "0");
 }
 
+// A saved receipt's interest days run from the later of the loan's line before it and the
+// interest paid up to then: none for a receipt within days already paid, and only the days
+// after the paid-up-to date for the next.
+TEST_F(LoanReceiptTest, ALoadedReceiptsInterestDaysLeaveOutTheDaysPaidAhead)
+{
+    Session& s = office.session();
+    const auto receipt = [&](const QString& date, const QString& upTo) {
+        LoanReceiptVoucher v = Receipt(100, 10, 0);
+        v.Date = date;
+        v.InterestUpTo = upTo;
+        return PostReceipt(s, v).VoucherNo;
+    };
+    receipt("2081÷05÷10", "2081÷06÷15");
+    const struct {
+        int voucherNo;
+        int days;
+    } cases[] = {{receipt("2081÷06÷01", "2081÷06÷01"), 0},
+                 {receipt("2081÷06÷25", "2081÷06÷25"), 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadRecord(s, c.voucherNo).InterestDays, c.days) << c.voucherNo;
+}
+
 TEST_F(LoanReceiptTest, LoadedUpdatedAndDeleted)
 {
     Session& s = office.session();

@@ -100,6 +100,41 @@ TEST_F(OverdueBook, InterestPostingKeepsTheLastActivity)
               "201|0|Member 201÷|2081÷08÷10|20|85500.00|25000.00|281.00|25281.00||");
 }
 
+// Interest is counted from the paid-up-to date in both modes: a loan of 12000 at 12 % with
+// 500 repaid on 2081÷07÷05 and its interest paid up to 2081÷07÷20 owes none on 2081÷07÷10,
+// and 5 days on 11500 on 2081÷07÷25 (18.90). With an ageing limit of 5 days the periodic mode
+// still lists it by the days since its last line; the other mode by the unpaid days.
+TEST_F(OverdueBook, InterestCountsFromThePaidUpToDateInBothModes)
+{
+    constexpr int kPaidAhead = 210;
+    book.Loan(kPaidAhead);
+    book.Disburse(kPaidAhead, "2081÷04÷01", 12000, 30);
+    LoanReportBook::SetUp(book, kPaidAhead, 12, "2082÷03÷30");
+    Instalment(book, kPaidAhead, "2081÷05÷01", 1000);
+    book.Receive(kPaidAhead, "2081÷07÷05", 500, 100, "2081÷07÷20", 31);
+    // The loan's cells from the balance to the total, or none when it is not listed.
+    const auto loanFigures = [&](const QString& date, bool periodic, int ageingDays) {
+        Report run;
+        BuildOverdueLoans(office.Db(), {date, periodic, ageingDays, false, 365}, run);
+        for (int r = 0; r < run.RowCount(); ++r)
+            if (run.RowsOrNone().Cell(r, 0) == QString::number(kPaidAhead))
+                return run.RowsOrNone().Cells(r).mid(5, 4).join('|');
+        return QString("(none)");
+    };
+    const struct {
+        QString date, figures;
+        bool listedByUnpaidDays;
+    } cases[] = {{"2081÷07÷10", "11500.00|500.00|0.00|500.00", false},
+                 {"2081÷07÷25", "11500.00|500.00|19.00|519.00", true}};
+    for (const auto& c : cases)
+        for (const bool periodic : {false, true}) {
+            SCOPED_TRACE((c.date + (periodic ? " periodic" : " all")).toStdString());
+            EXPECT_EQ(loanFigures(c.date, periodic, 0), c.figures);
+            const bool listed = periodic || c.listedByUnpaidDays;
+            EXPECT_EQ(loanFigures(c.date, periodic, 5), listed ? c.figures : "(none)");
+        }
+}
+
 // The member group's name: the first of the group's names in the engine's order, a Null name
 // shown " " (where the engine sorts Null: first on SQLite, last on PostgreSQL), nothing for a
 // group without rows.
