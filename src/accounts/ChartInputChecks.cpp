@@ -1,6 +1,9 @@
 // The accounts editor's input checks.
 #include "accounts/ChartInputChecks.h"
 
+#include "core/TypedNumber.h"
+#include "layout/FormatMask.h"
+#include "money/Money.h"
 #include "text/EmptyFieldMark.h"
 
 #include <tuple>
@@ -62,4 +65,19 @@ InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup)
     if (stockOrFixedGroup && IsBlankName(row.BigUnit))
         return InputCheck::Fail("Select Unit from the list.", "txtbigunit");
     return InputCheck::Pass();
+}
+
+InputCheck CheckBillsPerPad(const QString& typed)
+{
+    return CheckTypedNumber(typed, kIntColumnMost, QStringLiteral("number of bills per pad"),
+                            "txtNBPPs");
+}
+
+InputCheck CheckMinimumBalance(const QString& typed)
+{
+    if (Money::FromRupees(NumberOrZero(typed)))
+        return InputCheck::Pass();
+    const Money most = Money::FromPaisa(std::int64_t(Money::kRupeesLimit) * 100 - 1);
+    return InputCheck::Fail(NumberTooLargeMessage(QStringLiteral("minimum balance"), most.ToText()),
+                            "txtOC");
 }

@@ -21,3 +21,10 @@ InputCheck CheckAccountInput(const AccountRow& row);
 InputCheck CheckAccountGroup(const AccountRow& row);
 // then, in a stock or fixed-assets group, its unit.
 InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup);
+
+// The bills per pad typed for a sub-ledger that behaves as a general bill pad: a number its
+// column holds ("A number of bills per pad may not be above ...").
+InputCheck CheckBillsPerPad(const QString& typed);
+// The minimum balance typed for an account: an amount ("A minimum balance may not be above
+// ...").
+InputCheck CheckMinimumBalance(const QString& typed);

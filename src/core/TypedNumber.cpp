@@ -18,7 +18,12 @@ std::optional<qint64> TypedNumber(const QString& text, qint64 most)
 
 QString NumberTooLargeMessage(const QString& what, qint64 most)
 {
-    return QStringLiteral("A %1 may not be above %2.").arg(what).arg(most);
+    return NumberTooLargeMessage(what, QString::number(most));
+}
+
+QString NumberTooLargeMessage(const QString& what, const QString& most)
+{
+    return QStringLiteral("A %1 may not be above %2.").arg(what, most);
 }
 
 InputCheck CheckTypedNumber(const QString& text, qint64 most, const QString& what,

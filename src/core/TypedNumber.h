@@ -22,6 +22,7 @@ std::optional<qint64> TypedNumber(const QString& text, qint64 most);
 
 // "A <what> may not be above <most>."
 QString NumberTooLargeMessage(const QString& what, qint64 most);
+QString NumberTooLargeMessage(const QString& what, const QString& most);
 
 // Passes when the box's number fits; otherwise NumberTooLargeMessage with the focus on the box.
 InputCheck CheckTypedNumber(const QString& text, qint64 most, const QString& what,

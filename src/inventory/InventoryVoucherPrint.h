@@ -17,6 +17,8 @@ struct Session;
 
 inline const QString kNoVoucherMessage = QStringLiteral("No voucher found.");
 inline const QString kVoucherLinesNotFoundMessage = QStringLiteral("Record not found.");
+// A typed voucher number past the column: "A voucher number may not be above ...".
+inline const QString kVoucherNumber = QStringLiteral("voucher number");
 // "Voucher No 0 not matched." when the goods receipt is asked for with no voucher shown.
 inline const QString kVoucherNotMatchedMessage = QStringLiteral("Voucher No %1 not matched.");
 

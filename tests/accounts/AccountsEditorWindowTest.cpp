@@ -149,6 +149,91 @@ TEST(AccountsEditorWindow, AnAccountUnderTheSalarySubLedgerIsOfTheIncomeStatemen
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Name = 'tnj'"), "PL");
 }
 
+// Every number box of the frames with 10, 11 and 20 digits, typed and left as a user does: a
+// float column holds each as typed; the bills per pad (an int column) and a minimum balance (an
+// amount) past their range are refused with the box's message, and nothing is written.
+TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    constexpr int kGoods = 50; // a stock sub-ledger, whose accounts keep their rates
+    BookBuilder(office).SubLedger(kGoods, Code(db, "Ledger", "Lcode", StockLedgerName), "goods",
+                                  "BS", true);
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    enum class Frame { Ledger, SubLedger, Account };
+    const struct {
+        Frame frame;
+        QLineEdit* box;
+        const char* stored; // the column's value of the row of that name
+    } boxes[] = {
+        {Frame::Ledger, w.ledgerFrame->TxtLSortNo, "SELECT SortNo FROM Ledger WHERE Name = ?"},
+        {Frame::SubLedger, w.subLedgerFrame->TxtSortNo,
+         "SELECT SortNo FROM SubLedger WHERE Name = ?"},
+        {Frame::SubLedger, w.subLedgerFrame->txtbRATEs,
+         "SELECT Rate FROM TblBillSetting WHERE billname = ?"},
+        {Frame::SubLedger, w.subLedgerFrame->txtNBPPs,
+         "SELECT NoBPP FROM TblBillSetting WHERE billname = ?"},
+        {Frame::Account, w.accountFrame->txtPrate, "SELECT Prate FROM Acc WHERE Name = ?"},
+        {Frame::Account, w.accountFrame->txtsrate, "SELECT Srate FROM Acc WHERE Name = ?"},
+        {Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
+    };
+    const QString billsPerPad = "A number of bills per pad may not be above 2147483647.";
+    const QString minimumBalance = "A minimum balance may not be above 9,999,999,999,999.99.";
+    const QString salary =
+        QString::number(Code(db, "SubLedger", "SubCode", SalarySubLedgerName)) + "S";
+    int names = 0;
+    for (const auto& b : boxes)
+        for (const QString typed :
+             {"2147483647", "2147483648", "12345678901", "12345678901234567890"}) {
+            const QString box = b.box->objectName();
+            SCOPED_TRACE((box + " " + typed).toStdString());
+            const QString name = QString("n%1").arg(++names);
+            if (b.frame == Frame::Ledger) {
+                e.Select("3D");
+                w.NewLedger();
+                w.ledgerFrame->TxtName->setText(name);
+            } else if (b.frame == Frame::SubLedger) {
+                e.Select("14L");
+                w.NewSubLedger();
+                w.subLedgerFrame->txtSname->setText(name);
+                w.subLedgerFrame->chkSubbill->setChecked(true);
+            } else {
+                e.Select(box == "txtOC" ? salary : QString::number(kGoods) + "S");
+                w.NewAccount();
+                w.accountFrame->txtNameA->setText(name);
+                w.accountFrame->txtbigunit->setText("kg");
+                w.accountFrame->Check1->setChecked(true);
+            }
+            b.box->setText(typed);
+            emit b.box->editingFinished();
+            prompt.Shown.clear();
+            if (b.frame == Frame::Ledger)
+                w.SaveLedgerClicked();
+            else if (b.frame == Frame::SubLedger)
+                w.SaveSubLedgerClicked();
+            else
+                w.SaveAccountClicked();
+
+            QString refusal;
+            if (box == "txtNBPPs" && typed != "2147483647")
+                refusal = billsPerPad;
+            if (box == "txtOC" && typed.size() == 20)
+                refusal = minimumBalance;
+            const std::vector<SqlRow> stored = RowsSql(db, b.stored, {name});
+            if (refusal.isEmpty()) {
+                // As typed, to the 15 significant digits of the box's decimal rounding.
+                ASSERT_EQ(stored.size(), 1u);
+                EXPECT_NEAR(stored[0].at(0).toDouble(), typed.toDouble(), typed.toDouble() * 1e-14);
+            } else {
+                EXPECT_EQ(prompt.Shown.value(0), refusal);
+                EXPECT_TRUE(stored.empty());
+                w.CancelAll();
+            }
+        }
+}
+
 // After a save the saved account stays selected and in view, an edited one in its place (the
 // rows around it do not move under the pointer), and the line above the frame says plainly
 // what Save does: add, change, or nothing until Add.

@@ -249,6 +249,9 @@ TEST_F(InventoryVoucherPrintBook, ThePrintButtons)
     } refusals[] = {
         {K::Voucher, "", "0012", kNoVoucherMessage},
         {K::Voucher, "99", "0012", kVoucherLinesNotFoundMessage},
+        {K::Voucher, "2147483648", "0012", "A voucher number may not be above 2147483647."},
+        {K::Voucher, "12345678901234567890", "0012",
+         "A voucher number may not be above 2147483647."},
         {K::GoodsReceipt, "12", "0", "Voucher No 0 not matched."},
         {K::GoodsReceipt, "12", "0000", "Voucher No 0000 not matched."},
         {K::GoodsReceipt, "12", "0099", kVoucherLinesNotFoundMessage},

@@ -428,7 +428,7 @@ AccountRow AccountFrame::Row() const
     row.Prate = NumberOrZero(txtPrate->text());
     row.Srate = NumberOrZero(txtsrate->text());
     if (Check1->isChecked()) {
-        // A figure past the range of amounts (10^13 rupees) counts as none.
+        // A figure past the range of amounts is refused at the save (CheckMinimumBalance).
         const Money amount = Money::FromRupees(NumberOrZero(txtOC->text())).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }

@@ -618,7 +618,8 @@ void AccountsEditorWindow::EditSubLedger()
 void AccountsEditorWindow::SaveSubLedgerClicked()
 {
     SubLedgerRow row = subLedgerFrame->Row();
-    if (!Passes(CheckSubLedgerInput(row)))
+    if (!Passes(CheckSubLedgerInput(row)) ||
+        (row.SubBill && !Passes(CheckBillsPerPad(subLedgerFrame->txtNBPPs->text()))))
         return;
     if (!Run([&] {
             const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
@@ -709,6 +710,9 @@ void AccountsEditorWindow::SaveAccountClicked()
     AccountRow row = accountFrame->Row();
     // Every account needs its group, also one with personal details.
     if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
+        return;
+    if (accountFrame->Check1->isChecked() &&
+        !Passes(CheckMinimumBalance(accountFrame->txtOC->text())))
         return;
     bool stockOrFixed = false;
     if (!Run([&] {

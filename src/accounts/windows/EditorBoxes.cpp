@@ -2,6 +2,7 @@
 #include "accounts/windows/EditorBoxes.h"
 
 #include "core/Prompt.h"
+#include "core/TypedNumber.h"
 #include "layout/FormatMask.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
@@ -50,8 +51,14 @@ QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool
     QLineEdit* box = EditorBox(owner, name);
     NumericKeyFilter::Install(box, decimals);
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, plain] {
-        const double v = NumberOrZero(box->text());
-        box->setText(plain ? QString::number(v) : TwoDecimals(v));
+        if (!plain) {
+            box->setText(TwoDecimals(NumberOrZero(box->text())));
+            return;
+        }
+        // Its digits as a whole number; a number too large to be one stays as typed, for the
+        // save to refuse or take as typed.
+        if (const std::optional<qint64> n = TypedNumber(box->text(), kWholeNumberMost))
+            box->setText(QString::number(*n));
     });
     // Installed last, so the zero is gone before the text is selected.
     OnFocusIn(box, [box] {

@@ -2,6 +2,7 @@
 #include "accounts/windows/SubLedgerFrame.h"
 
 #include "accounts/windows/EditorBoxes.h"
+#include "core/TypedNumber.h"
 #include "db/OfficeSchema.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
@@ -144,7 +145,8 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
     row.BillRate = NumberOrZero(txtbRATEs->text());
-    row.NoBPP = static_cast<int>(NumberOrZero(txtNBPPs->text()));
+    // A number past the column is refused at the save (CheckBillsPerPad).
+    row.NoBPP = int(TypedNumber(txtNBPPs->text(), kIntColumnMost).value_or(0));
     return row;
 }
 

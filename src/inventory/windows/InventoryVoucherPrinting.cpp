@@ -2,8 +2,8 @@
 #include "inventory/windows/InventoryVoucherPrinting.h"
 
 #include "core/Prompt.h"
+#include "core/TypedNumber.h"
 #include "db/Session.h"
-#include "layout/FormatMask.h"
 #include "widgets/ReportPreviewWindow.h"
 
 InventoryPrintShown ShowInventoryPrint(const Session& session, InventoryPrintKind kind,
@@ -11,11 +11,16 @@ InventoryPrintShown ShowInventoryPrint(const Session& session, InventoryPrintKin
 {
     const bool receipt = kind == InventoryPrintKind::GoodsReceipt;
     const QString& numberText = receipt ? window.VoucherNo : window.VoucherChoice;
-    const int voucherNo = int(NumberOrZero(numberText));
     if (!receipt && numberText.isEmpty()) {
         ShowMessage(kNoVoucherMessage, PromptIcon::Information);
         return {};
     }
+    const std::optional<qint64> typed = TypedNumber(numberText, kIntColumnMost);
+    if (!typed) {
+        ShowMessage(NumberTooLargeMessage(kVoucherNumber, kIntColumnMost), PromptIcon::Critical);
+        return {};
+    }
+    const int voucherNo = int(*typed);
     if (receipt && voucherNo == 0) {
         ShowMessage(kVoucherNotMatchedMessage.arg(numberText), PromptIcon::Critical);
         return {};
