@@ -4,6 +4,7 @@
 #include "layout/LayoutBand.h"
 #include "layout/PagedReport.h"
 #include "layout/ReportLayout.h"
+#include "text/BsDate.h"
 #include "text/LegacyText.h"
 #include "widgets/ColumnScripts.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -78,6 +80,14 @@ bool Matches(const QString& text, const QStringList& table)
     return false;
 }
 
+// A stored date or month ("2083÷08÷29", "2083÷08"), whose "÷" only the legacy font draws as
+// the date's "/".
+bool HoldsStoredDate(const QString& text)
+{
+    static const QRegularExpression date(QString("\\d{4}%1\\d{2}").arg(BsDateSeparator));
+    return text.contains(date);
+}
+
 QString Described(const QFont& font)
 {
     return ScriptOf(font) == TextScript::Legacy ? QStringLiteral("the legacy font")
@@ -137,6 +147,9 @@ void FontSweep::Text(const QString& where, const QString& text, const QFont& fon
 {
     if (text.isEmpty())
         return;
+    if (ScriptOf(font) == TextScript::Latin && HoldsStoredDate(text))
+        Faults << QString("%1: \"%2\" in %3, a date with its stored separator")
+                      .arg(where, text, Described(font));
     if (const auto script = ScriptOfText(where, text))
         Is(QString("%1: \"%2\"").arg(where, text), *script, font);
 }
@@ -222,6 +235,9 @@ void FontSweep::Item(const QString& where, const QString& text, const LayoutFont
 {
     const auto script = ScriptOfText(where, text);
     const TextScript printed = ScriptOfFamily(font.Family);
+    if (printed == TextScript::Latin && HoldsStoredDate(text))
+        Faults << QString("%1: \"%2\" printed in a Latin font, a date with its stored separator")
+                      .arg(where, text);
     if (script && *script != printed)
         Faults << QString("%1: \"%2\" in %3").arg(where, text, Described(printed));
 }
