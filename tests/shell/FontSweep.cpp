@@ -36,8 +36,8 @@ const QStringList kLatinTexts = {
     // The budget and period report windows' English captions, and the printing date.
     "Dated From", "Dated To", "Stock Only", "Upto Date", "Sort by", "Total:", "Accode", "SortNo",
     "Ledger", "SubLedger", "Code", "%D",
-    // The stock position's line naming its valuation method.
-    "Stock Valuation Method: ",
+    // The stock position's line naming its valuation method, the empty budget sheet's note.
+    "Stock Valuation Method: ", "No account of this side is on the annual budget. ",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
     "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
