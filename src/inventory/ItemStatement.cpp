@@ -3,6 +3,7 @@
 
 #include "db/Sql.h"
 #include "inventory/StockValuation.h"
+#include "inventory/ValuationSetting.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString kCostAtLatestRate = QStringLiteral("CMV");
 const QString kBroughtForward = QStringLiteral("c=Nof=");
 
 struct StatementLine {
@@ -127,7 +127,7 @@ ItemStatement BuildAmountStatement(const QSqlDatabase& db, const ItemStatementRe
     s.OutTotal = out;
     s.Closing = in - out;
     s.ClosingValue = Money::FromRupeesChecked(
-        request.Method == kCostAtLatestRate
+        request.Method == kCurrentValueMethod
             ? s.Closing * source.Prate
             : GetFIFOClosingValue(db, request.End, request.Code, RoundHalfAway(s.Closing, 2)));
     return s;

@@ -3,6 +3,7 @@
 
 #include "inventory/FifoWalk.h"
 #include "inventory/StockValuation.h"
+#include "inventory/ValuationSetting.h"
 #include "layout/CommonRows.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString kCostAtLatestRate = QStringLiteral("CMV");
 constexpr QChar kDateSeparator = QChar(0x00F7);
 
 struct GroupTotals {
@@ -89,7 +89,7 @@ void BuildStockPosition(const QSqlDatabase& db, const StockPositionRequest& requ
     std::vector<int> codes;
     for (const StockItem& item : items)
         codes.push_back(item.Code);
-    const bool atLatestRate = request.Method == kCostAtLatestRate;
+    const bool atLatestRate = request.Method == kCurrentValueMethod;
     const QString closingDate = StockClosingDate(request);
     const QHash<int, ItemFigures> figures = ReadItemFigures(db, codes, period, closingDate);
     const QHash<int, double> sent = ReadSentToFieldStores(db);

@@ -10,15 +10,21 @@ QString ValuationCaption(const QString& method)
     return QString(method).replace("CMV", kCurrentValueCaption).replace("CV", kCostValueCaption);
 }
 
+QString ValuedAtCaption(const QString& method)
+{
+    return method == kCurrentValueMethod ? kCurrentValueCaption : kCostValueCaption;
+}
+
 QString ValuationMethodOf(const QString& caption)
 {
     return QString(caption).replace(kCurrentValueCaption, "CMV").replace(kCostValueCaption, "CV");
 }
 
-QString LoadValuationCaption(const QSqlDatabase& db)
+QString LoadValuationCaption(const QSqlDatabase& db, const QString& sessionMethod)
 {
     const auto rows = RowsSql(db, "SELECT Method FROM Valuation");
-    return rows.empty() ? kCurrentValueCaption : ValuationCaption(rows.front().at(0).toString());
+    return rows.empty() ? ValuedAtCaption(sessionMethod)
+                        : ValuationCaption(rows.front().at(0).toString());
 }
 
 InputCheck CheckValuationSave(const QString& caption)

@@ -16,14 +16,22 @@ inline const QStringList kValuationCaptions = {kCurrentValueCaption, kCostValueC
 inline const QString kSelectValuationMessage =
     QStringLiteral("Select Valuation Method from the list.");
 
+// The method that values stock at the latest purchase rate ("Current Value"); the valuations
+// value it at cost, first in, first out, under every other method ("Cost Value").
+inline const QString kCurrentValueMethod = QStringLiteral("CMV");
+
 // The caption of a stored method ("CMV" -> "Current Value", then "CV" -> "Cost Value").
 QString ValuationCaption(const QString& method);
+// The caption of the way the valuations value stock under a method: "Current Value" for "CMV",
+// "Cost Value" for any other (an empty one too).
+QString ValuedAtCaption(const QString& method);
 
 // The method of a caption ("Current Value" -> "CMV", then "Cost Value" -> "CV").
 QString ValuationMethodOf(const QString& caption);
 
-// The caption of the stored method; "Current Value" when the table has no row.
-QString LoadValuationCaption(const QSqlDatabase& db);
+// The caption of the stored method; with no row, that of the session's method, which the
+// reports use ("Cost Value" when the table was empty at start).
+QString LoadValuationCaption(const QSqlDatabase& db, const QString& sessionMethod);
 
 // A method must be chosen (the box "TxtMethod").
 InputCheck CheckValuationSave(const QString& caption);

@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanState.h"
@@ -18,7 +19,7 @@ std::optional<InterestDetailsLine> DispInt(const Session& session, int code, con
         return std::nullopt;
     const InterestDueRow& r = rows.back();
     const QString interest = FormatNumber(r.Interest, "0.00");
-    return InterestDetailsLine{
-        {r.Date, r.CurrentBalance.Abs().ToText("0.00"), FormatNumber(r.Days, "0.00"), interest},
-        "Total Interest : " + interest};
+    return InterestDetailsLine{{PrintedDate(r.Date), r.CurrentBalance.Abs().ToText("0.00"),
+                                FormatNumber(r.Days, "0.00"), interest},
+                               "Total Interest : " + interest};
 }

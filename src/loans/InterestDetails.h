@@ -14,8 +14,10 @@ inline const QStringList kInterestDetailsColumns = {"C)f df}Hbft ldlt", "Aofh nf
                                                     "uÚh|]sf] lbg", "Aofh /sd"};
 
 struct InterestDetailsLine {
-    QStringList Cells; // the first day of interest, |balance|, days and interest as "0.00"
-    QString Total;     // "Total Interest : " and the interest
+    // The first day of interest (with "/", in the list's ordinary font), |balance|, days and
+    // interest as "0.00".
+    QStringList Cells;
+    QString Total; // "Total Interest : " and the interest
 };
 
 // The last interest-due row of the loan up to the date at its rate (also one of 0 days); none

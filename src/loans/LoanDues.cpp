@@ -4,11 +4,11 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "layout/FormatMask.h"
+#include "layout/ReportTexts.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
 #include "loans/LoanLookups.h"
 #include "money/DecimalRounding.h"
-#include "text/BsDate.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const Q
         const QString date = r.at(0).toString();
         const Money balance = AmountOf(r.at(3));
         ScheduleLine line;
-        line.Cells = {FormatNumber(double(lines.size() + 1), "00"),
-                      QString(date).replace(BsDateSeparator, '/'), AmountOf(r.at(1)).ToText("0.00"),
-                      r.at(3).toString(), AmountOf(r.at(2)).ToText("0.00")};
+        line.Cells = {FormatNumber(double(lines.size() + 1), "00"), PrintedDate(date),
+                      AmountOf(r.at(1)).ToText("0.00"), r.at(3).toString(),
+                      AmountOf(r.at(2)).ToText("0.00")};
         if (date < receiptDate)
             line.State = outstanding <= balance ? InstalmentState::Paid : InstalmentState::Overdue;
         lines.push_back(line);

@@ -255,3 +255,16 @@ int SaveBudgetSheet(const QSqlDatabase& db, const BudgetSheet& sheet)
     transaction.Commit();
     return written;
 }
+
+QString EmptyBudgetNote(BudgetSide side)
+{
+    const QString groups = side == BudgetSide::Income
+                               ? "the income or the capital and liabilities group"
+                               : "the expenditure, the assets or the capital and liabilities group";
+    return "No account of this side is on the annual budget. The sheet lists the accounts of the "
+           "sub-ledgers ticked for it: in the accounts editor (Windows > Ledgers/Accounts), "
+           "choose a sub-ledger of " +
+           groups +
+           ", tick \"include in the annual budget\" (the tick above \"Behaves as general bill "
+           "pad.\"), save it and Show again.";
+}

@@ -97,3 +97,7 @@ QString BudgetDetailsText(const QString& officeName, const QStringList& captions
 int SaveBudgetSheet(const QSqlDatabase& db, const BudgetSheet& sheet);
 
 inline const QString kBudgetSavedMessage = QStringLiteral("Budget Record(s) updated.");
+
+// What an empty sheet of the side says after Show: its accounts are those of the sub-ledgers
+// ticked for the annual budget in the accounts editor, of the side's groups, and none is.
+QString EmptyBudgetNote(BudgetSide side);

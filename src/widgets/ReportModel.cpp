@@ -1,6 +1,8 @@
 // A report's grid as a table model.
 #include "widgets/ReportModel.h"
 
+#include "layout/ReportTexts.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -130,10 +132,15 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row(), column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // Only the legacy font draws a stored date's "÷" as its "/".
+        QString text = columns_[size_t(column)].Script == TextScript::Latin
+                           ? PrintedDate(rows_->Cell(row, column))
+                           : rows_->Cell(row, column);
         if (row == markedRow_ && column == markerColumn_)
-            return rows_->Cell(row, column) + marker_;
-        return rows_->Cell(row, column);
+            text += marker_;
+        return text;
+    }
     case Qt::EditRole:
         return rows_->Cell(row, column);
     case Qt::CheckStateRole:

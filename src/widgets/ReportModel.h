@@ -1,7 +1,8 @@
 // A report's grid as a table model over its rows: no widget item per row (a report may hold
-// 100,000 lines), texts made only for the cells shown, each in its column's script, bold and
-// coloured as its row or cell says. A report that is edited in place (the budget sheet) says
-// which cells take an editor and takes what was typed; a mark may follow the current row.
+// 100,000 lines), texts made only for the cells shown, each in its column's script (a date in
+// the ordinary font with "/" for its stored "÷"), bold and coloured as its row or cell says. A
+// report that is edited in place (the budget sheet) says which cells take an editor and takes
+// what was typed; a mark may follow the current row.
 #pragma once
 
 #include "layout/ReportTable.h"

@@ -48,6 +48,43 @@ private:
 
 } // namespace
 
+QTableView* MakeReportGrid(ReportModel* model, const char* name, QWidget* owner)
+{
+    auto* grid = new QTableView(owner);
+    grid->setObjectName(name);
+    grid->setFont(model->Font(TextScript::Legacy));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
+    // Every row has one height, so the view never measures 100,000 rows.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setFont(model->Font(TextScript::Legacy));
+    return grid;
+}
+
+void SetGridColumns(QTableView* grid, ReportModel* model, const std::vector<ReportColumn>& columns)
+{
+    model->SetColumns(columns);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const ReportColumn& column = columns[size_t(c)];
+        grid->setColumnWidth(c, TwipsToPixels(column.WidthTwips));
+        grid->setColumnHidden(c, column.Hidden);
+    }
+}
+
+int ShownColumnsTwips(const std::vector<ReportColumn>& columns)
+{
+    int twips = 0;
+    for (const ReportColumn& column : columns)
+        if (!column.Hidden)
+            twips += column.WidthTwips;
+    return twips;
+}
+
 bool ReportDrillDown::OffersFor(TargetKind kind) const
 {
     return std::find(Kinds.begin(), Kinds.end(), kind) != Kinds.end();
@@ -58,19 +95,7 @@ ReportWindow::ReportWindow(Session& session, WindowHost* frame, const ReportButt
     : WorkingWindow(session, frame)
 {
     model_ = new ReportModel(points, this);
-    grid_ = new QTableView(this);
-    grid_->setObjectName("ListView1");
-    grid_->setFont(model_->Font(TextScript::Legacy));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
-    // Every row has one height, so the view never measures 100,000 rows.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setFont(model_->Font(TextScript::Legacy));
+    grid_ = MakeReportGrid(model_, "ListView1", this);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     EnterAsTab::KeepEnter(grid_);
 
@@ -156,12 +181,7 @@ void ReportWindow::SetColumns(std::vector<ReportColumn> columns,
     }
     if (groupedHeader_)
         groupedHeader_->SetGroups(shown_.ColumnGroups);
-    model_->SetColumns(shown_.Columns);
-    for (int c = 0; c < int(shown_.Columns.size()); ++c) {
-        const ReportColumn& column = shown_.Columns[size_t(c)];
-        grid_->setColumnWidth(c, TwipsToPixels(column.WidthTwips));
-        grid_->setColumnHidden(c, column.Hidden);
-    }
+    SetGridColumns(grid_, model_, shown_.Columns);
 }
 
 void ReportWindow::RunWithProgress(const std::function<void(const ReportProgress&)>& work)

@@ -23,6 +23,14 @@ class QTableView;
 class ReportModel;
 class ReportPreviewWindow;
 
+// A grid over a report's model as the report windows show one: whole rows selected, one row
+// height, no row numbers, no editing, the legacy font unless a column says otherwise.
+QTableView* MakeReportGrid(ReportModel* model, const char* name, QWidget* owner);
+// Sets the model's columns and the grid's widths and hidden columns.
+void SetGridColumns(QTableView* grid, ReportModel* model, const std::vector<ReportColumn>& columns);
+// The width of the columns shown, in twips.
+int ShownColumnsTwips(const std::vector<ReportColumn>& columns);
+
 // An item of the menu "Data": it opens the target of the row clicked when the target is of one
 // of its kinds.
 struct ReportDrillDown {

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using namespace billbook;
@@ -188,6 +190,12 @@ TEST(PadIssueWindow, TicksBuildTheIssueListAndEditReturnsPads)
     w->cmdSave->click();
     EXPECT_EQ(IssueRows(db), "1:1@1 ISSUE 100 1:2@1 ISSUE 100 1:3@1 ISSUE 100");
     EXPECT_FALSE(w->Editing());
+    // Confirmed in the status bar; the type's stock is shown again, without the pads issued.
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Issue 1 saved: 3 pad(s) issued.");
+    EXPECT_EQ(w->cmbBt->currentIndex(), 0);
+    EXPECT_EQ(w->ListView2->topLevelItemCount(), 0);
+    EXPECT_EQ(w->lblmes->text(), " Pad Available to issue ( 0 ).");
+    EXPECT_FALSE(w->cmdSave->isEnabled());
 
     w->Check1->click();
     w->cmbTid->setCurrentIndex(0);
@@ -201,6 +209,8 @@ TEST(PadIssueWindow, TicksBuildTheIssueListAndEditReturnsPads)
     w->cmdSave->click();
     EXPECT_EQ(IssueRows(db), "1:1@1 ISSUE 100 1:3@1 ISSUE 100");
     EXPECT_EQ(StockPads(db), "2/1");
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Issue 1 saved: 2 pad(s) issued.");
+    EXPECT_EQ(w->lblmes->text(), " Pad Available to issue ( 1 ).") << "the pad returned";
 
     // Unticking Edit puts the loaded issue aside: nothing to save twice.
     w->Check1->click();

@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using namespace billbook;
@@ -231,6 +233,8 @@ TEST(PadRegistrationWindow, BuildsSavesLoadsAndRefusesMovedPads)
     EXPECT_EQ(BillRows(db), "1:1 1-50 50x2=100 1:2 51-100 50x2=100");
     EXPECT_FALSE(w->cmdSave->isEnabled());
     EXPECT_EQ(w->cmbTid->count(), 1);
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(),
+              "Registration 1 saved: 2 pad(s) in stock.");
 
     // Loaded with a moved pad: dark red, no Save, and Delete refuses.
     Issued(db, 1, 2, 1, 1, 51, 100);

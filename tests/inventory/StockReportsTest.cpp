@@ -11,6 +11,7 @@
 #include "inventory/StockValuation.h"
 #include "inventory/windows/InventoryWindows.h"
 #include "inventory/windows/StockReportsWindow.h"
+#include "inventory/windows/ValuationSettingWindow.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
 
@@ -434,6 +435,43 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
     EXPECT_EQ(printed.Value(2, "SN1"), QString::number(kRice));
     EXPECT_EQ(printed.Value(2, "SN4"), w->Rows()[2].Cells[6]);
     EXPECT_EQ(printed.Value(2, "SN8"), w->Rows()[2].Cells[14]);
+}
+
+// The stock position says which valuation method valued it, and a saved change of method
+// empties it (a second save of the same method does not); the summary values no stock by it.
+TEST_F(StockBook, ThePositionNamesItsMethodAndEmptiesWhenTheMethodChanges)
+{
+    Session& s = ThisYearFirstInFirstOut();
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterInventoryCommands);
+    auto* w = windows.Open<StockReportsWindow>(Command::StockReports, "StockReports");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->LblMethod->isVisibleTo(w));
+    w->TxtStores->setCurrentText(kStockPositionChoice);
+    w->CmdShow_Click();
+    EXPECT_TRUE(w->LblMethod->isVisibleTo(w));
+    EXPECT_EQ(w->LblMethod->text(), "Stock Valuation Method: Cost Value");
+
+    auto* setting =
+        windows.Open<ValuationSettingWindow>(Command::ValuationMethod, "ValuationSetting");
+    ASSERT_NE(setting, nullptr);
+    setting->TxtMethod->setCurrentText("Cost Value");
+    setting->SaveClicked();
+    EXPECT_FALSE(w->Rows().empty()) << "the same method: the list stands";
+    setting->TxtMethod->setCurrentText("Current Value");
+    setting->SaveClicked();
+    EXPECT_TRUE(w->Rows().empty());
+    EXPECT_EQ(w->ListView1->model()->rowCount(), 0);
+    EXPECT_FALSE(w->LblMethod->isVisibleTo(w));
+    EXPECT_FALSE(w->CmdPrint->isEnabled());
+    EXPECT_FALSE(w->CmdExport->isEnabled());
+
+    w->CmdShow_Click();
+    EXPECT_EQ(w->LblMethod->text(), "Stock Valuation Method: Current Value");
+    w->TxtStores->setCurrentText(kStockAllChoice);
+    w->CmdShow_Click();
+    EXPECT_FALSE(w->LblMethod->isVisibleTo(w));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
 TEST_F(StockBook, EachViewHasItsOwnHeadingsAndRedRowsTheirLegend)

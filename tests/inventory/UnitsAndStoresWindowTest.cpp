@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QStatusBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,8 +69,10 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     w->AddClicked();
     EXPECT_EQ(prompt.Shown, QStringList{kEnterNameMessage});
     EXPECT_EQ(w->cmdAdd->text(), "Save");
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "");
     w->txtName->setText("ltr");
     w->AddClicked();
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Unit 002 added.");
     EXPECT_EQ(Captions(*w), QStringList({"Add", "Edit", "Close"}));
     EXPECT_TRUE(w->lstData->isEnabled());
     EXPECT_TRUE(w->txtName->isReadOnly());
@@ -125,6 +129,7 @@ TEST(UnitsAndStoresWindow, AddsRenamesAndDeletesWhileTheMenusAreLocked)
     w->AddClicked();
     EXPECT_EQ(ListTexts(w->lstData), QStringList{"001\tkg"});
     EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Stores WHERE sn = 1").toString(), "kg");
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Store 001 added.");
 
     w->cmdclose->click();
     EXPECT_EQ(MainMenuLock::Instance().Holders(), 0);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +46,7 @@ TEST(ValuationSetting, ShowsTheStoredMethod)
         {"CMV", "Current Value", "CMV"},
         {"CV", "Cost Value", "CV"},
         {"Cost Value", "Cost Value", "CV"},
-        {QVariant(), "Current Value", "CV"}, // no row: the two disagree, as they always did
+        {QVariant(), "Cost Value", "CV"}, // no row: the method the reports use
     };
     for (const Case& c : cases) {
         Store(office.Db(), c.stored);
@@ -73,13 +74,17 @@ TEST(ValuationSetting, SaveWritesTheOneRowAndTheSessionsMethodAtOnce)
     w->CmdSave->click();
     EXPECT_EQ(Rows(office.Db()), "1:CV");
     EXPECT_EQ(s.ValuationMethod, "CV");
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(),
+              "Stock valuation method saved: Cost Value.");
 
     w->TxtMethod->setCurrentText("Current Value");
     w->CmdSave->click();
     EXPECT_EQ(Rows(office.Db()), "1:CMV");
     EXPECT_EQ(s.ValuationMethod, "CMV");
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(),
+              "Stock valuation method saved: Current Value.");
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
-    EXPECT_TRUE(w->isVisible()); // no confirmation; the window stays open
+    EXPECT_TRUE(w->isVisible()); // confirmed in the status bar; the window stays open
 }
 
 TEST(ValuationSetting, AnEmptyChoiceIsRefused)

@@ -17,8 +17,10 @@
 #include "widgets/DateBox.h"
 #include "widgets/ReportPreviewWindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +222,22 @@ TEST_F(LoanDuesBook, Window)
         LoanDueDetails(ReadDueLoans(office.Db(), {.Date = kAsOf})[2], w->Dues().RowsOrNone());
     EXPECT_TRUE(details.Cells[1].startsWith("M 0012\r\nM Hari\r\nM 9841000001\r\n"));
     EXPECT_TRUE(details.Cells[2].startsWith("ltg{Úkg{] ls:tf\r\n======   "));
+}
+
+// However small the frame, the dues of a loan show their columns whole, the amounts at the right
+// edge included: the list of loans gives way.
+TEST_F(LoanDuesBook, TheDuesShowTheirColumnsWholeAtTheFramesLeastSize)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterLoansCommands};
+    windows.frame.resize(windows.frame.minimumSizeHint());
+    auto* w = windows.Open<PaymentScheduleWindow>(Command::LoanDues, "PaymentSchedule");
+    ASSERT_NE(w, nullptr);
+    w->TxtDate->SetDate(kAsOf);
+    w->CmdShow_Click();
+    w->ListView1_ItemClick(2);
+    ASSERT_GT(w->ListView2->model()->rowCount(), 10);
+    QApplication::processEvents(); // the layout and the scroll bars of the rows shown
+    EXPECT_TRUE(ColumnsFit(w->ListView2));
+    EXPECT_TRUE(w->rect().contains(w->ListView2->geometry()));
 }

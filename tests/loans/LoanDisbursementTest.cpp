@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +171,11 @@ TEST_F(LoanDisbursementTest, TheSetUpWindowWaitsWhileTheDisbursementIsOpen)
     w->CmdSave->click();
     EXPECT_FALSE(w->CmdSave->isEnabled());
     EXPECT_EQ(Lines(office.Db(), 2).size(), 2);
+    // The save is confirmed, and the window shows the loan's own disbursement from now on.
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(), "Loan disbursement saved as voucher 2.");
+    EXPECT_EQ(w->windowTitle(), "Disbursement [Edit]");
+    EXPECT_EQ(w->LblVno->text(), "2");
+    EXPECT_EQ(w->TxtPaidBy->currentText(), CashSubLedgerName);
     w->CloseWindow();
     EXPECT_TRUE(setup->isEnabled());
 

@@ -129,9 +129,13 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
     longNumber.ReceiptNo = "12345678901234567890";
     const Case cases[] = {
         {"no interest income account", InterestIncomeName, Receipt(500, 0, 0),
-         "Interest Income account not opened."},
+         "Interest Income account not opened.\nThe receipt needs the interest income account "
+         "under the profit and loss sub-ledger: the next start of the program adds it, or make "
+         "it in the accounts editor."},
         {"a penalty without its account", PenaltyIncomeName, Receipt(500, 0, 20),
-         "Penalty Account income not opened."},
+         "Penalty Account income not opened.\nThe receipt needs the penalty income account under "
+         "the profit and loss sub-ledger: the next start of the program adds it, or make it in "
+         "the accounts editor."},
         {"no cash account picked and none named", CashSubLedgerName, Receipt(500, 0, 0),
          "Cash A/C not opened."},
         {"a total other than its parts", "", unbalanced, kReceiptUnbalancedMessage},

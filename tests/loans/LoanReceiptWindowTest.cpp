@@ -249,7 +249,7 @@ TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
     EXPECT_TRUE(ColumnsFit(w->ListView1)) << "the window is wide enough for its columns";
     const QTreeWidgetItem* line = w->ListView1->topLevelItem(0);
-    EXPECT_EQ(line->text(0), "2081÷04÷02") << "the first day of interest";
+    EXPECT_EQ(line->text(0), "2081/04/02") << "the first day of interest, in the ordinary font";
     EXPECT_EQ(line->text(1), "36500.00");
     EXPECT_EQ(line->text(2), "9.00");
     EXPECT_EQ(line->text(3), "90.00");

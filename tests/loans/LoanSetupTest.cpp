@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -274,6 +275,8 @@ TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
     EXPECT_TRUE(ColumnsFit(w->ListView1)) << "the window is wide enough for the schedule";
     w->SaveClicked();
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('\n').toStdString();
+    EXPECT_EQ(windows.frame.statusBar()->currentMessage(),
+              "Loan terms and repayment schedule saved.");
     EXPECT_FALSE(w->CmdSave->isEnabled());
     EXPECT_TRUE(w->CmdDisbursement->isEnabled());
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM AmDetails WHERE Accode = 301").toInt(),

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -224,6 +225,40 @@ TEST(BudgetWindow, MarkerSaveAndExport)
     EXPECT_TRUE(text.startsWith("sfof{no\r\n\r\nBudget Details:\r\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\tTotal: \t\t2250.5")) << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0x00A4)));
+}
+
+// A Show that finds no budgeted account says, in the empty sheet, which tick of the accounts
+// editor puts the side's accounts on it; a sheet with accounts says nothing.
+TEST(BudgetWindow, AnEmptySheetSaysWhichTickPutsAccountsOnIt)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Windows s(office);
+    auto* w = s.windows.Open<BudgetWindow>(Command::BudgetEntry, "Budget");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->LblEmpty->isVisibleTo(w)) << "nothing shown yet";
+    RunSql(office.Db(), "UPDATE SubLedger SET Budget = 0");
+    const struct {
+        int side;
+        QString groups;
+    } sides[] = {{0, "the income or the capital and liabilities group"},
+                 {1, "the expenditure, the assets or the capital and liabilities group"}};
+    for (const auto& side : sides) {
+        w->TxtType->setCurrentIndex(side.side);
+        w->CmdShow->click();
+        EXPECT_TRUE(w->LblEmpty->isVisibleTo(w)) << side.side;
+        const QString note = w->LblEmpty->text();
+        EXPECT_TRUE(note.startsWith("No account of this side is on the annual budget."));
+        EXPECT_TRUE(note.contains("in the accounts editor (Windows > Ledgers/Accounts)"));
+        EXPECT_TRUE(note.contains("tick \"include in the annual budget\"")) << note.toStdString();
+        EXPECT_TRUE(note.contains(side.groups)) << note.toStdString();
+        EXPECT_EQ(ScriptOf(w->LblEmpty->font()), TextScript::Latin);
+    }
+    RunSql(office.Db(), "UPDATE SubLedger SET Budget = 1 WHERE SubCode = ?", {kIncomeSub});
+    w->TxtType->setCurrentIndex(0);
+    w->CmdShow->click();
+    EXPECT_FALSE(w->LblEmpty->isVisibleTo(w));
+    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
 }
 
 TEST(PeriodicBudgetWindow, BoxesShowAndExport)

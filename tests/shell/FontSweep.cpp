@@ -4,6 +4,7 @@
 #include "layout/LayoutBand.h"
 #include "layout/PagedReport.h"
 #include "layout/ReportLayout.h"
+#include "text/BsDate.h"
 #include "text/LegacyText.h"
 #include "widgets/ColumnScripts.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -34,6 +36,8 @@ const QStringList kLatinTexts = {
     // The budget and period report windows' English captions, and the printing date.
     "Dated From", "Dated To", "Stock Only", "Upto Date", "Sort by", "Total:", "Accode", "SortNo",
     "Ledger", "SubLedger", "Code", "%D",
+    // The stock position's line naming its valuation method, the empty budget sheet's note.
+    "Stock Valuation Method: ", "No account of this side is on the annual budget. ",
     // The account line under the inventory entry row, figures typed in Latin boxes, the
     // office's telephone and the page numbers of the list reports.
     "A/C: ", "500.50", kPhone, "Page %p", "%p", "User",
@@ -76,6 +80,14 @@ bool Matches(const QString& text, const QStringList& table)
         if (entry.endsWith(' ') ? text.startsWith(entry) : text == entry)
             return true;
     return false;
+}
+
+// A stored date or month ("2083÷08÷29", "2083÷08"), whose "÷" only the legacy font draws as
+// the date's "/".
+bool HoldsStoredDate(const QString& text)
+{
+    static const QRegularExpression date(QString("\\d{4}%1\\d{2}").arg(BsDateSeparator));
+    return text.contains(date);
 }
 
 QString Described(const QFont& font)
@@ -137,6 +149,9 @@ void FontSweep::Text(const QString& where, const QString& text, const QFont& fon
 {
     if (text.isEmpty())
         return;
+    if (ScriptOf(font) == TextScript::Latin && HoldsStoredDate(text))
+        Faults << QString("%1: \"%2\" in %3, a date with its stored separator")
+                      .arg(where, text, Described(font));
     if (const auto script = ScriptOfText(where, text))
         Is(QString("%1: \"%2\"").arg(where, text), *script, font);
 }
@@ -222,6 +237,9 @@ void FontSweep::Item(const QString& where, const QString& text, const LayoutFont
 {
     const auto script = ScriptOfText(where, text);
     const TextScript printed = ScriptOfFamily(font.Family);
+    if (printed == TextScript::Latin && HoldsStoredDate(text))
+        Faults << QString("%1: \"%2\" printed in a Latin font, a date with its stored separator")
+                      .arg(where, text);
     if (script && *script != printed)
         Faults << QString("%1: \"%2\" in %3").arg(where, text, Described(printed));
 }

@@ -13,6 +13,7 @@
 #include "inventory/windows/InventoryVoucherWindow.h"
 #include "layout/LayoutBand.h"
 #include "layout/LayoutRecipe.h"
+#include "layout/PagedReport.h"
 #include "layout/ReportLayout.h"
 #include "loans/LoanReportLayouts.h"
 #include "loans/windows/LoansWindows.h"
@@ -289,6 +290,36 @@ TEST(WindowFonts, WhatALineWorkedOnShowsDrawsInTheFontsOfItsScripts)
 
     EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+}
+
+// A date with its stored "÷" (the legacy font's slash) is a fault in a text drawn or printed in
+// the ordinary font, known to the sweep or not; with "/", or in the legacy font, it is none.
+TEST(WindowFonts, AStoredDateInTheOrdinaryFontIsAFault)
+{
+    const QString stored = QString::fromUtf8("2083\u00F708\u00F729");
+    struct Case {
+        QString text;
+        TextScript script;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"Opening balances applied, dated " + stored + ".", TextScript::Latin, true},
+        {stored.left(7), TextScript::Latin, true}, // a month
+        {"Opening balances applied, dated 2083/08/29.", TextScript::Latin, false},
+        {stored, TextScript::Legacy, false},
+    };
+    for (const Case& c : cases) {
+        FontSweep sweep;
+        sweep.Text("status bar", c.text, FontFor(c.script));
+        PlacedItem item;
+        item.Text = c.text;
+        item.Font.Family = PrintFamilyFor(c.script);
+        PagedReport printed;
+        printed.Pages.push_back({{item}});
+        sweep.Printed("print", printed);
+        EXPECT_EQ(sweep.Faults.size(), c.fault ? 2 : 0) << c.text.toStdString() << "\n"
+                                                        << sweep.Faults.join('\n').toStdString();
+    }
 }
 
 TEST(WindowFonts, UnitBoxesAndListsDrawUnitsInTheLegacyFont)

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStringList>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -56,4 +57,12 @@ inline bool ColumnsFit(const QTreeWidget* list)
         if (!list->isColumnHidden(c))
             width += list->columnWidth(c);
     return width > 0 && width <= list->viewport()->width();
+}
+inline bool ColumnsFit(const QTableView* grid)
+{
+    int width = 0;
+    for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            width += grid->columnWidth(c);
+    return width > 0 && width <= grid->viewport()->width();
 }

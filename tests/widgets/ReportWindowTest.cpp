@@ -164,6 +164,21 @@ TEST(ReportModel, CellsInTheirColumnsScriptBoldAndColouredAsTheirRowsSay)
               TextScript::Latin);
 }
 
+// Only the legacy font draws a stored date's "÷" as a slash: a column in the ordinary font shows
+// the date with "/", while the rows, which the print and the export take, keep it as stored.
+TEST(ReportModel, ADateInTheOrdinaryFontShowsItsSlashes)
+{
+    const QString stored = QString::fromUtf8("2081\u00F704\u00F710");
+    auto rows = std::make_shared<ReportRowList>();
+    rows->Add({.Cells = {stored, stored}});
+    ReportModel model(9.75);
+    model.SetColumns({{"ldlt", 1200, LayoutAlign::Left, false, TextScript::Latin}, {"ldlt", 1200}});
+    model.SetRows(rows);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "2081/04/10");
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), stored);
+    EXPECT_EQ(model.Rows().Cell(0, 0), stored);
+}
+
 TEST_F(ReportWindowTest, ShowsUnderTheProgressServiceAndKeepsWhatAFailingBuilderBuilt)
 {
     ASSERT_NE(window, nullptr);

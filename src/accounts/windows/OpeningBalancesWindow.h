@@ -3,6 +3,7 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "layout/ReportTexts.h"
 #include "widgets/WorkingWindow.h"
 
 #include <QRadioButton>
@@ -26,10 +27,11 @@ class WindowHost;
 struct OpeningAccount;
 struct Session;
 
-// The status bar's confirmation once the opening voucher is written.
+// The status bar's confirmation once the opening voucher is written; the ordinary font shows
+// the date with "/".
 inline QString OpeningAppliedText(const QString& date)
 {
-    return "Opening balances applied, dated " + date + ".";
+    return "Opening balances applied, dated " + PrintedDate(date) + ".";
 }
 
 // "Opening_Balance": its object name and registry key.

@@ -45,6 +45,7 @@ VendorListingWindow::VendorListingWindow(Session& session, WindowHost* frame)
 
     TxtFyear = new QComboBox(this);
     TxtFyear->setObjectName("TxtFyear");
+    TxtFyear->setFont(FontFor(TextScript::Legacy)); // as the fiscal years window: "÷" as a slash
     LblCount = NamedLabel(this, "0 Record(s)", "LblCount");
     List1 = new QListWidget(this);
     List1->setObjectName("List1");

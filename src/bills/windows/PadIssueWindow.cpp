@@ -17,6 +17,7 @@
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,9 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The caption over the stock list, before its count.
+const QString kAvailableCaption = QStringLiteral(" Pad Available to issue");
 
 QStringList PadTexts(const BillPad& pad)
 {
@@ -49,7 +53,7 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
         NumericKeyFilter::Install(box, false);
         EnterAsTab::KeepEnter(box);
     }
-    lblmes = NamedLabel(this, " Pad Available to issue", "lblmes");
+    lblmes = NamedLabel(this, kAvailableCaption, "lblmes");
     ListView2 = PadList(this, "ListView2", {"b]lv", ";Dd", ";+Vof", "b/", "Kof*"});
     cmbuser = LegacyPickBox(this, "cmbuser");
     txtDate = new DateBox(this);
@@ -130,6 +134,7 @@ void PadIssueWindow::cmdNew_Click()
 {
     Check1->setChecked(false);
     LeaveEditMode();
+    lblmes->setText(kAvailableCaption);
     Run([this] {
         const QSqlDatabase db = session_.MainConnection();
         FillPickBox(cmbBt, LoadBillTypePicks(db));
@@ -159,7 +164,7 @@ void PadIssueWindow::ShowBill()
         ShowStock(LoadStockPads(session_.MainConnection(), session_.CurrentFyear,
                                 cmbBt->currentData().toInt(), txtFrom->text(), txtTo->text()),
                   false);
-        lblmes->setText(" Pad Available to issue ( " + QString::number(stock_.size()) + " ).");
+        lblmes->setText(kAvailableCaption + " ( " + QString::number(stock_.size()) + " ).");
     });
 }
 
@@ -240,8 +245,17 @@ void PadIssueWindow::cmdSave_Click()
     Run([this] {
         const IssueSave save{loaded_ ? loaded_->TranId : 0, Counter(), txtDate->Date(),
                              txtRemarks->text(), lines_};
-        if (WriteOrShowRefusal([&] { SaveIssue(session_, save); }))
-            cmdNew_Click();
+        int tranId = 0;
+        if (!WriteOrShowRefusal([&] { tranId = SaveIssue(session_, save); }))
+            return;
+        // The window afresh, with the type's pads left in stock and their count.
+        const int billId = cmbBt->currentData().toInt();
+        cmdNew_Click();
+        cmbBt->setCurrentIndex(cmbBt->findData(billId));
+        ShowBill();
+        if (frame_)
+            frame_->ShowStatusMessage(
+                QString("Issue %1 saved: %2 pad(s) issued.").arg(tranId).arg(save.Lines.size()));
     });
 }
 

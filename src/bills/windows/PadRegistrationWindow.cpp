@@ -15,6 +15,7 @@
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/WindowHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +232,10 @@ void PadRegistrationWindow::cmdSave_Click()
         cmdSave->setEnabled(false);
         cmdOK->setEnabled(false);
         cmdDelete->setEnabled(false);
+        if (frame_)
+            frame_->ShowStatusMessage(QString("Registration %1 saved: %2 pad(s) in stock.")
+                                          .arg(saved.TranId)
+                                          .arg(written.size()));
     });
 }
 

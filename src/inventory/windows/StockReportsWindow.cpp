@@ -9,6 +9,7 @@
 #include "inventory/StockPosition.h"
 #include "inventory/StockPrint.h"
 #include "inventory/StockSummary.h"
+#include "inventory/ValuationSetting.h"
 #include "text/TextScript.h"
 #include "widgets/CaptionProgress.h"
 #include "widgets/DateBox.h"
@@ -29,6 +30,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The stock position's line above the list, before the method's caption.
+const QString kStockMethodLabel = QStringLiteral("Stock Valuation Method: ");
 
 QComboBox* DropDown(const char* name, const QFont& font)
 {
@@ -75,6 +79,9 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     CmdStatement = Button("CmdStatement", "S&tatement");
     CmdPrint = PrintButton();
     CmdExport = ExportButton();
+    LblMethod = new QLabel;
+    LblMethod->setObjectName("LblMethod");
+    LblMethod->hide();
     ListView1 = Grid();
     LblLegend = new QLabel("Red rows: " + kStockAlarmMeaning);
     LblLegend->setObjectName("LblLegend");
@@ -130,6 +137,7 @@ StockReportsWindow::StockReportsWindow(Session& session, WindowHost* frame)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(bar);
     outer->addLayout(statementRow);
+    outer->addWidget(LblMethod);
     outer->addWidget(ListView1, 1);
     outer->addWidget(LblLegend);
 
@@ -190,6 +198,22 @@ void StockReportsWindow::MakeColumn(StockReportKind kind)
 {
     SetColumns(StockReportColumns(kind));
     LblLegend->hide();
+    ShowMethod({});
+}
+
+void StockReportsWindow::ShowMethod(const QString& caption)
+{
+    shownMethod_ = caption;
+    LblMethod->setText(kStockMethodLabel + caption);
+    LblMethod->setVisible(!caption.isEmpty());
+}
+
+void StockReportsWindow::ValuationChanged()
+{
+    if (shownMethod_.isEmpty() || shownMethod_ == ValuedAtCaption(session_.ValuationMethod))
+        return;
+    MakeColumn(shownKind_);
+    RowsShown();
 }
 
 void StockReportsWindow::TxtLedger_Click()
@@ -216,6 +240,9 @@ void StockReportsWindow::CmdShow_Click()
     const StockItemClass itemClass = StockItemClassOf(TxtType->currentText());
     const QSqlDatabase db = session_.MainConnection();
     shownKind_ = kind;
+    // The rows are shown also when the builder fails half way: named before it runs.
+    ShowMethod(kind == StockReportKind::Summary ? QString()
+                                                : ValuedAtCaption(session_.ValuationMethod));
     ShowReport([&](Report& report, const ReportProgress& progress) {
         if (kind == StockReportKind::Summary)
             BuildStockSummary(db, {itemClass, period}, report, progress);

@@ -43,6 +43,10 @@ public:
     ReportPreviewWindow* CmdPrint_Click();
     void CmdExport_Click();
 
+    // The session's valuation method changed: a stock position valued otherwise is emptied, so
+    // that no list of the old method passes for one of the new.
+    void ValuationChanged();
+
     // The rows shown.
     const std::vector<ReportRow>& Rows() const;
     int RememberedItem() const { return rememberedItem_; }
@@ -59,6 +63,8 @@ public:
     QPushButton* CmdStatement;
     QPushButton* CmdPrint;
     QPushButton* CmdExport;
+    // Names the valuation method of the stock position shown; hidden while none is.
+    QLabel* LblMethod;
     QTableView* ListView1;
     // Says what a red row means; shown while the list has one.
     QLabel* LblLegend;
@@ -82,7 +88,10 @@ private:
     void TakeItem(const CommandArgs& args);
     // Empties the list and sets the columns of the report.
     void MakeColumn(StockReportKind kind);
+    // The caption of the method of the stock position shown; empty: none shown.
+    void ShowMethod(const QString& caption);
 
     StockReportKind shownKind_ = StockReportKind::Summary;
+    QString shownMethod_; // the caption of the method that valued the rows shown
     int rememberedItem_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/Prompt.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"
+#include "layout/ReportTexts.h"
 #include "text/TextScript.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -185,13 +186,20 @@ void UnitsAndStoresWindow::AddClicked()
         return;
     }
     QString refused;
-    if (!Run(
-            [&] { refused = AddStockListName(session_.MainConnection(), list_, txtName->text()); }))
+    int sn = 0;
+    if (!Run([&] {
+            refused = AddStockListName(session_.MainConnection(), list_, txtName->text(), &sn);
+        }))
         return;
     if (!refused.isEmpty())
         return RefuseName(refused);
     ApplyMode(Mode::Browse);
     LoadList();
+    // The name is in the legacy font's letters: the status bar names the line by its serial.
+    if (frame_)
+        frame_->ShowStatusMessage(QString("%1 %2 added.")
+                                      .arg(list_ == StockList::Units ? "Unit" : "Store")
+                                      .arg(CodeText(sn, 3)));
 }
 
 void UnitsAndStoresWindow::EditClicked()

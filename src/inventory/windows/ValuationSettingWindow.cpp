@@ -3,6 +3,8 @@
 
 #include "db/Session.h"
 #include "inventory/ValuationSetting.h"
+#include "inventory/windows/StockReportsWindow.h"
+#include "widgets/WindowHost.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -40,8 +42,8 @@ ValuationSettingWindow::ValuationSettingWindow(Session& session, WindowHost* fra
 void ValuationSettingWindow::LoadWindow()
 {
     Run([this] {
-        TxtMethod->setCurrentIndex(
-            TxtMethod->findText(LoadValuationCaption(session_.MainConnection())));
+        TxtMethod->setCurrentIndex(TxtMethod->findText(
+            LoadValuationCaption(session_.MainConnection(), session_.ValuationMethod)));
     });
 }
 
@@ -50,6 +52,11 @@ void ValuationSettingWindow::SaveClicked()
     const QString caption = TxtMethod->currentText();
     if (Refused(CheckValuationSave(caption)))
         return;
-    // No confirmation: the window stays open until the user closes it.
-    Run([&] { SaveValuationMethod(session_, caption); });
+    // The window stays open until the user closes it; the status bar says the save is done.
+    const bool saved = Run([&] { SaveValuationMethod(session_, caption); });
+    if (!saved || !frame_)
+        return;
+    frame_->ShowStatusMessage("Stock valuation method saved: " + caption + ".");
+    if (auto* reports = qobject_cast<StockReportsWindow*>(frame_->FindChildWindow("StockReports")))
+        reports->ValuationChanged();
 }

@@ -438,6 +438,8 @@ void AmortizationWindow::SaveClicked()
         SaveLoanSetup(session_.MainConnection(), terms);
         CmdSave->setEnabled(false);
         CmdDisbursement->setEnabled(true);
+        if (frame_)
+            frame_->ShowStatusMessage("Loan terms and repayment schedule saved.");
     });
 }
 

@@ -90,27 +90,37 @@ void LoanIssuedWindow::LoadWindow()
     if (setup)
         setup->setEnabled(false);
     Run([&] {
-        const LoanToDisburse loan = source ? source->LoanShown() : LoanToDisburse{};
+        loan_ = source ? source->LoanShown() : LoanToDisburse{};
         cashBank_ = LoadCashBank(session_.MainConnection());
         for (const CashBankAccount& a : cashBank_)
             TxtPaidBy->addItem(a.Name);
-        TxtPaidBy->setCurrentIndex(-1);
-        loaded_ = LoadLoan(session_, loan);
-        TxtName->setText(loaded_.Name);
-        LblAccode->setText(QString::number(loaded_.Code));
-        txtDate->SetDate(loaded_.Date);
-        txtLoan->setText(loaded_.Amount.ToText("0.00"));
-        txtExtra->setText(loaded_.ServiceCharge.ToText("0.00"));
-        TxtChqNo->setText(loaded_.ChequeNo);
-        LblVno->setText(QString::number(loaded_.VoucherNo));
-        for (int i = 0; i < int(cashBank_.size()); ++i)
-            if (cashBank_[size_t(i)].Code == loaded_.PaidBy)
-                PaidByChosen(i);
-        ShowTotal();
+        ShowLoan();
     });
+    ShowMode();
+    CmdSave->setEnabled(loaded_.SaveAllowed);
+}
+
+void LoanIssuedWindow::ShowLoan()
+{
+    TxtPaidBy->setCurrentIndex(-1);
+    loaded_ = LoadLoan(session_, loan_);
+    TxtName->setText(loaded_.Name);
+    LblAccode->setText(QString::number(loaded_.Code));
+    txtDate->SetDate(loaded_.Date);
+    txtLoan->setText(loaded_.Amount.ToText("0.00"));
+    txtExtra->setText(loaded_.ServiceCharge.ToText("0.00"));
+    TxtChqNo->setText(loaded_.ChequeNo);
+    LblVno->setText(QString::number(loaded_.VoucherNo));
+    for (int i = 0; i < int(cashBank_.size()); ++i)
+        if (cashBank_[size_t(i)].Code == loaded_.PaidBy)
+            PaidByChosen(i);
+    ShowTotal();
+}
+
+void LoanIssuedWindow::ShowMode()
+{
     const bool edit = loaded_.Mode == VoucherMode::Edit;
     setWindowTitle(edit ? "Disbursement [Edit]" : "Disbursement [New]");
-    CmdSave->setEnabled(loaded_.SaveAllowed);
 }
 
 void LoanIssuedWindow::Closing()
@@ -157,6 +167,12 @@ void LoanIssuedWindow::SaveClicked()
     if (!Run([&] { posted = PostDisbursement(session_, d); }))
         return; // the boxes stay, so that the user can save again
     CmdSave->setEnabled(false);
+    if (frame_)
+        frame_->ShowStatusMessage(
+            QString("Loan disbursement saved as voucher %1.").arg(posted->VoucherNo));
+    // The disbursement as stored from now on: the loan's own, no longer a new one.
+    Run([&] { ShowLoan(); });
+    ShowMode();
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
 }

@@ -44,8 +44,13 @@ protected:
     void Closing() override;
 
 private:
+    // The loan's disbursement as stored, or a new one, in the boxes.
+    void ShowLoan();
+    // The caption of the disbursement loaded: "[Edit]" for the loan's own, "[New]" otherwise.
+    void ShowMode();
     void ShowTotal();
 
+    LoanToDisburse loan_; // the loan of the set-up window
     LoanDisbursement loaded_;
     std::vector<CashBankAccount> cashBank_;
 };

@@ -2,6 +2,7 @@
 #include "loans/windows/LoanStatementWindow.h"
 
 #include "db/Session.h"
+#include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "layout/Twips.h"
 #include "loans/LoanLookups.h"
@@ -130,10 +131,10 @@ ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = nullptr;
     Run([&] {
         ReportLayout layout = LoanStateLayout();
-        preview = PrintReport(
-            layout,
-            LoanStatementPrintRecipe(Shown().Subject, code_,
-                                     GetLoanRate(session_.MainConnection(), code_), PickedDates()));
+        preview = PrintRows(PrintedDates(Shown().RowsOrNone(), 1, 1), layout,
+                            LoanStatementPrintRecipe(Shown().Subject, code_,
+                                                     GetLoanRate(session_.MainConnection(), code_),
+                                                     PickedDates()));
     });
     return preview;
 }

@@ -6,6 +6,7 @@
 #include "text/BsCalendar.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormControls.h"
+#include "widgets/ListWidth.h"
 #include "widgets/ReportModel.h"
 
 #include <QCheckBox>
@@ -50,10 +51,9 @@ PaymentScheduleWindow::PaymentScheduleWindow(Session& session, WindowHost* frame
     CmdPrintDetails->setEnabled(true);
     ListView1 = Grid();
     duesModel_ = new ReportModel(12, this);
-    ListView2 = new QTableView(this);
-    ListView2->setObjectName("ListView2");
-    ListView2->setModel(duesModel_);
-    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView2 = MakeReportGrid(duesModel_, "ListView2", this);
+    // As wide as its columns however small the frame: the list of loans gives way.
+    FitListToColumns(ListView2, ShownColumnsTwips(DuesColumns()));
 
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, TxtDate, Check1, LblMobile, TxtMobile,
@@ -84,7 +84,7 @@ void PaymentScheduleWindow::LoadWindow()
 {
     TxtDate->SetDate(ConvertAdToBs(QDate::currentDate()));
     SetColumns(DueLoanColumns());
-    duesModel_->SetColumns(DuesColumns());
+    SetGridColumns(ListView2, duesModel_, DuesColumns());
 }
 
 void PaymentScheduleWindow::CmdShow_Click()
@@ -120,7 +120,7 @@ void PaymentScheduleWindow::ListView1_ItemClick(int row)
                                     session_.PenaltyRate3, session_.PenaltyRate4},
                    .DaysInYear = session_.DaysInYear},
                   dues_);
-    duesModel_->SetColumns(dues_.Columns);
+    SetGridColumns(ListView2, duesModel_, dues_.Columns);
     duesModel_->SetRows(dues_.Rows);
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
+#include "layout/Twips.h"
 #include "reports/windows/BudgetGrid.h"
 #include "reports/windows/ExportMenu.h"
 #include "widgets/CalculatorWindow.h"
@@ -28,6 +29,10 @@ namespace {
 constexpr double kPoints = 9.75;
 // The editor overlaps the cell's border by 30 twips on every side.
 constexpr int kEditorOverlap = 2;
+// The empty sheet's note: below its blank lines, in from the sides, room around its text.
+constexpr int kNoteTop = 900;
+constexpr int kNoteSide = 1400;
+constexpr int kNoteMargin = 8;
 
 } // namespace
 
@@ -64,6 +69,19 @@ BudgetWindow::BudgetWindow(Session& session, WindowHost* frame)
     txtNumber->setFont(FontFor(TextScript::Latin, 9));
     txtNumber->setStyleSheet("background-color: rgb(192, 192, 255)");
     txtNumber->hide();
+    // Over the grid's empty lines, in the ordinary font (the grid's own is the legacy one).
+    LblEmpty = NamedLabel(MSFlexGrid1->viewport(), "", "LblEmpty");
+    LblEmpty->setFont(FontFor(TextScript::Latin, kPoints));
+    LblEmpty->setWordWrap(true);
+    LblEmpty->setAutoFillBackground(true); // no grid line through the text
+    LblEmpty->setMargin(kNoteMargin);
+    LblEmpty->setAlignment(Qt::AlignCenter);
+    LblEmpty->hide();
+    auto* empty = new QVBoxLayout(MSFlexGrid1->viewport());
+    empty->setContentsMargins(TwipsToPixels(kNoteSide), TwipsToPixels(kNoteTop),
+                              TwipsToPixels(kNoteSide), 0);
+    empty->addWidget(LblEmpty);
+    empty->addStretch(1);
 
     Model()->SetRowMarker(kBudgetCodeColumn, kRowMarker);
     Model()->SetCellEditing(
@@ -120,6 +138,7 @@ void BudgetWindow::LoadWindow()
 void BudgetWindow::ShowSheet(std::shared_ptr<BudgetSheet> sheet)
 {
     CloseEditor();
+    LblEmpty->hide();
     sheet_ = std::move(sheet);
     ShowBuilt({.Columns = BudgetSheet::Columns(), .Rows = sheet_});
     ShowGrandTotal();
@@ -142,6 +161,8 @@ void BudgetWindow::CmdShow_Click()
                                           BudgetGrouping::SubLedger);
         });
         ShowSheet(std::make_shared<BudgetSheet>(side, accounts));
+        LblEmpty->setText(accounts.empty() ? EmptyBudgetNote(side) : QString());
+        LblEmpty->setVisible(accounts.empty());
     });
 }
 
@@ -295,6 +316,15 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut && editing_.isValid()) {
             editing_ = QPersistentModelIndex();
             txtNumber->hide();
+            // Over the grid's empty lines, in the ordinary font (the grid's own is the legacy one).
+            LblEmpty = NamedLabel(MSFlexGrid1->viewport(), "", "LblEmpty");
+            LblEmpty->setFont(FontFor(TextScript::Latin, kPoints));
+            LblEmpty->setWordWrap(true);
+            LblEmpty->setAlignment(Qt::AlignCenter);
+            LblEmpty->hide();
+            auto* empty = new QVBoxLayout(MSFlexGrid1->viewport());
+            empty->addWidget(LblEmpty);
+            empty->addStretch(1);
         }
     } else if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
         bool handled = false;

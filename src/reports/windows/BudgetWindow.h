@@ -48,6 +48,8 @@ public:
     QLabel* LblTotal;
     QLineEdit* TxtTotal;
     QAction* MnuExport;
+    // In the empty sheet after Show: why it is empty and how an account comes onto it.
+    QLabel* LblEmpty;
 
 protected:
     void ShowPressed() override { CmdShow_Click(); }

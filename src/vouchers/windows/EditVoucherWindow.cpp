@@ -58,6 +58,7 @@ EditVoucherWindow::EditVoucherWindow(Session& session, WindowHost* frame, QWidge
 void EditVoucherWindow::BuildControls()
 {
     TxtDate = NamedList(this, "TxtDate");
+    TxtDate->setFont(FontFor(TextScript::Legacy)); // as the date boxes: "÷" drawn as a slash
     txtSN = NamedList(this, "txtSN");
     LstVno = NamedList(this, "LstVno");
 
