@@ -185,14 +185,14 @@ std::vector<VendorReportRow> LoadVendorReport(const QSqlDatabase& db, int fyear)
     return rows;
 }
 
-QStringList VendorExportCaptions()
+ExportTable VendorExport(const std::vector<VendorReportRow>& rows)
 {
-    return {"SN",         "Name",    "Address",  "Regd", "PAN", "ContactPerson", "ContactNumber",
-            "Objectives", "Remarks", "FileDarta"};
-}
-
-QList<QStringList> VendorExportRows(const std::vector<VendorReportRow>& rows)
-{
+    // English names over the fields as the window's boxes draw them, in the legacy font.
+    std::vector<ReportColumn> columns;
+    for (const char* name : {"SN", "Name", "Address", "Regd", "PAN", "ContactPerson",
+                             "ContactNumber", "Objectives", "Remarks", "FileDarta"})
+        columns.push_back({.Heading = name, .HeadingScript = TextScript::Latin});
+    columns.front().Script = TextScript::Latin;
     QList<QStringList> lines;
     for (const VendorReportRow& r : rows) {
         const Vendor& v = r.Fields;
@@ -200,7 +200,7 @@ QList<QStringList> VendorExportRows(const std::vector<VendorReportRow>& rows)
                              v.PAN,     v.ContactPerson, v.ContactNumber, r.Objective,
                              v.Remarks, v.FileDarta};
     }
-    return lines;
+    return ListExport(columns, lines);
 }
 
 ReportRecordSet VendorPrintRecords(const std::vector<VendorReportRow>& rows)

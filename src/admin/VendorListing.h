@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "layout/ExportTable.h"
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 
@@ -77,8 +78,7 @@ struct VendorReportRow {
 std::vector<VendorReportRow> LoadVendorReport(const QSqlDatabase& db, int fyear);
 
 // The export: the ten column names, then the ten values of each vendor (without the year).
-QStringList VendorExportCaptions();
-QList<QStringList> VendorExportRows(const std::vector<VendorReportRow>& rows);
+ExportTable VendorExport(const std::vector<VendorReportRow>& rows);
 
 // The print's records (fields SN, Name_Address, Regd_PAN, Contact, Objectives, each of two
 // lines), numbered from 1 in the order of the rows, and its layout on legal paper in landscape,

@@ -1,7 +1,5 @@
-// A report's rows, its export text and its CSV.
+// A report's rows and its CSV.
 #include "layout/ReportTable.h"
-
-#include "layout/ReportTexts.h"
 
 #include <QColor>
 
@@ -129,19 +127,6 @@ QStringList Report::GroupHeadings() const
         for (int c = g.First; c < g.First + g.Count && c < headings.size(); ++c)
             headings[c] = g.Heading;
     return headings;
-}
-
-QString ReportExportText(const QStringList& headings, const ReportRows& rows,
-                         const std::function<void(int)>& counted, int step)
-{
-    QStringList lines;
-    lines.reserve(rows.RowCount());
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        lines << ExportLine(rows.Cells(r));
-        if (counted && step > 0 && (r + 1) % step == 0)
-            counted(r + 1);
-    }
-    return headings.join('\t') + "\r\n" + lines.join("\r\n");
 }
 
 QString CsvLine(const QStringList& fields)

@@ -218,13 +218,6 @@ struct Report {
 // reports its progress. What it filled before a failure stays shown.
 using ReportBuilder = std::function<void(Report& report, const ReportProgress& progress)>;
 
-// The spreadsheet export's text: the headings joined by TAB, CR LF, then for every row all its
-// cells (hidden columns and extra cells included) joined by TAB, rows joined by CR LF with none
-// after the last. An empty table gives the headings and one CR LF. counted, when given, is told
-// the number of rows written after every `step` rows.
-QString ReportExportText(const QStringList& headings, const ReportRows& rows,
-                         const std::function<void(int)>& counted = {}, int step = 0);
-
 // The report as CSV, for reference files: the headings, an unnamed column for each extra cell
 // the widest row carries, then "Kind", "Code" and "Style"; one line per row with its cells,
 // its kind's name, its target's code and its style (CellStyleName; cells styled otherwise add

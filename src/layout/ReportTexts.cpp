@@ -59,15 +59,6 @@ QString ExportCellText(const QString& shown)
     return m.hasMatch() ? '-' + m.captured(1) : shown;
 }
 
-QString ExportLine(const QStringList& cells)
-{
-    QStringList exported;
-    exported.reserve(cells.size());
-    for (const QString& cell : cells)
-        exported << ExportCellText(cell);
-    return exported.join('\t');
-}
-
 QString MarkedBalance(Money balance, const QString& positiveMark, const QString& negativeMark)
 {
     const QString text = AmountText(balance.Abs());

@@ -38,8 +38,6 @@ QString CountMark(int count);
 // brackets ("-55000.50_", "-1_"), as a plain negative number ("-55000.50", "-1") that the
 // spreadsheet reads as a number and sums; every other text as it is shown.
 QString ExportCellText(const QString& shown);
-// A row of the export: its cells through ExportCellText, joined by TAB.
-QString ExportLine(const QStringList& cells);
 
 // The side markers of a balance, drawn in the legacy font after its absolute amount.
 inline const QString kDebitMarker = QStringLiteral("*]");

@@ -470,22 +470,30 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     report.TotalCr = totals.BankCr;
 }
 
-QString CashBookExportText(const Report& report)
+ExportTable CashBookExport(const Report& report)
 {
     QStringList upper = report.GroupHeadings();
     // Each merged caption once.
     for (int c = upper.size() - 1; c > 0; --c)
         if (upper[c] == upper[c - 1])
             upper[c].clear();
-    QStringList lines = {upper.join('\t'), report.Headings().join('\t')};
+    ExportTable table;
+    table.AddLine(upper, ExportHeadingColumns(report.Columns));
+    AddHeadingLine(table, report.Columns);
+    // Every column is centred: the figures are named here.
+    std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
+    columns.resize(kCellCount);
+    for (const int c : {kCashDr, kCashCr, kBankDr, kBankCr, kBalance, kHeadAmounts, kAdvanceGiven,
+                        kAdvanceSettled, kOtherDr, kOtherCr})
+        columns[size_t(c)].Figures = true;
     const ReportRows& rows = report.RowsOrNone();
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < kCellCount; ++c)
             cells << rows.Cell(r, c).replace(kCellLineBreak, ":");
-        lines << ExportLine(cells);
+        table.AddLine(cells, columns);
     }
-    return lines.join("\r\n");
+    return table;
 }
 
 ReportPrintRecipe CashBookPrintRecipe(const QString& from, const QString& to)

@@ -4,6 +4,7 @@
 // and branch counts; a voucher is its year and number.
 #pragma once
 
+#include "layout/ExportTable.h"
 #include "layout/ReportPrint.h"
 #include "layout/ReportTable.h"
 
@@ -27,9 +28,9 @@ struct BankCashBookRequest {
 void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& request, Report& report,
                        const ReportProgress& progress = {});
 
-// The spreadsheet text: the upper header row with each merged caption once, the headings, then
-// the rows, the lines of a cell joined by ":".
-QString CashBookExportText(const Report& report);
+// The spreadsheet's export: the upper header row with each merged caption once, the headings,
+// then the rows, the lines of a cell joined by ":".
+ExportTable CashBookExport(const Report& report);
 
 // The print on "BankCash": the seventeen fields Fld1 to Fld17 of every row, the dates with "/"
 // in place of "÷"; "Record not found." (critical) for none.

@@ -186,12 +186,11 @@ RowTarget BudgetSheet::Target(int row) const
     return {TargetKind::None, line->SubCode};
 }
 
-QString BudgetSheet::ExportText(const QString& officeName) const
+ExportTable BudgetSheet::Exported(const QString& officeName) const
 {
-    QStringList captions;
-    for (const ReportColumn& c : Columns())
-        captions << c.Heading;
-    return BudgetDetailsText(officeName, captions.mid(0, 4), *this, 4, GrandTotal());
+    std::vector<ReportColumn> shown = Columns();
+    shown.resize(4);
+    return BudgetDetailsExport(officeName, shown, *this, GrandTotal());
 }
 
 double LeadingNumber(const QString& text)
@@ -221,22 +220,28 @@ bool BudgetEditorTakes(QChar typed, const QString& text)
     return typed.isDigit() && typed.unicode() < 128;
 }
 
-QString BudgetDetailsText(const QString& officeName, const QStringList& captions,
-                          const ReportRows& rows, int columns, Money total)
+ExportTable BudgetDetailsExport(const QString& officeName, std::vector<ReportColumn> columns,
+                                const ReportRows& rows, Money total)
 {
-    QStringList captionCells;
-    for (int c = 0; c < captions.size(); ++c)
-        captionCells << (c > 0 && captions[c] == captions[c - 1] ? QString() : captions[c]);
-    QStringList lines{captionCells.join('\t')};
+    ExportTable table;
+    table.AddLine(officeName, TextScript::Legacy);
+    table.AddLine(QStringList());
+    table.AddLine(QStringLiteral("Budget Details:"), TextScript::Latin);
+    for (size_t c = columns.size(); c-- > 1;)
+        if (columns[c].Heading == columns[c - 1].Heading)
+            columns[c].Heading.clear();
+    AddHeadingLine(table, columns);
+    const std::vector<ExportColumn> cells = ExportCellColumns(columns);
     for (int r = 0; r < rows.RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c)
-            cells << rows.Cell(r, c);
-        lines << ExportLine(cells);
+        QStringList line;
+        for (int c = 0; c < int(columns.size()); ++c)
+            line << rows.Cell(r, c);
+        table.AddLine(line, cells);
     }
-    lines << QStringList{{}, QStringLiteral("Total: "), {}, GeneralNumber(total.ToRupees())}.join(
-        '\t');
-    return officeName + "\r\n\r\nBudget Details:\r\n" + lines.join("\r\n");
+    const ExportColumn latin{TextScript::Latin};
+    table.AddLine({{}, QStringLiteral("Total: "), {}, GeneralNumber(total.ToRupees())},
+                  {latin, latin, latin, {TextScript::Latin, true}});
+    return table;
 }
 
 int SaveBudgetSheet(const QSqlDatabase& db, const BudgetSheet& sheet)

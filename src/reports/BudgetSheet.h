@@ -5,6 +5,7 @@
 // heading shows the total of its group from the start.
 #pragma once
 
+#include "layout/ExportTable.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
 #include "reports/BudgetAccounts.h"
@@ -58,9 +59,9 @@ public:
     Money GroupTotal(int headingRow) const;
     Money GrandTotal() const;
 
-    // The spreadsheet text: the office's name, an empty line, "Budget Details:", the captions
-    // and lines of the four shown columns, and the total line.
-    QString ExportText(const QString& officeName) const;
+    // The spreadsheet's export: the office's name, an empty line, "Budget Details:", the
+    // captions and lines of the four shown columns, and the total line.
+    ExportTable Exported(const QString& officeName) const;
 
     int RowCount() const override { return int(lines_.size()); }
     int CellCount(int row) const override;
@@ -84,12 +85,12 @@ double LeadingNumber(const QString& text);
 // already begins with one. Any other character is dropped without a sound.
 bool BudgetEditorTakes(QChar typed, const QString& text);
 
-// The spreadsheet text of the budget windows: the office's name, CR LF, an empty line,
-// "Budget Details:", CR LF, then the caption line (a caption equal to the one before it left
-// empty), one line per row of the first `columns` cells joined by TAB, and the line of an
-// empty cell, "Total: ", an empty cell and the total as a plain number, lines joined by CR LF.
-QString BudgetDetailsText(const QString& officeName, const QStringList& captions,
-                          const ReportRows& rows, int columns, Money total);
+// The spreadsheet's export of the budget windows: the office's name, an empty line,
+// "Budget Details:", then the caption line of the columns (a caption equal to the one before it
+// left empty), one line per row of their cells, and the line of an empty cell, "Total: ", an
+// empty cell and the total as a plain number.
+ExportTable BudgetDetailsExport(const QString& officeName, std::vector<ReportColumn> columns,
+                                const ReportRows& rows, Money total);
 
 // Writes the sheet's side column (Acc.Budget_Dr for income, Acc.Budget_Cr for expenditure)
 // and Acc.SortNo of every account line, in one transaction: a failure writes nothing and

@@ -288,10 +288,18 @@ std::vector<std::pair<QString, QString>> LedgerStatementLabels(const LedgerState
             {"LblMonth", LedgerMonth(dates)}};
 }
 
-QString LedgerStatementExportText(const QString& officeName, const LedgerStatement& statement)
+ExportTable LedgerStatementExport(const QString& officeName, const LedgerStatement& statement)
 {
-    QStringList lines;
+    // The fields as the print draws them, but the sides "Dr" and "Cr", which are English.
+    const ExportColumn text{TextScript::Legacy};
+    const ExportColumn figures{TextScript::Legacy, true};
+    const std::vector<ExportColumn> columns = {
+        text, text, text, figures, figures, figures, {TextScript::Latin}};
+    ExportTable table;
+    table.AddLine(officeName, TextScript::Legacy);
     for (const QStringList& row : statement.Rows)
-        lines << ExportLine(row);
-    return officeName + "\r\n" + lines.join("\r\n");
+        table.AddLine(row, columns);
+    if (statement.Rows.empty())
+        table.AddLine(QStringList());
+    return table;
 }

@@ -5,6 +5,7 @@
 // export's own form.
 #pragma once
 
+#include "layout/ExportTable.h"
 #include "layout/ReportRecordSet.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
@@ -75,6 +76,6 @@ std::vector<std::pair<QString, QString>> LedgerStatementLabels(const LedgerState
                                                                const QString& officeName,
                                                                const QString& accountLine,
                                                                const StatementDates& dates);
-// The spreadsheet's text: the office's name, then each record's fields joined by TAB, records
-// joined by CR LF.
-QString LedgerStatementExportText(const QString& officeName, const LedgerStatement& statement);
+// The spreadsheet's export: the office's name, then each record's fields (an empty line when
+// there is none).
+ExportTable LedgerStatementExport(const QString& officeName, const LedgerStatement& statement);

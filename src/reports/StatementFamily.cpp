@@ -45,10 +45,10 @@ StatementYears StatementYearsOf(const QString& acType)
     return acType == QStringLiteral("PL") ? StatementYears::CurrentOnly : StatementYears::Every;
 }
 
-QString StatementExportText(const Report& shown, const QString& lineBreak)
+ExportTable StatementExport(const Report& shown, const QString& lineBreak)
 {
-    return ReportExportText(shown.Headings(),
-                            ReplacedCellTexts(shown.RowsOrNone(), kCellLineBreak, lineBreak));
+    return ReportExport(shown.Columns,
+                        ReplacedCellTexts(shown.RowsOrNone(), kCellLineBreak, lineBreak));
 }
 
 ShareProgress::ShareProgress(const ReportProgress& progress, long long count)

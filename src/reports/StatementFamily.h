@@ -5,6 +5,7 @@
 
 #include "core/InputCheck.h"
 #include "layout/CommonRows.h"
+#include "layout/ExportTable.h"
 #include "layout/ReportCriteria.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
@@ -60,6 +61,6 @@ private:
 // A line break inside a cell, as the descriptions of bank lines hold one.
 inline const QString kCellLineBreak = QStringLiteral("\r\n");
 
-// The spreadsheet text of a statement shown: its headings and rows, every line break inside a
+// The spreadsheet export of a statement shown: its headings and rows, every line break inside a
 // cell written as `lineBreak` (a break would split the spreadsheet's row).
-QString StatementExportText(const Report& shown, const QString& lineBreak);
+ExportTable StatementExport(const Report& shown, const QString& lineBreak);

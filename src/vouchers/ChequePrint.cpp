@@ -83,6 +83,16 @@ const QStringList& BankCreditCaptions()
     return captions;
 }
 
+ExportTable BankCreditExport(const QList<QStringList>& rows)
+{
+    std::vector<ReportColumn> columns;
+    for (const QString& caption : BankCreditCaptions())
+        columns.push_back({.Heading = caption});
+    columns.front().Script = TextScript::Latin;
+    columns.back().Align = LayoutAlign::Right;
+    return ListExport(columns, rows);
+}
+
 QStringList BankCreditCells(const BankCredit& credit)
 {
     return {credit.VoucherRef, credit.Date, credit.BankName, credit.PaidTo,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/InputCheck.h"
+#include "layout/ExportTable.h"
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "money/Money.h"
@@ -31,6 +32,9 @@ std::vector<BankCredit> ReadBankCredits(const QSqlDatabase& db, int fyear, const
 // The list's captions and the texts of one row (the amount as "0.00").
 const QStringList& BankCreditCaptions();
 QStringList BankCreditCells(const BankCredit& credit);
+// The export of the list's rows under its captions: the voucher reference in the ordinary font,
+// the amount a figure, the rest in the legacy font.
+ExportTable BankCreditExport(const QList<QStringList>& rows);
 
 // The cheque date of a "YYYY÷MM÷DD" date: its digits as day, month, year, each followed by a
 // blank, and one blank more ("2070÷04÷15" gives "1 5 0 4 2 0 7 0  "). Empty when the date does

@@ -2,39 +2,39 @@
 #include "widgets/ExcelPasteExport.h"
 
 #include "core/Prompt.h"
-#include "layout/ReportTexts.h"
 #include "widgets/SpreadsheetLauncher.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
-QString BuildExportText(const QStringList& captions, const QList<QStringList>& rows)
+void PutExportOnClipboard(const ExportTable& table)
 {
-    QStringList lines;
-    lines << captions.join('\t');
-    for (const QStringList& row : rows)
-        lines << ExportLine(row);
-    return lines.join("\r\n");
-}
-
-void PutExportOnClipboard(const QString& text)
-{
+    auto* data = new QMimeData;
+    data->setText(table.Text());
+    const QByteArray html = table.Html();
+    if (!html.isEmpty())
+        data->setData(QStringLiteral("text/html"), html);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(text);
+    clipboard->setMimeData(data);
 }
 
 void OpenExcelForPaste()
 {
     SpreadsheetLauncher& launcher = CurrentSpreadsheetLauncher();
-    if (launcher.IsInstalled() && launcher.Start())
-        ShowMessage(kPasteMessage, PromptIcon::Information);
-    else
+    if (!launcher.IsInstalled()) {
+        ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
+        return;
+    }
+    // Told before the start: a message shown after it would open behind the spreadsheet.
+    ShowMessage(kPasteMessage, PromptIcon::Information);
+    if (!launcher.Start())
         ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
 }
 
-void ExcelPasteExport(const QStringList& captions, const QList<QStringList>& rows)
+void ExcelPasteExport(const ExportTable& table)
 {
-    PutExportOnClipboard(BuildExportText(captions, rows));
+    PutExportOnClipboard(table);
     OpenExcelForPaste();
 }

@@ -1,24 +1,22 @@
 // Handing a list to the spreadsheet program: the list goes on the clipboard as text (TAB
-// between columns, CR LF between lines, none after the last), the spreadsheet program starts
-// and the user is told to paste with Ctrl+V.
+// between columns, CR LF between lines, none after the last) and beside it as an HTML table,
+// which a spreadsheet pastes as typed cells (layout/ExportTable.h); the user is told to paste
+// with Ctrl+V, and then the spreadsheet program starts.
 #pragma once
 
-#include <QList>
+#include "layout/ExportTable.h"
+
 #include <QString>
-#include <QStringList>
 
-// The caption line, then one line per row, cells as displayed.
-QString BuildExportText(const QStringList& captions, const QList<QStringList>& rows);
+// Clears the clipboard and puts the export on it: its text and its HTML (when it has one).
+void PutExportOnClipboard(const ExportTable& table);
 
-// Clears the clipboard and puts the text on it.
-void PutExportOnClipboard(const QString& text);
-
-// Starts the spreadsheet program and tells the user to paste; when there is none, says that
+// Tells the user to paste, then starts the spreadsheet program; when there is none, says that
 // the data waits on the clipboard.
 void OpenExcelForPaste();
 
-// The export command of a list window: text, clipboard, spreadsheet program.
-void ExcelPasteExport(const QStringList& captions, const QList<QStringList>& rows);
+// The export command of a list window: clipboard, then the spreadsheet program.
+void ExcelPasteExport(const ExportTable& table);
 
 inline const QString kPasteMessage = "Press [CTRL+V] key to paste the data.";
 inline const QString kNoSpreadsheetMessage =

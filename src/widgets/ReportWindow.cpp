@@ -241,15 +241,14 @@ ReportPreviewWindow* ReportWindow::PrintRows(const ReportRows& rows, ReportLayou
                                      frame_ ? frame_->HostWidget() : nullptr);
 }
 
-QString ReportWindow::ExportText()
+ExportTable ReportWindow::Exported()
 {
-    return ReportExportText(shown_.Headings(), shown_.RowsOrNone());
+    return ReportExport(shown_.Columns, shown_.RowsOrNone());
 }
 
 void ReportWindow::ExportReport()
 {
-    PutExportOnClipboard(ExportText());
-    OpenExcelForPaste();
+    ExcelPasteExport(Exported());
 }
 
 bool ReportWindow::Opens(TargetKind kind) const

@@ -5,6 +5,7 @@
 // how Print prints, and which kinds its rows open.
 #pragma once
 
+#include "layout/ExportTable.h"
 #include "layout/ReportPrint.h"
 #include "layout/ReportTable.h"
 #include "widgets/CaptionProgress.h"
@@ -104,9 +105,9 @@ public:
     ReportPreviewWindow* PrintRows(const ReportRows& rows, ReportLayout& layout,
                                    const ReportPrintRecipe& recipe);
 
-    // The export's text, as the spreadsheet receives it.
-    virtual QString ExportText();
-    // The text on the clipboard and the spreadsheet program started.
+    // The export, as the spreadsheet receives it: the grid's rows under its headings.
+    virtual ExportTable Exported();
+    // The export on the clipboard and the spreadsheet program started.
     void ExportReport();
 
     // Says what the rows open and builds the menu "Data" ("MnuData") of the items; a window
@@ -134,7 +135,7 @@ public:
     QMenu* PopupDataMenu(int row, const QPoint& globalPos);
 
 protected:
-    // What the buttons do. Show and Print are the window's own; Export sends ExportText.
+    // What the buttons do. Show and Print are the window's own; Export sends Exported().
     virtual void ShowPressed() = 0;
     virtual void PrintPressed() = 0;
     virtual void ExportPressed() { ExportReport(); }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // LibreOffice Calc, started by a fixed program name and arguments, without a shell.
@@ -38,7 +40,7 @@ SpreadsheetLauncher& CurrentSpreadsheetLauncher()
     return Replacement() ? *Replacement() : calc;
 }
 
-void SetSpreadsheetLauncher(SpreadsheetLauncher* launcher)
+SpreadsheetLauncher* SetSpreadsheetLauncher(SpreadsheetLauncher* launcher)
 {
-    Replacement() = launcher;
+    return std::exchange(Replacement(), launcher);
 }

@@ -12,5 +12,6 @@ public:
 
 // The launcher in use: LibreOffice Calc unless a test has put another in place.
 SpreadsheetLauncher& CurrentSpreadsheetLauncher();
-// Replaces the launcher (nullptr restores LibreOffice Calc). The caller keeps ownership.
-void SetSpreadsheetLauncher(SpreadsheetLauncher* launcher);
+// Replaces the launcher (nullptr restores LibreOffice Calc) and gives the one replaced (nullptr
+// for LibreOffice Calc). The caller keeps ownership.
+SpreadsheetLauncher* SetSpreadsheetLauncher(SpreadsheetLauncher* launcher);

@@ -13,6 +13,7 @@
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "text/LegacyText.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/ExcelPasteExport.h"
 
@@ -182,8 +183,7 @@ TEST(VendorListing, ExportAndPrintTheYearsVendorsWithAnObjective)
 
     const auto rows = LoadVendorReport(db, year);
     ASSERT_EQ(rows.size(), 2u);
-    const QStringList lines =
-        BuildExportText(VendorExportCaptions(), VendorExportRows(rows)).split("\r\n");
+    const QStringList lines = VendorExport(rows).Text().split("\r\n");
     EXPECT_EQ(lines,
               QStringList({"SN\tName\tAddress\tRegd\tPAN\tContactPerson\tContactNumber\t"
                            "Objectives\tRemarks\tFileDarta",
@@ -191,6 +191,14 @@ TEST(VendorListing, ExportAndPrintTheYearsVendorsWithAnObjective)
                            "/fd|f] sfd\t45",
                            "3\tsDkgL u\tsf7df*f}+\t123/80\t301234567\t/fd\t9841000000\tvfBfGg\t"
                            "===\t45"}));
+    // In the spreadsheet the English names and the serial in the ordinary font, the fields in
+    // the legacy font and all text: the numbers keep their form.
+    const QString html = QString::fromLatin1(VendorExport(rows).Html());
+    const QString text = "<td sdnum=\"1033;0;@\">";
+    const QString legacy = text + "<font face=\"" + LegacyFontName + "\">";
+    EXPECT_TRUE(html.contains("<tr>" + text + "SN</td>" + text + "Name</td>"));
+    EXPECT_TRUE(html.contains("<tr>" + text + "1</td>" + legacy + "sDkgL s</font></td>"));
+    EXPECT_TRUE(html.contains(legacy + "9841000000</font></td>"));
 
     // The print numbers its own rows, not the vendor ids.
     const ReportRecordSet records = VendorPrintRecords(rows);

@@ -324,8 +324,8 @@ TEST(BillLedgerWindow, MarksViewsRefusesSearchesAndExportsWithItsHeading)
     w->TxtTo->SetDate(kDay3);
     w->CmdSearch_Click();
     EXPECT_EQ(w->Shown().RowCount(), 6);
-    EXPECT_TRUE(w->ExportText().startsWith(office.session().OfficeName + "\r\n\r\nldlt " + kDay1 +
-                                           " b]lv " + kDay3 + "\r\n/l;b g+=\t"));
+    EXPECT_TRUE(w->Exported().Text().startsWith(office.session().OfficeName + "\r\n\r\nldlt " +
+                                                kDay1 + " b]lv " + kDay3 + "\r\n/l;b g+=\t"));
     EXPECT_NE(w->CmdPrint_Click(), nullptr);
 
     // A type of no pad size leaves the rows as they were.

@@ -81,7 +81,7 @@ TEST(StockOutWindow, ShowsPrintsAndExportsTheMonth)
     // Details names its first two columns otherwise; the export starts with the headings.
     w->ChDetails->click();
     w->CmdShow->click();
-    const QStringList lines = w->ExportText().split("\r\n");
+    const QStringList lines = w->Exported().Text().split("\r\n");
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("l;=g+=\u00F7ef}=g+=\tljj/)f\u00F7ldlt\t")));
     EXPECT_EQ(lines.size(), list.rowCount() + 1);
     EXPECT_EQ(lines[2].split('\t')[0], "9301");

@@ -1,6 +1,5 @@
-// A report's rows: the export text (extra cells included, an empty table, negative figures as
-// numbers), the CSV of the reference files (cells, kind, the target's code, style) and the shared
-// rule and blank rows.
+// A report's rows: the CSV of the reference files (cells, kind, the target's code, style) and the
+// shared rule and blank rows.
 #include "layout/ReportTable.h"
 
 #include "layout/CommonRows.h"
@@ -29,50 +28,6 @@ ReportRowList SomeRows()
 const QStringList kHeadings{"SN", "Name", "Amount"};
 
 } // namespace
-
-TEST(ReportTable, ExportHasEveryCellOfEveryRowAndTheHeadingsOfAnEmptyTable)
-{
-    const ReportRowList rows = SomeRows();
-    EXPECT_EQ(ReportExportText(kHeadings, rows), "SN\tName\tAmount\r\n"
-                                                 "11\tAssets\t \r\n"
-                                                 "1101\tCash, in hand\t100.00\textra\r\n"
-                                                 "===\t===\t===\r\n"
-                                                 " \tTotal\t100.00");
-    EXPECT_EQ(ReportExportText(kHeadings, ReportRowList()), "SN\tName\tAmount\r\n");
-
-    QList<int> counted;
-    ReportExportText(
-        kHeadings, rows, [&](int n) { counted << n; }, 2);
-    EXPECT_EQ(counted, (QList<int>{2, 4}));
-}
-
-// A negative figure, drawn in brackets as "-" + figure + "_", goes out as a plain negative
-// number that a spreadsheet sums; texts in brackets and every other figure go as shown.
-TEST(ReportTable, ExportWritesNegativeFiguresAsNumbers)
-{
-    const std::pair<QString, QString> cells[] = {
-        {"-55000.50_", "-55000.50"},
-        {"-1_", "-1"},
-        {"-1,234.50_", "-1,234.50"},
-        {"0.00", "0.00"},
-        {"1,234.50", "1,234.50"},
-        {"-0.10", "-0.10"},
-        {"150.00*]", "150.00*]"},
-        {" -3_", " -3_"},                                     // a count after a name
-        {"gub -3_", "gub -3_"},                               // a name and its count
-        {"-gub tyf a}+s_", "-gub tyf a}+s_"},                 // a legacy text in brackets
-        {"-2081\u00F701\u00F701_", "-2081\u00F701\u00F701_"}, // a date in brackets
-        {"-_", "-_"},
-        {"-12.5.1_", "-12.5.1_"},
-        {"", ""},
-    };
-    for (const auto& [shown, exported] : cells) {
-        ReportRowList rows;
-        rows.Add({{"1", shown}, ReportRowKind::Plain});
-        EXPECT_EQ(ReportExportText({"SN", "Amount"}, rows), "SN\tAmount\r\n1\t" + exported)
-            << shown.toStdString();
-    }
-}
 
 TEST(ReportTable, CsvWritesCellsThenKindCodeAndStyle)
 {

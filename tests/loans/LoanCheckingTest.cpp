@@ -3,6 +3,7 @@
 // nothing; the export's text.
 #include "loans/LoanChecking.h"
 
+#include "layout/ExportTable.h"
 #include "loans/LoanReportBook.h"
 #include "support/ReferenceFile.h"
 
@@ -35,6 +36,6 @@ TEST(LoanChecking, LoansWithABalanceAndNoInstalment)
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), rows, "fixtures/loans/loan-checking.csv"));
 
     // The export: captions, then every line, the heading line included.
-    EXPECT_EQ(ReportExportText(report.Headings(), rows).section("\r\n", 0, 1),
+    EXPECT_EQ(ReportExport(report.Columns, rows).Text().section("\r\n", 0, 1),
               report.Headings().join('\t') + "\r\n \t" + kLoanCheckingHeading + "\t \t \t ");
 }

@@ -189,7 +189,7 @@ TEST(BudgetSheet, ExportText)
     OfficeFixture office;
     WriteBudgetBook(office);
     SetBudgets(office);
-    EXPECT_EQ(SheetOf(office, BudgetSide::Expenditure).ExportText("sfof{no"),
+    EXPECT_EQ(SheetOf(office, BudgetSide::Expenditure).Exported("sfof{no").Text(),
               "sfof{no\r\n\r\nBudget Details:\r\n"
               "sf]*\tljj/)f\tsf]*\t/sd ?=\r\n"
               "\t\t\t\r\n"

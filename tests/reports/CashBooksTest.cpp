@@ -20,6 +20,7 @@
 #include "support/RowLookups.h"
 #include "text/AmountInWords.h"
 #include "text/BsDate.h"
+#include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
 
@@ -194,12 +195,19 @@ TEST_F(CashBooks, BankCashBookFollowsTheDatesNotTheWriting)
 TEST_F(CashBooks, BankCashBookExportAndPrint)
 {
     const Report book = CashBookOf(CashDay(4, 5), CashDay(4, 5));
-    const QStringList lines = CashBookExportText(book).split("\r\n");
+    const QStringList lines = CashBookExport(book).Text().split("\r\n");
     ASSERT_EQ(lines.size(), 2 + 3);
     EXPECT_EQ(lines[0], "ldlt\tef}=g+=\tljj/)f\tgub df}Hbft\t\ta}+s\t\t\t\tah]^ vr{\t\tk]ZsL\t\t"
                         "ljljw\t\t\ts}lkmot");
     EXPECT_TRUE(lines[1].startsWith("ldlt\tef}=g+=\tljj/)f\t*]lj^\tqm]l*^\t*]lj^\t"));
     EXPECT_EQ(lines[3].split('\t').mid(9, 2), QStringList({"11:12", "100.00:50.00"}));
+    // Its columns are centred: the figures are numbers all the same, the voucher a text.
+    const QString html = QString::fromLatin1(CashBookExport(book).Html());
+    const ReportRows& rows = book.RowsOrNone();
+    const QString balance = rows.Cell(1, 8);
+    EXPECT_TRUE(
+        html.contains("<td sdval=\"" + balance + "\" sdnum=\"1033;0;0.00\">" + balance + "</td>"));
+    EXPECT_TRUE(html.contains(LegacyFontName + "\">" + rows.Cell(1, 1) + "</font></td>"));
 
     const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
     const ReportRecordSet records =

@@ -2,6 +2,7 @@
 // before the first posting, and what its print and export take.
 #include "reports/MonthlyComparison.h"
 
+#include "layout/ExportTable.h"
 #include "layout/ReportRecordSet.h"
 #include "reports/BudgetBook.h"
 #include "support/ReferenceFile.h"
@@ -69,7 +70,7 @@ TEST(MonthlyComparison, SectionsAndTheNetLine)
     ASSERT_EQ(records.RowCount(), 16);
     EXPECT_EQ(records.Value(2, "SN"), "001");
     EXPECT_EQ(records.Value(2, "Diff"), "400.00");
-    const QStringList exported = ReportExportText(report.Headings(), rows).split("\r\n");
+    const QStringList exported = ReportExport(report.Columns, rows).Text().split("\r\n");
     EXPECT_EQ(exported[0], "Code\tl;=g+=\tljj/)f\tcfo÷Joo\tah]^ ;Ldf\tah]^ af+sL");
     EXPECT_EQ(exported[3], "310\t001\tvftf 310\t600.00\t1000.00\t400.00");
 }

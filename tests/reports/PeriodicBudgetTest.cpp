@@ -97,10 +97,10 @@ TEST(PeriodicBudget, QuarterlyIncome)
     EXPECT_EQ(built.Report.Budget, Money::FromPaisa(100000));
 
     // The export: ten cells a line, the second "l;=g+=" left empty, and the budgets' total.
-    const QStringList exported =
-        BudgetDetailsText("sfof{no", built.Report.Headings(), built.Report.RowsOrNone(),
-                          int(built.Report.Columns.size()), built.Report.Budget)
-            .split("\r\n");
+    const QStringList exported = BudgetDetailsExport("sfof{no", built.Report.Columns,
+                                                     built.Report.RowsOrNone(), built.Report.Budget)
+                                     .Text()
+                                     .split("\r\n");
     EXPECT_EQ(exported[3].split('\t').size(), 10);
     EXPECT_TRUE(exported[3].startsWith("l;=g+=\t\tljj/)f\tjflif{s ah]^\tk|yd q}dfl;s"));
     EXPECT_EQ(exported[8].split('\t').size(), 10);

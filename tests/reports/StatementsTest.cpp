@@ -304,7 +304,7 @@ TEST_F(Statements, AccountStatementPrintAndExport)
     const Report bank = Statement(kBank, ThisYear());
     EXPECT_EQ(Row(bank, 1)[2], "CHQ9 af^, ljj/)f 4\r\n-/fd_");
     const QString text =
-        ReportExportText(bank.Headings(), ReplacedCellTexts(bank.RowsOrNone(), kCellLineBreak, ""));
+        ReportExport(bank.Columns, ReplacedCellTexts(bank.RowsOrNone(), kCellLineBreak, "")).Text();
     const QStringList lines = text.split("\r\n");
     ASSERT_EQ(lines.size(), 1 + bank.RowCount());
     EXPECT_EQ(lines[0].split('\t').size(), 8);
@@ -440,8 +440,15 @@ TEST_F(Statements, MultiAccountStatementByHand)
     const LedgerStatement bank = Ledger({kBank}, ThisYear(), LedgerStatementForm::Export);
     EXPECT_EQ(bank.Rows[2][2], "sfp)^/ ! sfp)^/af^");
     EXPECT_EQ(bank.Rows[3][2], "r]s g+=778 af^");
-    EXPECT_EQ(LedgerStatementExportText("sfof{no", bank).split("\r\n").first(), "sfof{no");
-    EXPECT_EQ(LedgerStatementExportText("sfof{no", {}), "sfof{no\r\n");
+    EXPECT_EQ(LedgerStatementExport("sfof{no", bank).Text().split("\r\n").first(), "sfof{no");
+    // Its figures go to the spreadsheet as numbers, its sides as English words.
+    EXPECT_TRUE(
+        LedgerStatementExport("sfof{no", exported)
+            .Html()
+            .contains("<td sdval=\"780\" sdnum=\"1033;0;0\">780</td><td sdval=\"0\" "
+                      "sdnum=\"1033;0;0\">0</td><td sdval=\"780\" sdnum=\"1033;0;0\">780</td>"
+                      "<td sdnum=\"1033;0;@\">Dr</td></tr>"));
+    EXPECT_EQ(LedgerStatementExport("sfof{no", {}).Text(), "sfof{no\r\n");
     // The month's name fills the header only for a range inside one month.
     EXPECT_EQ(LedgerMonth({BsDay(2081, 5, 1), BsDay(2081, 5, 31)}), GetMonthName("05"));
     EXPECT_EQ(LedgerMonth(ThisYear()), " ");

@@ -1,8 +1,9 @@
-// The one main of every GoogleTest binary: a Qt application on the offscreen platform, and
-// the key store of the Secret Service that scripts/test starts (a service name of the process's
-// own), when it runs.
+// The one main of every GoogleTest binary: a Qt application on the offscreen platform, the key
+// store of the Secret Service that scripts/test starts (a service name of the process's own),
+// when it runs, and no spreadsheet program to start from an export.
 #include "app/KeyStore.h"
 #include "app/PasswordHash.h"
+#include "support/NoSpreadsheet.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
                      10000);
         SetKeyStore(&*keys);
     }
+    const NoSpreadsheet noSpreadsheet;
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     SetKeyStore(nullptr);

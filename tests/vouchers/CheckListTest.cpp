@@ -219,12 +219,12 @@ TEST(CheckList, WindowShowsExportsAndOpensTheVoucherOfItsType)
     const QString rule = QString(10, '=') + "\t" + QString(10, '=') + "\t" + QString(20, '=') +
                          "\t" + QString(69, '=') + "\t" + QString(20, '=') + "\t" +
                          QString(20, '=');
-    EXPECT_EQ(w->ExportText(), CheckListCaptions().join("\t") + "\r\n" + "3\tP0003\t" + kDate +
-                                   "\tCash -fee_\t50.00\t0.00\r\n" + "3\tP0003\t" + kDate +
-                                   "\tFees -fee_\t0.00\t40.00\r\n" + "\t\t\t-short_\t\t\r\n" +
-                                   QStringLiteral(u"\t\t\te\u00DAQmfgL lbPsf]M Hari Ram\t\t\r\n") +
-                                   rule + "\r\n\t\t\t            hDdf /sdM \t50.00\t40.00\r\n" +
-                                   rule);
+    EXPECT_EQ(w->Exported().Text(),
+              CheckListCaptions().join("\t") + "\r\n" + "3\tP0003\t" + kDate +
+                  "\tCash -fee_\t50.00\t0.00\r\n" + "3\tP0003\t" + kDate +
+                  "\tFees -fee_\t0.00\t40.00\r\n" + "\t\t\t-short_\t\t\r\n" +
+                  QStringLiteral(u"\t\t\te\u00DAQmfgL lbPsf]M Hari Ram\t\t\r\n") + rule +
+                  "\r\n\t\t\t            hDdf /sdM \t50.00\t40.00\r\n" + rule);
 
     // A change of type empties the list; the preview still prints the last "Show".
     w->TxtVType_Click();

@@ -62,8 +62,11 @@ TEST(ChequePrint, ListsBankCreditsAndPrintsTheChequeOfTheRowClicked)
     w->CmdStart_Click();
     ASSERT_EQ(w->ListView1->rowCount(), 1);
     EXPECT_TRUE(w->CmdExport->isEnabled());
-    EXPECT_EQ(w->ExportText(), BankCreditCaptions().join("\t") + "\r\nB0004\t" + kDate +
-                                   "\tNabil\tRam Kumar\t2400.50");
+    EXPECT_EQ(w->Exported().Text(), BankCreditCaptions().join("\t") + "\r\nB0004\t" + kDate +
+                                        "\tNabil\tRam Kumar\t2400.50");
+    const QByteArray html = w->Exported().Html();
+    EXPECT_TRUE(html.contains("<tr><td sdnum=\"1033;0;@\">B0004</td>"));
+    EXPECT_TRUE(html.contains("<td sdval=\"2400.50\" sdnum=\"1033;0;0.00\">2400.50</td></tr>"));
 
     w->ListView1_Click(0);
     EXPECT_TRUE(w->CmdPrint->isEnabled());

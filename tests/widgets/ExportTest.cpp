@@ -1,30 +1,51 @@
-// The spreadsheet export: the clipboard text, and what the user is told with and without a
-// spreadsheet program (a fake launcher: no program ever starts in a test).
+// The spreadsheet export: the clipboard's text and HTML, and what the user is told with and
+// without a spreadsheet program (a fake launcher: no program ever starts in a test).
 #include "support/RecordingPrompt.h"
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/SpreadsheetLauncher.h"
 
+#include "text/LegacyText.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
 namespace {
 class FakeLauncher : public SpreadsheetLauncher {
 public:
-    explicit FakeLauncher(bool installed) : installed_(installed) { SetSpreadsheetLauncher(this); }
-    ~FakeLauncher() override { SetSpreadsheetLauncher(nullptr); }
+    FakeLauncher(bool installed, const RecordingPrompt& prompt, bool starts = true)
+        : installed_(installed), starting_(starts), prompt_(prompt),
+          replaced_(SetSpreadsheetLauncher(this))
+    {
+    }
+    ~FakeLauncher() override { SetSpreadsheetLauncher(replaced_); }
     bool IsInstalled() const override { return installed_; }
     bool Start() override
     {
         ++starts;
-        return installed_;
+        shownBeforeStart = prompt_.Shown;
+        return starting_;
     }
     int starts = 0;
+    QStringList shownBeforeStart;
 
 private:
     bool installed_;
+    bool starting_;
+    const RecordingPrompt& prompt_;
+    SpreadsheetLauncher* replaced_;
 };
+
+// Columns of the captions, legacy unless named.
+std::vector<ReportColumn> ColumnsOf(const QStringList& captions)
+{
+    std::vector<ReportColumn> columns;
+    for (const QString& caption : captions)
+        columns.push_back({.Heading = caption});
+    return columns;
+}
 } // namespace
 
 TEST(Export, TextHasTabsBetweenColumnsAndCrLfBetweenLines)
@@ -49,27 +70,49 @@ TEST(Export, TextHasTabsBetweenColumnsAndCrLfBetweenLines)
         {"no captions, no rows", {}, {}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BuildExportText(c.captions, c.rows), c.text) << c.what;
+        EXPECT_EQ(ListExport(ColumnsOf(c.captions), c.rows).Text(), c.text) << c.what;
 }
 
-TEST(Export, StartsTheSpreadsheetAndAsksForCtrlV)
+// The message comes before the start: shown after it, it would sit behind the spreadsheet.
+TEST(Export, AsksForCtrlVAndThenStartsTheSpreadsheetWithTextAndHtmlOnTheClipboard)
 {
     RecordingPrompt prompt;
-    FakeLauncher calc(true);
+    FakeLauncher calc(true, prompt);
     QGuiApplication::clipboard()->setText("old");
-    ExcelPasteExport({"SN", "Name"}, {{"1", "*]lj^"}, {"2", "qm]l*^"}});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "SN\tName\r\n1\t*]lj^\r\n2\tqm]l*^");
+    ExcelPasteExport(ListExport(ColumnsOf({"SN", "Name"}), {{"1", "*]lj^"}, {"2", "qm]l*^"}}));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), "SN\tName\r\n1\t*]lj^\r\n2\tqm]l*^");
+    ASSERT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains("<font face=\"" + LegacyFontName + "\">qm]l*^</font>"));
     EXPECT_EQ(calc.starts, 1);
+    EXPECT_EQ(calc.shownBeforeStart, QStringList{"Press [CTRL+V] key to paste the data."});
     EXPECT_EQ(prompt.Shown, QStringList{"Press [CTRL+V] key to paste the data."});
     EXPECT_EQ(prompt.LastIcon, PromptIcon::Information);
 }
 
 TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)
 {
+    {
+        RecordingPrompt prompt;
+        FakeLauncher none(false, prompt);
+        ExcelPasteExport(ListExport(ColumnsOf({"SN", "Name"}), {}));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "SN\tName");
+        EXPECT_EQ(none.starts, 0);
+        EXPECT_EQ(prompt.Shown, QStringList{kNoSpreadsheetMessage});
+    }
+    // A list too large for the spreadsheet's HTML import goes as text alone.
+    ExportTable large;
+    for (qsizetype n = 0; n <= ExportTable::kMostHtmlCells; ++n)
+        large.AddLine(QStringList{"1"});
+    PutExportOnClipboard(large);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), large.Text().size());
+
+    // One that does not start says so after the request to paste.
     RecordingPrompt prompt;
-    FakeLauncher none(false);
-    ExcelPasteExport({"SN", "Name"}, {});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "SN\tName");
-    EXPECT_EQ(none.starts, 0);
-    EXPECT_EQ(prompt.Shown, QStringList{kNoSpreadsheetMessage});
+    FakeLauncher failing(true, prompt, false);
+    ExcelPasteExport(ListExport(ColumnsOf({"SN"}), {}));
+    EXPECT_EQ(failing.starts, 1);
+    EXPECT_EQ(prompt.Shown, (QStringList{kPasteMessage, kNoSpreadsheetMessage}));
 }

@@ -229,7 +229,7 @@ TEST_F(ReportWindowTest, ShowsUnderTheProgressServiceAndKeepsWhatAFailingBuilder
     window->ShowButton()->click();
     EXPECT_FALSE(window->PrintButton()->isEnabled());
     EXPECT_FALSE(window->ExportButton()->isEnabled());
-    EXPECT_EQ(window->ExportText(), "l;=g+=\tName\t/sd ?=\r\n");
+    EXPECT_EQ(window->Exported().Text(), "l;=g+=\tName\t/sd ?=\r\n");
 }
 
 TEST_F(ReportWindowTest, PrintsTheRowsAndExportsEveryCell)
@@ -251,7 +251,7 @@ TEST_F(ReportWindowTest, PrintsTheRowsAndExportsEveryCell)
     ClosePreview(window->Printed);
     SetPrinterProbe({});
 
-    const QStringList lines = window->ExportText().split("\r\n");
+    const QStringList lines = window->Exported().Text().split("\r\n");
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "l;=g+=\tName\t/sd ?=");
     EXPECT_EQ(lines[3], "1101\tPetty cash\t50.00\textra");

@@ -299,7 +299,7 @@ void VendorListingWindow::CmdExport_Click()
 {
     Run([this] {
         const auto rows = LoadVendorReport(session_.MainConnection(), fyear_);
-        ExcelPasteExport(VendorExportCaptions(), VendorExportRows(rows));
+        ExcelPasteExport(VendorExport(rows));
     });
 }
 

@@ -200,8 +200,12 @@ ReportPreviewWindow* BillLedgerWindow::CmdPrint_Click()
     return preview;
 }
 
-QString BillLedgerWindow::ExportText()
+ExportTable BillLedgerWindow::Exported()
 {
-    return session_.OfficeName + "\r\n\r\n" + "ldlt " + TxtFrom->Date() + " b]lv " + TxtTo->Date() +
-           "\r\n" + ReportWindow::ExportText();
+    ExportTable table;
+    table.AddLine(session_.OfficeName, TextScript::Legacy);
+    table.AddLine(QStringList());
+    table.AddLine("ldlt " + TxtFrom->Date() + " b]lv " + TxtTo->Date(), TextScript::Legacy);
+    AddReportLines(table, Shown().Columns, Shown().RowsOrNone());
+    return table;
 }

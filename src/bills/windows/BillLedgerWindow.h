@@ -30,7 +30,7 @@ public:
     BillLedgerView MarkedView() const { return view_; }
     void CmdSearch_Click();
     ReportPreviewWindow* CmdPrint_Click();
-    QString ExportText() override;
+    ExportTable Exported() override;
 
     // What Search asks for, read from the window's controls.
     BillLedgerRequest Query() const;

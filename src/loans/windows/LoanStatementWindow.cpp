@@ -139,7 +139,7 @@ ReportPreviewWindow* LoanStatementWindow::CmdPrint_Click()
     return preview;
 }
 
-QString LoanStatementWindow::ExportText()
+ExportTable LoanStatementWindow::Exported()
 {
     std::vector<int> chosen;
     for (const QModelIndex& index : ListView1->selectionModel()->selectedRows())
@@ -149,12 +149,12 @@ QString LoanStatementWindow::ExportText()
     ReportRowList selected;
     for (const int row : chosen)
         selected.Add({.Cells = rows.Cells(row), .Kind = rows.Kind(row)});
-    return ReportExportText(Shown().Headings(), selected);
+    return ReportExport(Shown().Columns, selected);
 }
 
 void LoanStatementWindow::mnucopy_Click()
 {
-    PutExportOnClipboard(ExportText());
+    PutExportOnClipboard(Exported());
 }
 
 void LoanStatementWindow::Closing()

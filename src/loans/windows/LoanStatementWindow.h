@@ -47,7 +47,7 @@ protected:
     void ShowPressed() override { CmdPreview_Click(); }
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
-    QString ExportText() override;
+    ExportTable Exported() override;
     // Print only while the statement has lines; the clipboard copy is in the "Data" menu.
     void RowsShown() override;
     void Closing() override;

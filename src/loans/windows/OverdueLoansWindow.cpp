@@ -6,12 +6,13 @@
 #include "loans/LoanRefused.h"
 #include "loans/OverdueLoans.h"
 #include "widgets/DateBox.h"
-#include "widgets/ExcelPasteExport.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ReportModel.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,6 @@ void OverdueLoansWindow::MnuMobile_Click()
     const MobileNumbers numbers = CollectMobileNumbers(
         Shown().RowsOrNone(), contact, [this](int row) { return Model()->IsChecked(row); });
     if (numbers.Count > 0)
-        PutExportOnClipboard(numbers.Text);
+        QGuiApplication::clipboard()->setText(numbers.Text);
     ShowMessage(MobileNumbersCopiedText(numbers.Count), PromptIcon::Information);
 }

@@ -130,9 +130,9 @@ ReportPreviewWindow* BankCashBookWindow::CmdPrint_Click()
     return preview;
 }
 
-QString BankCashBookWindow::ExportText()
+ExportTable BankCashBookWindow::Exported()
 {
-    return CashBookExportText(Shown());
+    return CashBookExport(Shown());
 }
 
 void BankCashBookWindow::MnuExport_Click()

@@ -49,5 +49,5 @@ protected:
     void ShowPressed() override { CmdRefresh_Click(); }
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { MnuExport_Click(); }
-    QString ExportText() override;
+    ExportTable Exported() override;
 };

@@ -178,9 +178,9 @@ void BudgetWindow::CmdUpdate_Click()
     });
 }
 
-QString BudgetWindow::ExportText()
+ExportTable BudgetWindow::Exported()
 {
-    return sheet_->ExportText(session_.OfficeName);
+    return sheet_->Exported(session_.OfficeName);
 }
 
 void BudgetWindow::MnuExport_Click()

@@ -30,7 +30,7 @@ public:
     // Saves the sheet's budgets and sort numbers; a failure saves nothing and keeps the edits.
     void CmdUpdate_Click();
     void MnuExport_Click();
-    QString ExportText() override;
+    ExportTable Exported() override;
 
     // The in-place editor on the grid's current cell, when it takes one: with the cell's text
     // for a key code of 32 or below (a double click, F2), else with the typed character alone.

@@ -255,8 +255,7 @@ void LedgerStatementWindow::CmdExport_Click()
     if (!request)
         return;
     const LedgerStatement statement = Build(*request, LedgerStatementForm::Export);
-    PutExportOnClipboard(LedgerStatementExportText(session_.OfficeName, statement));
-    OpenExcelForPaste();
+    ExcelPasteExport(LedgerStatementExport(session_.OfficeName, statement));
 }
 
 bool LedgerStatementWindow::eventFilter(QObject* watched, QEvent* event)

@@ -118,10 +118,10 @@ void PeriodicBudgetWindow::CmdShow_Click()
     });
 }
 
-QString PeriodicBudgetWindow::ExportText()
+ExportTable PeriodicBudgetWindow::Exported()
 {
-    return BudgetDetailsText(session_.OfficeName, Shown().Headings(), Shown().RowsOrNone(),
-                             int(Shown().Columns.size()), Shown().Budget);
+    return BudgetDetailsExport(session_.OfficeName, Shown().Columns, Shown().RowsOrNone(),
+                               Shown().Budget);
 }
 
 void PeriodicBudgetWindow::CmdExport_Click()

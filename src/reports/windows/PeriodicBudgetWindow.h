@@ -25,7 +25,7 @@ public:
     void CmdExport_Click();
     // The export: the office's name, "Budget Details:", every column and the total of the
     // budgets.
-    QString ExportText() override;
+    ExportTable Exported() override;
 
     QComboBox* TxtType;
     QComboBox* TxtTopic;

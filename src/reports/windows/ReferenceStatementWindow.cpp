@@ -212,9 +212,9 @@ ReportPreviewWindow* ReferenceStatementWindow::CmdPrint_Click()
                                           session_.OfficeAddress));
 }
 
-QString ReferenceStatementWindow::ExportText()
+ExportTable ReferenceStatementWindow::Exported()
 {
-    return StatementExportText(Shown(), ", ");
+    return StatementExport(Shown(), ", ");
 }
 
 void ReferenceStatementWindow::mnucopy_Click()

@@ -68,7 +68,7 @@ protected:
     void ShowPressed() override { CmdPreview_Click(); }
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
-    QString ExportText() override;
+    ExportTable Exported() override;
     void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -144,9 +144,9 @@ ReportPreviewWindow* SourceStatementWindow::CmdPrint_Click()
     return preview;
 }
 
-QString SourceStatementWindow::ExportText()
+ExportTable SourceStatementWindow::Exported()
 {
-    return StatementExportText(Shown(), ", ");
+    return StatementExport(Shown(), ", ");
 }
 
 void SourceStatementWindow::mnucopy_Click()

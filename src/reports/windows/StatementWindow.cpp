@@ -138,10 +138,10 @@ ReportPreviewWindow* StatementWindow::CmdPrint_Click()
                        StatementPrintRecipe(session_.OfficeName, Shown().Subject, PickedDates()));
 }
 
-QString StatementWindow::ExportText()
+ExportTable StatementWindow::Exported()
 {
     // A line break inside a cell (a bank line's payee) would split the spreadsheet's row.
-    return StatementExportText(Shown(), QString());
+    return StatementExport(Shown(), QString());
 }
 
 void StatementWindow::mnucopy_Click()

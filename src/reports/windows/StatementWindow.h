@@ -55,7 +55,7 @@ protected:
     void ShowPressed() override { CmdPreview_Click(); }
     void PrintPressed() override { CmdPrint_Click(); }
     void ExportPressed() override { mnucopy_Click(); }
-    QString ExportText() override;
+    ExportTable Exported() override;
     void Closing() override;
 
 private:

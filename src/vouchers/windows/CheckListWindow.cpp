@@ -156,18 +156,18 @@ ReportPreviewWindow* CheckListWindow::CmdPreview_Click()
                                      frame_ ? frame_->HostWidget() : nullptr);
 }
 
-QString CheckListWindow::ExportText()
+ExportTable CheckListWindow::Exported()
 {
     const QString caption = windowTitle();
-    const QString text = ReportExportText(
-        Shown().Headings(), Shown().RowsOrNone(),
+    ExportTable table = ReportExport(
+        Shown().Columns, Shown().RowsOrNone(),
         [this](int done) {
             setWindowTitle(QString::number(done) + " Record(s).");
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         },
         kExportCountStep);
     setWindowTitle(caption);
-    return text;
+    return table;
 }
 
 void CheckListWindow::CmdExport_Click()

@@ -32,7 +32,7 @@ public:
     ReportPreviewWindow* CmdPreview_Click();
     // The export's text (captions, then every line with the hidden column first), as the
     // spreadsheet receives it; the caption counts the lines meanwhile.
-    QString ExportText() override;
+    ExportTable Exported() override;
     void CmdExport_Click();
 
     DateBox* txtdate;

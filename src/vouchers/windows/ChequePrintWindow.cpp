@@ -219,12 +219,12 @@ QList<QStringList> ChequePrintWindow::ExportRows()
     return rows;
 }
 
-QString ChequePrintWindow::ExportText()
+ExportTable ChequePrintWindow::Exported()
 {
-    return BuildExportText(BankCreditCaptions(), ExportRows());
+    return BankCreditExport(ExportRows());
 }
 
 void ChequePrintWindow::CmdExport_Click()
 {
-    ExcelPasteExport(BankCreditCaptions(), ExportRows());
+    ExcelPasteExport(Exported());
 }

@@ -34,7 +34,7 @@ public:
     void ListView1_Click(int row);
     // The cheque of the row last clicked, at the typed margins; null when refused.
     ReportPreviewWindow* CmdPrint_Click();
-    QString ExportText();
+    ExportTable Exported();
     void CmdExport_Click();
 
     DateBox* txtdate;

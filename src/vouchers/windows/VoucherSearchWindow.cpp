@@ -148,15 +148,15 @@ void VoucherSearchWindow::CmdSearch_Click()
     LblRecord->setText((found == 0 ? QString() : QString::number(found)) + " Record(s) Found.");
 }
 
-QString VoucherSearchWindow::ExportText()
+ExportTable VoucherSearchWindow::Exported()
 {
     const QString caption = windowTitle();
-    const QString text = ReportExportText(
-        Shown().Headings(), Shown().RowsOrNone(),
+    ExportTable table = ReportExport(
+        Shown().Columns, Shown().RowsOrNone(),
         [this](int done) { setWindowTitle(QString::number(done) + " Record(s)."); },
         kExportCountStep);
     setWindowTitle(caption);
-    return text;
+    return table;
 }
 
 void VoucherSearchWindow::CmdExport_Click()

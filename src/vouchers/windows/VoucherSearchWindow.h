@@ -25,7 +25,7 @@ public:
     void CmdSearch_Click();
     void CmdExport_Click();
     // The export's text, as the spreadsheet receives it; the caption counts the lines meanwhile.
-    QString ExportText() override;
+    ExportTable Exported() override;
     void LoadCareOf(const QString& text);
 
     QComboBox* CmbCareOf;

@@ -1,0 +1,81 @@
+// A list as the spreadsheet export hands it over: lines of cells, written at once as the plain
+// text of the clipboard and as an HTML table whose cells a spreadsheet takes typed.
+#pragma once
+
+#include "layout/ReportTable.h"
+#include "text/TextScript.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// What the cells of a column are, for the HTML: the script that draws their text, whether a
+// cell that reads as a figure is one, and the column's width, given on its heading (0: the
+// spreadsheet's own).
+struct ExportColumn {
+    TextScript Script = TextScript::Legacy;
+    bool Figures = false;
+    int WidthTwips = 0;
+
+    friend bool operator==(const ExportColumn&, const ExportColumn&) = default;
+};
+
+// A report's columns as the export takes their cells: each in its script, figures in the
+// right-aligned columns (where reports show their figures).
+std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& columns);
+// Their headings: texts in the headings' scripts, with the columns' widths.
+std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& columns);
+
+// The lines of an export. The text has TAB between the cells and CR LF between the lines, none
+// after the last, each cell through ExportCellText (layout/ReportTexts.h). The HTML holds the
+// same lines as rows of one table, in the attributes that LibreOffice Calc's HTML import
+// honours: a figure as a number (its value and a number format of the decimals and separators
+// it shows), every other cell as text (so that a code keeps its zeros and a rule of "=" is no
+// formula), a legacy text in the legacy font; blank cells stay empty. A table of more than
+// kMostHtmlCells cells has no HTML and pastes as text: the HTML import grows with the cells
+// (LibreOffice Calc 7.4 took 15 s and 1 GB here for 300,000 of them).
+class ExportTable {
+public:
+    // Adds a line: cell c as columns[c] says, a cell beyond them as a legacy text.
+    void AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns = {});
+    // Adds a line of one text in the script.
+    void AddLine(const QString& text, TextScript script);
+
+    int LineCount() const { return lines_; }
+    const QString& Text() const { return text_; }
+    // A whole HTML document, in ASCII (every other character as a character reference); empty
+    // beyond kMostHtmlCells cells.
+    QByteArray Html() const;
+
+    static constexpr qsizetype kMostHtmlCells = 100000;
+
+private:
+    QString text_;
+    QByteArray rows_; // the HTML table's rows
+    qsizetype cells_ = 0;
+    int lines_ = 0;
+};
+
+// True when the cell, as exported, reads as a figure of the reports ("1,234.50", "-12.00", "7",
+// "2.5"): digits with or without thousands separators, no leading zero before them (a code),
+// at most 15 of them (a double holds them exactly).
+bool IsExportFigure(const QString& exported);
+
+// Adds the line of the columns' headings.
+void AddHeadingLine(ExportTable& table, const std::vector<ReportColumn>& columns);
+// Adds a report: the headings, then every row's cells (hidden columns and extra cells included)
+// under the report's columns. An empty report adds one empty line after the headings (the text
+// ends with CR LF). counted, when given, is told the number of rows added after every `step`.
+void AddReportLines(ExportTable& table, const std::vector<ReportColumn>& columns,
+                    const ReportRows& rows, const std::function<void(int)>& counted = {},
+                    int step = 0);
+ExportTable ReportExport(const std::vector<ReportColumn>& columns, const ReportRows& rows,
+                         const std::function<void(int)>& counted = {}, int step = 0);
+
+// A list of a window: the captions, then one line per row; an empty list gives the captions
+// alone.
+ExportTable ListExport(const std::vector<ReportColumn>& columns, const QList<QStringList>& rows);

@@ -1,0 +1,225 @@
+// The export read back by the spreadsheet itself: a trial balance's clipboard HTML, converted by
+// LibreOffice Calc's HTML import into a flat sheet, gives every cell as the report shows it.
+// Registered alone (one start of LibreOffice under a profile of its own takes seconds).
+#include "layout/ExportTable.h"
+#include "layout/ReportTexts.h"
+#include "reports/FinalBook.h"
+#include "reports/TrialBalance.h"
+#include "support/TestFiles.h"
+#include "text/LegacyText.h"
+#include "widgets/ExcelPasteExport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// A cell of the flat sheet: its value type ("float", "string", or empty), its value, its text,
+// the font family of its style, and whether the import made it an error or a formula.
+struct SheetCell {
+    QString Type = {};
+    double Value = 0;
+    QString Text = {};
+    QString Font = {};
+    bool Broken = false;
+};
+
+// The first table of a flat OpenDocument spreadsheet, each cell's font resolved through its
+// style (the cell's own, else its column's default) and the style's parents to a family.
+class FlatSheet {
+public:
+    explicit FlatSheet(const QByteArray& xml)
+    {
+        QXmlStreamReader r(xml);
+        QString style;              // the style being read
+        std::vector<SheetCell> row; // the row being read
+        int rowRepeat = 1;
+        int cellRepeat = 1;
+        int emptyRows = 0; // empty rows not yet followed by one that is not
+        bool inTable = false, tableDone = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isEndElement() && inTable && r.name() == u"table") {
+                inTable = false;
+                tableDone = true;
+            } else if (r.isEndElement() && inTable && r.name() == u"table-row") {
+                // The sheet's empty rest comes as one row repeated many times: empty rows count
+                // only before a row that is not.
+                const bool empty = std::all_of(row.begin(), row.end(), [](const SheetCell& c) {
+                    return c.Type.isEmpty() && c.Text.isEmpty();
+                });
+                if (empty) {
+                    emptyRows += rowRepeat;
+                    continue;
+                }
+                rows_.resize(rows_.size() + size_t(emptyRows));
+                emptyRows = 0;
+                rows_.insert(rows_.end(), size_t(rowRepeat), row);
+            }
+            if (!r.isStartElement())
+                continue;
+            const QXmlStreamAttributes a = r.attributes();
+            const auto name = r.name();
+            if (name == u"font-face") {
+                families_[a.value("style:name").toString()] =
+                    a.value("svg:font-family").toString().remove('\'').remove('"');
+            } else if (name == u"style" && a.hasAttribute("style:family")) {
+                style = a.value("style:name").toString();
+                parents_[style] = a.value("style:parent-style-name").toString();
+            } else if (name == u"text-properties" && a.hasAttribute("style:font-name")) {
+                fonts_[style] = a.value("style:font-name").toString();
+            } else if (name == u"table" && !tableDone) {
+                inTable = true;
+            } else if (inTable && name == u"table-column") {
+                const int repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
+                for (int i = 0; i < repeat; ++i)
+                    columnStyles_ << a.value("table:default-cell-style-name").toString();
+            } else if (inTable && name == u"table-row") {
+                row.clear();
+                rowRepeat = std::max(1, a.value("table:number-rows-repeated").toInt());
+            } else if (inTable && (name == u"table-cell" || name == u"covered-table-cell")) {
+                const int repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
+                QString cellStyle = a.value("table:style-name").toString();
+                if (cellStyle.isEmpty() && row.size() < size_t(columnStyles_.size()))
+                    cellStyle = columnStyles_[qsizetype(row.size())];
+                const SheetCell cell{.Type = a.value("office:value-type").toString(),
+                                     .Value = a.value("office:value").toDouble(),
+                                     .Text = {},
+                                     .Font = FontOf(cellStyle),
+                                     .Broken = a.hasAttribute("table:formula") ||
+                                               a.value("calcext:value-type") == u"error"};
+                cellRepeat = std::min(repeat, 1000);
+                row.insert(row.end(), size_t(cellRepeat), cell);
+            } else if (inTable && name == u"p" && !row.empty()) {
+                const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+                for (auto c = row.end() - cellRepeat; c != row.end(); ++c)
+                    c->Text += (c->Text.isEmpty() ? "" : "\n") + text;
+            }
+        }
+    }
+
+    int RowCount() const { return int(rows_.size()); }
+    SheetCell At(int row, int column) const
+    {
+        const auto& cells = rows_.at(size_t(row));
+        return size_t(column) < cells.size() ? cells[size_t(column)] : SheetCell{};
+    }
+
+private:
+    QString FontOf(QString style) const
+    {
+        for (int depth = 0; !style.isEmpty() && depth < 10; ++depth) {
+            const auto font = fonts_.find(style);
+            if (font != fonts_.end())
+                return families_.count(font->second) ? families_.at(font->second) : font->second;
+            const auto parent = parents_.find(style);
+            style = parent == parents_.end() ? QString() : parent->second;
+        }
+        return {};
+    }
+
+    std::map<QString, QString> families_, parents_, fonts_;
+    QStringList columnStyles_;
+    std::vector<std::vector<SheetCell>> rows_;
+};
+
+// The HTML converted by LibreOffice Calc's HTML import (a plain .html file would open in the
+// web writer) into a flat sheet, under a profile of its own in the folder.
+QByteArray ConvertedByCalc(const QString& folder, const QByteArray& html)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        ADD_FAILURE() << "LibreOffice Calc is not installed: scripts/setup installs it";
+        return {};
+    }
+    const QString input = folder + "/export.html";
+    EXPECT_TRUE(WriteFile(input, html));
+    QProcess calc;
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    calc.start(soffice,
+               {"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
+                "--headless", "--norestore", "--infilter=HTML (StarCalc)", "--convert-to", "fods",
+                "--outdir", folder, input});
+    EXPECT_TRUE(calc.waitForFinished(240000)) << "LibreOffice did not finish";
+    const QByteArray sheet = FileContents(folder + "/export.fods");
+    EXPECT_FALSE(sheet.isEmpty()) << calc.readAll().toStdString();
+    return sheet;
+}
+
+} // namespace
+
+// Figures arrive as numbers that sum, negatives included; codes keep their zeros; rule rows are
+// text, not formulas; legacy texts are in the legacy font's family, every other text not; and
+// every cell holds what the report shows.
+TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
+{
+    OfficeFixture office;
+    WriteFinalBook(office);
+    Report report;
+    BuildTrialLedger(office.Db(), {.Period = UpToPeriodEnd(office.session())}, report);
+    const ReportRows& rows = report.RowsOrNone();
+    ASSERT_GT(rows.RowCount(), 10);
+
+    PutExportOnClipboard(ReportExport(report.Columns, rows));
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(clipboard && clipboard->hasHtml());
+    QTemporaryDir folder;
+    const FlatSheet sheet(ConvertedByCalc(folder.path(), clipboard->data("text/html")));
+    ASSERT_EQ(sheet.RowCount(), 1 + rows.RowCount());
+
+    std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
+    columns.resize(10); // cells beyond the columns are legacy texts
+    double amounts = 0;
+    int figures = 0, codes = 0, rules = 0, legacyTexts = 0;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        for (int c = 0; c < rows.CellCount(r); ++c) {
+            const QString shown = ExportCellText(rows.Cell(r, c));
+            const SheetCell cell = sheet.At(r + 1, c);
+            const std::string where =
+                QString("row %1 cell %2 \"%3\"").arg(r + 1).arg(c).arg(shown).toStdString();
+            EXPECT_FALSE(cell.Broken) << where;
+            if (shown.trimmed().isEmpty()) {
+                EXPECT_EQ(cell.Type.toStdString(), "") << where;
+            } else if (columns[size_t(c)].Figures && IsExportFigure(shown)) {
+                EXPECT_EQ(cell.Type.toStdString(), "float") << where;
+                EXPECT_DOUBLE_EQ(cell.Value, QString(shown).remove(',').toDouble()) << where;
+                EXPECT_EQ(cell.Text.toStdString(), shown.toStdString()) << where;
+                ++figures;
+                if (c == 2)
+                    amounts += cell.Value;
+            } else {
+                EXPECT_EQ(cell.Type.toStdString(), "string") << where;
+                EXPECT_EQ(cell.Text.toStdString(), shown.simplified().toStdString()) << where;
+                EXPECT_EQ(cell.Font == LegacyFontName,
+                          columns[size_t(c)].Script == TextScript::Legacy)
+                    << where << " in " << cell.Font.toStdString();
+                codes += shown.startsWith("00");
+                rules += shown.startsWith("===");
+                legacyTexts += cell.Font == LegacyFontName;
+            }
+        }
+    }
+    // The amounts of the sub-ledgers by hand: cash -1602, capital 750, income 507, expense -110,
+    // stock -65 and the untyped ledger -40.
+    EXPECT_NEAR(amounts, -560.0, 1e-9);
+    EXPECT_GE(figures, 10);
+    EXPECT_EQ(codes, 6);
+    EXPECT_EQ(rules, 10);
+    EXPECT_GT(legacyTexts, 10);
+    EXPECT_EQ(sheet.At(0, 1).Text.toStdString(), "vftf ljj/)f");
+    EXPECT_EQ(sheet.At(0, 1).Font.toStdString(), LegacyFontName.toStdString());
+    EXPECT_EQ(sheet.At(2, 0).Text.toStdString(), "0011");
+}
