@@ -303,8 +303,8 @@ private:
     {
         const VoucherSums& v = line.Sums;
         switch (cell) {
-        case kDate:
-            return "'" + v.Date;
+        case kDate: // alone: the legacy font draws an apostrophe before it as a vowel sign
+            return v.Date;
         case kVoucher:
             return QString::number(v.VoucherNo);
         case kRemarks:
@@ -448,7 +448,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     Totals totals;
     totals.Balance = BankOpening(db, from);
     QStringList opening(kCellCount);
-    opening[kDate] = "'" + from;
+    opening[kDate] = from;
     opening[kRemarks] = QStringLiteral("c=Nof=");
     for (int c : {kVoucher, kCashDr, kCashCr, kBankDr, kBankCr, kCheque})
         opening[c] = kBlankCell;

@@ -128,7 +128,7 @@ TEST_F(CashBookWindows, BankCashBook)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->Report().Pages.at(0).Texts("lbldate"),
               QStringList{"ldltM " + CashDay(4, 2) + " b]lv " + BlankDateMask + " ;Dd"});
-    EXPECT_EQ(preview->Report().Pages.at(0).Texts("Text1").at(0), "'2081/04/02");
+    EXPECT_EQ(preview->Report().Pages.at(0).Texts("Text1").at(0), "2081/04/02");
     preview->close();
 
     w->MnuExport->trigger();

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -78,6 +79,14 @@ bool Matches(const QString& text, const QStringList& table)
     return false;
 }
 
+// A date after an apostrophe (as the bank cash book's date column once held its dates): the
+// legacy font draws the apostrophe as a vowel sign before the date.
+bool MarksADate(const QString& text)
+{
+    static const QRegularExpression marked(QString::fromUtf8("'\\d{4}[÷/]\\d{2}[÷/]\\d{2}"));
+    return text.contains(marked);
+}
+
 QString Described(const QFont& font)
 {
     return ScriptOf(font) == TextScript::Legacy ? QStringLiteral("the legacy font")
@@ -137,6 +146,8 @@ void FontSweep::Text(const QString& where, const QString& text, const QFont& fon
 {
     if (text.isEmpty())
         return;
+    if (ScriptOf(font) == TextScript::Legacy)
+        MarkedDate(where, text);
     if (const auto script = ScriptOfText(where, text))
         Is(QString("%1: \"%2\"").arg(where, text), *script, font);
 }
@@ -218,10 +229,20 @@ void FontSweep::StatusBar(const QString& where, QStatusBar* bar)
     Window(where, bar);
 }
 
+void FontSweep::MarkedDate(const QString& where, const QString& text)
+{
+    if (MarksADate(text))
+        Faults << QString("%1: \"%2\": the legacy font draws the apostrophe before the date as a "
+                          "vowel sign")
+                      .arg(where, text);
+}
+
 void FontSweep::Item(const QString& where, const QString& text, const LayoutFont& font)
 {
     const auto script = ScriptOfText(where, text);
     const TextScript printed = ScriptOfFamily(font.Family);
+    if (printed == TextScript::Legacy)
+        MarkedDate(where, text);
     if (script && *script != printed)
         Faults << QString("%1: \"%2\" in %3").arg(where, text, Described(printed));
 }
