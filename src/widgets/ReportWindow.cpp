@@ -188,7 +188,17 @@ void ReportWindow::ShowBuilt(Report report)
     SetColumns(report.Columns, report.ColumnGroups);
     shown_ = std::move(report);
     model_->SetRows(shown_.Rows);
+    SizeRowsToLines();
     RowsShown();
+}
+
+void ReportWindow::SizeRowsToLines()
+{
+    const ReportRows& rows = shown_.RowsOrNone();
+    const int lineHeight = grid_->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (const int lines = rows.RowLines(r); lines > 1)
+            grid_->setRowHeight(r, lineHeight * lines);
 }
 
 void ReportWindow::RowsShown()
