@@ -196,9 +196,13 @@ void ReportWindow::SizeRowsToLines()
 {
     const ReportRows& rows = shown_.RowsOrNone();
     const int lineHeight = grid_->verticalHeader()->defaultSectionSize();
+    // A header that draws as it goes works out the place of every row again for each row
+    // resized (a tenth of a millisecond each over 200,000 rows): the grid draws once after.
+    grid_->setUpdatesEnabled(false);
     for (int r = 0; r < rows.RowCount(); ++r)
         if (const int lines = rows.RowLines(r); lines > 1)
             grid_->setRowHeight(r, lineHeight * lines);
+    grid_->setUpdatesEnabled(true);
 }
 
 void ReportWindow::RowsShown()
