@@ -74,9 +74,9 @@ double MsSince(const QElapsedTimer& t)
 }
 
 // The medians of two steps timed back to back in every round, the base first, so that a
-// loaded machine slows both alike, and of the ratio step / base.
+// loaded machine slows both alike, and of the ratio step / base; and the first round's ratio.
 struct BackToBack {
-    double Step = -1, Base = -1, Ratio = -1;
+    double Step = -1, Base = -1, Ratio = -1, FirstRatio = -1;
     int Rounds = 0;
 };
 BackToBack TimeBackToBack(benchmark::State& state, const std::function<void()>& base,
@@ -93,7 +93,8 @@ BackToBack TimeBackToBack(benchmark::State& state, const std::function<void()>& 
         steps.push_back(MsSince(t));
         ratios.push_back(steps.back() / std::max(bases.back(), 1e-3));
     }
-    return {Median(steps), Median(bases), Median(ratios), int(steps.size())};
+    return {Median(steps), Median(bases), Median(ratios), ratios.empty() ? -1 : ratios.front(),
+            int(steps.size())};
 }
 
 // The medians of one report on one engine's books of one size.
@@ -173,6 +174,7 @@ void TimeCashBookWindow(benchmark::State& state, ReportBooks books, const Report
         state.counters["show_ms"] = timing.Times.Step;
         state.counters["builder_ms"] = timing.Times.Base;
         state.counters["ratio"] = timing.Times.Ratio;
+        state.counters["first_ratio"] = timing.Times.FirstRatio;
         state.counters["rss_before_mb"] = timing.RssBefore;
         state.counters["rss_after_mb"] = timing.RssAfter;
         state.counters["rows"] = double(timing.Rows);
@@ -366,7 +368,8 @@ void PrintTable(const QList<long long>& sizes)
     }
 }
 
-// Where the window's ratio stands against the aim: Show at most 1.2 times the builder.
+// Where the window's ratio stands against the aim: Show at most 1.2 times the builder, the
+// first Show of the window too.
 const char* WindowAim(double ratio)
 {
     return ratio < 0 ? "-" : ratio <= 1.2 ? "met" : "missed";
@@ -378,17 +381,19 @@ void PrintWindowTable()
     if (windowTimings.empty())
         return;
     std::printf("\nThe bank cash book's window offscreen: medians (ms) of its Show and of the "
-                "builder alone, resident memory (MB) before the first Show and after the "
-                "last; aim: Show at most 1.2 times the builder\n\n| engine | lines | rows | "
-                "builder | Show | ratio | Shows | RSS before | RSS after | aim |\n"
-                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+                "builder alone, their ratio and the first Show's, resident memory (MB) before "
+                "the first Show and after the last; aim: Show at most 1.2 times the builder\n\n"
+                "| engine | lines | rows | builder | Show | ratio | first ratio | Shows | RSS "
+                "before | RSS after | aim |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"
+                "\n");
     for (const auto& [engine, bySize] : windowTimings)
         for (const auto& [lines, t] : bySize)
-            std::printf("| %s | %lld | %lld | %s | %s | %s | %d | %s | %s | %s |\n",
+            std::printf("| %s | %lld | %lld | %s | %s | %s | %s | %d | %s | %s | %s |\n",
                         qPrintable(engine), lines, t.Rows, qPrintable(Number(t.Times.Base, 1)),
                         qPrintable(Number(t.Times.Step, 1)), qPrintable(Number(t.Times.Ratio, 2)),
-                        t.Times.Rounds, qPrintable(Number(t.RssBefore, 0)),
-                        qPrintable(Number(t.RssAfter, 0)), WindowAim(t.Times.Ratio));
+                        qPrintable(Number(t.Times.FirstRatio, 2)), t.Times.Rounds,
+                        qPrintable(Number(t.RssBefore, 0)), qPrintable(Number(t.RssAfter, 0)),
+                        WindowAim(std::max(t.Times.Ratio, t.Times.FirstRatio)));
 }
 
 void PrintLedger(const MedianReporter& reporter, const std::vector<ReportBooks>& all)
