@@ -178,12 +178,15 @@ TEST_F(CashBookWindows, BankCashBookShowAsksOnlyTheRowsInView)
                         {{kOffice, 300, 0}, {kAdvance, 500, 0}, {kBank, 0, 800}});
     auto* w = windows.Open<BankCashBookWindow>(Command::BankCashBook, "CLedger");
     ASSERT_NE(w, nullptr);
-    Report book;
-    BuildBankCashBook(office.Db(), {CashDay(5, 1), CashDay(5, 30)}, book);
-    const auto rows = std::make_shared<AskedRows>(book.Rows);
-    book.Rows = rows;
-    w->ShowBuilt(std::move(book));
+    // Show as the window runs it, the book's rows noting what is asked of them.
+    std::shared_ptr<AskedRows> rows;
+    w->ShowReport([&](Report& book, const ReportProgress& progress) {
+        BuildBankCashBook(office.Db(), {CashDay(5, 1), CashDay(5, 30)}, book, progress);
+        rows = std::make_shared<AskedRows>(book.Rows);
+        book.Rows = rows;
+    });
     QCoreApplication::processEvents();
+    ASSERT_NE(rows, nullptr);
 
     ASSERT_EQ(rows->RowCount(), 1 + kVouchers + 1);
     const int base = w->MSFlexGrid1->verticalHeader()->defaultSectionSize();
