@@ -5,13 +5,15 @@
 // the table at the end gives per report and engine the medians, the ratio report / aggregate
 // at each size and how both grew from the smallest books to the largest. A report reads its
 // figures in a few set-based statements, so it should stay within twice its aggregate and grow
-// no faster. For information, the same books as a plain-text journal balanced by `ledger bal`,
-// when that program is installed (scripts/bench installs it).
+// no faster. The bank cash book's window is timed offscreen too: its Show beside the builder
+// alone, and the resident memory before and after its Shows. For information, the same books
+// as a plain-text journal balanced by `ledger bal`, when that program is installed
+// (scripts/bench installs it).
 //
 // Environment: BENCH_DIR, BENCH_SIZES (default "10000,100000,1000000"), BENCH_REPORTS (names
-// of the reports to time, comma-separated; default all), BENCH_REPORT_ROUNDS (default 5),
-// BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as for the posting benchmark. Books and
-// journals are generated once and kept for later runs.
+// of the reports to time, comma-separated, "BankCashBookWindow" for the window; default all),
+// BENCH_REPORT_ROUNDS (default 5), BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as for the
+// posting benchmark. Books and journals are generated once and kept for later runs.
 #include "BenchSupport.h"
 #include "LedgerJournal.h"
 #include "ReportCases.h"
@@ -21,11 +23,13 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "reports/windows/BankCashBookWindow.h"
+#include "widgets/DateBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +45,8 @@
 namespace {
 
 constexpr int kLedgerRuns = 3;
+// The name of the bank cash book window's case (BENCH_REPORTS).
+const QString kWindowCase = QStringLiteral("BankCashBookWindow");
 
 // What the books of a size hold besides their journal lines: a fifth as many inventory lines
 // over 1 stock item per 500 lines (20 to 2,000), and 1 member loan per 1,000 lines (at least
@@ -66,6 +73,30 @@ double MsSince(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The medians of two steps timed back to back in every round, the base first, so that a
+// loaded machine slows both alike, and of the ratio step / base; and the first round's ratio.
+struct BackToBack {
+    double Step = -1, Base = -1, Ratio = -1, FirstRatio = -1;
+    int Rounds = 0;
+};
+BackToBack TimeBackToBack(benchmark::State& state, const std::function<void()>& base,
+                          const std::function<void()>& step)
+{
+    std::vector<double> bases, steps, ratios;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        base();
+        bases.push_back(MsSince(t));
+        t.start();
+        step();
+        steps.push_back(MsSince(t));
+        ratios.push_back(steps.back() / std::max(bases.back(), 1e-3));
+    }
+    return {Median(steps), Median(bases), Median(ratios), ratios.empty() ? -1 : ratios.front(),
+            int(steps.size())};
+}
+
 // The medians of one report on one engine's books of one size.
 struct Timing {
     double Report = -1, Raw = -1, Ratio = -1;
@@ -77,26 +108,76 @@ std::map<QString, std::map<QString, std::map<long long, Timing>>> timings;
 void TimeCase(benchmark::State& state, ReportBooks books, const ReportCase* kind)
 {
     try {
-        std::vector<double> report, raw, ratio;
         long long rows = 0;
         kind->Raw(books); // a warm-up of both, so that the first round reads no cold pages
         kind->Build(books);
-        for (auto _ : state) {
-            QElapsedTimer t;
-            t.start();
-            kind->Raw(books);
-            raw.push_back(MsSince(t));
-            t.start();
-            rows = kind->Build(books);
-            report.push_back(MsSince(t));
-            ratio.push_back(report.back() / std::max(raw.back(), 1e-3));
-        }
-        const Timing timing{Median(report), Median(raw), Median(ratio), rows};
+        const BackToBack t = TimeBackToBack(
+            state, [&] { kind->Raw(books); }, [&] { rows = kind->Build(books); });
+        const Timing timing{t.Step, t.Base, t.Ratio, rows};
         timings[kind->Name][books.Engine][books.Lines] = timing;
         state.counters["report_ms"] = timing.Report;
         state.counters["raw_ms"] = timing.Raw;
         state.counters["ratio"] = timing.Ratio;
         state.counters["rows"] = double(rows);
+    } catch (const DbError& e) {
+        state.SkipWithError(qPrintable(e.Text()));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+// The resident memory of the process in MB, as the kernel counts it.
+double ResidentMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+// The bank cash book's window on one engine's books of one size: the medians of its Show and
+// of the builder alone, and the resident memory before the first Show and after the last.
+struct WindowTiming {
+    BackToBack Times = {};
+    double RssBefore = -1, RssAfter = -1;
+    long long Rows = 0;
+};
+// By engine and size.
+std::map<QString, std::map<long long, WindowTiming>> windowTimings;
+
+// The window offscreen over the year: each round times the builder alone (the report's own
+// case) and then a Show (the same builder, the rows shown and sized, the grid drawn).
+void TimeCashBookWindow(benchmark::State& state, ReportBooks books, const ReportCase* builder)
+{
+    try {
+        Session& s = *books.Workstation;
+        BankCashBookWindow window(s);
+        window.resize(1280, 800);
+        window.show();
+        window.Txtdate->SetDate(s.CurrentFyearFrom);
+        window.TxtDate1->SetDate(s.CurrentFyearTo);
+        builder->Build(books); // a warm-up, so that the first round reads no cold pages
+        QCoreApplication::processEvents();
+        WindowTiming timing{.RssBefore = ResidentMb()};
+        timing.Times = TimeBackToBack(
+            state, [&] { builder->Build(books); },
+            [&] {
+                window.CmdRefresh_Click();
+                QCoreApplication::processEvents();
+            });
+        timing.RssAfter = ResidentMb();
+        timing.Rows = window.Shown().RowCount();
+        windowTimings[books.Engine][books.Lines] = timing;
+        state.counters["show_ms"] = timing.Times.Step;
+        state.counters["builder_ms"] = timing.Times.Base;
+        state.counters["ratio"] = timing.Times.Ratio;
+        state.counters["first_ratio"] = timing.Times.FirstRatio;
+        state.counters["rss_before_mb"] = timing.RssBefore;
+        state.counters["rss_after_mb"] = timing.RssAfter;
+        state.counters["rows"] = double(timing.Rows);
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
@@ -241,6 +322,8 @@ QString RatioAim(const Timing& t)
 // where the largest books' ratio stands against the aim; a Markdown table, as docs/ keeps it.
 void PrintTable(const QList<long long>& sizes)
 {
+    if (timings.empty())
+        return;
     const long long last = sizes.back();
     QString head = "| report | engine |", rule = "|---|---|";
     for (const long long size : sizes) {
@@ -285,6 +368,34 @@ void PrintTable(const QList<long long>& sizes)
     }
 }
 
+// Where the window's ratio stands against the aim: Show at most 1.2 times the builder, the
+// first Show of the window too.
+const char* WindowAim(double ratio)
+{
+    return ratio < 0 ? "-" : ratio <= 1.2 ? "met" : "missed";
+}
+
+// The bank cash book's window beside its builder.
+void PrintWindowTable()
+{
+    if (windowTimings.empty())
+        return;
+    std::printf("\nThe bank cash book's window offscreen: medians (ms) of its Show and of the "
+                "builder alone, their ratio and the first Show's, resident memory (MB) before "
+                "the first Show and after the last; aim: Show at most 1.2 times the builder\n\n"
+                "| engine | lines | rows | builder | Show | ratio | first ratio | Shows | RSS "
+                "before | RSS after | aim |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"
+                "\n");
+    for (const auto& [engine, bySize] : windowTimings)
+        for (const auto& [lines, t] : bySize)
+            std::printf("| %s | %lld | %lld | %s | %s | %s | %s | %d | %s | %s | %s |\n",
+                        qPrintable(engine), lines, t.Rows, qPrintable(Number(t.Times.Base, 1)),
+                        qPrintable(Number(t.Times.Step, 1)), qPrintable(Number(t.Times.Ratio, 2)),
+                        qPrintable(Number(t.Times.FirstRatio, 2)), t.Times.Rounds,
+                        qPrintable(Number(t.RssBefore, 0)), qPrintable(Number(t.RssAfter, 0)),
+                        WindowAim(std::max(t.Times.Ratio, t.Times.FirstRatio)));
+}
+
 void PrintLedger(const MedianReporter& reporter, const std::vector<ReportBooks>& all)
 {
     bool any = false;
@@ -302,20 +413,30 @@ void PrintLedger(const MedianReporter& reporter, const std::vector<ReportBooks>&
     }
 }
 
-bool Chosen(const ReportCase& kind)
+// Whether BENCH_REPORTS names the report (or names none).
+bool Chosen(const QString& name)
 {
     const QString chosen = BenchEnv("BENCH_REPORTS");
-    return chosen.isEmpty() || chosen.split(',').contains(kind.Name);
+    return chosen.isEmpty() || chosen.split(',').contains(name);
+}
+
+// The bank cash book's builder among the cases, which its window's Show is timed beside.
+const ReportCase& CashBookBuilder()
+{
+    const auto& cases = ReportCases();
+    return *std::find_if(cases.begin(), cases.end(),
+                         [](const ReportCase& kind) { return kind.Name == "BankCashBook"; });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The account statements are timed through the report grid's model, which needs fonts.
+    // The account statements are timed through the report grid's model, which needs fonts,
+    // and the bank cash book through its window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     StartBench(&argc, argv);
     const QList<long long> sizes = BenchSizes("10000,100000,1000000");
     const int rounds = BenchEnv("BENCH_REPORT_ROUNDS", "5").toInt();
@@ -331,13 +452,19 @@ int main(int argc, char** argv)
             for (const BenchServer& server : BenchServers()) {
                 const ReportBooks books = PrepareReportBooks(server, lines, sessions);
                 for (const ReportCase& kind : ReportCases())
-                    if (Chosen(kind))
+                    if (Chosen(kind.Name))
                         benchmark::RegisterBenchmark(
                             qPrintable(
                                 QString("%1/%2/%3").arg(kind.Name, server.Engine).arg(lines)),
                             TimeCase, books, &kind)
                             ->Unit(benchmark::kMillisecond)
                             ->Iterations(rounds);
+                if (Chosen(kWindowCase))
+                    benchmark::RegisterBenchmark(
+                        qPrintable(QString("%1/%2/%3").arg(kWindowCase, server.Engine).arg(lines)),
+                        TimeCashBookWindow, books, &CashBookBuilder())
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(rounds);
                 engines.push_back(books);
             }
             if (withLedger) {
@@ -365,6 +492,7 @@ int main(int argc, char** argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(sizes);
+    PrintWindowTable();
     PrintLedger(reporter, all);
     benchmark::Shutdown();
     for (const Session& s : sessions)

@@ -142,6 +142,10 @@ public:
     virtual CellStyle RowStyle(int row) const = 0;
     // The style of one cell: the row's unless the row styles it otherwise.
     virtual CellStyle Style(int row, [[maybe_unused]] int cell) const { return RowStyle(row); }
+    // The lines of text in the row's tallest cell (a cell's lines are joined by CR LF), as the
+    // builder counted them while it made the row, so that a grid sizes its rows without asking
+    // any cell for its text; 1 unless the rows say otherwise.
+    virtual int RowLines([[maybe_unused]] int row) const { return 1; }
 
     bool IsEmpty() const { return RowCount() == 0; }
     // The code of the row's target (the reference files' code column).

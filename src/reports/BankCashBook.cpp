@@ -55,13 +55,30 @@ struct Head {
     Money Balance;
 };
 
-// A voucher's line of the book as numbers: its sums, its heads and the running balance after
-// it. Its cells are written only when asked.
+// A voucher's line of the book as numbers: its sums, its heads, the running balance after it
+// and the lines of text its tallest cell holds. Its cells are written only when asked.
 struct BookLine {
     VoucherSums Sums;
     std::vector<Head> Heads;
     Money Balance;
+    int Lines = 1;
 };
+
+// Whether an advance given or settled takes a line of its own after the heads' amounts (the
+// first head's amount is above 0) rather than their place.
+bool AdvanceAfterHeads(const BookLine& line)
+{
+    return !line.Heads.empty() && line.Heads.front().Balance > Money();
+}
+
+// The lines of the heads' cells: one per head, and the advance's after them.
+int HeadLines(const BookLine& line)
+{
+    const int heads = std::max(int(line.Heads.size()), 1);
+    if (line.Sums.Advance.IsZero())
+        return heads;
+    return AdvanceAfterHeads(line) ? heads + 1 : heads;
+}
 
 // Where an account's lines count in the book: in which classes of movement, and whether it is
 // an expenditure head (with its number).
@@ -289,6 +306,10 @@ public:
         const ReportRow* other = Other(row);
         return other ? other->Style : CellStyle{};
     }
+    int RowLines(int row) const override
+    {
+        return Other(row) ? 1 : book_.Order[size_t(row - 1)]->Lines;
+    }
 
 private:
     // The opening or totals row; null for a voucher's line.
@@ -303,8 +324,8 @@ private:
     {
         const VoucherSums& v = line.Sums;
         switch (cell) {
-        case kDate:
-            return "'" + v.Date;
+        case kDate: // alone: the legacy font draws an apostrophe before it as a vowel sign
+            return v.Date;
         case kVoucher:
             return QString::number(v.VoucherNo);
         case kRemarks:
@@ -359,8 +380,8 @@ private:
         const Money advance = line.Sums.Advance;
         if (advance.IsZero())
             return heads;
-        const bool after = !line.Heads.empty() && line.Heads.front().Balance > Money();
-        return after ? heads + kCellLineBreak + AmountText(advance) : AmountText(advance);
+        return AdvanceAfterHeads(line) ? heads + kCellLineBreak + AmountText(advance)
+                                       : AmountText(advance);
     }
 
     ReportRow opening_;
@@ -448,7 +469,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     Totals totals;
     totals.Balance = BankOpening(db, from);
     QStringList opening(kCellCount);
-    opening[kDate] = "'" + from;
+    opening[kDate] = from;
     opening[kRemarks] = QStringLiteral("c=Nof=");
     for (int c : {kVoucher, kCashDr, kCashCr, kBankDr, kBankCr, kCheque})
         opening[c] = kBlankCell;
@@ -463,6 +484,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
         BookLine& line = *book.Order[n];
         AddToTotals(line.Sums, line.Heads, totals);
         line.Balance = totals.Balance;
+        line.Lines = HeadLines(line);
     }
     rows->SetLines(std::move(book));
     rows->SetTotals({.Cells = TotalsCells(totals), .Kind = ReportRowKind::Total});

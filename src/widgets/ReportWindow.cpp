@@ -208,7 +208,21 @@ void ReportWindow::ShowBuilt(Report report)
     SetColumns(report.Columns, report.ColumnGroups);
     shown_ = std::move(report);
     model_->SetRows(shown_.Rows);
+    SizeRowsToLines();
     RowsShown();
+}
+
+void ReportWindow::SizeRowsToLines()
+{
+    const ReportRows& rows = shown_.RowsOrNone();
+    const int lineHeight = grid_->verticalHeader()->defaultSectionSize();
+    // A header that draws as it goes works out the place of every row again for each row
+    // resized (a tenth of a millisecond each over 200,000 rows): the grid draws once after.
+    grid_->setUpdatesEnabled(false);
+    for (int r = 0; r < rows.RowCount(); ++r)
+        if (const int lines = rows.RowLines(r); lines > 1)
+            grid_->setRowHeight(r, lineHeight * lines);
+    grid_->setUpdatesEnabled(true);
 }
 
 void ReportWindow::RowsShown()

@@ -91,7 +91,8 @@ public:
     // progress, both given back however it ends) and shows what it built, also when it fails
     // half way; then throws the failure on.
     void ShowReport(const ReportBuilder& builder);
-    // Shows a built report: its columns, rows and drill-downs.
+    // Shows a built report: its columns, rows and drill-downs; a row of several lines of text
+    // is as high as they are.
     void ShowBuilt(Report report);
     // Runs work under the progress service.
     void RunWithProgress(const std::function<void(const ReportProgress&)>& work);
@@ -154,6 +155,9 @@ private:
     bool Opens(TargetKind kind) const;
     // Runs the item for the selected row.
     void RunItem(const ReportDrillDown& item);
+    // Every row as high as the lines its rows say it holds (ReportRows::RowLines): no cell's
+    // text is made, so a Show asks only the rows in view for theirs.
+    void SizeRowsToLines();
 
     ReportModel* model_;
     QTableView* grid_;

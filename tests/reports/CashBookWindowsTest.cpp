@@ -9,9 +9,11 @@
 
 #include "accounts/ChartNames.h"
 #include "db/Session.h"
+#include "reports/BankCashBook.h"
 #include "reports/CashBook.h"
 #include "reports/StatementBook.h"
 #include "shell/MainPanel.h"
+#include "support/BookBuilder.h"
 #include "support/NoSpreadsheet.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowClosing.h"
@@ -39,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 using namespace CashBook;
 
 namespace {
@@ -56,6 +61,29 @@ protected:
     OfficeFixture office;
     RecordingPrompt prompt;
     WindowHarness windows{office.session(), RegisterReportsCommands};
+};
+
+// Rows that note which of them were asked for a cell's text.
+class AskedRows final : public ReportRows {
+public:
+    explicit AskedRows(std::shared_ptr<const ReportRows> rows) : rows_(std::move(rows)) {}
+
+    int RowCount() const override { return rows_->RowCount(); }
+    int CellCount(int row) const override { return rows_->CellCount(row); }
+    QString Cell(int row, int cell) const override
+    {
+        Asked.insert(row);
+        return rows_->Cell(row, cell);
+    }
+    ReportRowKind Kind(int row) const override { return rows_->Kind(row); }
+    RowTarget Target(int row) const override { return rows_->Target(row); }
+    CellStyle RowStyle(int row) const override { return rows_->RowStyle(row); }
+    int RowLines(int row) const override { return rows_->RowLines(row); }
+
+    mutable std::set<int> Asked;
+
+private:
+    std::shared_ptr<const ReportRows> rows_;
 };
 
 // A stand-in for the journal window, which the bank cash book closes.
@@ -128,7 +156,7 @@ TEST_F(CashBookWindows, BankCashBook)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->Report().Pages.at(0).Texts("lbldate"),
               QStringList{"ldltM " + CashDay(4, 2) + " b]lv " + BlankDateMask + " ;Dd"});
-    EXPECT_EQ(preview->Report().Pages.at(0).Texts("Text1").at(0), "'2081/04/02");
+    EXPECT_EQ(preview->Report().Pages.at(0).Texts("Text1").at(0), "2081/04/02");
     preview->close();
 
     w->MnuExport->trigger();
@@ -137,6 +165,39 @@ TEST_F(CashBookWindows, BankCashBook)
     EXPECT_TRUE(w->MSFlexGrid1->styleSheet().contains(QColor::fromRgb(kEnteredCellColour).name()));
 
     EXPECT_FALSE(CloseAnswering(w, CloseWay::Escape, w->Txtdate, prompt, true).StillOpen);
+}
+
+// A book longer than the grid: Show sizes every line of two lines of heads from the lines the
+// book counted, and only the rows in view are asked for their texts.
+TEST_F(CashBookWindows, BankCashBookShowAsksOnlyTheRowsInView)
+{
+    BookBuilder builder(office);
+    constexpr int kVouchers = 80;
+    for (int n = 0; n < kVouchers; ++n)
+        builder.Voucher({.VoucherNo = 100 + n, .Date = CashDay(5, 1 + n % 30), .Fyear = 2},
+                        {{kOffice, 300, 0}, {kAdvance, 500, 0}, {kBank, 0, 800}});
+    auto* w = windows.Open<BankCashBookWindow>(Command::BankCashBook, "CLedger");
+    ASSERT_NE(w, nullptr);
+    // Show as the window runs it, the book's rows noting what is asked of them.
+    std::shared_ptr<AskedRows> rows;
+    w->ShowReport([&](Report& book, const ReportProgress& progress) {
+        BuildBankCashBook(office.Db(), {CashDay(5, 1), CashDay(5, 30)}, book, progress);
+        rows = std::make_shared<AskedRows>(book.Rows);
+        book.Rows = rows;
+    });
+    QCoreApplication::processEvents();
+    ASSERT_NE(rows, nullptr);
+
+    ASSERT_EQ(rows->RowCount(), 1 + kVouchers + 1);
+    const int base = w->MSFlexGrid1->verticalHeader()->defaultSectionSize();
+    for (int r = 1; r <= kVouchers; ++r)
+        ASSERT_EQ(w->MSFlexGrid1->rowHeight(r), 2 * base) << r;
+    EXPECT_EQ(w->MSFlexGrid1->rowHeight(kVouchers + 1), base);
+    const int lastInView = w->MSFlexGrid1->rowAt(w->MSFlexGrid1->viewport()->height() - 1);
+    ASSERT_GT(lastInView, 0);
+    ASSERT_LT(lastInView, kVouchers);
+    ASSERT_FALSE(rows->Asked.empty()); // the grid was drawn
+    EXPECT_LE(*rows->Asked.rbegin(), lastInView);
 }
 
 // The statement opens from an account row by Enter, the double click's handler and the menu,

@@ -65,8 +65,7 @@ int RowOfVoucher(const Report& report, const QString& date, int voucherNo, int n
 {
     const ReportRows& rows = report.RowsOrNone();
     for (int r = 0; r < rows.RowCount(); ++r)
-        if (rows.Cell(r, 0) == "'" + date && rows.Cell(r, 1) == QString::number(voucherNo) &&
-            nth-- == 0)
+        if (rows.Cell(r, 0) == date && rows.Cell(r, 1) == QString::number(voucherNo) && nth-- == 0)
             return r;
     return -1;
 }
@@ -83,7 +82,7 @@ TEST_F(CashBooks, BankCashBookOneLinePerVoucherOverTwoYears)
                                      "fixtures/reports/bank-cash-book.csv"));
     const ReportRows& rows = book.RowsOrNone();
     ASSERT_EQ(rows.RowCount(), 1 + 9 + 1);
-    EXPECT_EQ(RowText(rows, 0), "'" + CashDay(3, 30) + "| |c=Nof=| | | | | |700.00||||||||");
+    EXPECT_EQ(RowText(rows, 0), CashDay(3, 30) + "| |c=Nof=| | | | | |700.00||||||||");
 
     // Voucher 7 of each year, with its own sums.
     const int earlier = RowOfVoucher(book, CashDay(3, 30), 7);
@@ -186,12 +185,13 @@ TEST_F(CashBooks, BankCashBookFollowsTheDatesNotTheWriting)
     QStringList order;
     for (int r = 1; r <= 4; ++r)
         order << rows.Cell(r, 0) + " " + rows.Cell(r, 1);
-    EXPECT_EQ(order, QStringList({"'" + CashDay(4, 21) + " 41", "'" + CashDay(4, 22) + " 39",
-                                  "'" + CashDay(4, 22) + " 40", "'" + CashDay(4, 22) + " 42"}));
+    EXPECT_EQ(order, QStringList({CashDay(4, 21) + " 41", CashDay(4, 22) + " 39",
+                                  CashDay(4, 22) + " 40", CashDay(4, 22) + " 42"}));
 }
 
 // The export: the upper header row with each merged caption once, the headings, the lines of a
-// cell joined by ":". The print: seventeen fields, the dates with "/".
+// cell joined by ":". The print: seventeen fields, the dates with "/". Neither puts an
+// apostrophe before the date.
 TEST_F(CashBooks, BankCashBookExportAndPrint)
 {
     const Report book = CashBookOf(CashDay(4, 5), CashDay(4, 5));
@@ -200,6 +200,7 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
     EXPECT_EQ(lines[0], "ldlt\tef}=g+=\tljj/)f\tgub df}Hbft\t\ta}+s\t\t\t\tah]^ vr{\t\tk]ZsL\t\t"
                         "ljljw\t\t\ts}lkmot");
     EXPECT_TRUE(lines[1].startsWith("ldlt\tef}=g+=\tljj/)f\t*]lj^\tqm]l*^\t*]lj^\t"));
+    EXPECT_TRUE(lines[3].startsWith(CashDay(4, 5) + "\t9\t")); // the date alone
     EXPECT_EQ(lines[3].split('\t').mid(9, 2), QStringList({"11:12", "100.00:50.00"}));
     // Its columns are centred: the figures are numbers all the same, the voucher a text.
     const QString html = QString::fromLatin1(CashBookExport(book).Html());
@@ -213,7 +214,7 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
     const ReportRecordSet records =
         ReportPrintRecords(printed, CashBookPrintRecipe(CashDay(4, 5), CashDay(4, 5)));
     ASSERT_EQ(records.RowCount(), 3);
-    EXPECT_EQ(records.Value(1, "Fld1"), "'2081/04/05");
+    EXPECT_EQ(records.Value(1, "Fld1"), "2081/04/05");
     EXPECT_EQ(records.Value(1, "Fld17"), " ");
 
     EXPECT_EQ(Getcolor(2), 13209);

@@ -90,6 +90,14 @@ bool HoldsStoredDate(const QString& text)
     return text.contains(date);
 }
 
+// A date after an apostrophe (as the bank cash book's date column once held its dates): the
+// legacy font draws the apostrophe as a vowel sign before the date.
+bool MarksADate(const QString& text)
+{
+    static const QRegularExpression marked(QString::fromUtf8("'\\d{4}[÷/]\\d{2}[÷/]\\d{2}"));
+    return text.contains(marked);
+}
+
 QString Described(const QFont& font)
 {
     return ScriptOf(font) == TextScript::Legacy ? QStringLiteral("the legacy font")
@@ -149,9 +157,7 @@ void FontSweep::Text(const QString& where, const QString& text, const QFont& fon
 {
     if (text.isEmpty())
         return;
-    if (ScriptOf(font) == TextScript::Latin && HoldsStoredDate(text))
-        Faults << QString("%1: \"%2\" in %3, a date with its stored separator")
-                      .arg(where, text, Described(font));
+    DatesDrawn(where, text, ScriptOf(font));
     if (const auto script = ScriptOfText(where, text))
         Is(QString("%1: \"%2\"").arg(where, text), *script, font);
 }
@@ -233,13 +239,22 @@ void FontSweep::StatusBar(const QString& where, QStatusBar* bar)
     Window(where, bar);
 }
 
+void FontSweep::DatesDrawn(const QString& where, const QString& text, TextScript drawnIn)
+{
+    if (drawnIn == TextScript::Latin && HoldsStoredDate(text))
+        Faults << QString("%1: \"%2\" in the ordinary font, a date with its stored separator")
+                      .arg(where, text);
+    if (drawnIn == TextScript::Legacy && MarksADate(text))
+        Faults << QString("%1: \"%2\": the legacy font draws the apostrophe before the date as a "
+                          "vowel sign")
+                      .arg(where, text);
+}
+
 void FontSweep::Item(const QString& where, const QString& text, const LayoutFont& font)
 {
     const auto script = ScriptOfText(where, text);
     const TextScript printed = ScriptOfFamily(font.Family);
-    if (printed == TextScript::Latin && HoldsStoredDate(text))
-        Faults << QString("%1: \"%2\" printed in a Latin font, a date with its stored separator")
-                      .arg(where, text);
+    DatesDrawn(where, text, printed);
     if (script && *script != printed)
         Faults << QString("%1: \"%2\" in %3").arg(where, text, Described(printed));
 }

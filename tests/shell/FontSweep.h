@@ -2,8 +2,9 @@
 // sweep knows the scripts of the texts it meets from tables: the program's captions and the data
 // of the book the windows show. It walks a window's texts (labels, buttons, boxes, lists, grids
 // with their headings and cells, menu bars, menus and their items, pop-up lists) and notes each
-// known text that is not drawn in its script's font (FontFor), and each printed item whose
-// declared family (ScriptOfFamily) is of the other script.
+// known text that is not drawn in its script's font (FontFor), each printed item whose
+// declared family (ScriptOfFamily) is of the other script, and each text in the legacy font,
+// shown or printed, that puts an apostrophe before a date.
 #pragma once
 
 #include "layout/LayoutItem.h"
@@ -54,6 +55,9 @@ public:
 
 private:
     void Item(const QString& where, const QString& text, const LayoutFont& font);
+    // Notes the dates a text shows wrongly in the script that draws it: a stored date in the
+    // ordinary font, an apostrophe before a date in the legacy font.
+    void DatesDrawn(const QString& where, const QString& text, TextScript drawnIn);
 
     QStringList latinData_;
     QStringList legacyData_;

@@ -107,6 +107,10 @@ const std::map<QString, Preparation>& Preparations()
              Choose(w, "TxtGroup");
              Press(w, "CmdSendAll");
          }}},
+        // The bank cash book of the year, its date cells with every voucher's date.
+        {"CLedger", {[](QWidget* w, WindowHarness& windows, const SweepBook&) {
+             Dates(w, "Txtdate", "TxtDate1", windows.frame.session());
+         }}},
         {"DailyQty", {[](QWidget* w, WindowHarness&, const SweepBook&) {
              Control<DateBox>(w, "txtdate")->SetDate(kDay);
          }}},

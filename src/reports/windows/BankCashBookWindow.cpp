@@ -5,7 +5,6 @@
 #include "layout/Twips.h"
 #include "reports/BankCashBook.h"
 #include "reports/CashBookLayouts.h"
-#include "reports/StatementFamily.h"
 #include "text/TextScript.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/DateBox.h"
@@ -15,7 +14,6 @@
 
 #include <QColor>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,21 +100,15 @@ void BankCashBookWindow::CmdRefresh_Click()
 {
     const QSqlDatabase db = session_.MainConnection();
     const QString from = Txtdate->Date(), to = TxtDate1->Date();
+    // The book is rebuilt from nothing: the lines shown go first, so that two books of a large
+    // year are never held at once. A line whose heads take several lines of a cell is as high
+    // as they are (ShowBuilt).
+    SetColumns(CashBookColumns(), CashBookColumnGroups());
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
             BuildBankCashBook(db, {from, to}, report, progress);
         });
     });
-    // A line whose heads take several lines of a cell is as high as they are.
-    const ReportRows& rows = Shown().RowsOrNone();
-    const int lineHeight = MSFlexGrid1->verticalHeader()->defaultSectionSize();
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        int lines = 1;
-        for (int c = 0; c < int(Shown().Columns.size()); ++c)
-            lines = std::max(lines, int(rows.Cell(r, c).count(kCellLineBreak)) + 1);
-        if (lines > 1)
-            MSFlexGrid1->setRowHeight(r, lineHeight * lines);
-    }
 }
 
 ReportPreviewWindow* BankCashBookWindow::CmdPrint_Click()
