@@ -383,7 +383,6 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
                     UseWriterQueues(queue);
                     byQueue[queue].push_back(PostEachTimed(books, workstations, each));
                 }
-                UseWriterQueues(true);
                 ratios.push_back(byQueue[true].back().Seconds / byQueue[false].back().Seconds);
             }
             const auto report = [&](const std::string& prefix, const std::vector<TimedRound>& all) {
@@ -407,12 +406,11 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
             state.counters["x_queue"] = Median(ratios);
         }
     } catch (const DbError& e) {
-        UseWriterQueues(true);
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
-        UseWriterQueues(true);
         state.SkipWithError(e.what());
     }
+    UseWriterQueues(true);
 }
 
 // Creates and fills the books once; later runs reuse them.
