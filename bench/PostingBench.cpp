@@ -9,7 +9,8 @@
 // save can go below. One workstation on PostgreSQL posts twice, first with the lock held
 // through the commit's flush ("lock-through-flush", the posting's commit before the lock was
 // freed early), then as the program does. On the embedded store, eight workstations then post
-// 1,000 vouchers each, all at once, every posting timed on its own. Counters:
+// 1,000 vouchers each, all at once, every posting timed on its own, in rounds with the writers'
+// queue and without it by turns. Counters:
 //   vouchers/s  every workstation's vouchers together, per second of the wall clock;
 //   commits/s   the bare commits of one connection per second;
 //   ratio       commits/s over vouchers/s: what a voucher costs in bare commits (aim with one
@@ -18,9 +19,12 @@
 //               least on a fast disk, 2.5 when a flush costs 2 ms or more);
 //   x_flush     one workstation's vouchers/s over the same with the lock held through the
 //               flush (aim: 1 at least);
-//   slowest_ms, median_ms, refused  (the embedded store's round of many workstations) the
-//               slowest and the median posting, and the postings refused as busy (aim: under
-//               1,000 ms and none).
+//   s, slowest_ms, median_ms, refused  (the embedded store's rounds of many workstations, with
+//               the queue) the median time of a round, the slowest posting of every round, the
+//               median posting and the postings refused as busy (aim: under 1,000 ms and none);
+//               bare_ the same without the queue;
+//   x_queue     the median over pairs of rounds of the time with the queue over the time
+//               without it (aim: 1.3 at most).
 //
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
@@ -29,7 +33,8 @@
 // connection of the benchmark sets commit_delay to that many microseconds and commit_siblings
 // to 0, so that each flush to disk first waits that long; needs fsync on and a superuser
 // login), BENCH_EMBEDDED_WORKSTATIONS and BENCH_EMBEDDED_POSTINGS (the embedded store's round
-// of many workstations, default 8 and 1000). Books are generated once and kept for later runs.
+// of many workstations, default 8 and 1000), BENCH_EMBEDDED_ROUNDS (its rounds with the queue,
+// and as many without, default 3). Books are generated once and kept for later runs.
 #include "BenchSupport.h"
 #include "SyntheticBooks.h"
 #include "core/AppFolder.h"
@@ -41,6 +46,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
+#include "db/WriterQueue.h"
 #include "shell/SchemaRegistration.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/VoucherKinds.h"
@@ -264,6 +270,7 @@ double PostTogether(const ConnectionSettings& books, int count, double seconds,
 // A round of many workstations that each post `each` vouchers, all starting together, every
 // posting timed on its own: how long the unluckiest waited, and whether any was refused.
 struct TimedRound {
+    double Seconds = 0;
     double VouchersPerSecond = 0;
     double SlowestMs = 0;
     double MedianMs = 0;
@@ -299,6 +306,7 @@ TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
     std::sort(all.begin(), all.end());
     round.SlowestMs = all.back();
     round.MedianMs = all[all.size() / 2];
+    round.Seconds = wall;
     round.VouchersPerSecond = double(all.size() - round.Refused) / wall;
     return round;
 }
@@ -352,22 +360,57 @@ void PostVouchers(benchmark::State& state, ConnectionSettings books, int worksta
     }
 }
 
-void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workstations, int each)
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The rounds of many workstations, `rounds` times with the writers' queue and as often without
+// it, in turn (each pair starting with the other), so that a machine busy with other work slows
+// both alike. Reports the queue's rounds: their median time and postings, the slowest posting
+// of all, the refused; the same without the queue ("bare_"); and the median of each pair's
+// time with the queue over its time without ("x_queue").
+void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workstations, int each,
+                   int rounds)
 {
     try {
         for (auto _ : state) {
-            const TimedRound round = PostEachTimed(books, workstations, each);
-            state.SetIterationTime(double(workstations) * each / round.VouchersPerSecond);
-            state.counters["vouchers/s"] = round.VouchersPerSecond;
-            state.counters["slowest_ms"] = round.SlowestMs;
-            state.counters["median_ms"] = round.MedianMs;
-            state.counters["refused"] = round.Refused;
+            std::map<bool, std::vector<TimedRound>> byQueue;
+            std::vector<double> ratios;
+            for (int r = 0; r < rounds; ++r) {
+                for (const bool queue : {r % 2 == 0, r % 2 != 0}) {
+                    UseWriterQueues(queue);
+                    byQueue[queue].push_back(PostEachTimed(books, workstations, each));
+                }
+                ratios.push_back(byQueue[true].back().Seconds / byQueue[false].back().Seconds);
+            }
+            const auto report = [&](const std::string& prefix, const std::vector<TimedRound>& all) {
+                std::vector<double> seconds, medians;
+                double slowest = 0;
+                int refused = 0;
+                for (const TimedRound& round : all) {
+                    seconds.push_back(round.Seconds);
+                    medians.push_back(round.MedianMs);
+                    slowest = std::max(slowest, round.SlowestMs);
+                    refused += round.Refused;
+                }
+                state.counters[prefix + "s"] = Median(seconds);
+                state.counters[prefix + "median_ms"] = Median(medians);
+                state.counters[prefix + "slowest_ms"] = slowest;
+                state.counters[prefix + "refused"] = refused;
+                return Median(seconds);
+            };
+            state.SetIterationTime(report("", byQueue[true]));
+            report("bare_", byQueue[false]);
+            state.counters["x_queue"] = Median(ratios);
         }
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
+    UseWriterQueues(true);
 }
 
 // Creates and fills the books once; later runs reuse them.
@@ -417,8 +460,10 @@ void Register(const QString& engine, const ConnectionSettings& books, long long 
     });
     const int many = BenchEnv("BENCH_EMBEDDED_WORKSTATIONS", "8").toInt();
     const int each = BenchEnv("BENCH_EMBEDDED_POSTINGS", "1000").toInt();
-    add(QString("%1x%2").arg(many).arg(each),
-        [books, many, each](benchmark::State& state) { PostManyTimed(state, books, many, each); });
+    const int rounds = BenchEnv("BENCH_EMBEDDED_ROUNDS", "3").toInt();
+    add(QString("%1x%2").arg(many).arg(each), [books, many, each, rounds](benchmark::State& state) {
+        PostManyTimed(state, books, many, each, rounds);
+    });
 }
 
 } // namespace

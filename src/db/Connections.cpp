@@ -13,7 +13,10 @@
 #include <QSqlDriver>
 #include <QSysInfo>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 
@@ -133,8 +136,26 @@ QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path)
     db.setDatabaseName(path);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(kBusyTimeoutMs));
     OpenAddedConnection(db);
-    ApplySqliteSettings(db);
+    try {
+        ApplySqliteSettings(db);
+    } catch (const DbError&) {
+        // The first read of the file sets up the engine's shared memory beside it. On a full
+        // disk the engine calls that an I/O error ("disk I/O error"), while a workstation
+        // already at work is told that the disk is full: so is this one.
+        const int cause = sqlite3_system_errno(SqliteHandle(db));
+        if (cause == ENOSPC || cause == EDQUOT)
+            throw DbError(QString::number(SQLITE_FULL), sqlite3_errstr(SQLITE_FULL));
+        throw;
+    }
     return db;
+}
+
+sqlite3* SqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 QSqlDatabase OpenServerConnection(const QString& connectionName, const ConnectionSettings& s,

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QSqlDriver;
+struct sqlite3;
 
 // Wait of an ordinary statement for a lock held by another workstation.
 constexpr int kBusyTimeoutMs = 10000;
@@ -17,8 +18,12 @@ QString StoreFolder();
 QString DatabaseFilePath(const QString& database);
 
 // Opens (replacing any connection of that name) a connection on a SQLite file that must exist,
-// with the settings every SQLite connection of the program uses. Throws DbError.
+// with the settings every SQLite connection of the program uses. Throws DbError; on a full
+// disk the engine's own error of a full disk.
 QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path);
+
+// The engine's own handle of an open SQLite connection; null when it is not open.
+sqlite3* SqliteHandle(const QSqlDatabase& db);
 
 // Opens (replacing any connection of that name) a connection on the office database named by
 // the settings. On the embedded store a missing file is never created here. Throws DbError.

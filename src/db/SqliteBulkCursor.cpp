@@ -1,10 +1,9 @@
 // The embedded store's bulk cursor: the statement prepared and stepped on the connection's own
 // sqlite3 handle, its columns read as SQLite holds them.
 #include "db/BulkCursor.h"
+#include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/SqliteDialect.h"
-
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -18,10 +17,9 @@ public:
     SqliteBulkCursor(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
         : db_(db), sql_(sql)
     {
-        const QVariant handle = db.driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        handle_ = SqliteHandle(db);
+        if (!handle_)
             throw DbError("0", "The database connection is not open");
-        handle_ = *static_cast<sqlite3* const*>(handle.constData());
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* prepared = nullptr;
         const int result =

@@ -5,14 +5,17 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
+#include <csignal>
 #include <cstring>
-#include <mutex>
-#include <thread>
+#include <limits>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -21,15 +24,35 @@ using Clock = std::chrono::steady_clock;
 
 // The next ticket, at the start of the file; ticket t's byte comes after it.
 constexpr off_t kCounterBytes = sizeof(qint64);
+// The last ticket whose byte a lock can name; the counter starts again from zero after it (the
+// first ticket then waits for nobody: the engine's own lock still keeps it apart from a writer
+// of the last tickets).
+constexpr qint64 kLastTicket = std::numeric_limits<off_t>::max() - kCounterBytes;
+// The counter is locked only for a few system calls: a writer that does not wait at all still
+// waits that long for it.
+constexpr auto kCounterGrace = std::chrono::milliseconds(50);
+// How long the writer next in line watches the one at work before it sleeps until woken: a
+// posting's turn, with the flush of its commit to disk.
+constexpr auto kWatchTime = std::chrono::milliseconds(3);
+
+std::atomic<bool> queueUsed{true};
 
 off_t TicketByte(qint64 ticket)
 {
     return kCounterBytes + off_t(ticket);
 }
 
-// Locks (F_WRLCK) or unlocks (F_UNLCK) a range of the file for this opening; `wait` blocks
-// until the range is free. False when it is not free (EAGAIN) or on a failure (errno).
-bool LockRange(int fd, short type, off_t start, off_t length, bool wait)
+qint64 NextTicket(qint64 ticket)
+{
+    return ticket < kLastTicket ? ticket + 1 : 0;
+}
+
+bool Busy()
+{
+    return errno == EAGAIN || errno == EACCES;
+}
+
+struct flock Range(short type, off_t start, off_t length)
 {
     struct flock range;
     std::memset(&range, 0, sizeof range);
@@ -37,16 +60,94 @@ bool LockRange(int fd, short type, off_t start, off_t length, bool wait)
     range.l_whence = SEEK_SET;
     range.l_start = start;
     range.l_len = length; // never 0, which would run to the end of every file
-    int result;
-    do
-        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
-    while (result == -1 && errno == EINTR);
-    return result == 0;
+    return range;
 }
 
-bool Busy()
+// Locks a range of the file for this opening (F_RDLCK, F_WRLCK) or unlocks it (F_UNLCK),
+// without waiting. False when it is not free (Busy) or on a failure (errno).
+bool LockNow(int fd, short type, off_t start, off_t length)
 {
-    return errno == EAGAIN || errno == EACCES;
+    struct flock range = Range(type, start, length);
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+// Interrupts the calling thread's waits for a lock (EINTR) from a deadline on: a timer sends
+// the thread a signal that does nothing else, again every millisecond in case one came just
+// before the wait began.
+class WaitBound {
+public:
+    explicit WaitBound(Clock::time_point deadline)
+    {
+        static const bool handled = [] {
+            struct sigaction action;
+            std::memset(&action, 0, sizeof action);
+            action.sa_handler = [](int) {};
+            sigemptyset(&action.sa_mask); // without SA_RESTART, so that the wait returns
+            return ::sigaction(Signal(), &action, nullptr) == 0;
+        }();
+        struct sigevent event;
+        std::memset(&event, 0, sizeof event);
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = Signal();
+        event._sigev_un._tid = ::gettid(); // sigev_notify_thread_id, unnamed by glibc 2.36
+        if (!handled || ::timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0)
+            return;
+        armed_ = true;
+        sigset_t signal;
+        sigemptyset(&signal);
+        sigaddset(&signal, Signal());
+        ::pthread_sigmask(SIG_UNBLOCK, &signal, &mask_);
+        const auto since = deadline.time_since_epoch(); // on CLOCK_MONOTONIC
+        struct itimerspec at;
+        std::memset(&at, 0, sizeof at);
+        at.it_value.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+        at.it_value.tv_nsec = (since % std::chrono::seconds(1)) / std::chrono::nanoseconds(1);
+        at.it_interval.tv_nsec = 1'000'000;
+        ::timer_settime(timer_, TIMER_ABSTIME, &at, nullptr);
+    }
+    ~WaitBound()
+    {
+        if (!armed_)
+            return;
+        ::timer_delete(timer_);
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    bool IsArmed() const { return armed_; }
+
+private:
+    static int Signal() { return SIGRTMAX - 1; }
+
+    timer_t timer_{};
+    sigset_t mask_{};
+    bool armed_ = false;
+};
+
+// Locks a range of the file for this opening, waiting until the deadline at most. False when it
+// stayed locked (Busy) or on a failure (errno).
+bool Lock(int fd, short type, off_t start, off_t length, Clock::time_point deadline)
+{
+    if (LockNow(fd, type, start, length))
+        return true;
+    if (!Busy() || Clock::now() >= deadline)
+        return false;
+    const WaitBound bound(deadline);
+    if (!bound.IsArmed()) {
+        errno = ENOLCK; // a wait without its bound could outlast the caller's
+        return false;
+    }
+    struct flock range = Range(type, start, length);
+    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
+        if (errno != EINTR)
+            return false;
+        if (Clock::now() >= deadline) {
+            errno = EAGAIN;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -69,85 +170,83 @@ QString WriterQueueFile(const QString& databaseFile)
     return databaseFile + "-queue";
 }
 
-namespace {
+void UseWriterQueues(bool use)
+{
+    queueUsed = use;
+}
 
-// The counter is locked only for a few system calls, so its wait polls, and a writer that
-// does not wait at all still waits that long for it.
-constexpr auto kCounterGrace = std::chrono::milliseconds(50);
+namespace {
 
 // A ticket whose byte this opening holds; none when the counter stayed locked until the
 // deadline, or on a failure of the file (`failure` then holds its errno).
 std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failure)
 {
-    deadline = std::max(deadline, Clock::now() + kCounterGrace);
-    while (!LockRange(fd, F_WRLCK, 0, kCounterBytes, false)) {
-        if (!Busy()) {
+    if (!Lock(fd, F_WRLCK, 0, kCounterBytes, std::max(deadline, Clock::now() + kCounterGrace))) {
+        if (!Busy())
             failure = errno;
-            return std::nullopt;
-        }
-        if (Clock::now() >= deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return std::nullopt;
     }
     qint64 ticket = 0;
-    if (::pread(fd, &ticket, sizeof ticket, 0) != sizeof ticket || ticket < 0)
-        ticket = 0; // a new file
+    // A new file, or a damaged counter past the last ticket, which no lock could name.
+    if (::pread(fd, &ticket, sizeof ticket, 0) != sizeof ticket || ticket < 0 ||
+        ticket > kLastTicket)
+        ticket = 0;
     // A byte still held belongs to a writer from before the counter was lost: pass it.
     bool held;
-    while (!(held = LockRange(fd, F_WRLCK, TicketByte(ticket), 1, false)) && Busy())
-        ++ticket;
-    const qint64 next = ticket + 1;
+    while (!(held = LockNow(fd, F_WRLCK, TicketByte(ticket), 1)) && Busy())
+        ticket = NextTicket(ticket);
+    const qint64 next = NextTicket(ticket);
     if (!held || ::pwrite(fd, &next, sizeof next, 0) != sizeof next)
         failure = errno;
-    LockRange(fd, F_UNLCK, 0, kCounterBytes, false);
+    LockNow(fd, F_UNLCK, 0, kCounterBytes);
     if (failure != 0)
         return std::nullopt;
     return ticket;
 }
 
-// For a writer that does not wait: true when no writer before `ticket` holds its byte within
-// the counter's grace. A writer that gave up its wait holds those bytes for a moment once they
-// come free, until its waiting thread (WaitForEarlierWriters) closes its opening: that moment
-// is no writer at work.
-bool EarlierWritersDoneSoon(int fd, qint64 ticket)
+// Waits until no other opening holds a byte of the range, at most until the deadline (a read
+// lock, given back at once). False when one still does (Busy) or on a failure (errno).
+bool WaitUntilFree(int fd, off_t start, off_t length, Clock::time_point deadline)
 {
-    const Clock::time_point deadline = Clock::now() + kCounterGrace;
-    while (!LockRange(fd, F_WRLCK, kCounterBytes, ticket, false)) {
-        if (!Busy() || Clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    if (!Lock(fd, F_RDLCK, start, length, deadline))
+        return false;
+    LockNow(fd, F_UNLCK, start, length);
     return true;
 }
 
-// Waits in a thread of its own, which the kernel wakes when the last writer before this one is
-// done, for no longer than the caller's bound. After a wait given up the thread goes on
-// waiting, and frees what it then holds by closing the opening, whose last holder it is.
-bool WaitForEarlierWriters(const std::shared_ptr<WriterQueueOpening>& opening, qint64 ticket,
-                           Clock::time_point deadline)
+// Waits until every writer before `ticket` is done or gone, at most until the deadline. The
+// writer sleeps until the one just before it has its turn (the one before that is done), then
+// watches that one's byte, so that it goes on the moment the byte is free rather than once the
+// kernel has woken it; past kWatchTime it sleeps again. Its waits hold no lock: a writer holds
+// only its own byte, so that waiters keep out nobody, and after the counter started again a
+// new writer passes no more bytes than there are writers.
+bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline)
 {
-    struct Wait {
-        std::mutex Mutex;
-        std::condition_variable Done;
-        bool Ended = false;
-        bool Granted = false;
-    };
-    auto wait = std::make_shared<Wait>();
-    std::thread([opening, wait, ticket] {
-        const bool granted = LockRange(opening->Fd, F_WRLCK, kCounterBytes, ticket, true);
-        std::lock_guard lock(wait->Mutex);
-        wait->Ended = true;
-        wait->Granted = granted;
-        wait->Done.notify_one();
-    }).detach();
-    std::unique_lock lock(wait->Mutex);
-    return wait->Done.wait_until(lock, deadline, [&] { return wait->Ended; }) && wait->Granted;
+    // Ticket 0 has nobody before it (and a range of length 0 would mean the whole file).
+    if (ticket == 0)
+        return true;
+    const off_t first = TicketByte(0);
+    // The writer two places before, then any before it (one that gave up leaves a gap).
+    if (ticket >= 2 && !(WaitUntilFree(fd, TicketByte(ticket - 2), 1, deadline) &&
+                         WaitUntilFree(fd, first, ticket - 1, deadline)))
+        return false;
+    const Clock::time_point watchEnd = std::min(deadline, Clock::now() + kWatchTime);
+    while (!WaitUntilFree(fd, first, ticket, Clock::time_point())) {
+        if (!Busy())
+            return false;
+        if (Clock::now() >= watchEnd)
+            return WaitUntilFree(fd, first, ticket, deadline);
+        ::sched_yield();
+    }
+    return true;
 }
 
 } // namespace
 
 std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs)
 {
+    if (!queueUsed)
+        return WriterTurn();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     // Without a queue the engine's own wait still keeps writers apart, only not in order.
     const auto withoutQueue = [&](int failure) {
@@ -166,13 +265,11 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
         return withoutQueue(failure);
     if (!ticket)
         return std::nullopt;
-    // Ticket 0 has nobody before it (and a range of length 0 would mean the whole file).
-    if (*ticket == 0 || LockRange(fd, F_WRLCK, kCounterBytes, *ticket, false))
-        return WriterTurn(std::move(opening));
-    if (waitMs > 0 ? WaitForEarlierWriters(opening, *ticket, deadline)
-                   : EarlierWritersDoneSoon(fd, *ticket))
-        return WriterTurn(std::move(opening));
-    // Given up: nobody after this writer waits for it any longer.
-    LockRange(fd, F_UNLCK, TicketByte(*ticket), 1, false);
-    return std::nullopt;
+    // A wait given up frees the ticket's byte with the opening.
+    if (!WaitForEarlierWriters(fd, *ticket, deadline)) {
+        if (!Busy())
+            return withoutQueue(errno);
+        return std::nullopt;
+    }
+    return WriterTurn(std::move(opening));
 }

@@ -8,9 +8,14 @@
 // connections of one process queue apart, and the kernel frees them when that opening is
 // closed, also when its process dies. A counter at the start of the file hands out tickets
 // under a brief lock; a writer holds the byte of its ticket from then until it is done, and its
-// turn comes when it can lock every byte below its ticket, that is when every writer before it
+// turn comes when every byte below its ticket is free, that is when every writer before it
 // is done or gone. A writer killed while waiting or writing holds up nobody, and one that gives
 // up its wait frees its byte at once.
+//
+// A turn passes from one writer to the next without a wake-up: the writer next in line is
+// already awake and watching the byte of the one at work. What a turn still costs beyond the
+// engine's own work is that every turn goes to another connection, whose engine first reads
+// again the pages that the writer before changed (bench/README.md).
 #pragma once
 
 #include <QString>
@@ -32,13 +37,19 @@ private:
     friend std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs);
     explicit WriterTurn(std::shared_ptr<WriterQueueOpening> opening);
 
-    // Closing the queue file's opening, with its last holder, ends the turn.
+    // Closing the queue file's opening ends the turn.
     std::shared_ptr<WriterQueueOpening> opening_;
 };
 
 // The side file of a database file's queue.
 QString WriterQueueFile(const QString& databaseFile);
 
+// Off: every write transaction goes without a turn, as where no queue can be kept; only for
+// measuring what the queue costs (the posting benchmark).
+void UseWriterQueues(bool use);
+
 // Waits at most waitMs (0: only when no writer is before this one) for the turn on the file's
-// queue, which lasts as long as the turn given back. None when the wait ran out.
+// queue, which lasts as long as the turn given back. None when the wait ran out. The wait runs
+// on the calling thread; a timer's signal (SIGRTMAX - 1, whose handler does nothing) ends it at
+// its bound.
 std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs);
