@@ -142,6 +142,19 @@ TEST(BudgetWindow, EditorKeys)
     s.Key(Qt::Key_Return);
     EXPECT_EQ(s.w->TxtTotal->text(), "245.50");
     EXPECT_EQ(s.Cell(kHeadingRow, kBudgetAmountColumn), "245.50");
+
+    // Leaving the editor for another control drops what was typed, and the sheet keeps its one
+    // note for an empty Show.
+    for (int left = 0; left < 2; ++left) {
+        s.At(kFeesRow, kBudgetAmountColumn);
+        s.Keys("9");
+        ASSERT_TRUE(s.w->IsEditing());
+        s.w->CmdShow->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s.w->IsEditing());
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "-5.00");
+    }
+    EXPECT_EQ(s.w->MSFlexGrid1->viewport()->findChildren<QLabel*>("LblEmpty").size(), 1);
 }
 
 // Keys on a heading, the name column or a blank row open no editor; a double click keeps Left

@@ -316,15 +316,6 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut && editing_.isValid()) {
             editing_ = QPersistentModelIndex();
             txtNumber->hide();
-            // Over the grid's empty lines, in the ordinary font (the grid's own is the legacy one).
-            LblEmpty = NamedLabel(MSFlexGrid1->viewport(), "", "LblEmpty");
-            LblEmpty->setFont(FontFor(TextScript::Latin, kPoints));
-            LblEmpty->setWordWrap(true);
-            LblEmpty->setAlignment(Qt::AlignCenter);
-            LblEmpty->hide();
-            auto* empty = new QVBoxLayout(MSFlexGrid1->viewport());
-            empty->addWidget(LblEmpty);
-            empty->addStretch(1);
         }
     } else if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
         bool handled = false;
