@@ -36,37 +36,42 @@ void AppendEscaped(QByteArray& html, const QString& text)
 }
 
 // The number format that shows a figure as it was written: its separators and decimals.
-QByteArray FigureFormat(const QString& figure)
+QString FigureFormat(const QString& figure)
 {
-    QByteArray format = figure.contains(',') ? "#,##0" : "0";
+    QString format = figure.contains(',') ? QStringLiteral("#,##0") : QStringLiteral("0");
     const qsizetype point = figure.indexOf('.');
     if (point >= 0)
-        format += '.' + QByteArray(figure.size() - point - 1, '0');
+        format += '.' + QString(figure.size() - point - 1, '0');
     return format;
 }
 
-void AppendCell(QByteArray& html, const QString& exported, const ExportColumn& column)
+void AppendCell(QByteArray& html, const ExportCell& cell, int widthTwips)
 {
     html += "<td";
-    if (column.WidthTwips > 0) // in pixels of 1/96 inch
-        html += " width=\"" + QByteArray::number(column.WidthTwips / 15) + '"';
-    if (exported.trimmed().isEmpty()) {
+    if (widthTwips > 0) // in pixels of 1/96 inch
+        html += " width=\"" + QByteArray::number(widthTwips / 15) + '"';
+    switch (cell.Type) {
+    case ExportCellType::Empty:
         html += "></td>";
-    } else if (column.Figures && IsExportFigure(exported)) {
-        html += " sdval=\"" + QString(exported).remove(',').toLatin1() + "\" sdnum=\"1033;0;" +
-                FigureFormat(exported) + "\">";
-        AppendEscaped(html, exported);
+        return;
+    case ExportCellType::Number:
+        html += " sdval=\"" + QString(cell.Text).remove(',').toLatin1() + "\" sdnum=\"1033;0;" +
+                cell.NumberFormat.toLatin1() + "\">";
+        AppendEscaped(html, cell.Text);
         html += "</td>";
-    } else if (column.Script == TextScript::Legacy) {
-        // Calc takes a cell's font from a <font> inside it, not from the <td>'s style.
+        return;
+    case ExportCellType::Text:
         html += kTextCell;
-        html += "<font face=\"" + LegacyFontName.toLatin1() + "\">";
-        AppendEscaped(html, exported);
-        html += "</font></td>";
-    } else {
-        html += kTextCell;
-        AppendEscaped(html, exported);
-        html += "</td>";
+        if (cell.Script == TextScript::Legacy) {
+            // Calc takes a cell's font from a <font> inside it, not from the <td>'s style.
+            html += "<font face=\"" + LegacyFontName.toLatin1() + "\">";
+            AppendEscaped(html, cell.Text);
+            html += "</font></td>";
+        } else {
+            AppendEscaped(html, cell.Text);
+            html += "</td>";
+        }
+        return;
     }
 }
 
@@ -100,27 +105,37 @@ bool IsExportFigure(const QString& exported)
            kMostDigits;
 }
 
+ExportCell ReadExportCell(const QString& exported, const ExportColumn& column)
+{
+    if (exported.trimmed().isEmpty())
+        return {};
+    if (column.Figures && IsExportFigure(exported)) {
+        const QString digits = QString(exported).remove(',');
+        return {ExportCellType::Number, exported, digits.toDouble(), FigureFormat(exported),
+                column.Script};
+    }
+    return {ExportCellType::Text, exported, 0, {}, column.Script};
+}
+
 void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns)
 {
-    if (lines_++ > 0)
+    if (!lineStarts_.empty())
         text_ += QStringLiteral("\r\n");
+    lineStarts_.push_back(text_.size());
+    if (columnSets_.empty() || columnSets_.back() != columns)
+        columnSets_.push_back(columns);
+    lineColumns_.push_back(std::uint32_t(columnSets_.size() - 1));
+    if (widths_.size() < columns.size())
+        widths_.resize(columns.size());
+    for (size_t c = 0; c < columns.size(); ++c)
+        widths_[c] = std::max(widths_[c], columns[c].WidthTwips);
     cells_ += cells.size();
-    const bool html = cells_ <= kMostHtmlCells;
-    if (html)
-        rows_ += "<tr>";
-    else
-        rows_ = QByteArray(); // too many cells: the text alone
+    columnCount_ = std::max(columnCount_, int(cells.size()));
     for (qsizetype c = 0; c < cells.size(); ++c) {
-        const QString exported = ExportCellText(cells[c]);
         if (c > 0)
             text_ += '\t';
-        text_ += exported;
-        if (html)
-            AppendCell(rows_, exported,
-                       size_t(c) < columns.size() ? columns[size_t(c)] : ExportColumn{});
+        text_ += ExportCellText(cells[c]);
     }
-    if (html)
-        rows_ += "</tr>\n";
 }
 
 void ExportTable::AddLine(const QString& text, TextScript script)
@@ -128,13 +143,48 @@ void ExportTable::AddLine(const QString& text, TextScript script)
     AddLine(QStringList{text}, {{script}});
 }
 
+std::vector<ExportCell> ExportTable::Cells(int line) const
+{
+    const qsizetype start = lineStarts_[size_t(line)];
+    const qsizetype end =
+        size_t(line) + 1 < lineStarts_.size() ? lineStarts_[size_t(line) + 1] - 2 : text_.size();
+    const std::vector<ExportColumn>& columns = columnSets_[lineColumns_[size_t(line)]];
+    std::vector<ExportCell> cells;
+    if (end == start && columns.empty())
+        return cells; // a line of no cells
+    qsizetype from = start;
+    for (size_t c = 0;; ++c) {
+        qsizetype tab = text_.indexOf('\t', from);
+        if (tab < 0 || tab > end)
+            tab = end;
+        cells.push_back(ReadExportCell(text_.sliced(from, tab - from),
+                                       c < columns.size() ? columns[c] : ExportColumn{}));
+        if (tab == end)
+            return cells;
+        from = tab + 1;
+    }
+}
+
+int ExportTable::ColumnWidthTwips(int column) const
+{
+    return size_t(column) < widths_.size() ? widths_[size_t(column)] : 0;
+}
+
 QByteArray ExportTable::Html() const
 {
     if (cells_ > kMostHtmlCells)
         return {};
-    return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-           "charset=utf-8\"></head><body><table>\n" +
-           rows_ + "</table></body></html>\n";
+    QByteArray html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                      "charset=utf-8\"></head><body><table>\n";
+    for (int line = 0; line < LineCount(); ++line) {
+        html += "<tr>";
+        const std::vector<ExportCell> cells = Cells(line);
+        const std::vector<ExportColumn>& columns = columnSets_[lineColumns_[size_t(line)]];
+        for (size_t c = 0; c < cells.size(); ++c)
+            AppendCell(html, cells[c], c < columns.size() ? columns[c].WidthTwips : 0);
+        html += "</tr>\n";
+    }
+    return html + "</table></body></html>\n";
 }
 
 void AddHeadingLine(ExportTable& table, const std::vector<ReportColumn>& columns)

@@ -2,6 +2,7 @@
 // text of the clipboard and as an HTML table whose cells a spreadsheet takes typed.
 #pragma once
 
+#include "layout/ExportCell.h"
 #include "layout/ReportTable.h"
 #include "text/TextScript.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,13 +33,14 @@ std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& col
 std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& columns);
 
 // The lines of an export. The text has TAB between the cells and CR LF between the lines, none
-// after the last, each cell through ExportCellText (layout/ReportTexts.h). The HTML holds the
-// same lines as rows of one table, in the attributes that LibreOffice Calc's HTML import
-// honours: a figure as a number (its value and a number format of the decimals and separators
-// it shows), every other cell as text (so that a code keeps its zeros and a rule of "=" is no
-// formula), a legacy text in the legacy font; blank cells stay empty. A table of more than
-// kMostHtmlCells cells has no HTML and pastes as text: the HTML import grows with the cells
-// (LibreOffice Calc 7.4 took 15 s and 1 GB here for 300,000 of them).
+// after the last, each cell through ExportCellText (layout/ReportTexts.h). Each line keeps the
+// columns it was added under, so that its cells can be read back typed (Cells): the HTML and the
+// spreadsheet file are written from them. The HTML holds the lines as rows of one table, in the
+// attributes that LibreOffice Calc's HTML import honours: a number with its value and format,
+// every other cell as text (so that a code keeps its zeros and a rule of "=" is no formula), a
+// legacy text in the legacy font; blank cells stay empty. A table of more than kMostHtmlCells
+// cells has no HTML and pastes as text: the HTML import grows with the cells (LibreOffice Calc
+// 7.4 took 15 s and 1 GB here for 300,000 of them).
 class ExportTable {
 public:
     // Adds a line: cell c as columns[c] says, a cell beyond them as a legacy text.
@@ -45,8 +48,14 @@ public:
     // Adds a line of one text in the script.
     void AddLine(const QString& text, TextScript script);
 
-    int LineCount() const { return lines_; }
+    int LineCount() const { return int(lineStarts_.size()); }
     const QString& Text() const { return text_; }
+    // The cells of a line, typed by the columns it was added under.
+    std::vector<ExportCell> Cells(int line) const;
+    // The most cells of a line.
+    int ColumnCount() const { return columnCount_; }
+    // A column's width in twips, as its widest heading gives it; 0 for the spreadsheet's own.
+    int ColumnWidthTwips(int column) const;
     // A whole HTML document, in ASCII (every other character as a character reference); empty
     // beyond kMostHtmlCells cells.
     QByteArray Html() const;
@@ -55,10 +64,18 @@ public:
 
 private:
     QString text_;
-    QByteArray rows_; // the HTML table's rows
+    std::vector<qsizetype> lineStarts_; // where each line begins in text_
+    // The column sets lines were added under, and each line's set (consecutive lines share one).
+    std::vector<std::vector<ExportColumn>> columnSets_;
+    std::vector<std::uint32_t> lineColumns_;
+    std::vector<int> widths_;
     qsizetype cells_ = 0;
-    int lines_ = 0;
+    int columnCount_ = 0;
 };
+
+// A cell as exported, read by its column: a figure of a figure column is a number, a blank cell
+// is empty, anything else is a text in the column's script.
+ExportCell ReadExportCell(const QString& exported, const ExportColumn& column);
 
 // True when the cell, as exported, reads as a figure of the reports ("1,234.50", "-12.00", "7",
 // "2.5"): digits with or without thousands separators, no leading zero before them (a code),

@@ -186,3 +186,28 @@ TEST(ExportTable, ATableTooLargeForTheSpreadsheetHasTheTextAlone)
     EXPECT_EQ(table.LineCount(), ExportTable::kMostHtmlCells / 10 + 1);
     EXPECT_TRUE(table.Text().endsWith("1.00\r\n0001"));
 }
+
+// Each line's cells read back typed by the columns it was added under, with the headings'
+// widths; a line of no cells has none.
+TEST(ExportTable, LinesGiveTheirCellsTypedByTheirColumns)
+{
+    ExportTable table;
+    table.AddLine("sfof{no", TextScript::Legacy);
+    AddReportLines(table, kColumns, SomeRows());
+    table.AddLine(QStringList());
+    ASSERT_EQ(table.LineCount(), 7);
+    EXPECT_EQ(table.ColumnCount(), 4);
+    EXPECT_EQ(table.ColumnWidthTwips(1), 6400);
+    EXPECT_EQ(table.ColumnWidthTwips(3), 0);
+
+    EXPECT_EQ(table.Cells(0), (std::vector<ExportCell>{
+                                  {ExportCellType::Text, "sfof{no", 0, {}, TextScript::Legacy}}));
+    EXPECT_EQ(
+        table.Cells(3),
+        (std::vector<ExportCell>{{ExportCellType::Text, "1101", 0, {}, TextScript::Latin},
+                                 {ExportCellType::Text, "Cash, in hand", 0, {}, TextScript::Legacy},
+                                 {ExportCellType::Number, "100.00", 100, "0.00", TextScript::Latin},
+                                 {ExportCellType::Text, "extra", 0, {}, TextScript::Legacy}}));
+    EXPECT_EQ(table.Cells(2)[2], ExportCell{});
+    EXPECT_TRUE(table.Cells(6).empty());
+}
