@@ -6,6 +6,8 @@
 #include "money/Money.h"
 #include "text/EmptyFieldMark.h"
 
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 bool IsBlankName(const QString& text)
@@ -73,11 +75,36 @@ InputCheck CheckBillsPerPad(const QString& typed)
                             "txtNBPPs");
 }
 
-InputCheck CheckMinimumBalance(const QString& typed)
+double TypedFigure(const QString& text)
 {
-    if (Money::FromRupees(NumberOrZero(typed)))
+    if (const std::optional<double> number = ReadNumber(text))
+        return *number;
+    // A number too long for a double is no number to ReadNumber; the conversion tells it.
+    const double past = QString(text.trimmed()).remove(',').toDouble();
+    return std::isinf(past) ? past : 0.0;
+}
+
+InputCheck CheckTypedFigure(const QString& typed, FigureColumn column, const QString& what,
+                            const QString& box)
+{
+    const double figure = TypedFigure(typed);
+    if (column == FigureColumn::Amount) {
+        if (Money::FromRupees(figure))
+            return InputCheck::Pass();
+        const Money most = Money::FromPaisa(std::int64_t(Money::kRupeesLimit) * 100 - 1);
+        return InputCheck::Fail(NumberTooLargeMessage(what, most.ToText()), box);
+    }
+    if (std::isfinite(figure))
         return InputCheck::Pass();
-    const Money most = Money::FromPaisa(std::int64_t(Money::kRupeesLimit) * 100 - 1);
-    return InputCheck::Fail(NumberTooLargeMessage(QStringLiteral("minimum balance"), most.ToText()),
-                            "txtOC");
+    return InputCheck::Fail(
+        NumberTooLargeMessage(what, QString::number(std::numeric_limits<double>::max(), 'g', 15)),
+        box);
+}
+
+InputCheck FirstFailed(std::initializer_list<InputCheck> checks)
+{
+    for (const InputCheck& check : checks)
+        if (!check.Passed())
+            return check;
+    return InputCheck::Pass();
 }

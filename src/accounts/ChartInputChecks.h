@@ -5,6 +5,8 @@
 #include "accounts/ChartEditing.h"
 #include "core/InputCheck.h"
 
+#include <initializer_list>
+
 // A name is missing when it holds only spaces or the empty-field mark.
 bool IsBlankName(const QString& text);
 
@@ -25,6 +27,17 @@ InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup);
 // The bills per pad typed for a sub-ledger that behaves as a general bill pad: a number its
 // column holds ("A number of bills per pad may not be above ...").
 InputCheck CheckBillsPerPad(const QString& typed);
-// The minimum balance typed for an account: an amount ("A minimum balance may not be above
-// ...").
-InputCheck CheckMinimumBalance(const QString& typed);
+
+// The range of the column a number box of the frames is written to: an amount's
+// (9,999,999,999,999.99 either way: a minimum balance, a bill rate) or a float column's (any
+// finite number: sort numbers, rates of stock items and bill pads).
+enum class FigureColumn { Amount, Float };
+// The figure a number box holds: its number; 0 for a text that is none (empty, "==="); an
+// infinity for digits past every number (310 of them), which the box keeps as typed.
+double TypedFigure(const QString& text);
+// A typed figure must be a finite number within its column's range; otherwise "A <what> may
+// not be above <most>." with the focus on the box.
+InputCheck CheckTypedFigure(const QString& typed, FigureColumn column, const QString& what,
+                            const QString& box);
+// The first of the checks that fails, or a pass.
+InputCheck FirstFailed(std::initializer_list<InputCheck> checks);

@@ -124,7 +124,8 @@ LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms
     }
     t.Rate = 0;
     t.Period = 0;
-    t.Nop = 0;
+    // As leaving the type box sets a monthly loan's: the box shows no number that it refuses.
+    t.Nop = kMonthlyPaymentsPerYear;
     t.FixedBy = kFixedByPrincipal;
     t.LoanType = kMonthlyLoanType;
     t.Payment = Money();

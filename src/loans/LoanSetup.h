@@ -34,8 +34,9 @@ struct LoanSetupTerms {
 };
 
 // The terms that LoadLData shows for an account: the stored ones (Stored), or else the terms
-// reset, with the amount and date of the account's opening-balance line (a line without a date:
-// 0.00 and the working date); without such a line the amount and date shown stay.
+// reset (a monthly loan, one payment a year in the box as leaving the type box sets it), with
+// the amount and date of the account's opening-balance line (a line without a date: 0.00 and
+// the working date); without such a line the amount and date shown stay.
 struct LoadedLoanSetup {
     LoanSetupTerms Terms;
     bool Stored = false;
@@ -53,6 +54,8 @@ struct LeftRateBox {
     bool Refused = false;
 };
 LeftRateBox LeftRate(const QString& text);
+// What leaving the type box on "Monthly" puts in the payments-a-year box, which it disables.
+inline constexpr double kMonthlyPaymentsPerYear = 1;
 // The payments a year that the list offers; any other number becomes 12.
 inline const QStringList kPaymentsPerYear = {"1", "2", "3", "4", "6", "12"};
 QString LeftPaymentsPerYear(const QString& text);

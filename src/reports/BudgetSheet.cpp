@@ -6,6 +6,8 @@
 #include "layout/ReportTexts.h"
 #include "money/DecimalRounding.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int kCells = 6;
@@ -85,19 +87,19 @@ bool BudgetSheet::IsEditable(int row, int column) const
     return IsAccountRow(row) && (column == kBudgetSortColumn || column == kBudgetAmountColumn);
 }
 
-void BudgetSheet::Commit(int row, int column, const QString& text)
+bool BudgetSheet::Commit(int row, int column, const QString& text)
 {
-    if (!IsEditable(row, column))
-        return;
+    const std::optional<Money> figure = BudgetFigure(text);
+    if (!IsEditable(row, column) || !figure)
+        return false;
     BudgetSheetLine& line = lines_[size_t(row)];
-    const double value = LeadingNumber(text);
     if (column == kBudgetSortColumn) {
-        line.SortNo = RoundHalfAway(value, 2);
-        return;
+        line.SortNo = figure->ToRupees();
+        return true;
     }
-    const Money amount = Money::FromRupeesChecked(value);
-    lines_[size_t(line.Heading)].Amount += amount - line.Amount;
-    line.Amount = amount;
+    lines_[size_t(line.Heading)].Amount += *figure - line.Amount;
+    line.Amount = *figure;
+    return true;
 }
 
 Money BudgetSheet::GroupTotal(int headingRow) const
@@ -209,6 +211,18 @@ double LeadingNumber(const QString& text)
             break;
     }
     return digits ? t.left(end).toDouble() : 0.0;
+}
+
+std::optional<Money> BudgetFigure(const QString& text)
+{
+    // At most 13 digits of rupees: the amounts' range.
+    static const QRegularExpression figure(R"(^-?([0-9]{1,13}(\.[0-9]{0,2})?|\.[0-9]{1,2})$)");
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Money();
+    if (!figure.match(t).hasMatch())
+        return std::nullopt;
+    return Money::FromText(t);
 }
 
 bool BudgetEditorTakes(QChar typed, const QString& text)

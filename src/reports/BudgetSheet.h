@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // One line of the sheet.
@@ -51,9 +52,9 @@ public:
     bool IsAccountRow(int row) const;
     // Only the sort number and the amount of an account line take the editor.
     bool IsEditable(int row, int column) const;
-    // The editor's text written into an editable cell: read as a number (a text that does not
-    // begin with one counts 0) and shown "0.00"; the amount's group total follows.
-    void Commit(int row, int column, const QString& text);
+    // The editor's text written into an editable cell when it is a figure (BudgetFigure), shown
+    // "0.00"; the amount's group total follows. False, changing nothing, for any other text.
+    bool Commit(int row, int column, const QString& text);
 
     // The total of the heading's group, and of every account line.
     Money GroupTotal(int headingRow) const;
@@ -77,9 +78,19 @@ private:
     std::vector<BudgetSheetLine> lines_;
 };
 
-// The number at the start of a text, as a cell reads it: blanks, a sign, digits and one
-// decimal point; 0 when the text does not begin with a number ("12-3" reads 12).
+// The number at the start of a text, as Space hands the editor's text to the calculator:
+// blanks, a sign, digits and one decimal point; 0 when the text does not begin with a number
+// ("12-3" reads 12).
 double LeadingNumber(const QString& text);
+
+// The figure of a cell's text: an optional leading minus, digits and at most two decimals
+// ("60000", "-12.5", ".5", "5."); an empty text is 0. None for any other text ("0.0060000",
+// "60000.005", "12-3", "-"), which is refused rather than read or rounded into another figure.
+std::optional<Money> BudgetFigure(const QString& text);
+
+inline const QString kBudgetFigureMessage =
+    QStringLiteral("A budget figure is digits with at most two decimals, and a minus before them "
+                   "for a negative one (60000, 1250.50, -5): the cell keeps its figure.");
 
 // Whether the editor takes a typed character: digits; one "."; a "-" anywhere unless the text
 // already begins with one. Any other character is dropped without a sound.

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 int Code(const QSqlDatabase& db, const QString& table, const QString& column, const QString& name)
@@ -149,9 +151,11 @@ TEST(AccountsEditorWindow, AnAccountUnderTheSalarySubLedgerIsOfTheIncomeStatemen
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Name = 'tnj'"), "PL");
 }
 
-// Every number box of the frames with 10, 11 and 20 digits, typed and left as a user does: a
-// float column holds each as typed; the bills per pad (an int column) and a minimum balance (an
-// amount) past their range are refused with the box's message, and nothing is written.
+// Every number box of the frames with 10, 11, 20, 309 and 310 digits, typed and left as a user
+// does: a float column holds each finite figure as typed, while 310 digits are past every
+// number; the bills per pad (an int column), a minimum balance and a bill rate (amounts) past
+// their range are refused with the box's message, and nothing is written (310 digits were saved
+// as 0, 309 as 1e+308).
 TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
@@ -159,10 +163,15 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
     constexpr int kGoods = 50; // a stock sub-ledger, whose accounts keep their rates
     BookBuilder(office).SubLedger(kGoods, Code(db, "Ledger", "Lcode", StockLedgerName), "goods",
                                   "BS", true);
+    // An income sub-ledger that holds an account: its accounts show the bill rate when opened.
+    constexpr int kFeesSub = 51, kFee = 9001;
+    BookBuilder(office).SubLedger(kFeesSub, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName),
+                                  "fees", "PL");
+    BookBuilder(office).Account(kFee, kFeesSub, "form fee", "PL");
     RecordingPrompt prompt;
     Editor e(office);
     AccountsEditorWindow& w = *e.window;
-    enum class Frame { Ledger, SubLedger, Account };
+    enum class Frame { Ledger, SubLedger, Account, IncomeAccount };
     const struct {
         Frame frame;
         QLineEdit* box;
@@ -178,17 +187,30 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
         {Frame::Account, w.accountFrame->txtPrate, "SELECT Prate FROM Acc WHERE Name = ?"},
         {Frame::Account, w.accountFrame->txtsrate, "SELECT Srate FROM Acc WHERE Name = ?"},
         {Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
+        {Frame::IncomeAccount, w.accountFrame->TxtBillRate,
+         "SELECT BillRate FROM Acc WHERE Name = ?"},
     };
-    const QString billsPerPad = "A number of bills per pad may not be above 2147483647.";
-    const QString minimumBalance = "A minimum balance may not be above 9,999,999,999,999.99.";
+    const QString floatMost = "1.79769313486232e+308.";
+    const std::map<QString, QString> refusals = {
+        {"TxtLSortNo", "A sort number may not be above " + floatMost},
+        {"TxtSortNo", "A sort number may not be above " + floatMost},
+        {"txtbRATEs", "A rate may not be above " + floatMost},
+        {"txtNBPPs", "A number of bills per pad may not be above 2147483647."},
+        {"txtPrate", "A purchase rate may not be above " + floatMost},
+        {"txtsrate", "A sales rate may not be above " + floatMost},
+        {"txtOC", "A minimum balance may not be above 9,999,999,999,999.99."},
+        {"TxtBillRate", "A bill rate may not be above 9,999,999,999,999.99."},
+    };
     const QString salary =
         QString::number(Code(db, "SubLedger", "SubCode", SalarySubLedgerName)) + "S";
     int names = 0;
     for (const auto& b : boxes)
-        for (const QString typed :
-             {"2147483647", "2147483648", "12345678901", "12345678901234567890"}) {
+        for (const QString& typed :
+             {QString("2147483647"), QString("2147483648"), QString("12345678901"),
+              QString("12345678901234567890"), QString(309, '1'), QString(310, '1')}) {
             const QString box = b.box->objectName();
-            SCOPED_TRACE((box + " " + typed).toStdString());
+            SCOPED_TRACE((box + " " + typed.left(20) + QString(" (%1 digits)").arg(typed.size()))
+                             .toStdString());
             const QString name = QString("n%1").arg(++names);
             if (b.frame == Frame::Ledger) {
                 e.Select("3D");
@@ -199,12 +221,18 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
                 w.NewSubLedger();
                 w.subLedgerFrame->txtSname->setText(name);
                 w.subLedgerFrame->chkSubbill->setChecked(true);
-            } else {
+            } else if (b.frame == Frame::Account) {
                 e.Select(box == "txtOC" ? salary : QString::number(kGoods) + "S");
                 w.NewAccount();
                 w.accountFrame->txtNameA->setText(name);
                 w.accountFrame->txtbigunit->setText("kg");
                 w.accountFrame->Check1->setChecked(true);
+            } else {
+                // Opening the account shows its bill rate; it is saved under the new name.
+                e.Select(QString::number(kFee) + "A");
+                w.EditAccount();
+                ASSERT_FALSE(w.accountFrame->TxtBillRate->isHidden());
+                w.accountFrame->txtNameA->setText(name);
             }
             b.box->setText(typed);
             emit b.box->editingFinished();
@@ -216,18 +244,17 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
             else
                 w.SaveAccountClicked();
 
-            QString refusal;
-            if (box == "txtNBPPs" && typed != "2147483647")
-                refusal = billsPerPad;
-            if (box == "txtOC" && typed.size() == 20)
-                refusal = minimumBalance;
+            const bool amount = box == "txtOC" || box == "TxtBillRate";
+            const bool refused = box == "txtNBPPs" ? typed != "2147483647"
+                                 : amount          ? typed.size() >= 20
+                                                   : typed.size() == 310;
             const std::vector<SqlRow> stored = RowsSql(db, b.stored, {name});
-            if (refusal.isEmpty()) {
+            if (!refused) {
                 // As typed, to the 15 significant digits of the box's decimal rounding.
                 ASSERT_EQ(stored.size(), 1u);
                 EXPECT_NEAR(stored[0].at(0).toDouble(), typed.toDouble(), typed.toDouble() * 1e-14);
             } else {
-                EXPECT_EQ(prompt.Shown.value(0), refusal);
+                EXPECT_EQ(prompt.Shown.value(0), refusals.at(box));
                 EXPECT_TRUE(stored.empty());
                 w.CancelAll();
             }

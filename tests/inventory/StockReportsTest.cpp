@@ -438,7 +438,8 @@ TEST_F(StockBook, WindowShowsPrintsAndRefusesAStatementForARowWithoutItem)
 }
 
 // The stock position says which valuation method valued it, and a saved change of method
-// empties it (a second save of the same method does not); the summary values no stock by it.
+// empties it (a second save of the same method does not); the summary values no stock by it
+// and says so.
 TEST_F(StockBook, ThePositionNamesItsMethodAndEmptiesWhenTheMethodChanges)
 {
     Session& s = ThisYearFirstInFirstOut();
@@ -468,9 +469,17 @@ TEST_F(StockBook, ThePositionNamesItsMethodAndEmptiesWhenTheMethodChanges)
 
     w->CmdShow_Click();
     EXPECT_EQ(w->LblMethod->text(), "Stock Valuation Method: Current Value");
+    // The summary says what it is valued at, whatever the method, and stands when it changes.
     w->TxtStores->setCurrentText(kStockAllChoice);
     w->CmdShow_Click();
-    EXPECT_FALSE(w->LblMethod->isVisibleTo(w));
+    EXPECT_TRUE(w->LblMethod->isVisibleTo(w));
+    EXPECT_EQ(w->LblMethod->text(),
+              "Valued at each item's last purchase rate, whatever the valuation method: the "
+              "stock position, the next choice under Store(s), values stock by the method.");
+    setting->TxtMethod->setCurrentText("Cost Value");
+    setting->SaveClicked();
+    EXPECT_FALSE(w->Rows().empty());
+    EXPECT_TRUE(w->LblMethod->isVisibleTo(w));
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 

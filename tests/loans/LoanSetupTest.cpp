@@ -98,6 +98,7 @@ TEST(LoanSetup, LoadsTheStoredTermsOrTheOpeningLine)
     EXPECT_EQ(fromOpening.Terms.Rate, 0);
     EXPECT_EQ(fromOpening.Terms.Period, 0);
     EXPECT_EQ(fromOpening.Terms.LoanType, "Monthly");
+    EXPECT_EQ(fromOpening.Terms.Nop, 1) << "as leaving the type box on Monthly sets it";
     EXPECT_EQ(fromOpening.Terms.FixedBy, "Principal");
 
     const LoadedLoanSetup keeps = LoadLData(office.session(), none, shown);
@@ -299,4 +300,67 @@ TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
     EXPECT_EQ(w->txtKista->text(), "10662.00");
     EXPECT_TRUE(w->CmdAgeing->isEnabled());
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 15);
+}
+
+// A fresh window and a loan without stored terms show a monthly loan with the one payment a
+// year that leaving the type box sets, the box closed, so that Process works the payment out at
+// once (it refused "Select number of payment per year." behind an empty closed box); a loan
+// with stored terms shows its own.
+TEST(LoanSetupWindow, ThePaymentsAYearAgreeWithTheLoanTypeShown)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    book.Opening(301, "2081÷04÷01", 12000, NoDate);
+    book.Builder().Account(302, LoanBook::kLoansSubLedger, "13 Sita");
+    book.SetUp(302, 24000, 12, "2081÷04÷01", 6000, "Kista", "Yearly", 4);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    const auto shows = [&](const QString& type, const QString& perYear, bool open) {
+        EXPECT_EQ(w->cmbLT->currentText(), type);
+        EXPECT_EQ(w->txtNOPPY->currentText(), perYear);
+        EXPECT_EQ(w->txtNOPPY->isEnabled(), open);
+        EXPECT_EQ(w->lblLPP->text(), PaymentsCaption(type));
+    };
+    {
+        SCOPED_TRACE("fresh");
+        shows("Monthly", "1", false);
+    }
+    const auto choose = [&](const QString& typed) {
+        w->NameTyped(typed);
+        w->NameEntered();
+    };
+    choose("12");
+    {
+        SCOPED_TRACE("without terms");
+        shows("Monthly", "1", false);
+    }
+    w->txtRate->setText("12.00");
+    w->txtYear->setText("12");
+    w->ProcessClicked();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('\n').toStdString();
+    EXPECT_EQ(w->txtKista->text(), "1000.00");
+    EXPECT_EQ(w->txtNKista->text(), "12");
+
+    choose("13");
+    {
+        SCOPED_TRACE("stored");
+        shows("Yearly", "4", true);
+    }
+    choose("12");
+    {
+        SCOPED_TRACE("without terms after stored ones");
+        shows("Monthly", "1", false);
+    }
+
+    // Loaded as the window opens, from the receipt window's Schedule button.
+    w->CloseWindow();
+    office.session().ScheduleAccountName = "12 Ram";
+    w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->LblCode->text(), "301");
+    SCOPED_TRACE("opened with a loan without terms");
+    shows("Monthly", "1", false);
 }

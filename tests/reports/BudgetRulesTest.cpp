@@ -16,6 +16,38 @@ TEST(BudgetRules, ACellReadsTheNumberItBeginsWith)
         EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text.toStdString();
 }
 
+// A cell's figure: an optional leading minus, at most 13 digits of rupees and two decimals;
+// anything else is none, never read or rounded into another figure.
+TEST(BudgetRules, ACellTakesAFigureOfAtMostTwoDecimals)
+{
+    const std::pair<QString, std::optional<qint64>> cases[] = {
+        {"60000", 6000000},
+        {"-12.5", -1250},
+        {" 7 ", 700},
+        {".05", 5},
+        {"5.", 500},
+        {"", 0},
+        {"9999999999999.99", 999999999999999},
+        {"0.0060000", std::nullopt},
+        {"60000.005", std::nullopt},
+        {"12-3", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--3", std::nullopt},
+        {"+5", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1,000", std::nullopt},
+        {"10000000000000", std::nullopt},
+        {QString::fromUtf8("\u0967"), std::nullopt}, // a digit of another script
+    };
+    for (const auto& [text, paisa] : cases) {
+        const std::optional<Money> figure = BudgetFigure(text);
+        const std::optional<qint64> got =
+            figure ? std::optional<qint64>(figure->Paisa()) : std::nullopt;
+        EXPECT_EQ(got, paisa) << text.toStdString();
+    }
+}
+
 TEST(BudgetRules, TheEditorTakesDigitsOnePointAndAMinusUnlessOneLeads)
 {
     struct Case {

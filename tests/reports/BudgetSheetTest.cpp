@@ -126,11 +126,13 @@ TEST(BudgetSheet, SaveWritesTheSidesColumnAndSortNumbers)
     WriteBudgetBook(office);
     SetBudgets(office);
     BudgetSheet income = SheetOf(office, BudgetSide::Income);
-    income.Commit(5, kBudgetAmountColumn, "1234.5");
-    income.Commit(5, kBudgetSortColumn, "3.456");
-    income.Commit(9, kBudgetAmountColumn, "-20");
-    income.Commit(6, kBudgetAmountColumn, "abc");
-    income.Commit(4, kBudgetAmountColumn, "99"); // a heading takes no edit
+    EXPECT_TRUE(income.Commit(5, kBudgetAmountColumn, "1234.5"));
+    EXPECT_TRUE(income.Commit(5, kBudgetSortColumn, "3.46"));
+    EXPECT_FALSE(income.Commit(5, kBudgetSortColumn, "3.456")); // refused, never rounded
+    EXPECT_TRUE(income.Commit(9, kBudgetAmountColumn, "-20"));
+    EXPECT_FALSE(income.Commit(6, kBudgetAmountColumn, "abc"));
+    EXPECT_TRUE(income.Commit(6, kBudgetAmountColumn, ""));    // an emptied cell: 0
+    EXPECT_FALSE(income.Commit(4, kBudgetAmountColumn, "99")); // a heading takes no edit
     EXPECT_EQ(income.Cells(5).mid(2, 2), QStringList({"3.46", "1234.50"}));
     EXPECT_EQ(income.Cell(4, 3), "1234.50");
     EXPECT_EQ(income.Cell(9, 3), "-20.00");

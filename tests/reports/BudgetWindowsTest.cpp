@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace BudgetBook;
 
 namespace {
@@ -94,7 +96,7 @@ struct Sheet : Windows {
 
 // The editor's keys, each from the fees amount: a digit opens it with that digit, Enter
 // commits and moves down, Escape leaves the cell as it was, a second "." and a second leading
-// "-" are refused, a "-" within the text is taken.
+// "-" are refused, a "-" within the text is taken by the editor but refused as a figure.
 TEST(BudgetWindow, EditorKeys)
 {
     OfficeFixture office;
@@ -115,7 +117,7 @@ TEST(BudgetWindow, EditorKeys)
         {"digit and Enter", "7", Qt::Key_Return, "7", "7.00", kInterestRow},
         {"Escape", "7", Qt::Key_Escape, "7", "1000.00", kFeesRow},
         {"second point", "1.5.2", Qt::Key_Return, "1.52", "1.52", kInterestRow},
-        {"minus within", "12-3", Qt::Key_Down, "12-3", "12.00", kFeesRow},
+        {"minus within: refused", "12-3", Qt::Key_Down, "12-3", "1000.00", kFeesRow},
         {"leading minus", "-4-", Qt::Key_Up, "-4", "-4.00", kFeesRow},
         {"a letter", "a9", Qt::Key_Return, "9", "9.00", kInterestRow},
     };
@@ -155,6 +157,67 @@ TEST(BudgetWindow, EditorKeys)
         EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "-5.00");
     }
     EXPECT_EQ(s.w->MSFlexGrid1->viewport()->findChildren<QLabel*>("LblEmpty").size(), 1);
+}
+
+// Every way into a cell replaces its figure: typing starts from the typed key, a double click
+// and F2 take the whole figure, so that 60000 typed over 1000.00 stores 60000.00 (not
+// "1000.0060000" read as 1000.01). A text that is no figure is refused with a message, the
+// cell keeping its figure and the selection its place; a clean one is taken.
+TEST(BudgetWindow, EveryWayIntoACellReplacesItsFigureAndRefusesAnUncleanOne)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    const QPoint cell =
+        s.w->MSFlexGrid1->visualRect(s.w->Model()->index(kFeesRow, kBudgetAmountColumn)).center();
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } ways[] = {
+        {"typing", [] {}},
+        {"double click",
+         [&] {
+             QTest::mousePress(s.w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell);
+             QTest::mouseDClick(s.w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell);
+         }},
+        {"F2", [&] { s.Key(Qt::Key_F2); }},
+    };
+    const struct {
+        QString Typed;
+        QString Cell; // empty: refused, the cell keeping 1000.00
+    } texts[] = {
+        {"60000", "60000.00"}, {"-5", "-5.00"}, {".5", "0.50"}, {"7.", "7.00"}, {"0.0060000", {}},
+        {"60000.005", {}},     {"12-3", {}},    {"-", {}},      {".", {}},
+    };
+    for (const auto& way : ways)
+        for (const auto& t : texts) {
+            SCOPED_TRACE(way.Name + (" " + t.Typed).toStdString());
+            s.w->CmdShow->click();
+            s.prompt.Shown.clear();
+            s.At(kFeesRow, kBudgetAmountColumn);
+            way.Open();
+            s.Keys(t.Typed);
+            ASSERT_TRUE(s.w->IsEditing());
+            EXPECT_EQ(s.w->txtNumber->text(), t.Typed);
+            s.Key(Qt::Key_Return);
+            EXPECT_FALSE(s.w->IsEditing());
+            if (t.Cell.isEmpty()) {
+                EXPECT_EQ(s.prompt.Shown, QStringList{kBudgetFigureMessage});
+                EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "1000.00");
+                EXPECT_EQ(s.Current().row(), kFeesRow);
+                EXPECT_EQ(s.w->TxtTotal->text(), "1250.50");
+            } else {
+                EXPECT_TRUE(s.prompt.Shown.isEmpty());
+                EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), t.Cell);
+                EXPECT_EQ(s.Current().row(), kInterestRow);
+            }
+        }
+    // The sort number takes the same figures only.
+    s.At(kFeesRow, kBudgetSortColumn);
+    s.Key(Qt::Key_F2);
+    s.Keys("1.005");
+    s.Key(Qt::Key_Return);
+    EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "2.00");
 }
 
 // Keys on a heading, the name column or a blank row open no editor; a double click keeps Left

@@ -2,6 +2,7 @@
 #include "accounts/windows/AccountFrame.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/ChartInputChecks.h"
 #include "accounts/ChartNames.h"
 #include "accounts/windows/EditorBoxes.h"
 #include "core/Prompt.h"
@@ -189,12 +190,12 @@ void AccountFrame::Connect()
             w->setVisible(on);
     });
     // The budget and minimum-balance boxes are emptied whenever their text stops being a
-    // number.
+    // number; digits past every number stay, for the save to refuse (CheckFigures).
     for (QLineEdit* box : {txtBd, txtOC})
         connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
             bool number = false;
-            text.toDouble(&number);
-            if (!text.isEmpty() && !number)
+            const double value = text.toDouble(&number);
+            if (!text.isEmpty() && !number && !std::isinf(value))
                 box->clear();
         });
     connect(lstLhead, &PopupLookupList::Typed, this, [this] { Trap([this] { LoadGroupList(); }); });
@@ -428,7 +429,7 @@ AccountRow AccountFrame::Row() const
     row.Prate = NumberOrZero(txtPrate->text());
     row.Srate = NumberOrZero(txtsrate->text());
     if (Check1->isChecked()) {
-        // A figure past the range of amounts is refused at the save (CheckMinimumBalance).
+        // A figure past the range of amounts is refused at the save (CheckFigures).
         const Money amount = Money::FromRupees(NumberOrZero(txtOC->text())).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
@@ -436,6 +437,22 @@ AccountRow AccountFrame::Row() const
     row.Disable = ChDisable->isChecked();
     row.VID = LblMapID->text().toInt();
     return row;
+}
+
+InputCheck AccountFrame::CheckFigures() const
+{
+    // Only the boxes whose figures the save writes.
+    const auto check = [](bool written, const QLineEdit* box, FigureColumn column,
+                          const char* what) {
+        return written ? CheckTypedFigure(box->text(), column, what, box->objectName())
+                       : InputCheck::Pass();
+    };
+    const bool stockItem = !FrmAst->isHidden();
+    return FirstFailed(
+        {check(Check1->isChecked(), txtOC, FigureColumn::Amount, "minimum balance"),
+         check(!TxtBillRate->isHidden(), TxtBillRate, FigureColumn::Amount, "bill rate"),
+         check(stockItem, txtPrate, FigureColumn::Float, "purchase rate"),
+         check(stockItem, txtsrate, FigureColumn::Float, "sales rate")});
 }
 
 void AccountFrame::ClearForNext()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "core/InputCheck.h"
 
 #include <QGroupBox>
 
@@ -26,6 +27,9 @@ public:
     void StartNew(const QString& group, int subCode, int accode, const QString& type);
     void Load(const AccountRow& row);
     AccountRow Row() const;
+    // The figures the account writes must fit their columns: the minimum balance while it is
+    // ticked and the bill rate while it is shown (amounts), the rates of a stock item.
+    InputCheck CheckFigures() const;
     // After a save: the boxes empty for the next account under the same group.
     void ClearForNext();
     // The group list offers every sub-ledger.

@@ -551,7 +551,7 @@ void AccountsEditorWindow::EditLedger()
 void AccountsEditorWindow::SaveLedgerClicked()
 {
     LedgerRow row = ledgerFrame->Row();
-    if (!Passes(CheckLedgerInput(row)))
+    if (!Passes(CheckLedgerInput(row)) || !Passes(ledgerFrame->CheckFigures()))
         return;
     Run([&] {
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
@@ -618,8 +618,7 @@ void AccountsEditorWindow::EditSubLedger()
 void AccountsEditorWindow::SaveSubLedgerClicked()
 {
     SubLedgerRow row = subLedgerFrame->Row();
-    if (!Passes(CheckSubLedgerInput(row)) ||
-        (row.SubBill && !Passes(CheckBillsPerPad(subLedgerFrame->txtNBPPs->text()))))
+    if (!Passes(CheckSubLedgerInput(row)) || !Passes(subLedgerFrame->CheckFigures()))
         return;
     if (!Run([&] {
             const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
@@ -711,8 +710,7 @@ void AccountsEditorWindow::SaveAccountClicked()
     // Every account needs its group, also one with personal details.
     if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
         return;
-    if (accountFrame->Check1->isChecked() &&
-        !Passes(CheckMinimumBalance(accountFrame->txtOC->text())))
+    if (!Passes(accountFrame->CheckFigures()))
         return;
     bool stockOrFixed = false;
     if (!Run([&] {

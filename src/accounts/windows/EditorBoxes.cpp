@@ -1,6 +1,7 @@
 // The boxes of the accounts editor's frames.
 #include "accounts/windows/EditorBoxes.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
 #include "core/TypedNumber.h"
 #include "layout/FormatMask.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,7 +54,10 @@ QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool
     NumericKeyFilter::Install(box, decimals);
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, plain] {
         if (!plain) {
-            box->setText(TwoDecimals(NumberOrZero(box->text())));
+            // Digits past every number stay as typed, for the save to refuse (CheckTypedFigure).
+            const double figure = TypedFigure(box->text());
+            if (!std::isinf(figure))
+                box->setText(TwoDecimals(figure));
             return;
         }
         // Its digits as a whole number; a number too large to be one stays as typed, for the

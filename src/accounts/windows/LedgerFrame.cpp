@@ -1,6 +1,7 @@
 // The accounts editor's ledger frame.
 #include "accounts/windows/LedgerFrame.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "accounts/windows/EditorBoxes.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
@@ -71,6 +72,11 @@ LedgerRow LedgerFrame::Row() const
 {
     return {lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
             TxtType->text().trimmed().toUpper(), NumberOrZero(TxtLSortNo->text())};
+}
+
+InputCheck LedgerFrame::CheckFigures() const
+{
+    return CheckTypedFigure(TxtLSortNo->text(), FigureColumn::Float, "sort number", "TxtLSortNo");
 }
 
 void LedgerFrame::HideTypeList()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "core/InputCheck.h"
 
 #include <QGroupBox>
 
@@ -23,6 +24,8 @@ public:
     void Load(const LedgerRow& row);
     // The ledger as typed, its type trimmed and in capitals.
     LedgerRow Row() const;
+    // The sort number must fit its column.
+    InputCheck CheckFigures() const;
     void HideTypeList();
 
     QLabel* lblmainCode;

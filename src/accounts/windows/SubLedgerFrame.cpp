@@ -1,6 +1,7 @@
 // The accounts editor's sub-ledger frame.
 #include "accounts/windows/SubLedgerFrame.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "accounts/windows/EditorBoxes.h"
 #include "core/TypedNumber.h"
 #include "db/OfficeSchema.h"
@@ -145,9 +146,20 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
     row.BillRate = NumberOrZero(txtbRATEs->text());
-    // A number past the column is refused at the save (CheckBillsPerPad).
+    // A number past its column is refused at the save (CheckFigures).
     row.NoBPP = int(TypedNumber(txtNBPPs->text(), kIntColumnMost).value_or(0));
     return row;
+}
+
+InputCheck SubLedgerFrame::CheckFigures() const
+{
+    const InputCheck sortNo =
+        CheckTypedFigure(TxtSortNo->text(), FigureColumn::Float, "sort number", "TxtSortNo");
+    if (!chkSubbill->isChecked())
+        return sortNo;
+    return FirstFailed(
+        {sortNo, CheckBillsPerPad(txtNBPPs->text()),
+         CheckTypedFigure(txtbRATEs->text(), FigureColumn::Float, "rate", "txtbRATEs")});
 }
 
 void SubLedgerFrame::HideTypeList()

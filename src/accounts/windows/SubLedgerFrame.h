@@ -4,6 +4,7 @@
 #pragma once
 
 #include "accounts/ChartEditing.h"
+#include "core/InputCheck.h"
 
 #include <QGroupBox>
 
@@ -26,6 +27,8 @@ public:
     // Every flag comes from the row, shown or hidden, so a save keeps what was not seen.
     void Load(const SubLedgerRow& row, bool expense);
     SubLedgerRow Row() const;
+    // The sort number, and for a bill pad its bills per pad and rate, must fit their columns.
+    InputCheck CheckFigures() const;
     void HideTypeList();
 
     QLabel* lblSlCode;

@@ -33,6 +33,10 @@ namespace {
 
 // The stock position's line above the list, before the method's caption.
 const QString kStockMethodLabel = QStringLiteral("Stock Valuation Method: ");
+// The summary's line: it values no stock by the method, which users took it to do.
+const QString kSummaryValuedAt = QStringLiteral(
+    "Valued at each item's last purchase rate, whatever the valuation method: the stock "
+    "position, the next choice under Store(s), values stock by the method.");
 
 QComboBox* DropDown(const char* name, const QFont& font)
 {
@@ -198,14 +202,14 @@ void StockReportsWindow::MakeColumn(StockReportKind kind)
 {
     SetColumns(StockReportColumns(kind));
     LblLegend->hide();
-    ShowMethod({});
+    ShowValuedAt({});
 }
 
-void StockReportsWindow::ShowMethod(const QString& caption)
+void StockReportsWindow::ShowValuedAt(const QString& line, const QString& method)
 {
-    shownMethod_ = caption;
-    LblMethod->setText(kStockMethodLabel + caption);
-    LblMethod->setVisible(!caption.isEmpty());
+    shownMethod_ = method;
+    LblMethod->setText(line);
+    LblMethod->setVisible(!line.isEmpty());
 }
 
 void StockReportsWindow::ValuationChanged()
@@ -241,8 +245,11 @@ void StockReportsWindow::CmdShow_Click()
     const QSqlDatabase db = session_.MainConnection();
     shownKind_ = kind;
     // The rows are shown also when the builder fails half way: named before it runs.
-    ShowMethod(kind == StockReportKind::Summary ? QString()
-                                                : ValuedAtCaption(session_.ValuationMethod));
+    const QString method = ValuedAtCaption(session_.ValuationMethod);
+    if (kind == StockReportKind::Summary)
+        ShowValuedAt(kSummaryValuedAt);
+    else
+        ShowValuedAt(kStockMethodLabel + method, method);
     ShowReport([&](Report& report, const ReportProgress& progress) {
         if (kind == StockReportKind::Summary)
             BuildStockSummary(db, {itemClass, period}, report, progress);

@@ -63,7 +63,8 @@ public:
     QPushButton* CmdStatement;
     QPushButton* CmdPrint;
     QPushButton* CmdExport;
-    // Names the valuation method of the stock position shown; hidden while none is.
+    // Says what the rows shown are valued at: the stock position names its valuation method,
+    // the summary the last purchase rate; hidden while no list is shown.
     QLabel* LblMethod;
     QTableView* ListView1;
     // Says what a red row means; shown while the list has one.
@@ -88,8 +89,9 @@ private:
     void TakeItem(const CommandArgs& args);
     // Empties the list and sets the columns of the report.
     void MakeColumn(StockReportKind kind);
-    // The caption of the method of the stock position shown; empty: none shown.
-    void ShowMethod(const QString& caption);
+    // The line above the list that says what the rows shown are valued at (empty: hidden), and
+    // the caption of the method that valued them when one did (the stock position).
+    void ShowValuedAt(const QString& line, const QString& method = {});
 
     StockReportKind shownKind_ = StockReportKind::Summary;
     QString shownMethod_; // the caption of the method that valued the rows shown

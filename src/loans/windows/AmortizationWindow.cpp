@@ -241,6 +241,10 @@ void AmortizationWindow::LoadWindow()
 {
     txtDate->SetDate(session_.WorkingDate);
     TxtCDate->SetDate(session_.WorkingDate);
+    // A monthly loan, as Process and a loan without terms take it, with the boxes that leaving
+    // the type box sets: no payments a year that the window would refuse behind a closed box.
+    cmbLT->setCurrentIndex(cmbLT->findText(kMonthlyLoanType));
+    LoanTypeLeft();
     Run([this] {
         lookup_->Load(session_.MainConnection());
         if (session_.ScheduleAccountName.isEmpty())
@@ -346,7 +350,7 @@ void AmortizationWindow::LoanTypeLeft()
 {
     if (cmbLT->currentText() == kMonthlyLoanType) {
         LoanTypeChosen();
-        txtNOPPY->setEditText("1");
+        txtNOPPY->setEditText(QString::number(kMonthlyPaymentsPerYear));
         return;
     }
     cmbLT->setCurrentIndex(cmbLT->findText(kYearlyLoanType));

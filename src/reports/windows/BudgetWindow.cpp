@@ -208,21 +208,31 @@ void BudgetWindow::OpenEditor(int keyCode, bool byDoubleClick)
     txtNumber->setGeometry(MSFlexGrid1->visualRect(index).adjusted(-kEditorOverlap, -kEditorOverlap,
                                                                    kEditorOverlap, kEditorOverlap));
     txtNumber->setText(text);
-    txtNumber->deselect();
-    txtNumber->setCursorPosition(int(text.size()));
+    // The cell's figure is taken whole, as the voucher windows' boxes take theirs: typing
+    // replaces it rather than adding to it.
+    if (keyCode <= 32)
+        txtNumber->selectAll();
+    else
+        txtNumber->end(false);
     txtNumber->show();
     txtNumber->setFocus();
 }
 
-void BudgetWindow::CommitEditor()
+bool BudgetWindow::CommitEditor()
 {
     if (!editing_.isValid())
-        return;
+        return true;
     const QModelIndex index = editing_;
     const QString text = txtNumber->text();
     CloseEditor();
+    if (!BudgetFigure(text)) {
+        editFlag_ = false;
+        ShowMessage(kBudgetFigureMessage);
+        return false;
+    }
     Model()->setData(index, text);
     ShowGrandTotal();
+    return true;
 }
 
 void BudgetWindow::CloseEditor()
@@ -250,8 +260,8 @@ bool BudgetWindow::EditorKey(QKeyEvent* key)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        CommitEditor();
-        MoveCurrent(1, 0);
+        if (CommitEditor())
+            MoveCurrent(1, 0);
         return true;
     case Qt::Key_Escape:
         editFlag_ = false;
@@ -263,13 +273,13 @@ bool BudgetWindow::EditorKey(QKeyEvent* key)
     case Qt::Key_Left:
         if (editFlag_)
             return false;
-        CommitEditor();
-        MoveCurrent(0, -1);
+        if (CommitEditor())
+            MoveCurrent(0, -1);
         return true;
     case Qt::Key_Right:
         editFlag_ = false;
-        CommitEditor();
-        MoveCurrent(0, 1);
+        if (CommitEditor())
+            MoveCurrent(0, 1);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -283,7 +293,11 @@ bool BudgetWindow::EditorKey(QKeyEvent* key)
     if (typed.isEmpty() || key->key() == Qt::Key_Backspace || typed[0].unicode() < 32 ||
         (key->modifiers() & Qt::ControlModifier))
         return false;
-    return !BudgetEditorTakes(typed[0], txtNumber->text());
+    // A typed key replaces the selected text: the rest is what it joins.
+    QString rest = txtNumber->text();
+    if (txtNumber->hasSelectedText())
+        rest.remove(txtNumber->selectionStart(), txtNumber->selectedText().size());
+    return !BudgetEditorTakes(typed[0], rest);
 }
 
 bool BudgetWindow::GridKey(QKeyEvent* key)

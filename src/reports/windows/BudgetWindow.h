@@ -33,7 +33,8 @@ public:
     ExportTable Exported() override;
 
     // The in-place editor on the grid's current cell, when it takes one: with the cell's text
-    // for a key code of 32 or below (a double click, F2), else with the typed character alone.
+    // selected for a key code of 32 or below (a double click, F2), so that typing replaces it,
+    // else with the typed character alone.
     void OpenEditor(int keyCode, bool byDoubleClick = false);
     bool IsEditing() const;
 
@@ -60,8 +61,9 @@ protected:
 
 private:
     void ShowSheet(std::shared_ptr<BudgetSheet> sheet);
-    // Writes the editor's text into its cell and hides it; the totals follow.
-    void CommitEditor();
+    // Writes the editor's text into its cell and hides it; the totals follow. A text that is no
+    // figure is refused with a message, the cell keeping its figure: false.
+    bool CommitEditor();
     void CloseEditor();
     // The keys of the editor and of the grid; true when handled.
     bool EditorKey(QKeyEvent* key);
