@@ -261,9 +261,9 @@ QString Particulars(const QString& name, const QString& vtype, const QString* bi
     return text + ", " + GetTrans(vtype) + "_";
 }
 
-// Receipts: the day's credits on the accounts of the four groups outside the cash sub-ledger
-// that are no stock items, a line for each account, bill and voucher, in voucher, account and
-// bill order.
+// Receipts: the day's credits on the accounts of the four groups outside the cash sub-ledger,
+// a line for each account, bill and voucher, in voucher, account and bill order. A stock item's
+// credit is a sale or an issue: its counterpart's debit stands among the payments or expenses.
 Section Receipts(const DayEntries& day)
 {
     const QStringList groups = {AssetsGroupName, IncomeGroupName, CapitalLiabilitiesGroupName,
@@ -271,7 +271,7 @@ Section Receipts(const DayEntries& day)
     return Summed(day.Grouped(
         [&groups](const DayEntry& e) {
             return !e.Group.isNull() && groups.contains(e.Group) &&
-                   IsOther(e.SubLedger, CashSubLedgerName) && !e.Stock;
+                   IsOther(e.SubLedger, CashSubLedgerName);
         },
         [](const DayEntry& e, const EngineOrder& o) {
             return std::tuple(o.Voucher(e), e.Code, o.Text(e.BillNo), o.Text(e.Vtype),
@@ -283,13 +283,12 @@ Section Receipts(const DayEntries& day)
         }));
 }
 
-// The day's debits of the accounts `picks` takes that are no stock items, a line for each
-// account (by its name), bill and voucher (also per sub-ledger when `bySubLedger`), in
-// voucher, name and bill order.
+// The day's debits of the accounts `picks` takes, a line for each account (by its name), bill
+// and voucher (also per sub-ledger when `bySubLedger`), in voucher, name and bill order.
 template <typename Pick> Section DebitLines(const DayEntries& day, Pick picks, bool bySubLedger)
 {
     return Summed(day.Grouped(
-        [&picks](const DayEntry& e) { return picks(e) && !e.Stock; },
+        picks,
         [bySubLedger](const DayEntry& e, const EngineOrder& o) {
             return std::tuple(o.Voucher(e), o.Text(e.Name), o.Text(e.BillNo), o.Text(e.Vtype),
                               o.Text(e.Vno), bySubLedger ? o.Text(e.SubLedger) : OrderedText());
@@ -304,18 +303,21 @@ template <typename Pick> Section DebitLines(const DayEntries& day, Pick picks, b
 Section Expenses(const DayEntries& day)
 {
     return DebitLines(
-        day, [](const DayEntry& e) { return e.Group == ExpenseGroupName; }, true);
+        day, [](const DayEntry& e) { return e.Group == ExpenseGroupName && !e.Stock; }, true);
 }
 
-// Payments and bank deposits: the day's debits on the accounts of a type other than "PL" and
-// "TR" outside the cash sub-ledger that are no stock items.
+// Payments and bank deposits: the day's debits outside the cash sub-ledger on the accounts of a
+// type other than "PL" and "TR", on the stock items (a purchase, or a receipt into stock whose
+// counterpart's credit stands among the receipts) and on the income accounts (income refunded),
+// so that every debit the expenses leave out counts once and the closing is the cash in hand.
 Section Payments(const DayEntries& day)
 {
     return DebitLines(
         day,
         [](const DayEntry& e) {
+            const bool otherType = IsOther(e.AcType, "PL") && e.AcType != "TR";
             return e.InLedger && IsOther(e.SubLedger, CashSubLedgerName) &&
-                   IsOther(e.AcType, "PL") && e.AcType != "TR";
+                   (otherType || e.Stock || e.Group == IncomeGroupName);
         },
         false);
 }
@@ -463,7 +465,10 @@ void ShowSummary(const QSqlDatabase& db, const DayBookRequest& day, const DayEnt
         lines.Blank();
     AddTotal(lines, Payments(entries).Total, kPaymentsHeading, report.TotalCr);
     lines.Blank();
-    AddTotal(lines, CreditSales(entries), QStringLiteral("pwf/f] ljqmL -nfO{_M"), report.TotalCr);
+    // The credit sales are shown for information only: the party's debit is among the payments
+    // already and the sale's credit among the receipts.
+    Money shownOnly;
+    AddTotal(lines, CreditSales(entries), QStringLiteral("pwf/f] ljqmL -nfO{_M"), shownOnly);
     AddClosing(lines, report, kMarks);
     lines.Same(Lines::Rule(rule), ReportRowKind::Rule);
 }

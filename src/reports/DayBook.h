@@ -1,10 +1,11 @@
 // The day book ("DailyQty"): how the office's cash moved on one day, in three modes. Details
 // lists the day's receipts, expenses and payments line by line; Summary gives one total per
-// section with the credit sales; Cash Only lists the vouchers that touched the cash. Each
-// starts from the cash brought forward and ends with the cash carried forward. The cash is that
-// of every account of the cash sub-ledger, whatever their names, the accounts the sections
-// leave out. The report keeps what the print needs besides: its records, the footer total and
-// the closing cash.
+// section and the credit sales for information; Cash Only lists the vouchers that touched the
+// cash. Each starts from the cash brought forward and ends with the cash in hand at the end of
+// the day: the receipts are the day's credits outside the cash, the expenses and payments its
+// debits, stock items and income refunded included. The cash is that of every account of the
+// cash sub-ledger, whatever their names, the accounts the sections leave out. The report keeps
+// what the print needs besides: its records, the footer total and the closing cash.
 #pragma once
 
 #include "layout/ReportPrint.h"

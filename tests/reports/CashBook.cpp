@@ -29,11 +29,11 @@
 //
 // Day book of 2081÷04÷02, branch 1: cash 1300 Dr brought forward; receipts 800 (bank, voucher
 // 7), 200 (advance, 8) and 250 (income, 13): 1250, subtotal 2550 Dr; expenses 300 (head 4010);
-// payments 500 (advance) and 250 (debtor): 750; closing cash 1500. Summary also takes the
-// credit sale of 250 off: closing 1250. Cash Only: the cash account's 200 in (voucher 8),
-// closing 1500. Branch 2 on 2081÷04÷10: an overdraft of 60 brought forward, 40 received
-// (Journal-B), subtotal 20 Cr, closing 20 Cr; every branch: 1290 Dr brought forward, closing
-// 1330.
+// payments 500 (advance) and 250 (debtor): 750; closing cash 1500. Summary also shows the
+// credit sale of 250, for information: closing 1500. Cash Only: the cash account's 200 in
+// (voucher 8), closing 1500. Branch 2 on 2081÷04÷10: an overdraft of 60 brought forward, 40
+// received (Journal-B), subtotal 20 Cr, closing 20 Cr; every branch: 1290 Dr brought forward,
+// closing 1330.
 #include "reports/CashBook.h"
 
 #include "accounts/ChartNames.h"

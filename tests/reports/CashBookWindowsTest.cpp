@@ -266,7 +266,7 @@ TEST_F(CashBookWindows, DayBook)
     w->Option2->setChecked(true);
     QTest::keyClick(w->txtdate, Qt::Key_Return);
     ASSERT_NE(w->Shown().Rows, nullptr);
-    EXPECT_EQ(DayBookClosingText(w->Shown()), "1250.00");
+    EXPECT_EQ(DayBookClosingText(w->Shown()), "1500.00");
     Report built;
     BuildDayBook(office.Db(),
                  {CashDay(4, 2), office.session().CurrentBranchId,
@@ -280,7 +280,7 @@ TEST_F(CashBookWindows, DayBook)
     ReportPreviewWindow* preview = w->cmdPrint_Click();
     ASSERT_NE(preview, nullptr);
     const PlacedPage& last = preview->Report().Pages.back();
-    EXPECT_EQ(last.Texts("lblinwords"), QStringList{" " + GetAmountInWords(1250, 0)});
+    EXPECT_EQ(last.Texts("lblinwords"), QStringList{" " + GetAmountInWords(1500, 0)});
     EXPECT_EQ(last.Texts("lblAmt"), QStringList{"2,550.00"});
     EXPECT_EQ(preview->Report().Pages.front().Texts("lblAcName"),
               QStringList{"b}lgs ljj/)FM " + CashDay(4, 3)});

@@ -13,6 +13,7 @@
 #include "db/Sql.h"
 #include "layout/LayoutPager.h"
 #include "layout/ReportPrint.h"
+#include "layout/ReportTexts.h"
 #include "reports/StatementBook.h"
 #include "support/BookBuilder.h"
 #include "support/LayoutCheck.h"
@@ -44,6 +45,21 @@ protected:
         BuildCashBankBalance(office.Db(), {date}, report);
         return report;
     }
+    // The cash in hand at the end of the day as the cash and bank balances give it: the cash
+    // sub-ledger's closing debit less its closing credit.
+    Money CashInHand(const QString& date)
+    {
+        const Report balances = BalancesOn(date);
+        const ReportRows& rows = balances.RowsOrNone();
+        bool cash = false;
+        for (int r = 0; r < rows.RowCount(); ++r) {
+            cash = cash || (rows.Kind(r) == ReportRowKind::SubLedger && rows.Code(r) == kCashSub);
+            if (cash && rows.Kind(r) == ReportRowKind::Total)
+                return *Money::FromText(rows.Cell(r, 6)) - *Money::FromText(rows.Cell(r, 7));
+        }
+        ADD_FAILURE() << "no cash totals on " << date.toStdString();
+        return {};
+    }
     Report DayOf(const QString& date, DayBookMode mode, int branch = 1, bool allBranches = false)
     {
         Report day;
@@ -68,6 +84,15 @@ int RowOfVoucher(const Report& report, const QString& date, int voucherNo, int n
         if (rows.Cell(r, 0) == date && rows.Cell(r, 1) == QString::number(voucherNo) && nth-- == 0)
             return r;
     return -1;
+}
+
+// The pages of a day book's print, its title with the date box's text.
+std::vector<PlacedPage> PrintedPages(const Report& day, const QString& dateBoxText)
+{
+    ReportLayout layout = DayBookLayout();
+    const ReportPrintRecipe recipe = DayBookPrintRecipe(day, dateBoxText);
+    BindReportPrint(layout, recipe);
+    return PageReport(layout, ReportPrintRecords(*day.PrintRows, recipe)).Pages;
 }
 
 } // namespace
@@ -278,7 +303,7 @@ TEST_F(CashBooks, DayBookModes)
     const Report summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
     EXPECT_TRUE(MatchesReferenceFile(summary.Headings(), summary.RowsOrNone(),
                                      "fixtures/reports/day-book-summary.csv"));
-    EXPECT_EQ(DayBookClosingText(summary), "1250.00");
+    EXPECT_EQ(DayBookClosingText(summary), "1500.00");
     EXPECT_EQ(DayBookFooterText(summary), "2,550.00");
     EXPECT_NE(FindRow(summary, "pwf/f] ljqmL -nfO{_M"), nullptr);
     EXPECT_EQ(CellOf(summary, "pwf/f] ljqmL -nfO{_M", 3), "250.00");
@@ -327,8 +352,8 @@ TEST_F(CashBooks, DayBookOpeningsAndBranches)
 
 // A section's lines grouped and ordered as it asks, whatever order the lines were written in:
 // a voucher's lines on one account and bill summed into one line, the same account without a
-// bill on a line of its own (a Null bill where the engine sorts it), a stock item left out, a
-// lower voucher number written later listed first.
+// bill on a line of its own (a Null bill where the engine sorts it), a stock item's line after
+// them in account order, a lower voucher number written later listed first.
 TEST_F(CashBooks, DayBookGroupsAndOrdersTheDaysLines)
 {
     const QSqlDatabase db = office.Db();
@@ -358,7 +383,7 @@ TEST_F(CashBooks, DayBookGroupsAndOrdersTheDaysLines)
 
     const Report details = DayOf(day, DayBookMode::Details);
     const ReportRows& rows = details.RowsOrNone();
-    EXPECT_EQ(RowText(rows, 2), "###|gub tyf hg{n cfDbfgLM| |190.00");
+    EXPECT_EQ(RowText(rows, 2), "###|gub tyf hg{n cfDbfgLM| |260.00");
     QStringList twenty = {QString::fromUtf8("0020| € cfo -lj=g+=B-2, hg{n_|150.00| "),
                           QString::fromUtf8("0020| € cfo -lj=g+=, hg{n_|30.00| ")};
     if (DialectOf(db).SortsNullFirst())
@@ -366,7 +391,8 @@ TEST_F(CashBooks, DayBookGroupsAndOrdersTheDaysLines)
     EXPECT_EQ(RowText(rows, 3), QString::fromUtf8("0019| € cfo -lj=g+=, hg{n_|10.00| "));
     EXPECT_EQ(RowText(rows, 4), twenty[0]);
     EXPECT_EQ(RowText(rows, 5), twenty[1]);
-    EXPECT_EQ(rows.Kind(6), ReportRowKind::Rule);
+    EXPECT_EQ(RowText(rows, 6), QString::fromUtf8("0020| € dfn -lj=g+=, hg{n_|70.00| "));
+    EXPECT_EQ(rows.Kind(7), ReportRowKind::Rule);
 
     const Report cash = DayOf(day, DayBookMode::CashOnly);
     EXPECT_EQ(RowText(cash.RowsOrNone(), 2), "€€€|gub cfDbfgLM| |260.00");
@@ -395,8 +421,8 @@ TEST_F(CashBooks, DayBookBringsTheOpeningVoucherForward)
 // 2081÷04÷01 and 50 paid for office costs on 2081÷04÷02. On the first day 1100 is brought
 // forward in every mode. On 2081÷04÷02: 1800 brought forward (cash 1300, petty cash 500); the
 // receipts as before (1250, subtotal 3050); expenses 350 (300 and the 50); payments 750; closing
-// 1950, the 1500 and 450 in hand (Summary takes the credit sale of 250 off: 1700). Cash Only:
-// the cash account's 200 in, petty cash's 50 out.
+// 1950, the 1500 and 450 in hand, in every mode. Cash Only: the cash account's 200 in, petty
+// cash's 50 out.
 TEST_F(CashBooks, DayBookCountsEveryCashAccount)
 {
     const QSqlDatabase db = office.Db();
@@ -413,7 +439,7 @@ TEST_F(CashBooks, DayBookCountsEveryCashAccount)
         QString firstDayOpening, opening, closing;
     } modes[] = {
         {DayBookMode::Details, "1100.00", "1800.00", "1950.00"},
-        {DayBookMode::Summary, "1100.00", "1800.00", "1700.00"},
+        {DayBookMode::Summary, "1100.00", "1800.00", "1950.00"},
         {DayBookMode::CashOnly, "1100.00", "1800.00", "1950.00"},
     };
     for (const auto& m : modes) {
@@ -432,17 +458,101 @@ TEST_F(CashBooks, DayBookCountsEveryCashAccount)
     EXPECT_NE(FindRow(cash, QString::fromUtf8(" € ef8f -hg{n_")), nullptr);
 }
 
+// A day closes with the cash in hand at its end, as the cash and bank balances give it, in
+// every mode, with sections that add up to it. 2081÷04÷04, an inventory day: 14,650.75 brought
+// forward (the 1,470 below and 13,180.75 paid in on 2081÷04÷03); rice bought for cash, 100 kg at 80
+// and 10 kg at 95; 30 kg sold for cash at 100; 5 kg taken into stock from income at 80 and 10 kg
+// issued to office costs at 80. Receipts 4,200 (the sale 3,000, the income's 400 and the issue's
+// 800), expenses 800, payments 9,350 (8,000, 950 and the 400 taken in): 8,700.75, which the next
+// day brings forward. 2081÷04÷02 with its credit sale of 250 and 30 of income refunded in cash:
+// 1,300 + 1,250 - 300 - 780 = 1,470, the credit sale shown and not taken off again. 2081÷04÷05,
+// a plain day: 8,700.75 - 150.
+TEST_F(CashBooks, DayBookClosesWithTheCashInHand)
+{
+    BookBuilder book(office);
+    constexpr int kRice = 1310;
+    book.Ledger(13, 1, StockLedgerName);
+    book.SubLedger(131, 13, "cGg", "BS", true);
+    book.Account(kRice, 131, "rfdn");
+    RunSql(office.Db(), "UPDATE Acc SET Stock = 1 WHERE Accode = ?", {kRice});
+    book.Voucher({.VoucherNo = 40, .Date = CashDay(4, 3), .Fyear = 2},
+                 {{kCash, 13180.75, 0}, {kCapital, 0, 13180.75}});
+    book.Voucher({.VoucherNo = 41, .Date = CashDay(4, 2), .Fyear = 2},
+                 {{kIncome, 30, 0}, {kCash, 0, 30}});
+    // An inventory voucher on 2081÷04÷04: the rice's line (in or out at the rate) and the line
+    // of its counterpart.
+    const auto inventory = [&](int number, const QString& type, double in, double out, double rate,
+                               int counterpart) {
+        const double amount = (in + out) * rate;
+        VoucherLine line{.VoucherNo = number,
+                         .Class = type == "Stock Journal" ? "S" : "C",
+                         .Type = type,
+                         .Status = "SP",
+                         .Date = CashDay(4, 4),
+                         .Code = kRice,
+                         .Debit = in > 0 ? amount : 0,
+                         .Credit = in > 0 ? 0 : amount,
+                         .QtyIn = in,
+                         .QtyOut = out,
+                         .Rate = rate,
+                         .Fyear = 2};
+        book.Line(line);
+        line.RecNo = 2;
+        line.Code = counterpart;
+        std::swap(line.Debit, line.Credit);
+        line.QtyIn = line.QtyOut = line.Rate = 0;
+        book.Line(line);
+    };
+    inventory(42, "Purchase", 100, 0, 80, kCash);
+    inventory(43, "Purchase", 10, 0, 95, kCash);
+    inventory(44, "Sales", 0, 30, 100, kCash);
+    inventory(45, "Stock Journal", 5, 0, 80, kIncome);
+    inventory(46, "Stock Journal", 0, 10, 80, kOffice);
+
+    const struct {
+        QString day, opening, receipts, expenses, payments, creditSales, closing;
+    } days[] = {
+        {CashDay(4, 4), "14650.75", "4200.00", "800.00", "9350.00", "(none)", "8700.75"},
+        {CashDay(4, 2), "1300.00", "1250.00", "300.00", "780.00", "250.00", "1470.00"},
+        {CashDay(4, 5), "8700.75", "(none)", "150.00", "(none)", "(none)", "8550.75"},
+    };
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.day.toStdString());
+        EXPECT_EQ(AmountText(CashInHand(d.day)), d.closing);
+        for (const DayBookMode mode :
+             {DayBookMode::Details, DayBookMode::Summary, DayBookMode::CashOnly}) {
+            SCOPED_TRACE(int(mode));
+            const Report run = DayOf(d.day, mode);
+            EXPECT_EQ(run.RowsOrNone().Cell(0, 2), d.opening);
+            EXPECT_EQ(DayBookClosingText(run), d.closing);
+            if (mode == DayBookMode::CashOnly)
+                continue;
+            EXPECT_EQ(CellOf(run, "gub tyf hg{n cfDbfgLM", 3), d.receipts);
+            EXPECT_EQ(CellOf(run, "sfof{no tyf k|zf;lgs vr{x?M", 3), d.expenses);
+            EXPECT_EQ(CellOf(run, "gub eÚQmfgL tyf a}+s bflvnfM", 3), d.payments);
+        }
+        EXPECT_EQ(CellOf(DayOf(d.day, DayBookMode::Summary), "pwf/f] ljqmL -nfO{_M", 3),
+                  d.creditSales);
+    }
+
+    // The print of the inventory day: the closing line and the words agree with the cash.
+    const Report details = DayOf(CashDay(4, 4), DayBookMode::Details);
+    EXPECT_NE(FindRow(details, QString::fromUtf8(" € rfdn -lj=g+=, _")), nullptr);
+    const auto pages = PrintedPages(details, CashDay(4, 4));
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back().Texts("lblinwords"), QStringList{" " + GetAmountInWords(8700, 75)});
+    EXPECT_EQ(pages.back().Texts("lblAmt"), QStringList{"18,850.75"});
+    const ReportRows& printed = *details.PrintRows;
+    EXPECT_EQ(printed.Cells(printed.RowCount() - 2).mid(1),
+              (QStringList{"gub df}Hbft -*]=_", "8,700.75", "8,700.75"}));
+}
+
 // The print: the footer shows the subtotal, the words give the closing cash.
 TEST_F(CashBooks, DayBookPrintsTheClosingCashInWords)
 {
-    const Report summary = DayOf(CashDay(4, 2), DayBookMode::Summary);
-    ReportLayout layout = DayBookLayout();
-    const ReportPrintRecipe recipe = DayBookPrintRecipe(summary, CashDay(4, 3));
-    BindReportPrint(layout, recipe);
-    const ReportRecordSet records = ReportPrintRecords(*summary.PrintRows, recipe);
-    const auto pages = PageReport(layout, records).Pages;
+    const auto pages = PrintedPages(DayOf(CashDay(4, 2), DayBookMode::Summary), CashDay(4, 3));
     ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages.back().Texts("lblinwords"), QStringList{" " + GetAmountInWords(1250, 0)});
+    EXPECT_EQ(pages.back().Texts("lblinwords"), QStringList{" " + GetAmountInWords(1500, 0)});
     EXPECT_EQ(pages.back().Texts("lblAmt"), QStringList{"2,550.00"});
     EXPECT_EQ(pages.front().Texts("lblAcName"), QStringList{"b}lgs ljj/)FM " + CashDay(4, 3)});
     EXPECT_EQ(ClosingCashWords("1234.05"), " " + GetAmountInWords(1234, 5));
