@@ -5,10 +5,12 @@
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
+#include "vouchers/VoucherKinds.h"
 
 namespace {
 
@@ -26,12 +28,14 @@ ReportRow DuesRule()
     return RuleRow({6, 22, 22});
 }
 
-// The loans due on the date, or the one loan of that code; with selectedDateOnly only those
-// with an instalment dated on it.
-std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
-                                  bool selectedDateOnly, std::optional<int> code = {})
+// The loans due on the date (with SelectedDateOnly only those with an instalment dated on it),
+// or the one loan of that code.
+std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest& request,
+                                  std::optional<int> code = {})
 {
-    QVariantList values{date, date, date, date, date, LoansGivenSubLedgerName};
+    const QString& date = request.Date;
+    QVariantList values{
+        date, date, date, kLoanStatus, kOpeningBalanceType, date, date, LoansGivenSubLedgerName};
     if (code)
         values << *code;
     std::vector<DueLoan> loans;
@@ -43,6 +47,7 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
                  "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Debit, 0) ELSE 0 END), "
                  "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Credit, 0) ELSE 0 END), "
                  "max(m.PaidUpto), max(m.Date), "
+                 "min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
                  "(SELECT max(e.tDate) FROM AmDetails e WHERE e.Accode = Acc.Accode), "
                  "(SELECT sum(coalesce(s.Principal, 0)) FROM AmDetails s "
                  "WHERE s.Accode = Acc.Accode AND s.tDate <= ?), "
@@ -56,10 +61,10 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
              values)) {
         const Money taken = AmountOf(r.at(4));
         const Money paid = AmountOf(r.at(5));
-        const Money scheduled = AmountOf(r.at(9));
+        const Money scheduled = AmountOf(r.at(10));
         if (taken - paid <= Money() || scheduled <= Money() || scheduled - paid <= Money())
             continue;
-        if (selectedDateOnly && r.at(10).toInt() == 0)
+        if (request.SelectedDateOnly && !code && r.at(11).toInt() == 0)
             continue;
         DueLoan loan{.Code = r.at(0).toInt(),
                      .Name = r.at(1).toString(),
@@ -67,10 +72,12 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
                      .Taken = taken,
                      .Paid = paid,
                      .PaidUpto = r.at(6).toString(),
+                     .StoredPaidUpto = r.at(6).toString(),
+                     .LoanStart = r.at(8).isNull() ? request.WorkingDate : r.at(8).toString(),
                      .LastLine = r.at(7).toString(),
                      .Balance = taken - paid,
                      .Payable = scheduled - paid,
-                     .Expiry = r.at(8).isNull() ? NoDate : r.at(8).toString(),
+                     .Expiry = r.at(9).isNull() ? NoDate : r.at(9).toString(),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
         if (loan.PaidUpto.isEmpty() || loan.PaidUpto == NoDate)
             loan.PaidUpto = loan.LoanDate;
@@ -83,12 +90,12 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const QString& date,
 
 std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request)
 {
-    return ReadLoansDue(db, request.Date, request.SelectedDateOnly);
+    return ReadLoansDue(db, request);
 }
 
-std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code, const QString& date)
+std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code, const DueLoansRequest& request)
 {
-    std::vector<DueLoan> loans = ReadLoansDue(db, date, false, code);
+    std::vector<DueLoan> loans = ReadLoansDue(db, request, code);
     if (loans.empty())
         return std::nullopt;
     return loans.front();
@@ -149,9 +156,7 @@ Money DueInterest(const DueLoan& loan, double rate, const QString& date, int day
 {
     if (rate <= 0)
         return {};
-    // Days paid ahead are no unpaid days: only a date after the paid-up-to date counts any.
-    const int unpaid = date > loan.PaidUpto ? DaysBetween(loan.PaidUpto, date) : 0;
-    const int days = unpaid + (loan.PaidUpto == loan.LoanDate ? 1 : 0);
+    const int days = CountInterestDays(loan.StoredPaidUpto, loan.LoanStart, date).Days;
     return Money::FromRupeesChecked(
         RoundHalfEven(days * loan.Balance.ToRupees() * rate / 100 / daysInYear, 0));
 }

@@ -19,29 +19,34 @@
 struct DueLoan {
     int Code = 0;
     QString Name;
-    QString LoanDate; // the earliest line up to the date
-    Money Taken;      // debits up to the date
-    Money Paid;       // credits up to the date
-    QString PaidUpto; // the greatest PaidUpto, or the loan date when none (or NoDate)
-    QString LastLine; // the latest line, any date
-    Money Balance;    // Taken - Paid
-    Money Payable;    // the scheduled principal up to the date - Paid
-    QString Expiry;   // the last instalment's date, NoDate when none
-    QString Mobile;   // "0" when none
+    QString LoanDate;       // the earliest line up to the date
+    Money Taken;            // debits up to the date
+    Money Paid;             // credits up to the date
+    QString PaidUpto;       // the greatest PaidUpto, or the loan date when none (or NoDate)
+    QString StoredPaidUpto; // the greatest PaidUpto as stored ("" for a Null)
+    QString LoanStart;      // its first disbursement or opening line, else the working date
+    QString LastLine;       // the latest line, any date
+    Money Balance;          // Taken - Paid
+    Money Payable;          // the scheduled principal up to the date - Paid
+    QString Expiry;         // the last instalment's date, NoDate when none
+    QString Mobile;         // "0" when none
 };
 
-// What the list is asked for: the date, and whether only the loans with an instalment dated on
-// it.
+// What the list is asked for: the date, whether only the loans with an instalment dated on it,
+// and the working date (a loan's start when it has no disbursement or opening line).
 struct DueLoansRequest {
     QString Date = {};
     bool SelectedDateOnly = false;
+    QString WorkingDate = {};
 };
 
 // The loans due on the date, in member-number order (Nulls first), then by code, read in one
 // grouped query.
 std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request);
-// One loan as the list of that date shows it; none when it owes nothing due then.
-std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code, const QString& date);
+// One loan as the list of that date shows it (whatever its instalments' dates); none when it
+// owes nothing due then.
+std::optional<DueLoan> ReadDueLoan(const QSqlDatabase& db, int code,
+                                   const DueLoansRequest& request);
 
 // The fourteen columns of the list (five hidden, filled and exported all the same) and the
 // rows of the loans, numbered from 1, each naming its loan account.
@@ -59,10 +64,9 @@ struct OverdueInstalment {
 std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
                                                       const QString& date);
 
-// The interest due: days from the paid-up-to date to the date (one more when the paid-up-to
-// date is the loan date) on the balance at the rate over the days of the year, rounded to
-// whole rupees (halves to even); 0 at a rate of 0 or less. Interest paid up to the date or
-// beyond leaves no day to count.
+// The interest due: the days owed up to the date (CountInterestDays of the stored paid-up-to
+// date and the loan's start) on the balance at the rate over the days of the year, rounded to
+// whole rupees (halves to even); 0 at a rate of 0 or less.
 Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
 
 // The penalty due, unrounded: for each overdue instalment, oldest first with k from their

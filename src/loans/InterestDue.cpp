@@ -4,6 +4,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanState.h"
@@ -102,33 +103,19 @@ std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
         throw LoanRefused(kNoDayBasisMessage);
     const QSqlDatabase db = session.MainConnection();
     const Money balance = GetAccountBalance(db, code);
-    const QString last = FindLastPaidUpto(db, code, state);
-    const QString start = GetLoanStartDate(session, code);
-
-    // The start of the interest, and whether its own day counts.
-    QString from = state.LoanPaidUpto;
-    bool fromCounts = false;
-    if (last == start && !(state.LoanPaidUpto > last)) {
-        from = last;
-        fromCounts = true;
-    }
-    if (IsNoDate(from))
-        from = start;
-    if (IsNoDate(from))
+    FindLastPaidUpto(db, code, state);
+    const InterestDays counted =
+        CountInterestDays(state.LoanPaidUpto, GetLoanStartDate(session, code), upTo);
+    if (counted.PaidUpTo == NoDate)
         return {};
 
     InterestDueRow row;
-    row.Date = fromCounts ? from : AddBsDays(from, 1);
+    row.Date = AddBsDays(counted.PaidUpTo, 1);
     row.CurrentBalance = balance;
     row.AgeingDays = balance.ToRupees();
-    QString first = from;
-    QString second = upTo;
-    if (upTo > from)
-        row.Days = CountBsDays(first, second) + (fromCounts ? 1 : 0);
-    else if (fromCounts)
-        row.Days = CountBsDays(second, first) + 1;
-    else
+    if (counted.Days == 0)
         return {row}; // paid up to the date already: no days, no interest
+    row.Days = counted.Days;
     state.LoanInterestDays = row.Days;
     // In this order, in double, not rounded.
     row.Interest = std::abs(balance.ToRupees() * rate / 100 * row.Days / session.DaysInYear);

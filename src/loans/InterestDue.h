@@ -36,12 +36,11 @@ struct InterestDueRow {
 };
 
 // One row, or none when the loan has no start at all. Runs FindLastPaidUpto (so sets
-// state.LoanPaidUpto), then takes the start S: the paid-up-to date, which does not count
-// itself, or, when the line found is the loan's first disbursement and nothing was paid past
-// it, that start date, which counts. The days run from S to T, plus S when it counts; a T not
-// later than a paid-up-to date gives 0 days and 0 interest and leaves state.LoanInterestDays
-// as it was; otherwise state.LoanInterestDays takes the days. Refused (LoanRefused) when the
-// session's DaysInYear is not above 0, before anything is read or changed.
+// state.LoanPaidUpto); the days are those of CountInterestDays from that date, or from the
+// loan's start when none is stored: the row's first day is the day after it. A T not later than
+// it gives 0 days and 0 interest and leaves state.LoanInterestDays as it was; otherwise
+// state.LoanInterestDays takes the days. Refused (LoanRefused) when the session's DaysInYear is
+// not above 0, before anything is read or changed.
 std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
                                                const QString& upTo, double rate, LoanState& state);
 

@@ -3,12 +3,12 @@
 
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "loans/InterestDays.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanState.h"
 #include "loans/RepaymentSchedule.h"
 #include "money/DecimalRounding.h"
-#include "text/BsCalendar.h"
 #include "text/BsDate.h"
 
 Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,
@@ -40,21 +40,13 @@ Money GetAgeingLoan(const Session& session, int code, const QString& asOf, doubl
             due += row.Principal;
     const Money overdue = due > state.LoanRepaid ? due - state.LoanRepaid : Money();
 
-    // The paid-up-to date, and the days from it to asOf.
-    QString date = FindLastPaidUpto(db, code, state);
-    if (date == NoDate)
-        date = GetLoanStartDate(session, code);
-    if (state.LoanPaidUpto == NoDate || state.LoanPaidUpto.isEmpty())
-        state.LoanPaidUpto = date;
-    if (state.LoanPaidUpto != NoDate) {
-        if (state.LoanPaidUpto >= asOf) {
-            // Interest paid up to asOf or beyond leaves no unpaid day; the date becomes asOf.
-            state.LoanPaidUpto = asOf;
-            state.LoanInterestDays = 0;
-        } else {
-            QString until = asOf;
-            state.LoanInterestDays = CountBsDays(state.LoanPaidUpto, until);
-        }
-    }
+    // The paid-up-to date (the loan's start when none), and the days of interest owed up to
+    // asOf; interest paid up to asOf or beyond leaves none, and the date becomes asOf.
+    FindLastPaidUpto(db, code, state);
+    const InterestDays counted =
+        CountInterestDays(state.LoanPaidUpto, GetLoanStartDate(session, code), asOf);
+    state.LoanPaidUpto = counted.PaidUpTo > asOf ? asOf : counted.PaidUpTo;
+    if (counted.PaidUpTo != NoDate)
+        state.LoanInterestDays = counted.Days;
     return overdue;
 }

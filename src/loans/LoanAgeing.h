@@ -14,8 +14,8 @@ struct Session;
 // (callers pass GetLoanRate), and its principal due on or before asOf is compared with every
 // credit on the account. Then it sets, in state: LoanRepaid and LoanDisbursed
 // (LoadLoanTotals); LoanPaidUpto as FindLastPaidUpto finds it, else the loan's start date, and
-// when that is later than asOf, asOf itself; LoanInterestDays the days from LoanPaidUpto to
-// asOf, 0 when it is asOf or later (days paid ahead are not unpaid days). A loan without a
+// when that is later than asOf, asOf itself; LoanInterestDays the days of interest owed up to
+// asOf (CountInterestDays: 0 when paid up to asOf or beyond). A loan without a
 // set-up row gives 0 and changes nothing. Errors of the schedule (LoanRefused,
 // BsCalendarError) and of the books go to the caller.
 Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,

@@ -2,6 +2,7 @@
 #include "loans/LoanAgeingReport.h"
 
 #include "layout/ReportTexts.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanReportFigures.h"
 
 #include "accounts/ChartNames.h"
@@ -126,9 +127,8 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const QString mDate = a.at(11).toString();
         const QString payout = a.at(12).isNull() ? request.WorkingDate : a.at(12).toString();
 
-        const QString start =
-            !paidUpto.isEmpty() && paidUpto > QStringLiteral("2000÷01÷01") ? paidUpto : lastLine;
-        const int interestDays = start >= asOf ? 0 : DaysBetween(start, asOf);
+        const InterestDays counted = CountInterestDays(paidUpto, payout, asOf);
+        const int interestDays = counted.Days;
         const Money interest = Money::FromRupeesChecked(
             RoundHalfEven(interestDays * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
         const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
@@ -136,7 +136,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         if (request.Working) {
             request.Working->LoanDisbursed = dr;
             request.Working->LoanRepaid = cr;
-            request.Working->LoanPaidUpto = start;
+            request.Working->LoanPaidUpto = counted.PaidUpTo;
         }
 
         if (request.Mode == AgeingMode::Running && !(running && asOf > lastDate))

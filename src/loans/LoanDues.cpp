@@ -33,6 +33,8 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
             Money::FromRupeesChecked(GetInterestDue(session, code, interestUpTo, rate, state));
     else if (interestUpTo > state.LoanPaidUpto)
         dues.InterestDue = WholeRupees(GetInterestDue(session, code, interestUpTo, rate, state));
+    else
+        state.LoanInterestDays = 0; // the interest-up-to date is paid already
     dues.TotalLoan = GetAccountDebitTotal(db, code);
     dues.LoanDate = GetLoanStartDate(session, code);
     dues.Paid = AmountOf(ScalarSql(db, "SELECT sum(Credit) FROM Master WHERE Code = ?", {code}));

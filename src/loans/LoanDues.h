@@ -26,7 +26,7 @@ struct LoanDues {
     Money Ageing;         // the overdue principal on the receipt date
     Money InterestDue;    // New: whole rupees, 0 unless the interest-up-to date is later
     Money PenaltyDue;     // no penalty is computed: 0
-    int InterestDays = 0; // LoanInterestDays after the computation
+    int InterestDays = 0; // New: the days of that interest (0 when none is due)
     // The split proposed in New mode: the overdue principal, the interest and penalty due.
     Money Principal() const { return Ageing; }
     Money ProposedTotal() const { return Ageing + InterestDue + PenaltyDue; }
@@ -35,7 +35,8 @@ struct LoanDues {
 // The dues of the loan, as leaving the name box computes them: the
 // paid-up-to date first, then the overdue principal on the receipt date, then the interest up
 // to interestUpTo: in New mode only when that date is later than the paid-up-to date, rounded
-// to whole rupees (halves to even); in Edit mode always, not rounded. A loan without a set-up
+// to whole rupees (halves to even), with its days; in Edit mode always, not rounded. The days
+// are those of CountInterestDays, as in every loan view. A loan without a set-up
 // row has no instalment and no overdue principal; the rest is computed all the same.
 LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
                      const QString& interestUpTo, VoucherMode mode, LoanState& state);

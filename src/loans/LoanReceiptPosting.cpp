@@ -8,6 +8,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanLookups.h"
 #include "text/BsCalendar.h"
 #include "text/EmptyFieldMark.h"
@@ -206,19 +207,13 @@ LoadedReceipt LoadRecord(const Session& session, int voucherNo)
                                   {CurrentAssetsLedgerName, voucherNo, fyear});
     r.CashBank = cashBank.empty() ? 0 : cashBank.front().at(0).toInt();
     if (r.Found) {
-        // The days since the account's previous line (GetPreDate), or since the interest paid
-        // up to then when that is later: days already paid are no interest days.
-        const SqlRow before = RowsSql(db,
-                                      "SELECT max(Date), max(PaidUpto) FROM Master WHERE Code = ? "
-                                      "AND Date < ?",
-                                      {r.Code, r.Date})
-                                  .at(0);
-        QString from = before.at(0).isNull() ? r.Date : before.at(0).toString();
-        const QString paidUpto = before.at(1).toString();
-        if (paidUpto > from)
-            from = paidUpto;
-        QString to = r.Date;
-        r.InterestDays = from >= to ? 0 : CountBsDays(from, to);
+        // The days of interest the receipt took: those owed up to its interest-up-to date after
+        // the interest paid up to before its date, or after the loan's start.
+        const QVariant paidBefore = ScalarSql(
+            db, "SELECT max(PaidUpto) FROM Master WHERE Code = ? AND Date < ?", {r.Code, r.Date});
+        r.InterestDays = CountInterestDays(paidBefore.toString(), GetLoanStartDate(session, r.Code),
+                                           r.InterestUpTo)
+                             .Days;
     }
     return r;
 }

@@ -68,8 +68,8 @@ struct LoadedReceipt {
     QString ReceiptNo; // its BillNo
     int Fyear = 0;
     QString Vno;
-    int InterestDays = 0; // the days since the account's previous line or the interest paid
-                          // up to then, whichever is later
+    int InterestDays = 0; // the days of interest owed up to InterestUpTo by the interest paid
+                          // up to before the receipt's date (CountInterestDays)
     RowsFingerprint LoadedRows;
     Money Total() const { return Principal + Interest + Penalty; }
 };

@@ -6,10 +6,11 @@
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
-#include "text/BsCalendar.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <array>
 
@@ -103,7 +104,8 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             "AND s.tDate <= ?), "
             "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
             "ORDER BY am.SN LIMIT 1), "
-            "max(g.FirstName), max(g.Members), max(g.Named) "
+            "max(g.FirstName), max(g.Members), max(g.Named), "
+            "min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END) "
             "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
             "INNER JOIN Master m ON m.Code = Acc.Accode LEFT JOIN (SELECT LocalID, min(Name) AS "
             "FirstName, count(*) AS Members, count(Name) AS Named FROM LocalGroup GROUP BY "
@@ -111,7 +113,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
             "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
             order + "Acc.Accode",
-        {d, LoansGivenSubLedgerName, d});
+        {d, kLoanStatus, kOpeningBalanceType, LoansGivenSubLedgerName, d});
 
     const bool nullFirst = DialectOf(db).SortsNullFirst();
     Money totalB, totalO, totalI;
@@ -131,13 +133,12 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                 overdue = balance;
             if (overdue <= Money())
                 continue;
-            // Interest runs from the last line or the paid-up-to date, whichever is later, and
-            // days already paid are no unpaid days. The periodic mode lists a loan by the days
-            // since its last line.
+            // The days of interest owed; the periodic mode lists a loan by the days since its
+            // last line instead.
             const QString lastLine = loan.at(6).toString();
-            const QString paidUpto = loan.at(9).toString();
-            const QString from = paidUpto > lastLine ? paidUpto : lastLine;
-            const int days = from >= d ? 0 : DaysBetween(from, d);
+            const QString start =
+                loan.at(16).isNull() ? request.WorkingDate : loan.at(16).toString();
+            const int days = CountInterestDays(loan.at(9).toString(), start, d).Days;
             if ((periodic ? DaysBetween(lastLine, d) : days) < request.AgeingDays)
                 continue;
             const QString lastActive = loan.at(10).toString();

@@ -1,8 +1,8 @@
 // The overdue loan list ("Aloan"): as of a date, the member loans whose scheduled principal is
 // overdue and whose last activity lies at least a number of days back, with the balance, the
 // overdue principal, the interest due and the total due, by member group; in the periodic mode
-// the overdue principal also goes into five age columns. The interest is that of the days
-// after the later of the last line and the paid-up-to date, in both modes.
+// the overdue principal also goes into five age columns. The interest is that of the days owed
+// (CountInterestDays) in both modes.
 #pragma once
 
 #include "layout/ReportTable.h"
@@ -29,6 +29,7 @@ struct OverdueLoansRequest {
                            // the last line when periodic
     bool ByMember = false; // by member number (Nulls first), then code; else by code
     int DaysInYear = 365;
+    QString WorkingDate = {}; // a loan's start when it has no disbursement or opening line
 };
 
 // Builds the list in one grouped query of every loan account's figures up to the date: the

@@ -1,6 +1,6 @@
 // The loan dues on the small loan book as of kAsOf: the list of loans due (member order,
 // "Selected date only"), a loan's overdue instalments with the first one reduced by what was
-// paid, the interest (one more day from the loan date), the penalty's rate by k and its start
+// paid, the interest, the penalty's rate by k and its start
 // date, the reminder text.
 #include "loans/DueLoans.h"
 #include "loans/LoanDues.h"
@@ -68,13 +68,13 @@ TEST_F(LoanDuesBook, LoansDue)
 
     // One loan read again by the code its row names, as the list shows it; a loan that owes
     // nothing due (paid ahead, or paid out later) is none.
-    const std::optional<DueLoan> hari = ReadDueLoan(office.Db(), kExpired, kAsOf);
+    const std::optional<DueLoan> hari = ReadDueLoan(office.Db(), kExpired, {.Date = kAsOf});
     ASSERT_TRUE(hari.has_value());
     EXPECT_EQ(QStringList({hari->Name, hari->PaidUpto, AmountText(hari->Payable), hari->Mobile}),
               QStringList({loans[2].Name, loans[2].PaidUpto, AmountText(loans[2].Payable),
                            loans[2].Mobile}));
     for (const int code : {kAhead, kLater})
-        EXPECT_FALSE(ReadDueLoan(office.Db(), code, kAsOf).has_value()) << code;
+        EXPECT_FALSE(ReadDueLoan(office.Db(), code, {.Date = kAsOf}).has_value()) << code;
 
     // Only loans with an instalment on the date; the numbers count the rows taken.
     const std::vector<DueLoan> that = ReadDueLoans(office.Db(), {"2081÷08÷05", true});
@@ -109,9 +109,9 @@ TEST_F(LoanDuesBook, DuesOfALoan)
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/loans/dues-201.csv"));
 
-    // Never repaid: 29 days and one more from the loan date; the penalty from the due date.
+    // Never repaid: the 29 days after the loan date; the penalty from the due date.
     const LoanDueFigures hari = ReadLoanDues(office.Db(), request(kExpired));
-    EXPECT_EQ(hari.Interest, Rs(247)); // 30 x 20000 x 15% / 365 = 246.58
+    EXPECT_EQ(hari.Interest, Rs(238)); // 29 x 20000 x 15% / 365 = 238.36
     EXPECT_EQ(hari.Penalty, Rs(82));   // 20000 x 10% x 15 / 365 = 82.19
 }
 

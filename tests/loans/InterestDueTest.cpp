@@ -69,8 +69,8 @@ TEST(InterestDue, RowsOfTheLoans)
     const Case cases[] = {
         {"no receipt: from the day after the disbursement", noReceipt, "2079÷01÷31", NoDate, NoDate,
          "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
-        {"an opening line without PaidUpto: its own day counts", nullOpening, "2079÷01÷31", start,
-         NoDate, start, 31, Rs(-20000), 203.83561643835617},
+        {"an opening line without PaidUpto: from the day after", nullOpening, "2079÷01÷31", start,
+         NoDate, "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
         {"an opening line with NoDate: from the day after", noDateOpening, "2079÷01÷31", NoDate,
          NoDate, "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
         {"after a receipt: from the day after the paid-up-to date", receipt, "2079÷03÷15",
@@ -86,8 +86,8 @@ TEST(InterestDue, RowsOfTheLoans)
         {"the interest line of a voucher with a line on the loan dates it", interestLine,
          "2079÷03÷15", "2079÷02÷10", "2079÷02÷10", "2079÷02÷11", month2 + 5, Rs(-19900),
          19900 * 12 / 100. * (month2 + 5) / 365},
-        {"walked back to the first disbursement, whose day counts", twoNulls, "2079÷01÷31", start,
-         NoDate, start, 31, Rs(-20000), 203.83561643835617},
+        {"walked back to the first disbursement: from the day after", twoNulls, "2079÷01÷31", start,
+         NoDate, "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
     };
     const QSqlDatabase db = office.Db();
     for (const Case& c : cases) {
@@ -130,14 +130,15 @@ TEST(InterestDue, UpToDatesNotAfterTheStart)
         EXPECT_EQ(state.LoanInterestDays, 77) << "left as it was";
         EXPECT_EQ(state.LoanPaidUpto, "2079÷02÷15");
     }
-    // The start day that counts is counted back to a date before it, plus itself.
+    // No day is owed up to a date before the loan's start either, a Null paid-up-to date or not.
     const int counted = book.Loan(302);
     book.Opening(counted, "2079÷01÷10", 1000, std::nullopt);
-    LoanState state;
+    LoanState state{"x", Money(), Money(), 77};
     const auto rows = GetInterestDueRows(office.session(), counted, "2079÷01÷05", 12, state);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].Days, 6);
-    EXPECT_EQ(state.LoanInterestDays, 6);
+    EXPECT_EQ(rows[0].Date, "2079÷01÷11");
+    EXPECT_EQ(rows[0].Days, 0);
+    EXPECT_EQ(state.LoanInterestDays, 77);
 }
 
 TEST(InterestDue, NoDayBasisIsRefusedBeforeAnythingChanges)

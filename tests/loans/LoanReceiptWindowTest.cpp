@@ -13,6 +13,7 @@
 #include "support/LayoutCheck.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "text/BsCalendar.h"
 #include "widgets/DateBox.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -41,19 +42,28 @@ QString Placed(const ReportPreviewWindow* preview, int field)
     return PlacedText(preview->Report(), QString("Field%1").arg(field));
 }
 
+// The member loan "12 Ram" (301) of the amount at the rate, set up from 2081÷04÷01 with
+// instalments of 1000 and paid out that day in the working year, and the interest income
+// account.
+void WriteRamsLoan(OfficeFixture& office, LoanBook& book, double amount, double rate)
+{
+    const int year = book.WorkingYear();
+    book.Builder().Account(402, 40, InterestIncomeName, "PL");
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    book.SetUp(301, amount, rate, "2081÷04÷01", 1000);
+    ASSERT_FALSE(RebuildAllSchedules(office.Db()));
+    book.Disburse(301, "2081÷04÷01", amount, 2, NoDate, year);
+}
+
 } // namespace
 
 TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
 {
     OfficeFixture office;
     LoanBook book(office);
-    const int year = book.WorkingYear();
-    book.Builder().Account(402, 40, InterestIncomeName, "PL");
-    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    WriteRamsLoan(office, book, 12000, 12);
+    const int year = office.session().CurrentFyear;
     book.Builder().Account(302, LoanBook::kLoansSubLedger, "Ram Kumar");
-    book.SetUp(301, 12000, 12, "2081÷04÷01", 1000);
-    ASSERT_FALSE(RebuildAllSchedules(office.Db()));
-    book.Disburse(301, "2081÷04÷01", 12000, 2, NoDate, year);
     Session& s = office.session();
     s.WorkingDate = "2081÷07÷01";
     s.OfficeName = "sfof{no";
@@ -217,6 +227,77 @@ TEST(LoanReceiptWindow, AClickIntoAProposalSelectsIt)
         TypeKeyByKey("530");
         EXPECT_EQ(w->TxtTotal->text(), "530") << DisplayClickName(way);
     }
+}
+
+// The proposal on screen is always the one for the dates in the boxes: Add keeps a date typed
+// before it (the member chosen after the date), sets today's when none was typed and works the
+// proposal out for it, and a date changed after the name works it out again. 36500 at 10 %:
+// 10 rupees a day from 2081÷04÷01.
+TEST(LoanReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    WriteRamsLoan(office, book, 36500, 10);
+    Session& s = office.session();
+    s.WorkingDate = "2081÷07÷01";
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterLoansCommands);
+    auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(w);
+    const auto typeDate = [](DateBox* box, const char* digits) {
+        box->selectAll();
+        QTest::keyClicks(box, digits);
+    };
+    const auto pickMember = [&] {
+        w->NameTyped("12");
+        w->NameLeft();
+    };
+    const auto expectProposal = [&](const QString& date, const QString& upTo, const char* why) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(w->txtdate->Date(), date);
+        EXPECT_EQ(w->TxtUpto->Date(), upTo);
+        LoanState state;
+        const LoanDues dues = ComputeDues(s, 301, date, upTo, VoucherMode::New, state);
+        EXPECT_EQ(w->TxtInterest->text(), dues.InterestDue.ToText("0.00"));
+        EXPECT_EQ(w->TxtPrincipal->text(), dues.Principal().ToText("0.00"));
+        EXPECT_EQ(w->TxtTotal->text(), dues.ProposedTotal().ToText("0.00"));
+        EXPECT_EQ(w->LblDays->text(), InterestDaysText(dues.InterestDays));
+    };
+
+    typeDate(w->txtdate, "20810410");
+    w->DateLeft();
+    pickMember();
+    EXPECT_EQ(w->TxtInterest->text(), "90.00");
+    w->AddClicked();
+    expectProposal("2081÷04÷10", "2081÷04÷10", "a date typed before Add stays");
+    EXPECT_EQ(w->LblDays->text(), InterestDaysText(9));
+
+    typeDate(w->txtdate, "20810420");
+    w->DateLeft();
+    expectProposal("2081÷04÷20", "2081÷04÷20", "the receipt date changed after the name");
+    typeDate(w->TxtUpto, "20810415");
+    w->UptoLeft();
+    expectProposal("2081÷04÷20", "2081÷04÷15", "the interest-up-to date changed");
+    EXPECT_EQ(w->TxtInterest->text(), "140.00");
+
+    // Typed amounts stay while the dates do: Cancel, then Add again.
+    Type(w->TxtPrincipal, "500");
+    w->AmountLeft(w->TxtPrincipal);
+    w->AddClicked();
+    w->AddClicked();
+    EXPECT_EQ(w->TxtPrincipal->text(), "500.00");
+    EXPECT_EQ(w->txtdate->Date(), "2081÷04÷20");
+
+    // Saved; the dates stay, and the next Add sets today's and proposes for it.
+    Type(w->TxtRemarks, "ls:tf eÚQmfgL");
+    prompt.Answers = {false};
+    w->SaveClicked();
+    ASSERT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Idle)
+        << prompt.Shown.join('\n').toStdString();
+    pickMember();
+    expectProposal("2081÷04÷20", "2081÷04÷15", "the dates of the receipt saved");
+    w->AddClicked();
+    expectProposal(TodayBs(), TodayBs(), "Add's date");
 }
 
 TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)

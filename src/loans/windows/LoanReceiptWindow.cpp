@@ -212,7 +212,7 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
         else if (control == txtdate)
             DateLeft();
         else if (control == TxtUpto)
-            NormalizeDateBox(*TxtUpto);
+            UptoLeft();
         else if (control == TxtLoanDate)
             CheckDateBox(*TxtLoanDate);
         else if (control == TxtRemarks)
@@ -229,6 +229,8 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
     keys_->Install();
 
     connect(LstName, &PopupLookupList::Typed, this, &LoanReceiptWindow::NameTyped);
+    for (DateBox* box : {txtdate, TxtUpto})
+        connect(box, &QLineEdit::textEdited, this, [this] { datesTyped_ = true; });
     connect(TxtCashBank, &QComboBox::activated, this, &LoanReceiptWindow::CashBankChosen);
     connect(CmdAdd, &QPushButton::clicked, this, &LoanReceiptWindow::AddClicked);
     connect(CmdSave, &QPushButton::clicked, this, &LoanReceiptWindow::SaveClicked);
@@ -347,6 +349,7 @@ void LoanReceiptWindow::ShowDues()
     Txtpenal->setText(dues.PenaltyDue.ToText("0.00"));
     TxtTotal->setText(dues.ProposedTotal().ToText("0.00"));
     LblDays->setText(InterestDaysText(dues.InterestDays));
+    proposedFor_ = ShownDates();
     schedule_ = LoadSchedule(session_.MainConnection(), code, txtdate->Date(), dues.Paid);
     ShowSchedule();
 }
@@ -365,10 +368,29 @@ void LoanReceiptWindow::ShowSchedule()
         Colour(new QTreeWidgetItem(ListView1, line.Cells), line.State);
 }
 
+QStringList LoanReceiptWindow::ShownDates() const
+{
+    return {txtdate->Date(), TxtUpto->Date()};
+}
+
+void LoanReceiptWindow::ProposeForShownDates()
+{
+    if (mode_ == Mode::Editing || proposedFor_.isEmpty() || proposedFor_ == ShownDates())
+        return;
+    Run([this] { ShowDues(); });
+}
+
 void LoanReceiptWindow::DateLeft()
 {
     NormalizeDateBox(*txtdate);
     TxtUpto->SetDate(txtdate->Date());
+    ProposeForShownDates();
+}
+
+void LoanReceiptWindow::UptoLeft()
+{
+    NormalizeDateBox(*TxtUpto);
+    ProposeForShownDates();
 }
 
 void LoanReceiptWindow::AmountLeft(QLineEdit* box)
@@ -429,8 +451,16 @@ void LoanReceiptWindow::AddClicked()
         return;
     }
     ApplyMode(Mode::Adding);
-    txtdate->SetDate(TodayBs());
-    TxtUpto->SetDate(txtdate->Date());
+    if (datesTyped_) {
+        NormalizeDateBox(*txtdate); // Add's key may come before the box is left
+        NormalizeDateBox(*TxtUpto);
+    } else {
+        txtdate->SetDate(TodayBs());
+        TxtUpto->SetDate(txtdate->Date());
+    }
+    // The amounts on screen become the proposal for the dates in the boxes, unless they are.
+    if (Code() != 0 && !TxtName->text().isEmpty() && proposedFor_ != ShownDates())
+        Run([this] { ShowDues(); });
     Run([this] {
         LblVno->setText(
             FormatNumber(GetNextId(session_.MainConnection(), "Master", "Voucher_No"), "0000"));
@@ -486,6 +516,8 @@ void LoanReceiptWindow::ResetAfterSave()
         box->setText("0.00");
     TxtName->clear();
     TxtRemarks->clear();
+    proposedFor_.clear();
+    datesTyped_ = false;
     Run([this] { lookup_->Fill(QString()); });
     LstName->hide();
     mode_ = Mode::Idle;
@@ -584,6 +616,8 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
 {
     Run([&] {
         loaded_ = ::LoadRecord(session_, voucherNo);
+        proposedFor_.clear(); // the amounts are the receipt's
+        datesTyped_ = false;
         if (loaded_.Found) {
             TxtName->setText(loaded_.Name);
             lookup_->Fill(loaded_.Name);
@@ -609,6 +643,7 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
         TxtRemarks->setText(loaded_.Remarks);
         TxtRno->setText(loaded_.ReceiptNo);
         state_.LoanInterestDays = loaded_.InterestDays;
+        LblDays->setText(InterestDaysText(loaded_.InterestDays));
     });
 }
 

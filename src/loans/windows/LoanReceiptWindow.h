@@ -42,13 +42,17 @@ public:
     // The name box: typed, left (the account resolved, then its dues).
     void NameTyped(const QString& text);
     void NameLeft();
-    // The receipt date left: repaired, and copied into the interest-up-to date.
+    // The receipt date left: repaired, and copied into the interest-up-to date. Leaving either
+    // date box works the proposal on screen out again when its dates changed.
     void DateLeft();
+    void UptoLeft();
     // An amount box left: its mask, and the total (or, for the total, the principal).
     void AmountLeft(QLineEdit* box);
     // The cash or bank list's entry picked (its index).
     void CashBankChosen(int index);
 
+    // Add keeps the dates the user typed since the last save or load, or sets today's; the
+    // amounts become the proposal for the dates in the boxes.
     void AddClicked();
     void SaveClicked();
     // Edit / Cancel of a loaded receipt; the loan statement runs it after LoadRecord.
@@ -119,6 +123,8 @@ private:
     void ResetAfterSave();
     void PrintSlip(int voucherNo, bool editRecord);
     int Code() const;
+    QStringList ShownDates() const;
+    void ProposeForShownDates();
 
     std::unique_ptr<LoanNameLookup> lookup_;
     KeyTable* keys_;
@@ -127,6 +133,10 @@ private:
     std::vector<CashBankAccount> cashBank_;
     std::vector<ScheduleLine> schedule_;
     LoadedReceipt loaded_;
-    int lastSaved_ = 0; // CVno: the receipt saved last
+    // The dates (receipt, interest-up-to) of the proposal on screen; empty when the amounts are
+    // no proposal (none yet, a loaded receipt's, or reset after Save).
+    QStringList proposedFor_;
+    bool datesTyped_ = false; // a date box typed in since the last save or load
+    int lastSaved_ = 0;       // CVno: the receipt saved last
     QPointer<ReportPreviewWindow> slip_;
 };

@@ -97,8 +97,12 @@ bool OverdueLoansWindow::Periodic() const
 
 void OverdueLoansWindow::CmdStart_Click()
 {
-    const OverdueLoansRequest request{txtdate->Date(), Periodic(), TxtDays->text().toInt(),
-                                      MnuSortbyMID->isChecked(), session_.DaysInYear};
+    const OverdueLoansRequest request{.Date = txtdate->Date(),
+                                      .Periodic = Periodic(),
+                                      .AgeingDays = TxtDays->text().toInt(),
+                                      .ByMember = MnuSortbyMID->isChecked(),
+                                      .DaysInYear = session_.DaysInYear,
+                                      .WorkingDate = session_.WorkingDate};
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
         try {

@@ -89,7 +89,7 @@ void PaymentScheduleWindow::LoadWindow()
 
 void PaymentScheduleWindow::CmdShow_Click()
 {
-    const DueLoansRequest request{TxtDate->Date(), Check1->isChecked()};
+    const DueLoansRequest request{TxtDate->Date(), Check1->isChecked(), session_.WorkingDate};
     const QSqlDatabase db = session_.MainConnection();
     shownDate_ = request.Date;
     Run([&] {
@@ -107,7 +107,8 @@ void PaymentScheduleWindow::ListView1_ItemClick(int row)
     SelectRow(row);
     // The loan as the list shows it, read again by the account the row names.
     std::optional<DueLoan> loan =
-        ReadDueLoan(session_.MainConnection(), int(rows.Target(row).Code), shownDate_);
+        ReadDueLoan(session_.MainConnection(), int(rows.Target(row).Code),
+                    {.Date = shownDate_, .WorkingDate = session_.WorkingDate});
     if (!loan)
         return;
     clicked_ = std::move(loan);
