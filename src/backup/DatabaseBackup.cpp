@@ -29,11 +29,15 @@ void WritePrivateFile(const QString& path, const QByteArray& bytes)
     QFile file(part);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         file.close();
-        QFile::remove(part);
+        DiscardPart(part);
         throw DbError("0", "Cannot write the file " + path);
     }
     file.close();
-    ReplaceWithPart(part, path);
+    try {
+        ReplaceWithPart(part, path);
+    } catch (const std::runtime_error& e) {
+        throw DbError("0", QString::fromStdString(e.what()));
+    }
 }
 
 } // namespace

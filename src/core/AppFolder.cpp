@@ -1,12 +1,18 @@
 // The program's data folder and the private (owner-only) files kept in it.
 #include "core/AppFolder.h"
 
+#include "core/FileSteps.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +21,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +47,81 @@ QString FolderOf(const QString& path)
 QString NameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A part's name ends in six letters or digits of QTemporaryFile's and this ending, which no
+// other program writes: so the program knows its own parts from anything of the user's.
+const QString kPartEnding = QStringLiteral(".XXXXXX.vessajux-part");
+
+bool IsPartName(const QString& name)
+{
+    static const QRegularExpression pattern("\\.[A-Za-z0-9]{6}\\.vessajux-part\\z");
+    return pattern.match(name).hasMatch();
+}
+
+// The parts being written, each held open under an exclusive flock until it is renamed or
+// discarded, so that a cleaner (another workstation's too) can tell them from strays.
+class PartList {
+public:
+    void Hold(const QString& part, int handle)
+    {
+        const int fd = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        std::lock_guard lock(mutex_);
+        held_.insert(part, fd);
+    }
+    void Release(const QString& part)
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto p = held_.find(part); p != held_.end()) {
+            ::close(*p);
+            held_.erase(p);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    QHash<QString, int> held_;
+};
+
+PartList& LiveParts()
+{
+    static PartList list;
+    return list;
+}
+
+// Whether a part is one that a cut (a power cut, a pulled disk, a killed program) left: the
+// user's own, of the program's name pattern, and held by no writer. An empty part of the last
+// minute may be one whose writer has not yet taken its lock.
+bool IsStray(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if (st.st_size == 0 && QDateTime::currentSecsSinceEpoch() - st.st_mtime < 60)
+        return false;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes the parts that earlier runs left in the folder; what cannot be removed stays.
+void RemoveStrayParts(const QString& folder)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList names =
+        dir.entryList({"*.vessajux-part"}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString& name : names) {
+        if (!IsPartName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (IsStray(fd))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 } // namespace
 
@@ -83,21 +165,21 @@ bool FileNameFits(const QString& path)
 
 QString CreatePartFile(const QString& target)
 {
-    static const QString ending = QStringLiteral(".XXXXXX.part");
     // SQLite writes a database into the part only under a path of at most 512 bytes, and opens
     // files beside it whose names are longer by up to 8 bytes ("-journal").
     constexpr qsizetype engineSuffix = 8;
     constexpr qsizetype engineMaxPath = 512;
     const QString folder = FolderOf(target);
+    RemoveStrayParts(folder);
     QString stem = NameOf(target);
-    const qsizetype fixed = ending.size() + engineSuffix;
+    const qsizetype fixed = kPartEnding.size() + engineSuffix;
     const qsizetype folderBytes = QFile::encodeName(QDir(folder).absolutePath()).size() + 1;
     const qsizetype room =
         std::min(MaxNameBytes(folder) - fixed, engineMaxPath - folderBytes - fixed);
     while (!stem.isEmpty() && QFile::encodeName(stem).size() > room)
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
     // QTemporaryFile makes a new name with O_EXCL and mode 0600.
-    QTemporaryFile part(folder + stem + ending);
+    QTemporaryFile part(folder + stem + kPartEnding);
     part.setAutoRemove(false);
     // An open file may still lack its name: QTemporaryFile can open an unnamed file and give
     // it the name only when asked, and that can fail.
@@ -105,22 +187,32 @@ QString CreatePartFile(const QString& target)
     if (name.isEmpty())
         throw std::runtime_error("Cannot create a file beside " + target.toStdString() + ": " +
                                  part.errorString().toStdString());
+    LiveParts().Hold(name, part.handle());
     return name;
 }
 
 void ReplaceWithPart(const QString& part, const QString& target)
 {
-    // The part reaches the disk before it takes the target's place, so that a power cut
-    // leaves the older file or the whole new one.
-    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    // The part reaches the disk before it takes the target's place, and the folder's new name
+    // before the caller says done: a power cut leaves the older file or the whole new one, and
+    // never undoes a replacement already told.
+    FileSteps& steps = CurrentFileSteps();
+    int failure = steps.FlushFile(part);
+    if (failure == 0)
+        failure = steps.Rename(part, target);
+    if (failure != 0) {
+        DiscardPart(part);
+        throw std::runtime_error("Cannot write " + target.toStdString() + ": " +
+                                 std::strerror(failure));
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
-        0) {
-        const std::string reason = std::strerror(errno);
-        QFile::remove(part);
-        throw std::runtime_error("Cannot write " + target.toStdString() + ": " + reason);
-    }
+    LiveParts().Release(part);
+    if (const int folderFailure = steps.FlushFolder(FolderOf(target)); folderFailure != 0)
+        throw std::runtime_error("Cannot write " + target.toStdString() + ": " +
+                                 std::strerror(folderFailure));
+}
+
+void DiscardPart(const QString& part)
+{
+    QFile::remove(part);
+    LiveParts().Release(part);
 }

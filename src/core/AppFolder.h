@@ -23,9 +23,14 @@ bool FileNameFits(const QString& path);
 
 // A file written whole or not at all: CreatePartFile makes an empty owner-only file (0600) under
 // a new name beside target, and ReplaceWithPart renames it over target (an older target is
-// replaced in one step, so a reader sees the old file or the new one, never half of one). The
-// part's name is the target's, cut short where the added ending would not fit the file system
-// or the paths SQLite opens, so that any target whose name fits has a part. Both throw
-// std::runtime_error.
+// replaced in one step, so a reader sees the old file or the new one, never half of one) and
+// flushes the folder, so that what it replaced stays replaced after a power cut. The part's
+// name is the target's, cut short where the added ending would not fit the file system or the
+// paths SQLite opens, so that any target whose name fits has a part; CreatePartFile first
+// removes the parts that a cut left in that folder (only the program's own, none still being
+// written). Both throw std::runtime_error; when only the folder's flush fails, the target
+// already holds the new file.
 QString CreatePartFile(const QString& target);
 void ReplaceWithPart(const QString& part, const QString& target);
+// Removes a part that will not replace its target.
+void DiscardPart(const QString& part);

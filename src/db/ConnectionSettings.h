@@ -7,6 +7,12 @@
 // statement before it ends the session (and with it the transaction and its locks).
 constexpr int kIdleTransactionBoundMs = 60000;
 
+// How long either end of a PostgreSQL link waits for the other to acknowledge what it sent
+// before it gives the connection up: a link cut without a word (a cable, a switch, a wireless
+// link) is then told as lost within about the keepalives' own time, where the system's
+// retransmissions alone would wait some fifteen minutes.
+constexpr int kLinkSilenceBoundMs = 60000;
+
 struct ConnectionSettings {
     QString Server; // "." for the embedded store, else host, host:port or a socket folder
     QString Login;
@@ -17,4 +23,6 @@ struct ConnectionSettings {
     QString Workstation{};
     // A server ends a session idle inside a transaction for longer than this; 0: never.
     int IdleTransactionBoundMs = kIdleTransactionBoundMs;
+    // A link that acknowledges nothing for longer than this is given up, at both ends.
+    int LinkSilenceBoundMs = kLinkSilenceBoundMs;
 };

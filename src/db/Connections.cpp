@@ -4,6 +4,7 @@
 #include "core/AppFolder.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
+#include "db/DiskReadCheck.h"
 #include "db/Sql.h"
 #include "db/StatementCache.h"
 
@@ -132,6 +133,7 @@ QSqlDatabase OpenSqliteFile(const QString& connectionName, const QString& path)
 {
     if (!QFileInfo::exists(path))
         throw DbError("14", "The file \"" + path + "\" does not exist");
+    CheckDiskReads();
     QSqlDatabase db = AddConnection("QSQLITE", connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(kBusyTimeoutMs));
@@ -232,7 +234,7 @@ void EnsureOpen(const QSqlDatabase& db)
     // The driver found the link gone while no statement was looking (freeing a statement,
     // reading past a result, a rollback): whatever was under way on the connection is gone
     // with its session, so the statement does not run, and the user is told once.
-    throw ConnectionLostError(DbError("0", "the server ended the session"), ReopenConnection(db));
+    throw ConnectionLostError(DbError("0", kLinkBrokenCause), ReopenConnection(db));
 }
 
 QSqlDatabase ConnectionOfDriver(const QSqlDriver* driver)

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <sqlite3.h>
+
 DbError::DbError(QString number, QString description)
     : NumberedError(std::move(number), std::move(description))
 {
@@ -17,6 +19,48 @@ namespace {
 // "LINE n:" line and one that points into it; "QUERY:" and "CONTEXT:" for a statement run on
 // the server's side) and ends with the SQLSTATE in parentheses, which is the error's number.
 // SQLite's message is one line without any of these.
+// libpq's own words for a failed link send an administrator to a server that is well: "server
+// closed the connection unexpectedly / This probably means the server terminated abnormally"
+// comes as much from a network cut, after which the server ended the session that nobody
+// answered, as from a server that stopped. Where the server said why it ended the session,
+// its own line comes first and is kept; the driver's guess goes.
+QStringList InTrueWords(const QStringList& lines)
+{
+    static const QRegularExpression guess("^(This probably means the server terminated "
+                                          "abnormally|before or while processing the request)");
+    static const QRegularExpression broke(
+        "^(server closed the connection unexpectedly|no connection to the server|SSL SYSCALL "
+        "error: EOF detected|could not (receive data from|send data to) server: (Connection "
+        "reset by peer|Broken pipe))");
+    static const QRegularExpression silent("^could not (receive data from|send data to) server: "
+                                           "(Connection timed out|No route to host|Network is "
+                                           "unreachable)");
+    QStringList said;
+    for (const QString& line : lines) {
+        if (guess.match(line).hasMatch())
+            continue;
+        if (broke.match(line).hasMatch() || silent.match(line).hasMatch()) {
+            if (said.isEmpty())
+                said << (silent.match(line).hasMatch() ? kLinkSilentCause : kLinkBrokenCause);
+            continue;
+        }
+        said << line;
+    }
+    return said;
+}
+
+// SQLite's "disk I/O error" (any I/O error but memory's) names what failed in words that a
+// user reads as damaged books: the disk, or its cable, failed to give or take the pages.
+bool IsDiskError(const QString& number)
+{
+    bool isCode = false;
+    const int code = number.toInt(&isCode);
+    // SQLite's codes are short numbers; PostgreSQL's SQLSTATEs have five characters and
+    // libpq's own errors carry the driver's error type (1 to 4).
+    return isCode && number.size() < 5 && (code & 0xff) == SQLITE_IOERR &&
+           code != SQLITE_IOERR_NOMEM;
+}
+
 QString EngineMessage(const QSqlError& error, const QString& number)
 {
     static const QRegularExpression severity("^(ERROR|FATAL|PANIC):\\s+");
@@ -33,11 +77,13 @@ QString EngineMessage(const QSqlError& error, const QString& number)
             kept << line.trimmed();
     if (!kept.isEmpty())
         kept.front().remove(severity);
-    text = kept.join('\n');
+    text = InTrueWords(kept).join('\n');
     if (text.isEmpty())
         text = error.text().trimmed();
     if (text.isEmpty())
         text = "The database connection is not usable";
+    if (IsDiskError(number))
+        return kDiskFailedMessage;
     return text;
 }
 

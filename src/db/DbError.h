@@ -11,6 +11,17 @@
 
 class QSqlQuery;
 
+// What a lost link is called when the driver says no more than that it broke, or that the
+// server did not answer in time.
+inline const QString kLinkBrokenCause =
+    QStringLiteral("the network link broke, or the server ended the session");
+inline const QString kLinkSilentCause =
+    QStringLiteral("the network link to the server stopped answering");
+// The embedded store's I/O error: the disk failed, not the books.
+inline const QString kDiskFailedMessage = QStringLiteral(
+    "The disk that holds the books could not be read or written (disk I/O error). Check the "
+    "disk and its connection, then try again.");
+
 class DbError : public NumberedError {
 public:
     DbError(QString number, QString description);

@@ -44,29 +44,35 @@ QString ConnInfoValue(const QString& value)
 // settings go in the start-up packet (options='-c ...'): they hold for this session only,
 // never as a database or role default that pg_dump or another client would inherit.
 // libpq's keepalives let the workstation notice a lost server; the session's
-// tcp_keepalives_* let the server notice a lost workstation; and
-// idle_in_transaction_session_timeout ends a session that sits in an open transaction
-// (holding the posting lock) without a statement, which frees its locks. It counts only the
-// time between statements, so a long statement is never cut. The server's just-in-time
-// compilation is off: on large books the planner's estimates pass its threshold for reports
-// that run in tens of milliseconds, and compiling each statement then costs 30-40 ms, more
-// than it saves on any report of the program.
+// tcp_keepalives_* let the server notice a lost workstation. Keepalives run only on a link
+// with nothing unacknowledged: a statement or a reply sent into a silent cut would wait for
+// the system's retransmissions (about fifteen minutes), so tcp_user_timeout bounds that wait
+// at each end, about as long as the keepalives take. idle_in_transaction_session_timeout ends
+// a session that sits in an open transaction (holding the posting lock) without a statement,
+// which frees its locks. It counts only the time between statements, so a long statement is
+// never cut. The server's just-in-time compilation is off: on large books the planner's
+// estimates pass its threshold for reports that run in tens of milliseconds, and compiling
+// each statement then costs 30-40 ms, more than it saves on any report of the program.
 QString ConnectOptions(const ConnectionSettings& settings)
 {
     const QString workstation =
         settings.Workstation.isEmpty() ? DefaultWorkstationId() : settings.Workstation;
+    const int silence = std::max(settings.LinkSilenceBoundMs, 0);
     const QString keepalives = QString("keepalives_idle=%1 keepalives_interval=%2 "
-                                       "keepalives_count=%3")
+                                       "keepalives_count=%3 tcp_user_timeout=%4")
                                    .arg(kKeepaliveIdleS)
                                    .arg(kKeepaliveIntervalS)
-                                   .arg(kKeepaliveCount);
+                                   .arg(kKeepaliveCount)
+                                   .arg(silence);
     const QString session =
         QString("-c idle_in_transaction_session_timeout=%1 -c tcp_keepalives_idle=%2 "
-                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4 -c jit=off")
+                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4 "
+                "-c tcp_user_timeout=%5 -c jit=off")
             .arg(std::max(settings.IdleTransactionBoundMs, 0))
             .arg(kKeepaliveIdleS)
             .arg(kKeepaliveIntervalS)
-            .arg(kKeepaliveCount);
+            .arg(kKeepaliveCount)
+            .arg(silence);
     return "connect_timeout=10 application_name=" + ConnInfoValue(workstation) + " keepalives=1 " +
            keepalives + " options=" + ConnInfoValue(session);
 }

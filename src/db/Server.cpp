@@ -129,7 +129,7 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
     const QPointer<QObject> receiver(context);
     StartBackupInto(stored, part, [part, target, receiver, finished](std::exception_ptr failure) {
         if (failure) {
-            QFile::remove(part);
+            DiscardPart(part);
         } else {
             try {
                 ReplaceWithPart(part, target);

@@ -45,7 +45,9 @@ QSqlDatabase Session::LocalDatabase() const
 
 ConnectionSettings Session::Settings() const
 {
-    return {SqlServer, SqlLogin, SqlPassword, SqlDatabase, WorkstationId, IdleTransactionBoundMs};
+    return {SqlServer,         SqlLogin,      SqlPassword,
+            SqlDatabase,       WorkstationId, IdleTransactionBoundMs,
+            LinkSilenceBoundMs};
 }
 
 void Session::OpenMainConnection()

@@ -113,7 +113,9 @@ void SqliteServer::RestoreNew(const QString& file, const QString& newName)
                                      target.toStdString());
         ReplaceWithPart(part, target);
     } catch (const std::runtime_error& e) {
-        QFile::remove(part);
+        // The database is new: a restore that failed, even at the folder's flush, leaves none.
+        DiscardPart(part);
+        QFile::remove(target);
         throw DbError("0", QString::fromStdString(e.what()));
     }
 }

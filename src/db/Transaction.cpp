@@ -38,8 +38,7 @@ void Transaction::Commit(LockedCommit commit)
         // The link went before the commit was sent (the driver noticed it after the last
         // statement): the server has rolled the transaction back.
         End();
-        throw ConnectionLostError(DbError("0", "the server ended the session"),
-                                  ReopenConnection(db_));
+        throw ConnectionLostError(DbError("0", kLinkBrokenCause), ReopenConnection(db_));
     }
     const Dialect& dialect = DialectOf(db_);
     const CommitReply reply = dialect.Commit(db_, commit);

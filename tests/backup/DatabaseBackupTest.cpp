@@ -1,8 +1,9 @@
 // BackupDatabase on the run's engine: never into the folder of the embedded store's books,
 // whatever path leads there; the side file beside its backup; names as long as the file system
-// allows, and no longer.
+// allows, and no longer; what a power cut after "done" keeps; part files that a cut left.
 #include "backup/DatabaseBackup.h"
 #include "core/AppFolder.h"
+#include "core/FileSteps.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Server.h"
@@ -11,13 +12,17 @@
 #include "support/OfficeFixture.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
+#include <utime.h>
+#include <vector>
 
 namespace {
 
@@ -46,7 +51,122 @@ ConnectionSettings StoreSettings(const QString& database)
     return {QStringLiteral("."), {}, {}, database};
 }
 
+// A disk that keeps only what was flushed: a rename reaches it when its folder is flushed
+// (with the file's bytes only if the file was flushed before), and a power cut loses the
+// renames not yet flushed. A folder's flush can be made to fail.
+class FlushedOnlyDisk : public FileSteps {
+public:
+    FlushedOnlyDisk() { SetFileSteps(this); }
+    ~FlushedOnlyDisk() override { SetFileSteps(nullptr); }
+
+    int FlushFile(const QString& path) override
+    {
+        flushed_ << path;
+        return FileSteps::FlushFile(path);
+    }
+    int Rename(const QString& from, const QString& to) override
+    {
+        pending_.push_back({from, to});
+        return 0;
+    }
+    int FlushFolder(const QString& folder) override
+    {
+        if (FolderFails)
+            return FolderFails;
+        std::vector<std::pair<QString, QString>> left;
+        for (const auto& [from, to] : pending_) {
+            if (QDir::cleanPath(QFileInfo(to).absolutePath()) !=
+                QDir::cleanPath(QDir(folder).absolutePath())) {
+                left.push_back({from, to});
+                continue;
+            }
+            if (!flushed_.contains(from))
+                QFile::resize(from, 0); // its bytes were still in the cache
+            FileSteps::Rename(from, to);
+        }
+        pending_ = left;
+        return FileSteps::FlushFolder(folder);
+    }
+    // What the disk holds after the power goes now.
+    void CutPower() { pending_.clear(); }
+
+    int FolderFails = 0;
+
+private:
+    QStringList flushed_;
+    std::vector<std::pair<QString, QString>> pending_;
+};
+
 } // namespace
+
+TEST(DatabaseBackup, ABackupOrRestoreToldDoneOutlastsAPowerCut)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& s = office.session();
+    BookBuilder(office).Voucher({.VoucherNo = 2}, {{11, 500, 0}, {21, 0, 500}});
+    const QString folder = office.Folder() + "/usb";
+    QDir().mkpath(folder);
+    const QString file = folder + "/Office.BAK";
+    ASSERT_TRUE(WriteFile(file, "an older backup"));
+    ASSERT_TRUE(WriteFile(SideFilePath(file), "an older side file"));
+    const QString copy = QString("vjt_cut_%1").arg(QCoreApplication::applicationPid());
+    {
+        FlushedOnlyDisk disk;
+        ASSERT_EQ(BackupFailure(s, file), QString());
+        Server::For(office.Settings(), "srv")->RestoreDatabase(file, copy);
+        disk.CutPower();
+    }
+    EXPECT_NE(FileContents(file), "an older backup");
+    EXPECT_TRUE(FileContents(SideFilePath(file)).startsWith('"'));
+    EXPECT_EQ(FilesIn(folder), QStringList({"Office.BAK", "Office.LMD"}));
+    ConnectionSettings restored = office.Settings();
+    restored.Database = copy;
+    EXPECT_EQ(ScalarSql(OpenOfficeConnection("restored", restored), "SELECT sum(Debit) FROM Master")
+                  .toDouble(),
+              500.0);
+    CloseConnection("restored");
+    Server::For(office.Settings(), "srv")->DropDatabase(copy);
+    CloseConnection("srv");
+
+    // A folder that cannot be flushed (a failing or pulled disk) is no backup made.
+    FlushedOnlyDisk failing;
+    failing.FolderFails = EIO;
+    EXPECT_TRUE(BackupFailure(s, folder + "/Office2.BAK").contains("Input/output error"));
+}
+
+TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QString folder = office.Folder() + "/usb";
+    QDir().mkpath(folder);
+    const QString writing = CreatePartFile(folder + "/Other.BAK");
+    ASSERT_TRUE(WriteFile(writing, "pages"));
+    // Parts that a cut left an hour ago, one of them empty.
+    const QStringList strays = {"Office.BAK.Ab12Cd.vessajux-part",
+                                "Office.LMD.x9Y8z7.vessajux-part", ".b.zzzzzz.vessajux-part"};
+    // The user's files, a part of another user's and one still being written.
+    const QStringList kept = {"Office.BAK.Ab12Cd.part",          "notes.vessajux-part",
+                              "Office.BAK.Ab12C.vessajux-part",  "Office.BAK.Ab12Cd.vessajux-parts",
+                              "Office.BAK.Ab-2Cd.vessajux-part", "theirs.Ab12Cd.vessajux-part"};
+    for (const QString& name : strays + kept) {
+        ASSERT_TRUE(WriteFile(folder + '/' + name, name.startsWith('.') ? "" : "pages"));
+        const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+        ::utime(QFile::encodeName(folder + '/' + name).constData(), &hourAgo);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(folder + "/theirs.Ab12Cd.vessajux-part").constData(),
+                      ::geteuid() + 1, ::getegid()),
+              ::geteuid() == 0 ? 0 : -1);
+
+    ASSERT_EQ(BackupFailure(office.session(), folder + "/Office.BAK"), QString());
+    QStringList expected = kept;
+    expected << "Office.BAK"
+             << "Office.LMD" << QFileInfo(writing).fileName();
+    if (::geteuid() != 0) // a file of another user cannot be made
+        expected.removeAll("theirs.Ab12Cd.vessajux-part");
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder), expected);
+    DiscardPart(writing);
+}
 
 TEST(DatabaseBackup, NeverWritesIntoTheFolderOfTheBooks)
 {

@@ -1,7 +1,7 @@
-// A workstation whose link to the server goes, by a server stopped at once during a posting or
-// by a session the server ends between two postings: the user is told once, the connection is
-// opened again at its next use, and the next posting is saved. The tests run a PostgreSQL
-// cluster of their own, since they stop it.
+// A workstation whose link to the server goes, by a server stopped at once during a posting, by
+// a session the server ends between two postings or by a link that stops answering: the user
+// is told once, in time, the connection is opened again at its next use, and the next posting
+// is saved. The tests run a PostgreSQL cluster of their own, since they stop it.
 #include "bills/BillBook.h"
 #include "bills/PadIssue.h"
 #include "db/Connections.h"
@@ -11,6 +11,7 @@
 #include "inventory/InventoryChart.h"
 #include "inventory/InventoryPosting.h"
 #include "support/OwnCluster.h"
+#include "support/SilentLink.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -221,4 +224,73 @@ TEST_F(ConnectionLoss, ASessionEndedBetweenTwoPostingsIsToldOnceAndTheNextPostin
         EXPECT_EQ(told, 1);
         EXPECT_EQ(Count(journal.CountSql), before + 1);
     }
+}
+
+TEST_F(ConnectionLoss, APostingIntoASilentCutIsToldWithinTheBoundAndTheNextIsSavedOnItsReturn)
+{
+    SilentLink link(cluster.Folder());
+    if (!link.Unavailable().isEmpty())
+        GTEST_SKIP() << "no silent link to test with: " << link.Unavailable().toStdString();
+    constexpr int kBoundMs = 2000;
+    Session remote = Workstation();
+    remote.ConnectionPrefix += "remote/";
+    remote.WorkstationId = "remote";
+    remote.SqlServer = link.Server();
+    remote.LinkSilenceBoundMs = kBoundMs;
+    remote.OpenMainConnection();
+    const PostingKind& journal = kKinds[0];
+    journal.Save(remote);
+    const long long before = Count(journal.CountSql);
+
+    // Without a bound the posting would wait some fifteen minutes: the link comes back after
+    // a while in any case, so that the test ends.
+    std::mutex mutex;
+    std::condition_variable told;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!told.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
+            link.Restore();
+    });
+    link.Cut();
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        journal.Save(remote);
+        ADD_FAILURE() << "saved over a cut link";
+    } catch (const ConnectionLostError& e) {
+        EXPECT_TRUE(e.Description().startsWith("The connection to the database server was lost"))
+            << e.Text().toStdString();
+        EXPECT_FALSE(e.Description().contains("terminated abnormally")) << e.Text().toStdString();
+    }
+    const qint64 waitedMs = waited.elapsed();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    told.notify_one();
+    watchdog.join();
+    // The posting's statement and the attempt to open the connection again each wait for the
+    // bound at most, and retransmissions come at growing intervals.
+    EXPECT_LT(waitedMs, 4 * kBoundMs);
+    EXPECT_EQ(Count(journal.CountSql), before);
+
+    // Once the link is back the next posting is saved, at once or at the step after.
+    link.Restore();
+    bool saved = false;
+    QElapsedTimer back;
+    back.start();
+    for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+        try {
+            journal.Save(remote);
+            saved = true;
+        } catch (const ConnectionLostError& e) {
+            EXPECT_FALSE(e.Description().contains("terminated abnormally"))
+                << e.Text().toStdString();
+        }
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_LT(back.elapsed(), 5000);
+    EXPECT_EQ(Count(journal.CountSql), before + 1);
+    CloseConnection(remote.MainConnectionName());
 }

@@ -159,6 +159,7 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     ConnectionSettings named = office.Settings();
     named.Workstation = "ws-a";
     named.IdleTransactionBoundMs = 1000;
+    named.LinkSilenceBoundMs = 1500;
     const QString name = office.session().ConnectionPrefix + "ws-a";
     const QSqlDatabase a = OpenOfficeConnection(name, named);
     const QSqlDatabase other = office.OpenConnection("other");
@@ -182,6 +183,12 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
         ScalarSql(a, "SELECT current_setting('idle_in_transaction_session_timeout')").toString(),
         "1s");
     EXPECT_EQ(ScalarSql(a, "SELECT current_setting('jit')").toString(), "off");
+    // The server's bound on a reply that the workstation never acknowledges (shown as 0 on
+    // this test's socket link, which has no acknowledgements to wait for).
+    EXPECT_EQ(ScalarSql(a, "SELECT source || ' ' || reset_val FROM pg_settings "
+                           "WHERE name = 'tcp_user_timeout'")
+                  .toString(),
+              "client 1500");
     EXPECT_EQ(ScalarSql(other, "SELECT count(*) FROM pg_db_role_setting").toInt(), 0);
 
     // A workstation that stops inside its transaction loses the session and its lock after

@@ -1,0 +1,175 @@
+// What the user reads when a link or a disk fails: the connection lost, or the disk unreadable,
+// in words that send nobody to look for a crashed server or damaged books; and the books that
+// are truly damaged still called so.
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Sql.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+TEST(ErrorWords, DriverGuessesBecomeWhatHappened)
+{
+    const QString guess = "\n\tThis probably means the server terminated abnormally\n\tbefore "
+                          "or while processing the request.\n";
+    const struct {
+        const char* Name;
+        QString Text;
+        QString Code;
+        QString Said;
+    } cases[] = {
+        {"a link that broke", "server closed the connection unexpectedly" + guess + "()", "",
+         kLinkBrokenCause},
+        {"the server's own reason first",
+         "FATAL:  terminating connection due to "
+         "idle-in-transaction timeout\nserver closed the connection unexpectedly" +
+             guess + "(25P03)",
+         "25P03", "terminating connection due to idle-in-transaction timeout"},
+        {"a link that stopped answering",
+         "could not receive data from server: Connection timed out\n()", "", kLinkSilentCause},
+        {"a send into a dead link", "could not send data to server: Broken pipe\n()", "",
+         kLinkBrokenCause},
+        {"a server's error",
+         "ERROR:  relation \"x\" does not exist\nLINE 1: SELECT * FROM x\n"
+         "                      ^\n(42P01)",
+         "42P01", "relation \"x\" does not exist"},
+        {"a disk that failed", "disk I/O error", "10", kDiskFailedMessage},
+        {"a read that failed", "disk I/O error", "266", kDiskFailedMessage},
+        {"memory, not the disk", "out of memory", "3082", "out of memory"},
+        {"damaged books", "database disk image is malformed", "11",
+         "database disk image is malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QSqlError error("", c.Text, QSqlError::StatementError, c.Code);
+        EXPECT_EQ(DbError::FromSql(error).Description(), c.Said);
+    }
+    const ConnectionLostError lost(
+        DbError::FromSql(QSqlError("", "server closed the connection unexpectedly" + guess,
+                                   QSqlError::ConnectionError, "")),
+        true);
+    EXPECT_EQ(lost.Description(), "The connection to the database server was lost (" +
+                                      kLinkBrokenCause +
+                                      "). What was not yet saved has not been saved. The "
+                                      "connection has been opened again.");
+}
+
+namespace {
+
+// A disk under the books that fails the reads of their pages after the first, as the test
+// arms it: each such read returns half its bytes (what a read that fails part-way gives), or
+// nothing with EIO.
+enum class Disk { Sound, CutsReadsShort, FailsReads };
+Disk disk = Disk::Sound;
+QByteArray booksPath;
+sqlite3_syscall_ptr systemPread = nullptr;
+
+bool IsBooks(int fd)
+{
+    char target[PATH_MAX];
+    const ssize_t n =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+    return n > 0 && QByteArray(target, n) == booksPath;
+}
+
+ssize_t FailingPread(int fd, void* buffer, size_t count, off_t offset)
+{
+    const auto read = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(systemPread);
+    if (disk == Disk::Sound || offset < 4096 || !IsBooks(fd))
+        return read(fd, buffer, count, offset);
+    if (disk == Disk::FailsReads) {
+        errno = EIO;
+        return -1;
+    }
+    return read(fd, buffer, count / 2, offset);
+}
+
+// The system call that SQLite reads its files with, replaced for the test's life.
+class ArmedDisk {
+public:
+    ArmedDisk()
+    {
+        for (const char* name : {"pread64", "pread"})
+            if (unix_->xGetSystemCall(unix_, name) &&
+                unix_->xSetSystemCall(unix_, name, nullptr) == SQLITE_OK) {
+                name_ = name;
+                systemPread = unix_->xGetSystemCall(unix_, name);
+                unix_->xSetSystemCall(unix_, name,
+                                      reinterpret_cast<sqlite3_syscall_ptr>(FailingPread));
+                return;
+            }
+    }
+    ~ArmedDisk()
+    {
+        disk = Disk::Sound;
+        if (name_)
+            unix_->xSetSystemCall(unix_, name_, nullptr);
+    }
+    bool Armed() const { return name_ != nullptr; }
+
+private:
+    sqlite3_vfs* unix_ = sqlite3_vfs_find("unix");
+    const char* name_ = nullptr;
+};
+
+} // namespace
+
+TEST(ErrorWords, ADiskThatFailsIsToldAsTheDiskAndDamagedBooksAsDamaged)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("books.db");
+    booksPath = QFile::encodeName(path);
+    CreatePrivateFile(path);
+    {
+        const QSqlDatabase db = OpenSqliteFile("disk-books", path);
+        ExecSql(db, "CREATE TABLE t (x text)");
+        for (int i = 0; i < 100; ++i)
+            RunSql(db, "INSERT INTO t VALUES (?)", {QString(1000, QChar('a' + i % 26))});
+    }
+    CloseConnection("disk-books"); // the last connection writes the log into the file
+    const QByteArray whole = FileContents(path);
+    ASSERT_GT(whole.size(), 20 * 4096);
+    ArmedDisk armed;
+    ASSERT_TRUE(armed.Armed());
+
+    const struct {
+        const char* Name;
+        Disk What;
+        QByteArray File;
+        QString Said;
+    } cases[] = {
+        {"sound", Disk::Sound, whole, ""},
+        {"reads cut short by the disk", Disk::CutsReadsShort, whole, kDiskFailedMessage},
+        {"reads that fail", Disk::FailsReads, whole, kDiskFailedMessage},
+        {"a file cut short", Disk::Sound, whole.left(5 * 4096), "database disk image is malformed"},
+        {"a page overwritten", Disk::Sound,
+         whole.left(3 * 4096) + QByteArray(4096, '\xff') + whole.mid(4 * 4096),
+         "database disk image is malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(WriteFile(path, c.File));
+        disk = c.What;
+        QString said;
+        try {
+            const QSqlDatabase db = OpenSqliteFile("disk-books", path);
+            ScalarSql(db, "SELECT sum(length(x)) FROM t");
+        } catch (const DbError& e) {
+            said = e.Description();
+        }
+        disk = Disk::Sound;
+        CloseConnection("disk-books");
+        EXPECT_EQ(said, c.Said);
+    }
+}
