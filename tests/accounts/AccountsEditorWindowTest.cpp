@@ -434,6 +434,7 @@ TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
         EXPECT_TRUE(w.LblProtected->text().contains(legacyName))
             << w.LblProtected->text().toStdString();
         EXPECT_TRUE(w.LblProtected->text().contains(shut));
+        EXPECT_FALSE(w.LblProtected->text().contains("Ctrl+N"));
         e.Select("102A");
         EXPECT_FALSE(noteShown());
     }
@@ -445,6 +446,7 @@ TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
     w.TreeDoubleClick();
     EXPECT_TRUE(w.LblProtected->text().contains("right-click menu edits or deletes it"));
     EXPECT_FALSE(w.LblProtected->text().contains(shut));
+    EXPECT_TRUE(w.LblProtected->text().contains("Ctrl+N")) << "accounts can be added under it";
     w.TreeRightClick();
     EXPECT_TRUE(w.mnuedititem1->isEnabled());
 

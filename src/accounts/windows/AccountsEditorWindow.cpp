@@ -124,17 +124,21 @@ QString ModeLine(AccountsEditorWindow::Mode mode)
 
 // Why a node of a built-in name stays shut: the program finds the chart's built-in rows by their
 // names, so a row of such a name (also an account the user named so) is protected. Rows whose
-// right-click menu still edits them are told so.
-QString ProtectedNote(const QString& name)
+// right-click menu still edits them are told so; a group or ledger is told that rows can still
+// be added under it.
+QString ProtectedNote(const QString& name, bool account)
 {
-    const QString head = LegacyInMessage(name) +
-                         " is a name of the chart's built-in rows, which the program finds by "
-                         "name: ";
-    if (!IsPopupProtected(name))
-        return head + "a double click, F2 or the menu key does not open a row of this name; its "
-                      "right-click menu edits or deletes it.";
-    return head + "a row of this name cannot be edited, renamed or deleted. Give an account or "
-                  "ledger of your own another name when you make it.";
+    QString note = LegacyInMessage(name) +
+                   " is a name of the chart's built-in rows, which the program finds by name: ";
+    if (IsPopupProtected(name))
+        note += "a row of this name cannot be edited, renamed or deleted. Give an account or "
+                "ledger of your own another name when you make it.";
+    else
+        note += "a double click, F2 or the menu key does not open a row of this name; its "
+                "right-click menu edits or deletes it.";
+    if (!account)
+        note += " Ctrl+N or the right-click menu's \"Add\" still adds a row under it.";
+    return note;
 }
 
 } // namespace
@@ -454,7 +458,7 @@ void AccountsEditorWindow::ShowProtectedNote(const QTreeWidgetItem* node)
     // The root has no row behind it.
     if (Tag(node) == "MAIN")
         return;
-    LblProtected->setText(MessageBoxText(ProtectedNote(node->text(0))));
+    LblProtected->setText(MessageBoxText(ProtectedNote(node->text(0), Tag(node) == "account")));
     LblProtected->show();
 }
 
