@@ -107,20 +107,49 @@ QString TypeUnderLedger(const QSqlDatabase& db, int lcode)
     return BuiltInGroupType(r.at(0).toString()).value_or(r.at(1).toString());
 }
 
-} // namespace
-
-QString MakeType(const QString& name)
+// The type of an account under the sub-ledger, as the repair sets it: that of the rows under
+// the sub-ledger's ledger, or the sub-ledger's own when its ledger is missing.
+QString TypeUnderSubLedger(const QSqlDatabase& db, int subCode)
 {
-    static const QStringList profitAndLoss = {
-        QStringLiteral("cfDbfgL"),      QStringLiteral("vr{"),
-        QStringLiteral("k|zf;lgs vr{"), QStringLiteral("Aofh vr{"),
-        QStringLiteral("x|f; s§"),      QStringLiteral("%Ú^ lbPsf]"),
-        QStringLiteral("%Ú^ kfPsf]"),   QStringLiteral("tnj tyf eQmf"),
-        QStringLiteral("e|d)f vr{"),    QStringLiteral("cfos/"),
-        QStringLiteral("Eof^ vftf"),    QStringLiteral("clws÷GoÒg cfo"),
-        QStringLiteral("Aofh cfDbfgL"), QStringLiteral("xh{gf cfDbfgL")};
-    return profitAndLoss.contains(name) ? "PL" : "BS";
+    const SqlRow r = RowsSql(db,
+                             "SELECT s.LCode, s.Type, l.Lcode FROM SubLedger s LEFT JOIN Ledger l "
+                             "ON l.Lcode = s.LCode WHERE s.SubCode = ?",
+                             {subCode})
+                         .at(0);
+    return r.at(2).isNull() ? r.at(1).toString() : TypeUnderLedger(db, r.at(0).toInt());
 }
+
+// The built-in accounts, each seeded under the sub-ledger of its own name: the profit-and-loss
+// account under the savings fund, and the interest and penalty income of loan receipts under
+// the internal income, so that both count in the income statement.
+const QStringList& SeededAccounts()
+{
+    static const QStringList names = {ProfitLossName, InterestIncomeName, PenaltyIncomeName};
+    return names;
+}
+
+// Adds the account of that name under the sub-ledger of the same name when no account has the
+// name, with the type the account type repair gives it. An account that exists keeps its place:
+// books seeded by older copies hold the two income accounts under the profit-and-loss
+// sub-ledger. Gives the number of rows added.
+int SeedAccount(const QSqlDatabase& db, const CatalogueSnapshot& catalogue, const QString& name)
+{
+    if (NameExists(db, "Acc", name))
+        return 0;
+    const int subCode = GetCodeByName(db, "SubLedger", "SubCode", name);
+    InsertPresent(db, catalogue, "Acc",
+                  {{"Accode", GetNextId(db, "Acc", "Accode")},
+                   {"SubCode", subCode},
+                   {"Name", name},
+                   {"ACTYPE", TypeUnderSubLedger(db, subCode)},
+                   {"Stock", 0},
+                   {"Bcom", 0},
+                   {"pInfo", 0},
+                   {"AFB", 0}});
+    return 1;
+}
+
+} // namespace
 
 bool MakeStock(const QString& name)
 {
@@ -174,25 +203,8 @@ int SeedBuiltInChart(const QSqlDatabase& db)
                                    {"AcNum", "0"}});
                     ++added;
                 }
-                if (sub != ProfitLossName)
-                    continue;
-                const int subCode = GetCodeByName(db, "SubLedger", "SubCode", sub);
-                for (const QString& account :
-                     {ProfitLossName, InterestIncomeName, PenaltyIncomeName}) {
-                    if (NameExists(db, "Acc", account))
-                        continue;
-                    InsertPresent(db, catalogue, "Acc",
-                                  {{"Accode", GetNextId(db, "Acc", "Accode")},
-                                   {"SubCode", subCode},
-                                   {"Name", account},
-                                   {"ACTYPE", MakeType(account)},
-                                   {"Stock", 0},
-                                   {"Bcom", 0},
-                                   {"pInfo", 0},
-                                   {"AFB", 0}});
-                    ++added;
-                    break; // one account per run
-                }
+                if (SeededAccounts().contains(sub))
+                    added += SeedAccount(db, catalogue, sub);
             }
         }
     }

@@ -7,10 +7,11 @@
 
 struct Session;
 
-// Adds the missing built-in rows on a connection inside the caller's transaction (at most one
-// of the three profit-and-loss accounts per run); gives the number of rows added. It writes
-// only the columns the tables have (one read of the catalogue): on older books it runs before
-// the schema upgrade, which then gives the seeded rows the defaults of old rows.
+// Adds the missing built-in rows on a connection inside the caller's transaction, the three
+// built-in accounts among them, each under the sub-ledger of its own name; gives the number of
+// rows added. It writes only the columns the tables have (one read of the catalogue): on older
+// books it runs before the schema upgrade, which then gives the seeded rows the defaults of old
+// rows.
 int SeedBuiltInChart(const QSqlDatabase& db);
 
 // One run of the seeding on the session's MainConnection, in one transaction under the posting
@@ -24,8 +25,5 @@ int DefaultAccount(Session& session);
 // run in an ordinary transaction, so that the program still starts.
 int SeedChartAtStart(Session& session);
 
-// The type a seeded account gets by its own name: "PL" or "BS". Seeded groups, ledgers and
-// sub-ledgers take the type of their top group, as the account type repair sets it.
-QString MakeType(const QString& name);
 // True only for the stock ledger.
 bool MakeStock(const QString& name);

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "app/FiscalYears.h"
+#include "core/Prompt.h"
 #include "core/TypedNumber.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
@@ -54,7 +55,26 @@ Money CreditOnAccountNamed(const QSqlDatabase& db, int voucherNo, int fyear, con
                               {name, voucherNo, fyear}));
 }
 
+QString NoIncomeAccountMessage(const QString& refusal, const QString& name)
+{
+    return refusal + "\nThe receipt credits the account named " + LegacyInMessage(name) +
+           ". The next start of the program adds it, or add it in Ledgers/Accounts (Ctrl+L) "
+           "under the ledger " +
+           LegacyInMessage(name) + " of " + LegacyInMessage(InternalIncomeLedgerName) +
+           "; in its name box type these keys:\n" + name;
+}
+
 } // namespace
+
+QString NoInterestAccountMessage()
+{
+    return NoIncomeAccountMessage("Interest Income account not opened.", InterestIncomeName);
+}
+
+QString NoPenaltyAccountMessage()
+{
+    return NoIncomeAccountMessage("Penalty Account income not opened.", PenaltyIncomeName);
+}
 
 InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v)
 {
@@ -76,7 +96,7 @@ InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVouche
     if (v.Total != v.Principal + v.Interest + v.Penalty)
         return InputCheck::Fail(kReceiptUnbalancedMessage, "TxtTotal", PromptIcon::Critical);
     if (AccountNamed(session.MainConnection(), InterestIncomeName) == 0)
-        return InputCheck::Fail(kNoInterestAccountMessage, {}, PromptIcon::Critical);
+        return InputCheck::Fail(NoInterestAccountMessage(), {}, PromptIcon::Critical);
     return InputCheck::Pass();
 }
 
@@ -94,10 +114,10 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
     const QSqlDatabase& db = session.MainConnection();
     const int interest = AccountNamed(db, InterestIncomeName);
     if (interest == 0)
-        throw PostingRefused(kNoInterestAccountMessage);
+        throw PostingRefused(NoInterestAccountMessage());
     const int penalty = v.Penalty.IsZero() ? 0 : AccountNamed(db, PenaltyIncomeName);
     if (!v.Penalty.IsZero() && penalty == 0)
-        throw PostingRefused(kNoPenaltyAccountMessage);
+        throw PostingRefused(NoPenaltyAccountMessage());
     const int cash = v.CashBank != 0 ? v.CashBank : AccountNamed(db, CashSubLedgerName);
     if (cash == 0)
         throw PostingRefused(kNoCashAccountMessage);

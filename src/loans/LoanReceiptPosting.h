@@ -90,19 +90,12 @@ inline const QString kPrincipalOverDueMessage =
     QStringLiteral("Principal Amount is Greater than LoanDue.");
 inline const QString kReceiptUnbalancedMessage = QStringLiteral(
     "The amount received must equal principal + interest + penalty. Nothing was saved.");
-// A missing income account: the refusal, then a line on the account it needs and how it comes
-// (the seeding adds one built-in account a start: a new office has the interest account from
-// its second start, the penalty account from its third). The chart's stored names are in the
-// legacy font's letters, which a message box does not draw: as the program's other messages,
-// the line names the account in English words.
-inline const QString kNoInterestAccountMessage = QStringLiteral(
-    "Interest Income account not opened.\n"
-    "The receipt needs the interest income account under the profit and loss sub-ledger: the "
-    "next start of the program adds it, or make it in the accounts editor.");
-inline const QString kNoPenaltyAccountMessage = QStringLiteral(
-    "Penalty Account income not opened.\n"
-    "The receipt needs the penalty income account under the profit and loss sub-ledger: the "
-    "next start of the program adds it, or make it in the accounts editor.");
+// A missing income account: the refusal, then the account the receipt looks for by name and
+// where it belongs. The name shows twice: in the legacy font, as the accounts editor shows it,
+// and in its stored letters on a line of their own, which are the keys that type it in the
+// editor's name box (a message box draws them in the ordinary font).
+QString NoInterestAccountMessage();
+QString NoPenaltyAccountMessage();
 inline const QString kNoCashAccountMessage = QStringLiteral("Cash A/C not opened.");
 inline const QString kReceiptGoneMessage =
     QStringLiteral("Receipt %1 is no longer in this fiscal year. Nothing was saved.");

@@ -47,7 +47,7 @@ TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
     book.Account(50, 99, "orphan", "XX");
     const int interest =
         ScalarSql(db, "SELECT Accode FROM Acc WHERE Name = ?", {InterestIncomeName}).toInt();
-    book.Line({.Code = interest, .Debit = 5, .AcType = "PL"});
+    book.Line({.Code = interest, .Debit = 5, .AcType = "BS"});
     book.Line({.Code = 999, .Debit = 5, .AcType = "ZZ"}); // its account no longer exists
     s.ConfirmExit = true;
 
@@ -60,10 +60,11 @@ TEST(AccountRepair, EveryLevelAndVoucherLineTakesTheTypeOfItsTopGroup)
         EXPECT_EQ(Type(db, "Ledger", "Type", ledger), "PL");
     EXPECT_EQ(Type(db, "SubLedger", "Type", InterestIncomeName), "PL");
     EXPECT_EQ(Type(db, "SubLedger", "Type", SalarySubLedgerName), "PL");
-    // The income accounts sit under the profit-and-loss sub-ledger of the savings fund.
-    EXPECT_EQ(Type(db, "Acc", "ACTYPE", InterestIncomeName), "BS");
-    EXPECT_EQ(Type(db, "Acc", "ACTYPE", PenaltyIncomeName), "BS");
-    EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = ?", {interest}), "BS");
+    // The income accounts of loan receipts sit under the internal income, of the income
+    // statement: they and their lines stay "PL".
+    EXPECT_EQ(Type(db, "Acc", "ACTYPE", InterestIncomeName), "PL");
+    EXPECT_EQ(Type(db, "Acc", "ACTYPE", PenaltyIncomeName), "PL");
+    EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = ?", {interest}), "PL");
     EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = 999"), "ZZ");
     EXPECT_EQ(Type(db, "Ledger", "Type", "orphan"), "XX");
     EXPECT_EQ(Type(db, "SubLedger", "Type", "orphan"), "XX");

@@ -15,6 +15,7 @@
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "text/LegacyText.h"
 #include "widgets/Commands.h"
 
 #include <QAction>
@@ -428,6 +429,69 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
     w.PopulateNode();
     EXPECT_TRUE(w.RememberedKey().isEmpty());
     EXPECT_FALSE(w.TreeView1->topLevelItem(0)->isExpanded());
+}
+
+// An account named like a built-in row (the cash sub-ledger's name, natural for a first cash
+// account) stays shut, and the window says why where the user tried: a double click, F2, the
+// menu key or the right-click menu. A row whose right-click menu still edits it is told so. The
+// note goes with the next selection or frame.
+TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    BookBuilder book(office);
+    book.Account(101, cash, CashSubLedgerName);
+    book.Account(102, cash, "Petty cash");
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    const auto noteShown = [&] { return w.LblProtected->isVisibleTo(&w); };
+    const QString legacyName = "'" + LegacyFontName + "'\">" + CashSubLedgerName + "</span>";
+    const QString shut = "cannot be edited, renamed or deleted";
+
+    const std::function<void()> attempts[] = {
+        [&] { w.TreeDoubleClick(); }, [&] { w.TreeMenuKey(); }, [&] { w.TreeRightClick(); }};
+    for (const auto& attempt : attempts) {
+        e.Select("101A");
+        EXPECT_FALSE(noteShown());
+        attempt();
+        EXPECT_TRUE(w.accountFrame->isHidden());
+        EXPECT_TRUE(noteShown());
+        EXPECT_TRUE(w.LblProtected->text().contains(legacyName))
+            << w.LblProtected->text().toStdString();
+        EXPECT_TRUE(w.LblProtected->text().contains(shut));
+        EXPECT_FALSE(w.LblProtected->text().contains("Ctrl+N"));
+        e.Select("102A");
+        EXPECT_FALSE(noteShown());
+    }
+    EXPECT_FALSE(w.mnuaEitem->isEnabled());
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << "no message box";
+
+    // The interest sub-ledger opens from its right-click menu only.
+    e.Select(QString::number(Code(db, "SubLedger", "SubCode", InterestIncomeName)) + "S");
+    w.TreeDoubleClick();
+    EXPECT_TRUE(w.LblProtected->text().contains("right-click menu edits or deletes it"));
+    EXPECT_FALSE(w.LblProtected->text().contains(shut));
+    EXPECT_TRUE(w.LblProtected->text().contains("Ctrl+N")) << "accounts can be added under it";
+    w.TreeRightClick();
+    EXPECT_TRUE(w.mnuedititem1->isEnabled());
+
+    // An account of another name opens; a frame takes the note away.
+    e.Select("101A");
+    w.TreeDoubleClick();
+    ASSERT_TRUE(noteShown());
+    e.Select("102A");
+    w.TreeDoubleClick();
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_FALSE(noteShown());
+    e.Select("101A");
+    w.TreeDoubleClick();
+    EXPECT_TRUE(noteShown());
+    e.Select("4D");
+    w.TreeDoubleClick();
+    EXPECT_FALSE(w.ledgerFrame->isHidden());
+    EXPECT_FALSE(noteShown());
 }
 
 TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)

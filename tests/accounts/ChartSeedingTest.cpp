@@ -1,5 +1,5 @@
-// Seeding the built-in chart: the codes of the first run, one profit-and-loss account per
-// run, nothing after the fourth, and rows the user moved or deleted.
+// Seeding the built-in chart: the codes of the first run with its three accounts, nothing
+// after it, books that older copies seeded, and rows the user moved or deleted.
 #include "accounts/ChartSeeding.h"
 #include "accounts/AccountRepair.h"
 #include "accounts/ChartNames.h"
@@ -39,7 +39,7 @@ TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    EXPECT_EQ(DefaultAccount(office.session()), 36);
+    EXPECT_EQ(DefaultAccount(office.session()), 38);
 
     EXPECT_EQ(Names(db, "SELECT Name FROM " + QuoteName("Default") + " ORDER BY DID"),
               QStringList({AssetsGroupName, CapitalLiabilitiesGroupName, IncomeGroupName,
@@ -78,29 +78,45 @@ TEST(ChartSeeding, FirstRunBuildsTheCoreWithCodesInListOrder)
               QStringList(
                   {"BS", "BS", "BS", "BS", "BS", "BS", "PL", "PL", "PL", "PL", "PL", "PL", "PL"}));
 
-    const auto accounts = RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc");
-    ASSERT_EQ(accounts.size(), 1u);
-    EXPECT_EQ(accounts[0], SqlRow({1, 6, ProfitLossName, "BS"}));
-}
-
-TEST(ChartSeeding, LaterRunsAddOneIncomeAccountEachThenNothing)
-{
-    OfficeFixture office;
-    const QSqlDatabase db = office.Db();
-    DefaultAccount(office.session());
-    EXPECT_EQ(DefaultAccount(office.session()), 1);
-    EXPECT_EQ(DefaultAccount(office.session()), 1);
+    // The profit-and-loss account under its sub-ledger of the savings fund; the interest and
+    // penalty income under the internal income's sub-ledgers of their names, of the income
+    // statement.
+    EXPECT_EQ(RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc ORDER BY Accode"),
+              (std::vector<SqlRow>{{1, 6, ProfitLossName, "BS"},
+                                   {2, 7, InterestIncomeName, "PL"},
+                                   {3, 8, PenaltyIncomeName, "PL"}}));
     EXPECT_EQ(DefaultAccount(office.session()), 0);
     EXPECT_EQ(Count(db, "IsFree"), 0);
+}
 
-    const auto accounts =
-        RowsSql(db, "SELECT Accode, SubCode, Name, ACTYPE FROM Acc ORDER BY Accode");
-    ASSERT_EQ(accounts.size(), 3u);
-    EXPECT_EQ(accounts[1], SqlRow({2, 6, InterestIncomeName, "PL"}));
-    EXPECT_EQ(accounts[2], SqlRow({3, 6, PenaltyIncomeName, "PL"}));
-    EXPECT_EQ(Count(db, "Default"), 4);
-    EXPECT_EQ(Count(db, "Ledger"), 18);
-    EXPECT_EQ(Count(db, "SubLedger"), 13);
+// Older copies added one account a start under the profit-and-loss sub-ledger: the
+// profit-and-loss account, then the interest income, then the penalty income. Their books keep
+// those rows; only a missing account is added, at its own sub-ledger.
+TEST(ChartSeeding, BooksOfOlderCopiesKeepTheirAccountsAndGetTheMissingOnes)
+{
+    const struct {
+        int olderStarts;
+        std::vector<SqlRow> accounts; // Accode, SubCode, Name after the next start
+    } cases[] = {
+        {1, {{1, 6, ProfitLossName}, {2, 7, InterestIncomeName}, {3, 8, PenaltyIncomeName}}},
+        {2, {{1, 6, ProfitLossName}, {2, 6, InterestIncomeName}, {3, 8, PenaltyIncomeName}}},
+        {3, {{1, 6, ProfitLossName}, {2, 6, InterestIncomeName}, {3, 6, PenaltyIncomeName}}},
+    };
+    for (const auto& c : cases) {
+        OfficeFixture office(OfficeFixture::Contents::SeededChart);
+        const QSqlDatabase db = office.Db();
+        // The older copy's accounts: the first `olderStarts` of the three, all under the
+        // profit-and-loss sub-ledger.
+        RunSql(db, "DELETE FROM Acc WHERE Accode > ?", {c.olderStarts});
+        RunSql(db, "UPDATE Acc SET SubCode = 6");
+
+        EXPECT_EQ(DefaultAccount(office.session()), 3 - c.olderStarts) << c.olderStarts;
+        EXPECT_EQ(RowsSql(db, "SELECT Accode, SubCode, Name FROM Acc ORDER BY Accode"), c.accounts)
+            << c.olderStarts;
+        // Every look-up by name finds one account.
+        for (const QString& name : {ProfitLossName, InterestIncomeName, PenaltyIncomeName})
+            EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Name = ?", {name}), 1);
+    }
 }
 
 TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
@@ -126,16 +142,14 @@ TEST(ChartSeeding, RowsTheUserChangedAreKeptAndOnlyMissingNamesAdded)
     EXPECT_EQ(DefaultAccount(office.session()), 0);
 }
 
-// Every seeded top group, ledger and sub-ledger has the type of its top group, as the account
-// type repair sets it: the repair changes none of them. A sub-ledger seeded under a ledger the
-// user moved to another group takes that group's type. The three accounts keep the types of
-// their names.
-TEST(ChartSeeding, GroupsLedgersAndSubLedgersTakeTheirTopGroupsType)
+// Every seeded row has the type of its top group, as the account type repair sets it: the
+// repair changes none of them, the two income accounts stay "PL". A sub-ledger seeded under a
+// ledger the user moved to another group takes that group's type.
+TEST(ChartSeeding, EveryRowTakesItsTopGroupsType)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    for (int run = 0; run < 3; ++run)
-        DefaultAccount(office.session());
+    DefaultAccount(office.session());
     EXPECT_EQ(RowsSql(db, "SELECT Name, ACTYPE FROM Acc ORDER BY Accode"),
               (std::vector<SqlRow>{
                   {ProfitLossName, "BS"}, {InterestIncomeName, "PL"}, {PenaltyIncomeName, "PL"}}));
@@ -148,10 +162,11 @@ TEST(ChartSeeding, GroupsLedgersAndSubLedgersTakeTheirTopGroupsType)
     const auto types = [&] {
         return RowsSql(db, "SELECT 'G', DID, Type FROM " + QuoteName("Default") +
                                " UNION ALL SELECT 'L', Lcode, Type FROM Ledger UNION ALL SELECT "
-                               "'S', SubCode, Type FROM SubLedger ORDER BY 1, 2");
+                               "'S', SubCode, Type FROM SubLedger UNION ALL SELECT 'A', Accode, "
+                               "ACTYPE FROM Acc ORDER BY 1, 2");
     };
     const std::vector<SqlRow> seeded = types();
-    ASSERT_EQ(seeded.size(), 4u + 18u + 13u);
+    ASSERT_EQ(seeded.size(), 4u + 18u + 13u + 3u);
     UpdateType(db);
     EXPECT_EQ(types(), seeded);
 
@@ -171,7 +186,7 @@ TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
     const ConnectionSettings settings = office.Settings();
     // Workstation A seeds and keeps its transaction open; B starts seeding meanwhile.
     PostingLock a(office.OpenConnection("a"), "a", 1000);
-    EXPECT_EQ(SeedBuiltInChart(a.Db()), 36);
+    EXPECT_EQ(SeedBuiltInChart(a.Db()), 38);
     int addedByB = -1;
     QString failure;
     QThread* b = QThread::create([&] {
@@ -193,9 +208,9 @@ TEST(ChartSeeding, ASecondWorkstationSeedingMeanwhileWaitsAndFindsTheRows)
     ASSERT_TRUE(b->wait(20000));
     delete b;
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    EXPECT_EQ(addedByB, 1); // the next run's interest-income account, nothing twice
+    EXPECT_EQ(addedByB, 0); // nothing twice
     EXPECT_EQ(Count(office.Db(), "Default"), 4);
-    EXPECT_EQ(Count(office.Db(), "Acc"), 2);
+    EXPECT_EQ(Count(office.Db(), "Acc"), 3);
 }
 
 TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
@@ -203,7 +218,7 @@ TEST(ChartSeeding, AtStartALockRowLeftInIsFreeDoesNotStopTheSeeding)
     OfficeFixture office;
     RunSql(office.Db(), "INSERT INTO IsFree (Free, Holder) VALUES (0, 'old copy')");
     EXPECT_THROW(DefaultAccount(office.session()), PostingBusyError);
-    EXPECT_EQ(SeedChartAtStart(office.session()), 36);
+    EXPECT_EQ(SeedChartAtStart(office.session()), 38);
     EXPECT_EQ(Count(office.Db(), "IsFree"), 1); // left for Refresh to clear
 }
 
@@ -216,7 +231,7 @@ TEST(ChartSeeding, ChartTablesOfTheOriginalFormAreSeededBeforeTheUpgrade)
         ExecSql(db, CreateTableSql(DialectOf(db), *FindOfficeTable(table), true));
     {
         Transaction tx(db);
-        EXPECT_EQ(SeedBuiltInChart(db), 36);
+        EXPECT_EQ(SeedBuiltInChart(db), 38);
         tx.Commit();
     }
     UpgradeFirstGroup(db);

@@ -2,6 +2,7 @@
 // for each split of principal, interest and penalty, the refusals that write nothing and leave
 // the lock free, a saved receipt loaded, updated and deleted, and several workstations posting
 // receipts at once.
+#include "core/Prompt.h"
 #include "db/PostingLock.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanBook.h"
@@ -10,7 +11,9 @@
 #include "money/DecimalRounding.h"
 #include "support/PostingWorkers.h"
 #include "text/BsCalendar.h"
+#include "text/LegacyText.h"
 #include "vouchers/PostingRefused.h"
+#include "widgets/MessageBoxPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -129,13 +132,9 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
     longNumber.ReceiptNo = "12345678901234567890";
     const Case cases[] = {
         {"no interest income account", InterestIncomeName, Receipt(500, 0, 0),
-         "Interest Income account not opened.\nThe receipt needs the interest income account "
-         "under the profit and loss sub-ledger: the next start of the program adds it, or make "
-         "it in the accounts editor."},
+         NoInterestAccountMessage()},
         {"a penalty without its account", PenaltyIncomeName, Receipt(500, 0, 20),
-         "Penalty Account income not opened.\nThe receipt needs the penalty income account under "
-         "the profit and loss sub-ledger: the next start of the program adds it, or make it in "
-         "the accounts editor."},
+         NoPenaltyAccountMessage()},
         {"no cash account picked and none named", CashSubLedgerName, Receipt(500, 0, 0),
          "Cash A/C not opened."},
         {"a total other than its parts", "", unbalanced, kReceiptUnbalancedMessage},
@@ -178,6 +177,30 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
     v.Code = kLoan;
     v.Total = Money();
     EXPECT_EQ(CheckReceiptBeforeDate(v).Message, kNoAmountMessage);
+}
+
+// A missing income account's refusal names the account the receipt looks for twice: in the
+// legacy font, as the accounts editor's tree shows it, and on its last line in its stored
+// letters in the message box's ordinary font, the keys that type it in the editor's name box.
+TEST(LoanReceiptRefusal, AMissingIncomeAccountIsNamedAsShownAndAsTyped)
+{
+    const struct {
+        QString message, refusal, name;
+    } cases[] = {
+        {NoInterestAccountMessage(), "Interest Income account not opened.", InterestIncomeName},
+        {NoPenaltyAccountMessage(), "Penalty Account income not opened.", PenaltyIncomeName},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = c.message.split('\n');
+        ASSERT_EQ(lines.size(), 3) << c.message.toStdString();
+        EXPECT_EQ(lines.front(), c.refusal);
+        EXPECT_TRUE(lines[1].contains(LegacyInMessage(c.name))) << lines[1].toStdString();
+        EXPECT_EQ(lines.back(), c.name);
+        const QString shown = MessageBoxText(c.message);
+        EXPECT_TRUE(shown.contains("'" + LegacyFontName + "'\">" + c.name + "</span>"));
+        EXPECT_TRUE(shown.endsWith("<br>" + c.name.toHtmlEscaped() + "</p>"))
+            << shown.toStdString();
+    }
 }
 
 // The receipt number goes to BillNo as typed, up to the largest 64-bit number.

@@ -1,14 +1,19 @@
 // The balance sheet on both engines: both levels, for the year and up to an end date, as
 // reference files on the small trading book with figures worked out by hand beside them; the
 // year's result equals the income statement's without a stock journal; the edge cases of the
-// balancing rows; and the rows of every year at sub-ledger level.
+// balancing rows; the rows of every year at sub-ledger level; and a new office's first loan
+// receipt, whose interest and penalty are income.
 #include "reports/BalanceSheet.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/ChartSeeding.h"
+#include "app/FiscalYears.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanDisbursement.h"
+#include "loans/LoanReceiptPosting.h"
 #include "reports/FinalBook.h"
 #include "reports/IncomeStatement.h"
 #include "reports/StockBook.h"
@@ -305,4 +310,75 @@ TEST(BalanceSheet, SubLedgerLevelCountsEveryYear)
     EXPECT_EQ(CellOf(ledgers, CashLedgerName, 3), "1645.00");
     EXPECT_EQ(CellOf(accounts, CashLedgerName + " sub -1_", 3), "2645.00");
     EXPECT_NE(FindRow(accounts, kEarlierYears), nullptr);
+}
+
+// A new office, started once, pays out a loan of 6,000 from cash and takes a receipt of 500
+// principal, 50 interest and 10 penalty on the first day of its year. The loan receipt finds
+// its two income accounts, which stand under the internal income: the income statement shows
+// them there, the balance sheet has no savings-fund line for them, and both reports give the
+// year's result of 60 at both levels.
+TEST(BalanceSheet, AFreshOfficesLoanInterestAndPenaltyAreIncome)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    ASSERT_EQ(SeedChartAtStart(s), 38);
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    book.User(1, "Cashier", "secret", true);
+    s.CurrentBranchId = book.Branch("Head Office", true);
+    s.CurrentFyear = GetCurrentFyear(s);
+    s.CurrentUserId = 1;
+    s.CurrentUserName = "Cashier";
+    s.IsSuperUser = true;
+    const QString day = s.CurrentFyearFrom;
+    const auto subCode = [&](const QString& name) {
+        return ScalarSql(db, "SELECT SubCode FROM SubLedger WHERE Name = ?", {name}).toInt();
+    };
+    constexpr int kCash = 101, kLoan = 301;
+    book.Account(kCash, subCode(CashSubLedgerName), CashSubLedgerName);
+    book.Account(kLoan, subCode(LoansGivenSubLedgerName), "12 Ram");
+
+    LoanDisbursement payout = LoadLoan(s, {kLoan, "12 Ram", Money::FromRupeesChecked(6000), day});
+    payout.PaidBy = kCash;
+    ASSERT_TRUE(CheckDisbursementSave(s, payout).Passed());
+    PostDisbursement(s, payout);
+    LoanReceiptVoucher receipt;
+    receipt.Code = kLoan;
+    receipt.Date = receipt.InterestUpTo = day;
+    receipt.ReceiptNo = "1";
+    receipt.Principal = Money::FromRupeesChecked(500);
+    receipt.Interest = Money::FromRupeesChecked(50);
+    receipt.Penalty = Money::FromRupeesChecked(10);
+    receipt.Total = Money::FromRupeesChecked(560);
+    receipt.Remarks = "ls:tf eÚQmfgL";
+    receipt.LoanDue = Money::FromRupeesChecked(6000);
+    const InputCheck check = CheckReceiptAfterDate(s, receipt);
+    ASSERT_TRUE(check.Passed()) << check.Message.toStdString();
+    PostReceipt(s, receipt);
+
+    const FinalPeriod year = WholeYear(s);
+    const FinalRequest request{.Period = year, .FromDate = day, .ValuationMethod = "CMV"};
+    Report statement, sheet, statementAc, sheetAc;
+    BuildPLLedger(db, request, statement);
+    BuildBSLedger(db, request, sheet);
+    BuildPLAc(db, request, statementAc);
+    BuildBSAc(db, request, sheetAc);
+
+    EXPECT_EQ(CellOf(statement, InternalIncomeLedgerName, 3), "60.00");
+    EXPECT_EQ(CellOf(statement, "  " + InterestIncomeName, 2), "50.00");
+    EXPECT_EQ(CellOf(statement, "  " + PenaltyIncomeName, 2), "10.00");
+    EXPECT_EQ(CellOf(statementAc, "  " + InterestIncomeName, 2), "50.00");
+    EXPECT_EQ(CellOf(statementAc, "  " + PenaltyIncomeName, 2), "10.00");
+    for (const Report* r : {&sheet, &sheetAc})
+        for (const ReportRow& row : RowsOf(*r))
+            EXPECT_FALSE(row.Cells.at(1).startsWith(SavingsFundLedgerName) ||
+                         row.Cells.at(1).startsWith(ProfitLossName))
+                << row.Cells.join('|').toStdString();
+    EXPECT_EQ(CellOf(statement, "gfkmf lx;fa", 3), "60.00");
+    EXPECT_EQ(CellOf(sheet, kProfitToAdjust, 3), "60.00");
+    EXPECT_EQ(CellOf(statementAc, "gfkmf lx;fa", 3), "60.00");
+    EXPECT_EQ(CellOf(sheetAc, ";+lrtL gfkmf", 3), "60.00");
+    EXPECT_EQ(sheet.TotalDr, sheet.TotalCr);
+    EXPECT_EQ(sheetAc.TotalDr, sheetAc.TotalCr);
 }

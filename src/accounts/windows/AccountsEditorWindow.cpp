@@ -16,6 +16,7 @@
 #include "text/TextScript.h"
 #include "widgets/Commands.h"
 #include "widgets/FormControls.h"
+#include "widgets/MessageBoxPrompt.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/WindowHost.h"
 
@@ -121,6 +122,25 @@ QString ModeLine(AccountsEditorWindow::Mode mode)
     return {};
 }
 
+// Why a node of a built-in name stays shut: the program finds the chart's built-in rows by their
+// names, so a row of such a name (also an account the user named so) is protected. Rows whose
+// right-click menu still edits them are told so; a group or ledger is told that rows can still
+// be added under it.
+QString ProtectedNote(const QString& name, bool account)
+{
+    QString note = LegacyInMessage(name) +
+                   " is a name of the chart's built-in rows, which the program finds by name: ";
+    if (IsPopupProtected(name))
+        note += "a row of this name cannot be edited, renamed or deleted. Give an account or "
+                "ledger of your own another name when you make it.";
+    else
+        note += "a double click, F2 or the menu key does not open a row of this name; its "
+                "right-click menu edits or deletes it.";
+    if (!account)
+        note += " Ctrl+N or the right-click menu's \"Add\" still adds a row under it.";
+    return note;
+}
+
 } // namespace
 
 AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
@@ -143,6 +163,11 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     QFont bold = LblMode->font();
     bold.setBold(true);
     LblMode->setFont(bold);
+    LblProtected = new QLabel(this);
+    LblProtected->setObjectName("LblProtected");
+    LblProtected->setWordWrap(true);
+    LblProtected->setFont(bold);
+    LblProtected->hide();
 
     ledgerFrame = new LedgerFrame(this);
     subLedgerFrame = new SubLedgerFrame(this);
@@ -150,6 +175,7 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     BuildMenus();
 
     auto* right = new QVBoxLayout;
+    right->addWidget(LblProtected);
     right->addWidget(LblMode);
     right->addWidget(ledgerFrame);
     right->addWidget(subLedgerFrame);
@@ -166,8 +192,10 @@ AccountsEditorWindow::AccountsEditorWindow(Session& session, WindowHost* frame)
     outer->addWidget(TxtOwner);
     ApplyMode(Mode::Browse);
 
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { NodeClicked(item); });
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        ClearProtectedNote();
+        NodeClicked(item);
+    });
     connect(TreeView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { NodeClicked(item); });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDoubleClick(); });
@@ -366,8 +394,10 @@ void AccountsEditorWindow::TreeRightClick()
         return;
     MenuEnabled(true);
     selected_ = false; // the next right click needs a new selection
-    if (IsPopupProtected(node->text(0)))
+    if (IsPopupProtected(node->text(0))) {
         MenuEnabled(false);
+        ShowProtectedNote(node);
+    }
     AMenu();
 }
 
@@ -378,8 +408,10 @@ void AccountsEditorWindow::TreeMenuKey()
     if (!selected_ || !node)
         return;
     MenuEnabled(true);
-    if (NotEditable(node->text(0)))
+    if (NotEditable(node->text(0))) {
         MenuEnabled(false);
+        ShowProtectedNote(node);
+    }
     AMenu();
 }
 
@@ -390,8 +422,10 @@ void AccountsEditorWindow::TreeDoubleClick()
         return;
     if (QTreeWidgetItem* root = TreeView1->topLevelItem(0))
         root->setExpanded(true);
-    if (NotEditable(node->text(0)))
+    if (NotEditable(node->text(0))) {
+        ShowProtectedNote(node);
         return;
+    }
     const QString tag = Tag(node);
     if (tag == "def")
         NewLedger();
@@ -419,6 +453,21 @@ void AccountsEditorWindow::TreeCtrlN()
     }
 }
 
+void AccountsEditorWindow::ShowProtectedNote(const QTreeWidgetItem* node)
+{
+    // The root has no row behind it.
+    if (Tag(node) == "MAIN")
+        return;
+    LblProtected->setText(MessageBoxText(ProtectedNote(node->text(0), Tag(node) == "account")));
+    LblProtected->show();
+}
+
+void AccountsEditorWindow::ClearProtectedNote()
+{
+    LblProtected->clear();
+    LblProtected->hide();
+}
+
 void AccountsEditorWindow::HideTypeLists()
 {
     ledgerFrame->HideTypeList();
@@ -434,6 +483,7 @@ bool AccountsEditorWindow::IsEditing() const
 void AccountsEditorWindow::ApplyMode(Mode mode)
 {
     mode_ = mode;
+    ClearProtectedNote();
     QGroupBox* open = nullptr;
     QString title; // none: the frame keeps its title
     switch (mode) {

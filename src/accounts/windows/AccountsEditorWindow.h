@@ -90,6 +90,7 @@ public:
 
     QTreeWidget* TreeView1;
     QLabel* LblMode;                // what the open frame does: creates, edits or has saved
+    QLabel* LblProtected;           // why the tree did not open the row of a built-in name
     QLineEdit* TxtOwner;            // the owner of the member an account is mapped to
     LedgerFrame* ledgerFrame;       // "Frame1"
     SubLedgerFrame* subLedgerFrame; // "Frame2"
@@ -128,6 +129,10 @@ private:
     void MenuEnabled(bool enabled);
     void AMenu();
     void HideTypeLists();
+    // Says why a command of the tree left the node of a built-in name alone; the note goes
+    // when another node is chosen or a frame opens.
+    void ShowProtectedNote(const QTreeWidgetItem* node);
+    void ClearProtectedNote();
     void StartAccount(const QString& group, int subCode, const QString& type);
     void DeleteNode(ChartLevel level, const char* tag);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, ChartLevel level, int code,
