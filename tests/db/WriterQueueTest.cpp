@@ -256,7 +256,7 @@ TEST(WriterQueue, WritersInLineKeepTheirPlacesWhenTheCounterIsLost)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("books.db");
-    SetCounter(file, 1000); // far from zero, where a lost counter starts again
+    SetCounter(file, 1000000); // far from zero, where a lost counter starts again
     std::optional<WriterTurn> holder = TakeWriterTurn(file, 0);
     ASSERT_TRUE(holder && holder->IsHeld());
     holder->MarkEngineLockTaken();
