@@ -281,12 +281,13 @@ std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failur
 
 // Moves the front of the line past a writer that did not take its turn. A failure leaves the
 // line as it was: the waits behind it then run out as they would have.
-void PassOver(int fd, qint64 ticket)
+void PassOver(int fd, qint64 ticket, const QString& databaseFile)
 {
     if (!Lock(fd, F_WRLCK, 0, kHeaderBytes, Clock::now() + kHeaderGrace))
         return;
-    if (Front(fd) <= ticket)
-        WriteHeader(fd, kFrontAt, ticket + 1);
+    if (Front(fd) <= ticket && WriteHeader(fd, kFrontAt, ticket + 1))
+        qWarning("A writer of %s did not take its turn within %d ms and was passed over",
+                 qPrintable(databaseFile), kPassOverMs);
     LockNow(fd, F_UNLCK, 0, kHeaderBytes);
 }
 
@@ -316,24 +317,27 @@ bool HoldsEngineLock(int fd, qint64 ticket)
 // lock, for kPassOver of its looks is passed over.
 class FrontWatch {
 public:
+    explicit FrontWatch(const QString& databaseFile) : databaseFile_(databaseFile) {}
+
     void Look(int fd, qint64 front, qint64 ticket)
     {
-        const std::optional<qint64> first = FirstInLine(fd, front, ticket);
+        const qint64 first = FirstInLine(fd, front, ticket).value_or(-1);
         const Clock::time_point now = Clock::now();
         if (first != watched_) {
             watched_ = first;
             since_ = now;
             working_ = false;
         }
-        if (!first || working_)
+        if (first < 0 || working_)
             return;
-        working_ = HoldsEngineLock(fd, *first);
+        working_ = HoldsEngineLock(fd, first);
         if (!working_ && now - since_ >= kPassOver)
-            PassOver(fd, *first);
+            PassOver(fd, first, databaseFile_);
     }
 
 private:
-    std::optional<qint64> watched_;
+    const QString& databaseFile_;
+    qint64 watched_ = -1; // none
     Clock::time_point since_;
     bool working_ = false;
 };
@@ -357,9 +361,10 @@ bool WaitUntilFree(int fd, qint64 from, qint64 to, Clock::time_point deadline)
 // line. Every kLookEvery it looks at the front of the line, to pass over a writer that does not
 // take its turn. Its waits hold no lock: a writer holds only its own bytes, so that waiters
 // keep out nobody.
-bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline)
+bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline,
+                           const QString& databaseFile)
 {
-    FrontWatch watch;
+    FrontWatch watch(databaseFile);
     Clock::time_point lookAt = Clock::now() + kLookEvery;
     qint64 waitFrom = ticket - 1;
     for (;;) {
@@ -425,7 +430,7 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
         return std::nullopt;
     opening->Ticket = *ticket;
     // A wait given up frees the ticket's byte with the opening.
-    if (!WaitForEarlierWriters(fd, *ticket, deadline)) {
+    if (!WaitForEarlierWriters(fd, *ticket, deadline, databaseFile)) {
         if (!Busy())
             return withoutQueue(errno);
         return std::nullopt;
