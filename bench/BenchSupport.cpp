@@ -5,6 +5,7 @@
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/ProcessMemory.h"
 #include "db/Session.h"
 #include "shell/SchemaRegistration.h"
 
@@ -12,6 +13,7 @@
 
 void StartBench(int* argc, char** argv)
 {
+    KeepFreedMemoryInProcess(); // as the program does
     benchmark::Initialize(argc, argv);
     SetAppFolder(BenchEnv("BENCH_DIR", "/tmp/vessajux-bench"));
     RegisterProgramSchema();

@@ -16,8 +16,8 @@
 
 struct Session;
 
-// Reads the benchmark flags, points the data folder at BENCH_DIR (default
-// /tmp/vessajux-bench) and registers the program's schema.
+// Keeps freed memory in the process as the program does, reads the benchmark flags, points the
+// data folder at BENCH_DIR (default /tmp/vessajux-bench) and registers the program's schema.
 void StartBench(int* argc, char** argv);
 
 // An environment variable of the benchmarks, or the fallback when it is unset or empty.

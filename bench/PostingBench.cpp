@@ -24,7 +24,9 @@
 //               median posting and the postings refused as busy (aim: under 1,000 ms and none);
 //               bare_ the same without the queue;
 //   x_queue     the median over pairs of rounds of the time with the queue over the time
-//               without it (aim: 1.3 at most).
+//               without it (aim: 1.3 at most), with x_queue_min and x_queue_max; load_min and
+//               load_max, the machine's load average (1 minute) after each pair, which is also
+//               written to the error output with the pair's times.
 //
 // Environment: BENCH_DIR (folder of the embedded store, default /tmp/vessajux-bench),
 // BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD (PostgreSQL; left out when unset),
@@ -360,6 +362,18 @@ void PostVouchers(benchmark::State& state, ConnectionSettings books, int worksta
     }
 }
 
+// The machine's load average over the last minute, beside each pair of rounds.
+double LoadAverage()
+{
+    double load = 0;
+    if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -378,12 +392,21 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
         for (auto _ : state) {
             std::map<bool, std::vector<TimedRound>> byQueue;
             std::vector<double> ratios;
+            std::vector<double> loads;
             for (int r = 0; r < rounds; ++r) {
                 for (const bool queue : {r % 2 == 0, r % 2 != 0}) {
                     UseWriterQueues(queue);
                     byQueue[queue].push_back(PostEachTimed(books, workstations, each));
                 }
-                ratios.push_back(byQueue[true].back().Seconds / byQueue[false].back().Seconds);
+                const TimedRound& with = byQueue[true].back();
+                const TimedRound& without = byQueue[false].back();
+                ratios.push_back(with.Seconds / without.Seconds);
+                loads.push_back(LoadAverage());
+                std::fprintf(stderr,
+                             "pair %d: %.2f s with the queue (slowest %.0f ms), %.2f s without, "
+                             "x_queue %.2f, load %.2f\n",
+                             r + 1, with.Seconds, with.SlowestMs, without.Seconds, ratios.back(),
+                             loads.back());
             }
             const auto report = [&](const std::string& prefix, const std::vector<TimedRound>& all) {
                 std::vector<double> seconds, medians;
@@ -404,6 +427,10 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
             state.SetIterationTime(report("", byQueue[true]));
             report("bare_", byQueue[false]);
             state.counters["x_queue"] = Median(ratios);
+            state.counters["x_queue_min"] = *std::min_element(ratios.begin(), ratios.end());
+            state.counters["x_queue_max"] = *std::max_element(ratios.begin(), ratios.end());
+            state.counters["load_min"] = *std::min_element(loads.begin(), loads.end());
+            state.counters["load_max"] = *std::max_element(loads.begin(), loads.end());
         }
     } catch (const DbError& e) {
         state.SkipWithError(qPrintable(e.Text()));

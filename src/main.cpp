@@ -3,6 +3,7 @@
 #include "app/KeyStore.h"
 #include "core/AppFolder.h"
 #include "core/Prompt.h"
+#include "db/ProcessMemory.h"
 #include "db/Session.h"
 #include "shell/AppWindows.h"
 #include "text/LegacyFonts.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepFreedMemoryInProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName("vessajux");
     QApplication::setOrganizationName("vessajux");

@@ -10,6 +10,7 @@
 #include "db/PostingLock.h"
 #include "db/SchemaUpgrade.h"
 #include "db/Session.h"
+#include "db/WriterQueue.h"
 #include "text/BsCalendar.h"
 
 #include <QFileInfo>
@@ -20,6 +21,18 @@ PanelLoadHooks& Registered()
     static PanelLoadHooks hooks;
     return hooks;
 }
+
+// Nobody holds the books locked: a workstation's turn to save has come and it does not take it.
+QString SlowTurnNotice()
+{
+    const int seconds = (kPassOverMs + 999) / 1000;
+    return QString("Nobody holds the books locked, but a workstation is slow to take its turn "
+                   "at saving: it may have stopped responding. The other workstations go on "
+                   "without it after %1 second%2; run Refresh again in a moment.")
+        .arg(seconds)
+        .arg(seconds == 1 ? "" : "s");
+}
+
 } // namespace
 
 void RegisterChartSeeding(std::function<void(Session&)> seed)
@@ -111,6 +124,8 @@ std::optional<QString> RefreshConnection(Session& session)
     try {
         ClearPostingLocks(db, session.PostingLockWaitMs);
     } catch (const PostingBusyError&) {
+        if (IsPostingTurnHeldUp(db))
+            return SlowTurnNotice();
         return "Another workstation is saving into the books and kept them locked for longer "
                "than Refresh waits. A save that is still running frees them when it ends; a "
                "program that was closed or ended frees them at once. Run Refresh again in a "
@@ -119,6 +134,8 @@ std::optional<QString> RefreshConnection(Session& session)
     const std::optional<QString> holder = PostingLockHolder(db);
     if (!holder)
         return std::nullopt;
+    if (IsPostingTurnHeldUp(db))
+        return SlowTurnNotice();
     const QString who =
         holder->isEmpty() ? QString("Another workstation") : "The workstation \"" + *holder + '"';
     return who +

@@ -91,6 +91,11 @@ public:
     virtual void ForgetGoneWorkstations(const QSqlDatabase& db) const = 0;
     // True when no connection holds the lock of that key; asks without waiting.
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
+    // True when nobody holds the engine's write lock but a writer whose turn has come in the
+    // engine's queue of writers has not taken it for a moment (SQLite: a workstation stopped
+    // or starved, which the others soon pass over); asks without waiting for a turn. Never
+    // on PostgreSQL, whose server serves the waiters of its locks itself.
+    virtual bool IsWriterTurnHeldUp(const QSqlDatabase& db) const = 0;
     // True for the error of a lock wait that ran out.
     virtual bool IsBusyError(const DbError& error) const = 0;
     // The workstation that holds the lock of that key (its connections' Workstation); empty

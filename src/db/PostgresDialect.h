@@ -43,6 +43,7 @@ public:
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
     void ForgetGoneWorkstations(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
+    bool IsWriterTurnHeldUp(const QSqlDatabase&) const override { return false; }
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;

@@ -62,6 +62,11 @@ void ClearPostingLocks(const QSqlDatabase& db, int waitMs)
     }
 }
 
+bool IsPostingTurnHeldUp(const QSqlDatabase& db)
+{
+    return DialectOf(db).IsWriterTurnHeldUp(db);
+}
+
 std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
 {
     return DialectOf(db).LockHolder(db, kPostingLockKey);

@@ -36,6 +36,12 @@ bool IsPostingFree(const QSqlDatabase& db);
 // writer (-1: the connection's own wait). Throws PostingBusyError when the wait runs out.
 void ClearPostingLocks(const QSqlDatabase& db, int waitMs = -1);
 
+// True when nobody holds the posting lock but a workstation whose turn has come among the
+// embedded store's writers has not taken it for a moment (stopped, or starved of the
+// processor): the others pass it over within kPassOverMs (db/WriterQueue.h). Never on
+// PostgreSQL. Asks without waiting for a turn.
+bool IsPostingTurnHeldUp(const QSqlDatabase& db);
+
 // The workstation that holds the posting lock: none when nobody holds it; empty when the
 // engine cannot tell who (the embedded store). Asks without waiting.
 std::optional<QString> PostingLockHolder(const QSqlDatabase& db);

@@ -46,14 +46,22 @@ WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) con
 {
     // The engine's own wait polls, so that a writer that comes back at once may take the lock
     // again and again from those asleep: writers first wait for their turn in the file's
-    // queue. The engine's wait then keeps out only writers that do not queue.
+    // queue. The engine's wait then keeps out only writers that do not queue, or one passed
+    // over that goes on.
     std::optional<WriterTurn> turn =
         TakeWriterTurn(db.databaseName(), lockWaitMs < 0 ? kBusyTimeoutMs : lockWaitMs);
     if (!turn)
-        throw DbError("5", "database is locked");         // the engine's own busy error
+        throw DbError("5", "database is locked"); // the engine's own busy error
+    BeginImmediate(db, lockWaitMs);
+    turn->MarkEngineLockTaken();
+    return std::move(*turn);
+}
+
+void SqliteDialect::BeginImmediate(const QSqlDatabase& db, int lockWaitMs) const
+{
     if (lockWaitMs < 0 || lockWaitMs == kBusyTimeoutMs) { // the connection's own wait
         ExecSql(db, BeginWriteSql());
-        return std::move(*turn);
+        return;
     }
     SetBusyTimeout(db, lockWaitMs);
     try {
@@ -63,7 +71,6 @@ WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) con
         throw;
     }
     SetBusyTimeout(db, kBusyTimeoutMs);
-    return std::move(*turn);
 }
 
 bool SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
@@ -93,6 +100,23 @@ bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const
             return false;
         throw;
     }
+    return true;
+}
+
+bool SqliteDialect::IsWriterTurnHeldUp(const QSqlDatabase& db) const
+{
+    if (!IsWriterQueueHeldUp(db.databaseName()))
+        return false;
+    // The engine's lock, asked for without a turn: a writer that waits for one held by a
+    // program outside the queue is not slow.
+    try {
+        BeginImmediate(db, 0);
+    } catch (const DbError& e) {
+        if (IsBusyError(e))
+            return false;
+        throw;
+    }
+    QSqlDatabase(db).rollback();
     return true;
 }
 

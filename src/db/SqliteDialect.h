@@ -29,6 +29,7 @@ public:
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
     void ForgetGoneWorkstations(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
+    bool IsWriterTurnHeldUp(const QSqlDatabase& db) const override;
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
@@ -51,4 +52,9 @@ public:
     QString TextNumericMaxSql(const QString& table, const QString& column) const override;
     QString SerialValueSql(const QString& column) const override;
     QString NumberTextSql(const QString& expression) const override;
+
+private:
+    // BEGIN IMMEDIATE, waiting at most lockWaitMs for the engine's lock (-1: the connection's
+    // own wait).
+    void BeginImmediate(const QSqlDatabase& db, int lockWaitMs) const;
 };

@@ -11,10 +11,10 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,24 +22,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The next ticket, at the start of the file; ticket t's byte comes after it.
-constexpr off_t kCounterBytes = sizeof(qint64);
-// The last ticket whose byte a lock can name; the counter starts again from zero after it (the
-// first ticket then waits for nobody: the engine's own lock still keeps it apart from a writer
-// of the last tickets).
-constexpr qint64 kLastTicket = std::numeric_limits<off_t>::max() - kCounterBytes;
-// The counter is locked only for a few system calls: a writer that does not wait at all still
+// The header: the next ticket, then the front of the line (every ticket below it is done, gone
+// or passed over). Ticket t's byte comes after it, then the byte its writer holds once it has
+// taken the engine's lock.
+constexpr off_t kNextTicketAt = 0;
+constexpr off_t kFrontAt = sizeof(qint64);
+constexpr off_t kHeaderBytes = 2 * sizeof(qint64);
+// The last ticket whose bytes a lock can name; the counter starts again from zero after it.
+constexpr qint64 kLastTicket = (std::numeric_limits<off_t>::max() - kHeaderBytes) / 2 - 1;
+// The header is locked only for a few system calls: a writer that does not wait at all still
 // waits that long for it.
-constexpr auto kCounterGrace = std::chrono::milliseconds(50);
-// How long the writer next in line watches the one at work before it sleeps until woken: a
-// posting's turn, with the flush of its commit to disk.
-constexpr auto kWatchTime = std::chrono::milliseconds(3);
+constexpr auto kHeaderGrace = std::chrono::milliseconds(50);
+// How often a waiter looks at the front of the line, and how long it must see the same writer
+// there without the engine's lock before it passes it over: at most kPassOverMs in all.
+constexpr auto kLookEvery = std::chrono::milliseconds(100);
+constexpr auto kPassOver = std::chrono::milliseconds(kPassOverMs) - kLookEvery;
 
 std::atomic<bool> queueUsed{true};
 
 off_t TicketByte(qint64 ticket)
 {
-    return kCounterBytes + off_t(ticket);
+    return kHeaderBytes + 2 * off_t(ticket);
+}
+
+off_t EngineLockByte(qint64 ticket)
+{
+    return TicketByte(ticket) + 1;
+}
+
+qint64 TicketAt(off_t byte)
+{
+    return (byte - kHeaderBytes) / 2;
 }
 
 qint64 NextTicket(qint64 ticket)
@@ -59,7 +72,7 @@ struct flock Range(short type, off_t start, off_t length)
     range.l_type = type;
     range.l_whence = SEEK_SET;
     range.l_start = start;
-    range.l_len = length; // never 0, which would run to the end of every file
+    range.l_len = length; // 0 runs to the end of every file: only where a look means it
     return range;
 }
 
@@ -69,6 +82,31 @@ bool LockNow(int fd, short type, off_t start, off_t length)
 {
     struct flock range = Range(type, start, length);
     return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+// The first byte of a writer's lock within the range (length 0: to the end), if any. Only the
+// writers' own locks count, not the brief shared ones of waiters. A failure counts as free:
+// the wait that follows reports it.
+std::optional<off_t> HeldAt(int fd, off_t start, off_t length)
+{
+    struct flock range = Range(F_RDLCK, start, length);
+    if (::fcntl(fd, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK)
+        return std::nullopt;
+    return std::max(range.l_start, start);
+}
+
+// The last byte of a writer's lock at or after `start`, if any.
+std::optional<off_t> LastHeldFrom(int fd, off_t start)
+{
+    std::optional<off_t> last;
+    struct flock range = Range(F_RDLCK, start, 0);
+    while (::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK) {
+        if (range.l_len == 0) // to the end: not a writer's
+            break;
+        last = range.l_start + range.l_len - 1;
+        range = Range(F_RDLCK, *last + 1, 0);
+    }
+    return last;
 }
 
 // Interrupts the calling thread's waits for a lock (EINTR) from a deadline on: a timer sends
@@ -159,10 +197,17 @@ struct WriterQueueOpening {
     WriterQueueOpening(const WriterQueueOpening&) = delete;
     WriterQueueOpening& operator=(const WriterQueueOpening&) = delete;
     const int Fd;
+    qint64 Ticket = -1;
 };
 
 WriterTurn::WriterTurn(std::shared_ptr<WriterQueueOpening> opening) : opening_(std::move(opening))
 {
+}
+
+void WriterTurn::MarkEngineLockTaken()
+{
+    if (opening_)
+        LockNow(opening_->Fd, F_WRLCK, EngineLockByte(opening_->Ticket), 1);
 }
 
 QString WriterQueueFile(const QString& databaseFile)
@@ -177,68 +222,187 @@ void UseWriterQueues(bool use)
 
 namespace {
 
-// A ticket whose byte this opening holds; none when the counter stayed locked until the
+// A number of the header; none when the file is too short for it (a new file).
+std::optional<qint64> ReadHeader(int fd, off_t at)
+{
+    qint64 value = 0;
+    if (::pread(fd, &value, sizeof value, at) != sizeof value)
+        return std::nullopt;
+    return value;
+}
+
+bool WriteHeader(int fd, off_t at, qint64 value)
+{
+    return ::pwrite(fd, &value, sizeof value, at) == sizeof value;
+}
+
+// The front of the line; 0 when it was never moved, or is damaged.
+qint64 Front(int fd)
+{
+    const qint64 front = ReadHeader(fd, kFrontAt).value_or(0);
+    return front >= 0 && front <= kLastTicket + 1 ? front : 0;
+}
+
+// Takes the next ticket and holds its byte, under the header's lock. The counter goes on after
+// every ticket still held: one damaged or started again from zero must not put new writers
+// before those in line, who would then wait behind every writer after them until they are
+// refused. False on a failure of the file (errno).
+bool DrawTicket(int fd, qint64& ticket)
+{
+    ticket = ReadHeader(fd, kNextTicketAt).value_or(0);
+    if (ticket < 0 || ticket > kLastTicket) // damaged: no lock could name its byte
+        ticket = 0;
+    if (const std::optional<off_t> last = LastHeldFrom(fd, TicketByte(ticket)))
+        ticket = NextTicket(TicketAt(*last));
+    if (!LockNow(fd, F_WRLCK, TicketByte(ticket), 1) ||
+        !WriteHeader(fd, kNextTicketAt, NextTicket(ticket)))
+        return false;
+    // A counter that started again also starts the line again.
+    return Front(fd) <= ticket || WriteHeader(fd, kFrontAt, ticket);
+}
+
+// A ticket whose byte this opening holds; none when the header stayed locked until the
 // deadline, or on a failure of the file (`failure` then holds its errno).
 std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failure)
 {
-    if (!Lock(fd, F_WRLCK, 0, kCounterBytes, std::max(deadline, Clock::now() + kCounterGrace))) {
+    if (!Lock(fd, F_WRLCK, 0, kHeaderBytes, std::max(deadline, Clock::now() + kHeaderGrace))) {
         if (!Busy())
             failure = errno;
         return std::nullopt;
     }
     qint64 ticket = 0;
-    // A new file, or a damaged counter past the last ticket, which no lock could name.
-    if (::pread(fd, &ticket, sizeof ticket, 0) != sizeof ticket || ticket < 0 ||
-        ticket > kLastTicket)
-        ticket = 0;
-    // A byte still held belongs to a writer from before the counter was lost: pass it.
-    bool held;
-    while (!(held = LockNow(fd, F_WRLCK, TicketByte(ticket), 1)) && Busy())
-        ticket = NextTicket(ticket);
-    const qint64 next = NextTicket(ticket);
-    if (!held || ::pwrite(fd, &next, sizeof next, 0) != sizeof next)
+    if (!DrawTicket(fd, ticket))
         failure = errno;
-    LockNow(fd, F_UNLCK, 0, kCounterBytes);
+    LockNow(fd, F_UNLCK, 0, kHeaderBytes);
     if (failure != 0)
         return std::nullopt;
     return ticket;
 }
 
-// Waits until no other opening holds a byte of the range, at most until the deadline (a read
-// lock, given back at once). False when one still does (Busy) or on a failure (errno).
-bool WaitUntilFree(int fd, off_t start, off_t length, Clock::time_point deadline)
+// Moves the front of the line past a writer that did not take its turn. A failure leaves the
+// line as it was: the waits behind it then run out as they would have.
+void PassOver(int fd, qint64 ticket, const QString& databaseFile)
 {
+    if (!Lock(fd, F_WRLCK, 0, kHeaderBytes, Clock::now() + kHeaderGrace))
+        return;
+    if (Front(fd) <= ticket && WriteHeader(fd, kFrontAt, ticket + 1))
+        qWarning("A writer of %s did not take its turn within %d ms and was passed over",
+                 qPrintable(databaseFile), kPassOverMs);
+    LockNow(fd, F_UNLCK, 0, kHeaderBytes);
+}
+
+// The first writer in line from `from` to before `to` (to: -1, no end), if any.
+std::optional<qint64> FirstInLine(int fd, qint64 from, qint64 to)
+{
+    std::optional<qint64> first;
+    off_t end = to < 0 ? 0 : TicketByte(to);
+    // A look names some writer's lock in the range, not always the first: look below it again.
+    while (end == 0 || end > TicketByte(from)) {
+        const std::optional<off_t> held =
+            HeldAt(fd, TicketByte(from), end == 0 ? 0 : end - TicketByte(from));
+        if (!held)
+            break;
+        first = TicketAt(*held);
+        end = TicketByte(*first);
+    }
+    return first;
+}
+
+bool HoldsEngineLock(int fd, qint64 ticket)
+{
+    return HeldAt(fd, EngineLockByte(ticket), 1).has_value();
+}
+
+// What a waiter sees of the front of the line: the same writer there, without the engine's
+// lock, for kPassOver of its looks is passed over.
+class FrontWatch {
+public:
+    explicit FrontWatch(const QString& databaseFile) : databaseFile_(databaseFile) {}
+
+    void Look(int fd, qint64 front, qint64 ticket)
+    {
+        const qint64 first = FirstInLine(fd, front, ticket).value_or(-1);
+        const Clock::time_point now = Clock::now();
+        if (first != watched_) {
+            watched_ = first;
+            since_ = now;
+            working_ = false;
+        }
+        if (first < 0 || working_)
+            return;
+        working_ = HoldsEngineLock(fd, first);
+        if (!working_ && now - since_ >= kPassOver)
+            PassOver(fd, first, databaseFile_);
+    }
+
+private:
+    const QString& databaseFile_;
+    qint64 watched_ = -1; // none
+    Clock::time_point since_;
+    bool working_ = false;
+};
+
+// Waits until no other writer holds a byte of the tickets [from, to), at most until the
+// deadline (a shared lock, given back at once). False when one still does (Busy) or on a
+// failure (errno).
+bool WaitUntilFree(int fd, qint64 from, qint64 to, Clock::time_point deadline)
+{
+    const off_t start = TicketByte(from);
+    const off_t length = TicketByte(to) - start;
     if (!Lock(fd, F_RDLCK, start, length, deadline))
         return false;
     LockNow(fd, F_UNLCK, start, length);
     return true;
 }
 
-// Waits until every writer before `ticket` is done or gone, at most until the deadline. The
-// writer sleeps until the one just before it has its turn (the one before that is done), then
-// watches that one's byte, so that it goes on the moment the byte is free rather than once the
-// kernel has woken it; past kWatchTime it sleeps again. Its waits hold no lock: a writer holds
-// only its own byte, so that waiters keep out nobody, and after the counter started again a
-// new writer passes no more bytes than there are writers.
-bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline)
+// Waits until every writer before `ticket` is done, gone or passed over, at most until the
+// deadline. The writer sleeps on the byte of the one just before it, so that only it wakes when
+// that one is done; should that one be gone while one before it is still in line, on the whole
+// line. Every kLookEvery it looks at the front of the line, to pass over a writer that does not
+// take its turn. Its waits hold no lock: a writer holds only its own bytes, so that waiters
+// keep out nobody.
+bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline,
+                           const QString& databaseFile)
 {
-    // Ticket 0 has nobody before it (and a range of length 0 would mean the whole file).
-    if (ticket == 0)
-        return true;
-    const off_t first = TicketByte(0);
-    // The writer two places before, then any before it (one that gave up leaves a gap).
-    if (ticket >= 2 && !(WaitUntilFree(fd, TicketByte(ticket - 2), 1, deadline) &&
-                         WaitUntilFree(fd, first, ticket - 1, deadline)))
-        return false;
-    const Clock::time_point watchEnd = std::min(deadline, Clock::now() + kWatchTime);
-    while (!WaitUntilFree(fd, first, ticket, Clock::time_point())) {
+    FrontWatch watch(databaseFile);
+    Clock::time_point lookAt = Clock::now() + kLookEvery;
+    qint64 waitFrom = ticket - 1;
+    for (;;) {
+        const qint64 front = Front(fd);
+        if (front >= ticket ||
+            !HeldAt(fd, TicketByte(front), TicketByte(ticket) - TicketByte(front)))
+            return true;
+        if (Clock::now() >= deadline) {
+            errno = EAGAIN;
+            return false;
+        }
+        if (WaitUntilFree(fd, std::max(front, waitFrom), ticket, std::min(deadline, lookAt))) {
+            waitFrom = front;
+            continue;
+        }
         if (!Busy())
             return false;
-        if (Clock::now() >= watchEnd)
-            return WaitUntilFree(fd, first, ticket, deadline);
-        ::sched_yield();
+        if (Clock::now() >= lookAt) {
+            watch.Look(fd, front, ticket);
+            lookAt = Clock::now() + kLookEvery;
+        }
     }
-    return true;
+}
+
+// The queue file's opening (read and write); -1 with errno on a failure.
+int OpenQueue(const QString& databaseFile, int flags)
+{
+    return ::open(QFile::encodeName(WriterQueueFile(databaseFile)).constData(),
+                  O_RDWR | O_CLOEXEC | flags, 0600);
+}
+
+// The first writer in line that has not taken the engine's lock, if any.
+std::optional<qint64> FirstWaitingForEngine(int fd)
+{
+    const std::optional<qint64> first = FirstInLine(fd, Front(fd), -1);
+    if (!first || HoldsEngineLock(fd, *first))
+        return std::nullopt;
+    return first;
 }
 
 } // namespace
@@ -254,8 +418,7 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
                  std::strerror(failure));
         return WriterTurn();
     };
-    const int fd = ::open(QFile::encodeName(WriterQueueFile(databaseFile)).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenQueue(databaseFile, O_CREAT);
     if (fd < 0)
         return withoutQueue(errno);
     auto opening = std::make_shared<WriterQueueOpening>(fd);
@@ -265,11 +428,25 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
         return withoutQueue(failure);
     if (!ticket)
         return std::nullopt;
+    opening->Ticket = *ticket;
     // A wait given up frees the ticket's byte with the opening.
-    if (!WaitForEarlierWriters(fd, *ticket, deadline)) {
+    if (!WaitForEarlierWriters(fd, *ticket, deadline, databaseFile)) {
         if (!Busy())
             return withoutQueue(errno);
         return std::nullopt;
     }
     return WriterTurn(std::move(opening));
+}
+
+bool IsWriterQueueHeldUp(const QString& databaseFile)
+{
+    const int fd = OpenQueue(databaseFile, 0);
+    if (fd < 0)
+        return false;
+    const WriterQueueOpening opening(fd);
+    const std::optional<qint64> first = FirstWaitingForEngine(fd);
+    if (!first)
+        return false;
+    std::this_thread::sleep_for(kLookEvery);
+    return FirstWaitingForEngine(fd) == first;
 }

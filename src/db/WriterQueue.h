@@ -6,16 +6,23 @@
 // The queue is a side file beside the database ("<file>-queue"), locked through open file
 // description locks: they belong to one opening of the file, so that the threads and
 // connections of one process queue apart, and the kernel frees them when that opening is
-// closed, also when its process dies. A counter at the start of the file hands out tickets
-// under a brief lock; a writer holds the byte of its ticket from then until it is done, and its
-// turn comes when every byte below its ticket is free, that is when every writer before it
-// is done or gone. A writer killed while waiting or writing holds up nobody, and one that gives
-// up its wait frees its byte at once.
+// closed, also when its process dies. A header at the start of the file holds the next ticket
+// and the front of the line, and is written under a brief lock. A writer holds the byte of its
+// ticket from then until it is done, and its turn comes when every byte from the front up to
+// its ticket is free, that is when every writer before it is done, gone or passed over. A
+// writer killed while waiting or writing holds up nobody, and one that gives up its wait frees
+// its byte at once.
 //
-// A turn passes from one writer to the next without a wake-up: the writer next in line is
-// already awake and watching the byte of the one at work. What a turn still costs beyond the
-// engine's own work is that every turn goes to another connection, whose engine first reads
-// again the pages that the writer before changed (bench/README.md).
+// A writer whose turn has come and who has not taken the engine's lock within kPassOverMs
+// (stopped, or starved of the processor) is passed over: the first writer behind it that sees
+// it so moves the front past it. The engine's own lock still keeps it apart from the writers
+// after it when it goes on. Once it has taken the engine's lock it marks so (the byte after its
+// ticket's), and the writers behind it wait for it as long as their bound allows.
+//
+// The writer next in line sleeps in the kernel's lock wait on the byte of the one just before
+// it, so that only it wakes when that one is done. What a turn costs beyond the engine's own
+// work is that every turn goes to another connection, whose engine first reads again the pages
+// that the writer before changed (bench/README.md).
 #pragma once
 
 #include <QString>
@@ -25,6 +32,10 @@
 
 struct WriterQueueOpening;
 
+// How long a writer whose turn has come may take to take the engine's lock before the writers
+// behind it pass it over: far above a turn's few milliseconds, well under the busy bound.
+constexpr int kPassOverMs = 1000;
+
 class WriterTurn {
 public:
     // Holds no turn: a write transaction of an engine that queues its writers itself, or on a
@@ -32,6 +43,8 @@ public:
     WriterTurn() = default;
 
     bool IsHeld() const { return opening_ != nullptr; }
+    // Says that this writer now holds the engine's lock, so that it is not passed over.
+    void MarkEngineLockTaken();
 
 private:
     friend std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs);
@@ -53,3 +66,9 @@ void UseWriterQueues(bool use);
 // on the calling thread; a timer's signal (SIGRTMAX - 1, whose handler does nothing) ends it at
 // its bound.
 std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs);
+
+// True when the first writer in the file's queue has had its turn for a moment without taking
+// the engine's lock (a workstation stopped or starved of the processor, until it is passed
+// over). Looks twice, a tenth of a second apart: a writer is between its turn and its begin
+// for microseconds.
+bool IsWriterQueueHeldUp(const QString& databaseFile);

@@ -1,16 +1,20 @@
 // Refresh while another workstation holds the posting lock: it names the holder and ends no
 // session; a holder that freezes is ended by the server after the idle bound, after which
 // another workstation posts and nothing of the frozen voucher is written. On the embedded
-// store Refresh gives up after its wait with a notice instead of the busy error.
+// store Refresh gives up after its wait with a notice instead of the busy error, and tells a
+// workstation slow to take its turn among the writers from one that holds the books locked.
 #include "app/PanelLoad.h"
 #include "db/PostingLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/WriterQueue.h"
 #include "support/MinimalPosting.h"
 #include "support/OfficeFixture.h"
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,4 +57,50 @@ TEST(Refresh, AFrozenPosterIsNamedAndTheServerFreesItsLockAfterTheBound)
     EXPECT_EQ(ScalarSql(session.MainConnection(), "SELECT count(*) FROM Master").toInt(), 2);
     EXPECT_EQ(RefreshConnection(session), std::nullopt);
     KillWorker(*frozen);
+}
+
+TEST(Refresh, AWorkstationStoppedInTheWritersQueueIsSlowNotHoldingTheBooks)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server serves the waiters of its own lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& session = office.session();
+    const QString queue = WriterQueueFile(session.MainConnection().databaseName());
+    const auto tickets = [&] {
+        QFile file(queue);
+        qint64 taken = 0;
+        if (file.open(QIODevice::ReadOnly))
+            file.read(reinterpret_cast<char*>(&taken), sizeof taken);
+        return taken;
+    };
+    auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
+    WaitForWorkerLine(*holder, "locked");
+    const qint64 before = tickets();
+    auto stopped = StartPostingWorker(office, "stopped", {.WaitMs = 30000});
+    QElapsedTimer asking;
+    asking.start();
+    while (tickets() == before && asking.elapsed() < 20000)
+        QThread::msleep(10);
+    ASSERT_GT(tickets(), before) << "the stopped workstation never asked";
+    FreezeWorker(*stopped);
+    KillWorker(*holder); // its turn comes, and it does not take it
+
+    // Refresh's own wait ends before the writers behind pass it over.
+    session.PostingLockWaitMs = kPassOverMs / 2;
+    std::optional<QString> notice;
+    ASSERT_NO_THROW(notice = RefreshConnection(session));
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_TRUE(notice->contains("slow to take its turn")) << notice->toStdString();
+    EXPECT_FALSE(notice->contains("kept them locked")) << notice->toStdString();
+
+    // With a longer wait Refresh passes it over; so does a posting, and the stopped
+    // workstation, once going again, posts after it with the next number.
+    session.PostingLockWaitMs = 3 * kPassOverMs;
+    EXPECT_EQ(RefreshConnection(session), std::nullopt);
+    EXPECT_EQ(PostMinimalVoucher(session.MainConnection(), "waiter", 3 * kPassOverMs, 1).VoucherNo,
+              2);
+    ThawWorker(*stopped);
+    ASSERT_TRUE(stopped->waitForFinished(30000));
+    EXPECT_EQ(stopped->exitCode(), 0) << stopped->readAllStandardError().constData();
+    EXPECT_EQ(ScalarSql(session.MainConnection(), "SELECT max(Voucher_No) FROM Master").toInt(), 3);
 }

@@ -1,20 +1,28 @@
 // The queue of the embedded store's writers: turns in the order asked, a wait given up leaves
-// nothing behind, and a damaged counter starts again from zero.
+// nothing behind, a writer stopped in line is passed over unless it holds the engine's lock,
+// and a damaged counter starts again without putting anyone before the writers in line.
 #include "db/WriterQueue.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +52,66 @@ void WaitForTicket(const QString& file, qint64 before)
     ASSERT_NE(Counter(file), before) << "the writer never asked";
 }
 
+// Another workstation's writer: a child process that takes a turn on the file's queue when
+// told, and is stopped as a hung program would be.
+class OtherProcessWriter {
+public:
+    enum class Stop { WhileWaiting, AfterItsTurn, HoldingTheEngineLock };
+
+    // Forked before this process opens the queue: a child shares the openings it inherits,
+    // and would hold their locks after this process has given them back.
+    OtherProcessWriter(const QString& file, Stop stop) : stop_(stop)
+    {
+        if (::pipe(go_) != 0 || ::pipe(ready_) != 0 || (pid_ = ::fork()) < 0)
+            return;
+        if (pid_ == 0) {
+            char byte = 0;
+            if (::read(go_[0], &byte, 1) != 1)
+                ::_exit(1);
+            std::optional<WriterTurn> turn = TakeWriterTurn(file, 60000);
+            if (!turn || !turn->IsHeld())
+                ::_exit(2);
+            if (stop == Stop::HoldingTheEngineLock)
+                turn->MarkEngineLockTaken();
+            if (::write(ready_[1], &byte, 1) != 1)
+                ::_exit(3);
+            ::raise(SIGSTOP);
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~OtherProcessWriter()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    OtherProcessWriter(const OtherProcessWriter&) = delete;
+    OtherProcessWriter& operator=(const OtherProcessWriter&) = delete;
+
+    // Asks for the turn and stops, while waiting for it or once it has it.
+    void AskAndStop(const QString& file)
+    {
+        ASSERT_GT(pid_, 0) << "no child process";
+        const qint64 before = Counter(file);
+        ASSERT_EQ(::write(go_[1], "g", 1), 1);
+        if (stop_ == Stop::WhileWaiting) {
+            WaitForTicket(file, before);
+            ASSERT_EQ(::kill(pid_, SIGSTOP), 0);
+            return;
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready_[0], &byte, 1), 1) << "the child got no turn";
+    }
+
+private:
+    Stop stop_;
+    int go_[2] = {-1, -1};
+    int ready_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
 int ThreadCount()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -57,6 +125,7 @@ TEST(WriterQueue, WritersAreServedInTheOrderTheyAsked)
     const QString file = folder.filePath("books.db");
     std::optional<WriterTurn> holder = TakeWriterTurn(file, 0);
     ASSERT_TRUE(holder && holder->IsHeld());
+    holder->MarkEngineLockTaken(); // at work, however long the others take to ask
 
     std::mutex mutex;
     QList<int> served;
@@ -113,4 +182,120 @@ TEST(WriterQueue, ADamagedCounterStartsAgainFromZero)
         const std::optional<WriterTurn> held = TakeWriterTurn(file, 1000);
         EXPECT_FALSE(TakeWriterTurn(file, 0)) << "the queue keeps nobody out";
     }
+}
+
+TEST(WriterQueue, AWriterStoppedInLineIsPassedOverUnlessItHoldsTheEngineLock)
+{
+    using Stop = OtherProcessWriter::Stop;
+    constexpr int kWaitMs = 3 * kPassOverMs;
+    for (const Stop stop : {Stop::WhileWaiting, Stop::AfterItsTurn, Stop::HoldingTheEngineLock}) {
+        SCOPED_TRACE(int(stop));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("books.db");
+        OtherProcessWriter stopped(file, stop);
+        std::optional<WriterTurn> holder;
+        if (stop == Stop::WhileWaiting) {
+            holder = TakeWriterTurn(file, 0);
+            ASSERT_TRUE(holder && holder->IsHeld());
+            holder->MarkEngineLockTaken();
+        }
+        stopped.AskAndStop(file);
+
+        // Writers behind it, asking in turn; each holds its turn a moment.
+        std::mutex mutex;
+        QList<int> served;
+        std::vector<std::thread> writers;
+        std::vector<qint64> waitedMs(3, -1);
+        for (int writer = 0; writer < 3; ++writer) {
+            const qint64 before = Counter(file);
+            writers.emplace_back([&, writer] {
+                QElapsedTimer waited;
+                waited.start();
+                const std::optional<WriterTurn> turn = TakeWriterTurn(file, kWaitMs);
+                if (!turn)
+                    return;
+                std::lock_guard lock(mutex);
+                waitedMs[writer] = waited.elapsed();
+                served << writer;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            WaitForTicket(file, before);
+        }
+        holder.reset();
+        for (std::thread& writer : writers)
+            writer.join();
+        if (stop == Stop::HoldingTheEngineLock) {
+            // It is at work: the writers behind wait for it until their bound.
+            EXPECT_TRUE(served.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(served, (QList<int>{0, 1, 2}));
+        // Held up once, for the bound, not once for each.
+        EXPECT_LT(*std::max_element(waitedMs.begin(), waitedMs.end()), kPassOverMs + 700);
+        EXPECT_FALSE(IsWriterQueueHeldUp(file)) << "passed over, it is out of the line";
+    }
+}
+
+TEST(WriterQueue, AStoppedWriterWhoseTurnHasComeIsSeenHoldingUpTheQueue)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    OtherProcessWriter stopped(file, OtherProcessWriter::Stop::AfterItsTurn);
+    stopped.AskAndStop(file);
+    EXPECT_TRUE(IsWriterQueueHeldUp(file));
+
+    QTemporaryDir other;
+    const QString atWork = other.filePath("books.db");
+    OtherProcessWriter working(atWork, OtherProcessWriter::Stop::HoldingTheEngineLock);
+    working.AskAndStop(atWork);
+    EXPECT_FALSE(IsWriterQueueHeldUp(atWork));
+    EXPECT_FALSE(IsWriterQueueHeldUp(folder.filePath("none.db")));
+}
+
+TEST(WriterQueue, WritersInLineKeepTheirPlacesWhenTheCounterIsLost)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    SetCounter(file, 1000000); // far from zero, where a lost counter starts again
+    std::optional<WriterTurn> holder = TakeWriterTurn(file, 0);
+    ASSERT_TRUE(holder && holder->IsHeld());
+    holder->MarkEngineLockTaken();
+
+    constexpr int kWaitMs = 4000;
+    std::atomic<int> inLineDone{0};
+    std::mutex mutex;
+    QList<int> served;
+    std::vector<std::thread> inLine;
+    for (int writer = 0; writer < 3; ++writer) {
+        const qint64 before = Counter(file);
+        inLine.emplace_back([&, writer] {
+            const std::optional<WriterTurn> turn = TakeWriterTurn(file, kWaitMs);
+            if (turn) {
+                std::lock_guard lock(mutex);
+                served << writer;
+            }
+            ++inLineDone;
+        });
+        WaitForTicket(file, before);
+    }
+    SetCounter(file, -1); // damaged: the file cut down to a counter no lock can name
+
+    // New writers keep asking all the while.
+    std::vector<std::thread> newWriters;
+    for (int writer = 0; writer < 4; ++writer)
+        newWriters.emplace_back([&] {
+            while (inLineDone < 3)
+                if (const std::optional<WriterTurn> turn = TakeWriterTurn(file, kWaitMs))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    QElapsedTimer sinceFreed;
+    sinceFreed.start();
+    holder.reset();
+    for (std::thread& writer : inLine)
+        writer.join();
+    const qint64 waited = sinceFreed.elapsed();
+    for (std::thread& writer : newWriters)
+        writer.join();
+    EXPECT_EQ(served, (QList<int>{0, 1, 2})) << "refused, or served out of turn";
+    EXPECT_LT(waited, kWaitMs / 2);
 }
