@@ -3,6 +3,7 @@
 // shared strings grows in memory). Formats must exist before the cells that use them.
 #include "layout/ExportWorkbook.h"
 
+#include "core/AppFolder.h"
 #include "text/LegacyText.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -124,6 +126,11 @@ QString WriteExportWorkbook(const ExportTable& table, const QString& path)
 {
     if (!FitsWorkbook(table))
         return QStringLiteral("the list is larger than a sheet");
+    try {
+        CreatePrivateFile(path); // the writer's fopen keeps the owner-only mode
+    } catch (const std::runtime_error& e) {
+        return QString::fromStdString(e.what());
+    }
     const qsizetype cells = qsizetype(table.LineCount()) * table.ColumnCount();
     XlsxWorkbook book(path, QFileInfo(path).absolutePath(), cells > kZip64Cells);
     if (!book.IsOpen())
