@@ -30,8 +30,10 @@ namespace {
 struct ExportTiming {
     long long Cells = 0;
     double BuildMs = -1, ClipboardMs = -1, WorkbookMs = -1, FileMb = -1;
-    double RssMb = -1, PeakMb = -1;                      // before the export, and the peak over it
+    double CellsMs = -1;            // the typed cells read alone, as the workbook reads them
+    double RssMb = -1, PeakMb = -1; // before the export, and the peak over it
     double CalcStartS = -1, CalcS = -1, CalcPeakMb = -1; // a tiny workbook's, then this one's
+    long long CalcLines = 0; // the lines of Calc's CSV: every line of the export
 };
 // By report, engine and size.
 std::map<QString, std::map<QString, std::map<long long, ExportTiming>>> exports;
@@ -99,6 +101,10 @@ void TimeCalc(ExportTiming& timing, const QString& file, const QTemporaryDir& fo
     timing.CalcStartS = CalcConversion(soffice, profile, warmUp, folder.path());
     timing.CalcS = CalcConversion(soffice, profile, file, folder.path());
     timing.CalcPeakMb = ChildrenPeakMb();
+    QFile csv(folder.filePath("export.csv"));
+    if (csv.open(QIODevice::ReadOnly))
+        while (!csv.readLine().isEmpty())
+            ++timing.CalcLines;
 }
 
 } // namespace
@@ -133,8 +139,10 @@ void TimeExport(benchmark::State& state, ReportBooks books, const QString& repor
             return;
         }
         timing.FileMb = double(QFileInfo(file).size()) / (1024 * 1024);
+        t.start();
         for (int line = 0; line < table.LineCount(); ++line)
             timing.Cells += qsizetype(table.Cells(line).size());
+        timing.CellsMs = Seconds(t) * 1000;
         TimeCalc(timing, file, folder);
     }
     exports[report][books.Engine][books.Lines] = timing;
@@ -148,19 +156,23 @@ void PrintExportTable()
 {
     if (exports.empty())
         return;
-    std::printf("\nThe spreadsheet export, once: the report's build, the export table with the "
-                "clipboard's text and HTML, the workbook written (ms); resident memory before "
-                "the export and its peak over it, the file (MB); LibreOffice Calc converting the "
-                "workbook headless and a tiny one (s), its peak memory (MB)\n\n"
-                "| report | engine | lines | cells | build | clipboard | workbook | RSS before | "
-                "peak | file | Calc | Calc tiny | Calc peak |\n"
-                "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "\nThe spreadsheet export, once: the report's build, the export table with the "
+        "clipboard's text and HTML, the workbook written, the typed cells read alone (ms); "
+        "resident memory before "
+        "the export and its peak over it, the file (MB); LibreOffice Calc converting the "
+        "workbook headless and a tiny one (s), its peak memory (MB), the lines of its CSV\n\n"
+        "| report | engine | lines | cells | build | clipboard | workbook | cells read | "
+        "RSS before | peak | file | Calc | Calc tiny | Calc peak | "
+        "Calc lines |\n"
+        "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const auto& [report, byEngine] : exports)
         for (const auto& [engine, bySize] : byEngine)
             for (const auto& [lines, t] : bySize)
-                std::printf("| %s | %s | %lld | %lld | %.0f | %.0f | %.0f | %.0f | %.0f | %.1f | "
-                            "%.1f | %.1f | %.0f |\n",
-                            qPrintable(report), qPrintable(engine), lines, t.Cells, t.BuildMs,
-                            t.ClipboardMs, t.WorkbookMs, t.RssMb, t.PeakMb, t.FileMb, t.CalcS,
-                            t.CalcStartS, t.CalcPeakMb);
+                std::printf(
+                    "| %s | %s | %lld | %lld | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.1f | "
+                    "%.1f | %.1f | %.0f | %lld |\n",
+                    qPrintable(report), qPrintable(engine), lines, t.Cells, t.BuildMs,
+                    t.ClipboardMs, t.WorkbookMs, t.CellsMs, t.RssMb, t.PeakMb, t.FileMb, t.CalcS,
+                    t.CalcStartS, t.CalcPeakMb, t.CalcLines);
 }
