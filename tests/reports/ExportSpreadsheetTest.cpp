@@ -210,6 +210,7 @@ ExportTable TypedCellsTable()
         {"2081÷04÷10", legacyText},      {"vftf ljj/)f", legacyText},
         {"    gub ljj/)f", legacyText},  {"  Cash in hand", latinText},
         {"A<B & \"C\" Ltd.", latinText}, {"===", latinFigures},
+        {"-55,000.50_", latinFigures},
     };
     ExportTable table;
     for (const auto& [text, column] : cells)
@@ -312,7 +313,8 @@ TEST(ExportSpreadsheet, CalcOpensTheWorkbookTyped)
                 << where << " in " << cell.Font.toStdString();
         }
     }
-    EXPECT_EQ(numbers, 4);
+    EXPECT_EQ(numbers, 5);
+    EXPECT_DOUBLE_EQ(sheet.At(12, 0).Value, -55000.5);      // shown in brackets in the report
     EXPECT_EQ(sheet.At(4, 0).Type.toStdString(), "string"); // the code keeps its zeros
     EXPECT_EQ(sheet.At(8, 0).Text.toStdString(), "    gub ljj/)f");
     EXPECT_EQ(sheet.At(8, 0).Font.toStdString(), LegacyFontName.toStdString());
