@@ -12,9 +12,12 @@
 //
 // Environment: BENCH_DIR, BENCH_SIZES (default "10000,100000,1000000"), BENCH_REPORTS (names
 // of the reports to time, comma-separated, "BankCashBookWindow" for the window; default all),
-// BENCH_REPORT_ROUNDS (default 5), BENCH_PG_HOST / BENCH_PG_USER / BENCH_PG_PASSWORD as for the
-// posting benchmark. Books and journals are generated once and kept for later runs.
+// BENCH_REPORT_ROUNDS (default 5), "Export" in BENCH_REPORTS for the spreadsheet export of the
+// trial balance and the bank cash book (ExportCase.h; only when named), BENCH_PG_HOST /
+// BENCH_PG_USER / BENCH_PG_PASSWORD as for the posting benchmark. Books and journals are generated
+// once and kept for later runs.
 #include "BenchSupport.h"
+#include "ExportCase.h"
 #include "LedgerJournal.h"
 #include "ReportCases.h"
 #include "SyntheticBooks.h"
@@ -420,6 +423,12 @@ bool Chosen(const QString& name)
     return chosen.isEmpty() || chosen.split(',').contains(name);
 }
 
+// Whether BENCH_REPORTS names it (a case timed only when asked for).
+bool ChosenOnly(const QString& name)
+{
+    return BenchEnv("BENCH_REPORTS").split(',').contains(name);
+}
+
 // The bank cash book's builder among the cases, which its window's Show is timed beside.
 const ReportCase& CashBookBuilder()
 {
@@ -459,6 +468,15 @@ int main(int argc, char** argv)
                             TimeCase, books, &kind)
                             ->Unit(benchmark::kMillisecond)
                             ->Iterations(rounds);
+                for (const QString report : {"TrialBalance", "BankCashBook"})
+                    if (ChosenOnly(kExportCase))
+                        benchmark::RegisterBenchmark(
+                            qPrintable(QString("%1/%2/%3/%4")
+                                           .arg(kExportCase, report, server.Engine)
+                                           .arg(lines)),
+                            TimeExport, books, report)
+                            ->Unit(benchmark::kMillisecond)
+                            ->Iterations(1);
                 if (Chosen(kWindowCase))
                     benchmark::RegisterBenchmark(
                         qPrintable(QString("%1/%2/%3").arg(kWindowCase, server.Engine).arg(lines)),
@@ -493,6 +511,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(sizes);
     PrintWindowTable();
+    PrintExportTable();
     PrintLedger(reporter, all);
     benchmark::Shutdown();
     for (const Session& s : sessions)

@@ -171,7 +171,7 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"TrialBalance",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildTrialLedger(Db(b), {.Period = FinalPeriodOf(S(b), false, {})}, r);
+                         BuildTrialBalanceOf(b, r);
                          return Built(r);
                      },
                      AccountSums});
@@ -304,7 +304,7 @@ std::vector<ReportCase> MakeCases()
     cases.push_back({"BankCashBook",
                      [](const ReportBooks& b) {
                          Report r;
-                         BuildBankCashBook(Db(b), {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, r);
+                         BuildBankCashBookOf(b, r);
                          return Built(r);
                      },
                      [](const ReportBooks& b) {
@@ -470,6 +470,16 @@ void FindBusiest(ReportBooks& books)
                                  "count(*) DESC, Date LIMIT 1",
                                  {s.CurrentFyear})
                            .toString();
+}
+
+void BuildTrialBalanceOf(const ReportBooks& b, Report& r)
+{
+    BuildTrialLedger(Db(b), {.Period = FinalPeriodOf(S(b), false, {})}, r);
+}
+
+void BuildBankCashBookOf(const ReportBooks& b, Report& r)
+{
+    BuildBankCashBook(Db(b), {S(b).CurrentFyearFrom, S(b).CurrentFyearTo}, r);
 }
 
 const std::vector<ReportCase>& ReportCases()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+struct Report;
 struct Session;
 
 // One engine's books of one size, with a session on them as after a login (super user 1,
@@ -33,6 +34,10 @@ struct ReportCase {
     std::function<long long(const ReportBooks&)> Build;
     std::function<long long(const ReportBooks&)> Raw;
 };
+
+// The trial balance and the bank cash book of the current year, as their cases build them.
+void BuildTrialBalanceOf(const ReportBooks& b, Report& r);
+void BuildBankCashBookOf(const ReportBooks& b, Report& r);
 
 // Every report kind the benchmark times, in the order of its table.
 const std::vector<ReportCase>& ReportCases();

@@ -1,5 +1,6 @@
-// The program's entry point: the application, the fonts of the Nepali texts, the desktop's key
-// store, then the start-up with the server setting, the login, the frame and the main panel.
+// The program's entry point: the application, the export's spreadsheet files, the fonts of the
+// Nepali texts, the desktop's key store, then the start-up with the server setting, the login, the
+// frame and the main panel.
 #include "app/KeyStore.h"
 #include "core/AppFolder.h"
 #include "core/Prompt.h"
@@ -9,6 +10,7 @@
 #include "text/LegacyFonts.h"
 #include "text/LegacyText.h"
 #include "widgets/MessageBoxPrompt.h"
+#include "widgets/SpreadsheetFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName("vessajux");
     QApplication::setApplicationDisplayName("Vessa Jux");
     UseMessageBoxPrompts();
+    // The export's spreadsheet files of ended runs go now, this run's at its end.
+    const SpreadsheetFilesScope spreadsheetFiles;
     const LegacyFontSetup fonts = LoadLegacyFonts();
     if (!fonts.LegacyInstalled) {
         if (!InstallLegacyFontAlias())

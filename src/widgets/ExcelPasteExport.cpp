@@ -1,12 +1,36 @@
-// Handing a list to the spreadsheet program through the clipboard.
+// Handing a list to the spreadsheet program: the clipboard, and the list's own workbook.
 #include "widgets/ExcelPasteExport.h"
 
 #include "core/Prompt.h"
+#include "layout/ExportWorkbook.h"
+#include "widgets/SpreadsheetFiles.h"
 #include "widgets/SpreadsheetLauncher.h"
+#include "widgets/WaitCursor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+
+#include <stdexcept>
+
+namespace {
+
+// The list's workbook among the program's spreadsheet files; empty, with the reason, when it
+// could not be written.
+QString WrittenWorkbook(const ExportTable& table, QString& reason)
+{
+    const WaitCursor wait;
+    try {
+        const QString path = NewSpreadsheetFile(QStringLiteral(".xlsx"));
+        reason = WriteExportWorkbook(table, path);
+        return reason.isEmpty() ? path : QString();
+    } catch (const std::runtime_error& e) {
+        reason = QString::fromStdString(e.what());
+        return {};
+    }
+}
+
+} // namespace
 
 void PutExportOnClipboard(const ExportTable& table)
 {
@@ -22,13 +46,18 @@ void PutExportOnClipboard(const ExportTable& table)
 
 void OpenExcelForPaste()
 {
+    OpenExcelForPaste(kPasteMessage);
+}
+
+void OpenExcelForPaste(const QString& message)
+{
     SpreadsheetLauncher& launcher = CurrentSpreadsheetLauncher();
     if (!launcher.IsInstalled()) {
         ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
         return;
     }
     // Told before the start: a message shown after it would open behind the spreadsheet.
-    ShowMessage(kPasteMessage, PromptIcon::Information);
+    ShowMessage(message, PromptIcon::Information);
     if (!launcher.Start())
         ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
 }
@@ -36,5 +65,22 @@ void OpenExcelForPaste()
 void ExcelPasteExport(const ExportTable& table)
 {
     PutExportOnClipboard(table);
-    OpenExcelForPaste();
+    SpreadsheetLauncher& launcher = CurrentSpreadsheetLauncher();
+    if (!launcher.IsInstalled()) {
+        ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
+        return;
+    }
+    if (!FitsWorkbook(table)) {
+        OpenExcelForPaste(kTooLargeMessage);
+        return;
+    }
+    QString reason;
+    const QString file = WrittenWorkbook(table, reason);
+    if (file.isEmpty()) {
+        OpenExcelForPaste(kNotWrittenMessage.arg(reason));
+        return;
+    }
+    ShowMessage(kOpenedMessage, PromptIcon::Information);
+    if (!launcher.Open(file))
+        ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
 }

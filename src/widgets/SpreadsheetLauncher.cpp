@@ -1,4 +1,4 @@
-// Starts the spreadsheet program for a paste.
+// Starts the spreadsheet program for a paste or on a file of the export.
 #include "widgets/SpreadsheetLauncher.h"
 
 #include <QProcess>
@@ -20,6 +20,14 @@ public:
         if (program.isEmpty())
             return false;
         return QProcess::startDetached(program, {QStringLiteral("--calc")});
+    }
+    // "-n": the files that follow are templates of new documents.
+    bool Open(const QString& file) override
+    {
+        const QString program = Program();
+        if (program.isEmpty())
+            return false;
+        return QProcess::startDetached(program, {QStringLiteral("-n"), file});
     }
 
 private:

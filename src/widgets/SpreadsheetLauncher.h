@@ -1,5 +1,8 @@
-// Starts the spreadsheet program for a paste. Tests replace it, so that no program starts.
+// Starts the spreadsheet program, empty for a paste or on a file of the export. Tests replace it,
+// so that no program starts.
 #pragma once
+
+#include <QString>
 
 class SpreadsheetLauncher {
 public:
@@ -8,6 +11,9 @@ public:
     virtual bool IsInstalled() const = 0;
     // Starts it with an empty sheet, detached; gives false when it could not start.
     virtual bool Start() = 0;
+    // Starts it, detached, on a new untitled workbook made from the file (the file stays as it
+    // is, and the user's Save asks where); gives false when it could not start.
+    virtual bool Open(const QString& file) = 0;
 };
 
 // The launcher in use: LibreOffice Calc unless a test has put another in place.

@@ -1,7 +1,9 @@
 // The export read back by the spreadsheet itself: a trial balance's clipboard HTML, converted by
-// LibreOffice Calc's HTML import into a flat sheet, gives every cell as the report shows it.
-// Registered alone (one start of LibreOffice under a profile of its own takes seconds).
+// LibreOffice Calc's HTML import into a flat sheet, gives every cell as the report shows it; so
+// does the export's workbook, leading spaces and all. Registered alone (one start of LibreOffice
+// under a profile of its own takes seconds).
 #include "layout/ExportTable.h"
+#include "layout/ExportWorkbook.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalBook.h"
 #include "reports/TrialBalance.h"
@@ -36,6 +38,29 @@ struct SheetCell {
     QString Font = {};
     bool Broken = false;
 };
+
+// A paragraph's text, its runs of spaces (<text:s text:c="n"/>), tabs and line breaks included.
+QString ParagraphText(QXmlStreamReader& r)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !r.atEnd();) {
+        r.readNext();
+        if (r.isCharacters()) {
+            text += r.text();
+        } else if (r.isEndElement()) {
+            --depth;
+        } else if (r.isStartElement()) {
+            ++depth;
+            if (r.name() == u"s")
+                text += QString(std::max(1, r.attributes().value("text:c").toInt()), ' ');
+            else if (r.name() == u"tab")
+                text += '\t';
+            else if (r.name() == u"line-break")
+                text += '\n';
+        }
+    }
+    return text;
+}
 
 // The first table of a flat OpenDocument spreadsheet, each cell's font resolved through its
 // style (the cell's own, else its column's default) and the style's parents to a family.
@@ -104,7 +129,7 @@ public:
                 cellRepeat = std::min(repeat, 1000);
                 row.insert(row.end(), size_t(cellRepeat), cell);
             } else if (inTable && name == u"p" && !row.empty()) {
-                const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString text = ParagraphText(r);
                 for (auto c = row.end() - cellRepeat; c != row.end(); ++c)
                     c->Text += (c->Text.isEmpty() ? "" : "\n") + text;
             }
@@ -136,27 +161,61 @@ private:
     std::vector<std::vector<SheetCell>> rows_;
 };
 
-// The HTML converted by LibreOffice Calc's HTML import (a plain .html file would open in the
-// web writer) into a flat sheet, under a profile of its own in the folder.
-QByteArray ConvertedByCalc(const QString& folder, const QByteArray& html)
+// The file ("export.html" or "export.xlsx" in the folder) converted by LibreOffice Calc into a
+// flat sheet, under a profile of its own in the folder; the HTML through Calc's HTML import (a
+// plain .html file would open in the web writer).
+QByteArray ConvertedByCalc(const QString& folder, const QString& input)
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) {
         ADD_FAILURE() << "LibreOffice Calc is not installed: scripts/setup installs it";
         return {};
     }
-    const QString input = folder + "/export.html";
-    EXPECT_TRUE(WriteFile(input, html));
+    QStringList arguments = {"-env:UserInstallation=" +
+                                 QUrl::fromLocalFile(folder + "/profile").toString(),
+                             "--headless", "--norestore"};
+    if (input.endsWith(".html"))
+        arguments << "--infilter=HTML (StarCalc)";
+    arguments << "--convert-to"
+              << "fods"
+              << "--outdir" << folder << input;
     QProcess calc;
     calc.setProcessChannelMode(QProcess::MergedChannels);
-    calc.start(soffice,
-               {"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
-                "--headless", "--norestore", "--infilter=HTML (StarCalc)", "--convert-to", "fods",
-                "--outdir", folder, input});
+    calc.start(soffice, arguments);
     EXPECT_TRUE(calc.waitForFinished(240000)) << "LibreOffice did not finish";
     const QByteArray sheet = FileContents(folder + "/export.fods");
     EXPECT_FALSE(sheet.isEmpty()) << calc.readAll().toStdString();
     return sheet;
+}
+
+QByteArray HtmlConvertedByCalc(const QString& folder, const QByteArray& html)
+{
+    const QString input = folder + "/export.html";
+    EXPECT_TRUE(WriteFile(input, html));
+    return ConvertedByCalc(folder, input);
+}
+
+// Lines of one cell each, in a column of the script, of figures or not: the kinds the export
+// tells apart, and the texts a spreadsheet may change.
+ExportTable TypedCellsTable()
+{
+    const ExportColumn latinFigures{.Script = TextScript::Latin, .Figures = true};
+    const ExportColumn legacyFigures{.Script = TextScript::Legacy, .Figures = true};
+    const ExportColumn latinText{.Script = TextScript::Latin, .WidthTwips = 3000};
+    const ExportColumn legacyText{.Script = TextScript::Legacy};
+    const std::pair<QString, ExportColumn> cells[] = {
+        {"1,234.50", latinFigures},      {"-12.00", latinFigures},
+        {"0.00", latinFigures},          {"7", legacyFigures},
+        {"0011", latinFigures},          {"2081/04/10", latinText},
+        {"2081÷04÷10", legacyText},      {"vftf ljj/)f", legacyText},
+        {"    gub ljj/)f", legacyText},  {"  Cash in hand", latinText},
+        {"A<B & \"C\" Ltd.", latinText}, {"===", latinFigures},
+        {"-55,000.50_", latinFigures},
+    };
+    ExportTable table;
+    for (const auto& [text, column] : cells)
+        table.AddLine(QStringList{text}, {column});
+    return table;
 }
 
 } // namespace
@@ -177,7 +236,7 @@ TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(clipboard && clipboard->hasHtml());
     QTemporaryDir folder;
-    const FlatSheet sheet(ConvertedByCalc(folder.path(), clipboard->data("text/html")));
+    const FlatSheet sheet(HtmlConvertedByCalc(folder.path(), clipboard->data("text/html")));
     ASSERT_EQ(sheet.RowCount(), 1 + rows.RowCount());
 
     std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
@@ -202,7 +261,9 @@ TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
                     amounts += cell.Value;
             } else {
                 EXPECT_EQ(cell.Type.toStdString(), "string") << where;
-                EXPECT_EQ(cell.Text.toStdString(), shown.simplified().toStdString()) << where;
+                // The HTML import drops leading spaces and joins runs of them.
+                EXPECT_EQ(cell.Text.simplified().toStdString(), shown.simplified().toStdString())
+                    << where;
                 EXPECT_EQ(cell.Font == LegacyFontName,
                           columns[size_t(c)].Script == TextScript::Legacy)
                     << where << " in " << cell.Font.toStdString();
@@ -222,4 +283,39 @@ TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
     EXPECT_EQ(sheet.At(0, 1).Text.toStdString(), "vftf ljj/)f");
     EXPECT_EQ(sheet.At(0, 1).Font.toStdString(), LegacyFontName.toStdString());
     EXPECT_EQ(sheet.At(2, 0).Text.toStdString(), "0011");
+}
+
+// Each cell of the workbook as the export typed it: a figure a number in its format (shown as the
+// report shows it), every other cell a text as written (leading spaces, "<", "&" and quotes
+// kept), in the legacy font's family when its column's script is legacy and not otherwise.
+TEST(ExportSpreadsheet, CalcOpensTheWorkbookTyped)
+{
+    const ExportTable table = TypedCellsTable();
+    QTemporaryDir folder;
+    const QString input = folder.filePath("export.xlsx");
+    ASSERT_EQ(WriteExportWorkbook(table, input).toStdString(), "");
+    const FlatSheet sheet(ConvertedByCalc(folder.path(), input));
+    ASSERT_EQ(sheet.RowCount(), table.LineCount());
+    int numbers = 0;
+    for (int line = 0; line < table.LineCount(); ++line) {
+        const ExportCell typed = table.Cells(line).at(0);
+        const SheetCell cell = sheet.At(line, 0);
+        const std::string where = QString("line %1 \"%2\"").arg(line).arg(typed.Text).toStdString();
+        EXPECT_FALSE(cell.Broken) << where;
+        EXPECT_EQ(cell.Text.toStdString(), typed.Text.toStdString()) << where;
+        if (typed.Type == ExportCellType::Number) {
+            EXPECT_EQ(cell.Type.toStdString(), "float") << where;
+            EXPECT_DOUBLE_EQ(cell.Value, typed.Value) << where;
+            ++numbers;
+        } else {
+            EXPECT_EQ(cell.Type.toStdString(), "string") << where;
+            EXPECT_EQ(cell.Font == LegacyFontName, typed.Script == TextScript::Legacy)
+                << where << " in " << cell.Font.toStdString();
+        }
+    }
+    EXPECT_EQ(numbers, 5);
+    EXPECT_DOUBLE_EQ(sheet.At(12, 0).Value, -55000.5);      // shown in brackets in the report
+    EXPECT_EQ(sheet.At(4, 0).Type.toStdString(), "string"); // the code keeps its zeros
+    EXPECT_EQ(sheet.At(8, 0).Text.toStdString(), "    gub ljj/)f");
+    EXPECT_EQ(sheet.At(8, 0).Font.toStdString(), LegacyFontName.toStdString());
 }

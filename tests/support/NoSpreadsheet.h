@@ -12,6 +12,7 @@ public:
     NoSpreadsheet& operator=(const NoSpreadsheet&) = delete;
     bool IsInstalled() const override { return false; }
     bool Start() override { return false; }
+    bool Open(const QString& /*file*/) override { return false; }
 
 private:
     SpreadsheetLauncher* replaced_;

@@ -1,14 +1,23 @@
-// The spreadsheet export: the clipboard's text and HTML, and what the user is told with and
-// without a spreadsheet program (a fake launcher: no program ever starts in a test).
+// The spreadsheet export: the clipboard's text and HTML, the spreadsheet file opened as a new
+// workbook, what the user is told with and without a spreadsheet program (a fake launcher: no
+// program ever starts in a test), and the spreadsheet files removed when their run ends.
 #include "support/RecordingPrompt.h"
 #include "widgets/ExcelPasteExport.h"
+#include "widgets/SpreadsheetFiles.h"
 #include "widgets/SpreadsheetLauncher.h"
 
+#include "core/AppFolder.h"
+#include "layout/ExportWorkbook.h"
 #include "text/LegacyText.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +37,16 @@ public:
         shownBeforeStart = prompt_.Shown;
         return starting_;
     }
+    bool Open(const QString& file) override
+    {
+        opened << file;
+        openedExists = QFileInfo(file).isFile();
+        shownBeforeStart = prompt_.Shown;
+        return starting_;
+    }
     int starts = 0;
+    QStringList opened;
+    bool openedExists = false;
     QStringList shownBeforeStart;
 
 private:
@@ -36,6 +54,22 @@ private:
     bool starting_;
     const RecordingPrompt& prompt_;
     SpreadsheetLauncher* replaced_;
+};
+
+// The program's data folder in a temporary folder while it lives; this run's spreadsheet files go
+// with it.
+class TemporaryAppFolder {
+public:
+    TemporaryAppFolder() { SetAppFolder(folder_.path()); }
+    ~TemporaryAppFolder()
+    {
+        RemoveSpreadsheetFiles();
+        SetAppFolder({});
+    }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
 };
 
 // Columns of the captions, legacy unless named.
@@ -73,9 +107,12 @@ TEST(Export, TextHasTabsBetweenColumnsAndCrLfBetweenLines)
         EXPECT_EQ(ListExport(ColumnsOf(c.captions), c.rows).Text(), c.text) << c.what;
 }
 
-// The message comes before the start: shown after it, it would sit behind the spreadsheet.
-TEST(Export, AsksForCtrlVAndThenStartsTheSpreadsheetWithTextAndHtmlOnTheClipboard)
+// The list goes on the clipboard and into a file of the program's own (owner only), which the
+// spreadsheet opens as a new workbook. The message comes before the start: shown after it, it
+// would sit behind the spreadsheet.
+TEST(Export, OpensTheListInTheSpreadsheetAndKeepsTextAndHtmlOnTheClipboard)
 {
+    const TemporaryAppFolder appFolder;
     RecordingPrompt prompt;
     FakeLauncher calc(true, prompt);
     QGuiApplication::clipboard()->setText("old");
@@ -85,10 +122,83 @@ TEST(Export, AsksForCtrlVAndThenStartsTheSpreadsheetWithTextAndHtmlOnTheClipboar
     EXPECT_EQ(data->text(), "SN\tName\r\n1\t*]lj^\r\n2\tqm]l*^");
     ASSERT_TRUE(data->hasHtml());
     EXPECT_TRUE(data->html().contains("<font face=\"" + LegacyFontName + "\">qm]l*^</font>"));
-    EXPECT_EQ(calc.starts, 1);
-    EXPECT_EQ(calc.shownBeforeStart, QStringList{"Press [CTRL+V] key to paste the data."});
-    EXPECT_EQ(prompt.Shown, QStringList{"Press [CTRL+V] key to paste the data."});
+
+    EXPECT_EQ(calc.starts, 0);
+    ASSERT_EQ(calc.opened.size(), 1);
+    EXPECT_TRUE(calc.openedExists);
+    const QFileInfo file(calc.opened[0]);
+    EXPECT_EQ(file.suffix(), "xlsx");
+    EXPECT_TRUE(file.absolutePath().startsWith(SpreadsheetFilesFolder() + '/'));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(file.permissions() & others, 0);
+    EXPECT_EQ(QFileInfo(file.absolutePath()).permissions() & others, 0);
+    EXPECT_EQ(calc.shownBeforeStart, QStringList{kOpenedMessage});
+    EXPECT_EQ(prompt.Shown, QStringList{kOpenedMessage});
+    EXPECT_TRUE(kOpenedMessage.contains("spreadsheet") && kOpenedMessage.contains("clipboard"));
     EXPECT_EQ(prompt.LastIcon, PromptIcon::Information);
+
+    // A second export is a file of its own: the first may still be open.
+    ExcelPasteExport(ListExport(ColumnsOf({"SN"}), {}));
+    ASSERT_EQ(calc.opened.size(), 2);
+    EXPECT_NE(calc.opened[1], calc.opened[0]);
+    EXPECT_TRUE(QFileInfo::exists(calc.opened[0]));
+}
+
+// More lines than a sheet holds: no file, the clipboard and the spreadsheet for a paste.
+TEST(Export, AListLongerThanASheetStaysOnTheClipboard)
+{
+    const TemporaryAppFolder appFolder;
+    ExportTable table;
+    for (int n = 0; n <= kMostWorkbookRows; ++n)
+        table.AddLine(QStringList{"1"});
+    RecordingPrompt prompt;
+    FakeLauncher calc(true, prompt);
+    ExcelPasteExport(table);
+    EXPECT_TRUE(calc.opened.isEmpty());
+    EXPECT_EQ(calc.starts, 1);
+    EXPECT_EQ(prompt.Shown, QStringList{kTooLargeMessage});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), table.Text().size());
+}
+
+// A run's files go when it ends; at a start, those of runs that ended without removing theirs
+// go too, and a living run's stay.
+TEST(Export, SpreadsheetFilesGoWhenTheirRunEnds)
+{
+    const TemporaryAppFolder appFolder;
+    const QString parent = SpreadsheetFilesFolder();
+    // An ended run: its lock names a process that has ended.
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForFinished());
+    const qint64 endedPid = ended.processId() > 0 ? ended.processId() : 999999999;
+    QDir(parent).mkdir("ended");
+    ASSERT_TRUE(QFile(parent + "/ended/list-1.xlsx").open(QIODevice::WriteOnly));
+    {
+        QFile lock(parent + "/ended.lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(endedPid) + "\nvessajux\n\n");
+    }
+    // A run that lost its lock, and a living one (this process holds its lock).
+    QDir(parent).mkdir("unlocked");
+    QDir(parent).mkdir("living");
+    QLockFile living(parent + "/living.lock");
+    living.setStaleLockTime(0);
+    ASSERT_TRUE(living.tryLock(0));
+
+    const QString ours = NewSpreadsheetFile(".xlsx");
+    ASSERT_TRUE(QFile(ours).open(QIODevice::WriteOnly));
+    RemoveStaleSpreadsheetFiles();
+    EXPECT_FALSE(QFileInfo::exists(parent + "/ended"));
+    EXPECT_FALSE(QFileInfo::exists(parent + "/ended.lock"));
+    EXPECT_FALSE(QFileInfo::exists(parent + "/unlocked"));
+    EXPECT_TRUE(QFileInfo::exists(parent + "/living"));
+    EXPECT_TRUE(QFileInfo::exists(ours));
+
+    RemoveSpreadsheetFiles();
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"living", "living.lock"}));
 }
 
 TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)
@@ -112,7 +222,13 @@ TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)
     // One that does not start says so after the request to paste.
     RecordingPrompt prompt;
     FakeLauncher failing(true, prompt, false);
+    const TemporaryAppFolder appFolder;
     ExcelPasteExport(ListExport(ColumnsOf({"SN"}), {}));
+    EXPECT_EQ(failing.opened.size(), 1);
+    EXPECT_EQ(prompt.Shown, (QStringList{kOpenedMessage, kNoSpreadsheetMessage}));
+    // Nor does one asked to start empty for a paste.
+    prompt.Shown.clear();
+    OpenExcelForPaste();
     EXPECT_EQ(failing.starts, 1);
     EXPECT_EQ(prompt.Shown, (QStringList{kPasteMessage, kNoSpreadsheetMessage}));
 }

@@ -1,0 +1,145 @@
+// The export as an .xlsx workbook, through libxlsxwriter in its constant-memory mode: each row
+// goes to a temporary file once the next begins, and texts are written in the row (no table of
+// shared strings grows in memory). Formats must exist before the cells that use them.
+#include "layout/ExportWorkbook.h"
+
+#include "core/AppFolder.h"
+#include "text/LegacyText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <xlsxwriter.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15; // 1/96 inch
+// A wider sheet's XML may pass 4 GB, which a zip holds only with its 64-bit extensions.
+constexpr qsizetype kZip64Cells = 10'000'000;
+
+// A workbook being written; closed (and so written out) at the latest when it goes.
+class XlsxWorkbook {
+public:
+    XlsxWorkbook(const QString& path, const QString& tmpFolder, bool zip64)
+        : path_(QFile::encodeName(path)), tmpFolder_(QFile::encodeName(tmpFolder))
+    {
+        lxw_workbook_options options = {.constant_memory = LXW_TRUE,
+                                        .tmpdir = tmpFolder_.data(),
+                                        .use_zip64 = zip64 ? LXW_TRUE : LXW_FALSE};
+        workbook_ = workbook_new_opt(path_.constData(), &options);
+        if (workbook_)
+            sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    }
+    ~XlsxWorkbook() { Close(); }
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    bool IsOpen() const { return workbook_ && sheet_; }
+    lxw_worksheet* Sheet() const { return sheet_; }
+
+    // The format of a cell in the number format ("@" for a text) and font (empty: the sheet's).
+    lxw_format* Format(const QString& numberFormat, const QString& font)
+    {
+        auto [found, added] = formats_.try_emplace({numberFormat, font}, nullptr);
+        if (added) {
+            found->second = workbook_add_format(workbook_);
+            format_set_num_format(found->second, numberFormat.toUtf8().constData());
+            if (!font.isEmpty())
+                format_set_font_name(found->second, font.toUtf8().constData());
+        }
+        return found->second;
+    }
+
+    // Writes the file out and frees the workbook.
+    lxw_error Close()
+    {
+        lxw_workbook* workbook = std::exchange(workbook_, nullptr);
+        return workbook ? workbook_close(workbook) : LXW_NO_ERROR;
+    }
+
+private:
+    QByteArray path_;
+    QByteArray tmpFolder_;
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::map<std::pair<QString, QString>, lxw_format*> formats_;
+};
+
+QString FontOf(TextScript script)
+{
+    return script == TextScript::Legacy ? LegacyFontName : QString();
+}
+
+// A figure keeps the sheet's font, as in the clipboard's HTML; a text takes its script's.
+lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCell& cell)
+{
+    switch (cell.Type) {
+    case ExportCellType::Empty:
+        return LXW_NO_ERROR;
+    case ExportCellType::Number:
+        return worksheet_write_number(book.Sheet(), row, column, cell.Value,
+                                      book.Format(cell.NumberFormat, {}));
+    case ExportCellType::Text:
+        return worksheet_write_string(book.Sheet(), row, column, cell.Text.toUtf8().constData(),
+                                      book.Format(QStringLiteral("@"), FontOf(cell.Script)));
+    }
+    return LXW_NO_ERROR;
+}
+
+lxw_error WriteColumnWidths(XlsxWorkbook& book, const ExportTable& table)
+{
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        const int twips = table.ColumnWidthTwips(c);
+        if (twips <= 0)
+            continue;
+        const lxw_error error = worksheet_set_column_pixels(
+            book.Sheet(), lxw_col_t(c), lxw_col_t(c), uint32_t(twips / kTwipsPerPixel), nullptr);
+        if (error != LXW_NO_ERROR)
+            return error;
+    }
+    return LXW_NO_ERROR;
+}
+
+lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table)
+{
+    lxw_error error = WriteColumnWidths(book, table);
+    for (int line = 0; line < table.LineCount() && error == LXW_NO_ERROR; ++line) {
+        const std::vector<ExportCell> cells = table.Cells(line);
+        for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c)
+            error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cells[c]);
+    }
+    return error;
+}
+
+} // namespace
+
+bool FitsWorkbook(const ExportTable& table)
+{
+    return table.LineCount() <= kMostWorkbookRows && table.ColumnCount() <= kMostWorkbookColumns;
+}
+
+QString WriteExportWorkbook(const ExportTable& table, const QString& path)
+{
+    if (!FitsWorkbook(table))
+        return QStringLiteral("the list is larger than a sheet");
+    try {
+        CreatePrivateFile(path); // the writer's fopen keeps the owner-only mode
+    } catch (const std::runtime_error& e) {
+        return QString::fromStdString(e.what());
+    }
+    const qsizetype cells = qsizetype(table.LineCount()) * table.ColumnCount();
+    XlsxWorkbook book(path, QFileInfo(path).absolutePath(), cells > kZip64Cells);
+    if (!book.IsOpen())
+        return QStringLiteral("the workbook could not be made");
+    const lxw_error written = WriteCells(book, table);
+    const lxw_error closed = book.Close();
+    const lxw_error error = written != LXW_NO_ERROR ? written : closed;
+    if (error == LXW_NO_ERROR)
+        return {};
+    QFile::remove(path);
+    return QString::fromUtf8(lxw_strerror(error));
+}

@@ -1,0 +1,21 @@
+// The export as a spreadsheet file: one sheet of the table's typed cells, written row by row so
+// that the memory it takes stays the same at any size.
+#pragma once
+
+#include "layout/ExportTable.h"
+
+#include <QString>
+
+// The most rows and columns of a sheet (the file format's own limits).
+inline constexpr int kMostWorkbookRows = 1048576;
+inline constexpr int kMostWorkbookColumns = 16384;
+
+// Whether the table fits one sheet.
+bool FitsWorkbook(const ExportTable& table);
+
+// Writes the table as an .xlsx workbook of one sheet at path, owner only (its folder also holds the
+// writer's temporary files): figures as numbers in their formats, every other cell as text (a code
+// keeps its zeros, a text its leading spaces), legacy texts in the legacy font, the columns in the
+// report's widths. Gives an empty string, or why the file could not be written (then no file is
+// left at path).
+QString WriteExportWorkbook(const ExportTable& table, const QString& path);
