@@ -192,6 +192,7 @@ ExportTable VendorExport(const std::vector<VendorReportRow>& rows)
     for (const char* name : {"SN", "Name", "Address", "Regd", "PAN", "ContactPerson",
                              "ContactNumber", "Objectives", "Remarks", "FileDarta"})
         columns.push_back({.Heading = name, .HeadingScript = TextScript::Latin});
+    columns.front().Kind = ColumnKind::Code;
     columns.front().Script = TextScript::Latin;
     QList<QStringList> lines;
     for (const VendorReportRow& r : rows) {

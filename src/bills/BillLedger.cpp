@@ -20,12 +20,12 @@ const QString kReceivedSuffix = QStringLiteral(" yfg");
 const QString kNoneIssued = QStringLiteral("hf/L ul/Psf] %}g");
 const QString kPadsSuffix = QStringLiteral(" Kof*");
 
-ReportColumn Column(const QString& heading, int width, LayoutAlign align = LayoutAlign::Left)
+// A legacy column of the kind; the amounts, right-aligned, in the ordinary font.
+ReportColumn Column(const QString& heading, int width, ColumnKind kind = ColumnKind::Text)
 {
-    ReportColumn column{heading, width, align};
-    if (align == LayoutAlign::Right)
-        column.Script = TextScript::Latin;
-    return column;
+    if (kind == ColumnKind::Figure)
+        return {heading, width, LayoutAlign::Right, false, kind, TextScript::Latin};
+    return {heading, width, LayoutAlign::Left, false, kind};
 }
 
 // The rows of a report being built: added as they are read, so that a failure leaves them.
@@ -126,17 +126,22 @@ std::vector<ReportColumn> BillLedgerColumns(BillLedgerView view)
     switch (view) {
     case BillLedgerView::Received:
         return {Column("/l;b g+=", 3400),
-                Column("ef}r/ l;=g+=", 1400),
+                Column("ef}r/ l;=g+=", 1400, ColumnKind::Code),
                 Column("/$ ul/Psf]", 2800),
-                Column("ldlt", 1800),
-                Column("/sd", 1800, LayoutAlign::Right),
+                Column("ldlt", 1800, ColumnKind::Date),
+                Column("/sd", 1800, ColumnKind::Figure),
                 Column("af^", 3400)};
     case BillLedgerView::NotReceived:
+        // The last two hold the vouchers and dates of the pads' issues, joined by " / ".
         return {Column("/l;b g+=", 2000), Column("yfg", 5400), Column("cl#kl%sf] ef}r/", 2000),
                 Column("cl#kl%sf] ldlt", 2000), Column("af^", 1800)};
     case BillLedgerView::Issued:
-        return {Column("qm=;+=", 800), Column("ldlt", 4600),  Column("b]lv", 2000),
-                Column(";Dd", 2000),   Column(";+Vof", 1600), Column("k|fKt gePsf]", 1600)};
+        return {Column("qm=;+=", 800, ColumnKind::Code),
+                Column("ldlt", 4600, ColumnKind::Date),
+                Column("b]lv", 2000, ColumnKind::Code),
+                Column(";Dd", 2000, ColumnKind::Code),
+                Column(";+Vof", 1600),
+                Column("k|fKt gePsf]", 1600)};
     }
     return {};
 }

@@ -33,8 +33,8 @@ double PadCount(qint64 from, qint64 to, double perPad)
 
 std::vector<ReportColumn> BillStatementColumns()
 {
-    return {{"qm=;+=", 800},
-            {QStringLiteral(u"ldlt\u00F7sfp)^/"), 4400},
+    return {{"qm=;+=", 800, LayoutAlign::Left, false, ColumnKind::Code},
+            {QStringLiteral(u"ldlt\u00F7sfp)^/"), 4400, LayoutAlign::Left, false, ColumnKind::Date},
             {"ljj/)f", 3400},
             {"s}lkmot", 1400}};
 }

@@ -154,10 +154,16 @@ std::vector<ReportColumn> StockOutColumns(StockOutForm form)
 {
     constexpr int kWidths[kStockOutColumns] = {1000, 4600, 1600, 1600, 1600, 2000, 2000};
     const QStringList captions = StockOutCaptions(form);
+    // The serial or voucher, the item or date, the quantity, the unit, then figures.
     std::vector<ReportColumn> columns;
-    for (int c = 0; c < kStockOutColumns; ++c)
-        columns.push_back(
-            {captions[c], kWidths[c], c < 2 || c == 3 ? LayoutAlign::Left : LayoutAlign::Right});
+    for (int c = 0; c < kStockOutColumns; ++c) {
+        const bool text = c < 2 || c == 3;
+        columns.push_back({captions[c], kWidths[c], text ? LayoutAlign::Left : LayoutAlign::Right,
+                           false,
+                           c == 0 ? ColumnKind::Code
+                           : text ? ColumnKind::Text
+                                  : ColumnKind::Figure});
+    }
     return columns;
 }
 

@@ -6,22 +6,25 @@
 
 namespace {
 
+// The figures in the legacy font, as the grid draws them.
+constexpr ColumnKind kFigure = ColumnKind::Figure;
+
 const std::array<ReportColumn, kStockReportColumns> kPositionColumns = {{
-    {QStringLiteral("l;=g+="), 800, LayoutAlign::Left},
+    {QStringLiteral("l;=g+="), 800, LayoutAlign::Left, false, ColumnKind::Code},
     {QStringLiteral("ljj/)f"), 4500, LayoutAlign::Left},
     {QStringLiteral("PsfO{"), 1200, LayoutAlign::Left},
-    {QStringLiteral("c=Nof="), 1200, LayoutAlign::Right},
-    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
-    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
-    {QStringLiteral("cfPsf]"), 1200, LayoutAlign::Right},
-    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
-    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
-    {QStringLiteral("uPsf]"), 1200, LayoutAlign::Right},
-    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right},
-    {QStringLiteral("/sd"), 1200, LayoutAlign::Right},
-    {QStringLiteral("df}Hbft"), 1200, LayoutAlign::Right},
-    {QStringLiteral("k|lt PsfO{"), 1400, LayoutAlign::Right},
-    {QStringLiteral("df}Hbft /sd"), 1800, LayoutAlign::Right},
+    {QStringLiteral("c=Nof="), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("cfPsf]"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("uPsf]"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("k|lt ?="), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("/sd"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("df}Hbft"), 1200, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("k|lt PsfO{"), 1400, LayoutAlign::Right, false, kFigure},
+    {QStringLiteral("df}Hbft /sd"), 1800, LayoutAlign::Right, false, kFigure},
 }};
 
 // The summary shows quantities where the position shows quantity, rate and amount, and

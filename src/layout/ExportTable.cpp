@@ -82,7 +82,7 @@ std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& col
     std::vector<ExportColumn> cells;
     cells.reserve(columns.size());
     for (const ReportColumn& c : columns)
-        cells.push_back({c.Script, c.Align == LayoutAlign::Right});
+        cells.push_back({c.Kind, c.Script});
     return cells;
 }
 
@@ -105,11 +105,25 @@ bool IsExportFigure(const QString& exported)
            kMostDigits;
 }
 
+QString ExportedText(const QString& shown, const ExportColumn& column)
+{
+    switch (column.Kind) {
+    case ColumnKind::Figure:
+        return ExportCellText(shown);
+    case ColumnKind::Date:
+        return column.Script == TextScript::Latin ? PrintedDate(shown) : shown;
+    case ColumnKind::Text:
+    case ColumnKind::Code:
+        break;
+    }
+    return shown;
+}
+
 ExportCell ReadExportCell(const QString& exported, const ExportColumn& column)
 {
     if (exported.trimmed().isEmpty())
         return {};
-    if (column.Figures && IsExportFigure(exported)) {
+    if (column.Kind == ColumnKind::Figure && IsExportFigure(exported)) {
         const QString digits = QString(exported).remove(',');
         return {ExportCellType::Number, exported, digits.toDouble(), FigureFormat(exported),
                 column.Script};
@@ -134,13 +148,13 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (c > 0)
             text_ += '\t';
-        text_ += ExportCellText(cells[c]);
+        text_ += size_t(c) < columns.size() ? ExportedText(cells[c], columns[size_t(c)]) : cells[c];
     }
 }
 
 void ExportTable::AddLine(const QString& text, TextScript script)
 {
-    AddLine(QStringList{text}, {{script}});
+    AddLine(QStringList{text}, {{ColumnKind::Text, script}});
 }
 
 std::vector<ExportCell> ExportTable::Cells(int line) const

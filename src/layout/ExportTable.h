@@ -15,25 +15,23 @@
 #include <functional>
 #include <vector>
 
-// What the cells of a column are, for the HTML: the script that draws their text, whether a
-// cell that reads as a figure is one, and the column's width, given on its heading (0: the
-// spreadsheet's own).
+// What the cells of a column are: their kind (a report column's), the script that draws their
+// text, and the column's width, given on its heading (0: the spreadsheet's own).
 struct ExportColumn {
+    ColumnKind Kind = ColumnKind::Text;
     TextScript Script = TextScript::Legacy;
-    bool Figures = false;
     int WidthTwips = 0;
 
     friend bool operator==(const ExportColumn&, const ExportColumn&) = default;
 };
 
-// A report's columns as the export takes their cells: each in its script, figures in the
-// right-aligned columns (where reports show their figures).
+// A report's columns as the export takes their cells: each of its kind, in its script.
 std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& columns);
 // Their headings: texts in the headings' scripts, with the columns' widths.
 std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& columns);
 
 // The lines of an export. The text has TAB between the cells and CR LF between the lines, none
-// after the last, each cell through ExportCellText (layout/ReportTexts.h). Each line keeps the
+// after the last, each cell as its column writes it (ExportedText). Each line keeps the
 // columns it was added under, so that its cells can be read back typed (Cells): the HTML and the
 // spreadsheet file are written from them. The HTML holds the lines as rows of one table, in the
 // attributes that LibreOffice Calc's HTML import honours: a number with its value and format,
@@ -73,13 +71,19 @@ private:
     int columnCount_ = 0;
 };
 
-// A cell as exported, read by its column: a figure of a figure column is a number, a blank cell
-// is empty, anything else is a text in the column's script.
+// A cell as the export writes it, by its column's kind: a figure's negative drawn in brackets
+// ("-1,234.00_") as a plain negative, a date in the ordinary font with "/" (PrintedDate); every
+// other cell as shown.
+QString ExportedText(const QString& shown, const ExportColumn& column);
+
+// A cell as exported, read by its column's kind: a cell of a figure column in one of the figure
+// formats is a number, a blank cell is empty, anything else (a code, a date, a rule, a caption,
+// a balance with its side marker) is a text in the column's script.
 ExportCell ReadExportCell(const QString& exported, const ExportColumn& column);
 
-// True when the cell, as exported, reads as a figure of the reports ("1,234.50", "-12.00", "7",
-// "2.5"): digits with or without thousands separators, no leading zero before them (a code),
-// at most 15 of them (a double holds them exactly).
+// True when the cell, as exported, is in one of the reports' figure formats ("1,234.50",
+// "-12.00", "7", "2.5"): digits with or without thousands separators, no leading zero before
+// them, at most 15 of them (a double holds them exactly).
 bool IsExportFigure(const QString& exported);
 
 // Adds the line of the columns' headings.

@@ -79,11 +79,21 @@ inline RowTarget VoucherTarget(qint64 voucherNo, int fyear)
     return {TargetKind::Voucher, voucherNo, fyear};
 }
 
+// What a report column holds, set where the report makes its columns: the grid draws its dates
+// by it and the export types its cells by it, never by their texts or the column's alignment.
+enum class ColumnKind : std::uint8_t {
+    Text,   // words, in the column's script
+    Code,   // account, item and voucher codes, serial numbers: kept as text with their zeros
+    Figure, // amounts, quantities, rates, counts, in the reports' figure formats
+    Date, // stored dates ("2081÷04÷10"): written "2081/04/10" where the ordinary font draws them
+};
+
 struct ReportColumn {
     QString Heading = {};
     int WidthTwips = 0;
     LayoutAlign Align = LayoutAlign::Left;
     bool Hidden = false; // not shown, but printed and exported
+    ColumnKind Kind = ColumnKind::Text;
     // The font of the column's cells and of its heading (text/TextScript.h).
     TextScript Script = TextScript::Legacy;
     TextScript HeadingScript = TextScript::Legacy;

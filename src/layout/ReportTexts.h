@@ -34,9 +34,9 @@ QString SignedAmountText(Money amount);
 // The count after a name: " -" + N + "_" (" -3_").
 QString CountMark(int count);
 
-// A cell as the spreadsheet export writes it: a negative figure, which the legacy font draws in
+// A figure as the spreadsheet export writes it: a negative, which the legacy font draws in
 // brackets ("-55000.50_", "-1_"), as a plain negative number ("-55000.50", "-1") that the
-// spreadsheet reads as a number and sums; every other text as it is shown.
+// spreadsheet reads as a number and sums; any other text as it is shown.
 QString ExportCellText(const QString& shown);
 
 // The side markers of a balance, drawn in the legacy font after its absolute amount.

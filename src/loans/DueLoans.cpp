@@ -106,14 +106,24 @@ std::vector<ReportColumn> DueLoanColumns()
     const auto left = LayoutAlign::Left;
     const auto right = LayoutAlign::Right;
     const auto latin = TextScript::Latin;
+    const auto code = ColumnKind::Code;
+    const auto date = ColumnKind::Date;
+    const auto figure = ColumnKind::Figure;
     return {
-        {"sf]*", 1600, left, false, latin},        {"df=sf]*", 0, left, true, latin},
-        {"l;=g+=", 800, left, false, latin},       {"gfd", 4400, left},
-        {"C)f ldlt", 0, left, true, latin},        {"art", 0, right, true, latin},
-        {"C)f lnPsf]", 1600, right, false, latin}, {"lt/]sf]", 1600, right, false, latin},
-        {"Aof ;Dd", 1500, left, false, latin},     {"lt/]sf] ldlt", 0, left, true, latin},
-        {"af+sL C)f", 1600, right, false, latin},  {"ltg{Úkg{] C)f", 1600, right, false, latin},
-        {"clGtd ldlt", 0, left, true, latin},      {"df]afOn", 0, left, true, latin},
+        {"sf]*", 1600, left, false, code, latin},
+        {"df=sf]*", 0, left, true, code, latin},
+        {"l;=g+=", 800, left, false, code, latin},
+        {"gfd", 4400, left},
+        {"C)f ldlt", 0, left, true, date, latin},
+        {"art", 0, right, true, figure, latin},
+        {"C)f lnPsf]", 1600, right, false, figure, latin},
+        {"lt/]sf]", 1600, right, false, figure, latin},
+        {"Aof ;Dd", 1500, left, false, date, latin},
+        {"lt/]sf] ldlt", 0, left, true, date, latin},
+        {"af+sL C)f", 1600, right, false, figure, latin},
+        {"ltg{Úkg{] C)f", 1600, right, false, figure, latin},
+        {"clGtd ldlt", 0, left, true, date, latin},
+        {"df]afOn", 0, left, true, code, latin},
     };
 }
 
@@ -178,9 +188,10 @@ double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QStri
 
 std::vector<ReportColumn> DuesColumns()
 {
-    return {{"l;=g+=", 600, LayoutAlign::Left, false, TextScript::Latin},
+    // The descriptions hold the instalments' dates in the legacy font.
+    return {{"l;=g+=", 600, LayoutAlign::Left, false, ColumnKind::Code, TextScript::Latin},
             {"ljj/)f", 2200, LayoutAlign::Left},
-            {"/sd", 1600, LayoutAlign::Right, false, TextScript::Latin}};
+            {"/sd", 1600, LayoutAlign::Right, false, ColumnKind::Figure, TextScript::Latin}};
 }
 
 LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request)

@@ -27,23 +27,27 @@ std::vector<ReportColumn> LoanAgeingColumns(AgeingMode mode)
     const auto left = LayoutAlign::Left;
     const auto right = LayoutAlign::Right;
     const auto latin = TextScript::Latin;
-    const auto legacy = TextScript::Legacy;
+    const auto code = ColumnKind::Code;
+    const auto text = ColumnKind::Text;
+    const auto figure = ColumnKind::Figure;
+    // The dates of the third column stand in a legacy text ("lgM2081÷08÷10"), as do the days
+    // of the fourth ("20-20_").
     return {
-        {"sf]*", 1000, left, false, latin},
+        {"sf]*", 1000, left, false, code, latin},
         {running ? "C)fLsf] gfd" : "C)lLsf] gfd", 3600, left},
         {running ? "b]lv af+sL" : "b]lv gf#]sf]", 2100, left},
-        {"gf=lbg", 1000, left, false, legacy},
-        {"nufgL ?=", 1500, right, false, latin},
-        {"af+sL C)f", 1400, right, false, latin},
-        {"p&\\gÚ kg{]", 1600, right, false, latin},
-        {"Aofh", 1400, right, false, latin},
-        {"lgoldt", 1400, right, false, latin},
-        {"0M3 d=", 1400, right, false, latin},
-        {"3M6 d=", 1400, right, false, latin},
-        {"6M9 d=", 1400, right, false, latin},
-        {"9M12 d=", 1400, right, false, latin},
-        {"1 jif{ dfyL", 1400, right, false, latin},
-        {";Dk{s", 1800, left, false, latin},
+        {"gf=lbg", 1000, left, false, text},
+        {"nufgL ?=", 1500, right, false, figure, latin},
+        {"af+sL C)f", 1400, right, false, figure, latin},
+        {"p&\\gÚ kg{]", 1600, right, false, figure, latin},
+        {"Aofh", 1400, right, false, figure, latin},
+        {"lgoldt", 1400, right, false, figure, latin},
+        {"0M3 d=", 1400, right, false, figure, latin},
+        {"3M6 d=", 1400, right, false, figure, latin},
+        {"6M9 d=", 1400, right, false, figure, latin},
+        {"9M12 d=", 1400, right, false, figure, latin},
+        {"1 jif{ dfyL", 1400, right, false, figure, latin},
+        {";Dk{s", 1800, left, false, code, latin}, // a telephone number
     };
 }
 

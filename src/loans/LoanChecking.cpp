@@ -10,11 +10,11 @@ std::vector<ReportColumn> LoanCheckingColumns()
 {
     const auto latin = TextScript::Latin;
     return {
-        {"l;=g+=", 800, LayoutAlign::Left, false, latin},
-        {"sf]*", 1000, LayoutAlign::Left, false, latin},
+        {"l;=g+=", 800, LayoutAlign::Left, false, ColumnKind::Code, latin},
+        {"sf]*", 1000, LayoutAlign::Left, false, ColumnKind::Code, latin},
         {"C)fLsf] gfd", 4500, LayoutAlign::Left},
         {";+s]t", 1800, LayoutAlign::Left},
-        {"af+sL C)f", 1800, LayoutAlign::Right, false, latin},
+        {"af+sL C)f", 1800, LayoutAlign::Right, false, ColumnKind::Figure, latin},
     };
 }
 

@@ -104,11 +104,11 @@ std::vector<ReportColumn> LoanDRColumns()
 {
     const auto latin = TextScript::Latin;
     return {
-        {"vftf g+=", 800, LayoutAlign::Left, false, latin},
+        {"vftf g+=", 800, LayoutAlign::Left, false, ColumnKind::Code, latin},
         {"gfd", 3480, LayoutAlign::Left},
-        {"C)f /sd", 1600, LayoutAlign::Right, false, latin},
-        {"eÚQmfgL /sd", 1600, LayoutAlign::Right, false, latin},
-        {"af+sL", 1600, LayoutAlign::Right, false, latin},
+        {"C)f /sd", 1600, LayoutAlign::Right, false, ColumnKind::Figure, latin},
+        {"eÚQmfgL /sd", 1600, LayoutAlign::Right, false, ColumnKind::Figure, latin},
+        {"af+sL", 1600, LayoutAlign::Right, false, ColumnKind::Figure, latin},
     };
 }
 

@@ -12,12 +12,12 @@ std::vector<ReportColumn> LoanInvLoadColumns()
 {
     const auto latin = TextScript::Latin;
     return {
-        {"l;=g+=", 800, LayoutAlign::Left, false, latin},
-        {"ldlt", 1600, LayoutAlign::Left, false, latin},
+        {"l;=g+=", 800, LayoutAlign::Left, false, ColumnKind::Code, latin},
+        {"ldlt", 1600, LayoutAlign::Left, false, ColumnKind::Date, latin},
         {"C)fLsf] gfd", 5600, LayoutAlign::Left},
         {";dÚx", 2400, LayoutAlign::Left},
         {"&]ufgf", 1800, LayoutAlign::Left},
-        {"nufgL /sd", 2000, LayoutAlign::Right, false, latin},
+        {"nufgL /sd", 2000, LayoutAlign::Right, false, ColumnKind::Figure, latin},
     };
 }
 
@@ -25,9 +25,10 @@ std::vector<ReportColumn> LoanInvSumColumns()
 {
     const auto latin = TextScript::Latin;
     return {
-        {"l;=g+=", 800, LayoutAlign::Left, false, latin},
-        {"ldlt÷dlxgf", 1800, LayoutAlign::Left, false, latin},
-        {"nufgL /sd", 2000, LayoutAlign::Right, false, latin},
+        {"l;=g+=", 800, LayoutAlign::Left, false, ColumnKind::Code, latin},
+        // A day or a month ("2081÷04").
+        {"ldlt÷dlxgf", 1800, LayoutAlign::Left, false, ColumnKind::Date, latin},
+        {"nufgL /sd", 2000, LayoutAlign::Right, false, ColumnKind::Figure, latin},
     };
 }
 

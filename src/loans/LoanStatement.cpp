@@ -37,17 +37,18 @@ std::vector<ReportColumn> LoanStatementColumns()
     const auto left = LayoutAlign::Left;
     const auto right = LayoutAlign::Right;
     const auto latin = TextScript::Latin;
+    const auto figure = ColumnKind::Figure;
     return {
-        {"ef}=g+=", 700, left, false, latin},
-        {"ldlt", 1200, left, false, latin},
+        {"ef}=g+=", 700, left, false, ColumnKind::Code, latin},
+        {"ldlt", 1200, left, false, ColumnKind::Date, latin},
         {"ljj/)f", 2600, left},
-        {"C)f lbPsf]", 1500, right, false, latin},
-        {"eÚQmfgL", 1500, right, false, latin},
-        {"lbg", 600, right, false, latin},
-        {"Aofh", 1200, right, false, latin},
-        {"xh{gf", 1200, right, false, latin},
-        {";fjf+", 1500, right, false, latin},
-        {";fjf+ af+sL", 1600, right, false, latin},
+        {"C)f lbPsf]", 1500, right, false, figure, latin},
+        {"eÚQmfgL", 1500, right, false, figure, latin},
+        {"lbg", 600, right, false, figure, latin},
+        {"Aofh", 1200, right, false, figure, latin},
+        {"xh{gf", 1200, right, false, figure, latin},
+        {";fjf+", 1500, right, false, figure, latin},
+        {";fjf+ af+sL", 1600, right, false, figure, latin},
     };
 }
 

@@ -52,22 +52,24 @@ std::vector<ReportColumn> OverdueLoanColumns(bool periodic)
     const auto left = LayoutAlign::Left;
     const auto right = LayoutAlign::Right;
     const auto latin = TextScript::Latin;
+    const auto code = ColumnKind::Code;
+    const auto figure = ColumnKind::Figure;
     std::vector<ReportColumn> columns = {
-        {"sf]*", 1000, left, false, latin},
-        {";b:o g+=", 1000, left, false, latin},
+        {"sf]*", 1000, left, false, code, latin},
+        {";b:o g+=", 1000, left, false, code, latin},
         {";b:osf] gfd", 4300, left},
-        {"b]lv af+sL", 1200, left, false, latin},
-        {"gf=lbg", 900, left, false, latin},
-        {"af+sL C)f", 1400, right, false, latin},
-        {"ltg{Úkg{] C)f", 1400, right, false, latin},
-        {"Aofh", 1200, right, false, latin},
-        {"hDdf /sd", 1400, right, false, latin},
+        {"b]lv af+sL", 1200, left, false, ColumnKind::Date, latin},
+        {"gf=lbg", 900, left, false, figure, latin},
+        {"af+sL C)f", 1400, right, false, figure, latin},
+        {"ltg{Úkg{] C)f", 1400, right, false, figure, latin},
+        {"Aofh", 1200, right, false, figure, latin},
+        {"hDdf /sd", 1400, right, false, figure, latin},
     };
     if (periodic)
         for (const char* heading : {"0===3 d=", "3===6 d=", "6===9 d=", "9===12 d=", "1 jif{ dfyL"})
-            columns.push_back({heading, 1400, right, false, latin});
+            columns.push_back({heading, 1400, right, false, figure, latin});
     columns.push_back({";dÚx", 1200, left});
-    columns.push_back({";Dks{", 1400, left, false, latin});
+    columns.push_back({";Dks{", 1400, left, false, code, latin}); // a telephone number
     return columns;
 }
 

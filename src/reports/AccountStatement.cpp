@@ -143,10 +143,13 @@ std::vector<StatementLine> ReadLines(const QSqlDatabase& db, const AccountStatem
 std::vector<ReportColumn> StatementLoadColumns()
 {
     const auto amount = [](const QString& heading) {
-        return ReportColumn{.Heading = heading, .WidthTwips = 1900, .Align = LayoutAlign::Right};
+        return ReportColumn{.Heading = heading,
+                            .WidthTwips = 1900,
+                            .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure};
     };
-    return {{.Heading = "ef}r/", .WidthTwips = 800},
-            {.Heading = "ldlt", .WidthTwips = 1500},
+    return {{.Heading = "ef}r/", .WidthTwips = 800, .Kind = ColumnKind::Code},
+            {.Heading = "ldlt", .WidthTwips = 1500, .Kind = ColumnKind::Date},
             {.Heading = "ljj/)F", .WidthTwips = 4600},
             amount("*]lj^"),
             amount("qm]l*^"),
@@ -159,8 +162,10 @@ std::vector<ReportColumn> StatementColumns()
     std::vector<ReportColumn> columns = StatementLoadColumns();
     columns[0].Hidden = true;
     // The voucher reference ("A0012") is Latin under its legacy heading.
-    columns.insert(columns.begin() + 3,
-                   {.Heading = "ef}r/", .WidthTwips = 1200, .Script = TextScript::Latin});
+    columns.insert(columns.begin() + 3, {.Heading = "ef}r/",
+                                         .WidthTwips = 1200,
+                                         .Kind = ColumnKind::Code,
+                                         .Script = TextScript::Latin});
     return columns;
 }
 

@@ -116,9 +116,12 @@ void SummaryOfPeriod(const QSqlDatabase& db, int fyear, const QString& from, con
 std::vector<ReportColumn> AccountsSummaryColumns()
 {
     const auto amount = [](const QString& heading) {
-        return ReportColumn{.Heading = heading, .WidthTwips = 1800, .Align = LayoutAlign::Right};
+        return ReportColumn{.Heading = heading,
+                            .WidthTwips = 1800,
+                            .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure};
     };
-    return {{.Heading = "sf]*", .WidthTwips = 800},
+    return {{.Heading = "sf]*", .WidthTwips = 800, .Kind = ColumnKind::Code},
             {.Heading = "vftfsf] gfd", .WidthTwips = 5800},
             amount(";Ú/ df}Hbft"),
             amount("*]lj^"),

@@ -431,6 +431,36 @@ QStringList TotalsCells(const Totals& t)
             kBlankCell};
 }
 
+// What a column of the book holds.
+ColumnKind CashBookKind(Cell cell)
+{
+    switch (cell) {
+    case kDate:
+        return ColumnKind::Date;
+    case kVoucher:
+    case kCheque:
+    case kHeadNumbers:
+    case kOtherNumber:
+        return ColumnKind::Code;
+    case kRemarks:
+    case kRemark:
+    case kCellCount:
+        return ColumnKind::Text;
+    case kCashDr:
+    case kCashCr:
+    case kBankDr:
+    case kBankCr:
+    case kBalance:
+    case kHeadAmounts:
+    case kAdvanceGiven:
+    case kAdvanceSettled:
+    case kOtherDr:
+    case kOtherCr:
+        break;
+    }
+    return ColumnKind::Figure;
+}
+
 } // namespace
 
 std::vector<ReportColumn> CashBookColumns()
@@ -445,7 +475,8 @@ std::vector<ReportColumn> CashBookColumns()
                            .WidthTwips = c == kVoucher   ? 800
                                          : c == kRemarks ? 3600
                                                          : 1600,
-                           .Align = LayoutAlign::Centre});
+                           .Align = LayoutAlign::Centre,
+                           .Kind = CashBookKind(Cell(c))});
     return columns;
 }
 
@@ -502,12 +533,7 @@ ExportTable CashBookExport(const Report& report)
     ExportTable table;
     table.AddLine(upper, ExportHeadingColumns(report.Columns));
     AddHeadingLine(table, report.Columns);
-    // Every column is centred: the figures are named here.
-    std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
-    columns.resize(kCellCount);
-    for (const int c : {kCashDr, kCashCr, kBankDr, kBankCr, kBalance, kHeadAmounts, kAdvanceGiven,
-                        kAdvanceSettled, kOtherDr, kOtherCr})
-        columns[size_t(c)].Figures = true;
+    const std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
     const ReportRows& rows = report.RowsOrNone();
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells;

@@ -27,18 +27,25 @@ QString SortNoText(const QVariant& stored)
 
 std::vector<ReportColumn> BudgetSheet::Columns()
 {
-    return {{.Heading = "sf]*", .WidthTwips = 1200, .Script = TextScript::Latin},
+    // The code, the name, the sort number and the budget; hidden, the line's sub-ledger and
+    // group.
+    return {{.Heading = "sf]*",
+             .WidthTwips = 1200,
+             .Kind = ColumnKind::Code,
+             .Script = TextScript::Latin},
             {.Heading = "ljj/)f", .WidthTwips = 7500},
             {.Heading = "sf]*",
              .WidthTwips = 2000,
              .Align = LayoutAlign::Right,
+             .Kind = ColumnKind::Figure,
              .Script = TextScript::Latin},
             {.Heading = "/sd ?=",
              .WidthTwips = 3000,
              .Align = LayoutAlign::Right,
+             .Kind = ColumnKind::Figure,
              .Script = TextScript::Latin},
-            {.Hidden = true, .Script = TextScript::Latin},
-            {.Hidden = true, .Script = TextScript::Latin}};
+            {.Hidden = true, .Kind = ColumnKind::Code, .Script = TextScript::Latin},
+            {.Hidden = true, .Kind = ColumnKind::Code, .Script = TextScript::Latin}};
 }
 
 BudgetSheet::BudgetSheet(BudgetSide side) : side_(side), lines_{BlankLine()} {}
@@ -252,9 +259,9 @@ ExportTable BudgetDetailsExport(const QString& officeName, std::vector<ReportCol
             line << rows.Cell(r, c);
         table.AddLine(line, cells);
     }
-    const ExportColumn latin{TextScript::Latin};
+    const ExportColumn latin{ColumnKind::Text, TextScript::Latin};
     table.AddLine({{}, QStringLiteral("Total: "), {}, GeneralNumber(total.ToRupees())},
-                  {latin, latin, latin, {TextScript::Latin, true}});
+                  {latin, latin, latin, {ColumnKind::Figure, TextScript::Latin}});
     return table;
 }
 

@@ -118,9 +118,12 @@ ReportRow AccountRow(const AccountDay& a, GroupTotals& t)
 std::vector<ReportColumn> CashBankBalanceColumns()
 {
     const auto amount = [](const QString& heading) {
-        return ReportColumn{.Heading = heading, .WidthTwips = 1600, .Align = LayoutAlign::Right};
+        return ReportColumn{.Heading = heading,
+                            .WidthTwips = 1600,
+                            .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure};
     };
-    return {{.Heading = "sf]*", .WidthTwips = 800},
+    return {{.Heading = "sf]*", .WidthTwips = 800, .Kind = ColumnKind::Code},
             {.Heading = "vftfsf] gfd", .WidthTwips = 4200},
             amount("c=Nof= *]"),
             amount("c=Nof= qm]"),

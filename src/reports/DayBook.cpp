@@ -497,10 +497,16 @@ void ShowCashOnly(const QSqlDatabase& db, const DayBookRequest& day, const DayEn
 
 std::vector<ReportColumn> DayBookColumns()
 {
-    return {{.Heading = "l;=g+=", .WidthTwips = 800},
+    return {{.Heading = "l;=g+=", .WidthTwips = 800, .Kind = ColumnKind::Code},
             {.Heading = "ljj/)f", .WidthTwips = 6600},
-            {.Heading = "/sd", .WidthTwips = 1800, .Align = LayoutAlign::Right},
-            {.Heading = "hDdf /sd", .WidthTwips = 1800, .Align = LayoutAlign::Right}};
+            {.Heading = "/sd",
+             .WidthTwips = 1800,
+             .Align = LayoutAlign::Right,
+             .Kind = ColumnKind::Figure},
+            {.Heading = "hDdf /sd",
+             .WidthTwips = 1800,
+             .Align = LayoutAlign::Right,
+             .Kind = ColumnKind::Figure}};
 }
 
 QStringList DayBookDates(const QSqlDatabase& db)

@@ -9,11 +9,13 @@ namespace {
 std::vector<ReportColumn> ColumnsWith(const QStringList& amountHeadings)
 {
     std::vector<ReportColumn> columns = {
-        {.Heading = ";=g+=", .WidthTwips = 800},
-        {.Heading = "vftf ljj/)f", .WidthTwips = 6400},
-        {.Heading = "/sd ?=", .WidthTwips = 2300, .Align = LayoutAlign::Right}};
-    for (const QString& heading : amountHeadings)
-        columns.push_back({.Heading = heading, .WidthTwips = 2300, .Align = LayoutAlign::Right});
+        {.Heading = ";=g+=", .WidthTwips = 800, .Kind = ColumnKind::Code},
+        {.Heading = "vftf ljj/)f", .WidthTwips = 6400}};
+    for (const QString& heading : QStringList{"/sd ?="} + amountHeadings)
+        columns.push_back({.Heading = heading,
+                           .WidthTwips = 2300,
+                           .Align = LayoutAlign::Right,
+                           .Kind = ColumnKind::Figure});
     return columns;
 }
 

@@ -291,10 +291,14 @@ std::vector<std::pair<QString, QString>> LedgerStatementLabels(const LedgerState
 ExportTable LedgerStatementExport(const QString& officeName, const LedgerStatement& statement)
 {
     // The fields as the print draws them, but the sides "Dr" and "Cr", which are English.
-    const ExportColumn text{TextScript::Legacy};
-    const ExportColumn figures{TextScript::Legacy, true};
-    const std::vector<ExportColumn> columns = {
-        text, text, text, figures, figures, figures, {TextScript::Latin}};
+    const ExportColumn figures{ColumnKind::Figure, TextScript::Legacy};
+    const std::vector<ExportColumn> columns = {{ColumnKind::Date, TextScript::Legacy},
+                                               {ColumnKind::Code, TextScript::Legacy},
+                                               {ColumnKind::Text, TextScript::Legacy},
+                                               figures,
+                                               figures,
+                                               figures,
+                                               {ColumnKind::Text, TextScript::Latin}};
     ExportTable table;
     table.AddLine(officeName, TextScript::Legacy);
     for (const QStringList& row : statement.Rows)

@@ -154,13 +154,17 @@ std::vector<ReportColumn> PeriodReportColumns()
         return ReportColumn{.Heading = heading,
                             .WidthTwips = width,
                             .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure,
                             .Script = TextScript::Latin};
     };
     // The markers are legacy texts: the opening one stands before its amount, so that column
     // and the marker column take the legacy font.
-    return {{.Heading = "l;=g+=", .WidthTwips = 600},
+    return {{.Heading = "l;=g+=", .WidthTwips = 600, .Kind = ColumnKind::Code},
             {.Heading = "ljj/)f", .WidthTwips = 5400},
-            {.Heading = "c=Nof= ;f/]sf]", .WidthTwips = 2200, .Align = LayoutAlign::Right},
+            {.Heading = "c=Nof= ;f/]sf]",
+             .WidthTwips = 2200,
+             .Align = LayoutAlign::Right,
+             .Kind = ColumnKind::Figure},
             amount("*]lj^ /sd", 1800),
             amount("qm]l*^ /sd", 1800),
             amount("df}Hbft ?=", 1800),

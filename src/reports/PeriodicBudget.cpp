@@ -246,14 +246,21 @@ std::vector<ReportColumn> PeriodicBudgetColumns(BudgetPeriodType type, int first
         return ReportColumn{.Heading = heading,
                             .WidthTwips = width,
                             .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure,
                             .Script = TextScript::Latin,
                             .HeadingScript = headingScript};
     };
-    std::vector<ReportColumn> columns{
-        {.Heading = "l;=g+=", .Hidden = true, .Script = TextScript::Latin},
-        {.Heading = "l;=g+=", .WidthTwips = 1200, .Script = TextScript::Latin},
-        {.Heading = "ljj/)f", .WidthTwips = 4800},
-        figure("jflif{s ah]^", 1800)};
+    // The account's code, hidden, and its sort number ("2.00"), kept as shown.
+    std::vector<ReportColumn> columns{{.Heading = "l;=g+=",
+                                       .Hidden = true,
+                                       .Kind = ColumnKind::Code,
+                                       .Script = TextScript::Latin},
+                                      {.Heading = "l;=g+=",
+                                       .WidthTwips = 1200,
+                                       .Kind = ColumnKind::Code,
+                                       .Script = TextScript::Latin},
+                                      {.Heading = "ljj/)f", .WidthTwips = 4800},
+                                      figure("jflif{s ah]^", 1800)};
     if (type == BudgetPeriodType::Yearly) {
         columns.push_back(figure("hDdf vr{", 1800));
         columns.push_back(figure("k|ult", 1800));

@@ -61,6 +61,17 @@ QString IsDebtorOrCreditor(const QString& column, SqlParams& params)
            "JOIN Acc ON Acc.SubCode = SubLedger.SubCode WHERE Ledger.Name IN (?, ?))";
 }
 
+// What a column holds: the voucher or code, the date, two texts, the quantity, rate, debit,
+// credit and balance, the status.
+ColumnKind ReferenceKind(int column)
+{
+    if (column == 0)
+        return ColumnKind::Code;
+    if (column == 1)
+        return ColumnKind::Date;
+    return column >= 4 && column <= 8 ? ColumnKind::Figure : ColumnKind::Text;
+}
+
 } // namespace
 
 std::vector<ReportColumn> ReferenceLoadColumns()
@@ -73,6 +84,7 @@ std::vector<ReportColumn> ReferenceLoadColumns()
         columns.push_back({.Heading = headings[c],
                            .WidthTwips = widths[c],
                            .Align = c >= 6 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left,
+                           .Kind = ReferenceKind(c),
                            .HeadingScript = TextScript::Latin});
     return columns;
 }
@@ -94,7 +106,8 @@ std::vector<ReportColumn> ReferenceColumns(ReferenceMode mode)
     for (int c = 0; c < kColumns; ++c)
         columns.push_back({.Heading = headings[c],
                            .WidthTwips = widths[c],
-                           .Align = c >= 4 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left});
+                           .Align = c >= 4 && c <= 8 ? LayoutAlign::Right : LayoutAlign::Left,
+                           .Kind = ReferenceKind(c)});
     // The details' voucher references ("A0012") are Latin; the summary's codes stay legacy.
     if (mode == ReferenceMode::Details)
         columns.front().Script = TextScript::Latin;

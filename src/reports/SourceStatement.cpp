@@ -161,10 +161,16 @@ ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementReques
 std::vector<ReportColumn> SourceStatementColumns()
 {
     const auto amount = [](const QString& heading) {
-        return ReportColumn{.Heading = heading, .WidthTwips = 1600, .Align = LayoutAlign::Right};
+        return ReportColumn{.Heading = heading,
+                            .WidthTwips = 1600,
+                            .Align = LayoutAlign::Right,
+                            .Kind = ColumnKind::Figure};
     };
-    return {{.Heading = "ef}=g+=", .WidthTwips = 800, .Script = TextScript::Latin},
-            {.Heading = "ldlt", .WidthTwips = 1500},
+    return {{.Heading = "ef}=g+=",
+             .WidthTwips = 800,
+             .Kind = ColumnKind::Code,
+             .Script = TextScript::Latin},
+            {.Heading = "ldlt", .WidthTwips = 1500, .Kind = ColumnKind::Date},
             {.Heading = "ljj/)f", .WidthTwips = 4200},
             amount("*]lj^"),
             amount("qm]l*^"),

@@ -148,12 +148,16 @@ const QStringList& CheckListCaptions()
 std::vector<ReportColumn> CheckListColumns()
 {
     constexpr int kWidths[kCheckListColumns] = {0, 1200, 1600, 7400, 2000, 2000};
+    constexpr ColumnKind kKinds[kCheckListColumns] = {ColumnKind::Code,   ColumnKind::Code,
+                                                      ColumnKind::Date,   ColumnKind::Text,
+                                                      ColumnKind::Figure, ColumnKind::Figure};
     std::vector<ReportColumn> columns;
     for (int c = 0; c < kCheckListColumns; ++c)
         columns.push_back({.Heading = CheckListCaptions()[c],
                            .WidthTwips = kWidths[c],
                            .Align = c >= 4 ? LayoutAlign::Right : LayoutAlign::Left,
-                           .Hidden = c == 0});
+                           .Hidden = c == 0,
+                           .Kind = kKinds[c]});
     return columns;
 }
 

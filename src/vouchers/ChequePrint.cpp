@@ -85,9 +85,13 @@ const QStringList& BankCreditCaptions()
 
 ExportTable BankCreditExport(const QList<QStringList>& rows)
 {
+    // The voucher's reference, the date, the bank's and the payee's names, the amount
+    // (right-aligned in the list).
+    const ColumnKind kinds[] = {ColumnKind::Code, ColumnKind::Date, ColumnKind::Text,
+                                ColumnKind::Text, ColumnKind::Figure};
     std::vector<ReportColumn> columns;
-    for (const QString& caption : BankCreditCaptions())
-        columns.push_back({.Heading = caption});
+    for (int c = 0; c < BankCreditCaptions().size(); ++c)
+        columns.push_back({.Heading = BankCreditCaptions()[c], .Kind = kinds[c]});
     columns.front().Script = TextScript::Latin;
     columns.back().Align = LayoutAlign::Right;
     return ListExport(columns, rows);

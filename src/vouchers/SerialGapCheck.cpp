@@ -113,10 +113,12 @@ QList<QStringList> SerialListLines(const QSqlDatabase& db, const SerialScope& sc
 std::vector<ReportColumn> SerialCheckColumns()
 {
     const int widths[] = {600, 3000, 1800};
+    const ColumnKind kinds[] = {ColumnKind::Code, ColumnKind::Code, ColumnKind::Text};
     std::vector<ReportColumn> columns;
     for (int c = 0; c < kSerialCheckCaptions.size(); ++c)
         columns.push_back({.Heading = kSerialCheckCaptions[c],
                            .WidthTwips = widths[c],
+                           .Kind = kinds[c],
                            .Script = TextScript::Latin,
                            .HeadingScript = TextScript::Latin});
     return columns;

@@ -148,13 +148,20 @@ std::vector<ReportColumn> VoucherSearchReportColumns()
     constexpr int kDebitColumn = 7;
     constexpr int kCreditColumn = 8;
     const QStringList& captions = VoucherSearchCaptions();
+    // The account, the voucher's number and its reference, the name, the date, the particular
+    // and the cheque's number, the debit and the credit, the payee and the care-of name.
+    const ColumnKind kinds[] = {ColumnKind::Code, ColumnKind::Code,   ColumnKind::Code,
+                                ColumnKind::Text, ColumnKind::Date,   ColumnKind::Text,
+                                ColumnKind::Code, ColumnKind::Figure, ColumnKind::Figure,
+                                ColumnKind::Text, ColumnKind::Text};
     std::vector<ReportColumn> columns;
     for (int c = 0; c < captions.size(); ++c)
         columns.push_back({.Heading = captions[c],
                            .WidthTwips = widths[c],
                            .Align = c == kDebitColumn || c == kCreditColumn ? LayoutAlign::Right
                                                                             : LayoutAlign::Left,
-                           .Hidden = c == 0});
+                           .Hidden = c == 0,
+                           .Kind = kinds[c]});
     return columns;
 }
 

@@ -134,7 +134,8 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         // Only the legacy font draws a stored date's "÷" as its "/".
-        QString text = columns_[size_t(column)].Script == TextScript::Latin
+        const ReportColumn& shown = columns_[size_t(column)];
+        QString text = shown.Kind == ColumnKind::Date && shown.Script == TextScript::Latin
                            ? PrintedDate(rows_->Cell(row, column))
                            : rows_->Cell(row, column);
         if (row == markedRow_ && column == markerColumn_)

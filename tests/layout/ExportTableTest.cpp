@@ -15,6 +15,7 @@ const std::vector<ReportColumn> kColumns = {
     {.Heading = "gfd", .WidthTwips = 6400},
     {.Heading = "Amount",
      .Align = LayoutAlign::Right,
+     .Kind = ColumnKind::Figure,
      .Script = TextScript::Latin,
      .HeadingScript = TextScript::Latin}};
 
@@ -62,7 +63,8 @@ TEST(ExportTable, TextHasEveryCellOfEveryRowAndTheHeadingsOfAnEmptyTable)
 }
 
 // A negative figure, drawn in brackets as "-" + figure + "_", goes out as a plain negative
-// number that a spreadsheet sums; texts in brackets and every other figure go as shown.
+// number that a spreadsheet sums; texts in brackets and every other figure go as shown, and so
+// does a figure's look-alike in a column that holds no figures.
 TEST(ExportTable, TextWritesNegativeFiguresAsNumbers)
 {
     const std::pair<QString, QString> cells[] = {
@@ -83,9 +85,13 @@ TEST(ExportTable, TextWritesNegativeFiguresAsNumbers)
     };
     for (const auto& [shown, exported] : cells) {
         ReportRowList rows;
-        rows.Add({{"1", shown}, ReportRowKind::Plain});
-        EXPECT_EQ(ReportExport({{.Heading = "SN"}, {.Heading = "Amount"}}, rows).Text(),
-                  "SN\tAmount\r\n1\t" + exported)
+        rows.Add({{"1", shown, shown}, ReportRowKind::Plain});
+        EXPECT_EQ(ReportExport({{.Heading = "SN"},
+                                {.Heading = "Amount", .Kind = ColumnKind::Figure},
+                                {.Heading = "Name"}},
+                               rows)
+                      .Text(),
+                  "SN\tAmount\tName\r\n1\t" + exported + "\t" + shown)
             << shown.toStdString();
     }
 }
@@ -95,10 +101,10 @@ TEST(ExportTable, TextWritesNegativeFiguresAsNumbers)
 // stays text ("@"), in the legacy font when its column is legacy.
 TEST(ExportTable, HtmlGivesFiguresAsNumbersAndEveryOtherCellAsTextInItsFont)
 {
-    const ExportColumn figures{TextScript::Latin, true};
-    const ExportColumn legacyFigures{TextScript::Legacy, true};
-    const ExportColumn latin{TextScript::Latin};
-    const ExportColumn legacy{TextScript::Legacy};
+    const ExportColumn figures{ColumnKind::Figure, TextScript::Latin};
+    const ExportColumn legacyFigures{ColumnKind::Figure, TextScript::Legacy};
+    const ExportColumn latin{ColumnKind::Text, TextScript::Latin};
+    const ExportColumn legacy{ColumnKind::Text, TextScript::Legacy};
     const QString text = "<td sdnum=\"1033;0;@\">";
     const struct {
         QString shown;
@@ -168,8 +174,9 @@ TEST(ExportTable, HtmlHasARowForEveryLineAndTheHeadingsInTheirScripts)
                   .toStdString());
 
     EXPECT_EQ(ExportCellColumns(kColumns),
-              (std::vector<ExportColumn>{
-                  {TextScript::Latin}, {TextScript::Legacy}, {TextScript::Latin, true}}));
+              (std::vector<ExportColumn>{{ColumnKind::Text, TextScript::Latin},
+                                         {ColumnKind::Text, TextScript::Legacy},
+                                         {ColumnKind::Figure, TextScript::Latin}}));
 }
 
 // Beyond its bound of cells a table has no HTML (a spreadsheet would take minutes over it), and
@@ -210,4 +217,89 @@ TEST(ExportTable, LinesGiveTheirCellsTypedByTheirColumns)
                                  {ExportCellType::Text, "extra", 0, {}, TextScript::Legacy}}));
     EXPECT_EQ(table.Cells(2)[2], ExportCell{});
     EXPECT_TRUE(table.Cells(6).empty());
+}
+
+// Each cell goes out by its column's kind, whatever its text or its column's alignment: a
+// figure column's cells in the figure formats as numbers (a marked negative as a plain one),
+// every other cell of it as a text in the column's font; a code with its zeros; a date with "/"
+// in the ordinary font and as stored in the legacy font; names as shown, leading blanks and
+// markup characters kept.
+TEST(ExportTable, EachCellGoesOutByItsColumnsKind)
+{
+    const QString stored = QString::fromUtf8("2081\u00F704\u00F710");
+    const auto column = [](ColumnKind kind, TextScript script,
+                           LayoutAlign align = LayoutAlign::Left) {
+        return ReportColumn{.Heading = "H", .Align = align, .Kind = kind, .Script = script};
+    };
+    const ReportColumn figure = column(ColumnKind::Figure, TextScript::Latin);
+    const ReportColumn legacyFigure = column(ColumnKind::Figure, TextScript::Legacy);
+    const ReportColumn code = column(ColumnKind::Code, TextScript::Latin, LayoutAlign::Right);
+    const ReportColumn latinDate = column(ColumnKind::Date, TextScript::Latin);
+    const ReportColumn legacyDate = column(ColumnKind::Date, TextScript::Legacy);
+    const ReportColumn latin = column(ColumnKind::Text, TextScript::Latin, LayoutAlign::Right);
+    const ReportColumn legacy = column(ColumnKind::Text, TextScript::Legacy);
+    const QString text = "<td sdnum=\"1033;0;@\">";
+    const auto number = [](const QString& exported, double value, const QString& format) {
+        return ExportCell{ExportCellType::Number, exported, value, format, TextScript::Latin};
+    };
+    const auto textCell = [](const QString& exported, TextScript script) {
+        return ExportCell{ExportCellType::Text, exported, 0, {}, script};
+    };
+    const struct {
+        const char* what;
+        QString shown;
+        ReportColumn column;
+        ExportCell cell;
+        QString html;
+    } cases[] = {
+        {"a figure", "1,234.50", figure, number("1,234.50", 1234.5, "#,##0.00"),
+         "<td sdval=\"1234.50\" sdnum=\"1033;0;#,##0.00\">1,234.50</td>"},
+        {"a negative", "-80.00", figure, number("-80.00", -80, "0.00"),
+         "<td sdval=\"-80.00\" sdnum=\"1033;0;0.00\">-80.00</td>"},
+        {"a zero", "0.00", figure, number("0.00", 0, "0.00"),
+         "<td sdval=\"0.00\" sdnum=\"1033;0;0.00\">0.00</td>"},
+        {"a marked negative", "-1,645.00_", figure, number("-1,645.00", -1645, "#,##0.00"),
+         "<td sdval=\"-1645.00\" sdnum=\"1033;0;#,##0.00\">-1,645.00</td>"},
+        {"a legacy figure",
+         "20",
+         legacyFigure,
+         {ExportCellType::Number, "20", 20, "0", TextScript::Legacy},
+         "<td sdval=\"20\" sdnum=\"1033;0;0\">20</td>"},
+        {"a balance with its side", "1000.00 *]", legacyFigure,
+         textCell("1000.00 *]", TextScript::Legacy), text + kLegacyFont + "1000.00 *]</font></td>"},
+        {"a rule among figures", "======", figure, textCell("======", TextScript::Latin),
+         text + "======</td>"},
+        {"a code with leading zeros", "0011", code, textCell("0011", TextScript::Latin),
+         text + "0011</td>"},
+        {"a code that reads as a figure", "12345", code, textCell("12345", TextScript::Latin),
+         text + "12345</td>"},
+        {"a date in the ordinary font", stored, latinDate,
+         textCell("2081/04/10", TextScript::Latin), text + "2081/04/10</td>"},
+        {"a date in the legacy font", stored, legacyDate, textCell(stored, TextScript::Legacy),
+         text + kLegacyFont + "2081&#247;04&#247;10</font></td>"},
+        {"a figure in a text column", "100.00", latin, textCell("100.00", TextScript::Latin),
+         text + "100.00</td>"},
+        {"a legacy name", "gub vftf", legacy, textCell("gub vftf", TextScript::Legacy),
+         text + kLegacyFont + "gub vftf</font></td>"},
+        {"an indented name", "  gub vftf sub -1_", legacy,
+         textCell("  gub vftf sub -1_", TextScript::Legacy),
+         text + kLegacyFont + "  gub vftf sub -1_</font></td>"},
+        {"a name with markup", "Ram & \"Sita\" <Co>", latin,
+         textCell("Ram & \"Sita\" <Co>", TextScript::Latin),
+         text + "Ram &amp; \"Sita\" &lt;Co&gt;</td>"},
+        {"a blank", " ", latinDate, {}, "<td></td>"},
+    };
+    for (const auto& c : cases) {
+        ReportRowList rows;
+        rows.Add({{c.shown}});
+        const ExportTable table = ReportExport({c.column}, rows);
+        EXPECT_EQ(table.Cells(1), std::vector<ExportCell>{c.cell}) << c.what;
+        EXPECT_TRUE(table.Text().endsWith("\r\n" + (c.shown == " " ? c.shown : c.cell.Text)))
+            << c.what;
+        const QString html = QString::fromLatin1(table.Html());
+        const qsizetype row = html.lastIndexOf("<tr>") + 4;
+        EXPECT_EQ(html.mid(row, html.lastIndexOf("</tr>") - row).toStdString(),
+                  c.html.toStdString())
+            << c.what;
+    }
 }

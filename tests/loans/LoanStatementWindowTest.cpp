@@ -16,6 +16,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportPreviewWindow.h"
 
+#include "layout/ReportTexts.h"
 #include "widgets/ReportModel.h"
 #include <QApplication>
 #include <QClipboard>
@@ -107,7 +108,7 @@ TEST_F(LoanStatementWindowTest, PickerPresetsTheDatesAndShowChecksTheAccount)
 }
 
 // Print is enabled only when the statement has lines; the copy takes the selected lines under
-// the captions, and with none selected the captions alone.
+// the captions (their dates as the grid shows them), and with none selected the captions alone.
 TEST_F(LoanStatementWindowTest, PrintAndCopyOfTheSelectedLines)
 {
     Show(kRepaid, "2081÷04÷01", "2081÷07÷30");
@@ -123,9 +124,12 @@ TEST_F(LoanStatementWindowTest, PrintAndCopyOfTheSelectedLines)
         selection->select(w->Model()->index(row, 0),
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w->mnucopy_Click();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              captions + w->Shown().RowsOrNone().Cells(1).join('\t') + "\r\n" +
-                  w->Shown().RowsOrNone().Cells(4).join('\t'));
+    const auto copied = [&](int row) {
+        QStringList cells = w->Shown().RowsOrNone().Cells(row);
+        cells[1] = PrintedDate(cells[1]);
+        return cells.join('\t');
+    };
+    EXPECT_EQ(QApplication::clipboard()->text(), captions + copied(1) + "\r\n" + copied(4));
 
     ReportPreviewWindow* preview = w->CmdPrint_Click();
     ASSERT_NE(preview, nullptr);

@@ -252,7 +252,7 @@ TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
             EXPECT_FALSE(cell.Broken) << where;
             if (shown.trimmed().isEmpty()) {
                 EXPECT_EQ(cell.Type.toStdString(), "") << where;
-            } else if (columns[size_t(c)].Figures && IsExportFigure(shown)) {
+            } else if (columns[size_t(c)].Kind == ColumnKind::Figure && IsExportFigure(shown)) {
                 EXPECT_EQ(cell.Type.toStdString(), "float") << where;
                 EXPECT_DOUBLE_EQ(cell.Value, QString(shown).remove(',').toDouble()) << where;
                 EXPECT_EQ(cell.Text.toStdString(), shown.toStdString()) << where;

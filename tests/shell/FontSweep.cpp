@@ -1,6 +1,7 @@
 // The font sweep: the tables of known texts and the walk over a window's texts.
 #include "shell/FontSweep.h"
 
+#include "layout/ExportTable.h"
 #include "layout/LayoutBand.h"
 #include "layout/PagedReport.h"
 #include "layout/ReportLayout.h"
@@ -96,6 +97,13 @@ bool MarksADate(const QString& text)
 {
     static const QRegularExpression marked(QString::fromUtf8("'\\d{4}[÷/]\\d{2}[÷/]\\d{2}"));
     return text.contains(marked);
+}
+
+// A date as the ordinary font shows it ("2083/08/29").
+bool HoldsPrintedDate(const QString& text)
+{
+    static const QRegularExpression date(QStringLiteral("\\d{4}/\\d{2}/\\d{2}"));
+    return text.contains(date);
 }
 
 QString Described(const QFont& font)
@@ -271,4 +279,21 @@ void FontSweep::Printed(const QString& where, const PagedReport& report)
     for (const PlacedPage& page : report.Pages)
         for (const PlacedItem& item : page.Items)
             Item(where + "/" + item.Name, item.Text, item.Font);
+}
+
+void FontSweep::Exported(const QString& where, const ExportTable& table)
+{
+    for (int line = 0; line < table.LineCount(); ++line) {
+        const std::vector<ExportCell> cells = table.Cells(line);
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const ExportCell& cell = cells[c];
+            if (cell.Type == ExportCellType::Empty)
+                continue;
+            const QString at = QString("%1 line %2 cell %3").arg(where).arg(line).arg(c);
+            Text(at, cell.Text, FontFor(cell.Script));
+            if (cell.Script == TextScript::Legacy && HoldsPrintedDate(cell.Text))
+                Faults << QString("%1: \"%2\" in the legacy font, a date with \"/\"")
+                              .arg(at, cell.Text);
+        }
+    }
 }

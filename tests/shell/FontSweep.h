@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+class ExportTable;
 class QAbstractItemView;
 class QStatusBar;
 class QTreeWidget;
@@ -50,6 +51,9 @@ public:
     // The items of a layout, and the items placed on printed pages, in their declared families.
     void Layout(const ReportLayout& layout);
     void Printed(const QString& where, const PagedReport& report);
+    // Every cell of an export, in the font the spreadsheet gets for it: besides the known texts
+    // and stored dates, a date written with "/" in the legacy font (which draws "/" as a letter).
+    void Exported(const QString& where, const ExportTable& table);
 
     QStringList Faults;
 

@@ -103,9 +103,14 @@ const std::map<QString, Preparation>& Preparations()
              RunCommand(Command::AccountsSummary, windows.frame,
                         {.Caller = "Final", .Account = QString::number(b.CashSubLedger)});
          }}},
+        // The first group whose accounts the statement can take.
         {"GStatement", {[](QWidget* w, WindowHarness&, const SweepBook&) {
-             Choose(w, "TxtGroup");
-             Press(w, "CmdSendAll");
+             auto* groups = Control<QComboBox>(w, "TxtGroup");
+             auto* chosen = Control<QListWidget>(w, "LstSend");
+             for (int g = 0; groups && chosen && chosen->count() == 0 && g < groups->count(); ++g) {
+                 Choose(w, "TxtGroup", groups->itemText(g));
+                 Press(w, "CmdSendAll");
+             }
          }}},
         // The bank cash book of the year, its date cells with every voucher's date.
         {"CLedger", {[](QWidget* w, WindowHarness& windows, const SweepBook&) {

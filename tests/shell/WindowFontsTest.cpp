@@ -4,6 +4,7 @@
 // every printed layout.
 #include "accounts/OpeningBalances.h"
 #include "admin/VendorListing.h"
+#include "admin/windows/VendorListingWindow.h"
 #include "bills/BillLayouts.h"
 #include "inventory/InventoryPrintLayouts.h"
 #include "inventory/ItemStatementLayouts.h"
@@ -23,6 +24,7 @@
 #include "reports/FinalReportLayouts.h"
 #include "reports/PeriodicLayouts.h"
 #include "reports/StatementLayouts.h"
+#include "reports/windows/LedgerStatementWindow.h"
 #include "shell/AppWindows.h"
 #include "shell/FontSweep.h"
 #include "shell/MainPanel.h"
@@ -41,10 +43,12 @@
 #include "vouchers/OrderSlip.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPrintLayout.h"
+#include "vouchers/windows/ChequePrintWindow.h"
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/PickerTip.h"
 #include "vouchers/windows/VoucherWindow.h"
 #include "widgets/MarkedLabel.h"
+#include "widgets/ReportWindow.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QLabel>
@@ -165,6 +169,20 @@ struct SweptOffice {
     FontSweep sweep;
 };
 
+// What the window hands the spreadsheet; none for a window that exports nothing.
+std::optional<ExportTable> ExportOf(QWidget* window)
+{
+    if (auto* report = dynamic_cast<ReportWindow*>(window))
+        return report->Exported();
+    if (auto* cheques = dynamic_cast<ChequePrintWindow*>(window))
+        return cheques->Exported();
+    if (auto* vendors = dynamic_cast<VendorListingWindow*>(window))
+        return vendors->Exported();
+    if (auto* ledger = dynamic_cast<LedgerStatementWindow*>(window))
+        return ledger->Exported();
+    return std::nullopt;
+}
+
 } // namespace
 
 // Every registered window with the book's data: a report shown, a list filled, its pop-up
@@ -206,6 +224,32 @@ TEST(WindowFonts, EveryWindowDrawsItsTextsAndDataInTheFontsOfTheirScripts)
     RunCommand(LoanCommand::OpenReceipt, s.windows.frame,
                {.VoucherNo = s.book.LoanReceiptNo, .Mode = "Edit"});
     s.sweep.Window("loan receipt", s.windows.FindWindow("LoanReceipt"));
+    EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
+    EXPECT_TRUE(empty.isEmpty()) << "shown without data: " << empty.join(", ").toStdString();
+    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+}
+
+// What every window with the book's data hands the spreadsheet, cell by cell, in the fonts the
+// window draws them in: a date in the ordinary font with "/", in the legacy font as stored.
+TEST(WindowFonts, EveryExportWritesItsCellsInTheFontsOfTheirScripts)
+{
+    SweptOffice s;
+    for (const char* window : {"CheckList", "VnoSearch"})
+        s.sweep.AddWindowData(window, TextScript::Legacy, s.book.UnspelledReferences);
+    QStringList empty, exported;
+    for (const WindowEntry& entry : RegisteredWindows()) {
+        QWidget* window = OpenWithData(s.windows, entry, s.book, empty);
+        ASSERT_NE(window, nullptr) << entry.ObjectName.toStdString();
+        const std::optional<ExportTable> table = ExportOf(window);
+        if (!table)
+            continue;
+        EXPECT_GT(table->LineCount(), 1) << entry.ObjectName.toStdString();
+        s.sweep.Exported(entry.ObjectName + "/export", *table);
+        exported << entry.ObjectName;
+    }
+    // The loan reports whose dates are stored in columns of the ordinary font among them.
+    for (const char* window : {"LoanStatement", "PaymentSchedule", "LoanInvLedger", "Aloan"})
+        EXPECT_TRUE(exported.contains(window)) << window;
     EXPECT_TRUE(s.sweep.Faults.isEmpty()) << s.sweep.Faults.join('\n').toStdString();
     EXPECT_TRUE(empty.isEmpty()) << "shown without data: " << empty.join(", ").toStdString();
     EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();

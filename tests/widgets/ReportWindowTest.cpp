@@ -59,11 +59,11 @@ Report Trial()
                {},
                {true, {}},
                {{2, {true, kRedColour}}}});
-    return {
-        .Columns = {{"l;=g+=", 800},
-                    {"Name", 6400, LayoutAlign::Left, false, TextScript::Latin, TextScript::Latin},
-                    {"/sd ?=", 2300, LayoutAlign::Right}},
-        .Rows = rows};
+    return {.Columns = {{"l;=g+=", 800},
+                        {"Name", 6400, LayoutAlign::Left, false, ColumnKind::Text,
+                         TextScript::Latin, TextScript::Latin},
+                        {"/sd ?=", 2300, LayoutAlign::Right}},
+            .Rows = rows};
 }
 
 const std::vector<TargetKind> kVoucherKinds = {TargetKind::Voucher, TargetKind::OpeningVoucher,
@@ -164,18 +164,23 @@ TEST(ReportModel, CellsInTheirColumnsScriptBoldAndColouredAsTheirRowsSay)
               TextScript::Latin);
 }
 
-// Only the legacy font draws a stored date's "÷" as a slash: a column in the ordinary font shows
-// the date with "/", while the rows, which the print and the export take, keep it as stored.
+// Only the legacy font draws a stored date's "÷" as a slash: a date column in the ordinary font
+// shows the date with "/", while the rows, which the print and the export take, keep it as
+// stored; a date column in the legacy font and a text column show the cell as it is.
 TEST(ReportModel, ADateInTheOrdinaryFontShowsItsSlashes)
 {
     const QString stored = QString::fromUtf8("2081\u00F704\u00F710");
     auto rows = std::make_shared<ReportRowList>();
-    rows->Add({.Cells = {stored, stored}});
+    rows->Add({.Cells = {stored, stored, stored}});
     ReportModel model(9.75);
-    model.SetColumns({{"ldlt", 1200, LayoutAlign::Left, false, TextScript::Latin}, {"ldlt", 1200}});
+    model.SetColumns(
+        {{"ldlt", 1200, LayoutAlign::Left, false, ColumnKind::Date, TextScript::Latin},
+         {"ldlt", 1200, LayoutAlign::Left, false, ColumnKind::Date},
+         {"Name", 1200, LayoutAlign::Left, false, ColumnKind::Text, TextScript::Latin}});
     model.SetRows(rows);
     EXPECT_EQ(model.data(model.index(0, 0)).toString(), "2081/04/10");
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), stored);
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), stored);
     EXPECT_EQ(model.Rows().Cell(0, 0), stored);
 }
 

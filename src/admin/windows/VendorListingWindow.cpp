@@ -295,12 +295,14 @@ void VendorListingWindow::CmdDelete_Click()
     });
 }
 
+ExportTable VendorListingWindow::Exported()
+{
+    return VendorExport(LoadVendorReport(session_.MainConnection(), fyear_));
+}
+
 void VendorListingWindow::CmdExport_Click()
 {
-    Run([this] {
-        const auto rows = LoadVendorReport(session_.MainConnection(), fyear_);
-        ExcelPasteExport(VendorExport(rows));
-    });
+    Run([this] { ExcelPasteExport(Exported()); });
 }
 
 ReportPreviewWindow* VendorListingWindow::CmdPrint_Click()

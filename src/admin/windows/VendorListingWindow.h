@@ -6,6 +6,7 @@
 #pragma once
 
 #include "admin/windows/EditButtons.h"
+#include "layout/ExportTable.h"
 #include "widgets/WorkingWindow.h"
 
 struct Vendor;
@@ -37,6 +38,8 @@ public:
     void CmdEdit_Click();   // Edit, or Cancel while editing
     void CmdDelete_Click(); // Delete, or Save while adding, or Update while editing
     void CmdExport_Click();
+    // The year's vendors as the export hands them over.
+    ExportTable Exported();
     // Opens the print's preview; nullptr when there is nothing to print (the message says so)
     // or the print failed.
     ReportPreviewWindow* CmdPrint_Click();

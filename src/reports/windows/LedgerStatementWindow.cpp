@@ -249,13 +249,19 @@ ReportPreviewWindow* LedgerStatementWindow::CmdPreview_Click()
                                      frame_ ? frame_->HostWidget() : nullptr);
 }
 
-void LedgerStatementWindow::CmdExport_Click()
+std::optional<ExportTable> LedgerStatementWindow::Exported()
 {
     const std::optional<LedgerStatementRequest> request = Request();
     if (!request)
-        return;
+        return std::nullopt;
     const LedgerStatement statement = Build(*request, LedgerStatementForm::Export);
-    ExcelPasteExport(LedgerStatementExport(session_.OfficeName, statement));
+    return LedgerStatementExport(session_.OfficeName, statement);
+}
+
+void LedgerStatementWindow::CmdExport_Click()
+{
+    if (const std::optional<ExportTable> table = Exported())
+        ExcelPasteExport(*table);
 }
 
 bool LedgerStatementWindow::eventFilter(QObject* watched, QEvent* event)

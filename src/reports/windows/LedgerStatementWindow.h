@@ -34,6 +34,9 @@ public:
     // The preview of the statement; nullptr when a check refused it.
     ReportPreviewWindow* CmdPreview_Click();
     void CmdExport_Click();
+    // The statement as the export hands it over; none when the request is refused (the message
+    // says why).
+    std::optional<ExportTable> Exported();
 
     // The accounts of the selected list, in its order.
     std::vector<AccountChoice> SelectedAccounts() const;
