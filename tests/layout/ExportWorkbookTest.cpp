@@ -117,8 +117,8 @@ SheetXml ReadSheet(const QByteArray& xml)
 TEST(ExportWorkbook, AListAboveTheHtmlLimitKeepsEveryCellTyped)
 {
     const std::vector<ExportColumn> columns = {
-        {.Script = TextScript::Latin, .Figures = true, .WidthTwips = 1500},
-        {.Script = TextScript::Latin, .Figures = true},
+        {.Kind = ColumnKind::Code, .Script = TextScript::Latin, .WidthTwips = 1500},
+        {.Kind = ColumnKind::Figure, .Script = TextScript::Latin},
         {.Script = TextScript::Legacy, .WidthTwips = 4500}};
     ExportTable table;
     constexpr int kLines = 40000;

@@ -195,19 +195,22 @@ QByteArray HtmlConvertedByCalc(const QString& folder, const QByteArray& html)
     return ConvertedByCalc(folder, input);
 }
 
-// Lines of one cell each, in a column of the script, of figures or not: the kinds the export
-// tells apart, and the texts a spreadsheet may change.
+// Lines of one cell each, in a column of a kind and a script: the kinds the export tells apart,
+// and the texts a spreadsheet may change.
 ExportTable TypedCellsTable()
 {
-    const ExportColumn latinFigures{.Script = TextScript::Latin, .Figures = true};
-    const ExportColumn legacyFigures{.Script = TextScript::Legacy, .Figures = true};
+    const ExportColumn latinFigures{.Kind = ColumnKind::Figure, .Script = TextScript::Latin};
+    const ExportColumn legacyFigures{.Kind = ColumnKind::Figure, .Script = TextScript::Legacy};
+    const ExportColumn code{.Kind = ColumnKind::Code, .Script = TextScript::Latin};
+    const ExportColumn latinDate{.Kind = ColumnKind::Date, .Script = TextScript::Latin};
+    const ExportColumn legacyDate{.Kind = ColumnKind::Date, .Script = TextScript::Legacy};
     const ExportColumn latinText{.Script = TextScript::Latin, .WidthTwips = 3000};
     const ExportColumn legacyText{.Script = TextScript::Legacy};
     const std::pair<QString, ExportColumn> cells[] = {
         {"1,234.50", latinFigures},      {"-12.00", latinFigures},
         {"0.00", latinFigures},          {"7", legacyFigures},
-        {"0011", latinFigures},          {"2081/04/10", latinText},
-        {"2081÷04÷10", legacyText},      {"vftf ljj/)f", legacyText},
+        {"0011", code},                  {"2081÷04÷10", latinDate},
+        {"2081÷04÷10", legacyDate},      {"vftf ljj/)f", legacyText},
         {"    gub ljj/)f", legacyText},  {"  Cash in hand", latinText},
         {"A<B & \"C\" Ltd.", latinText}, {"===", latinFigures},
         {"-55,000.50_", latinFigures},
@@ -316,6 +319,8 @@ TEST(ExportSpreadsheet, CalcOpensTheWorkbookTyped)
     EXPECT_EQ(numbers, 5);
     EXPECT_DOUBLE_EQ(sheet.At(12, 0).Value, -55000.5);      // shown in brackets in the report
     EXPECT_EQ(sheet.At(4, 0).Type.toStdString(), "string"); // the code keeps its zeros
+    EXPECT_EQ(sheet.At(5, 0).Text.toStdString(), "2081/04/10"); // as the ordinary font shows it
+    EXPECT_EQ(sheet.At(6, 0).Text.toStdString(), "2081÷04÷10");
     EXPECT_EQ(sheet.At(8, 0).Text.toStdString(), "    gub ljj/)f");
     EXPECT_EQ(sheet.At(8, 0).Font.toStdString(), LegacyFontName.toStdString());
 }

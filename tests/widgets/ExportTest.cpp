@@ -72,12 +72,15 @@ private:
     QTemporaryDir folder_;
 };
 
-// Columns of the captions, legacy unless named.
+// Columns of the captions in the legacy font, figures under "Amount" and "Debit", texts else.
 std::vector<ReportColumn> ColumnsOf(const QStringList& captions)
 {
     std::vector<ReportColumn> columns;
-    for (const QString& caption : captions)
-        columns.push_back({.Heading = caption});
+    for (const QString& caption : captions) {
+        const bool figures = caption == "Amount" || caption == "Debit";
+        columns.push_back(
+            {.Heading = caption, .Kind = figures ? ColumnKind::Figure : ColumnKind::Text});
+    }
     return columns;
 }
 } // namespace
