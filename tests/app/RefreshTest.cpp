@@ -13,8 +13,6 @@
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -66,22 +64,11 @@ TEST(Refresh, AWorkstationStoppedInTheWritersQueueIsSlowNotHoldingTheBooks)
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     Session& session = office.session();
     const QString queue = WriterQueueFile(session.MainConnection().databaseName());
-    const auto tickets = [&] {
-        QFile file(queue);
-        qint64 taken = 0;
-        if (file.open(QIODevice::ReadOnly))
-            file.read(reinterpret_cast<char*>(&taken), sizeof taken);
-        return taken;
-    };
     auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
     WaitForWorkerLine(*holder, "locked");
-    const qint64 before = tickets();
+    const qint64 before = TicketsTaken(queue);
     auto stopped = StartPostingWorker(office, "stopped", {.WaitMs = 30000});
-    QElapsedTimer asking;
-    asking.start();
-    while (tickets() == before && asking.elapsed() < 20000)
-        QThread::msleep(10);
-    ASSERT_GT(tickets(), before) << "the stopped workstation never asked";
+    ASSERT_TRUE(WaitForTicketPast(queue, before)) << "the stopped workstation never asked";
     FreezeWorker(*stopped);
     KillWorker(*holder); // its turn comes, and it does not take it
 

@@ -13,7 +13,6 @@
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -138,27 +137,15 @@ TEST(PostingLock, WaitingWorkstationsAreServedInTheOrderTheyAsked)
     if (OfficeFixture::RunEngine() != "sqlite")
         GTEST_SKIP() << "the server serves the waiters of its own lock";
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
-    // The queue's counter of tickets, at the start of its file: a waiter has asked once it
-    // took one.
+    // A waiter has asked once it took its ticket.
     const QString queue = WriterQueueFile(office.Db().databaseName());
-    const auto tickets = [&] {
-        QFile file(queue);
-        qint64 taken = 0;
-        if (file.open(QIODevice::ReadOnly))
-            file.read(reinterpret_cast<char*>(&taken), sizeof taken);
-        return taken;
-    };
     auto holder = StartPostingWorker(office, "holder", {.WaitMs = 5000, .Hang = true});
     WaitForWorkerLine(*holder, "locked");
     std::vector<std::unique_ptr<QProcess>> waiting;
     for (int i = 0; i < 5; ++i) {
-        const qint64 before = tickets();
+        const qint64 before = TicketsTaken(queue);
         waiting.push_back(StartPostingWorker(office, QString("ws%1").arg(i), {.WaitMs = 30000}));
-        QElapsedTimer t;
-        t.start();
-        while (tickets() == before && t.elapsed() < 20000)
-            QThread::msleep(10);
-        ASSERT_GT(tickets(), before) << "ws" << i << " never asked";
+        ASSERT_TRUE(WaitForTicketPast(queue, before)) << "ws" << i << " never asked";
     }
     // A waiter killed in the middle of the queue holds up nobody after it, nor does the
     // holder killed with the lock.

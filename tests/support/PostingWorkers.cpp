@@ -6,6 +6,8 @@
 #include "support/TestPaths.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,22 @@ void RunPostingWorkers(const OfficeFixture& office, int workers, int each, Posti
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
     }
+}
+
+qint64 TicketsTaken(const QString& queueFile)
+{
+    QFile file(queueFile);
+    qint64 taken = 0;
+    if (file.open(QIODevice::ReadOnly))
+        file.read(reinterpret_cast<char*>(&taken), sizeof taken);
+    return taken;
+}
+
+bool WaitForTicketPast(const QString& queueFile, qint64 before)
+{
+    QElapsedTimer asking;
+    asking.start();
+    while (TicketsTaken(queueFile) == before && asking.elapsed() < 20000)
+        QThread::msleep(5);
+    return TicketsTaken(queueFile) > before;
 }

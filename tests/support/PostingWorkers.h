@@ -30,6 +30,11 @@ std::unique_ptr<QProcess> StartPostingWorker(const OfficeFixture& office, const 
 // test failure.
 void RunPostingWorkers(const OfficeFixture& office, int workers, int each,
                        PostingWorkerTask task = PostingWorkerTask::JournalVouchers);
+// The embedded store's writers' queue: the counter of tickets taken, at the start of its file (0
+// while there is none); and a wait (up to 20 s) until a worker has taken its ticket, that is
+// until the counter moves past `before`, false when it never does.
+qint64 TicketsTaken(const QString& queueFile);
+bool WaitForTicketPast(const QString& queueFile, qint64 before);
 // Waits (up to 20 s) until the worker has printed the line; a test failure otherwise.
 void WaitForWorkerLine(QProcess& worker, const QByteArray& line);
 // Freezes (SIGSTOP) or thaws (SIGCONT) the worker, as a hung program would be.
