@@ -5,6 +5,7 @@
 #include "layout/ExportTable.h"
 #include "layout/ExportWorkbook.h"
 #include "layout/ReportTexts.h"
+#include "reports/AccountStatement.h"
 #include "reports/FinalBook.h"
 #include "reports/TrialBalance.h"
 #include "support/TestFiles.h"
@@ -207,18 +208,99 @@ ExportTable TypedCellsTable()
     const ExportColumn latinText{.Script = TextScript::Latin, .WidthTwips = 3000};
     const ExportColumn legacyText{.Script = TextScript::Legacy};
     const std::pair<QString, ExportColumn> cells[] = {
-        {"1,234.50", latinFigures},      {"-12.00", latinFigures},
-        {"0.00", latinFigures},          {"7", legacyFigures},
-        {"0011", code},                  {"2081÷04÷10", latinDate},
-        {"2081÷04÷10", legacyDate},      {"vftf ljj/)f", legacyText},
-        {"    gub ljj/)f", legacyText},  {"  Cash in hand", latinText},
-        {"A<B & \"C\" Ltd.", latinText}, {"===", latinFigures},
+        {"1,234.50", latinFigures},
+        {"-12.00", latinFigures},
+        {"0.00", latinFigures},
+        {"7", legacyFigures},
+        {"0011", code},
+        {"2081÷04÷10", latinDate},
+        {"2081÷04÷10", legacyDate},
+        {"vftf ljj/)f", legacyText},
+        {"    gub ljj/)f", legacyText},
+        {"  Cash in hand", latinText},
+        {"A<B & \"C\" Ltd.", latinText},
+        {"===", latinFigures},
         {"-55,000.50_", latinFigures},
     };
     ExportTable table;
     for (const auto& [text, column] : cells)
         table.AddLine(QStringList{text}, {column});
     return table;
+}
+
+// What a report's cells came to in the sheet.
+struct SheetTally {
+    double Amounts = 0; // the figures of the amount column
+    int Figures = 0, Codes = 0, Rules = 0, LegacyTexts = 0;
+};
+
+// Checks every cell of the report's rows in the sheet from row `first` on, and tallies them: a
+// figure of a figure column a number of its value that shows as the report does, every other
+// cell a text as the report shows it (Calc's HTML import drops leading spaces and joins runs of
+// them, the workbook keeps them: `spacesKept`) in the legacy font's family exactly when its
+// column is legacy, none an error or a formula.
+SheetTally CheckReportCells(const FlatSheet& sheet, int first, const Report& report,
+                            int amountColumn, bool spacesKept)
+{
+    const ReportRows& rows = report.RowsOrNone();
+    std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
+    columns.resize(10); // cells beyond the columns are legacy texts
+    SheetTally tally;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        for (int c = 0; c < rows.CellCount(r); ++c) {
+            const QString shown = ExportCellText(rows.Cell(r, c));
+            const SheetCell cell = sheet.At(first + r, c);
+            const std::string where =
+                QString("row %1 cell %2 \"%3\"").arg(first + r).arg(c).arg(shown).toStdString();
+            EXPECT_FALSE(cell.Broken) << where;
+            if (shown.trimmed().isEmpty()) {
+                EXPECT_EQ(cell.Type.toStdString(), "") << where;
+            } else if (columns[size_t(c)].Kind == ColumnKind::Figure && IsExportFigure(shown)) {
+                EXPECT_EQ(cell.Type.toStdString(), "float") << where;
+                EXPECT_DOUBLE_EQ(cell.Value, QString(shown).remove(',').toDouble()) << where;
+                EXPECT_EQ(cell.Text.toStdString(), shown.toStdString()) << where;
+                ++tally.Figures;
+                if (c == amountColumn)
+                    tally.Amounts += cell.Value;
+            } else {
+                EXPECT_EQ(cell.Type.toStdString(), "string") << where;
+                if (spacesKept)
+                    EXPECT_EQ(cell.Text.toStdString(), shown.toStdString()) << where;
+                else
+                    EXPECT_EQ(cell.Text.simplified().toStdString(),
+                              shown.simplified().toStdString())
+                        << where;
+                EXPECT_EQ(cell.Font == LegacyFontName,
+                          columns[size_t(c)].Script == TextScript::Legacy)
+                    << where << " in " << cell.Font.toStdString();
+                tally.Codes += shown.startsWith("00");
+                tally.Rules += shown.startsWith("===");
+                tally.LegacyTexts += cell.Font == LegacyFontName;
+            }
+        }
+    }
+    return tally;
+}
+
+// The trial balance of the final reports' book, up to the period's end.
+Report TrialBalanceOf(OfficeFixture& office)
+{
+    WriteFinalBook(office);
+    Report report;
+    BuildTrialLedger(office.Db(), {.Period = UpToPeriodEnd(office.session())}, report);
+    return report;
+}
+
+// The trial balance's figures as the sheet took them: the sub-ledgers' amounts by hand (cash
+// -1602, capital 750, income 507, expense -110, stock -65 and the untyped ledger -40), its codes,
+// rules and Nepali names.
+void ExpectTheTrialBalance(const SheetTally& tally)
+{
+    EXPECT_NEAR(tally.Amounts, -560.0, 1e-9);
+    EXPECT_GE(tally.Figures, 10);
+    EXPECT_EQ(tally.Codes, 6);
+    EXPECT_EQ(tally.Rules, 10);
+    EXPECT_GT(tally.LegacyTexts, 10);
 }
 
 } // namespace
@@ -229,9 +311,7 @@ ExportTable TypedCellsTable()
 TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
 {
     OfficeFixture office;
-    WriteFinalBook(office);
-    Report report;
-    BuildTrialLedger(office.Db(), {.Period = UpToPeriodEnd(office.session())}, report);
+    const Report report = TrialBalanceOf(office);
     const ReportRows& rows = report.RowsOrNone();
     ASSERT_GT(rows.RowCount(), 10);
 
@@ -242,50 +322,50 @@ TEST(ExportSpreadsheet, CalcTakesATrialBalanceAsTheReportShowsIt)
     const FlatSheet sheet(HtmlConvertedByCalc(folder.path(), clipboard->data("text/html")));
     ASSERT_EQ(sheet.RowCount(), 1 + rows.RowCount());
 
-    std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
-    columns.resize(10); // cells beyond the columns are legacy texts
-    double amounts = 0;
-    int figures = 0, codes = 0, rules = 0, legacyTexts = 0;
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        for (int c = 0; c < rows.CellCount(r); ++c) {
-            const QString shown = ExportCellText(rows.Cell(r, c));
-            const SheetCell cell = sheet.At(r + 1, c);
-            const std::string where =
-                QString("row %1 cell %2 \"%3\"").arg(r + 1).arg(c).arg(shown).toStdString();
-            EXPECT_FALSE(cell.Broken) << where;
-            if (shown.trimmed().isEmpty()) {
-                EXPECT_EQ(cell.Type.toStdString(), "") << where;
-            } else if (columns[size_t(c)].Kind == ColumnKind::Figure && IsExportFigure(shown)) {
-                EXPECT_EQ(cell.Type.toStdString(), "float") << where;
-                EXPECT_DOUBLE_EQ(cell.Value, QString(shown).remove(',').toDouble()) << where;
-                EXPECT_EQ(cell.Text.toStdString(), shown.toStdString()) << where;
-                ++figures;
-                if (c == 2)
-                    amounts += cell.Value;
-            } else {
-                EXPECT_EQ(cell.Type.toStdString(), "string") << where;
-                // The HTML import drops leading spaces and joins runs of them.
-                EXPECT_EQ(cell.Text.simplified().toStdString(), shown.simplified().toStdString())
-                    << where;
-                EXPECT_EQ(cell.Font == LegacyFontName,
-                          columns[size_t(c)].Script == TextScript::Legacy)
-                    << where << " in " << cell.Font.toStdString();
-                codes += shown.startsWith("00");
-                rules += shown.startsWith("===");
-                legacyTexts += cell.Font == LegacyFontName;
-            }
-        }
-    }
-    // The amounts of the sub-ledgers by hand: cash -1602, capital 750, income 507, expense -110,
-    // stock -65 and the untyped ledger -40.
-    EXPECT_NEAR(amounts, -560.0, 1e-9);
-    EXPECT_GE(figures, 10);
-    EXPECT_EQ(codes, 6);
-    EXPECT_EQ(rules, 10);
-    EXPECT_GT(legacyTexts, 10);
+    ExpectTheTrialBalance(CheckReportCells(sheet, 1, report, 2, false));
     EXPECT_EQ(sheet.At(0, 1).Text.toStdString(), "vftf ljj/)f");
     EXPECT_EQ(sheet.At(0, 1).Font.toStdString(), LegacyFontName.toStdString());
     EXPECT_EQ(sheet.At(2, 0).Text.toStdString(), "0011");
+}
+
+// The workbook of real reports, one below the other in one file (one start of Calc): the trial
+// balance as on the clipboard, now with its indents, and the cash account's statement, whose
+// dates stay the legacy text the grid draws.
+TEST(ExportSpreadsheet, CalcOpensTheWorkbookOfATrialBalanceAndAStatementAsTheyShowThem)
+{
+    OfficeFixture office;
+    const Report trial = TrialBalanceOf(office);
+    const Session& session = office.session();
+    Report statement;
+    BuildAccountStatement(office.Db(),
+                          {session.CurrentFyear,
+                           FinalBook::AccountOf(FinalBook::kCash),
+                           {session.CurrentFyearFrom, session.CurrentFyearTo}},
+                          statement);
+    ASSERT_GT(statement.RowCount(), 4);
+    ExportTable table = ReportExport(trial.Columns, trial.RowsOrNone());
+    AddReportLines(table, statement.Columns, statement.RowsOrNone());
+    QTemporaryDir folder;
+    const QString input = folder.filePath("export.xlsx");
+    ASSERT_EQ(WriteExportWorkbook(table, input).toStdString(), "");
+    const FlatSheet sheet(ConvertedByCalc(folder.path(), input));
+    const int statementFirst = 1 + trial.RowCount() + 1;
+    ASSERT_EQ(sheet.RowCount(), statementFirst + statement.RowCount());
+
+    ExpectTheTrialBalance(CheckReportCells(sheet, 1, trial, 2, true));
+    EXPECT_GT(CheckReportCells(sheet, statementFirst, statement, -1, true).Figures, 4);
+    // Each line's date, as the grid draws it: the stored text in the legacy font.
+    int dates = 0;
+    for (int r = 0; r < statement.RowCount(); ++r) {
+        const QString shown = statement.RowsOrNone().Cell(r, 1);
+        if (shown.size() == 10 && shown[4] == QChar(0xF7)) {
+            const SheetCell cell = sheet.At(statementFirst + r, 1);
+            EXPECT_EQ(cell.Text.toStdString(), shown.toStdString());
+            EXPECT_EQ(cell.Font.toStdString(), LegacyFontName.toStdString());
+            ++dates;
+        }
+    }
+    EXPECT_GE(dates, 2);
 }
 
 // Each cell of the workbook as the export typed it: a figure a number in its format (shown as the
@@ -317,8 +397,8 @@ TEST(ExportSpreadsheet, CalcOpensTheWorkbookTyped)
         }
     }
     EXPECT_EQ(numbers, 5);
-    EXPECT_DOUBLE_EQ(sheet.At(12, 0).Value, -55000.5);      // shown in brackets in the report
-    EXPECT_EQ(sheet.At(4, 0).Type.toStdString(), "string"); // the code keeps its zeros
+    EXPECT_DOUBLE_EQ(sheet.At(12, 0).Value, -55000.5);          // shown in brackets in the report
+    EXPECT_EQ(sheet.At(4, 0).Type.toStdString(), "string");     // the code keeps its zeros
     EXPECT_EQ(sheet.At(5, 0).Text.toStdString(), "2081/04/10"); // as the ordinary font shows it
     EXPECT_EQ(sheet.At(6, 0).Text.toStdString(), "2081÷04÷10");
     EXPECT_EQ(sheet.At(8, 0).Text.toStdString(), "    gub ljj/)f");
