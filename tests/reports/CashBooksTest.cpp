@@ -484,24 +484,19 @@ TEST_F(CashBooks, DayBookClosesWithTheCashInHand)
     const auto inventory = [&](int number, const QString& type, double in, double out, double rate,
                                int counterpart) {
         const double amount = (in + out) * rate;
-        VoucherLine line{.VoucherNo = number,
-                         .Class = type == "Stock Journal" ? "S" : "C",
-                         .Type = type,
-                         .Status = "SP",
-                         .Date = CashDay(4, 4),
-                         .Code = kRice,
-                         .Debit = in > 0 ? amount : 0,
-                         .Credit = in > 0 ? 0 : amount,
-                         .QtyIn = in,
-                         .QtyOut = out,
-                         .Rate = rate,
-                         .Fyear = 2};
-        book.Line(line);
-        line.RecNo = 2;
-        line.Code = counterpart;
-        std::swap(line.Debit, line.Credit);
-        line.QtyIn = line.QtyOut = line.Rate = 0;
-        book.Line(line);
+        const VoucherLine line{.VoucherNo = number,
+                               .Class = type == "Stock Journal" ? "S" : "C",
+                               .Type = type,
+                               .Status = "SP",
+                               .Date = CashDay(4, 4),
+                               .Code = kRice,
+                               .Debit = in > 0 ? amount : 0,
+                               .Credit = in > 0 ? 0 : amount,
+                               .QtyIn = in,
+                               .QtyOut = out,
+                               .Rate = rate,
+                               .Fyear = 2};
+        book.StockVoucher(line, counterpart);
     };
     inventory(42, "Purchase", 100, 0, 80, kCash);
     inventory(43, "Purchase", 10, 0, 95, kCash);

@@ -71,12 +71,7 @@ void WriteStockBook(OfficeFixture& office)
         line.QtyIn = in;
         line.QtyOut = out;
         line.Rate = rate;
-        book.Line(line);
-        line.RecNo = 2;
-        line.Code = kCashAccount;
-        std::swap(line.Debit, line.Credit);
-        line.QtyIn = line.QtyOut = line.Rate = 0;
-        book.Line(line);
+        book.StockVoucher(line, kCashAccount);
     };
     const QString earlier = BsDay(2080, 6, 1), early = BsDay(2081, 5, 1),
                   middle = BsDay(2081, 6, 10), late = BsDay(2081, 10, 1);

@@ -79,6 +79,17 @@ void BookBuilder::Account(int accode, int subCode, const QString& name, const QS
            {accode, subCode, name, type});
 }
 
+void BookBuilder::StockVoucher(VoucherLine itemLine, int counterAccount)
+{
+    Line(itemLine);
+    itemLine.IndexRec = 0;
+    itemLine.RecNo = 2;
+    itemLine.Code = counterAccount;
+    std::swap(itemLine.Debit, itemLine.Credit);
+    itemLine.QtyIn = itemLine.QtyOut = itemLine.Rate = 0;
+    Line(itemLine);
+}
+
 int BookBuilder::Line(const VoucherLine& line)
 {
     const int index = line.IndexRec != 0 ? line.IndexRec : GetNextId(db_, "Master", "Index_Rec");

@@ -87,6 +87,10 @@ public:
     int StockLine(int code, const QString& type, const QString& date, int fyear, double in,
                   double rate, double out = 0, int indexRec = 0);
 
+    // A two-line inventory voucher: the item's line as given, then the counter account's (Rec_No
+    // 2) with the debit and credit swapped and no quantities or rate.
+    void StockVoucher(VoucherLine itemLine, int counterAccount);
+
     // A whole voucher: one line per posting, in Rec_No 1, 2, ... and the next Index_Rec, each
     // with the voucher's fields from `voucher` (its Index_Rec, Rec_No, Code, Debit and Credit
     // are not used). Throws std::invalid_argument, writing nothing, when the debits and
