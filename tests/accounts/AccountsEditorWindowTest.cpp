@@ -262,6 +262,45 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
         }
 }
 
+// A figure pasted with its digits grouped in lakhs or in thousands is saved as its value, by
+// the bill pad's rate box (a box of whole numbers) and the sort number box alike, whether the
+// box was left before Save or not ("1,00,000" was saved as 0, or as 1 once the box was left).
+TEST(AccountsEditorWindow, AGroupedFigureIsSavedAsItsValue)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    int names = 0;
+    for (const QString typed : {"1,00,000", "100,000"})
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE((typed + (left ? " left" : " not left")).toStdString());
+            const QString name = QString("pad%1").arg(++names);
+            e.Select("14L");
+            w.NewSubLedger();
+            w.subLedgerFrame->txtSname->setText(name);
+            w.subLedgerFrame->chkSubbill->setChecked(true);
+            for (QLineEdit* box : {w.subLedgerFrame->txtbRATEs, w.subLedgerFrame->TxtSortNo}) {
+                box->setText(typed);
+                if (left)
+                    emit box->editingFinished();
+            }
+            if (left) {
+                EXPECT_EQ(w.subLedgerFrame->txtbRATEs->text(), "100000");
+                EXPECT_EQ(w.subLedgerFrame->TxtSortNo->text(), "100000.00");
+            }
+            prompt.Shown.clear();
+            w.SaveSubLedgerClicked();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(db,
+                              "SELECT t.Rate, s.SortNo FROM TblBillSetting t JOIN SubLedger s "
+                              "ON s.SubCode = t.acCode WHERE s.Name = ?",
+                              {name}),
+                      std::vector<SqlRow>({{100000.0, 100000.0}}));
+        }
+}
+
 // After a save the saved account stays selected and in view, an edited one in its place (the
 // rows around it do not move under the pointer), and the line above the frame says plainly
 // what Save does: add, change, or nothing until Add.
