@@ -237,6 +237,15 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
         html.contains("<td sdval=\"" + balance + "\" sdnum=\"1033;0;0.00\">" + balance + "</td>"));
     EXPECT_TRUE(html.contains(LegacyFontName + "\">" + rows.Cell(1, 1) + "</font></td>"));
 
+    // A negative head among others: bracketed in the grid, a plain negative in the export.
+    BookBuilder(office).Voucher(
+        {.VoucherNo = 50, .Date = CashDay(4, 25), .Remarks = "heads", .Fyear = 2},
+        {{kOffice, 60, 0}, {kTravel, 0, 10}, {kCash, 0, 50}});
+    const Report heads = CashBookOf(CashDay(4, 25), CashDay(4, 25));
+    EXPECT_EQ(heads.RowsOrNone().Cell(1, 10), "60.00\r\n-10.00_");
+    EXPECT_EQ(CashBookExport(heads).Text().split("\r\n").value(3).split('\t').value(10),
+              "60.00:-10.00");
+
     const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
     const ReportRecordSet records =
         ReportPrintRecords(printed, CashBookPrintRecipe(CashDay(4, 5), CashDay(4, 5)));
