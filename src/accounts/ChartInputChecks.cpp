@@ -108,9 +108,13 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
         const QString level = row.Level == ChartLevel::Group    ? QStringLiteral("top group")
                               : row.Level == ChartLevel::Ledger ? QStringLiteral("ledger group")
                                                                 : QStringLiteral("ledger");
+        // Said only of the names whose rows the tree shuts for good.
+        const QString shut = IsPopupProtected(row.Name)
+                                 ? QStringLiteral("; a row of this name cannot be edited, "
+                                                  "renamed or deleted later")
+                                 : QString();
         return InputCheck::Fail(LegacyInMessage(row.Name) + " is the name of a built-in " + level +
-                                    ", which the program finds by its name; a row of this name "
-                                    "cannot be edited, renamed or deleted later. Give the " +
+                                    ", which the program finds by its name" + shut + ". Give the " +
                                     what + " another name.",
                                 box);
     }

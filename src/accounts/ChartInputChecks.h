@@ -33,8 +33,8 @@ BuiltInAccount BuiltInAccountNamed(const QString& name, const QString& group);
 QString BuiltInAccountQuestion(BuiltInAccount account);
 // A name given to a row (`what`: "account", "ledger", "ledger group") may not be that of a
 // built-in group, ledger or sub-ledger, compared as the tree's protection compares (ASCII
-// letters folded): the program finds those rows by their names, and a row of such a name could
-// never be edited again. The refusal names the built-in row. An account's group is its
+// letters folded): the program finds those rows by their names, and the tree shuts most rows
+// of such names for good. The refusal names the built-in row. An account's group is its
 // sub-ledger's name: the cash and bank accounts above pass, for their question.
 InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
                           const QString& box);

@@ -608,6 +608,11 @@ TEST(AccountsEditorWindow, TheCashAccountsNameIsExplainedAndOtherBuiltInNamesRef
          LegacyInMessage(CurrentAssetsLedgerName) + " is the name of a built-in ledger group,"},
         {ChartLevel::Ledger, 3, InterestIncomeName,
          LegacyInMessage(InterestIncomeName) + " is the name of a built-in ledger,"},
+        // A name whose rows the tree leaves open is not said to shut them.
+        {ChartLevel::SubLedger, kFees, SalarySubLedgerName,
+         LegacyInMessage(SalarySubLedgerName) + " is the name of a built-in ledger, which the "
+                                                "program finds by its name. Give the ledger "
+                                                "another name."},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name.toStdString());
