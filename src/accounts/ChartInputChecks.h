@@ -24,6 +24,21 @@ InputCheck CheckAccountGroup(const AccountRow& row);
 // then, in a stock or fixed-assets group, its unit.
 InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup);
 
+// The program's own accounts that a new account becomes by its name: the account named like the
+// cash (bank) sub-ledger, under it, is the cash (bank) account that windows and reports find by
+// that name, and the tree keeps it from being renamed or deleted.
+enum class BuiltInAccount { None, Cash, Bank };
+BuiltInAccount BuiltInAccountNamed(const QString& name, const QString& group);
+// What such a name does, asked before the account is saved: yes keeps the name.
+QString BuiltInAccountQuestion(BuiltInAccount account);
+// A name given to a row (`what`: "account", "ledger", "ledger group") may not be that of a
+// built-in group, ledger or sub-ledger, compared as the tree's protection compares (ASCII
+// letters folded): the program finds those rows by their names, and the tree shuts most rows
+// of such names for good. The refusal names the built-in row. An account's group is its
+// sub-ledger's name: the cash and bank accounts above pass, for their question.
+InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
+                          const QString& box);
+
 // The bills per pad typed for a sub-ledger that behaves as a general bill pad: a number its
 // column holds ("A number of bills per pad may not be above ...").
 InputCheck CheckBillsPerPad(const QString& typed);

@@ -59,6 +59,27 @@ const std::vector<SeedGroup>& SeedList()
     return groups;
 }
 
+} // namespace
+
+const std::vector<BuiltInRow>& BuiltInRows()
+{
+    static const std::vector<BuiltInRow> rows = [] {
+        std::vector<BuiltInRow> all;
+        for (const SeedGroup& group : SeedList()) {
+            all.push_back({ChartLevel::Group, group.Name});
+            for (const SeedLedger& ledger : group.Ledgers) {
+                all.push_back({ChartLevel::Ledger, ledger.Name});
+                for (const QString& sub : ledger.SubLedgers)
+                    all.push_back({ChartLevel::SubLedger, sub});
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+namespace {
+
 bool NameExists(const QSqlDatabase& db, const QString& table, const QString& name)
 {
     return RunSql(db, "SELECT 1 FROM " + QuoteName(table) + " WHERE Name = ?", {name}).next();

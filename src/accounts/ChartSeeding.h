@@ -2,10 +2,22 @@
 // and accounts is missing is added; existing rows are never changed.
 #pragma once
 
+#include "accounts/ChartEditing.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
+#include <vector>
+
 struct Session;
+
+// A built-in group, ledger or sub-ledger that the seeding adds.
+struct BuiltInRow {
+    ChartLevel Level = ChartLevel::Group;
+    QString Name;
+};
+// Every one of them, each group followed by its ledgers and each ledger by its sub-ledgers.
+const std::vector<BuiltInRow>& BuiltInRows();
 
 // Adds the missing built-in rows on a connection inside the caller's transaction, the three
 // built-in accounts among them, each under the sub-ledger of its own name; gives the number of

@@ -10,7 +10,10 @@
 
 std::optional<double> ReadNumber(const QString& text)
 {
-    static const QRegularExpression number(R"(^[+-]?(\d{1,3}(,\d{3})+|\d*)(\.\d*)?$)");
+    // Digits grouped in thousands ("100,000") or in lakhs and crores ("1,00,000": groups of two
+    // before the last three), or not grouped at all.
+    static const QRegularExpression number(
+        R"(^[+-]?(\d{1,3}(,\d{3})+|\d{1,2}(,\d{2})+,\d{3}|\d*)(\.\d*)?$)");
     const QString t = text.trimmed();
     if (t.isEmpty() || !number.match(t).hasMatch())
         return std::nullopt;

@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// The number a text stands for: blanks around it are ignored, thousands separators are
-// accepted, anything else (empty text, "===", "-5_") is not a number.
+// The number a text stands for: blanks around it are ignored, digits grouped in thousands
+// ("100,000") or in lakhs ("1,00,000") are accepted, anything else (empty text, "===", "-5_",
+// "1,0000") is not a number.
 std::optional<double> ReadNumber(const QString& text);
 // The same, 0 when the text is not a number (what the number boxes of the windows read).
 double NumberOrZero(const QString& text);

@@ -19,6 +19,13 @@
 
 namespace {
 
+// An amount of the book; a negative one in brackets ("-500.00_", which the legacy font of the
+// grid and the print draws "(500.00)"), where a lone "-" would open a bracket that never closes.
+QString BookAmount(Money amount)
+{
+    return SignedAmountText(amount);
+}
+
 // The cells of a line.
 enum Cell {
     kDate,
@@ -331,29 +338,29 @@ private:
         case kRemarks:
             return v.Remarks;
         case kCashDr:
-            return AmountText(v.CashDr);
+            return BookAmount(v.CashDr);
         case kCashCr:
-            return AmountText(v.CashCr);
+            return BookAmount(v.CashCr);
         case kBankDr:
-            return AmountText(v.BankDr);
+            return BookAmount(v.BankDr);
         case kBankCr:
-            return AmountText(v.BankCr);
+            return BookAmount(v.BankCr);
         case kCheque:
             return v.ChequeNo;
         case kBalance:
-            return AmountText(line.Balance);
+            return BookAmount(line.Balance);
         case kHeadNumbers:
             return HeadCell(line, [](const Head& h) { return h.AcNum; });
         case kHeadAmounts:
             return HeadAmounts(line);
         case kAdvanceGiven:
-            return v.Advance > Money() ? AmountText(v.Advance) : kBlankCell;
+            return v.Advance > Money() ? BookAmount(v.Advance) : kBlankCell;
         case kAdvanceSettled:
-            return v.Advance > Money() ? kBlankCell : AmountText(v.Advance.Abs());
+            return v.Advance > Money() ? kBlankCell : BookAmount(v.Advance.Abs());
         case kOtherDr:
-            return v.Other > Money() ? AmountText(v.Other) : kBlankCell;
+            return v.Other > Money() ? BookAmount(v.Other) : kBlankCell;
         case kOtherCr:
-            return v.Other > Money() ? kBlankCell : AmountText(v.Other.Abs());
+            return v.Other > Money() ? kBlankCell : BookAmount(v.Other.Abs());
         case kRemark:
             return kBlankCell;
         default:
@@ -376,12 +383,12 @@ private:
     // the first head's amount is above 0, in their place otherwise.
     QString HeadAmounts(const BookLine& line) const
     {
-        const QString heads = HeadCell(line, [](const Head& h) { return AmountText(h.Balance); });
+        const QString heads = HeadCell(line, [](const Head& h) { return BookAmount(h.Balance); });
         const Money advance = line.Sums.Advance;
         if (advance.IsZero())
             return heads;
-        return AdvanceAfterHeads(line) ? heads + kCellLineBreak + AmountText(advance)
-                                       : AmountText(advance);
+        return AdvanceAfterHeads(line) ? heads + kCellLineBreak + BookAmount(advance)
+                                       : BookAmount(advance);
     }
 
     ReportRow opening_;
@@ -415,19 +422,19 @@ QStringList TotalsCells(const Totals& t)
     return {kBlankCell,
             kBlankCell,
             QStringLiteral("hDdf"),
-            AmountText(t.CashDr),
-            AmountText(t.CashCr),
-            AmountText(t.BankDr),
-            AmountText(t.BankCr),
+            BookAmount(t.CashDr),
+            BookAmount(t.CashCr),
+            BookAmount(t.BankDr),
+            BookAmount(t.BankCr),
             kBlankCell,
-            AmountText(t.Balance),
+            BookAmount(t.Balance),
             kBlankCell,
-            AmountText(t.Heads),
-            AmountText(t.AdvanceGiven),
-            AmountText(t.AdvanceSettled),
+            BookAmount(t.Heads),
+            BookAmount(t.AdvanceGiven),
+            BookAmount(t.AdvanceSettled),
             kBlankCell,
-            AmountText(t.OtherDr),
-            AmountText(t.OtherCr),
+            BookAmount(t.OtherDr),
+            BookAmount(t.OtherCr),
             kBlankCell};
 }
 
@@ -504,7 +511,7 @@ void BuildBankCashBook(const QSqlDatabase& db, const BankCashBookRequest& reques
     opening[kRemarks] = QStringLiteral("c=Nof=");
     for (int c : {kVoucher, kCashDr, kCashCr, kBankDr, kBankCr, kCheque})
         opening[c] = kBlankCell;
-    opening[kBalance] = AmountText(totals.Balance);
+    opening[kBalance] = BookAmount(totals.Balance);
     const auto rows = std::make_shared<CashBookRows>(ReportRow{.Cells = opening});
     report.Rows = rows;
 
@@ -537,8 +544,14 @@ ExportTable CashBookExport(const Report& report)
     const ReportRows& rows = report.RowsOrNone();
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < kCellCount; ++c)
-            cells << rows.Cell(r, c).replace(kCellLineBreak, ":");
+        for (int c = 0; c < kCellCount; ++c) {
+            // Each amount of a cell of several as the export writes it, a plain negative.
+            QStringList lines = rows.Cell(r, c).split(kCellLineBreak);
+            if (columns[size_t(c)].Kind == ColumnKind::Figure)
+                for (QString& line : lines)
+                    line = ExportCellText(line);
+            cells << lines.join(':');
+        }
         table.AddLine(cells, columns);
     }
     return table;

@@ -46,8 +46,8 @@ public:
     // The rows changed in place: the grid shows them again.
     void RowsChanged();
 
-    // A mark shown after the text of one column of the marked row ("¤" on the current row);
-    // shown only, never part of the rows.
+    // A mark shown after the text of one column of the marked row (a pointer on the current
+    // row); shown only, never part of the rows.
     void SetRowMarker(int column, const QString& mark);
     void SetMarkedRow(int row);
     int MarkedRow() const { return markedRow_; }

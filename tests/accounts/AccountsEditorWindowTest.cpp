@@ -262,6 +262,45 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
         }
 }
 
+// A figure pasted with its digits grouped in lakhs or in thousands is saved as its value, by
+// the bill pad's rate box (a box of whole numbers) and the sort number box alike, whether the
+// box was left before Save or not ("1,00,000" was saved as 0, or as 1 once the box was left).
+TEST(AccountsEditorWindow, AGroupedFigureIsSavedAsItsValue)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    int names = 0;
+    for (const QString typed : {"1,00,000", "100,000"})
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE((typed + (left ? " left" : " not left")).toStdString());
+            const QString name = QString("pad%1").arg(++names);
+            e.Select("14L");
+            w.NewSubLedger();
+            w.subLedgerFrame->txtSname->setText(name);
+            w.subLedgerFrame->chkSubbill->setChecked(true);
+            for (QLineEdit* box : {w.subLedgerFrame->txtbRATEs, w.subLedgerFrame->TxtSortNo}) {
+                box->setText(typed);
+                if (left)
+                    emit box->editingFinished();
+            }
+            if (left) {
+                EXPECT_EQ(w.subLedgerFrame->txtbRATEs->text(), "100000");
+                EXPECT_EQ(w.subLedgerFrame->TxtSortNo->text(), "100000.00");
+            }
+            prompt.Shown.clear();
+            w.SaveSubLedgerClicked();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(db,
+                              "SELECT t.Rate, s.SortNo FROM TblBillSetting t JOIN SubLedger s "
+                              "ON s.SubCode = t.acCode WHERE s.Name = ?",
+                              {name}),
+                      std::vector<SqlRow>({{100000.0, 100000.0}}));
+        }
+}
+
 // After a save the saved account stays selected and in view, an edited one in its place (the
 // rows around it do not move under the pointer), and the line above the frame says plainly
 // what Save does: add, change, or nothing until Add.
@@ -492,6 +531,136 @@ TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
     w.TreeDoubleClick();
     EXPECT_FALSE(w.ledgerFrame->isHidden());
     EXPECT_FALSE(noteShown());
+}
+
+// The cash ledger's name given to a new account under it says, before the save, that the
+// account becomes the program's cash account for good, and No goes back to the name; the bank
+// ledger's name alike. A name of another built-in row is refused, naming that row, for new rows
+// and renames; a row that exists keeps its name.
+TEST(AccountsEditorWindow, TheCashAccountsNameIsExplainedAndOtherBuiltInNamesRefused)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    const int bank = Code(db, "SubLedger", "SubCode", BankSubLedgerName);
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+    constexpr int kOldLedger = 40, kFees = 41;
+    BookBuilder book(office);
+    book.Ledger(kOldLedger, 1, CashSubLedgerName); // named so before the check
+    book.Ledger(kFees, 3, "fees", "PL");
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    const auto saved = [&](const QString& name) {
+        return RowsSql(db, "SELECT SubCode, WB FROM Acc WHERE Name = ?", {name});
+    };
+    const auto newAccount = [&](int subCode, const QString& name) {
+        e.Select(QString::number(subCode) + "S");
+        w.NewAccount();
+        w.accountFrame->txtNameA->setText(name);
+        prompt.Shown.clear();
+    };
+
+    // No: back in the name box, nothing saved.
+    newAccount(cash, CashSubLedgerName);
+    prompt.Answers = {false};
+    w.SaveAccountClicked();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    const QString question = prompt.Shown[0];
+    EXPECT_TRUE(question.startsWith(LegacyInMessage(CashSubLedgerName))) << question.toStdString();
+    EXPECT_TRUE(question.contains("the program's cash account"));
+    EXPECT_TRUE(question.contains("cannot be renamed or deleted later"));
+    EXPECT_TRUE(saved(CashSubLedgerName).empty());
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_EQ(w.focusWidget(), w.accountFrame->txtNameA);
+    EXPECT_EQ(w.accountFrame->txtNameA->text(), CashSubLedgerName);
+    // Yes, then the save's own question.
+    prompt.Shown.clear();
+    prompt.Answers = {true, true};
+    w.SaveAccountClicked();
+    EXPECT_EQ(prompt.Shown, QStringList({question, "Are you sure to save the record?"}));
+    EXPECT_EQ(saved(CashSubLedgerName), std::vector<SqlRow>({{cash, 1}}));
+
+    newAccount(bank, BankSubLedgerName);
+    prompt.Answers = {true, true};
+    w.SaveAccountClicked();
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_TRUE(prompt.Shown[0].contains("the program's bank account"));
+    EXPECT_EQ(saved(BankSubLedgerName), std::vector<SqlRow>({{bank, 1}}));
+
+    // Other built-in names: refused before any question, the built-in row named.
+    const QString upperCash = QString(CashSubLedgerName).toUpper();
+    const struct {
+        ChartLevel level;
+        int under;
+        QString name;
+        QString refusal;
+    } refused[] = {
+        {ChartLevel::Account, salary, CashSubLedgerName,
+         LegacyInMessage(CashSubLedgerName) + " is the name of a built-in ledger,"},
+        {ChartLevel::Account, cash, upperCash,
+         LegacyInMessage(CashSubLedgerName) + " is the name of a built-in ledger,"},
+        {ChartLevel::Account, cash, BankSubLedgerName,
+         LegacyInMessage(BankSubLedgerName) + " is the name of a built-in ledger,"},
+        {ChartLevel::Account, salary, AssetsGroupName,
+         LegacyInMessage(AssetsGroupName) + " is the name of a built-in top group,"},
+        {ChartLevel::SubLedger, kFees, CurrentAssetsLedgerName,
+         LegacyInMessage(CurrentAssetsLedgerName) + " is the name of a built-in ledger group,"},
+        {ChartLevel::Ledger, 3, InterestIncomeName,
+         LegacyInMessage(InterestIncomeName) + " is the name of a built-in ledger,"},
+        // A name whose rows the tree leaves open is not said to shut them.
+        {ChartLevel::SubLedger, kFees, SalarySubLedgerName,
+         LegacyInMessage(SalarySubLedgerName) + " is the name of a built-in ledger, which the "
+                                                "program finds by its name. Give the ledger "
+                                                "another name."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name.toStdString());
+        prompt.Shown.clear();
+        prompt.Answers = {true, true};
+        if (r.level == ChartLevel::Account) {
+            newAccount(r.under, r.name);
+            w.SaveAccountClicked();
+        } else if (r.level == ChartLevel::SubLedger) {
+            e.Select(QString::number(r.under) + "L");
+            w.NewSubLedger();
+            w.subLedgerFrame->txtSname->setText(r.name);
+            w.SaveSubLedgerClicked();
+        } else {
+            e.Select(QString::number(r.under) + "D");
+            w.NewLedger();
+            w.ledgerFrame->TxtName->setText(r.name);
+            w.SaveLedgerClicked();
+        }
+        ASSERT_EQ(prompt.Shown.size(), 1);
+        EXPECT_TRUE(prompt.Shown[0].startsWith(r.refusal)) << prompt.Shown[0].toStdString();
+        EXPECT_EQ(prompt.Answers.size(), 2u) << "nothing asked";
+        w.CancelAll();
+    }
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Name IN (?, ?, ?)",
+                        {upperCash, BankSubLedgerName, AssetsGroupName})
+                  .toInt(),
+              1); // the bank account saved above
+    EXPECT_EQ(
+        ScalarSql(db, "SELECT count(*) FROM Ledger WHERE Name = ?", {InterestIncomeName}).toInt(),
+        0);
+
+    // The ledger named so before keeps its name through an edit; renaming one to a built-in
+    // name is refused.
+    prompt.Shown.clear();
+    e.Select(QString::number(kOldLedger) + "L");
+    w.EditLedger();
+    w.ledgerFrame->TxtLSortNo->setText("4");
+    w.SaveLedgerClicked();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(ScalarSql(db, "SELECT SortNo FROM Ledger WHERE Lcode = ?", {kOldLedger}).toInt(), 4);
+    e.Select(QString::number(kFees) + "L");
+    w.EditLedger();
+    w.ledgerFrame->TxtName->setText(ProfitLossName);
+    w.SaveLedgerClicked();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith(LegacyInMessage(ProfitLossName)));
+    EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Ledger WHERE Lcode = ?", {kFees}).toString(), "fees");
 }
 
 TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)

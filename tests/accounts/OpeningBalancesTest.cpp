@@ -357,6 +357,7 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
 
     w.UpdateClicked();
     EXPECT_EQ(prompt.Shown.last(), "Select Account Name.");
+    EXPECT_FALSE(w.LblApplyNote->isVisibleTo(&w));
     o.Pick(11);
     EXPECT_EQ(w.lblacCode->text(), "0011");
     EXPECT_EQ(w.txtopendr->text(), "100.00");
@@ -366,6 +367,11 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     w.UpdateClicked();
     EXPECT_EQ(w.lbldifference->text(), "10.00 Cr");
     EXPECT_FALSE(w.CmdUpdate->isEnabled());
+    // Each save says that the figures wait for Apply, and where Apply is; no message box.
+    EXPECT_TRUE(w.LblApplyNote->isVisibleTo(&w));
+    EXPECT_EQ(w.LblApplyNote->text(), "Saved. The opening figures reach the reports once they "
+                                      "are applied: Setup > \"Apply Opening Balance\".");
+    EXPECT_EQ(prompt.Shown.last(), "Select Account Name.");
     w.ApplyClicked();
     EXPECT_EQ(prompt.Shown.last(), "Debit Balance and Credit Balance are not equal.");
     EXPECT_EQ(o.frame.statusBar()->currentMessage(), "");
@@ -384,10 +390,18 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     EXPECT_EQ(o.frame.windowTitle(), caption);
     // Applying ends with a word in the status bar, whose ordinary font writes the date with "/".
     EXPECT_EQ(o.frame.statusBar()->currentMessage(), "Opening balances applied, dated 2081/04/01.");
+    EXPECT_FALSE(w.LblApplyNote->isVisibleTo(&w));
 
     w.PreviewClicked(false);
     EXPECT_FALSE(w.mnuapply->isEnabled());
     EXPECT_NE(o.frame.FindChildWindow("OpeningBal"), nullptr);
+    // A save after a preview says that Apply waits for the window to open again.
+    o.Pick(12);
+    w.UpdateClicked();
+    EXPECT_TRUE(w.LblApplyNote->isVisibleTo(&w));
+    EXPECT_TRUE(w.LblApplyNote->text().endsWith(
+        "\"Apply Opening Balance\", which a print preview leaves disabled until this window is "
+        "opened again."));
 }
 
 TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)

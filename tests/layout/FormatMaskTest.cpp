@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(FormatMask, MasksAndTexts)
 {
     struct Case {
@@ -36,6 +38,40 @@ TEST(FormatMask, MasksAndTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplyFormatMask(c.text, c.mask), c.shown) << c.text << " with " << c.mask;
+}
+
+// Figures typed or pasted into number boxes: grouped in thousands or in lakhs and crores, as
+// offices in Nepal write them, read as their value; a grouping of neither kind is no number.
+TEST(FormatMask, TypedFiguresReadWithEitherGrouping)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1,00,000", 100000},
+        {"100,000", 100000},
+        {"1,000", 1000},
+        {"10,00,000", 1000000},
+        {"1,00,00,000", 10000000},
+        {"12,34,567.50", 1234567.5},
+        {" -1,00,000 ", -100000},
+        {"+2,50,000.5", 250000.5},
+        {"100000", 100000},
+        {".5", 0.5},
+        {"1,0000", std::nullopt},
+        {"1,00", std::nullopt},
+        {"1,000,00", std::nullopt},
+        {"100,00,000", std::nullopt},
+        {",100", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"", std::nullopt},
+        {"===", std::nullopt},
+        {"-5_", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(NumberOrZero(c.text), c.value.value_or(0)) << c.text;
+    }
 }
 
 TEST(FormatMask, AComputedRateShowsAsItIsStored)

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -273,8 +274,8 @@ TEST(BudgetWindow, WhereTheEditorOpensAndLeftRightAndSpace)
     EXPECT_FALSE(s.w->IsEditing());
 }
 
-// The marker follows the current row; Save writes the edits and says so; the export goes on
-// the clipboard.
+// The marker follows the current row, set apart from its code; Save writes the edits and says so;
+// the export goes on the clipboard.
 TEST(BudgetWindow, MarkerSaveAndExport)
 {
     OfficeFixture office;
@@ -282,10 +283,14 @@ TEST(BudgetWindow, MarkerSaveAndExport)
     office.session().OfficeName = "sfof{no";
     Sheet s(office);
     s.At(kFeesRow, kBudgetAmountColumn);
-    EXPECT_EQ(s.Cell(kFeesRow, 0), "00310\u00A4");
+    // A pointer apart from the code (a "¤" read as part of it), whole within the column.
+    const QString marked = s.Cell(kFeesRow, 0);
+    EXPECT_EQ(marked, "00310 \u25C4");
+    const QFont font = s.w->Model()->index(kFeesRow, 0).data(Qt::FontRole).value<QFont>();
+    EXPECT_LT(QFontMetrics(font).horizontalAdvance(marked) + 8, s.w->MSFlexGrid1->columnWidth(0));
     s.At(kInterestRow, kBudgetSortColumn);
     EXPECT_EQ(s.Cell(kFeesRow, 0), "00310");
-    EXPECT_EQ(s.Cell(kInterestRow, 0), "00311\u00A4");
+    EXPECT_EQ(s.Cell(kInterestRow, 0), "00311 \u25C4");
 
     s.At(kFeesRow, kBudgetAmountColumn);
     s.Keys("2000");

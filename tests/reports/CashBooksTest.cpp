@@ -126,10 +126,10 @@ TEST_F(CashBooks, BankCashBookOneLinePerVoucherOverTwoYears)
     EXPECT_EQ(rows.Cell(later, 10), "300.00\r\n500.00");
     EXPECT_EQ(rows.Cell(later, 11), "500.00");
     EXPECT_EQ(rows.Cell(later, 12), " ");
-    EXPECT_EQ(rows.Cell(later, 8), "-250.00");
+    EXPECT_EQ(rows.Cell(later, 8), "-250.00_"); // the legacy font draws "(250.00)"
     // The advance settled, without heads.
     const int settled = RowOfVoucher(book, CashDay(4, 2), 8);
-    EXPECT_EQ(rows.Cell(settled, 10), "-200.00");
+    EXPECT_EQ(rows.Cell(settled, 10), "-200.00_");
     EXPECT_EQ(rows.Cell(settled, 11), " ");
     EXPECT_EQ(rows.Cell(settled, 12), "200.00");
     // Two heads; no advance and no other movement.
@@ -192,7 +192,7 @@ TEST_F(CashBooks, BankCashBookEveryClassOfMovement)
     EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 30), 14), "100.00");
     EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 31), 10), "90.00");
     EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 32), 10), "30.00");
-    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 33), 10), "-50.00");
+    EXPECT_EQ(rows.Cell(RowOfVoucher(book, CashDay(4, 20), 33), 10), "-50.00_");
 }
 
 // Vouchers written out of the order of their dates: the book follows the dates, then the
@@ -230,10 +230,21 @@ TEST_F(CashBooks, BankCashBookExportAndPrint)
     // Its columns are centred: the figures are numbers all the same, the voucher a text.
     const QString html = QString::fromLatin1(CashBookExport(book).Html());
     const ReportRows& rows = book.RowsOrNone();
-    const QString balance = rows.Cell(1, 8);
+    // A negative balance, bracketed in the grid, is a plain negative number in the export.
+    ASSERT_EQ(rows.Cell(1, 8), "-250.00_");
+    const QString balance = "-250.00";
     EXPECT_TRUE(
         html.contains("<td sdval=\"" + balance + "\" sdnum=\"1033;0;0.00\">" + balance + "</td>"));
     EXPECT_TRUE(html.contains(LegacyFontName + "\">" + rows.Cell(1, 1) + "</font></td>"));
+
+    // A negative head among others: bracketed in the grid, a plain negative in the export.
+    BookBuilder(office).Voucher(
+        {.VoucherNo = 50, .Date = CashDay(4, 25), .Remarks = "heads", .Fyear = 2},
+        {{kOffice, 60, 0}, {kTravel, 0, 10}, {kCash, 0, 50}});
+    const Report heads = CashBookOf(CashDay(4, 25), CashDay(4, 25));
+    EXPECT_EQ(heads.RowsOrNone().Cell(1, 10), "60.00\r\n-10.00_");
+    EXPECT_EQ(CashBookExport(heads).Text().split("\r\n").value(3).split('\t').value(10),
+              "60.00:-10.00");
 
     const ReportRowList printed = CashBookPrintRows(book.RowsOrNone());
     const ReportRecordSet records =

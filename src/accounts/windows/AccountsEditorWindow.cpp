@@ -559,6 +559,14 @@ bool AccountsEditorWindow::Passes(const InputCheck& check, PromptIcon icon)
     return false;
 }
 
+bool AccountsEditorWindow::GivesName(const QString& name) const
+{
+    if (!IsEditing())
+        return true;
+    const QTreeWidgetItem* node = FindNode(editedKey_);
+    return node && node->text(0) != name;
+}
+
 // ---- Ledgers -------------------------------------------------------------------------------
 
 void AccountsEditorWindow::NewLedger()
@@ -602,6 +610,8 @@ void AccountsEditorWindow::SaveLedgerClicked()
 {
     LedgerRow row = ledgerFrame->Row();
     if (!Passes(CheckLedgerInput(row)) || !Passes(ledgerFrame->CheckFigures()))
+        return;
+    if (GivesName(row.Name) && !Passes(CheckGivenName(row.Name, {}, "ledger group", "TxtName")))
         return;
     Run([&] {
         const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
@@ -669,6 +679,8 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
 {
     SubLedgerRow row = subLedgerFrame->Row();
     if (!Passes(CheckSubLedgerInput(row)) || !Passes(subLedgerFrame->CheckFigures()))
+        return;
+    if (GivesName(row.Name) && !Passes(CheckGivenName(row.Name, {}, "ledger", "txtSname")))
         return;
     if (!Run([&] {
             const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
@@ -763,12 +775,27 @@ void AccountsEditorWindow::SaveAccountClicked()
     if (!Passes(accountFrame->CheckFigures()))
         return;
     bool stockOrFixed = false;
+    QString group;
     if (!Run([&] {
-            stockOrFixed = IsStockOrFixedSubLedger(session_.MainConnection(), row.SubCode);
+            const QSqlDatabase db = session_.MainConnection();
+            stockOrFixed = IsStockOrFixedSubLedger(db, row.SubCode);
+            group = GetSubLedgerName(db, row.SubCode);
         }))
         return;
     if (!Passes(CheckAccountUnit(row, stockOrFixed)))
         return;
+    if (GivesName(row.Name)) {
+        if (!Passes(CheckGivenName(row.Name, group, "account", "txtNameA")))
+            return;
+        // The cash or bank account's name is said once, where it is given; No goes back to it.
+        const BuiltInAccount builtIn = BuiltInAccountNamed(row.Name, group);
+        if (builtIn != BuiltInAccount::None &&
+            !AskYesNo(BuiltInAccountQuestion(builtIn), false, PromptIcon::Question)) {
+            accountFrame->txtNameA->setFocus();
+            accountFrame->txtNameA->selectAll();
+            return;
+        }
+    }
     if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
         return;
     if (!Run([&] {

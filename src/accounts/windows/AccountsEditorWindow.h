@@ -141,6 +141,8 @@ private:
     void SelectSaved(QTreeWidgetItem* node);
     // Shows a failed check and puts the focus in its box; true when the check passed.
     bool Passes(const InputCheck& check, PromptIcon icon = PromptIcon::Information);
+    // Whether a save gives this name: a new row, or one renamed (a row keeps its name unasked).
+    bool GivesName(const QString& name) const;
 
     QString caller_; // the window that opened the editor (DialogCaller at load)
     QString rememberedKey_ = "def";

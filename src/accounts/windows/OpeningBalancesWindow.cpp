@@ -131,6 +131,12 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
         b->setEnabled(false);
     }
     lbldifference = NamedLabel(this, {}, "lbldifference");
+    LblApplyNote = NamedLabel(this, {}, "LblApplyNote");
+    LblApplyNote->setWordWrap(true);
+    QFont bold = LblApplyNote->font();
+    bold.setBold(true);
+    LblApplyNote->setFont(bold);
+    LblApplyNote->hide();
     CmdUpdate = new QPushButton("Update", this);
     CmdUpdate->setObjectName("CmdUpdate");
     CmdClose = new QPushButton("Close", this);
@@ -171,7 +177,8 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     buttons->addStretch();
     buttons->addWidget(CmdUpdate);
     buttons->addWidget(CmdClose);
-    grid->addLayout(buttons, 10, 0, 1, 4);
+    grid->addWidget(LblApplyNote, 10, 0, 1, 4);
+    grid->addLayout(buttons, 11, 0, 1, 4);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(menuBar);
     outer->addLayout(grid);
@@ -446,6 +453,11 @@ void OpeningBalancesWindow::UpdateClicked()
         TxtSearch->setFocus();
         CmdClose->setEnabled(true);
         CmdUpdate->setEnabled(false);
+        // Nothing to apply while earlier years lock the opening voucher.
+        if (!locked_) {
+            LblApplyNote->setText(OpeningSavedText(previewed_));
+            LblApplyNote->show();
+        }
     });
 }
 
@@ -484,10 +496,13 @@ void OpeningBalancesWindow::ApplyClicked()
     captionOwner->setWindowTitle(caption);
     CmdClose->setEnabled(true);
     List1->setEnabled(true);
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
         ShowMessage(refusal);
-    else if (ran && frame_)
-        frame_->ShowStatusMessage(OpeningAppliedText(date));
+    } else if (ran) {
+        LblApplyNote->hide();
+        if (frame_)
+            frame_->ShowStatusMessage(OpeningAppliedText(date));
+    }
 }
 
 void OpeningBalancesWindow::PreviewClicked(bool stockOnly)

@@ -34,6 +34,19 @@ inline QString OpeningAppliedText(const QString& date)
     return "Opening balances applied, dated " + PrintedDate(date) + ".";
 }
 
+// The word after each Update: saved figures wait on the account rows, out of every report,
+// until the opening voucher is written from them. A print preview leaves Apply disabled until
+// the window is opened again, and the word says so.
+inline QString OpeningSavedText(bool previewed)
+{
+    QString text = QStringLiteral("Saved. The opening figures reach the reports once they are "
+                                  "applied: Setup > \"Apply Opening Balance\"");
+    if (previewed)
+        text += QStringLiteral(", which a print preview leaves disabled until this window is "
+                               "opened again");
+    return text + '.';
+}
+
 // "Opening_Balance": its object name and registry key.
 class OpeningBalancesWindow : public WorkingWindow {
     Q_OBJECT
@@ -84,6 +97,7 @@ public:
     QLineEdit* txtoptdr;
     QLineEdit* txtoptcr;
     QLabel* lbldifference;
+    QLabel* LblApplyNote; // OpeningSavedText after an Update, until the figures are applied
     QPushButton* CmdUpdate;
     QPushButton* CmdClose;
     QMenuBar* menuBar;

@@ -8,8 +8,10 @@ class QEvent;
 class QTableView;
 class QWidget;
 
-// The mark after the code of the current row.
-inline const QString kRowMarker = QStringLiteral("\u00A4");
+// The mark after the code of the current row: a pointer set apart from the code by a blank.
+// The grids draw codes in the ordinary font, where "¤" is a currency sign that reads as part
+// of the code ("00009¤").
+inline const QString kRowMarker = QStringLiteral(" \u25C4");
 
 // The budget windows' back colour, RGB(192, 192, 255).
 void SetBudgetBackground(QWidget* window);
