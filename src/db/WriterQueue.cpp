@@ -510,9 +510,13 @@ bool IsWriterQueueHeldUp(const QString& databaseFile)
     if (fd < 0)
         return false;
     const WriterQueueOpening opening(fd);
+    // The header is held for a few calls: held at both looks, by a writer stopped while it
+    // drew its ticket or passed one over.
+    const auto headerHeld = [fd] { return HeldAt(fd, 0, kHeaderBytes).has_value(); };
     const std::optional<qint64> first = FirstWaitingForEngine(fd);
-    if (!first)
+    const bool header = headerHeld();
+    if (!first && !header)
         return false;
     std::this_thread::sleep_for(kLookEvery);
-    return FirstWaitingForEngine(fd) == first;
+    return (first && FirstWaitingForEngine(fd) == first) || (header && headerHeld());
 }

@@ -75,6 +75,7 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
 
 // True when the first writer in the file's queue has had its turn for a moment without taking
 // the engine's lock (a workstation stopped or starved of the processor, until it is passed
-// over). Looks twice, a tenth of a second apart: a writer is between its turn and its begin
-// for microseconds.
+// over), or the queue's header has stayed locked for that moment. Looks twice, a tenth of a
+// second apart: a writer is between its turn and its begin, or holds the header, for
+// microseconds.
 bool IsWriterQueueHeldUp(const QString& databaseFile);

@@ -349,6 +349,7 @@ TEST(WriterQueue, AWriterStoppedWhileDrawingItsTicketHoldsUpTheOthersOnce)
     const QString file = folder.filePath("books.db");
     OtherProcessWriter stopped(file, OtherProcessWriter::Stop::HoldingTheHeader);
     stopped.AskAndStop(file);
+    EXPECT_TRUE(IsWriterQueueHeldUp(file));
 
     // The first waits the bound of a stopped writer, then each goes without the queue at once,
     // the engine's lock alone keeping them apart, until the header is free again.
