@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <unistd.h>
 
@@ -203,45 +204,53 @@ ssize_t FailingPwrite(int fd, const void* buffer, size_t count, off_t offset)
 TEST(ErrorWords, AWriteThatADiskFailsNamesThatDisk)
 {
     QTemporaryDir folder;
-    SetAppFolder(folder.path());
+    struct DataFolder {
+        explicit DataFolder(const QString& path) { SetAppFolder(path); }
+        ~DataFolder() { SetAppFolder({}); }
+    } data(folder.path());
     const QString books = DatabaseFilePath("Office");
     CreatePrivateFile(books);
     const QSqlDatabase db = OpenSqliteFile("failing-books", books);
     ExecSql(db, "CREATE TABLE t (x text)");
-    QDir().mkpath(folder.filePath("usb"));
+    const QString usb = folder.filePath("usb");
+    QDir().mkpath(usb);
     const ArmedSystemCall armed({"pwrite64", "pwrite"},
                                 reinterpret_cast<sqlite3_syscall_ptr>(FailingPwrite), systemPwrite);
     ASSERT_TRUE(armed.Armed());
 
     const struct {
         const char* Name;
-        QString FailingDisk;
+        std::function<void()> Write; // with the disk that fails
         QString Said;
     } cases[] = {
-        {"a commit", books, kDiskFailedMessage},
-        {"a backup", folder.filePath("usb"), kBackupDiskFailedMessage},
+        {"a commit on the books' disk",
+         [&] {
+             Transaction tx(db, 1000);
+             RunSql(db, "INSERT INTO t VALUES (?)", {QString(5000, 'a')});
+             failingWrites = QFile::encodeName(books);
+             tx.Commit();
+         },
+         kDiskFailedMessage},
+        {"a backup on its own disk",
+         [&] {
+             failingWrites = QFile::encodeName(usb);
+             Server::For({".", {}, {}, "Office"}, "failing-srv")
+                 ->Backup("Office", usb + "/Office.BAK");
+         },
+         kBackupDiskFailedMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         QString said;
         try {
-            Transaction tx(db, 1000);
-            RunSql(db, "INSERT INTO t VALUES (?)", {QString(5000, 'a')});
-            failingWrites = QFile::encodeName(c.FailingDisk);
-            if (c.FailingDisk == books) {
-                tx.Commit();
-            } else {
-                tx.Rollback();
-                Server::For({".", {}, {}, "Office"}, "failing-srv")
-                    ->Backup("Office", folder.filePath("usb/Office.BAK"));
-            }
+            c.Write();
         } catch (const DbError& e) {
             said = e.Description();
         }
         failingWrites.clear();
         EXPECT_EQ(said, c.Said);
     }
+    EXPECT_EQ(QDir(usb).entryList(QDir::Files | QDir::Hidden), QStringList()) << "a part left";
     CloseConnection("failing-books");
     CloseConnection("failing-srv");
-    SetAppFolder({});
 }
