@@ -275,8 +275,8 @@ bool LockHeader(int fd, Clock::time_point deadline, const QString& databaseFile)
     if (!Busy() || until >= deadline)
         return false;
     if (Stuck().Add(databaseFile))
-        qWarning("The writers' queue of %s stayed locked for %d ms: a workstation stopped while "
-                 "drawing its ticket",
+        qWarning("The header of the writers' queue of %s stayed locked for %d ms: a "
+                 "workstation stopped while it held it; the writers go without the queue",
                  qPrintable(databaseFile), kPassOverMs);
     errno = ENOLCK;
     return false;
