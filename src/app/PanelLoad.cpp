@@ -7,6 +7,7 @@
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Dialect.h"
 #include "db/PostingLock.h"
 #include "db/SchemaUpgrade.h"
 #include "db/Session.h"
@@ -14,6 +15,8 @@
 #include "text/BsCalendar.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 PanelLoadHooks& Registered()
@@ -121,8 +124,13 @@ std::optional<QString> RefreshConnection(Session& session)
     session.OpenMainConnection();
     session.ConfirmExit = false;
     const QSqlDatabase db = session.MainConnection();
+    // The embedded store's writers pass a workstation slow to take its turn over after
+    // kPassOverMs, Refresh among them: it waits less, so that it can still tell why it waited.
+    const bool embedded = DialectOf(db).Name() == "sqlite";
+    const int waitMs = embedded ? std::min(session.PostingLockWaitMs, kPassOverMs * 3 / 4)
+                                : session.PostingLockWaitMs;
     try {
-        ClearPostingLocks(db, session.PostingLockWaitMs);
+        ClearPostingLocks(db, waitMs);
     } catch (const PostingBusyError&) {
         if (IsPostingTurnHeldUp(db))
             return SlowTurnNotice();
@@ -131,11 +139,13 @@ std::optional<QString> RefreshConnection(Session& session)
                "program that was closed or ended frees them at once. Run Refresh again in a "
                "moment.";
     }
+    // There Refresh has just had the books' lock itself: a workstation that holds it now is
+    // saving, and no server would end one that stopped.
+    if (embedded)
+        return std::nullopt;
     const std::optional<QString> holder = PostingLockHolder(db);
     if (!holder)
         return std::nullopt;
-    if (IsPostingTurnHeldUp(db))
-        return SlowTurnNotice();
     const QString who =
         holder->isEmpty() ? QString("Another workstation") : "The workstation \"" + *holder + '"';
     return who +

@@ -22,24 +22,6 @@ QString Line(const QString& first, const QString& second)
     return Quoted(first) + ',' + Quoted(second) + "\r\n";
 }
 
-// Writes the file whole or not at all, owner-only.
-void WritePrivateFile(const QString& path, const QByteArray& bytes)
-{
-    const QString part = CreatePartFile(path);
-    QFile file(part);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        file.close();
-        DiscardPart(part);
-        throw DbError("0", "Cannot write the file " + path);
-    }
-    file.close();
-    try {
-        ReplaceWithPart(part, path);
-    } catch (const std::runtime_error& e) {
-        throw DbError("0", QString::fromStdString(e.what()));
-    }
-}
-
 } // namespace
 
 QString SideFilePath(const QString& path)
@@ -101,16 +83,8 @@ void BackupDatabase(const Session& session, const QString& file, const QString& 
         Server::For(session.Settings(), session.SystemConnectionName());
     const std::vector<DatabaseFile> files = server->DatabaseFiles(database);
     server->StartBackup(
-        database, file, context, [file, database, files, finished](std::exception_ptr failure) {
-            if (!failure) {
-                try {
-                    WritePrivateFile(
-                        SideFilePath(file),
-                        SideFileText(database, QDateTime::currentDateTime(), files).toUtf8());
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            }
-            finished(failure);
-        });
+        database, file, context, std::move(finished),
+        {SideFilePath(file), [database, files] {
+             return SideFileText(database, QDateTime::currentDateTime(), files).toUtf8();
+         }});
 }

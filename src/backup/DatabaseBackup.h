@@ -51,9 +51,10 @@ inline const QString kBackupIsSideFileMessage = QStringLiteral(
     "Choose a backup file name that does not end in .LMD: that name is its side file's.");
 
 // Backs the database up into file and then writes its side file (mode 0600), while the
-// program goes on. finished runs once on the calling thread, and not at all once context is
-// gone. A failed backup leaves an older backup and its side file as they were. Throws DbError,
-// with nothing written, when the backup cannot start: among others for a file of the office
-// databases' folder (kBackupIntoStoreMessage) and a name too long (kNameTooLongMessage).
+// program goes on; the two take their places together. finished runs once on the calling thread,
+// and not at all once context is gone. A failed backup leaves an older backup and its side file as
+// they were. Throws DbError, with nothing written, when the backup cannot start: among others for a
+// file of the office databases' folder (kBackupIntoStoreMessage) and a name too long
+// (kNameTooLongMessage).
 void BackupDatabase(const Session& session, const QString& file, const QString& database,
                     QObject* context, JobFinished finished);

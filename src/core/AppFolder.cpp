@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,12 +106,34 @@ bool IsStray(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-// Removes the parts that earlier runs left in the folder; what cannot be removed stays.
+// The files that SQLite makes beside a database it writes (a backup's part): they go with it.
+const QStringList kEngineFileEndings = {"-journal", "-wal", "-shm"};
+
+void RemoveEngineFiles(const QString& part)
+{
+    for (const QString& ending : kEngineFileEndings)
+        QFile::remove(part + ending);
+}
+
+// Whether the user's own regular file is there, without following a link.
+bool IsOwnFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::geteuid();
+}
+
+// Removes the parts that earlier runs left in the folder, with the engine's files beside them,
+// and such files whose part is gone; what cannot be removed stays. The engine's files of a part
+// still being written stay with it.
 void RemoveStrayParts(const QString& folder)
 {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList patterns = {"*.vessajux-part"};
+    for (const QString& ending : kEngineFileEndings)
+        patterns << "*.vessajux-part" + ending;
     const QStringList names =
-        dir.entryList({"*.vessajux-part"}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& name : names) {
         if (!IsPartName(name))
             continue;
@@ -118,9 +141,19 @@ void RemoveStrayParts(const QString& folder)
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (IsStray(fd))
+        if (IsStray(fd)) {
             ::unlink(path.constData());
+            RemoveEngineFiles(dir.filePath(name));
+        }
         ::close(fd);
+    }
+    for (const QString& name : names) {
+        const QString file = dir.filePath(name);
+        const qsizetype cut = name.lastIndexOf('-');
+        if (IsPartName(name) || cut < 0 || !IsPartName(name.left(cut)) || !IsOwnFile(file))
+            continue;
+        if (!QFileInfo::exists(dir.filePath(name.left(cut)))) // its part is gone
+            QFile::remove(file);
     }
 }
 } // namespace
@@ -191,28 +224,63 @@ QString CreatePartFile(const QString& target)
     return name;
 }
 
-void ReplaceWithPart(const QString& part, const QString& target)
+QString WritePartFile(const QString& target, const QByteArray& bytes)
 {
-    // The part reaches the disk before it takes the target's place, and the folder's new name
-    // before the caller says done: a power cut leaves the older file or the whole new one, and
-    // never undoes a replacement already told.
-    FileSteps& steps = CurrentFileSteps();
-    int failure = steps.FlushFile(part);
-    if (failure == 0)
-        failure = steps.Rename(part, target);
-    if (failure != 0) {
+    const QString part = CreatePartFile(target);
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
         DiscardPart(part);
         throw std::runtime_error("Cannot write " + target.toStdString() + ": " +
-                                 std::strerror(failure));
+                                 error.toStdString());
     }
-    LiveParts().Release(part);
-    if (const int folderFailure = steps.FlushFolder(FolderOf(target)); folderFailure != 0)
-        throw std::runtime_error("Cannot write " + target.toStdString() + ": " +
-                                 std::strerror(folderFailure));
+    return part;
+}
+
+void ReplaceWithPart(const QString& part, const QString& target)
+{
+    ReplaceWithParts({{part, target}});
+}
+
+void ReplaceWithParts(const std::vector<PartAndTarget>& parts)
+{
+    // Every part reaches the disk before any takes its target's place, and the folders' new
+    // names before the caller says done: a power cut leaves the older files or the whole new
+    // ones, and never undoes a replacement already told. The renames follow each other at once,
+    // and one flush of their folder takes them all to the disk.
+    FileSteps& steps = CurrentFileSteps();
+    const auto discardFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < parts.size(); ++i)
+            DiscardPart(parts[i].Part);
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (const int failure = steps.FlushFile(parts[i].Part); failure != 0) {
+            discardFrom(0);
+            throw std::runtime_error("Cannot write " + parts[i].Target.toStdString() + ": " +
+                                     std::strerror(failure));
+        }
+    }
+    QStringList folders;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (const int failure = steps.Rename(parts[i].Part, parts[i].Target); failure != 0) {
+            discardFrom(i);
+            throw std::runtime_error("Cannot write " + parts[i].Target.toStdString() + ": " +
+                                     std::strerror(failure));
+        }
+        LiveParts().Release(parts[i].Part);
+        if (!folders.contains(FolderOf(parts[i].Target)))
+            folders << FolderOf(parts[i].Target);
+    }
+    for (const QString& folder : folders)
+        if (const int failure = steps.FlushFolder(folder); failure != 0)
+            throw std::runtime_error("Cannot write " + parts.front().Target.toStdString() + ": " +
+                                     std::strerror(failure));
 }
 
 void DiscardPart(const QString& part)
 {
     QFile::remove(part);
+    RemoveEngineFiles(part);
     LiveParts().Release(part);
 }

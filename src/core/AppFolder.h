@@ -1,7 +1,10 @@
 // The program's data folder and the private (owner-only) files kept in it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 // The per-user data folder of the program (mode 0700), created on first use.
 QString AppFolder();
@@ -32,5 +35,22 @@ bool FileNameFits(const QString& path);
 // already holds the new file.
 QString CreatePartFile(const QString& target);
 void ReplaceWithPart(const QString& part, const QString& target);
-// Removes a part that will not replace its target.
+// Removes a part that will not replace its target, with the files the engine made beside it
+// (a journal, when SQLite wrote the part). CreatePartFile removes these too beside the parts
+// that a cut left, and where their part is gone.
 void DiscardPart(const QString& part);
+
+// A part of the target holding the bytes, written but not yet flushed. Throws
+// std::runtime_error, with nothing left behind.
+QString WritePartFile(const QString& target, const QByteArray& bytes);
+
+// Files that replace their targets together (a backup and its side file): every part is flushed
+// before the first rename, the renames follow each other, and each folder is flushed once after
+// them, so that a power cut leaves the older files or the new ones, never one of each (unless the
+// file system takes the renames to the disk apart). A failure before a rename discards every part
+// not yet renamed.
+struct PartAndTarget {
+    QString Part;
+    QString Target;
+};
+void ReplaceWithParts(const std::vector<PartAndTarget>& parts);

@@ -105,6 +105,10 @@ void ApplySqliteSettings(const QSqlDatabase& db)
     ExecSql(db, "PRAGMA case_sensitive_like = ON");
     ExecSql(db, "PRAGMA journal_mode = WAL");
     ExecSql(db, "PRAGMA synchronous = FULL");
+    // The engine's passing rows (the numbered insert reads the table it writes) stay in memory,
+    // not in a file of the system's temporary folder: a posting touches only the books' folder,
+    // and a full temporary folder fails none.
+    ExecSql(db, "PRAGMA temp_store = MEMORY");
     // Pages kept between statements: 64 MiB in place of the engine's 2 MiB, which on large
     // books made every statement of a report read its pages from the file again.
     ExecSql(db, "PRAGMA cache_size = -65536");

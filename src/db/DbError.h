@@ -21,6 +21,10 @@ inline const QString kLinkSilentCause =
 inline const QString kDiskFailedMessage = QStringLiteral(
     "The disk that holds the books could not be read or written (disk I/O error). Check the "
     "disk and its connection, then try again.");
+// The same error while a backup was written: the backup's disk failed, not the books'.
+inline const QString kBackupDiskFailedMessage = QStringLiteral(
+    "The disk that the backup is written to could not be written (disk I/O error). Check the "
+    "disk and its connection, then try again.");
 
 class DbError : public NumberedError {
 public:

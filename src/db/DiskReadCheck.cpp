@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -13,7 +14,20 @@ namespace {
 struct CheckedFile {
     sqlite3_file Base;
     sqlite3_file* Real;
+    const char* Name; // the engine keeps it until the file is closed; none for a temporary file
 };
+
+thread_local std::string lastFailedFile;
+
+// Keeps the name of the file whose read or write failed with an I/O error.
+int Noted(sqlite3_file* file, int rc)
+{
+    if ((rc & 0xff) == SQLITE_IOERR) {
+        const char* name = reinterpret_cast<CheckedFile*>(file)->Name;
+        lastFailedFile = name ? name : "";
+    }
+    return rc;
+}
 
 // What the system's file methods answer to a read that the disk failed (EIO): SQLite treats
 // it as damage to the books (SQLITE_CORRUPT).
@@ -39,13 +53,13 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
     sqlite3_file* real = Real(file);
     int rc = real->pMethods->xRead(real, buffer, amount, offset);
     if (rc == kReadFailedOnDisk)
-        return SQLITE_IOERR_READ;
+        return Noted(file, SQLITE_IOERR_READ);
     sqlite3_int64 size = 0;
     if (rc != SQLITE_IOERR_SHORT_READ || real->pMethods->xFileSize(real, &size) != SQLITE_OK ||
         size < offset + amount)
-        return rc; // read whole, or the file ends there
+        return rc == SQLITE_IOERR_SHORT_READ ? rc : Noted(file, rc); // or the file ends there
     rc = real->pMethods->xRead(real, buffer, amount, offset);
-    return rc == SQLITE_IOERR_SHORT_READ ? SQLITE_IOERR_READ : rc;
+    return Noted(file, rc == SQLITE_IOERR_SHORT_READ ? SQLITE_IOERR_READ : rc);
 }
 
 // The other methods hand the call on to the system's file.
@@ -55,15 +69,15 @@ int Close(sqlite3_file* f)
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
-    return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+    return Noted(f, Real(f)->pMethods->xWrite(Real(f), b, n, o));
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    return Real(f)->pMethods->xTruncate(Real(f), size);
+    return Noted(f, Real(f)->pMethods->xTruncate(Real(f), size));
 }
 int Sync(sqlite3_file* f, int flags)
 {
-    return Real(f)->pMethods->xSync(Real(f), flags);
+    return Noted(f, Real(f)->pMethods->xSync(Real(f), flags));
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size)
 {
@@ -164,12 +178,23 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     auto* checked = reinterpret_cast<CheckedFile*>(file);
     checked->Real = reinterpret_cast<sqlite3_file*>(checked + 1);
     checked->Real->pMethods = nullptr;
+    checked->Name = name;
     const int rc = System()->xOpen(System(), name, checked->Real, flags, outFlags);
     file->pMethods = checked->Real->pMethods ? MethodsFor(checked->Real->pMethods) : nullptr;
     return rc;
 }
 
 } // namespace
+
+const std::string& LastFailedFile()
+{
+    return lastFailedFile;
+}
+
+void ForgetFailedFile()
+{
+    lastFailedFile.clear();
+}
 
 void CheckDiskReads()
 {

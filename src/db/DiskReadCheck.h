@@ -1,6 +1,8 @@
 // The embedded store's reads, told apart: a read that a failing disk cuts short from a file
-// that ends early.
+// that ends early; and the file whose read or write failed.
 #pragma once
+
+#include <string>
 
 // SQLite calls the books malformed (SQLITE_CORRUPT) after two kinds of failed read: a read
 // that the disk failed (EIO), which it reports as a corrupt file system, and a read that
@@ -13,3 +15,9 @@
 // file is long enough to hold it. A file that is truly cut short, or a page that is truly
 // damaged, still reads as malformed. Idempotent; call before opening a file.
 void CheckDiskReads();
+
+// The path of the file (as the engine opened it) whose read, write or flush last failed with an
+// I/O error on the calling thread, since ForgetFailedFile; empty when none did (or when it was
+// an engine's temporary file). Tells a failing backup disk from the books' own.
+const std::string& LastFailedFile();
+void ForgetFailedFile();

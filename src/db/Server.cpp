@@ -112,7 +112,7 @@ void Server::DropDatabase(const QString& name)
 }
 
 void Server::StartBackup(const QString& database, const QString& file, QObject* context,
-                         JobFinished finished)
+                         JobFinished finished, const BackupSideFile& sideFile)
 {
     const QString stored = RequireDatabase(database);
     const QString target = QFileInfo(file).absoluteFilePath();
@@ -127,19 +127,31 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
         throw DbError("0", QString::fromStdString(e.what()));
     }
     const QPointer<QObject> receiver(context);
-    StartBackupInto(stored, part, [part, target, receiver, finished](std::exception_ptr failure) {
-        if (failure) {
-            DiscardPart(part);
-        } else {
-            try {
-                ReplaceWithPart(part, target);
-            } catch (const std::runtime_error& e) {
-                failure = std::make_exception_ptr(DbError("0", QString::fromStdString(e.what())));
+    StartBackupInto(
+        stored, part, [part, target, sideFile, receiver, finished](std::exception_ptr failure) {
+            if (failure) {
+                DiscardPart(part);
+            } else {
+                try {
+                    std::vector<PartAndTarget> parts = {{part, target}};
+                    if (sideFile.Text) {
+                        try {
+                            parts.push_back(
+                                {WritePartFile(sideFile.Path, sideFile.Text()), sideFile.Path});
+                        } catch (...) {
+                            DiscardPart(part);
+                            throw;
+                        }
+                    }
+                    ReplaceWithParts(parts);
+                } catch (const std::runtime_error& e) {
+                    failure =
+                        std::make_exception_ptr(DbError("0", QString::fromStdString(e.what())));
+                }
             }
-        }
-        if (receiver)
-            finished(failure);
-    });
+            if (receiver)
+                finished(failure);
+        });
 }
 
 void WaitForJob(const std::function<void(QObject* context, JobFinished finished)>& start)

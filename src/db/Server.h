@@ -8,6 +8,7 @@
 #include "db/ClientTool.h"
 #include "db/ConnectionSettings.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,12 @@ inline const QString kNameTooLongMessage =
 inline const QString kDatabaseNameRuleMessage =
     QStringLiteral("Database Name may hold only letters, digits and _ (and begin with a letter).");
 
+// A small file written beside a backup, with it: its path, and its text once the backup is made.
+struct BackupSideFile {
+    QString Path;
+    std::function<QByteArray()> Text;
+};
+
 class Server {
 public:
     virtual ~Server() = default;
@@ -77,8 +84,11 @@ public:
     // all once context is gone; the Server may go before it. Throws DbError when the backup
     // cannot start, and before anything is written for a file in the embedded store (IsInStore)
     // or a name too long for its folder.
+    // sideFile, when given, is written beside it once the backup is whole, and the two take
+    // their places together (ReplaceWithParts): a cut never leaves the new backup beside an
+    // older side file.
     void StartBackup(const QString& database, const QString& file, QObject* context,
-                     JobFinished finished);
+                     JobFinished finished, const BackupSideFile& sideFile = {});
     // The same, waiting for the end. Throws DbError.
     void Backup(const QString& database, const QString& file);
 

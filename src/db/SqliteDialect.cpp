@@ -7,13 +7,37 @@
 #include "db/SqliteServer.h"
 #include "db/Transaction.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
 void SetBusyTimeout(const QSqlDatabase& db, int ms)
 {
     ExecSql(db, "PRAGMA busy_timeout = " + QString::number(ms));
+}
+
+// Begins the write transaction if the engine's lock is free at once. The wait is set on the
+// connection's handle, which takes no statement of a posting's few.
+void BeginWithoutWaiting(const QSqlDatabase& db, const QString& beginSql)
+{
+    sqlite3* handle = SqliteHandle(db);
+    if (handle)
+        sqlite3_busy_timeout(handle, 0);
+    try {
+        ExecSql(db, beginSql);
+    } catch (...) {
+        if (handle)
+            sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        throw;
+    }
+    if (handle)
+        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
 }
 
 bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
@@ -47,12 +71,28 @@ WriterTurn SqliteDialect::BeginWrite(const QSqlDatabase& db, int lockWaitMs) con
     // The engine's own wait polls, so that a writer that comes back at once may take the lock
     // again and again from those asleep: writers first wait for their turn in the file's
     // queue. The engine's wait then keeps out only writers that do not queue, or one passed
-    // over that goes on.
-    std::optional<WriterTurn> turn =
-        TakeWriterTurn(db.databaseName(), lockWaitMs < 0 ? kBusyTimeoutMs : lockWaitMs);
+    // over that goes on. Both waits together keep the writer's bound.
+    const int waitMs = lockWaitMs < 0 ? kBusyTimeoutMs : lockWaitMs;
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<WriterTurn> turn = TakeWriterTurn(db.databaseName(), waitMs);
     if (!turn)
         throw DbError("5", "database is locked"); // the engine's own busy error
-    BeginImmediate(db, lockWaitMs);
+    const auto rest = [&] { return int(std::max<qint64>(0, waitMs - waited.elapsed())); };
+    if (!turn->IsHeld()) {
+        BeginImmediate(db, rest());
+        return WriterTurn();
+    }
+    try {
+        BeginWithoutWaiting(db, BeginWriteSql());
+    } catch (const DbError& e) {
+        if (!IsBusyError(e))
+            throw;
+        // Another writer holds the engine's lock out of turn: this one waits for it marked,
+        // so that the writers behind it do not pass it over.
+        turn->MarkEngineLockTaken();
+        BeginImmediate(db, rest());
+    }
     turn->MarkEngineLockTaken();
     return std::move(*turn);
 }
@@ -83,7 +123,15 @@ bool SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCom
 
 CommitReply SqliteDialect::Commit(const QSqlDatabase& db, LockedCommit) const
 {
-    return DriverCommit(db); // durable (synchronous = FULL): nothing to confirm
+    CommitReply reply = DriverCommit(db); // durable (synchronous = FULL): nothing to confirm
+    // The driver reports a failed commit without the engine's code, which says what failed
+    // (a disk that could not be written is told as the disk): the connection still holds it.
+    if (reply.Error && reply.Error->nativeErrorCode().isEmpty())
+        if (sqlite3* handle = SqliteHandle(db); handle && sqlite3_errcode(handle) != SQLITE_OK)
+            reply.Error =
+                QSqlError(reply.Error->driverText(), reply.Error->databaseText(),
+                          reply.Error->type(), QString::number(sqlite3_extended_errcode(handle)));
+    return reply;
 }
 
 void SqliteDialect::ForgetGoneWorkstations(const QSqlDatabase&) const
@@ -110,7 +158,7 @@ bool SqliteDialect::IsWriterTurnHeldUp(const QSqlDatabase& db) const
     // The engine's lock, asked for without a turn: a writer that waits for one held by a
     // program outside the queue is not slow.
     try {
-        BeginImmediate(db, 0);
+        BeginWithoutWaiting(db, BeginWriteSql());
     } catch (const DbError& e) {
         if (IsBusyError(e))
             return false;

@@ -5,12 +5,14 @@
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
+#include "db/DiskReadCheck.h"
 #include "db/Sql.h"
 #include "db/WriterQueue.h"
 #include "text/TextMatch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -63,6 +65,7 @@ void SqliteServer::DropExisting(const QString& storedName)
     QFile::remove(path + "-wal");
     QFile::remove(path + "-shm");
     QFile::remove(WriterQueueFile(path));
+    QFile::remove(path + "-queue"); // an older copy's queue
     if (!QFile::remove(path))
         throw DbError("0", "Cannot remove the database file " + path);
 }
@@ -75,8 +78,19 @@ void SqliteServer::StartBackupInto(const QString& storedName, const QString& fil
     // thread that opened it, and the windows' connection never leaves theirs.
     QThread* worker = QThread::create([storedName, file, failure] {
         try {
-            WithOwnConnection(storedName,
-                              [&](const QSqlDatabase& db) { RunSql(db, "VACUUM INTO ?", {file}); });
+            WithOwnConnection(storedName, [&](const QSqlDatabase& db) {
+                ForgetFailedFile();
+                RunSql(db, "VACUUM INTO ?", {file});
+            });
+        } catch (const DbError& e) {
+            // The engine's I/O error names the books' disk; it may be the backup's that failed.
+            // The engine names a file by its path with links resolved.
+            const QString failed = QFile::decodeName(LastFailedFile().c_str());
+            const bool backupDisk =
+                e.Description() == kDiskFailedMessage &&
+                (failed.startsWith(file) || failed.startsWith(QFileInfo(file).canonicalFilePath()));
+            *failure = std::make_exception_ptr(
+                backupDisk ? DbError(e.Number(), kBackupDiskFailedMessage) : e);
         } catch (...) {
             *failure = std::current_exception();
         }

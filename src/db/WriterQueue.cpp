@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -31,7 +33,9 @@ constexpr off_t kHeaderBytes = 2 * sizeof(qint64);
 // The last ticket whose bytes a lock can name; the counter starts again from zero after it.
 constexpr qint64 kLastTicket = (std::numeric_limits<off_t>::max() - kHeaderBytes) / 2 - 1;
 // The header is locked only for a few system calls: a writer that does not wait at all still
-// waits that long for it.
+// waits that long for it. A writer stopped while it holds it (stopped, or starved of the
+// processor) holds up the others no longer than one stopped in its turn: after kPassOverMs they
+// go without the queue, and while it stays locked they wait for it only the grace.
 constexpr auto kHeaderGrace = std::chrono::milliseconds(50);
 // How often a waiter looks at the front of the line, and how long it must see the same writer
 // there without the engine's lock before it passes it over: at most kPassOverMs in all.
@@ -212,7 +216,8 @@ void WriterTurn::MarkEngineLockTaken()
 
 QString WriterQueueFile(const QString& databaseFile)
 {
-    return databaseFile + "-queue";
+    // The name of this layout only: an older copy of the program reads "-queue" with another.
+    return databaseFile + "-queue2";
 }
 
 void UseWriterQueues(bool use)
@@ -221,6 +226,61 @@ void UseWriterQueues(bool use)
 }
 
 namespace {
+
+// The queue files whose header a writer of this process found locked past its bound, until
+// one finds it free again.
+class StuckHeaders {
+public:
+    bool Contains(const QString& file)
+    {
+        std::lock_guard lock(mutex_);
+        return files_.contains(file);
+    }
+    // Whether the file was not yet known so.
+    bool Add(const QString& file)
+    {
+        std::lock_guard lock(mutex_);
+        return files_.insert(file).second;
+    }
+    void Remove(const QString& file)
+    {
+        std::lock_guard lock(mutex_);
+        files_.erase(file);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<QString> files_;
+};
+
+StuckHeaders& Stuck()
+{
+    static StuckHeaders stuck;
+    return stuck;
+}
+
+// Locks the header, waiting until the deadline at most, and no longer than its own bound. False
+// when it stayed locked (Busy) or on a failure (errno); ENOLCK when it stayed locked past its
+// bound while the deadline was still ahead (a writer stopped while holding it).
+bool LockHeader(int fd, Clock::time_point deadline, const QString& databaseFile)
+{
+    const Clock::time_point now = Clock::now();
+    const auto bound =
+        Stuck().Contains(databaseFile) ? kHeaderGrace : std::chrono::milliseconds(kPassOverMs);
+    const Clock::time_point until = std::max(now + kHeaderGrace, std::min(deadline, now + bound));
+    if (Lock(fd, F_WRLCK, 0, kHeaderBytes, until)) {
+        Stuck().Remove(databaseFile);
+        return true;
+    }
+    if (!Busy() || until >= deadline)
+        return false;
+    if (Stuck().Add(databaseFile))
+        qWarning("The header of the writers' queue of %s stayed locked for %d ms: a "
+                 "workstation stopped while it held it; the writers go without the queue",
+                 qPrintable(databaseFile), kPassOverMs);
+    errno = ENOLCK;
+    return false;
+}
 
 // A number of the header; none when the file is too short for it (a new file).
 std::optional<qint64> ReadHeader(int fd, off_t at)
@@ -262,10 +322,11 @@ bool DrawTicket(int fd, qint64& ticket)
 }
 
 // A ticket whose byte this opening holds; none when the header stayed locked until the
-// deadline, or on a failure of the file (`failure` then holds its errno).
-std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failure)
+// deadline, or past its bound, or on a failure of the file (`failure` then holds its errno).
+std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, const QString& databaseFile,
+                                 int& failure)
 {
-    if (!Lock(fd, F_WRLCK, 0, kHeaderBytes, std::max(deadline, Clock::now() + kHeaderGrace))) {
+    if (!LockHeader(fd, deadline, databaseFile)) {
         if (!Busy())
             failure = errno;
         return std::nullopt;
@@ -280,15 +341,17 @@ std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, int& failur
 }
 
 // Moves the front of the line past a writer that did not take its turn. A failure leaves the
-// line as it was: the waits behind it then run out as they would have.
-void PassOver(int fd, qint64 ticket, const QString& databaseFile)
+// line as it was: the waits behind it then run out as they would have. False when the header
+// stayed locked past its bound (ENOLCK): the writers go without the queue.
+bool PassOver(int fd, qint64 ticket, Clock::time_point deadline, const QString& databaseFile)
 {
-    if (!Lock(fd, F_WRLCK, 0, kHeaderBytes, Clock::now() + kHeaderGrace))
-        return;
+    if (!LockHeader(fd, deadline, databaseFile))
+        return errno != ENOLCK;
     if (Front(fd) <= ticket && WriteHeader(fd, kFrontAt, ticket + 1))
         qWarning("A writer of %s did not take its turn within %d ms and was passed over",
                  qPrintable(databaseFile), kPassOverMs);
     LockNow(fd, F_UNLCK, 0, kHeaderBytes);
+    return true;
 }
 
 // The first writer in line from `from` to before `to` (to: -1, no end), if any.
@@ -319,7 +382,8 @@ class FrontWatch {
 public:
     explicit FrontWatch(const QString& databaseFile) : databaseFile_(databaseFile) {}
 
-    void Look(int fd, qint64 front, qint64 ticket)
+    // False when the writer could not be passed over for the header's lock (ENOLCK).
+    bool Look(int fd, qint64 front, qint64 ticket, Clock::time_point deadline)
     {
         const qint64 first = FirstInLine(fd, front, ticket).value_or(-1);
         const Clock::time_point now = Clock::now();
@@ -329,10 +393,9 @@ public:
             working_ = false;
         }
         if (first < 0 || working_)
-            return;
+            return true;
         working_ = HoldsEngineLock(fd, first);
-        if (!working_ && now - since_ >= kPassOver)
-            PassOver(fd, first, databaseFile_);
+        return working_ || now - since_ < kPassOver || PassOver(fd, first, deadline, databaseFile_);
     }
 
 private:
@@ -360,7 +423,8 @@ bool WaitUntilFree(int fd, qint64 from, qint64 to, Clock::time_point deadline)
 // that one is done; should that one be gone while one before it is still in line, on the whole
 // line. Every kLookEvery it looks at the front of the line, to pass over a writer that does not
 // take its turn. Its waits hold no lock: a writer holds only its own bytes, so that waiters
-// keep out nobody.
+// keep out nobody. False when the wait ran out (Busy) or on a failure (errno; ENOLCK: the
+// header stayed locked, and the writer goes without the queue).
 bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline,
                            const QString& databaseFile)
 {
@@ -383,7 +447,8 @@ bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline,
         if (!Busy())
             return false;
         if (Clock::now() >= lookAt) {
-            watch.Look(fd, front, ticket);
+            if (!watch.Look(fd, front, ticket, deadline))
+                return false;
             lookAt = Clock::now() + kLookEvery;
         }
     }
@@ -414,8 +479,9 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     // Without a queue the engine's own wait still keeps writers apart, only not in order.
     const auto withoutQueue = [&](int failure) {
-        qWarning("Writers of %s wait without a queue: %s", qPrintable(databaseFile),
-                 std::strerror(failure));
+        if (failure != ENOLCK) // a header locked too long is told once, when found so
+            qWarning("Writers of %s wait without a queue: %s", qPrintable(databaseFile),
+                     std::strerror(failure));
         return WriterTurn();
     };
     const int fd = OpenQueue(databaseFile, O_CREAT);
@@ -423,7 +489,7 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
         return withoutQueue(errno);
     auto opening = std::make_shared<WriterQueueOpening>(fd);
     int failure = 0;
-    const std::optional<qint64> ticket = TakeTicket(fd, deadline, failure);
+    const std::optional<qint64> ticket = TakeTicket(fd, deadline, databaseFile, failure);
     if (failure != 0)
         return withoutQueue(failure);
     if (!ticket)
@@ -444,9 +510,13 @@ bool IsWriterQueueHeldUp(const QString& databaseFile)
     if (fd < 0)
         return false;
     const WriterQueueOpening opening(fd);
+    // The header is held for a few calls: held at both looks, by a writer stopped while it
+    // drew its ticket or passed one over.
+    const auto headerHeld = [fd] { return HeldAt(fd, 0, kHeaderBytes).has_value(); };
     const std::optional<qint64> first = FirstWaitingForEngine(fd);
-    if (!first)
+    const bool header = headerHeld();
+    if (!first && !header)
         return false;
     std::this_thread::sleep_for(kLookEvery);
-    return FirstWaitingForEngine(fd) == first;
+    return (first && FirstWaitingForEngine(fd) == first) || (header && headerHeld());
 }

@@ -3,7 +3,7 @@
 // SQLite's own wait polls with growing sleeps, and a writer that comes back at once takes the
 // lock again and again from those asleep (one posting waited seconds while others posted).
 //
-// The queue is a side file beside the database ("<file>-queue"), locked through open file
+// The queue is a side file beside the database ("<file>-queue2"), locked through open file
 // description locks: they belong to one opening of the file, so that the threads and
 // connections of one process queue apart, and the kernel frees them when that opening is
 // closed, also when its process dies. A header at the start of the file holds the next ticket
@@ -11,13 +11,18 @@
 // ticket from then until it is done, and its turn comes when every byte from the front up to
 // its ticket is free, that is when every writer before it is done, gone or passed over. A
 // writer killed while waiting or writing holds up nobody, and one that gives up its wait frees
-// its byte at once.
+// its byte at once. A writer stopped while it holds the header holds up the others for
+// kPassOverMs: they then go without the queue (the engine's own wait still keeps them apart)
+// until the header is free again.
 //
 // A writer whose turn has come and who has not taken the engine's lock within kPassOverMs
 // (stopped, or starved of the processor) is passed over: the first writer behind it that sees
 // it so moves the front past it. The engine's own lock still keeps it apart from the writers
 // after it when it goes on. Once it has taken the engine's lock it marks so (the byte after its
-// ticket's), and the writers behind it wait for it as long as their bound allows.
+// ticket's), and the writers behind it wait for it as long as their bound allows. So does a
+// writer whose turn came while another held the engine's lock out of turn (one passed over
+// that went on, or stopped before its mark): it waits for the engine marked, so that the writers
+// behind it do not pass it over, and then each other, in a chain.
 //
 // The writer next in line sleeps in the kernel's lock wait on the byte of the one just before
 // it, so that only it wakes when that one is done. What a turn costs beyond the engine's own
@@ -43,7 +48,8 @@ public:
     WriterTurn() = default;
 
     bool IsHeld() const { return opening_ != nullptr; }
-    // Says that this writer now holds the engine's lock, so that it is not passed over.
+    // Says that this writer now holds the engine's lock, or waits for it after its turn came,
+    // so that it is not passed over.
     void MarkEngineLockTaken();
 
 private:
@@ -69,6 +75,7 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
 
 // True when the first writer in the file's queue has had its turn for a moment without taking
 // the engine's lock (a workstation stopped or starved of the processor, until it is passed
-// over). Looks twice, a tenth of a second apart: a writer is between its turn and its begin
-// for microseconds.
+// over), or the queue's header has stayed locked for that moment. Looks twice, a tenth of a
+// second apart: a writer is between its turn and its begin, or holds the header, for
+// microseconds.
 bool IsWriterQueueHeldUp(const QString& databaseFile);

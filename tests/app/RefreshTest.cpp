@@ -1,8 +1,9 @@
 // Refresh while another workstation holds the posting lock: it names the holder and ends no
 // session; a holder that freezes is ended by the server after the idle bound, after which
 // another workstation posts and nothing of the frozen voucher is written. On the embedded
-// store Refresh gives up after its wait with a notice instead of the busy error, and tells a
-// workstation slow to take its turn among the writers from one that holds the books locked.
+// store Refresh gives up after its wait, shorter than the writers' pass-over, with a notice instead
+// of the busy error, tells a workstation slow to take its turn among the writers from one that
+// holds the books locked, and gives no notice for workstations that merely save.
 #include "app/PanelLoad.h"
 #include "db/PostingLock.h"
 #include "db/Session.h"
@@ -13,8 +14,13 @@
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int kIdleBoundMs = 3000;
@@ -72,22 +78,53 @@ TEST(Refresh, AWorkstationStoppedInTheWritersQueueIsSlowNotHoldingTheBooks)
     FreezeWorker(*stopped);
     KillWorker(*holder); // its turn comes, and it does not take it
 
-    // Refresh's own wait ends before the writers behind pass it over.
-    session.PostingLockWaitMs = kPassOverMs / 2;
+    // Refresh's own wait ends before the writers behind pass it over, whatever the posting wait.
+    session.PostingLockWaitMs = 10000;
+    QElapsedTimer refreshing;
+    refreshing.start();
     std::optional<QString> notice;
     ASSERT_NO_THROW(notice = RefreshConnection(session));
+    EXPECT_LT(refreshing.elapsed(), kPassOverMs + 500);
     ASSERT_TRUE(notice.has_value());
     EXPECT_TRUE(notice->contains("slow to take its turn")) << notice->toStdString();
     EXPECT_FALSE(notice->contains("kept them locked")) << notice->toStdString();
 
-    // With a longer wait Refresh passes it over; so does a posting, and the stopped
-    // workstation, once going again, posts after it with the next number.
-    session.PostingLockWaitMs = 3 * kPassOverMs;
-    EXPECT_EQ(RefreshConnection(session), std::nullopt);
+    // A posting passes it over, and so Refresh then clears; the stopped workstation, once going
+    // again, posts after it with the next number.
     EXPECT_EQ(PostMinimalVoucher(session.MainConnection(), "waiter", 3 * kPassOverMs, 1).VoucherNo,
               2);
+    EXPECT_EQ(RefreshConnection(session), std::nullopt);
     ThawWorker(*stopped);
     ASSERT_TRUE(stopped->waitForFinished(30000));
     EXPECT_EQ(stopped->exitCode(), 0) << stopped->readAllStandardError().constData();
     EXPECT_EQ(ScalarSql(session.MainConnection(), "SELECT max(Voucher_No) FROM Master").toInt(), 3);
+}
+
+TEST(Refresh, OnTheEmbeddedStoreAWorkstationMerelySavingIsNoNotice)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server names the holder and frees a stopped one's lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& session = office.session();
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (int worker = 0; worker < 3; ++worker)
+        savers.push_back(StartPostingWorker(office, QString("saver%1").arg(worker),
+                                            {.WaitMs = 30000, .Count = 100000}));
+    // Once they save, Refresh finds the books taken again right after it had them.
+    const auto rows = [&] {
+        return ScalarSql(session.MainConnection(), "SELECT count(*) FROM Master").toInt();
+    };
+    const int before = rows();
+    QElapsedTimer started;
+    started.start();
+    while (rows() < before + 20 && started.elapsed() < 20000)
+        QThread::msleep(10);
+    ASSERT_GE(rows(), before + 20) << "the workstations never saved";
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::optional<QString> notice;
+        ASSERT_NO_THROW(notice = RefreshConnection(session));
+        EXPECT_FALSE(notice && notice->contains("server")) << notice->toStdString();
+    }
+    for (auto& saver : savers)
+        KillWorker(*saver);
 }

@@ -1,6 +1,7 @@
 // BackupDatabase on the run's engine: never into the folder of the embedded store's books,
 // whatever path leads there; the side file beside its backup; names as long as the file system
-// allows, and no longer; what a power cut after "done" keeps; part files that a cut left.
+// allows, and no longer; what a power cut after "done" keeps, and a cut at any step leaves the
+// backup and its side file of the same time; part files that a cut left, with their journals.
 #include "backup/DatabaseBackup.h"
 #include "core/AppFolder.h"
 #include "core/FileSteps.h"
@@ -53,7 +54,8 @@ ConnectionSettings StoreSettings(const QString& database)
 
 // A disk that keeps only what was flushed: a rename reaches it when its folder is flushed
 // (with the file's bytes only if the file was flushed before), and a power cut loses the
-// renames not yet flushed. A folder's flush can be made to fail.
+// renames not yet flushed. A folder's flush can be made to fail, and the power can go after a
+// given number of steps: the program goes on, but the disk keeps nothing more.
 class FlushedOnlyDisk : public FileSteps {
 public:
     FlushedOnlyDisk() { SetFileSteps(this); }
@@ -61,16 +63,21 @@ public:
 
     int FlushFile(const QString& path) override
     {
+        if (PowerGone())
+            return 0;
         flushed_ << path;
         return FileSteps::FlushFile(path);
     }
     int Rename(const QString& from, const QString& to) override
     {
-        pending_.push_back({from, to});
+        if (!PowerGone())
+            pending_.push_back({from, to});
         return 0;
     }
     int FlushFolder(const QString& folder) override
     {
+        if (PowerGone())
+            return 0;
         if (FolderFails)
             return FolderFails;
         std::vector<std::pair<QString, QString>> left;
@@ -91,8 +98,18 @@ public:
     void CutPower() { pending_.clear(); }
 
     int FolderFails = 0;
+    int StepsBeforeCut = -1; // none: no cut
 
 private:
+    bool PowerGone()
+    {
+        if (StepsBeforeCut < 0 || steps_++ < StepsBeforeCut)
+            return false;
+        CutPower();
+        return true;
+    }
+
+    int steps_ = 0;
     QStringList flushed_;
     std::vector<std::pair<QString, QString>> pending_;
 };
@@ -134,6 +151,32 @@ TEST(DatabaseBackup, ABackupOrRestoreToldDoneOutlastsAPowerCut)
     EXPECT_TRUE(BackupFailure(s, folder + "/Office2.BAK").contains("Input/output error"));
 }
 
+TEST(DatabaseBackup, APowerCutAtAnyStepLeavesTheBackupAndItsSideFileInStep)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QString folder = office.Folder() + "/usb";
+    const QString file = folder + "/Office.BAK";
+    // Flushes and renames of the backup and its side file, and the folder's flush.
+    for (int steps = 0; steps <= 5; ++steps) {
+        SCOPED_TRACE(steps);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        ASSERT_TRUE(WriteFile(file, "an older backup"));
+        ASSERT_TRUE(WriteFile(SideFilePath(file), "an older side file"));
+        {
+            FlushedOnlyDisk disk;
+            disk.StepsBeforeCut = steps;
+            BackupFailure(office.session(), file);
+        }
+        const bool newBackup = FileContents(file) != "an older backup";
+        const bool newSideFile = FileContents(SideFilePath(file)) != "an older side file";
+        EXPECT_EQ(newBackup, newSideFile);
+        if (steps == 5) {
+            EXPECT_TRUE(newBackup) << "the cut came after every step";
+        }
+    }
+}
+
 TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
@@ -141,13 +184,24 @@ TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
     QDir().mkpath(folder);
     const QString writing = CreatePartFile(folder + "/Other.BAK");
     ASSERT_TRUE(WriteFile(writing, "pages"));
-    // Parts that a cut left an hour ago, one of them empty.
-    const QStringList strays = {"Office.BAK.Ab12Cd.vessajux-part",
-                                "Office.LMD.x9Y8z7.vessajux-part", ".b.zzzzzz.vessajux-part"};
-    // The user's files, a part of another user's and one still being written.
-    const QStringList kept = {"Office.BAK.Ab12Cd.part",          "notes.vessajux-part",
-                              "Office.BAK.Ab12C.vessajux-part",  "Office.BAK.Ab12Cd.vessajux-parts",
-                              "Office.BAK.Ab-2Cd.vessajux-part", "theirs.Ab12Cd.vessajux-part"};
+    ASSERT_TRUE(WriteFile(writing + "-journal", "its engine's journal"));
+    // Parts that a cut left an hour ago, one of them empty, with the engine's files beside
+    // them; and the journals of parts removed before.
+    const QStringList strays = {
+        "Office.BAK.Ab12Cd.vessajux-part",    "Office.BAK.Ab12Cd.vessajux-part-journal",
+        "Office.LMD.x9Y8z7.vessajux-part",    ".b.zzzzzz.vessajux-part",
+        ".b.zzzzzz.vessajux-part-wal",        "Office.BAK.Qw34Er.vessajux-part-journal",
+        "Office.BAK.Ty56Ui.vessajux-part-shm"};
+    // The user's files, a part of another user's and one still being written, with its journal.
+    const QStringList kept = {"Office.BAK.Ab12Cd.part",
+                              "notes.vessajux-part",
+                              "notes.vessajux-part-journal",
+                              "Office.BAK.Ab12C.vessajux-part",
+                              "Office.BAK.Ab12Cd.vessajux-parts",
+                              "Office.BAK.Ab-2Cd.vessajux-part",
+                              "Office.BAK.Ab-2Cd.vessajux-part-journal",
+                              "Office.BAK.Qw34Er.vessajux-part-journals",
+                              "theirs.Ab12Cd.vessajux-part"};
     for (const QString& name : strays + kept) {
         ASSERT_TRUE(WriteFile(folder + '/' + name, name.startsWith('.') ? "" : "pages"));
         const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
@@ -160,7 +214,8 @@ TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
     ASSERT_EQ(BackupFailure(office.session(), folder + "/Office.BAK"), QString());
     QStringList expected = kept;
     expected << "Office.BAK"
-             << "Office.LMD" << QFileInfo(writing).fileName();
+             << "Office.LMD" << QFileInfo(writing).fileName()
+             << QFileInfo(writing).fileName() + "-journal";
     if (::geteuid() != 0) // a file of another user cannot be made
         expected.removeAll("theirs.Ab12Cd.vessajux-part");
     expected.sort();

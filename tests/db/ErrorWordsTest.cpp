@@ -1,12 +1,15 @@
 // What the user reads when a link or a disk fails: the connection lost, or the disk unreadable,
-// in words that send nobody to look for a crashed server or damaged books; and the books that
-// are truly damaged still called so.
+// in words that send nobody to look for a crashed server or damaged books; a commit or a backup
+// that a disk failed names that disk; and the books that are truly damaged still called so.
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/Server.h"
 #include "db/Sql.h"
+#include "db/Transaction.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -17,6 +20,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <functional>
+#include <initializer_list>
 #include <unistd.h>
 
 TEST(ErrorWords, DriverGuessesBecomeWhatHappened)
@@ -75,18 +80,19 @@ Disk disk = Disk::Sound;
 QByteArray booksPath;
 sqlite3_syscall_ptr systemPread = nullptr;
 
-bool IsBooks(int fd)
+// The path of an open file.
+QByteArray PathOf(int fd)
 {
     char target[PATH_MAX];
     const ssize_t n =
         ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
-    return n > 0 && QByteArray(target, n) == booksPath;
+    return n > 0 ? QByteArray(target, n) : QByteArray();
 }
 
 ssize_t FailingPread(int fd, void* buffer, size_t count, off_t offset)
 {
     const auto read = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(systemPread);
-    if (disk == Disk::Sound || offset < 4096 || !IsBooks(fd))
+    if (disk == Disk::Sound || offset < 4096 || PathOf(fd) != booksPath)
         return read(fd, buffer, count, offset);
     if (disk == Disk::FailsReads) {
         errno = EIO;
@@ -95,27 +101,29 @@ ssize_t FailingPread(int fd, void* buffer, size_t count, off_t offset)
     return read(fd, buffer, count / 2, offset);
 }
 
-// The system call that SQLite reads its files with, replaced for the test's life.
-class ArmedDisk {
+// A system call that SQLite uses on its files (the first of the names that it has), replaced for
+// the test's life; `system` receives the system's own.
+class ArmedSystemCall {
 public:
-    ArmedDisk()
+    ArmedSystemCall(std::initializer_list<const char*> names, sqlite3_syscall_ptr replacement,
+                    sqlite3_syscall_ptr& system)
     {
-        for (const char* name : {"pread64", "pread"})
+        for (const char* name : names)
             if (unix_->xGetSystemCall(unix_, name) &&
                 unix_->xSetSystemCall(unix_, name, nullptr) == SQLITE_OK) {
                 name_ = name;
-                systemPread = unix_->xGetSystemCall(unix_, name);
-                unix_->xSetSystemCall(unix_, name,
-                                      reinterpret_cast<sqlite3_syscall_ptr>(FailingPread));
+                system = unix_->xGetSystemCall(unix_, name);
+                unix_->xSetSystemCall(unix_, name, replacement);
                 return;
             }
     }
-    ~ArmedDisk()
+    ~ArmedSystemCall()
     {
-        disk = Disk::Sound;
         if (name_)
             unix_->xSetSystemCall(unix_, name_, nullptr);
     }
+    ArmedSystemCall(const ArmedSystemCall&) = delete;
+    ArmedSystemCall& operator=(const ArmedSystemCall&) = delete;
     bool Armed() const { return name_ != nullptr; }
 
 private:
@@ -140,7 +148,8 @@ TEST(ErrorWords, ADiskThatFailsIsToldAsTheDiskAndDamagedBooksAsDamaged)
     CloseConnection("disk-books"); // the last connection writes the log into the file
     const QByteArray whole = FileContents(path);
     ASSERT_GT(whole.size(), 20 * 4096);
-    ArmedDisk armed;
+    const ArmedSystemCall armed({"pread64", "pread"},
+                                reinterpret_cast<sqlite3_syscall_ptr>(FailingPread), systemPread);
     ASSERT_TRUE(armed.Armed());
 
     const struct {
@@ -172,4 +181,76 @@ TEST(ErrorWords, ADiskThatFailsIsToldAsTheDiskAndDamagedBooksAsDamaged)
         CloseConnection("disk-books");
         EXPECT_EQ(said, c.Said);
     }
+}
+
+namespace {
+
+// A disk that fails every write (EIO) of the files whose path begins with the prefix.
+QByteArray failingWrites;
+sqlite3_syscall_ptr systemPwrite = nullptr;
+
+ssize_t FailingPwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    if (!failingWrites.isEmpty() && PathOf(fd).startsWith(failingWrites)) {
+        errno = EIO;
+        return -1;
+    }
+    const auto write = reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(systemPwrite);
+    return write(fd, buffer, count, offset);
+}
+
+} // namespace
+
+TEST(ErrorWords, AWriteThatADiskFailsNamesThatDisk)
+{
+    QTemporaryDir folder;
+    struct DataFolder {
+        explicit DataFolder(const QString& path) { SetAppFolder(path); }
+        ~DataFolder() { SetAppFolder({}); }
+    } data(folder.path());
+    const QString books = DatabaseFilePath("Office");
+    CreatePrivateFile(books);
+    const QSqlDatabase db = OpenSqliteFile("failing-books", books);
+    ExecSql(db, "CREATE TABLE t (x text)");
+    const QString usb = folder.filePath("usb");
+    QDir().mkpath(usb);
+    const ArmedSystemCall armed({"pwrite64", "pwrite"},
+                                reinterpret_cast<sqlite3_syscall_ptr>(FailingPwrite), systemPwrite);
+    ASSERT_TRUE(armed.Armed());
+
+    const struct {
+        const char* Name;
+        std::function<void()> Write; // with the disk that fails
+        QString Said;
+    } cases[] = {
+        {"a commit on the books' disk",
+         [&] {
+             Transaction tx(db, 1000);
+             RunSql(db, "INSERT INTO t VALUES (?)", {QString(5000, 'a')});
+             failingWrites = QFile::encodeName(books);
+             tx.Commit();
+         },
+         kDiskFailedMessage},
+        {"a backup on its own disk",
+         [&] {
+             failingWrites = QFile::encodeName(usb);
+             Server::For({".", {}, {}, "Office"}, "failing-srv")
+                 ->Backup("Office", usb + "/Office.BAK");
+         },
+         kBackupDiskFailedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString said;
+        try {
+            c.Write();
+        } catch (const DbError& e) {
+            said = e.Description();
+        }
+        failingWrites.clear();
+        EXPECT_EQ(said, c.Said);
+    }
+    EXPECT_EQ(QDir(usb).entryList(QDir::Files | QDir::Hidden), QStringList()) << "a part left";
+    CloseConnection("failing-books");
+    CloseConnection("failing-srv");
 }

@@ -1,6 +1,6 @@
 // The posting lock: one workstation posts at a time, waiting workstations are served in turn,
-// numbers stay unique and gap-free, a dead workstation leaves nothing behind, and a wait past
-// the bound writes nothing.
+// numbers stay unique and gap-free, a dead workstation leaves nothing behind, a wait past the
+// bound writes nothing, and a posting on the embedded store opens no temporary file.
 #include "db/PostingLock.h"
 #include "db/AdvisoryLock.h"
 #include "db/Connections.h"
@@ -20,12 +20,27 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace {
+
+// The engine's files opened without a name: its temporary files, made in the system's
+// temporary folder.
+std::atomic<int> temporaryFiles{0};
+sqlite3_vfs* systemFiles = nullptr;
+
+int CountingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (!name)
+        ++temporaryFiles;
+    return systemFiles->xOpen(systemFiles, name, file, flags, outFlags);
+}
 
 long long Count(const QSqlDatabase& db, const QString& sql)
 {
@@ -371,4 +386,32 @@ TEST(PostingLock, ConfirmationsKeepNoRowForAWorkstationGoneBeforeTheNextStart)
     PostMinimalVoucher(office.OtherWorkstation("at-work").MainConnection(), "at-work", 1000, 1);
     office.OtherWorkstation("start5");
     EXPECT_EQ(confirmed(), QStringList{"at-work"});
+}
+
+TEST(PostingLock, APostingOnTheEmbeddedStoreOpensNoTemporaryFile)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server keeps its own files";
+    OfficeFixture office;
+    // Books of some size: a posting then changes pages that were there before it, which the
+    // engine keeps aside until the statement ends.
+    PostMinimalVoucher(office.Db(), "first", 1000, 1, 3000);
+    // Every file that a connection opened from now on opens passes here.
+    systemFiles = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs counting = *systemFiles;
+    counting.zName = "counting-files";
+    counting.pNext = nullptr;
+    counting.xOpen = CountingOpen;
+    ASSERT_EQ(sqlite3_vfs_register(&counting, 1), SQLITE_OK);
+    temporaryFiles = 0;
+    {
+        const QSqlDatabase db = office.OpenConnection("counted");
+        for (int voucher = 0; voucher < 3; ++voucher)
+            PostMinimalVoucher(db, "counted", 1000, 1, 1000);
+        EXPECT_EQ(Count(db, "SELECT count(DISTINCT Voucher_No) FROM Master"), 4);
+    }
+    CloseConnection("counted");
+    sqlite3_vfs_register(systemFiles, 1);
+    sqlite3_vfs_unregister(&counting);
+    EXPECT_EQ(temporaryFiles, 0);
 }

@@ -1,7 +1,15 @@
 // The queue of the embedded store's writers: turns in the order asked, a wait given up leaves
 // nothing behind, a writer stopped in line is passed over unless it holds the engine's lock,
-// and a damaged counter starts again without putting anyone before the writers in line.
+// one stopped while drawing its ticket holds up the others once, one that waits for the
+// engine's lock after its turn is not passed over, and a damaged counter starts again without
+// putting anyone before the writers in line.
 #include "db/WriterQueue.h"
+
+#include "core/AppFolder.h"
+#include "db/Connections.h"
+#include "db/DbError.h"
+#include "db/Sql.h"
+#include "db/Transaction.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +66,15 @@ void WaitForTicket(const QString& file, qint64 before)
 // told, and is stopped as a hung program would be.
 class OtherProcessWriter {
 public:
-    enum class Stop { WhileWaiting, AfterItsTurn, HoldingTheEngineLock };
+    enum class Stop {
+        WhileWaiting,
+        AfterItsTurn,
+        HoldingTheEngineLock,
+        // Holding the queue's header, as while drawing its ticket.
+        HoldingTheHeader,
+        // Holding the books' write lock, taken in its turn, before it marked so in the queue.
+        BeforeItsMark,
+    };
 
     // Forked before this process opens the queue: a child shares the openings it inherits,
     // and would hold their locks after this process has given them back.
@@ -68,11 +86,28 @@ public:
             char byte = 0;
             if (::read(go_[0], &byte, 1) != 1)
                 ::_exit(1);
-            std::optional<WriterTurn> turn = TakeWriterTurn(file, 60000);
-            if (!turn || !turn->IsHeld())
+            if (stop == Stop::HoldingTheHeader) {
+                const int fd = ::open(QFile::encodeName(WriterQueueFile(file)).constData(),
+                                      O_RDWR | O_CREAT, 0600);
+                struct flock header {};
+                header.l_type = F_WRLCK;
+                header.l_whence = SEEK_SET;
+                header.l_len = 2 * sizeof(qint64);
+                if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &header) != 0)
+                    ::_exit(4);
+            }
+            std::optional<WriterTurn> turn;
+            if (stop != Stop::HoldingTheHeader)
+                turn = TakeWriterTurn(file, 60000);
+            if (stop != Stop::HoldingTheHeader && (!turn || !turn->IsHeld()))
                 ::_exit(2);
             if (stop == Stop::HoldingTheEngineLock)
                 turn->MarkEngineLockTaken();
+            sqlite3* books = nullptr; // the engine's own calls: the child runs no Qt
+            if (stop == Stop::BeforeItsMark &&
+                (sqlite3_open(QFile::encodeName(file).constData(), &books) != SQLITE_OK ||
+                 sqlite3_exec(books, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK))
+                ::_exit(5);
             if (::write(ready_[1], &byte, 1) != 1)
                 ::_exit(3);
             ::raise(SIGSTOP);
@@ -115,6 +150,14 @@ private:
 int ThreadCount()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Books of the embedded store with one table, closed again, as a child process may open them.
+void CreateBooks(const QString& file)
+{
+    CreatePrivateFile(file);
+    ExecSql(OpenSqliteFile("queue-books", file), "CREATE TABLE t (x integer)");
+    CloseConnection("queue-books");
 }
 
 } // namespace
@@ -298,4 +341,68 @@ TEST(WriterQueue, WritersInLineKeepTheirPlacesWhenTheCounterIsLost)
         writer.join();
     EXPECT_EQ(served, (QList<int>{0, 1, 2})) << "refused, or served out of turn";
     EXPECT_LT(waited, kWaitMs / 2);
+}
+
+TEST(WriterQueue, AWriterStoppedWhileDrawingItsTicketHoldsUpTheOthersOnce)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    OtherProcessWriter stopped(file, OtherProcessWriter::Stop::HoldingTheHeader);
+    stopped.AskAndStop(file);
+    EXPECT_TRUE(IsWriterQueueHeldUp(file));
+
+    // The first waits the bound of a stopped writer, then each goes without the queue at once,
+    // the engine's lock alone keeping them apart, until the header is free again.
+    for (int writer = 0; writer < 4; ++writer) {
+        QElapsedTimer waited;
+        waited.start();
+        const std::optional<WriterTurn> turn = TakeWriterTurn(file, 4 * kPassOverMs);
+        EXPECT_TRUE(turn) << "writer " << writer << " refused";
+        EXPECT_LT(waited.elapsed(), writer == 0 ? kPassOverMs + 500 : 300) << "writer " << writer;
+    }
+    // A writer that may not wait is still refused at once.
+    EXPECT_FALSE(TakeWriterTurn(file, 0));
+}
+
+TEST(WriterQueue, AWriterWaitingForTheBooksInItsTurnIsNotPassedOver)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    CreateBooks(file);
+    OtherProcessWriter stopped(file, OtherProcessWriter::Stop::BeforeItsMark);
+    stopped.AskAndStop(file);
+
+    // Writers behind it, asking in turn, each on its own connection. The first passes the
+    // stopped one over and then waits for the books' lock that it holds; the others wait for
+    // that one. Each is refused at its own bound, none later.
+    constexpr int kWaitMs = 3 * kPassOverMs;
+    std::atomic<int> began{0};
+    std::vector<qint64> answeredMs(3, -1);
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 3; ++writer) {
+        const qint64 before = Counter(file);
+        writers.emplace_back([&, writer] {
+            const QString name = QString("queue-writer%1").arg(writer);
+            {
+                const QSqlDatabase db = OpenSqliteFile(name, file);
+                QElapsedTimer waited;
+                waited.start();
+                try {
+                    Transaction tx(db, kWaitMs);
+                    ++began;
+                } catch (const DbError&) {
+                }
+                answeredMs[writer] = waited.elapsed();
+            }
+            CloseConnection(name);
+        });
+        WaitForTicket(file, before);
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(began, 0) << "the books are locked by the stopped writer";
+    for (int writer = 0; writer < 3; ++writer) {
+        EXPECT_GE(answeredMs[writer], kWaitMs - 100) << "writer " << writer;
+        EXPECT_LT(answeredMs[writer], kWaitMs + 500) << "writer " << writer;
+    }
 }
