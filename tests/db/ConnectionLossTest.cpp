@@ -354,7 +354,7 @@ TEST_F(ConnectionLoss, AWorkstationCutOffWhileItPostsHoldsTheOthersOnlyForAPosti
     // its next statement over, and the posting is saved.
     {
         PostingLock posting(remote);
-        link.Cut();
+        link.CutBeyond();
         LinkWatchdog stall(link, kPostingBoundMs / 6);
         EXPECT_NO_THROW(ScalarSql(posting.Db(), "SELECT count(*) FROM Master"));
         EXPECT_NO_THROW(posting.Commit());
@@ -404,10 +404,10 @@ TEST_F(ConnectionLoss, APostingCaughtByAStallIsAnsweredSoonAfterTheLinkReturns)
     const PostingKind& journal = kKinds[0];
     const long long before = Count(journal.CountSql);
 
-    // The posting's first statement goes into a stall of 7 s: with the system's doubling
+    // The posting's first statement goes into a stall of 8 s: with the system's doubling
     // back-off alone it would reach the server only 12.6 s after it was sent.
-    constexpr int kStallMs = 7000;
-    link.Cut();
+    constexpr int kStallMs = 8000;
+    link.CutBeyond();
     QElapsedTimer waited;
     waited.start();
     {
