@@ -106,6 +106,7 @@ void Register(const ConnectionSettings& books, long long lines)
                     state.SkipWithError(qPrintable(e.Text()));
                 }
                 CloseConnection(s.MainConnectionName());
+                CloseConnection(s.LocalDatabaseName()); // a posting writes the working date there
             })
             ->UseManualTime()
             ->Iterations(1)
@@ -117,6 +118,13 @@ void Register(const ConnectionSettings& books, long long lines)
             PostJournalVoucher(s, v);
     });
     add("opening_balances", [](Session& s) {
+        // The synthetic books keep their openings in the opening voucher only: the accounts
+        // get them too, so that there is something to apply (outside the posting's transaction).
+        RunSql(s.MainConnection(),
+               "UPDATE Acc SET Opening_Dr = coalesce((SELECT sum(m.Debit) FROM Master m "
+               "WHERE m.Fyear = 0 AND m.Code = Acc.Accode), 0), Opening_Cr = "
+               "coalesce((SELECT sum(m.Credit) FROM Master m WHERE m.Fyear = 0 AND m.Code = "
+               "Acc.Accode), 0) WHERE ACTYPE = 'BS'");
         const QString refusal =
             ApplyOpeningBalances(s, QString::fromUtf8("2081\u00F704\u00F701"), [](int) {});
         if (!refusal.isEmpty())
