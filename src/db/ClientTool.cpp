@@ -36,11 +36,16 @@ std::exception_ptr Failure(const QString& program, const QString& unfinished, QP
             DbError("0", program + " stopped before it finished. " + text));
     // A link that failed is told as the program's connections tell it; the tool's own words
     // stay after it.
-    if (const QString cause = LinkLossIn(text); !cause.isEmpty())
-        return std::make_exception_ptr(DbError(
-            QString::number(process.exitCode()),
-            program + " stopped: the connection to the database server was lost (" + cause + "). " +
-                unfinished + " Try again once the server can be reached.\n" + text));
+    if (const QString cause = LinkLossIn(text); !cause.isEmpty()) {
+        const bool connected = cause == kLinkSilentCause || cause == kLinkBrokenCause;
+        return std::make_exception_ptr(
+            DbError(QString::number(process.exitCode()),
+                    program +
+                        (connected ? " stopped: the connection to the database server was lost ("
+                                   : " could not connect to the database server (") +
+                        cause + "). " + unfinished +
+                        " Try again once the server can be reached.\n" + text));
+    }
     if (text.contains("version mismatch"))
         text += "\nThe PostgreSQL client tools of this computer are older than the server: "
                 "install those of the server's version.";
