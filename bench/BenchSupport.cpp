@@ -8,6 +8,8 @@
 #include "db/ProcessMemory.h"
 #include "db/Session.h"
 #include "shell/SchemaRegistration.h"
+#include "vouchers/JournalVoucher.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <cstdlib>
 
@@ -76,4 +78,20 @@ int RunBenchmarks(const std::function<void()>& registerAll)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+JournalVoucher BenchReceipt(const QSqlDatabase& db, const QString& remarks)
+{
+    const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
+    if (codes.size() < 2)
+        throw DbError("0", "The books have no two accounts to post on.");
+    JournalVoucher v;
+    v.Vtype = kReceiptType;
+    v.Date = QString::fromUtf8("2081\u00F704\u00F701");
+    v.Remarks = remarks;
+    v.AccountOf = codes.at(0).at(0).toInt();
+    v.BranchId = 1;
+    v.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
+               {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
+    return v;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+struct JournalVoucher;
 struct Session;
 
 // Keeps freed memory in the process as the program does, reads the benchmark flags, points the
@@ -43,3 +44,7 @@ void OpenBenchSession(Session& s, const QString& name, const ConnectionSettings&
 // Registers the benchmarks (register may throw DbError: the program then ends with its text
 // and 1), runs those the flags select and gives the program's exit code.
 int RunBenchmarks(const std::function<void()>& registerAll);
+
+// A two-line receipt of Rs 100 on the books' first two accounts, dated in the synthetic books'
+// current year. Throws DbError when the books have no two accounts.
+JournalVoucher BenchReceipt(const QSqlDatabase& db, const QString& remarks);

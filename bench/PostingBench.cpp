@@ -51,7 +51,6 @@
 #include "db/WriterQueue.h"
 #include "shell/SchemaRegistration.h"
 #include "vouchers/JournalPosting.h"
-#include "vouchers/VoucherKinds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,17 +103,7 @@ public:
         const QSqlDatabase db = s.MainConnection();
         SlowDownFlushes(db);
         s.CurrentFyear = ScalarSql(db, "SELECT max(Sn) FROM YearSetting").toInt();
-        const auto codes = RowsSql(db, "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
-        if (codes.size() < 2)
-            throw DbError("0", "The books have no two accounts to post on.");
-        JournalVoucher& v = voucher_;
-        v.Vtype = kReceiptType;
-        v.Date = QString::fromUtf8("2081\u00F704\u00F701");
-        v.Remarks = "bench";
-        v.AccountOf = codes.at(0).at(0).toInt();
-        v.BranchId = 1;
-        v.Lines = {{.Code = codes.at(0).at(0).toInt(), .Debit = Money::FromRupeesChecked(100)},
-                   {.Code = codes.at(1).at(0).toInt(), .Credit = Money::FromRupeesChecked(100)}};
+        voucher_ = BenchReceipt(db, "bench");
     }
     ~Workstation()
     {

@@ -151,7 +151,7 @@ std::optional<QString> RefreshConnection(Session& session)
     return who +
            " holds the posting lock. If it has stopped responding, the server frees the "
            "lock at the latest " +
-           QString::number((session.IdleTransactionBoundMs + 999) / 1000) +
+           QString::number((session.PostingIdleBoundMs + 999) / 1000) +
            " seconds after its last step; post again then.";
 }
 

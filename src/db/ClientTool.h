@@ -14,6 +14,8 @@ struct ClientToolCall {
     QString Program; // "pg_dump" or "pg_restore", found on PATH
     QStringList Arguments;
     QProcessEnvironment Environment;
+    // What the user is told was left undone when the tool stops before its end.
+    QString Unfinished{};
 };
 
 // Tells the end of a long step that ran while the program went on: failure is null when it
@@ -21,7 +23,9 @@ struct ClientToolCall {
 using JobFinished = std::function<void(std::exception_ptr failure)>;
 
 // Starts the tool; finished runs once, on the calling thread (which needs an event loop). A
-// tool that fails gives a DbError with its exit code and its own error text.
+// tool that fails gives a DbError with its exit code and its own error text; one whose link to
+// the server failed says so first, in the words of the program's connections, with what was
+// left undone.
 void StartClientTool(const ClientToolCall& call, JobFinished finished);
 // Runs the tool to its end. Throws that DbError.
 void RunClientTool(const ClientToolCall& call);

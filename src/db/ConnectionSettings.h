@@ -7,6 +7,12 @@
 // statement before it ends the session (and with it the transaction and its locks).
 constexpr int kIdleTransactionBoundMs = 60000;
 
+// The same bound for a posting's transaction, which holds the posting lock that every other
+// workstation waits for: nothing waits for the user inside it and its statements follow each
+// other within milliseconds, so a workstation cut off inside it holds the office no longer
+// than this. It stays above a short stall of the link, which retransmissions bridge.
+constexpr int kPostingIdleBoundMs = 10000;
+
 // How long either end of a PostgreSQL link waits for the other to acknowledge what it sent
 // before it gives the connection up: a link cut without a word (a cable, a switch, a wireless
 // link) is then told as lost within about the keepalives' own time, where the system's

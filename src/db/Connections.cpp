@@ -78,12 +78,15 @@ OpenConnectionList& OpenConnections()
 }
 
 // Opens a connection made by AddConnection, or one closed before, with the settings and
-// options it was given. QPSQL's open succeeds when the server answered the connection even if
-// the link broke during the driver's own settings right after, so the connection must be open
-// afterwards too.
+// options it was given, and sets up its link. QPSQL's open succeeds when the server answered the
+// connection even if the link broke during the driver's own settings right after, so the connection
+// must be open afterwards too.
 bool OpenHandle(QSqlDatabase& handle)
 {
-    return handle.open() && handle.isOpen();
+    if (!handle.open() || !handle.isOpen())
+        return false;
+    DialectOf(handle).PrepareLink(handle);
+    return true;
 }
 
 // Opens a connection again after its link was lost: none when it is open, else the error that

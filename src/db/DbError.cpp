@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <utility>
+
 #include <sqlite3.h>
 
 DbError::DbError(QString number, QString description)
@@ -23,22 +25,60 @@ namespace {
 // closed the connection unexpectedly / This probably means the server terminated abnormally"
 // comes as much from a network cut, after which the server ended the session that nobody
 // answered, as from a server that stopped. Where the server said why it ended the session,
-// its own line comes first and is kept; the driver's guess goes.
+// its own line comes first and is kept; the driver's guess goes. A connection that cannot be
+// made because the network does not reach the server (a link down or silent) loses the
+// driver's "Is the server running on that host" too, which it keeps for a server that refused
+// the connection (a stopped server), where it is apt.
+const QString kGuess = QStringLiteral("This probably means the server terminated abnormally|"
+                                      "before or while processing the request");
+const QString kBroke = QStringLiteral(
+    "server closed the connection unexpectedly|no connection to the server|SSL SYSCALL "
+    "error: EOF detected|could not (receive data from|send data to) server: (Connection "
+    "reset by peer|Broken pipe)");
+const QString kSilent = QStringLiteral("could not (receive data from|send data to) server: "
+                                       "(Connection timed out|No route to host|Network is "
+                                       "unreachable)");
+// libpq's line of a connection that could not be made: the server's name, its port and why.
+const QString kNotReached = QStringLiteral(
+    "connection to server at (\"[^\"]*\")(?: \\([^)]*\\))?, port (\\d+) failed: (Connection "
+    "timed out|No route to host|Network is unreachable|Host is unreachable|timeout expired)");
+
+// Anywhere in a text, or only at a line's start; the pattern is the first group either way.
+QRegularExpression Within(const QString& pattern)
+{
+    return QRegularExpression('(' + pattern + ')');
+}
+
+QRegularExpression Anchored(const QString& pattern)
+{
+    return QRegularExpression("^(" + pattern + ')');
+}
+
+QString NotReachedWords(const QRegularExpressionMatch& m)
+{
+    return "the server at " + m.captured(2) + ", port " + m.captured(3) +
+           " cannot be reached over the network: " + m.captured(4);
+}
+
 QStringList InTrueWords(const QStringList& lines)
 {
-    static const QRegularExpression guess("^(This probably means the server terminated "
-                                          "abnormally|before or while processing the request)");
-    static const QRegularExpression broke(
-        "^(server closed the connection unexpectedly|no connection to the server|SSL SYSCALL "
-        "error: EOF detected|could not (receive data from|send data to) server: (Connection "
-        "reset by peer|Broken pipe))");
-    static const QRegularExpression silent("^could not (receive data from|send data to) server: "
-                                           "(Connection timed out|No route to host|Network is "
-                                           "unreachable)");
+    static const QRegularExpression guess = Anchored(kGuess);
+    static const QRegularExpression broke = Anchored(kBroke);
+    static const QRegularExpression silent = Anchored(kSilent);
+    static const QRegularExpression notReached = Anchored(kNotReached);
+    static const QRegularExpression serverGuess(
+        "^Is the server running on that host and accepting TCP/IP connections\\?$");
     QStringList said;
+    bool afterNotReached = false;
     for (const QString& line : lines) {
-        if (guess.match(line).hasMatch())
+        const bool dropGuess = std::exchange(afterNotReached, false);
+        if (guess.match(line).hasMatch() || (dropGuess && serverGuess.match(line).hasMatch()))
             continue;
+        if (const QRegularExpressionMatch m = notReached.match(line); m.hasMatch()) {
+            said << NotReachedWords(m);
+            afterNotReached = true;
+            continue;
+        }
         if (broke.match(line).hasMatch() || silent.match(line).hasMatch()) {
             if (said.isEmpty())
                 said << (silent.match(line).hasMatch() ? kLinkSilentCause : kLinkBrokenCause);
@@ -88,6 +128,20 @@ QString EngineMessage(const QSqlError& error, const QString& number)
 }
 
 } // namespace
+
+QString LinkLossIn(const QString& text)
+{
+    static const QRegularExpression notReached = Within(kNotReached);
+    static const QRegularExpression silent = Within(kSilent);
+    static const QRegularExpression broke = Within(kBroke);
+    if (const QRegularExpressionMatch m = notReached.match(text); m.hasMatch())
+        return NotReachedWords(m);
+    if (silent.match(text).hasMatch())
+        return kLinkSilentCause;
+    if (broke.match(text).hasMatch())
+        return kLinkBrokenCause;
+    return {};
+}
 
 DbError DbError::FromSql(const QSqlError& error, const QString& statement)
 {

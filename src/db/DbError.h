@@ -17,6 +17,10 @@ inline const QString kLinkBrokenCause =
     QStringLiteral("the network link broke, or the server ended the session");
 inline const QString kLinkSilentCause =
     QStringLiteral("the network link to the server stopped answering");
+// In the words of the messages above, how a link to the server failed, as a text (a client
+// tool's output) tells it: the server not reached over the network, a link that stopped
+// answering or one that broke; empty when the text tells no such failure.
+QString LinkLossIn(const QString& text);
 // The embedded store's I/O error: the disk failed, not the books.
 inline const QString kDiskFailedMessage = QStringLiteral(
     "The disk that holds the books could not be read or written (disk I/O error). Check the "

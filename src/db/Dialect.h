@@ -56,6 +56,10 @@ public:
                                                const QString& catalogConnection) const = 0;
     // Whether the server asks for a login and password (the embedded store asks for none).
     virtual bool NeedsLogin() const = 0;
+    // Sets up the link of a connection just opened, or opened again (PostgreSQL: how long
+    // the system waits at most before it sends an unanswered packet again); nothing where
+    // there is no link.
+    virtual void PrepareLink(const QSqlDatabase& db) const = 0;
 
     // --- Transactions and locks
 
@@ -72,8 +76,12 @@ public:
     // wait that runs out throws the busy error. `commit` says whether the transaction's commit
     // waits for the disk before it frees the lock (LockedCommit). Returns true when another
     // holder made it wait (never on SQLite, whose begin waits for the store's write lock).
+    // idleBoundMs > 0: the server ends the session when the rest of the transaction sits that
+    // long without a statement (in place of the session's own bound, for this transaction
+    // only), so that a holder cut off from the server frees the lock soon; 0: the session's.
+    // The embedded store has no session to end.
     virtual bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
-                                     LockedCommit commit) const = 0;
+                                     LockedCommit commit, int idleBoundMs = 0) const = 0;
     // Commits the transaction begun by BeginWrite; `commit` is how its lock was taken.
     // Durable: the engine's own commit. FlushAfterRelease: returns only once the commit is on
     // disk. PostgreSQL sends the commit and a durable confirmation together, one round trip for
@@ -104,6 +112,9 @@ public:
     // True when a statement failed because the link to the server was lost or the server
     // ended the session; db is the connection it ran on.
     virtual bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const = 0;
+    // True when the server ended the session because its transaction sat idle past its
+    // bound: it does so before it reads anything sent after, a commit included.
+    virtual bool IsIdleSessionEnded(const DbError& error) const = 0;
 
     // --- Bulk reads
 

@@ -73,20 +73,11 @@ std::optional<QByteArray> ParameterText(const QVariant& value)
     }
 }
 
-// libpq's connection behind the driver; Qt 6.4 names its type by libpq's structure.
-PGconn* LinkOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        throw DbError("0", "The database connection is not open");
-    return *static_cast<PGconn* const*>(handle.constData());
-}
-
 class PostgresBulkCursor : public BulkCursor {
 public:
     PostgresBulkCursor(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
     {
-        PGconn* link = LinkOf(db);
+        PGconn* link = PostgresLinkOf(db);
         std::vector<std::optional<QByteArray>> texts;
         std::vector<const char*> values;
         texts.reserve(size_t(params.size()));

@@ -7,7 +7,13 @@
 #include "db/PostgresServer.h"
 #include "db/Sql.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -27,10 +33,8 @@ bool HasRow(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
     return RunSql(db, sql, params).next();
 }
 
-// TCP keepalives, in seconds: a dead peer is noticed after about idle + interval * count.
-constexpr int kKeepaliveIdleS = 30;
-constexpr int kKeepaliveIntervalS = 10;
-constexpr int kKeepaliveCount = 3;
+// TCP_RTO_MAX_MS of Linux 6.15, which older systems' headers do not name yet.
+constexpr int kTcpRtoMaxMs = 44;
 
 // A value of a libpq connection string, quoted.
 QString ConnInfoValue(const QString& value)
@@ -40,44 +44,76 @@ QString ConnInfoValue(const QString& value)
     return '\'' + quoted + '\'';
 }
 
-// The options of every connection, so that each reconnection carries them too. Session
-// settings go in the start-up packet (options='-c ...'): they hold for this session only,
-// never as a database or role default that pg_dump or another client would inherit.
-// libpq's keepalives let the workstation notice a lost server; the session's
-// tcp_keepalives_* let the server notice a lost workstation. Keepalives run only on a link
-// with nothing unacknowledged: a statement or a reply sent into a silent cut would wait for
-// the system's retransmissions (about fifteen minutes), so tcp_user_timeout bounds that wait
-// at each end, about as long as the keepalives take. idle_in_transaction_session_timeout ends
-// a session that sits in an open transaction (holding the posting lock) without a statement,
-// which frees its locks. It counts only the time between statements, so a long statement is
-// never cut. The server's just-in-time compilation is off: on large books the planner's
-// estimates pass its threshold for reports that run in tens of milliseconds, and compiling
-// each statement then costs 30-40 ms, more than it saves on any report of the program.
+// The bounds on the link, at each end. Keepalives let either end notice a peer gone while the
+// link is quiet; they run only on a link with nothing unacknowledged, so tcp_user_timeout
+// bounds a wait for the acknowledgement of what was sent (a statement or a reply sent into a
+// silent cut would otherwise wait for the system's retransmissions, about fifteen minutes),
+// and the keepalives take about as long (at a minute's bound: after 30 s of quiet, a probe
+// every 10 s, 3 unanswered). Server: the session's tcp_keepalives_* and tcp_user_timeout, set
+// in the start-up packet (options='-c ...'), so that they hold for this session only, never as
+// a database or role default that pg_dump or another client would inherit.
+struct LinkBounds {
+    QString Client; // connection string keywords
+    QString Server; // session settings for the options keyword
+};
+
+LinkBounds LinkBoundsOf(const ConnectionSettings& settings)
+{
+    const int silence = std::max(settings.LinkSilenceBoundMs, 0);
+    const int paced = silence > 0 ? silence : kLinkSilenceBoundMs;
+    const int idleS = std::max(paced / 2000, 1);
+    const int intervalS = std::max(paced / 6000, 1);
+    constexpr int kCount = 3;
+    return {QString("connect_timeout=10 keepalives=1 keepalives_idle=%1 keepalives_interval=%2 "
+                    "keepalives_count=%3 tcp_user_timeout=%4")
+                .arg(idleS)
+                .arg(intervalS)
+                .arg(kCount)
+                .arg(silence),
+            QString("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=%2 "
+                    "-c tcp_keepalives_count=%3 -c tcp_user_timeout=%4")
+                .arg(idleS)
+                .arg(intervalS)
+                .arg(kCount)
+                .arg(silence)};
+}
+
+// The options of every connection, so that each reconnection carries them too, with the link's
+// bounds (LinkBoundsOf). idle_in_transaction_session_timeout ends a session that sits in an
+// open transaction (holding the posting lock) without a statement, which frees its locks. It
+// counts only the time between statements, so a long statement is never cut. The server's
+// just-in-time compilation is off: on large books the planner's estimates pass its threshold
+// for reports that run in tens of milliseconds, and compiling each statement then costs 30-40
+// ms, more than it saves on any report of the program.
 QString ConnectOptions(const ConnectionSettings& settings)
 {
     const QString workstation =
         settings.Workstation.isEmpty() ? DefaultWorkstationId() : settings.Workstation;
-    const int silence = std::max(settings.LinkSilenceBoundMs, 0);
-    const QString keepalives = QString("keepalives_idle=%1 keepalives_interval=%2 "
-                                       "keepalives_count=%3 tcp_user_timeout=%4")
-                                   .arg(kKeepaliveIdleS)
-                                   .arg(kKeepaliveIntervalS)
-                                   .arg(kKeepaliveCount)
-                                   .arg(silence);
-    const QString session =
-        QString("-c idle_in_transaction_session_timeout=%1 -c tcp_keepalives_idle=%2 "
-                "-c tcp_keepalives_interval=%3 -c tcp_keepalives_count=%4 "
-                "-c tcp_user_timeout=%5 -c jit=off")
-            .arg(std::max(settings.IdleTransactionBoundMs, 0))
-            .arg(kKeepaliveIdleS)
-            .arg(kKeepaliveIntervalS)
-            .arg(kKeepaliveCount)
-            .arg(silence);
-    return "connect_timeout=10 application_name=" + ConnInfoValue(workstation) + " keepalives=1 " +
-           keepalives + " options=" + ConnInfoValue(session);
+    const LinkBounds bounds = LinkBoundsOf(settings);
+    const QString session = QString("-c idle_in_transaction_session_timeout=%1 -c jit=off ")
+                                .arg(std::max(settings.IdleTransactionBoundMs, 0)) +
+                            bounds.Server;
+    return "application_name=" + ConnInfoValue(workstation) + ' ' + bounds.Client +
+           " options=" + ConnInfoValue(session);
 }
 
 } // namespace
+
+QString PostgresToolConnInfo(const ConnectionSettings& settings, const QString& database)
+{
+    const LinkBounds bounds = LinkBoundsOf(settings);
+    return "dbname=" + ConnInfoValue(database) + ' ' + bounds.Client +
+           " options=" + ConnInfoValue(bounds.Server);
+}
+
+PGconn* PostgresLinkOf(const QSqlDatabase& db)
+{
+    // Qt 6.4 names its type by libpq's structure.
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        throw DbError("0", "The database connection is not open");
+    return *static_cast<PGconn* const*>(handle.constData());
+}
 
 PostgresAddress PostgresAddressOf(const QString& server)
 {
@@ -119,6 +155,31 @@ QSqlDatabase PostgresDialect::OpenServerDatabase(const QString& connectionName,
     return db;
 }
 
+int PostgresRetransmitCapMs(const QSqlDatabase& db)
+{
+    int capMs = 0;
+    socklen_t size = sizeof capMs;
+    const int fd = PQsocket(PostgresLinkOf(db));
+    if (fd < 0 || ::getsockopt(fd, IPPROTO_TCP, kTcpRtoMaxMs, &capMs, &size) != 0)
+        return 0;
+    return capMs;
+}
+
+void PostgresDialect::PrepareLink(const QSqlDatabase& db) const
+{
+    const int fd = PQsocket(PostgresLinkOf(db));
+    // Only a link given up after a time of silence (tcp_user_timeout): without one, the system
+    // gives a link up after a number of tries, which would then come sooner.
+    int silenceMs = 0;
+    socklen_t size = sizeof silenceMs;
+    if (fd < 0 || ::getsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &silenceMs, &size) != 0 ||
+        silenceMs <= 0)
+        return;
+    const int capMs = kRetransmitCapMs;
+    // An older system refuses it: its links keep the system's own back-off.
+    ::setsockopt(fd, IPPROTO_TCP, kTcpRtoMaxMs, &capMs, sizeof capMs);
+}
+
 std::unique_ptr<Server> PostgresDialect::MakeServer(const ConnectionSettings& settings,
                                                     const QString& catalogConnection) const
 {
@@ -132,16 +193,21 @@ WriterTurn PostgresDialect::BeginWrite(const QSqlDatabase& db, int) const
 }
 
 bool PostgresDialect::TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
-                                          LockedCommit commit) const
+                                          LockedCommit commit, int idleBoundMs) const
 {
     // A free lock (the usual case) costs one statement and sets no wait. A commit that frees
-    // the lock before its flush is set in the same statement, for this transaction only (one
-    // that does so only when the lock was held is set by the commit itself).
-    const QString tryLock = commit == LockedCommit::FlushAfterRelease
-                                ? QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?), "
-                                                 "set_config('synchronous_commit', 'off', true)")
-                                : QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)");
-    if (ScalarSql(db, tryLock, {kAdvisoryLockSpace, key}).toBool())
+    // the lock before its flush, and the transaction's own idle bound, are set in the same
+    // statement, for this transaction only (a commit that frees the lock before its flush only
+    // when the lock was held is set by the commit itself).
+    QString tryLock = QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)");
+    SqlParams params{kAdvisoryLockSpace, key};
+    if (commit == LockedCommit::FlushAfterRelease)
+        tryLock += QStringLiteral(", set_config('synchronous_commit', 'off', true)");
+    if (idleBoundMs > 0) {
+        tryLock += QStringLiteral(", set_config('idle_in_transaction_session_timeout', ?, true)");
+        params.push_back(QString::number(idleBoundMs));
+    }
+    if (ScalarSql(db, tryLock, params).toBool())
         return false;
     if (waitMs == 0)
         throw DbError(kLockNotAvailable, "The lock is held by another workstation");
@@ -244,6 +310,15 @@ bool PostgresDialect::IsConnectionLost(const QSqlDatabase& db, const DbError& er
         probe.exec("SELECT 1");
     }
     return !db.isOpen();
+}
+
+bool PostgresDialect::IsIdleSessionEnded(const DbError& error) const
+{
+    // The driver's commit hands on the server's words without its SQLSTATE (25P03). A server
+    // that speaks another language is not recognised: its commit stays "may have been saved".
+    return error.Number() == QStringLiteral("25P03") ||
+           error.Description().startsWith(
+               QStringLiteral("terminating connection due to idle-in-transaction timeout"));
 }
 
 bool PostgresDialect::HasTable(const QSqlDatabase& db, const QString& table) const

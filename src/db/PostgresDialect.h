@@ -16,11 +16,31 @@
 // Where a PostgreSQL server name points: "host", "host:port" or a socket folder starting with
 // "/" (which keeps any colon). Port -1: the default. The connections and the client tools
 // (pg_dump, pg_restore) split the name here, so both reach the same server.
+// The longest wait before the system sends an unanswered packet of a connection again. The
+// wait doubles at each try while a link is silent, so a statement sent into a stall of half a
+// minute would reach the server only some 25 s after the link came back; a link is given up
+// by LinkSilenceBoundMs, never by the number of tries, so sending more often calls no healthy
+// slow link lost. Only Linux 6.15 and later take it; older systems keep their own.
+constexpr int kRetransmitCapMs = 2000;
+
+// The longest wait between retransmissions that the system keeps for the connection; 0 when
+// it keeps its own back-off (an older system, a socket folder's link).
+int PostgresRetransmitCapMs(const QSqlDatabase& db);
+
+typedef struct pg_conn PGconn;
+// libpq's connection behind an open connection's driver. Throws DbError when it is not open.
+PGconn* PostgresLinkOf(const QSqlDatabase& db);
+
 struct PostgresAddress {
     QString Host;
     int Port = -1;
 };
 PostgresAddress PostgresAddressOf(const QString& server);
+// The connection string by which a client tool (pg_dump, pg_restore) reaches the database with
+// the bounds of the program's own connections on its link: a tool whose link is cut or goes
+// silent ends within about the settings' LinkSilenceBoundMs, or connect_timeout while it
+// connects.
+QString PostgresToolConnInfo(const ConnectionSettings& settings, const QString& database);
 
 class PostgresDialect : public Dialect {
 public:
@@ -35,11 +55,12 @@ public:
     std::unique_ptr<Server> MakeServer(const ConnectionSettings& settings,
                                        const QString& catalogConnection) const override;
     bool NeedsLogin() const override { return true; }
+    void PrepareLink(const QSqlDatabase& db) const override;
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN"); }
     WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
-    bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
-                             LockedCommit commit) const override;
+    bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs, LockedCommit commit,
+                             int idleBoundMs) const override;
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
     void ForgetGoneWorkstations(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
@@ -47,6 +68,7 @@ public:
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
+    bool IsIdleSessionEnded(const DbError& error) const override;
     std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
                                          const QVariantList& params) const override;
     bool SortsNullFirst() const override { return false; }

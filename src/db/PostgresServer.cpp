@@ -11,8 +11,8 @@
 namespace {
 
 // How a client tool reaches the database. Every value is an argument of its own in the
-// "--option=value" form, so no value is ever read as another option; a database name holds
-// no "=", so it is never read as a connection string.
+// "--option=value" form, so no value is ever read as another option; the database goes in a
+// connection string with the link's bounds (PostgresToolConnInfo), its name quoted there.
 ClientToolCall ToolCall(const QString& program, const ConnectionSettings& settings,
                         const QString& database)
 {
@@ -24,11 +24,10 @@ ClientToolCall ToolCall(const QString& program, const ConnectionSettings& settin
     if (!settings.Login.isEmpty())
         call.Arguments << "--username=" + settings.Login;
     call.Arguments << "--no-password"
-                   << "--dbname=" + database;
+                   << "--dbname=" + PostgresToolConnInfo(settings, database);
     call.Environment.remove("PGPASSWORD");
     if (!settings.Password.isEmpty())
         call.Environment.insert("PGPASSWORD", settings.Password);
-    call.Environment.insert("PGCONNECT_TIMEOUT", "10");
     const QString workstation =
         settings.Workstation.isEmpty() ? DefaultWorkstationId() : settings.Workstation;
     call.Environment.insert("PGAPPNAME", workstation);
@@ -43,6 +42,7 @@ ClientToolCall PgDumpCall(const ConnectionSettings& settings, const QString& dat
     ClientToolCall call = ToolCall("pg_dump", settings, database);
     call.Arguments << "--format=custom"
                    << "--file=" + file;
+    call.Unfinished = "No backup was made.";
     return call;
 }
 
@@ -55,6 +55,7 @@ ClientToolCall PgRestoreCall(const ConnectionSettings& settings, const QString& 
     call.Arguments << "--no-owner"
                    << "--no-privileges"
                    << "--exit-on-error" << file;
+    call.Unfinished = "The backup was not restored.";
     return call;
 }
 

@@ -24,14 +24,15 @@ bool HasLockRow(const QSqlDatabase& db)
 // posting numbers and writes (an older copy never takes the engine's lock: the row is all
 // that keeps the two apart, before the lock or after it). Settles how the commit meets the
 // disk once it is known whether another workstation held the lock.
-Transaction BeginPosting(const QSqlDatabase& db, int waitMs, LockedCommit& commit)
+Transaction BeginPosting(const QSqlDatabase& db, int waitMs, LockedCommit& commit, int idleBoundMs)
 {
     if (HasLockRow(db))
         throw PostingBusyError("0");
     const Dialect& dialect = DialectOf(db);
     try {
         Transaction tx(db, waitMs);
-        const bool waited = dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, commit);
+        const bool waited =
+            dialect.TakeTransactionLock(db, kPostingLockKey, waitMs, commit, idleBoundMs);
         if (commit == LockedCommit::FlushAfterReleaseWhenShared)
             commit = waited ? LockedCommit::FlushAfterRelease : LockedCommit::Durable;
         return tx;
@@ -72,14 +73,15 @@ std::optional<QString> PostingLockHolder(const QSqlDatabase& db)
     return DialectOf(db).LockHolder(db, kPostingLockKey);
 }
 
-PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs, LockedCommit commit)
-    : commit_(commit), tx_(BeginPosting(db, waitMs, commit_))
+PostingLock::PostingLock(const QSqlDatabase& db, const QString&, int waitMs, LockedCommit commit,
+                         int idleBoundMs)
+    : commit_(commit), tx_(BeginPosting(db, waitMs, commit_, idleBoundMs))
 {
 }
 
 PostingLock::PostingLock(const Session& session)
     : PostingLock(session.MainConnection(), session.WorkstationId, session.PostingLockWaitMs,
-                  session.PostingCommit)
+                  session.PostingCommit, session.PostingIdleBoundMs)
 {
 }
 

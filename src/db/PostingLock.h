@@ -10,6 +10,10 @@
 // marks its postings so) blocks posting until Refresh; it is read before the lock, so that
 // the lock is held no longer than the posting needs it. Taking the lock costs that read, the
 // begin and one statement for the lock (none on SQLite, whose begin takes it).
+// On PostgreSQL the posting's transaction carries an idle bound of its own, set in the lock's
+// statement (kPostingIdleBoundMs): a workstation cut off from the server while it holds the
+// lock holds the other workstations no longer than that, where the session's own bound is a
+// minute.
 //
 // On PostgreSQL a posting that waited for another workstation's frees the lock before its
 // flush to disk, so that the next workstation numbers its voucher while this one's flush runs
@@ -52,10 +56,12 @@ public:
     // workstation. Throws PostingBusyError when the lock cannot be had (nothing is written),
     // DbError on other failures. The holder is named by the connection's workstation (its
     // settings' Workstation); `holder` stays for the callers and is not written. `commit`:
-    // whether the commit frees the lock before its flush (db/LockedCommit.h).
+    // whether the commit frees the lock before its flush (db/LockedCommit.h). idleBoundMs:
+    // how long the transaction may sit without a statement before the server ends it, which
+    // frees the lock for the others (Dialect::TakeTransactionLock); 0: the connection's own.
     PostingLock(const QSqlDatabase& db, const QString& holder, int waitMs,
-                LockedCommit commit = LockedCommit::FlushAfterRelease);
-    // The session's MainConnection, workstation id, wait and commit.
+                LockedCommit commit = LockedCommit::FlushAfterRelease, int idleBoundMs = 0);
+    // The session's MainConnection, workstation id, wait, commit and idle bound.
     explicit PostingLock(const Session& session);
     ~PostingLock() = default;
 

@@ -115,6 +115,8 @@ struct Session {
     // A server ends this workstation's session when it sits inside a transaction for longer
     // than this without a statement (a frozen or lost workstation), which frees its locks.
     int IdleTransactionBoundMs = kIdleTransactionBoundMs;
+    // The same for a posting's transaction (PostingLock), which the office waits for.
+    int PostingIdleBoundMs = kPostingIdleBoundMs;
     // Either end gives the link up when the other acknowledges nothing for this long.
     int LinkSilenceBoundMs = kLinkSilenceBoundMs;
 };

@@ -113,7 +113,7 @@ void SqliteDialect::BeginImmediate(const QSqlDatabase& db, int lockWaitMs) const
     SetBusyTimeout(db, kBusyTimeoutMs);
 }
 
-bool SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit) const
+bool SqliteDialect::TakeTransactionLock(const QSqlDatabase&, int, int, LockedCommit, int) const
 {
     // BEGIN IMMEDIATE already holds the store's one write lock. Every commit stays durable
     // (synchronous = FULL): the embedded store serves one machine, so freeing the lock
@@ -182,6 +182,11 @@ std::optional<QString> SqliteDialect::LockHolder(const QSqlDatabase& db, int key
 bool SqliteDialect::IsConnectionLost(const QSqlDatabase&, const DbError&) const
 {
     return false; // a file has no link to lose
+}
+
+bool SqliteDialect::IsIdleSessionEnded(const DbError&) const
+{
+    return false; // nor a session to end
 }
 
 bool SqliteDialect::HasTable(const QSqlDatabase& db, const QString& table) const

@@ -21,11 +21,12 @@ public:
     std::unique_ptr<Server> MakeServer(const ConnectionSettings& settings,
                                        const QString& catalogConnection) const override;
     bool NeedsLogin() const override { return false; }
+    void PrepareLink(const QSqlDatabase&) const override {}
 
     QString BeginWriteSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     WriterTurn BeginWrite(const QSqlDatabase& db, int lockWaitMs) const override;
-    bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs,
-                             LockedCommit commit) const override;
+    bool TakeTransactionLock(const QSqlDatabase& db, int key, int waitMs, LockedCommit commit,
+                             int idleBoundMs) const override;
     CommitReply Commit(const QSqlDatabase& db, LockedCommit commit) const override;
     void ForgetGoneWorkstations(const QSqlDatabase& db) const override;
     bool IsLockFree(const QSqlDatabase& db, int key) const override;
@@ -33,6 +34,7 @@ public:
     bool IsBusyError(const DbError& error) const override;
     std::optional<QString> LockHolder(const QSqlDatabase& db, int key) const override;
     bool IsConnectionLost(const QSqlDatabase& db, const DbError& error) const override;
+    bool IsIdleSessionEnded(const DbError& error) const override;
     std::unique_ptr<BulkCursor> OpenBulk(const QSqlDatabase& db, const QString& sql,
                                          const QVariantList& params) const override;
     bool SortsNullFirst() const override { return true; }

@@ -50,6 +50,12 @@ void Transaction::Commit(LockedCommit commit)
     const bool lost = dialect.IsConnectionLost(db_, failure);
     if (!lost && !reply.Committed)
         throw failure;
+    if (lost && !reply.Committed && dialect.IsIdleSessionEnded(failure)) {
+        // The server ended the session for sitting idle before it read the commit: nothing
+        // was saved, and the workstation may say so.
+        End();
+        throw ConnectionLostError(failure, ReopenConnection(db_));
+    }
     // The server may have committed before the link broke, or committed without the
     // confirmation that it is on disk: nobody can tell from here.
     End();

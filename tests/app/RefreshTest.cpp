@@ -32,6 +32,7 @@ TEST(Refresh, AFrozenPosterIsNamedAndTheServerFreesItsLockAfterTheBound)
     Session& session = office.session();
     session.PostingLockWaitMs = 500;
     session.IdleTransactionBoundMs = kIdleBoundMs;
+    session.PostingIdleBoundMs = kIdleBoundMs;
     auto frozen =
         StartPostingWorker(office, "frozen-ws", {.Hang = true, .IdleBoundMs = kIdleBoundMs});
     WaitForWorkerLine(*frozen, "locked");

@@ -28,13 +28,19 @@ TEST(BackupCalls, ThePasswordGoesOnlyIntoTheEnvironment)
     const ConnectionSettings settings{"db.office.np:5433", "clerk", "s3cret pass", "JuxData"};
     const ClientToolCall dump = PgDumpCall(settings, "JuxData", "/backups/Jux.BAK");
     EXPECT_EQ(dump.Program, "pg_dump");
+    // The database goes in a connection string with the bounds of the program's connections on
+    // the link, at both ends, so that a tool on a cut link ends in time.
+    const QString bounds = " connect_timeout=10 keepalives=1 keepalives_idle=30 "
+                           "keepalives_interval=10 keepalives_count=3 tcp_user_timeout=60000 "
+                           "options='-c tcp_keepalives_idle=30 -c tcp_keepalives_interval=10 "
+                           "-c tcp_keepalives_count=3 -c tcp_user_timeout=60000'";
     EXPECT_EQ(dump.Arguments, QStringList({"--host=db.office.np", "--port=5433", "--username=clerk",
-                                           "--no-password", "--dbname=JuxData", "--format=custom",
-                                           "--file=/backups/Jux.BAK"}));
+                                           "--no-password", "--dbname=dbname='JuxData'" + bounds,
+                                           "--format=custom", "--file=/backups/Jux.BAK"}));
     const ClientToolCall restore = PgRestoreCall(settings, "JuxCopy", "/backups/Jux.BAK");
     EXPECT_EQ(restore.Program, "pg_restore");
     EXPECT_EQ(restore.Arguments.last(), "/backups/Jux.BAK");
-    EXPECT_TRUE(restore.Arguments.contains("--dbname=JuxCopy"));
+    EXPECT_TRUE(restore.Arguments.contains("--dbname=dbname='JuxCopy'" + bounds));
     for (const ClientToolCall& call : {dump, restore}) {
         for (const QString& argument : call.Arguments)
             EXPECT_FALSE(argument.contains("s3cret")) << argument.toStdString();

@@ -1,12 +1,17 @@
 // A workstation whose link to the server goes, by a server stopped at once during a posting, by
 // a session the server ends between two postings or by a link that stops answering: the user
 // is told once, in time, the connection is opened again at its next use, and the next posting
-// is saved. The tests run a PostgreSQL cluster of their own, since they stop it.
+// is saved. A workstation cut off while it posts holds the others only for a posting's idle
+// bound, and a backup over a cut link ends in time with nothing under the backup's name. The
+// tests run a PostgreSQL cluster of their own, since they stop it.
 #include "bills/BillBook.h"
 #include "bills/PadIssue.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/LoanOffice.h"
+#include "db/PostgresDialect.h"
+#include "db/PostingLock.h"
+#include "db/Server.h"
 #include "db/Sql.h"
 #include "inventory/InventoryChart.h"
 #include "inventory/InventoryPosting.h"
@@ -15,8 +20,12 @@
 #include "vouchers/JournalPosting.h"
 #include "vouchers/VoucherKinds.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -88,6 +97,20 @@ protected:
     }
 
     Session& Workstation() { return office.session(); }
+    // Another workstation, which reaches the server through the link with that silence bound
+    // (its posting idle bound as the program's unless given), its connection open.
+    Session ThroughLink(const SilentLink& link, int silenceBoundMs,
+                        int postingIdleBoundMs = kPostingIdleBoundMs)
+    {
+        Session remote = Workstation();
+        remote.ConnectionPrefix += "remote/";
+        remote.WorkstationId = "remote";
+        remote.SqlServer = link.Server();
+        remote.LinkSilenceBoundMs = silenceBoundMs;
+        remote.PostingIdleBoundMs = postingIdleBoundMs;
+        remote.OpenMainConnection();
+        return remote;
+    }
     // A connection of the test's own, opened again after each restart.
     QSqlDatabase Admin()
     {
@@ -101,6 +124,51 @@ protected:
     static inline const QString kAdmin = QStringLiteral("loss-admin");
     OwnCluster cluster;
     OfficeFixture office{OfficeFixture::Contents::StartingSchema, cluster.Server()};
+};
+
+// Posts once a lost link is back: at once, or at the step after the one told of the loss.
+bool SavedOnReturn(const PostingKind& kind, Session& s)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            kind.Save(s);
+            return true;
+        } catch (const ConnectionLostError& e) {
+            EXPECT_FALSE(e.Description().contains("terminated abnormally"))
+                << e.Text().toStdString();
+        }
+    }
+    return false;
+}
+
+// Brings a cut link back after 20 s in any case, so that a test without a bound ends; or earlier,
+// after `restoreAfterMs`, as a short stall of the link ends.
+class LinkWatchdog {
+public:
+    explicit LinkWatchdog(SilentLink& link, int restoreAfterMs = 20000)
+        : thread_([this, &link, restoreAfterMs] {
+              std::unique_lock lock(mutex_);
+              if (!told_.wait_for(lock, std::chrono::milliseconds(restoreAfterMs),
+                                  [this] { return done_; }))
+                  link.Restore();
+          })
+    {
+    }
+    ~LinkWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        told_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable told_;
+    bool done_ = false;
+    std::thread thread_;
 };
 
 // Stops the server at once, from a thread of its own, as soon as a statement sleeps in the
@@ -232,44 +300,30 @@ TEST_F(ConnectionLoss, APostingIntoASilentCutIsToldWithinTheBoundAndTheNextIsSav
     if (!link.Unavailable().isEmpty())
         GTEST_SKIP() << "no silent link to test with: " << link.Unavailable().toStdString();
     constexpr int kBoundMs = 2000;
-    Session remote = Workstation();
-    remote.ConnectionPrefix += "remote/";
-    remote.WorkstationId = "remote";
-    remote.SqlServer = link.Server();
-    remote.LinkSilenceBoundMs = kBoundMs;
-    remote.OpenMainConnection();
+    Session remote = ThroughLink(link, kBoundMs);
     const PostingKind& journal = kKinds[0];
     journal.Save(remote);
     const long long before = Count(journal.CountSql);
 
-    // Without a bound the posting would wait some fifteen minutes: the link comes back after
-    // a while in any case, so that the test ends.
-    std::mutex mutex;
-    std::condition_variable told;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!told.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
-            link.Restore();
-    });
     link.Cut();
     QElapsedTimer waited;
-    waited.start();
-    try {
-        journal.Save(remote);
-        ADD_FAILURE() << "saved over a cut link";
-    } catch (const ConnectionLostError& e) {
-        EXPECT_TRUE(e.Description().startsWith("The connection to the database server was lost"))
-            << e.Text().toStdString();
-        EXPECT_FALSE(e.Description().contains("terminated abnormally")) << e.Text().toStdString();
-    }
-    const qint64 waitedMs = waited.elapsed();
+    qint64 waitedMs = 0;
     {
-        std::lock_guard lock(mutex);
-        done = true;
+        // Without a bound the posting would wait some fifteen minutes.
+        LinkWatchdog watchdog(link);
+        waited.start();
+        try {
+            journal.Save(remote);
+            ADD_FAILURE() << "saved over a cut link";
+        } catch (const ConnectionLostError& e) {
+            EXPECT_TRUE(
+                e.Description().startsWith("The connection to the database server was lost"))
+                << e.Text().toStdString();
+            EXPECT_FALSE(e.Description().contains("terminated abnormally"))
+                << e.Text().toStdString();
+        }
+        waitedMs = waited.elapsed();
     }
-    told.notify_one();
-    watchdog.join();
     // The posting's statement and the attempt to open the connection again each wait for the
     // bound at most, and retransmissions come at growing intervals.
     EXPECT_LT(waitedMs, 4 * kBoundMs);
@@ -277,20 +331,174 @@ TEST_F(ConnectionLoss, APostingIntoASilentCutIsToldWithinTheBoundAndTheNextIsSav
 
     // Once the link is back the next posting is saved, at once or at the step after.
     link.Restore();
-    bool saved = false;
     QElapsedTimer back;
     back.start();
-    for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
-        try {
-            journal.Save(remote);
-            saved = true;
-        } catch (const ConnectionLostError& e) {
-            EXPECT_FALSE(e.Description().contains("terminated abnormally"))
-                << e.Text().toStdString();
-        }
-    }
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(SavedOnReturn(journal, remote));
     EXPECT_LT(back.elapsed(), 5000);
     EXPECT_EQ(Count(journal.CountSql), before + 1);
     CloseConnection(remote.MainConnectionName());
+}
+
+TEST_F(ConnectionLoss, AWorkstationCutOffWhileItPostsHoldsTheOthersOnlyForAPostingsIdleBound)
+{
+    SilentLink link(cluster.Folder());
+    if (!link.Unavailable().isEmpty())
+        GTEST_SKIP() << "no silent link to test with: " << link.Unavailable().toStdString();
+    constexpr int kPostingBoundMs = 3000;
+    constexpr int kSilenceBoundMs = 2000;
+    Session remote = ThroughLink(link, kSilenceBoundMs, kPostingBoundMs);
+    const PostingKind& journal = kKinds[0];
+    const long long before = Count(journal.CountSql);
+
+    // A stall of the link shorter than the bound inside a posting: the retransmissions carry
+    // its next statement over, and the posting is saved.
+    {
+        PostingLock posting(remote);
+        link.CutBeyond();
+        LinkWatchdog stall(link, kPostingBoundMs / 6);
+        EXPECT_NO_THROW(ScalarSql(posting.Db(), "SELECT count(*) FROM Master"));
+        EXPECT_NO_THROW(posting.Commit());
+    }
+
+    // A longer cut: the server ends the cut-off posting after the bound, and the office posts
+    // meanwhile, though it would wait longer than that.
+    std::optional<PostingLock> cutOff(std::in_place, remote);
+    link.Cut();
+    LinkWatchdog watchdog(link);
+    Workstation().PostingLockWaitMs = 4 * kPostingBoundMs;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_NO_THROW(journal.Save(Workstation()));
+    EXPECT_GE(waited.elapsed(), kPostingBoundMs / 2); // it did wait for the cut-off one
+    EXPECT_LT(waited.elapsed(), kPostingBoundMs + 2000);
+    EXPECT_EQ(Count(journal.CountSql), before + 1);
+
+    // The cut-off workstation's commit goes into the cut: it cannot know, and says so.
+    waited.restart();
+    try {
+        cutOff->Commit();
+        ADD_FAILURE() << "committed over a cut link";
+    } catch (const CommitUnknownError& e) {
+        EXPECT_TRUE(e.Description().contains("may have been saved")) << e.Text().toStdString();
+    }
+    EXPECT_LT(waited.elapsed(), 4 * kSilenceBoundMs);
+    cutOff.reset();
+
+    // Once the link is back it posts again, at once or at the step after.
+    link.Restore();
+    EXPECT_TRUE(SavedOnReturn(journal, remote));
+    EXPECT_EQ(Count(journal.CountSql), before + 2);
+    CloseConnection(remote.MainConnectionName());
+}
+
+TEST_F(ConnectionLoss, APostingCaughtByAStallIsAnsweredSoonAfterTheLinkReturns)
+{
+    SilentLink link(cluster.Folder());
+    if (!link.Unavailable().isEmpty())
+        GTEST_SKIP() << "no silent link to test with: " << link.Unavailable().toStdString();
+    Session remote = ThroughLink(link, 20000);
+    if (PostgresRetransmitCapMs(remote.MainConnection()) != kRetransmitCapMs) {
+        CloseConnection(remote.MainConnectionName());
+        GTEST_SKIP() << "this system keeps its own back-off between retransmissions";
+    }
+    const PostingKind& journal = kKinds[0];
+    const long long before = Count(journal.CountSql);
+
+    // The posting's first statement goes into a stall of 8 s: with the system's doubling
+    // back-off alone it would reach the server only 12.6 s after it was sent.
+    constexpr int kStallMs = 8000;
+    link.CutBeyond();
+    QElapsedTimer waited;
+    waited.start();
+    {
+        LinkWatchdog stall(link, kStallMs);
+        EXPECT_NO_THROW(journal.Save(remote));
+    }
+    EXPECT_LT(waited.elapsed(), kStallMs + kRetransmitCapMs + 1000);
+    EXPECT_EQ(Count(journal.CountSql), before + 1);
+    CloseConnection(remote.MainConnectionName());
+}
+
+TEST_F(ConnectionLoss, ABackupOverACutLinkEndsWithinTheBoundAndKeepsNoFile)
+{
+    SilentLink link(cluster.Folder());
+    if (!link.Unavailable().isEmpty())
+        GTEST_SKIP() << "no silent link to test with: " << link.Unavailable().toStdString();
+    constexpr int kBoundMs = 2000;
+    ConnectionSettings remote = office.Settings();
+    remote.Server = link.Server();
+    remote.Workstation = "remote-backup";
+    remote.LinkSilenceBoundMs = kBoundMs;
+    const QString catalog = Workstation().ConnectionPrefix + "remote-catalog";
+    const std::unique_ptr<Server> server = Server::For(remote, catalog);
+
+    // The office holds a table, so that the cut finds pg_dump connected and waiting for it (a
+    // quiet link, where only the keepalives can tell that it is gone).
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool locked = false;
+    bool done = false;
+    std::thread holder([&] {
+        const QString name = "backup-holder";
+        {
+            const QSqlDatabase db = OpenOfficeConnection(name, office.Settings());
+            ExecSql(db, "BEGIN");
+            ExecSql(db, "LOCK TABLE Master IN ACCESS EXCLUSIVE MODE");
+            std::unique_lock lock(mutex);
+            locked = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(20), [&] { return done; });
+            ExecSql(db, "ROLLBACK");
+        }
+        CloseConnection(name);
+    });
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return locked; }));
+    }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Office.BAK");
+    QEventLoop loop;
+    std::exception_ptr failure;
+    bool finished = false;
+    server->StartBackup(office.Settings().Database, file, &loop, [&](std::exception_ptr f) {
+        failure = f;
+        finished = true;
+        loop.quit();
+    });
+    QElapsedTimer waiting;
+    waiting.start();
+    while (Count("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
+                 "'remote-backup' AND wait_event_type = 'Lock'") == 0 &&
+           waiting.elapsed() < 20000)
+        QThread::msleep(20);
+    link.Cut();
+    LinkWatchdog watchdog(link);
+    QElapsedTimer waited;
+    waited.start();
+    if (!finished)
+        loop.exec();
+    const qint64 waitedMs = waited.elapsed();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    changed.notify_all();
+    holder.join();
+
+    // Keepalives after half the bound, then the bound without an answer.
+    EXPECT_LT(waitedMs, 4 * kBoundMs);
+    ASSERT_TRUE(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Description().startsWith("pg_dump stopped: the connection to the database "
+                                               "server was lost (" +
+                                               kLinkSilentCause + "). No backup was made."))
+            << e.Text().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    CloseConnection(catalog);
 }

@@ -5,6 +5,7 @@
 #include "db/AdvisoryLock.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
+#include "db/PostingLock.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "support/OfficeFixture.h"
@@ -207,6 +208,32 @@ TEST(Dialect, ConnectionsNameTheirWorkstationAndAServerEndsAnIdleTransaction)
     }
     EXPECT_EQ(ScalarSql(a, "SELECT current_setting('application_name')").toString(), "ws-a");
     EXPECT_TRUE(d.IsLockFree(other, kPostingLockKey));
+
+    // A posting's transaction has a shorter bound of its own: the lock is free well before the
+    // session's bound, and the commit that the server answers with the session's end is told
+    // as not saved, not as perhaps saved.
+    {
+        PostingLock posting(a, "ws-a", 0, LockedCommit::Durable, 300);
+        EXPECT_EQ(ScalarSql(a, "SELECT current_setting('idle_in_transaction_session_timeout')")
+                      .toString(),
+                  "300ms");
+        QElapsedTimer idle;
+        idle.start();
+        while (!d.IsLockFree(other, kPostingLockKey) && idle.elapsed() < 5000)
+            QThread::msleep(20);
+        EXPECT_LT(idle.elapsed(), 800);
+        try {
+            posting.Commit();
+            ADD_FAILURE() << "the server ended the posting's session";
+        } catch (const CommitUnknownError& e) {
+            ADD_FAILURE() << "ended before its commit: " << e.Text().toStdString();
+        } catch (const ConnectionLostError& e) {
+            EXPECT_TRUE(e.Description().contains("has not been saved")) << e.Text().toStdString();
+        }
+    }
+    EXPECT_EQ(
+        ScalarSql(a, "SELECT current_setting('idle_in_transaction_session_timeout')").toString(),
+        "1s");
     CloseConnection(name);
 }
 

@@ -1,6 +1,7 @@
-// What the user reads when a link or a disk fails: the connection lost, or the disk unreadable,
-// in words that send nobody to look for a crashed server or damaged books; a commit or a backup
-// that a disk failed names that disk; and the books that are truly damaged still called so.
+// What the user reads when a link or a disk fails: the connection lost, the server out of the
+// network's reach, or the disk unreadable, in words that send nobody to look for a crashed
+// server or damaged books; a commit or a backup that a disk failed names that disk; and a
+// stopped server or books that are truly damaged still called so.
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -28,6 +29,8 @@ TEST(ErrorWords, DriverGuessesBecomeWhatHappened)
 {
     const QString guess = "\n\tThis probably means the server terminated abnormally\n\tbefore "
                           "or while processing the request.\n";
+    const QString running =
+        "\n\tIs the server running on that host and accepting TCP/IP connections?\n";
     const struct {
         const char* Name;
         QString Text;
@@ -45,6 +48,29 @@ TEST(ErrorWords, DriverGuessesBecomeWhatHappened)
          "could not receive data from server: Connection timed out\n()", "", kLinkSilentCause},
         {"a send into a dead link", "could not send data to server: Broken pipe\n()", "",
          kLinkBrokenCause},
+        {"a server the network does not reach",
+         "connection to server at \"10.213.0.2\", port 5432 failed: Connection timed out" +
+             running + "()",
+         "",
+         "the server at \"10.213.0.2\", port 5432 cannot be reached over the network: "
+         "Connection timed out"},
+        {"a link that is down",
+         "connection to server at \"db.office.np\" (10.0.0.7), port 5433 failed: No route to "
+         "host" +
+             running + "()",
+         "",
+         "the server at \"db.office.np\", port 5433 cannot be reached over the network: "
+         "No route to host"},
+        {"a connection that gets no answer in time",
+         "connection to server at \"10.213.0.2\", port 5432 failed: timeout expired\n()", "",
+         "the server at \"10.213.0.2\", port 5432 cannot be reached over the network: timeout "
+         "expired"},
+        {"a stopped server keeps the driver's guess",
+         "connection to server at \"10.213.0.2\", port 5432 failed: Connection refused" + running +
+             "()",
+         "",
+         "connection to server at \"10.213.0.2\", port 5432 failed: Connection refused\n"
+         "Is the server running on that host and accepting TCP/IP connections?"},
         {"a server's error",
          "ERROR:  relation \"x\" does not exist\nLINE 1: SELECT * FROM x\n"
          "                      ^\n(42P01)",

@@ -120,7 +120,8 @@ TEST(ServerBackup, AFailedBackupLeavesTheOlderOneAsItWas)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Office.BAK"});
     if (office.engine() == "pg") {
         const QString arguments = FileContents(tools.filePath("pg_dump.args"));
-        EXPECT_TRUE(arguments.contains("--dbname=" + database)) << arguments.toStdString();
+        EXPECT_TRUE(arguments.contains("--dbname=dbname='" + database + "'"))
+            << arguments.toStdString();
         EXPECT_FALSE(arguments.contains("s3cret")) << arguments.toStdString();
         EXPECT_EQ(FileContents(tools.filePath("pg_dump.password")), "s3cret\n");
     } else {

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -65,6 +66,7 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, con
     session.SqlPassword = settings.Password;
     session.SqlDatabase = settings.Database;
     session.IdleTransactionBoundMs = settings.IdleTransactionBoundMs;
+    session.PostingIdleBoundMs = std::min(settings.IdleTransactionBoundMs, kPostingIdleBoundMs);
     session.PostingLockWaitMs = waitMs;
     session.CurrentFyear = 1;
     session.CurrentUserId = 1;

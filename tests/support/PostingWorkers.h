@@ -18,7 +18,8 @@ struct PostingWorkerOptions {
     int WaitMs = 5000;    // how long a posting waits for the lock
     int Count = 1;        // vouchers to post
     bool Hang = false;    // take the lock and hang inside the posting instead
-    int IdleBoundMs = -1; // the server's idle-in-transaction bound; -1: the program's
+    int IdleBoundMs = -1; // the server's idle-in-transaction bound (a posting's too when
+                          // smaller); -1: the program's
     PostingWorkerTask Task = PostingWorkerTask::JournalVouchers;
 };
 

@@ -134,9 +134,17 @@ void SilentLink::Cut()
     Ip(server_, {"link", "set", "vwb", "down"});
 }
 
+void SilentLink::CutBeyond()
+{
+    // The server's namespace forwards nothing, so a packet to an address it no longer has is
+    // dropped there, without a word back.
+    Ip(server_, {"addr", "del", QString(kServerAddress) + "/30", "dev", "vwb"});
+}
+
 void SilentLink::Restore()
 {
     Ip(server_, {"link", "set", "vwb", "up"});
+    Ip(server_, {"addr", "replace", QString(kServerAddress) + "/30", "dev", "vwb"});
 }
 
 // Runs ip in the namespace, in a child that enters it, so that no thread of the test moves.

@@ -21,8 +21,14 @@ public:
     const QString& Unavailable() const { return unavailable_; }
     // The server's name through the link, as a profile gives it.
     QString Server() const;
-    // The server's end goes down: packets to it vanish. Restore brings it back.
+    // The server's end goes down: packets to it vanish. The workstation's own system sees its
+    // packets dropped at its interface and tries again every half second. Restore brings it
+    // back.
     void Cut();
+    // The link fails beyond the workstation's interface (the server's end loses its address):
+    // packets vanish where the workstation's system cannot see it, which then waits longer and
+    // longer between its tries, as on a real network. Restore brings it back.
+    void CutBeyond();
     void Restore();
 
 private:
