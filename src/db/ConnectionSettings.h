@@ -10,8 +10,10 @@ constexpr int kIdleTransactionBoundMs = 60000;
 // The same bound for a posting's transaction, which holds the posting lock that every other
 // workstation waits for: nothing waits for the user inside it and its statements follow each
 // other within milliseconds, so a workstation cut off inside it holds the office no longer
-// than this. It stays above a short stall of the link, which retransmissions bridge.
-constexpr int kPostingIdleBoundMs = 10000;
+// than this. It stays above a short stall of the link, which retransmissions bridge, and below
+// a posting's own wait for the lock (Session::PostingLockWaitMs, 10 s), so that a workstation
+// already waiting when the holder was cut off gets the lock rather than a busy answer.
+constexpr int kPostingIdleBoundMs = 8000;
 
 // How long either end of a PostgreSQL link waits for the other to acknowledge what it sent
 // before it gives the connection up: a link cut without a word (a cable, a switch, a wireless
