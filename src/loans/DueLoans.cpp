@@ -34,8 +34,10 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                                   std::optional<int> code = {})
 {
     const QString& date = request.Date;
-    QVariantList values{
-        date, date, date, kLoanStatus, kOpeningBalanceType, date, date, LoansGivenSubLedgerName};
+    // Every figure of a row, its dates included, is read from the lines up to the date: the
+    // first five select expressions.
+    QVariantList values(5, date);
+    values << kLoanStatus << kOpeningBalanceType << date << date << LoansGivenSubLedgerName;
     if (code)
         values << *code;
     std::vector<DueLoan> loans;
@@ -46,7 +48,8 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                  "min(CASE WHEN m.Date <= ? THEN m.Date END), "
                  "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Debit, 0) ELSE 0 END), "
                  "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Credit, 0) ELSE 0 END), "
-                 "max(m.PaidUpto), max(m.Date), "
+                 "max(CASE WHEN m.Date <= ? THEN m.PaidUpto END), "
+                 "max(CASE WHEN m.Date <= ? THEN m.Date END), "
                  "min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
                  "(SELECT max(e.tDate) FROM AmDetails e WHERE e.Accode = Acc.Accode), "
                  "(SELECT sum(coalesce(s.Principal, 0)) FROM AmDetails s "

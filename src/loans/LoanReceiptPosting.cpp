@@ -227,10 +227,15 @@ LoadedReceipt LoadRecord(const Session& session, int voucherNo)
                                   {CurrentAssetsLedgerName, voucherNo, fyear});
     r.CashBank = cashBank.empty() ? 0 : cashBank.front().at(0).toInt();
     if (r.Found) {
-        // The days of interest the receipt took: those owed up to its interest-up-to date after
-        // the interest paid up to before its date, or after the loan's start.
-        const QVariant paidBefore = ScalarSql(
-            db, "SELECT max(PaidUpto) FROM Master WHERE Code = ? AND Date < ?", {r.Code, r.Date});
+        // The days of interest the receipt took, counted as its proposal counted them: after
+        // the interest paid up to by the loan's lines saved before it (vouchers of earlier years,
+        // or numbered before it in its year), whatever their dates, or after the loan's start.
+        // A receipt entered late, behind one that already paid its days, took none.
+        const QVariant paidBefore =
+            ScalarSql(db,
+                      "SELECT max(PaidUpto) FROM Master WHERE Code = ? AND (Fyear < ? OR "
+                      "(Fyear = ? AND Voucher_No < ?))",
+                      {r.Code, r.Fyear, r.Fyear, voucherNo});
         r.InterestDays = CountInterestDays(paidBefore.toString(), GetLoanStartDate(session, r.Code),
                                            r.InterestUpTo)
                              .Days;

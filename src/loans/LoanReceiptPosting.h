@@ -68,8 +68,9 @@ struct LoadedReceipt {
     QString ReceiptNo; // its BillNo
     int Fyear = 0;
     QString Vno;
-    int InterestDays = 0; // the days of interest owed up to InterestUpTo by the interest paid
-                          // up to before the receipt's date (CountInterestDays)
+    int InterestDays = 0; // the days its interest paid for, as its proposal counted them: up
+                          // to InterestUpTo after the interest paid up to by the loan's lines
+                          // saved before it (CountInterestDays)
     RowsFingerprint LoadedRows;
     Money Total() const { return Principal + Interest + Penalty; }
 };

@@ -119,8 +119,11 @@ TEST_F(LoanDuesBook, DuesOfALoan)
 // interest is paid up to the date or beyond, and no penalty for days after the date, in the
 // dues, their printed details and the receipt window's proposal. Two loans of 36500 at 10 %,
 // each with an instalment of 10000 overdue since 2081÷07÷01: one paid interest on 2081÷08÷20
-// up to 2081÷09÷15, the other on 2081÷09÷05, both after the date. The first still owes the
-// penalty from its payment to the date: 10000 x 10 % x 10 / 365 = 27.40.
+// up to 2081÷09÷15, the other on 2081÷09÷05, after the date. The first still owes the penalty
+// from its payment to the date: 10000 x 10 % x 10 / 365 = 27.40. The dues read the lines up to
+// the date only, so the second owes there the 89 days from its pay-out, 890.00, and the penalty
+// from the due date, 10000 x 10 % x 59 / 365 = 161.64; the receipt window, which reads every
+// line, proposes no interest for it.
 TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
 {
     constexpr int kPaidAhead = 208, kPaidLater = 209;
@@ -136,8 +139,8 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
     const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), {.Date = kAsOf});
     const struct {
         int code;
-        QString penalty;
-    } cases[] = {{kPaidAhead, "27.00"}, {kPaidLater, "0.00"}};
+        QString interest, penalty;
+    } cases[] = {{kPaidAhead, "0.00", "27.00"}, {kPaidLater, "890.00", "162.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const DueLoan* loan = Loan(loans, c.code);
@@ -147,13 +150,13 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
         Report report;
         BuildLoanDues(office.Db(), request, report);
         const LoanDueFigures run = ReadLoanDues(office.Db(), request);
-        EXPECT_EQ(run.Interest, Money());
+        EXPECT_EQ(AmountText(run.Interest), c.interest);
         EXPECT_EQ(AmountText(run.Penalty), c.penalty);
         const QStringList rows = RowTexts(report);
-        EXPECT_EQ(rows[5], " |AofhM 10 k|=|0.00");
+        EXPECT_EQ(rows[5], " |AofhM 10 k|=|" + c.interest);
         EXPECT_EQ(rows[6], " |xh{gfM |" + c.penalty);
         EXPECT_EQ(LoanDueDetails(*loan, report.RowsOrNone()).Cells[3].split("\r\n").mid(4, 3),
-                  QStringList({"10000.00", "0.00", c.penalty}));
+                  QStringList({"10000.00", c.interest, c.penalty}));
 
         for (const VoucherMode mode : {VoucherMode::New, VoucherMode::Edit}) {
             LoanState state;
