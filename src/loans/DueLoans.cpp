@@ -239,9 +239,14 @@ void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Repor
                       ReportRowKind::Total));
     rows->Add(DuesRule());
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
-    rows->Add(DuesRow("M", "C)f ldltM", loan.LoanDate));
-    rows->Add(DuesRow("M", "lt/]sf] ldltM", loan.LastLine));
-    rows->Add(DuesRow("M", "Aofh ;Ddsf]M", loan.PaidUpto));
+    // The loan's dates stand in the amount column, drawn as the grid's other dates are.
+    for (const auto& [label, date] :
+         {std::pair{"C)f ldltM", loan.LoanDate}, std::pair{"lt/]sf] ldltM", loan.LastLine},
+          std::pair{"Aofh ;Ddsf]M", loan.PaidUpto}}) {
+        ReportRow row = DuesRow("M", label, date);
+        row.CellStyles = {{2, CellStyle{.Date = true}}};
+        rows->Add(std::move(row));
+    }
 
     report.Note = QStringList{"DEAR SIR/MADAM",
                               "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",

@@ -18,8 +18,10 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -243,4 +245,20 @@ TEST_F(LoanDuesBook, TheDuesShowTheirColumnsWholeAtTheFramesLeastSize)
     QApplication::processEvents(); // the layout and the scroll bars of the rows shown
     EXPECT_TRUE(ColumnsFit(w->ListView2));
     EXPECT_TRUE(w->rect().contains(w->ListView2->geometry()));
+
+    // The loan's other details (its date, last line and interest paid up to) stand in the amount
+    // column, whole and written as the instalments' dates above them are drawn.
+    const QAbstractItemModel* dues = w->ListView2->model();
+    const int last = dues->rowCount() - 1;
+    for (int r = last - 2; r <= last; ++r) {
+        const QModelIndex cell = dues->index(r, 2);
+        const QString stored = w->Dues().RowsOrNone().Cell(r, 2);
+        const QString shown = cell.data().toString();
+        EXPECT_EQ(shown, PrintedDate(stored)) << r;
+        const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+        const int margins =
+            2 * (w->ListView2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        EXPECT_LE(metrics.horizontalAdvance(shown) + margins, w->ListView2->columnWidth(2))
+            << shown.toStdString();
+    }
 }
