@@ -86,7 +86,8 @@ inline const QString kReceiptReadOnlyUser = QStringLiteral("Administrator");
 inline const QString kSelectAccountMessage = QStringLiteral("Select account name.");
 inline const QString kNoAmountMessage =
     QStringLiteral("Enter proper principal or interest amount.");
-inline const QString kNoRemarksMessage = QStringLiteral("Enter text as remarks.");
+inline const QString kNoRemarksMessage =
+    QStringLiteral("Enter text as remarks. Nothing was saved.");
 inline const QString kPrincipalOverDueMessage =
     QStringLiteral("Principal Amount is Greater than LoanDue.");
 inline const QString kReceiptUnbalancedMessage = QStringLiteral(
