@@ -1,0 +1,76 @@
+// A member loan's figures as every loan view reads them.
+#include "loans/LoanFigures.h"
+
+#include "accounts/ChartNames.h"
+#include "db/RecordHelpers.h"
+#include "db/Sql.h"
+#include "loans/InterestDue.h"
+#include "text/BsDate.h"
+#include "vouchers/VoucherKinds.h"
+
+std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
+                                                     const LoanFiguresRequest& request)
+{
+    const bool upToDate = request.Lines == LoanLines::UpToDate;
+    const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
+    // The values in the order the text below binds them.
+    SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType,
+                     kLoanStatus, kOpeningBalanceType, NoDate,
+                     interestCode};
+    if (upToDate)
+        params << request.Date;
+    params << request.Date;
+    if (upToDate)
+        params << request.Date;
+    params << (request.Code ? QVariant(*request.Code) : QVariant(LoansGivenSubLedgerName));
+    const QString chosen = upToDate ? QStringLiteral(" AND %1.Date <= ?") : QString();
+    const QString sql =
+        "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
+        "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
+        "min(m.Date), max(m.Date), min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
+        // A paid-up-to date dated on the interest line only, when the loan's lines hold none.
+        "CASE WHEN max(m.PaidUpto) > ? THEN max(m.PaidUpto) ELSE coalesce((SELECT "
+        "max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND (i.Debit + i.Credit) > 0" +
+        chosen.arg("i") +
+        " AND EXISTS (SELECT 1 FROM Master l WHERE l.Code = Acc.Accode AND l.Voucher_No = "
+        "i.Voucher_No AND l.Fyear = i.Fyear)), max(m.PaidUpto)) END, "
+        "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode AND s.tDate <= "
+        "?), "
+        "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
+        "LIMIT 1) "
+        "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode LEFT JOIN Master m ON "
+        "m.Code = Acc.Accode" +
+        chosen.arg("m") + (request.Code ? " WHERE Acc.Accode = ?" : " WHERE SubLedger.Name = ?") +
+        " GROUP BY Acc.Accode";
+    std::unordered_map<int, LoanFigures> figures;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        LoanFigures f;
+        f.Code = r.at(0).toInt();
+        f.Debits = AmountOf(r.at(1));
+        f.Repaid = AmountOf(r.at(2));
+        f.PaidOut = AmountOf(r.at(3));
+        f.FirstLine = r.at(4).toString();
+        f.LastLine = r.at(5).toString();
+        f.Start = r.at(6).isNull() ? request.WorkingDate : r.at(6).toString();
+        f.PaidUpto = r.at(7).toString();
+        if (!r.at(8).isNull())
+            f.Scheduled = AmountOf(r.at(8));
+        f.Rate = r.at(9);
+        figures.emplace(f.Code, std::move(f));
+    }
+    return figures;
+}
+
+LoanFigures ReadLoanFigure(const QSqlDatabase& db, int code, LoanLines lines, const QString& date,
+                           const QString& workingDate)
+{
+    auto figures = ReadLoanFigures(
+        db, {.Lines = lines, .Date = date, .Code = code, .WorkingDate = workingDate});
+    if (figures.empty()) {
+        LoanFigures none;
+        none.Code = code;
+        none.Start = workingDate;
+        return none;
+    }
+    return std::move(figures.begin()->second);
+}
