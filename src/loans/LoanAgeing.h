@@ -4,8 +4,10 @@
 
 #include "money/Money.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
+struct LoanFigures;
 struct LoanState;
 struct Session;
 
@@ -20,3 +22,8 @@ struct Session;
 // BsCalendarError) and of the books go to the caller.
 Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,
                     LoanState& state);
+
+// The overdue principal on asOf of the loan whose figures (of every line) these are, as
+// GetAgeingLoan computes it; 0 without a set-up row.
+Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QString& asOf,
+                       double rate);

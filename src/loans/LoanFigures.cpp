@@ -5,25 +5,30 @@
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "loans/InterestDue.h"
+#include "loans/LoanLookups.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
 
 std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
-    const bool upToDate = request.Lines == LoanLines::UpToDate;
     const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
+    // The condition on the lines chosen (of the Master alias %1), and its values.
+    QString chosen;
+    SqlParams chosenValues;
+    if (request.Lines == LoanLines::UpToDate) {
+        chosen = QStringLiteral(" AND %1.Date <= ?");
+        chosenValues << request.Date;
+    } else if (request.Lines == LoanLines::SavedBefore) {
+        chosen = QStringLiteral(" AND (%1.Fyear < ? OR (%1.Fyear = ? AND %1.Voucher_No < ?))");
+        chosenValues << request.Before.Fyear << request.Before.Fyear << request.Before.VoucherNo;
+    }
     // The values in the order the text below binds them.
     SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType,
                      kLoanStatus, kOpeningBalanceType, NoDate,
                      interestCode};
-    if (upToDate)
-        params << request.Date;
-    params << request.Date;
-    if (upToDate)
-        params << request.Date;
-    params << (request.Code ? QVariant(*request.Code) : QVariant(LoansGivenSubLedgerName));
-    const QString chosen = upToDate ? QStringLiteral(" AND %1.Date <= ?") : QString();
+    params << chosenValues << request.Date << chosenValues
+           << (request.Code ? QVariant(*request.Code) : QVariant(LoansGivenSubLedgerName));
     const QString sql =
         "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
         "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
@@ -37,7 +42,8 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode AND s.tDate <= "
         "?), "
         "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-        "LIMIT 1) "
+        "LIMIT 1), "
+        "(SELECT count(*) FROM Amortization am WHERE am.Accode = Acc.Accode) "
         "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode LEFT JOIN Master m ON "
         "m.Code = Acc.Accode" +
         chosen.arg("m") + (request.Code ? " WHERE Acc.Accode = ?" : " WHERE SubLedger.Name = ?") +
@@ -56,21 +62,25 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         if (!r.at(8).isNull())
             f.Scheduled = AmountOf(r.at(8));
         f.Rate = r.at(9);
+        f.SetUp = r.at(10).toLongLong() > 0;
         figures.emplace(f.Code, std::move(f));
     }
     return figures;
 }
 
-LoanFigures ReadLoanFigure(const QSqlDatabase& db, int code, LoanLines lines, const QString& date,
-                           const QString& workingDate)
+LoanFigures ReadLoanFigure(const QSqlDatabase& db, const LoanFiguresRequest& request)
 {
-    auto figures = ReadLoanFigures(
-        db, {.Lines = lines, .Date = date, .Code = code, .WorkingDate = workingDate});
+    auto figures = ReadLoanFigures(db, request);
     if (figures.empty()) {
         LoanFigures none;
-        none.Code = code;
-        none.Start = workingDate;
+        none.Code = request.Code.value_or(0);
+        none.Start = request.WorkingDate;
         return none;
     }
     return std::move(figures.begin()->second);
+}
+
+double LoanFigures::AnnualRate() const
+{
+    return SetUp ? StoredLoanNumber(Rate) : 0.0;
 }

@@ -18,8 +18,16 @@
 
 // The lines of a loan a view reads.
 enum class LoanLines : std::uint8_t {
-    UpToDate, // those dated on or before the date asked for
-    Every,    // every line, whatever its date
+    UpToDate,    // those dated on or before the date asked for
+    Every,       // every line, whatever its date
+    SavedBefore, // those of the vouchers saved before a voucher (of earlier years, or numbered
+                 // before it in its year), whatever their dates: what its proposal read
+};
+
+// A voucher: its number in its fiscal year.
+struct VoucherKey {
+    int Fyear = 0;
+    int VoucherNo = 0;
 };
 
 struct LoanFiguresRequest {
@@ -31,6 +39,8 @@ struct LoanFiguresRequest {
     std::optional<int> Code = {};
     // A loan's start when it has no disbursement or opening line read.
     QString WorkingDate = {};
+    // SavedBefore: the voucher.
+    VoucherKey Before = {};
 };
 
 struct LoanFigures {
@@ -47,7 +57,12 @@ struct LoanFigures {
     QString PaidUpto;
     std::optional<Money> Scheduled; // the stored instalments' principal due up to the date;
                                     // none without one
-    QVariant Rate;                  // the set-up row's rate as stored; Null without a row
+    bool SetUp = false;             // the loan has a set-up row
+    QVariant Rate;                  // its rate as stored; Null without a row
+
+    // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
+    // fails as GetLoanRate fails.
+    double AnnualRate() const;
 
     Money Balance() const { return Debits - Repaid; }
     // The days of interest owed up to the date: the one rule of every loan view.
@@ -60,6 +75,5 @@ struct LoanFigures {
 // The figures of the loan or of every loan account (in no order), each over the lines chosen.
 std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request);
-// The figures of one account (its lines none when it has none).
-LoanFigures ReadLoanFigure(const QSqlDatabase& db, int code, LoanLines lines, const QString& date,
-                           const QString& workingDate);
+// The figures of one account (no line read when it has none).
+LoanFigures ReadLoanFigure(const QSqlDatabase& db, const LoanFiguresRequest& request);

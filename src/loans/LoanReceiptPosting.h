@@ -70,7 +70,7 @@ struct LoadedReceipt {
     QString Vno;
     int InterestDays = 0; // the days its interest paid for, as its proposal counted them: up
                           // to InterestUpTo after the interest paid up to by the loan's lines
-                          // saved before it (CountInterestDays)
+                          // saved before it (LoanLines::SavedBefore)
     RowsFingerprint LoadedRows;
     Money Total() const { return Principal + Interest + Penalty; }
 };

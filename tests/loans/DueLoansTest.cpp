@@ -10,7 +10,6 @@
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
 #include "loans/LoanReportBook.h"
-#include "loans/LoanState.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
@@ -161,8 +160,7 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
                   QStringList({"10000.00", c.interest, c.penalty}));
 
         for (const VoucherMode mode : {VoucherMode::New, VoucherMode::Edit}) {
-            LoanState state;
-            const LoanDues dues = ComputeDues(office.session(), c.code, kAsOf, kAsOf, mode, state);
+            const LoanDues dues = ComputeDues(office.session(), c.code, kAsOf, kAsOf, mode);
             EXPECT_EQ(dues.InterestDue, Money());
             EXPECT_EQ(dues.InterestDays, 0);
             EXPECT_EQ(dues.ProposedTotal(), dues.Ageing);

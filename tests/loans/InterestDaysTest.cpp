@@ -155,7 +155,7 @@ TEST(InterestDays, EveryLoanViewAgrees)
         state.LoanInterestDays = 77;
         GetAgeingLoan(s, loan, asOf, 12, state);
         EXPECT_EQ(state.LoanInterestDays, c.days) << "ageing";
-        const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New, state);
+        const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New);
         EXPECT_EQ(proposal.InterestDays, c.days) << "receipt's proposal";
         EXPECT_EQ(proposal.InterestDue, whole(exact)) << "receipt's proposal";
 

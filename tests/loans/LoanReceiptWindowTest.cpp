@@ -114,8 +114,7 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     EXPECT_EQ(w->TxtName->text(), "12 Ram");
     EXPECT_EQ(w->LblCode->text(), "301");
 
-    LoanState state;
-    const LoanDues dues = ComputeDues(s, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New, state);
+    const LoanDues dues = ComputeDues(s, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New);
     EXPECT_EQ(w->TxtAgeingLoan->text(), dues.Ageing.ToText("0.00"));
     EXPECT_EQ(w->TxtAgeingLoan->text(), "3000.00") << "three instalments due, one today";
     EXPECT_EQ(w->TxtInterestDue->text(), dues.InterestDue.ToText("0.00"));
@@ -270,8 +269,7 @@ TEST_F(ReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
         SCOPED_TRACE(why);
         EXPECT_EQ(w->txtdate->Date(), date);
         EXPECT_EQ(w->TxtUpto->Date(), upTo);
-        LoanState state;
-        const LoanDues dues = ComputeDues(s, 301, date, upTo, VoucherMode::New, state);
+        const LoanDues dues = ComputeDues(s, 301, date, upTo, VoucherMode::New);
         EXPECT_EQ(w->TxtInterest->text(), dues.InterestDue.ToText("0.00"));
         EXPECT_EQ(w->TxtPrincipal->text(), dues.Principal().ToText("0.00"));
         EXPECT_EQ(w->TxtTotal->text(), dues.ProposedTotal().ToText("0.00"));
@@ -322,8 +320,7 @@ TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
 {
     Session& s = office.session();
     const auto duesFor = [&](const QString& date, const QString& upTo) {
-        LoanState state;
-        return ComputeDues(s, 301, date, upTo, VoucherMode::New, state);
+        return ComputeDues(s, 301, date, upTo, VoucherMode::New);
     };
 
     TypeDate(w->txtdate, "20810629");

@@ -336,8 +336,7 @@ void LoanReceiptWindow::ShowDues(bool keepTyped)
         return;
     }
     const VoucherMode mode = mode_ == Mode::Editing ? VoucherMode::Edit : VoucherMode::New;
-    const LoanDues dues =
-        ComputeDues(session_, code, txtdate->Date(), TxtUpto->Date(), mode, state_);
+    const LoanDues dues = ComputeDues(session_, code, txtdate->Date(), TxtUpto->Date(), mode);
     TxtLastPaidDate->SetDate(dues.LastPaidDate);
     TxtTotalLoan->setText(dues.TotalLoan.ToText("0.00"));
     TxtLoanDate->SetDate(dues.LoanDate);
@@ -682,7 +681,6 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
             TxtUpto->SetDate(loaded_.InterestUpTo);
         TxtRemarks->setText(loaded_.Remarks);
         TxtRno->setText(loaded_.ReceiptNo);
-        state_.LoanInterestDays = loaded_.InterestDays;
         LblDays->setText(InterestDaysText(loaded_.InterestDays));
     });
 }

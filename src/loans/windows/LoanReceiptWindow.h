@@ -7,7 +7,6 @@
 #include "loans/CashBankAccounts.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanReceiptPosting.h"
-#include "loans/LoanState.h"
 #include "loans/windows/LoanNameLookup.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/WorkingWindow.h"
@@ -134,7 +133,6 @@ private:
     std::unique_ptr<LoanNameLookup> lookup_;
     KeyTable* keys_;
     Mode mode_ = Mode::Idle;
-    LoanState state_;
     std::vector<CashBankAccount> cashBank_;
     std::vector<ScheduleLine> schedule_;
     LoadedReceipt loaded_;
