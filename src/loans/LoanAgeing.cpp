@@ -47,8 +47,6 @@ Money GetAgeingLoan(const Session& session, int code, const QString& asOf, doubl
                                                  .WorkingDate = session.WorkingDate});
     if (!loan.SetUp)
         return Money();
-    state.LoanRepaid = loan.Repaid;
-    state.LoanDisbursed = loan.PaidOut;
     const Money overdue = OverduePrincipal(db, loan, asOf, rate);
 
     // The paid-up-to date (the loan's start when none), and the days of interest owed up to

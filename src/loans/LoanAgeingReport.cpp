@@ -140,9 +140,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
         const bool running = expiry > asOf;
         if (request.Working) {
-            request.Working->LoanDisbursed = dr;
-            request.Working->LoanRepaid = cr;
-            request.Working->LoanPaidUpto = counted.PaidUpTo;
+            *request.Working = {.Disbursed = dr, .Repaid = cr, .PaidUpto = counted.PaidUpTo};
         }
 
         if (request.Mode == AgeingMode::Running && !(running && asOf > lastDate))

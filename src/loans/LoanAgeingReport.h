@@ -6,7 +6,6 @@
 #pragma once
 
 #include "layout/ReportTable.h"
-#include "loans/LoanState.h"
 #include "money/Money.h"
 
 #include <QSqlDatabase>
@@ -28,15 +27,22 @@ int AgeingBucket(int days);
 // one character), then without leading blanks; otherwise the name as stored.
 QString ShownLoanName(const QString& name, const QVariant& memberId);
 
+// The working values of an account the report read: its debits, credits and interest start.
+struct AgeingWorkingValues {
+    Money Disbursed;
+    Money Repaid;
+    QString PaidUpto;
+};
+
 struct LoanAgeingRequest {
     QString AsOf;
     AgeingMode Mode = AgeingMode::Running;
     int Code = 0;        // one account, or 0 for every loan account
     QString WorkingDate; // stands for a missing pay-out date
     int DaysInYear = 365;
-    // Where the builder leaves the loan working values of the last account read (its debits,
-    // credits and interest start), when the caller keeps them.
-    LoanState* Working = nullptr;
+    // Where the builder leaves the loan working values of the last account read, when the
+    // caller keeps them.
+    AgeingWorkingValues* Working = nullptr;
 };
 
 // Builds the report: one grouped query reads every loan account with a set-up row and a balance

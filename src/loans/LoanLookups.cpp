@@ -6,7 +6,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "layout/FormatMask.h"
-#include "loans/LoanState.h"
+#include "loans/LoanFigures.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -108,14 +108,10 @@ QString GetBalanceText(const QSqlDatabase& db, int code, const QString& date)
     return (credit - debit).Abs().ToText("0.00") + (debit > credit ? " Dr" : " Cr");
 }
 
-void LoadLoanTotals(const QSqlDatabase& db, int code, LoanState& state)
+LoanTotals LoadLoanTotals(const QSqlDatabase& db, int code)
 {
-    const auto row = FirstRow(db,
-                              "SELECT sum(Credit), sum(CASE WHEN Status = ? OR Vtype = ? OR "
-                              "Vtype = ? THEN Debit END) FROM Master WHERE Code = ?",
-                              {kLoanStatus, kOpeningBalanceType, kPaymentType, code});
-    state.LoanRepaid = row ? AmountOf(row->at(0)) : Money();
-    state.LoanDisbursed = row ? AmountOf(row->at(1)) : Money();
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    return {.Disbursed = loan.PaidOut, .Repaid = loan.Repaid};
 }
 
 double StoredLoanNumber(const QVariant& value)
