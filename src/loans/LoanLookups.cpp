@@ -55,11 +55,10 @@ QString GetScheduledPayment(const QSqlDatabase& db, int code)
 
 QString GetLoanStartDate(const Session& session, int code)
 {
-    const QVariant first = ScalarSql(session.MainConnection(),
-                                     "SELECT min(Date) FROM Master WHERE Code = ? AND (Status = ? "
-                                     "OR Vtype = ?)",
-                                     {code, kLoanStatus, kOpeningBalanceType});
-    return first.isNull() ? session.WorkingDate : first.toString();
+    return ReadLoanFigure(
+               session.MainConnection(),
+               {.Lines = LoanLines::Every, .Code = code, .WorkingDate = session.WorkingDate})
+        .Start;
 }
 
 QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
@@ -74,13 +73,13 @@ QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
 
 Money GetAccountDebitTotal(const QSqlDatabase& db, int code)
 {
-    return AmountOf(ScalarSql(db, "SELECT sum(Debit) FROM Master WHERE Code = ?", {code}));
+    return ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code}).Debits;
 }
 
 Money GetAccountBalance(const QSqlDatabase& db, int code)
 {
-    return AmountOf(
-        ScalarSql(db, "SELECT sum(Credit) - sum(Debit) FROM Master WHERE Code = ?", {code}));
+    const LoanFigures figures = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    return figures.Repaid - figures.Debits;
 }
 
 std::optional<Money> GetBalanceBeforeVoucher(const QSqlDatabase& db, int code, const QString& date,
