@@ -41,8 +41,8 @@ struct DueLoansRequest {
     QString WorkingDate = {};
 };
 
-// The loans due on the date, in member-number order (Nulls first), then by code, read in one
-// grouped query.
+// The loans due on the date, in member-number order (Nulls first), then by code: their member
+// data in one query, their figures from the lines up to the date (ReadLoanFigures).
 std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request);
 // One loan as the list of that date shows it (whatever its instalments' dates); none when it
 // owes nothing due then.

@@ -1,8 +1,9 @@
 // A member loan's figures as every loan view reads them: its debits, credits and pay-outs, its
 // first and last lines, its start, its interest paid-up-to date, its scheduled principal and its
-// rate, for one loan or every loan account in a few set-based queries. Which lines count is the
-// caller's named choice (those up to the date asked for, or every line); the views compute from
-// what is read with pure rules, the days of interest with CountInterestDays.
+// rate, for one loan or every loan account in one grouped query. Which lines count is the
+// caller's named choice (those up to the date asked for, every line, or those saved before a
+// voucher); the views compute from what is read with pure rules, the days of interest with
+// CountInterestDays.
 #pragma once
 
 #include "loans/InterestDays.h"
