@@ -13,16 +13,20 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
     const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
-    // The condition on the lines chosen (of the Master alias %1), and its values.
-    QString chosen;
+    // The condition on the lines chosen (of the Master alias %1; none for every line), and its
+    // values.
+    QString condition;
     SqlParams chosenValues;
     if (request.Lines == LoanLines::UpToDate) {
-        chosen = QStringLiteral(" AND %1.Date <= ?");
+        condition = QStringLiteral(" AND %1.Date <= ?");
         chosenValues << request.Date;
     } else if (request.Lines == LoanLines::SavedBefore) {
-        chosen = QStringLiteral(" AND (%1.Fyear < ? OR (%1.Fyear = ? AND %1.Voucher_No < ?))");
+        condition = QStringLiteral(" AND (%1.Fyear < ? OR (%1.Fyear = ? AND %1.Voucher_No < ?))");
         chosenValues << request.Before.Fyear << request.Before.Fyear << request.Before.VoucherNo;
     }
+    const auto chosen = [&](const char* alias) {
+        return condition.isEmpty() ? QString() : condition.arg(alias);
+    };
     // The values in the order the text below binds them.
     SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType,
                      kLoanStatus, kOpeningBalanceType, NoDate,
@@ -33,20 +37,25 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
         "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
         "min(m.Date), max(m.Date), min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
-        // A paid-up-to date dated on the interest line only, when the loan's lines hold none.
+        // A paid-up-to date dated on the interest line only, when the loan's lines hold none:
+        // the interest lines of the loan's vouchers, found from the loan's lines.
         "CASE WHEN max(m.PaidUpto) > ? THEN max(m.PaidUpto) ELSE coalesce((SELECT "
-        "max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND (i.Debit + i.Credit) > 0" +
-        chosen.arg("i") +
-        " AND EXISTS (SELECT 1 FROM Master l WHERE l.Code = Acc.Accode AND l.Voucher_No = "
-        "i.Voucher_No AND l.Fyear = i.Fyear)), max(m.PaidUpto)) END, "
+        "max(i.PaidUpto) FROM Master l CROSS JOIN Master i WHERE l.Code = Acc.Accode AND "
+        "i.Fyear = l.Fyear AND i.Voucher_No = l.Voucher_No AND i.Code = ? AND (i.Debit + "
+        "i.Credit) > 0" +
+        chosen("i") +
+        "), max(m.PaidUpto)) END, "
         "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode AND s.tDate <= "
         "?), "
         "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
         "LIMIT 1), "
         "(SELECT count(*) FROM Amortization am WHERE am.Accode = Acc.Accode) "
-        "FROM Acc LEFT JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode LEFT JOIN Master m ON "
-        "m.Code = Acc.Accode" +
-        chosen.arg("m") + (request.Code ? " WHERE Acc.Accode = ?" : " WHERE SubLedger.Name = ?") +
+        "FROM " +
+        (request.Code
+             ? QStringLiteral("Acc")
+             : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode")) +
+        " LEFT JOIN Master m ON m.Code = Acc.Accode" + chosen("m") +
+        (request.Code ? " WHERE Acc.Accode = ?" : " WHERE SubLedger.Name = ?") +
         " GROUP BY Acc.Accode";
     std::unordered_map<int, LoanFigures> figures;
     for (const SqlRow& r : RowsSql(db, sql, params)) {
