@@ -1,5 +1,6 @@
 // The small look-ups of a member loan: whether an account is a loan, its terms as set up, its
-// start date, balances and totals, and the latest interest paid-up-to date. One query each
+// start date, balances and totals, and the latest interest paid-up-to date. One query each, or
+// the loan's figures over every line (ReadLoanFigure) for its start, debits, balance and totals
 // (sums made in SQL over every fiscal year, amounts read as Money). A missing row gives the
 // fixed empty result named below; database errors go to the caller.
 #pragma once
