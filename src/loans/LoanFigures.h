@@ -1,6 +1,7 @@
 // A member loan's figures as every loan view reads them: its debits, credits and pay-outs, its
 // first and last lines, its start, its interest paid-up-to date, its scheduled principal and its
-// rate, for one loan or every loan account in one grouped query. Which lines count is the
+// rate, for one loan or every loan account in one grouped query (and one more for the loans
+// whose paid-up-to date stands on an interest line only). Which lines count is the
 // caller's named choice (those up to the date asked for, every line, or those saved before a
 // voucher); the views compute from what is read with pure rules, the days of interest with
 // CountInterestDays.
