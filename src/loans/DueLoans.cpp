@@ -54,7 +54,6 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
                  "WHERE SubLedger.Name = ? ") +
                  (code ? "AND Acc.Accode = ? " : "") +
-                 "AND EXISTS (SELECT 1 FROM Master m WHERE m.Code = Acc.Accode) "
                  "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, "
                  "Acc.Accode",
              values)) {

@@ -86,10 +86,9 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
-    SqlParams params{asOf, asOf, asOf}; // the last active date's
+    SqlParams params{LoansGivenSubLedgerName};
     QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
                     "WHERE am.Accode = Acc.Accode";
-    params << LoansGivenSubLedgerName;
     if (request.Mode == AgeingMode::Expired) {
         where += " AND am.LDate <= ?";
         params << asOf;
@@ -99,19 +98,15 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         where += " AND Acc.Accode = ?";
         params << request.Code;
     }
-    // The loans with a set-up row and a balance over all their lines, with their member data,
-    // expiry and last active date up to the date; their figures from every line.
+    // The loan accounts with a set-up row, with their member data and expiry; their figures
+    // from every line.
     const std::vector<SqlRow> accounts =
         RowsSql(db,
                 "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, "
                 "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-                "LIMIT 1), " +
-                    LastActiveDateSql("m.Date <= ?") +
-                    " FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                    "INNER JOIN Master m ON m.Code = Acc.Accode WHERE " +
-                    where +
-                    " GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
-                    "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY Acc.Accode",
+                "LIMIT 1) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                "WHERE " +
+                    where + " ORDER BY Acc.Accode",
                 params);
     LoanFiguresRequest chosen{
         .Lines = LoanLines::Every, .Date = asOf, .WorkingDate = request.WorkingDate};
@@ -123,6 +118,8 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     int count = 0;
     for (const SqlRow& a : accounts) {
         const LoanFigures& f = figures.at(a.at(0).toInt());
+        if (f.Balance().IsZero())
+            continue; // no balance over all its lines
         const Money dr = f.Debits;
         const Money cr = f.Repaid;
         const Money balance = f.Balance();
@@ -130,7 +127,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const double rate = f.Rate.toDouble();
         const QString expiry = a.at(4).toString();
         const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
-        const QString mDate = a.at(5).toString();
+        const QString mDate = f.LastActive;
         const QString payout = f.Start;
 
         const InterestDays counted = f.DaysOwed(asOf);

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanLookups.h"
+#include "loans/LoanReportFigures.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -75,8 +76,11 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
     const ChosenLines chosen(request);
-    SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType,
-                     kLoanStatus, kOpeningBalanceType, request.Date};
+    // The values in the order the text binds them: the statuses, the date of the scheduled
+    // principal and the three of the last active line.
+    SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType, kLoanStatus,
+                     kOpeningBalanceType};
+    params << request.Date << request.Date << request.Date << request.Date;
     QString sql =
         "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
         "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
@@ -86,7 +90,8 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         "?), "
         "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
         "LIMIT 1), "
-        "(SELECT count(*) FROM Amortization am WHERE am.Accode = Acc.Accode) FROM ";
+        "(SELECT count(*) FROM Amortization am WHERE am.Accode = Acc.Accode), " +
+        LastActiveDateSql("m.Date <= ?") + " FROM ";
     sql += request.Code ? QStringLiteral("Acc")
                         : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
                                          "Acc.SubCode");
@@ -108,6 +113,7 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
             f.Scheduled = AmountOf(r.at(8));
         f.Rate = r.at(9);
         f.SetUp = r.at(10).toLongLong() > 0;
+        f.LastActive = r.at(11).toString();
         figures.emplace(f.Code, std::move(f));
     }
     TakePaidUptoFromInterestLines(db, chosen, figures);

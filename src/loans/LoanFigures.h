@@ -53,6 +53,9 @@ struct LoanFigures {
     QString FirstLine; // the earliest line's date; "" when none was read
     QString LastLine;  // the latest line's date; "" when none was read
     QString Start;     // the earliest disbursement or opening line, else the working date
+    // The latest of the lines up to the date other than interest postings (LastActiveDateSql);
+    // "" when their debits and credits cancel out.
+    QString LastActive;
     // The greatest PaidUpto of the lines read; when none holds a date, the greatest of the
     // interest-income lines of the loan's vouchers ("Interest from Loan A/C"), with an amount,
     // among the lines read. "" for a Null; NoDate when that is all there is.

@@ -96,21 +96,18 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
 
     const QString order =
         request.ByMember ? "CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, " : "";
-    // The loans with lines up to the date and a balance on it, with their member data and last
-    // active date; their figures from the lines up to the date.
+    // The loan accounts with their member data and group; their figures from the lines up to
+    // the date.
     const std::vector<SqlRow> loans = RowsSql(
         db,
-        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID, " +
-            LastActiveDateSql() +
-            ", max(g.FirstName), max(g.Members), max(g.Named) "
-            "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-            "INNER JOIN Master m ON m.Code = Acc.Accode LEFT JOIN (SELECT LocalID, min(Name) AS "
-            "FirstName, count(*) AS Members, count(Name) AS Named FROM LocalGroup GROUP BY "
-            "LocalID) g ON g.LocalID = Acc.GroupID WHERE SubLedger.Name = ? AND m.Date <= ? "
-            "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
-            "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
+        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID, "
+        "g.FirstName, g.Members, g.Named "
+        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode LEFT JOIN (SELECT "
+        "LocalID, min(Name) AS FirstName, count(*) AS Members, count(Name) AS Named FROM "
+        "LocalGroup GROUP BY LocalID) g ON g.LocalID = Acc.GroupID WHERE SubLedger.Name = ? "
+        "ORDER BY " +
             order + "Acc.Accode",
-        {LoansGivenSubLedgerName, d});
+        {LoansGivenSubLedgerName});
     const std::unordered_map<int, LoanFigures> figures = ReadLoanFigures(
         db, {.Lines = LoanLines::UpToDate, .Date = d, .WorkingDate = request.WorkingDate});
 
@@ -124,6 +121,8 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
         const QString name = loan.at(1).toString();
         try {
             const LoanFigures& f = figures.at(loan.at(0).toInt());
+            if (f.FirstLine.isEmpty() || f.Balance().IsZero())
+                continue; // no line up to the date, or no balance on it
             if (!f.Scheduled)
                 continue; // no instalment up to the date
             const Money repaid = f.Repaid;
@@ -138,7 +137,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             const int days = f.DaysOwed(d).Days;
             if ((periodic ? DaysBetween(f.LastLine, d) : days) < request.AgeingDays)
                 continue;
-            const QString lastActive = loan.at(6).toString();
+            const QString lastActive = f.LastActive;
             const int age = lastActive.isEmpty() ? 0 : DaysBetween(lastActive, d);
             const qint64 group = loan.at(5).toLongLong();
             if (first ? group != 0 : group != lastGroup) {
@@ -166,7 +165,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                     line.Cells << (c == column ? AmountText(overdue) : AmountText(Money()));
                 ageTotals[size_t(column - kFirstAge)] += overdue;
             }
-            line.Cells << GroupName(loan.at(7), loan.at(8).toLongLong(), loan.at(9).toLongLong(),
+            line.Cells << GroupName(loan.at(6), loan.at(7).toLongLong(), loan.at(8).toLongLong(),
                                     nullFirst)
                        << loan.at(2).toString();
             rows->Add(std::move(line));
