@@ -45,12 +45,12 @@ struct LoanAgeingRequest {
     AgeingWorkingValues* Working = nullptr;
 };
 
-// Builds the report: one grouped query reads every loan account with a set-up row and a balance
-// over all its lines (with its expiry and last active line up to the date), its figures come
-// from every line (ReadLoanFigures: rate, sums, last line, interest paid-up-to date, scheduled
-// principal up to the date and first pay-out date), then the lines of the mode, the rule, total
-// and rule rows. Every amount is rounded to whole rupees (halves to even) and the totals add what
-// the lines show. LineCount is the number of accounts listed.
+// Builds the report: one query reads every loan account with a set-up row (its member data and
+// expiry), its figures come from every line (ReadLoanFigures: rate, sums, last line, last
+// active line and scheduled principal up to the date, interest paid-up-to date and first
+// pay-out date); the accounts with a balance over all their lines give the lines of the mode,
+// then come the rule, total and rule rows. Every amount is rounded to whole rupees (halves to even)
+// and the totals add what the lines show. LineCount is the number of accounts listed.
 void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
                            const ReportProgress& progress = {});
 
