@@ -37,6 +37,8 @@ QString CellStyleName(const CellStyle& style)
         parts << QStringLiteral("bold");
     if (style.Colour)
         parts << QColor::fromRgb(*style.Colour).name();
+    if (style.Date)
+        parts << QStringLiteral("date");
     return parts.join(' ');
 }
 

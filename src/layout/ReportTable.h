@@ -118,11 +118,13 @@ inline constexpr QRgb kMagentaColour = 0xFFFF00FF;
 struct CellStyle {
     bool Bold = false;
     std::optional<QRgb> Colour = {}; // none: the grid's own
+    // A stored date in a column of another kind, drawn as a date column draws it.
+    bool Date = false;
 
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
-// "" for a plain style, else "bold", "#ff8080" or "bold #ff8080".
+// "" for a plain style, else "bold", "#ff8080" or "bold #ff8080", and "date" after them.
 QString CellStyleName(const CellStyle& style);
 
 struct ReportRow {

@@ -6,6 +6,7 @@
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "loans/InterestDays.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
@@ -29,13 +30,18 @@ ReportRow DuesRule()
 }
 
 // The loans due on the date (with SelectedDateOnly only those with an instalment dated on it),
-// or the one loan of that code.
+// or the one loan of that code: every figure of a row, its dates included, from the lines up to
+// the date.
 std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest& request,
                                   std::optional<int> code = {})
 {
     const QString& date = request.Date;
-    QVariantList values{
-        date, date, date, kLoanStatus, kOpeningBalanceType, date, date, LoansGivenSubLedgerName};
+    const std::unordered_map<int, LoanFigures> figures =
+        ReadLoanFigures(db, {.Lines = LoanLines::UpToDate,
+                             .Date = date,
+                             .Code = code,
+                             .WorkingDate = request.WorkingDate});
+    SqlParams values{date, LoansGivenSubLedgerName};
     if (code)
         values << *code;
     std::vector<DueLoan> loans;
@@ -43,41 +49,35 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
              db,
              QStringLiteral(
                  "SELECT Acc.Accode, Acc.Name, Acc.Phone, "
-                 "min(CASE WHEN m.Date <= ? THEN m.Date END), "
-                 "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Debit, 0) ELSE 0 END), "
-                 "sum(CASE WHEN m.Date <= ? THEN coalesce(m.Credit, 0) ELSE 0 END), "
-                 "max(m.PaidUpto), max(m.Date), "
-                 "min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
                  "(SELECT max(e.tDate) FROM AmDetails e WHERE e.Accode = Acc.Accode), "
-                 "(SELECT sum(coalesce(s.Principal, 0)) FROM AmDetails s "
-                 "WHERE s.Accode = Acc.Accode AND s.tDate <= ?), "
                  "(SELECT count(*) FROM AmDetails t WHERE t.Accode = Acc.Accode AND t.tDate = ?) "
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                 "INNER JOIN Master m ON m.Code = Acc.Accode WHERE SubLedger.Name = ? ") +
+                 "WHERE SubLedger.Name = ? ") +
                  (code ? "AND Acc.Accode = ? " : "") +
-                 "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
                  "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, "
                  "Acc.Accode",
              values)) {
-        const Money taken = AmountOf(r.at(4));
-        const Money paid = AmountOf(r.at(5));
-        const Money scheduled = AmountOf(r.at(10));
-        if (taken - paid <= Money() || scheduled <= Money() || scheduled - paid <= Money())
+        const auto found = figures.find(r.at(0).toInt());
+        if (found == figures.end())
             continue;
-        if (request.SelectedDateOnly && !code && r.at(11).toInt() == 0)
+        const LoanFigures& f = found->second;
+        const Money scheduled = f.Scheduled.value_or(Money());
+        if (f.Balance() <= Money() || scheduled <= Money() || scheduled - f.Repaid <= Money())
             continue;
-        DueLoan loan{.Code = r.at(0).toInt(),
+        if (request.SelectedDateOnly && !code && r.at(4).toInt() == 0)
+            continue;
+        DueLoan loan{.Code = f.Code,
                      .Name = r.at(1).toString(),
-                     .LoanDate = r.at(3).toString(),
-                     .Taken = taken,
-                     .Paid = paid,
-                     .PaidUpto = r.at(6).toString(),
-                     .StoredPaidUpto = r.at(6).toString(),
-                     .LoanStart = r.at(8).isNull() ? request.WorkingDate : r.at(8).toString(),
-                     .LastLine = r.at(7).toString(),
-                     .Balance = taken - paid,
-                     .Payable = scheduled - paid,
-                     .Expiry = r.at(9).isNull() ? NoDate : r.at(9).toString(),
+                     .LoanDate = f.FirstLine,
+                     .Taken = f.Debits,
+                     .Paid = f.Repaid,
+                     .PaidUpto = f.PaidUpto,
+                     .StoredPaidUpto = f.PaidUpto,
+                     .LoanStart = f.Start,
+                     .LastLine = f.LastLine,
+                     .Balance = f.Balance(),
+                     .Payable = scheduled - f.Repaid,
+                     .Expiry = r.at(3).isNull() ? NoDate : r.at(3).toString(),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
         if (loan.PaidUpto.isEmpty() || loan.PaidUpto == NoDate)
             loan.PaidUpto = loan.LoanDate;
@@ -236,9 +236,14 @@ void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Repor
                       ReportRowKind::Total));
     rows->Add(DuesRule());
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
-    rows->Add(DuesRow("M", "C)f ldltM", loan.LoanDate));
-    rows->Add(DuesRow("M", "lt/]sf] ldltM", loan.LastLine));
-    rows->Add(DuesRow("M", "Aofh ;Ddsf]M", loan.PaidUpto));
+    // The loan's dates stand in the amount column, drawn as the grid's other dates are.
+    for (const auto& [label, date] :
+         {std::pair{"C)f ldltM", loan.LoanDate}, std::pair{"lt/]sf] ldltM", loan.LastLine},
+          std::pair{"Aofh ;Ddsf]M", loan.PaidUpto}}) {
+        ReportRow row = DuesRow("M", label, date);
+        row.CellStyles = {{2, CellStyle{.Date = true}}};
+        rows->Add(std::move(row));
+    }
 
     report.Note = QStringList{"DEAR SIR/MADAM",
                               "YOU ARE REQUESTED TO PAY AMOUNT IMMEDIATELY AS ",

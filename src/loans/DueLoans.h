@@ -22,10 +22,11 @@ struct DueLoan {
     QString LoanDate;       // the earliest line up to the date
     Money Taken;            // debits up to the date
     Money Paid;             // credits up to the date
-    QString PaidUpto;       // the greatest PaidUpto, or the loan date when none (or NoDate)
-    QString StoredPaidUpto; // the greatest PaidUpto as stored ("" for a Null)
+    QString PaidUpto;       // the greatest PaidUpto up to the date, or the loan date when none
+                            // (or NoDate)
+    QString StoredPaidUpto; // the greatest PaidUpto up to the date as stored ("" for a Null)
     QString LoanStart;      // its first disbursement or opening line, else the working date
-    QString LastLine;       // the latest line, any date
+    QString LastLine;       // the latest line up to the date
     Money Balance;          // Taken - Paid
     Money Payable;          // the scheduled principal up to the date - Paid
     QString Expiry;         // the last instalment's date, NoDate when none
@@ -40,8 +41,8 @@ struct DueLoansRequest {
     QString WorkingDate = {};
 };
 
-// The loans due on the date, in member-number order (Nulls first), then by code, read in one
-// grouped query.
+// The loans due on the date, in member-number order (Nulls first), then by code: their member
+// data in one query, their figures from the lines up to the date (ReadLoanFigures).
 std::vector<DueLoan> ReadDueLoans(const QSqlDatabase& db, const DueLoansRequest& request);
 // One loan as the list of that date shows it (whatever its instalments' dates); none when it
 // owes nothing due then.

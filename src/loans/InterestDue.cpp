@@ -4,7 +4,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "loans/InterestDays.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanState.h"
@@ -96,29 +96,37 @@ QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state)
     return date.isEmpty() ? NoDate : date;
 }
 
+double InterestOn(Money balance, double rate, int days, int daysInYear)
+{
+    if (daysInYear <= 0)
+        throw LoanRefused(kNoDayBasisMessage);
+    return std::abs(balance.ToRupees() * rate / 100 * days / daysInYear);
+}
+
 std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
                                                const QString& upTo, double rate, LoanState& state)
 {
     if (session.DaysInYear <= 0)
         throw LoanRefused(kNoDayBasisMessage);
-    const QSqlDatabase db = session.MainConnection();
-    const Money balance = GetAccountBalance(db, code);
-    FindLastPaidUpto(db, code, state);
-    const InterestDays counted =
-        CountInterestDays(state.LoanPaidUpto, GetLoanStartDate(session, code), upTo);
+    const LoanFigures loan =
+        ReadLoanFigure(session.MainConnection(), {.Lines = LoanLines::Every,
+                                                  .Date = upTo,
+                                                  .Code = code,
+                                                  .WorkingDate = session.WorkingDate});
+    state.LoanPaidUpto = loan.PaidUpto.isEmpty() ? NoDate : loan.PaidUpto;
+    const InterestDays counted = loan.DaysOwed(upTo);
     if (counted.PaidUpTo == NoDate)
         return {};
 
     InterestDueRow row;
     row.Date = AddBsDays(counted.PaidUpTo, 1);
-    row.CurrentBalance = balance;
-    row.AgeingDays = balance.ToRupees();
+    row.CurrentBalance = loan.Repaid - loan.Debits;
+    row.AgeingDays = row.CurrentBalance.ToRupees();
     if (counted.Days == 0)
         return {row}; // paid up to the date already: no days, no interest
     row.Days = counted.Days;
     state.LoanInterestDays = row.Days;
-    // In this order, in double, not rounded.
-    row.Interest = std::abs(balance.ToRupees() * rate / 100 * row.Days / session.DaysInYear);
+    row.Interest = InterestOn(row.CurrentBalance, rate, row.Days, session.DaysInYear);
     return {row};
 }
 

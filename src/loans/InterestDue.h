@@ -35,14 +35,19 @@ struct InterestDueRow {
     double Interest = 0;   // |balance x rate / 100 x days / DaysInYear|, not rounded
 };
 
-// One row, or none when the loan has no start at all. Runs FindLastPaidUpto (so sets
-// state.LoanPaidUpto); the days are those of CountInterestDays from that date, or from the
-// loan's start when none is stored: the row's first day is the day after it. A T not later than
-// it gives 0 days and 0 interest and leaves state.LoanInterestDays as it was; otherwise
-// state.LoanInterestDays takes the days. Refused (LoanRefused) when the session's DaysInYear is
-// not above 0, before anything is read or changed.
+// One row, or none when the loan has no start at all. Reads the loan's figures over every line
+// (ReadLoanFigure) and sets state.LoanPaidUpto to their paid-up-to date (NoDate when none), the
+// date FindLastPaidUpto finds; the days are those the figures owe (CountInterestDays) from that
+// date, or from the loan's start when none is stored: the row's first day is the day after it. A T
+// not later than it gives 0 days and 0 interest and leaves state.LoanInterestDays as it was;
+// otherwise state.LoanInterestDays takes the days. Refused (LoanRefused) when the session's
+// DaysInYear is not above 0, before anything is read or changed.
 std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
                                                const QString& upTo, double rate, LoanState& state);
+
+// |balance x rate / 100 x days / daysInYear|, in double in that order, not rounded: the interest
+// of the days owed on a loan's balance. Refused (LoanRefused) when daysInYear is not above 0.
+double InterestOn(Money balance, double rate, int days, int daysInYear);
 
 // The interest of GetInterestDueRows (0 without a row), not rounded.
 double GetInterestDue(const Session& session, int code, const QString& upTo, double rate,

@@ -3,27 +3,23 @@
 
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "loans/InterestDays.h"
-#include "loans/InterestDue.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanState.h"
 #include "loans/RepaymentSchedule.h"
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 
-Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,
-                    LoanState& state)
+Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QString& asOf,
+                       double rate)
 {
-    const QSqlDatabase db = session.MainConnection();
     const auto rows = RowsSql(db,
                               "SELECT Loan, Interest, NOP, tDate, Payment, LoanType, FixedBy "
                               "FROM Amortization WHERE Accode = ?",
-                              {code});
+                              {loan.Code});
     if (rows.empty())
         return Money();
     const SqlRow& setUp = rows.front();
-    LoadLoanTotals(db, code, state);
-
     LoanTerms terms;
     terms.Loan = StoredLoanNumber(setUp.at(0));
     terms.Rate = rate != 0 ? StoredLoanNumber(setUp.at(1)) : 0.0;
@@ -38,13 +34,24 @@ Money GetAgeingLoan(const Session& session, int code, const QString& asOf, doubl
     for (const ScheduleRow& row : schedule)
         if (row.tDate <= asOf)
             due += row.Principal;
-    const Money overdue = due > state.LoanRepaid ? due - state.LoanRepaid : Money();
+    return due > loan.Repaid ? due - loan.Repaid : Money();
+}
+
+Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,
+                    LoanState& state)
+{
+    const QSqlDatabase db = session.MainConnection();
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every,
+                                                 .Date = asOf,
+                                                 .Code = code,
+                                                 .WorkingDate = session.WorkingDate});
+    if (!loan.SetUp)
+        return Money();
+    const Money overdue = OverduePrincipal(db, loan, asOf, rate);
 
     // The paid-up-to date (the loan's start when none), and the days of interest owed up to
     // asOf; interest paid up to asOf or beyond leaves none, and the date becomes asOf.
-    FindLastPaidUpto(db, code, state);
-    const InterestDays counted =
-        CountInterestDays(state.LoanPaidUpto, GetLoanStartDate(session, code), asOf);
+    const InterestDays counted = loan.DaysOwed(asOf);
     state.LoanPaidUpto = counted.PaidUpTo > asOf ? asOf : counted.PaidUpTo;
     if (counted.PaidUpTo != NoDate)
         state.LoanInterestDays = counted.Days;

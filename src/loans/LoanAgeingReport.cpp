@@ -2,7 +2,7 @@
 #include "loans/LoanAgeingReport.h"
 
 #include "layout/ReportTexts.h"
-#include "loans/InterestDays.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanReportFigures.h"
 
 #include "accounts/ChartNames.h"
@@ -86,10 +86,9 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
 
-    SqlParams params{asOf, asOf, asOf, asOf}; // the schedule's date, the last active date's
+    SqlParams params{LoansGivenSubLedgerName};
     QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
                     "WHERE am.Accode = Acc.Accode";
-    params << LoansGivenSubLedgerName;
     if (request.Mode == AgeingMode::Expired) {
         where += " AND am.LDate <= ?";
         params << asOf;
@@ -99,48 +98,46 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         where += " AND Acc.Accode = ?";
         params << request.Code;
     }
-    const std::vector<SqlRow> accounts = RowsSql(
-        db,
-        "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, sum(m.Debit), sum(m.Credit), "
-        "max(m.Date), max(m.PaidUpto), "
-        "(SELECT Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-        "LIMIT 1), "
-        "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-        "LIMIT 1), "
-        "(SELECT sum(Principal) FROM AmDetails d WHERE d.Accode = Acc.Accode AND d.tDate <= ?), " +
-            LastActiveDateSql("m.Date <= ?") +
-            ", min(CASE WHEN m.Status = 'Loan' OR m.Vtype = 'Opening Balance' THEN m.Date END) "
-            "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-            "INNER JOIN Master m ON m.Code = Acc.Accode WHERE " +
-            where +
-            " GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID "
-            "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY Acc.Accode",
-        params);
+    // The loan accounts with a set-up row, with their member data and expiry; their figures
+    // from every line.
+    const std::vector<SqlRow> accounts =
+        RowsSql(db,
+                "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, "
+                "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
+                "LIMIT 1) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
+                "WHERE " +
+                    where + " ORDER BY Acc.Accode",
+                params);
+    LoanFiguresRequest chosen{
+        .Lines = LoanLines::Every, .Date = asOf, .WorkingDate = request.WorkingDate};
+    if (request.Code != 0)
+        chosen.Code = request.Code;
+    const std::unordered_map<int, LoanFigures> figures = ReadLoanFigures(db, chosen);
 
     std::array<Money, kColumns> totals{};
     int count = 0;
     for (const SqlRow& a : accounts) {
-        const Money dr = AmountOf(a.at(4));
-        const Money cr = AmountOf(a.at(5));
-        const Money balance = dr - cr;
-        const QString lastLine = a.at(6).toString();
-        const QString paidUpto = a.at(7).toString();
-        const double rate = a.at(8).toDouble();
-        const QString expiry = a.at(9).toString();
-        const Money receivable = a.at(10).isNull() ? Money() : AmountOf(a.at(10)) - cr;
-        const QString mDate = a.at(11).toString();
-        const QString payout = a.at(12).isNull() ? request.WorkingDate : a.at(12).toString();
+        const LoanFigures& f = figures.at(a.at(0).toInt());
+        if (f.Balance().IsZero())
+            continue; // no balance over all its lines
+        const Money dr = f.Debits;
+        const Money cr = f.Repaid;
+        const Money balance = f.Balance();
+        const QString lastLine = f.LastLine;
+        const double rate = f.Rate.toDouble();
+        const QString expiry = a.at(4).toString();
+        const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
+        const QString mDate = f.LastActive;
+        const QString payout = f.Start;
 
-        const InterestDays counted = CountInterestDays(paidUpto, payout, asOf);
+        const InterestDays counted = f.DaysOwed(asOf);
         const int interestDays = counted.Days;
         const Money interest = Money::FromRupeesChecked(
             RoundHalfEven(interestDays * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
         const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
         const bool running = expiry > asOf;
         if (request.Working) {
-            request.Working->LoanDisbursed = dr;
-            request.Working->LoanRepaid = cr;
-            request.Working->LoanPaidUpto = counted.PaidUpTo;
+            *request.Working = {.Disbursed = dr, .Repaid = cr, .PaidUpto = counted.PaidUpTo};
         }
 
         if (request.Mode == AgeingMode::Running && !(running && asOf > lastDate))

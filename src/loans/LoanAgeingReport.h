@@ -6,7 +6,6 @@
 #pragma once
 
 #include "layout/ReportTable.h"
-#include "loans/LoanState.h"
 #include "money/Money.h"
 
 #include <QSqlDatabase>
@@ -28,22 +27,30 @@ int AgeingBucket(int days);
 // one character), then without leading blanks; otherwise the name as stored.
 QString ShownLoanName(const QString& name, const QVariant& memberId);
 
+// The working values of an account the report read: its debits, credits and interest start.
+struct AgeingWorkingValues {
+    Money Disbursed;
+    Money Repaid;
+    QString PaidUpto;
+};
+
 struct LoanAgeingRequest {
     QString AsOf;
     AgeingMode Mode = AgeingMode::Running;
     int Code = 0;        // one account, or 0 for every loan account
     QString WorkingDate; // stands for a missing pay-out date
     int DaysInYear = 365;
-    // Where the builder leaves the loan working values of the last account read (its debits,
-    // credits and interest start), when the caller keeps them.
-    LoanState* Working = nullptr;
+    // Where the builder leaves the loan working values of the last account read, when the
+    // caller keeps them.
+    AgeingWorkingValues* Working = nullptr;
 };
 
-// Builds the report: one grouped query reads every loan account with a set-up row and a balance
-// over all its lines (with its rate, expiry, scheduled principal up to the date, last line up
-// to the date and first pay-out date), then the lines of the mode, the rule, total and rule
-// rows. Every amount is rounded to whole rupees (halves to even) and the totals add what the
-// lines show. LineCount is the number of accounts listed.
+// Builds the report: one query reads every loan account with a set-up row (its member data and
+// expiry), its figures come from every line (ReadLoanFigures: rate, sums, last line, last
+// active line and scheduled principal up to the date, interest paid-up-to date and first
+// pay-out date); the accounts with a balance over all their lines give the lines of the mode,
+// then come the rule, total and rule rows. Every amount is rounded to whole rupees (halves to even)
+// and the totals add what the lines show. LineCount is the number of accounts listed.
 void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
                            const ReportProgress& progress = {});
 

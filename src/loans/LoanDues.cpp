@@ -7,8 +7,10 @@
 #include "layout/ReportTexts.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "money/DecimalRounding.h"
+#include "text/BsDate.h"
 
 namespace {
 
@@ -20,29 +22,32 @@ Money WholeRupees(double rupees)
 } // namespace
 
 LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
-                     const QString& interestUpTo, VoucherMode mode, LoanState& state)
+                     const QString& interestUpTo, VoucherMode mode)
 {
-    const QSqlDatabase& db = session.MainConnection();
+    const QSqlDatabase db = session.MainConnection();
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every,
+                                                 .Date = receiptDate,
+                                                 .Code = code,
+                                                 .WorkingDate = session.WorkingDate});
     LoanDues dues;
-    FindLastPaidUpto(db, code, state);
-    dues.LastPaidDate = state.LoanPaidUpto;
-    const double rate = GetLoanRate(db, code);
-    dues.Ageing = GetAgeingLoan(session, code, receiptDate, rate, state);
-    if (mode == VoucherMode::Edit)
+    dues.LastPaidDate = loan.PaidUpto.isEmpty() ? NoDate : loan.PaidUpto;
+    const double rate = loan.AnnualRate();
+    dues.Ageing = OverduePrincipal(db, loan, receiptDate, rate);
+    const InterestDays owed = loan.DaysOwed(interestUpTo);
+    dues.InterestDays = owed.Days;
+    if (mode == VoucherMode::Edit || owed.Days > 0) {
+        const double interest =
+            InterestOn(loan.Repaid - loan.Debits, rate, owed.Days, session.DaysInYear);
         dues.InterestDue =
-            Money::FromRupeesChecked(GetInterestDue(session, code, interestUpTo, rate, state));
-    else if (interestUpTo > state.LoanPaidUpto)
-        dues.InterestDue = WholeRupees(GetInterestDue(session, code, interestUpTo, rate, state));
-    else
-        state.LoanInterestDays = 0; // the interest-up-to date is paid already
-    dues.TotalLoan = GetAccountDebitTotal(db, code);
-    dues.LoanDate = GetLoanStartDate(session, code);
-    dues.Paid = AmountOf(ScalarSql(db, "SELECT sum(Credit) FROM Master WHERE Code = ?", {code}));
+            mode == VoucherMode::Edit ? Money::FromRupeesChecked(interest) : WholeRupees(interest);
+    }
+    dues.TotalLoan = loan.Debits;
+    dues.LoanDate = loan.Start;
+    dues.Paid = loan.Repaid;
     dues.Due = dues.TotalLoan - dues.Paid;
     const QString instalment = GetScheduledPayment(db, code);
     if (!instalment.isEmpty())
         dues.Instalment = WholeRupees(NumberOrZero(instalment)).ToText("0.00");
-    dues.InterestDays = state.LoanInterestDays;
     return dues;
 }
 

@@ -4,7 +4,6 @@
 // payable on the receipt date.
 #pragma once
 
-#include "loans/LoanState.h"
 #include "money/Money.h"
 #include "vouchers/VoucherMode.h"
 
@@ -17,29 +16,29 @@
 struct Session;
 
 struct LoanDues {
-    QString LastPaidDate; // TxtLastPaidDate: the interest paid-up-to date found first
+    QString LastPaidDate; // TxtLastPaidDate: the interest paid-up-to date, NoDate when none
     Money TotalLoan;      // every debit of the account
     QString LoanDate;     // the loan's start
     Money Paid;           // every credit of the account
     Money Due;            // TotalLoan - Paid
     QString Instalment;   // the scheduled payment in whole rupees ("0.00"); "" when not set up
     Money Ageing;         // the overdue principal on the receipt date
-    Money InterestDue;    // New: whole rupees, 0 unless the interest-up-to date is later
+    Money InterestDue;    // New: whole rupees, 0 unless days are owed up to the interest-up-to date
     Money PenaltyDue;     // no penalty is computed: 0
-    int InterestDays = 0; // New: the days of that interest (0 when none is due)
+    int InterestDays = 0; // the days of that interest (0 when none is owed)
     // The split proposed in New mode: the overdue principal, the interest and penalty due.
     Money Principal() const { return Ageing; }
     Money ProposedTotal() const { return Ageing + InterestDue + PenaltyDue; }
 };
 
-// The dues of the loan, as leaving the name box computes them: the
-// paid-up-to date first, then the overdue principal on the receipt date, then the interest up
-// to interestUpTo: in New mode only when that date is later than the paid-up-to date, rounded
-// to whole rupees (halves to even), with its days; in Edit mode always, not rounded. The days
-// are those of CountInterestDays, as in every loan view. A loan without a set-up
-// row has no instalment and no overdue principal; the rest is computed all the same.
+// The dues of the loan, as leaving the name box computes them, from the loan's figures read
+// once over every line (ReadLoanFigure): the paid-up-to date, the overdue principal on the
+// receipt date, and the interest of the days owed up to interestUpTo (CountInterestDays, as in
+// every loan view): in New mode rounded to whole rupees (halves to even), in Edit mode not
+// rounded. A loan without a set-up row has no instalment and no overdue principal; the rest is
+// computed all the same.
 LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
-                     const QString& interestUpTo, VoucherMode mode, LoanState& state);
+                     const QString& interestUpTo, VoucherMode mode);
 
 // "Aofh nfu]sf] lbg" and the interest days as the window writes them (two spaces before the
 // number) and " lbg".

@@ -6,7 +6,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "layout/FormatMask.h"
-#include "loans/LoanState.h"
+#include "loans/LoanFigures.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -55,11 +55,10 @@ QString GetScheduledPayment(const QSqlDatabase& db, int code)
 
 QString GetLoanStartDate(const Session& session, int code)
 {
-    const QVariant first = ScalarSql(session.MainConnection(),
-                                     "SELECT min(Date) FROM Master WHERE Code = ? AND (Status = ? "
-                                     "OR Vtype = ?)",
-                                     {code, kLoanStatus, kOpeningBalanceType});
-    return first.isNull() ? session.WorkingDate : first.toString();
+    return ReadLoanFigure(
+               session.MainConnection(),
+               {.Lines = LoanLines::Every, .Code = code, .WorkingDate = session.WorkingDate})
+        .Start;
 }
 
 QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
@@ -74,13 +73,13 @@ QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
 
 Money GetAccountDebitTotal(const QSqlDatabase& db, int code)
 {
-    return AmountOf(ScalarSql(db, "SELECT sum(Debit) FROM Master WHERE Code = ?", {code}));
+    return ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code}).Debits;
 }
 
 Money GetAccountBalance(const QSqlDatabase& db, int code)
 {
-    return AmountOf(
-        ScalarSql(db, "SELECT sum(Credit) - sum(Debit) FROM Master WHERE Code = ?", {code}));
+    const LoanFigures figures = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    return figures.Repaid - figures.Debits;
 }
 
 std::optional<Money> GetBalanceBeforeVoucher(const QSqlDatabase& db, int code, const QString& date,
@@ -108,14 +107,10 @@ QString GetBalanceText(const QSqlDatabase& db, int code, const QString& date)
     return (credit - debit).Abs().ToText("0.00") + (debit > credit ? " Dr" : " Cr");
 }
 
-void LoadLoanTotals(const QSqlDatabase& db, int code, LoanState& state)
+LoanTotals LoadLoanTotals(const QSqlDatabase& db, int code)
 {
-    const auto row = FirstRow(db,
-                              "SELECT sum(Credit), sum(CASE WHEN Status = ? OR Vtype = ? OR "
-                              "Vtype = ? THEN Debit END) FROM Master WHERE Code = ?",
-                              {kLoanStatus, kOpeningBalanceType, kPaymentType, code});
-    state.LoanRepaid = row ? AmountOf(row->at(0)) : Money();
-    state.LoanDisbursed = row ? AmountOf(row->at(1)) : Money();
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    return {.Disbursed = loan.PaidOut, .Repaid = loan.Repaid};
 }
 
 double StoredLoanNumber(const QVariant& value)

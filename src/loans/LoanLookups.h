@@ -1,5 +1,6 @@
 // The small look-ups of a member loan: whether an account is a loan, its terms as set up, its
-// start date, balances and totals, and the latest interest paid-up-to date. One query each
+// start date, balances and totals, and the latest interest paid-up-to date. One query each, or
+// the loan's figures over every line (ReadLoanFigure) for its start, debits, balance and totals
 // (sums made in SQL over every fiscal year, amounts read as Money). A missing row gives the
 // fixed empty result named below; database errors go to the caller.
 #pragma once
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-struct LoanState;
 struct Session;
 
 // The account lies under the loans-given sub-ledger (exact name).
@@ -47,9 +47,13 @@ std::optional<Money> GetBalanceBeforeVoucher(const QSqlDatabase& db, int code, c
 // when the debits are greater, " Cr" otherwise; "0.00 Dr" when it has no line up to the date.
 QString GetBalanceText(const QSqlDatabase& db, int code, const QString& date);
 
-// Sets state.LoanRepaid to every credit on the account and state.LoanDisbursed to the debits
-// of its disbursement, opening-balance and payment-voucher lines (0 when none).
-void LoadLoanTotals(const QSqlDatabase& db, int code, LoanState& state);
+// A loan's totals over every fiscal year: Repaid every credit on the account, Disbursed the
+// debits of its disbursement, opening-balance and payment-voucher lines (0 when none).
+struct LoanTotals {
+    Money Disbursed;
+    Money Repaid;
+};
+LoanTotals LoadLoanTotals(const QSqlDatabase& db, int code);
 
 // A number stored in a loan's set-up row. A Null there cannot be taken for any number: it
 // fails with "94: Invalid use of Null", which the calling window shows.

@@ -9,7 +9,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "loans/InterestDays.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "text/BsCalendar.h"
 #include "text/EmptyFieldMark.h"
@@ -227,13 +227,15 @@ LoadedReceipt LoadRecord(const Session& session, int voucherNo)
                                   {CurrentAssetsLedgerName, voucherNo, fyear});
     r.CashBank = cashBank.empty() ? 0 : cashBank.front().at(0).toInt();
     if (r.Found) {
-        // The days of interest the receipt took: those owed up to its interest-up-to date after
-        // the interest paid up to before its date, or after the loan's start.
-        const QVariant paidBefore = ScalarSql(
-            db, "SELECT max(PaidUpto) FROM Master WHERE Code = ? AND Date < ?", {r.Code, r.Date});
-        r.InterestDays = CountInterestDays(paidBefore.toString(), GetLoanStartDate(session, r.Code),
-                                           r.InterestUpTo)
-                             .Days;
+        // The days of interest the receipt took, counted as its proposal counted them: from
+        // the figures of the loan's lines saved before it, whatever their dates. A receipt
+        // entered late, behind one that already paid its days, took none.
+        const LoanFigures before = ReadLoanFigure(db, {.Lines = LoanLines::SavedBefore,
+                                                       .Date = r.InterestUpTo,
+                                                       .Code = r.Code,
+                                                       .WorkingDate = session.WorkingDate,
+                                                       .Before = {r.Fyear, voucherNo}});
+        r.InterestDays = before.DaysOwed(r.InterestUpTo).Days;
     }
     return r;
 }

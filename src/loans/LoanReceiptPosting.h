@@ -68,8 +68,9 @@ struct LoadedReceipt {
     QString ReceiptNo; // its BillNo
     int Fyear = 0;
     QString Vno;
-    int InterestDays = 0; // the days of interest owed up to InterestUpTo by the interest paid
-                          // up to before the receipt's date (CountInterestDays)
+    int InterestDays = 0; // the days its interest paid for, as its proposal counted them: up
+                          // to InterestUpTo after the interest paid up to by the loan's lines
+                          // saved before it (LoanLines::SavedBefore)
     RowsFingerprint LoadedRows;
     Money Total() const { return Principal + Interest + Penalty; }
 };
@@ -85,7 +86,8 @@ inline const QString kReceiptReadOnlyUser = QStringLiteral("Administrator");
 inline const QString kSelectAccountMessage = QStringLiteral("Select account name.");
 inline const QString kNoAmountMessage =
     QStringLiteral("Enter proper principal or interest amount.");
-inline const QString kNoRemarksMessage = QStringLiteral("Enter text as remarks.");
+inline const QString kNoRemarksMessage =
+    QStringLiteral("Enter text as remarks. Nothing was saved.");
 inline const QString kPrincipalOverDueMessage =
     QStringLiteral("Principal Amount is Greater than LoanDue.");
 inline const QString kReceiptUnbalancedMessage = QStringLiteral(

@@ -6,7 +6,7 @@
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
-#include "loans/InterestDays.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
@@ -96,26 +96,20 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
 
     const QString order =
         request.ByMember ? "CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, " : "";
+    // The loan accounts with their member data and group; their figures from the lines up to
+    // the date.
     const std::vector<SqlRow> loans = RowsSql(
         db,
         "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID, "
-        "max(m.Date), sum(m.Debit), sum(m.Credit), max(m.PaidUpto), " +
-            LastActiveDateSql() +
-            ", "
-            "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode "
-            "AND s.tDate <= ?), "
-            "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode "
-            "ORDER BY am.SN LIMIT 1), "
-            "max(g.FirstName), max(g.Members), max(g.Named), "
-            "min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END) "
-            "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-            "INNER JOIN Master m ON m.Code = Acc.Accode LEFT JOIN (SELECT LocalID, min(Name) AS "
-            "FirstName, count(*) AS Members, count(Name) AS Named FROM LocalGroup GROUP BY "
-            "LocalID) g ON g.LocalID = Acc.GroupID WHERE SubLedger.Name = ? AND m.Date <= ? "
-            "GROUP BY Acc.Accode, Acc.Name, Acc.Phone, Acc.Alias, Acc.MemID, Acc.GroupID "
-            "HAVING abs(sum(m.Debit) - sum(m.Credit)) >= 0.005 ORDER BY " +
+        "g.FirstName, g.Members, g.Named "
+        "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode LEFT JOIN (SELECT "
+        "LocalID, min(Name) AS FirstName, count(*) AS Members, count(Name) AS Named FROM "
+        "LocalGroup GROUP BY LocalID) g ON g.LocalID = Acc.GroupID WHERE SubLedger.Name = ? "
+        "ORDER BY " +
             order + "Acc.Accode",
-        {d, kLoanStatus, kOpeningBalanceType, LoansGivenSubLedgerName, d});
+        {LoansGivenSubLedgerName});
+    const std::unordered_map<int, LoanFigures> figures = ReadLoanFigures(
+        db, {.Lines = LoanLines::UpToDate, .Date = d, .WorkingDate = request.WorkingDate});
 
     const bool nullFirst = DialectOf(db).SortsNullFirst();
     Money totalB, totalO, totalI;
@@ -126,24 +120,24 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
     for (const SqlRow& loan : loans) {
         const QString name = loan.at(1).toString();
         try {
-            if (loan.at(11).isNull())
+            const LoanFigures& f = figures.at(loan.at(0).toInt());
+            if (f.FirstLine.isEmpty() || f.Balance().IsZero())
+                continue; // no line up to the date, or no balance on it
+            if (!f.Scheduled)
                 continue; // no instalment up to the date
-            const Money repaid = AmountOf(loan.at(8));
-            const Money balance = WholeRupees(AmountOf(loan.at(7)) - repaid);
-            Money overdue = WholeRupees(AmountOf(loan.at(11))) - repaid;
+            const Money repaid = f.Repaid;
+            const Money balance = WholeRupees(f.Balance());
+            Money overdue = WholeRupees(*f.Scheduled) - repaid;
             if (periodic && overdue > balance)
                 overdue = balance;
             if (overdue <= Money())
                 continue;
             // The days of interest owed; the periodic mode lists a loan by the days since its
             // last line instead.
-            const QString lastLine = loan.at(6).toString();
-            const QString start =
-                loan.at(16).isNull() ? request.WorkingDate : loan.at(16).toString();
-            const int days = CountInterestDays(loan.at(9).toString(), start, d).Days;
-            if ((periodic ? DaysBetween(lastLine, d) : days) < request.AgeingDays)
+            const int days = f.DaysOwed(d).Days;
+            if ((periodic ? DaysBetween(f.LastLine, d) : days) < request.AgeingDays)
                 continue;
-            const QString lastActive = loan.at(10).toString();
+            const QString lastActive = f.LastActive;
             const int age = lastActive.isEmpty() ? 0 : DaysBetween(lastActive, d);
             const qint64 group = loan.at(5).toLongLong();
             if (first ? group != 0 : group != lastGroup) {
@@ -156,7 +150,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             first = false;
             lastGroup = group;
             ++count;
-            const double rate = loan.at(12).toDouble();
+            const double rate = f.Rate.toDouble();
             const Money interest = Money::FromRupeesChecked(
                 RoundHalfEven(days * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
             ReportRow line{.Kind = ReportRowKind::Account,
@@ -171,7 +165,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                     line.Cells << (c == column ? AmountText(overdue) : AmountText(Money()));
                 ageTotals[size_t(column - kFirstAge)] += overdue;
             }
-            line.Cells << GroupName(loan.at(13), loan.at(14).toLongLong(), loan.at(15).toLongLong(),
+            line.Cells << GroupName(loan.at(6), loan.at(7).toLongLong(), loan.at(8).toLongLong(),
                                     nullFirst)
                        << loan.at(2).toString();
             rows->Add(std::move(line));

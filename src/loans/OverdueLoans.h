@@ -32,11 +32,12 @@ struct OverdueLoansRequest {
     QString WorkingDate = {}; // a loan's start when it has no disbursement or opening line
 };
 
-// Builds the list in one grouped query of every loan account's figures up to the date: the
-// loans with overdue principal and enough inclusion days, a separator row where the member
-// group changes, the rule, total and rule rows. LineCount is the number of loans listed. A failure
-// on an account throws LoanRefused with "Problem found in Loan A/C=" and its name; the rows
-// added before stay.
+// Builds the list from the loan accounts' member data and groups (one query) and their figures
+// from the lines up to the date (ReadLoanFigures, its last active line included): the loans
+// with a balance on the date, overdue principal and enough inclusion days, a separator row
+// where the member group changes, the rule, total and rule rows. LineCount is the number of loans
+// listed. A failure on an account throws LoanRefused with "Problem found in Loan A/C=" and its
+// name; the rows added before stay.
 void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& request, Report& report,
                        const ReportProgress& progress = {});
 

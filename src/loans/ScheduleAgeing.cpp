@@ -4,21 +4,23 @@
 #include "db/Session.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
-#include "loans/LoanLookups.h"
-#include "loans/LoanState.h"
+#include "loans/LoanFigures.h"
 
 ScheduleAgeing AgeSchedule(const Session& session, int code, const std::vector<ScheduleRow>& rows,
                            const QString& asOf)
 {
     const QSqlDatabase& db = session.MainConnection();
     ScheduleAgeing a;
-    LoanState state;
-    const double rate = GetLoanRate(db, code);
-    a.InterestDue = Money::FromRupeesChecked(GetInterestDue(session, code, asOf, rate, state));
-    a.OverduePrincipal = GetAgeingLoan(session, code, asOf, rate, state);
-    LoadLoanTotals(db, code, state);
-    Money disbursed = state.LoanDisbursed;
-    a.Repaid = state.LoanRepaid;
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every,
+                                                 .Date = asOf,
+                                                 .Code = code,
+                                                 .WorkingDate = session.WorkingDate});
+    const double rate = loan.AnnualRate();
+    a.InterestDue = Money::FromRupeesChecked(
+        InterestOn(loan.Repaid - loan.Debits, rate, loan.DaysOwed(asOf).Days, session.DaysInYear));
+    a.OverduePrincipal = OverduePrincipal(db, loan, asOf, rate);
+    Money disbursed = loan.PaidOut;
+    a.Repaid = loan.Repaid;
     for (const ScheduleRow& row : rows) {
         if (disbursed.IsZero() && a.States.empty())
             disbursed = row.BegBalance;

@@ -22,7 +22,7 @@ struct ScheduleAgeing {
     // it (0 or negative when the loan is paid ahead); none when no due row set it.
     std::optional<Money> Overdue;
     QString Discontinued; // the date of the latest due instalment not covered; "" when none
-    Money Repaid;         // LoanRepaid
+    Money Repaid;         // every credit on the loan
     Money InterestDue;    // on the as-of date, at the loan's rate
     Money OverduePrincipal;
 };

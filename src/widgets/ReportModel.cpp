@@ -135,7 +135,8 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: {
         // Only the legacy font draws a stored date's "÷" as its "/".
         const ReportColumn& shown = columns_[size_t(column)];
-        QString text = shown.Kind == ColumnKind::Date && shown.Script == TextScript::Latin
+        const bool date = shown.Kind == ColumnKind::Date || rows_->Style(row, column).Date;
+        QString text = date && shown.Script == TextScript::Latin
                            ? PrintedDate(rows_->Cell(row, column))
                            : rows_->Cell(row, column);
         if (row == markedRow_ && column == markerColumn_)

@@ -10,7 +10,6 @@
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
 #include "loans/LoanReportBook.h"
-#include "loans/LoanState.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
@@ -18,8 +17,10 @@
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -119,8 +120,11 @@ TEST_F(LoanDuesBook, DuesOfALoan)
 // interest is paid up to the date or beyond, and no penalty for days after the date, in the
 // dues, their printed details and the receipt window's proposal. Two loans of 36500 at 10 %,
 // each with an instalment of 10000 overdue since 2081÷07÷01: one paid interest on 2081÷08÷20
-// up to 2081÷09÷15, the other on 2081÷09÷05, both after the date. The first still owes the
-// penalty from its payment to the date: 10000 x 10 % x 10 / 365 = 27.40.
+// up to 2081÷09÷15, the other on 2081÷09÷05, after the date. The first still owes the penalty
+// from its payment to the date: 10000 x 10 % x 10 / 365 = 27.40. The dues read the lines up to
+// the date only, so the second owes there the 89 days from its pay-out, 890.00, and the penalty
+// from the due date, 10000 x 10 % x 59 / 365 = 161.64; the receipt window, which reads every
+// line, proposes no interest for it.
 TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
 {
     constexpr int kPaidAhead = 208, kPaidLater = 209;
@@ -136,8 +140,8 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
     const std::vector<DueLoan> loans = ReadDueLoans(office.Db(), {.Date = kAsOf});
     const struct {
         int code;
-        QString penalty;
-    } cases[] = {{kPaidAhead, "27.00"}, {kPaidLater, "0.00"}};
+        QString interest, penalty;
+    } cases[] = {{kPaidAhead, "0.00", "27.00"}, {kPaidLater, "890.00", "162.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const DueLoan* loan = Loan(loans, c.code);
@@ -147,17 +151,16 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
         Report report;
         BuildLoanDues(office.Db(), request, report);
         const LoanDueFigures run = ReadLoanDues(office.Db(), request);
-        EXPECT_EQ(run.Interest, Money());
+        EXPECT_EQ(AmountText(run.Interest), c.interest);
         EXPECT_EQ(AmountText(run.Penalty), c.penalty);
         const QStringList rows = RowTexts(report);
-        EXPECT_EQ(rows[5], " |AofhM 10 k|=|0.00");
+        EXPECT_EQ(rows[5], " |AofhM 10 k|=|" + c.interest);
         EXPECT_EQ(rows[6], " |xh{gfM |" + c.penalty);
         EXPECT_EQ(LoanDueDetails(*loan, report.RowsOrNone()).Cells[3].split("\r\n").mid(4, 3),
-                  QStringList({"10000.00", "0.00", c.penalty}));
+                  QStringList({"10000.00", c.interest, c.penalty}));
 
         for (const VoucherMode mode : {VoucherMode::New, VoucherMode::Edit}) {
-            LoanState state;
-            const LoanDues dues = ComputeDues(office.session(), c.code, kAsOf, kAsOf, mode, state);
+            const LoanDues dues = ComputeDues(office.session(), c.code, kAsOf, kAsOf, mode);
             EXPECT_EQ(dues.InterestDue, Money());
             EXPECT_EQ(dues.InterestDays, 0);
             EXPECT_EQ(dues.ProposedTotal(), dues.Ageing);
@@ -240,4 +243,20 @@ TEST_F(LoanDuesBook, TheDuesShowTheirColumnsWholeAtTheFramesLeastSize)
     QApplication::processEvents(); // the layout and the scroll bars of the rows shown
     EXPECT_TRUE(ColumnsFit(w->ListView2));
     EXPECT_TRUE(w->rect().contains(w->ListView2->geometry()));
+
+    // The loan's other details (its date, last line and interest paid up to) stand in the amount
+    // column, whole and written as the instalments' dates above them are drawn.
+    const QAbstractItemModel* dues = w->ListView2->model();
+    const int last = dues->rowCount() - 1;
+    for (int r = last - 2; r <= last; ++r) {
+        const QModelIndex cell = dues->index(r, 2);
+        const QString stored = w->Dues().RowsOrNone().Cell(r, 2);
+        const QString shown = cell.data().toString();
+        EXPECT_EQ(shown, PrintedDate(stored)) << r;
+        const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+        const int margins =
+            2 * (w->ListView2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        EXPECT_LE(metrics.horizontalAdvance(shown) + margins, w->ListView2->columnWidth(2))
+            << shown.toStdString();
+    }
 }

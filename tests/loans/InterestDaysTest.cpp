@@ -62,7 +62,9 @@ TEST(InterestDays, CountedFromTheDayAfterThePaidUpToDateOrTheStart)
 // Loans of 12,000 at 12 % with 1,000 of principal due each month from 2079÷02÷01, seen on
 // 2079÷04÷10. The loan of the report: 500 repaid on 2079÷04÷05 with the interest paid only up to
 // 2079÷04÷01 owes 9 days on 11,500, 34.00, in every view (the overdue list counted 5 days from
-// the receipt, 19.00; the dues 34.00).
+// the receipt, 19.00; the dues 34.00). A receipt dated after the date counts in the views that
+// read every line (the interest due, the ageing, the receipt's proposal and the ageing report),
+// not in those that read the lines up to the date (the overdue list and the loan dues).
 TEST(InterestDays, EveryLoanViewAgrees)
 {
     OfficeFixture office;
@@ -74,19 +76,57 @@ TEST(InterestDays, EveryLoanViewAgrees)
     const QString asOf = "2079÷04÷10";
     const QString start = "2079÷01÷01";
 
+    struct Receipt {
+        QString date, paidUpto; // 500 of principal and 100 of interest
+    };
     const struct {
         const char* why;
-        std::optional<QString> paidUpto; // the receipt's, none without a receipt
-        bool laterPayout;                // 1,000 more paid out on 2079÷04÷08
-        int days;
+        std::vector<Receipt> receipts;
+        bool laterPayout; // 1,000 more paid out on 2079÷04÷08
+        int days;         // every line read
         Money balance;
+        int daysToDate; // the lines up to the date read
+        Money balanceToDate;
     } cases[] = {
-        {"paid behind the date", "2079÷04÷01", false, 9, Rs(11500)},
-        {"paid behind, a pay-out after the receipt", "2079÷04÷01", true, 9, Rs(12500)},
-        {"paid up to the date", asOf, false, 0, Rs(11500)},
-        {"paid ahead of the date", "2079÷04÷20", false, 0, Rs(11500)},
-        {"nothing paid: from the day after the pay-out", std::nullopt, false, DaysFrom(start, asOf),
+        {"paid behind the date", {{"2079÷04÷05", "2079÷04÷01"}}, false, 9, Rs(11500), 9, Rs(11500)},
+        {"paid behind, a pay-out after the receipt",
+         {{"2079÷04÷05", "2079÷04÷01"}},
+         true,
+         9,
+         Rs(12500),
+         9,
+         Rs(12500)},
+        {"paid up to the date", {{"2079÷04÷05", asOf}}, false, 0, Rs(11500), 0, Rs(11500)},
+        {"paid ahead of the date",
+         {{"2079÷04÷05", "2079÷04÷20"}},
+         false,
+         0,
+         Rs(11500),
+         0,
+         Rs(11500)},
+        {"nothing paid: from the day after the pay-out",
+         {},
+         false,
+         DaysFrom(start, asOf),
+         Rs(12000),
+         DaysFrom(start, asOf),
          Rs(12000)},
+        {"a receipt dated after the date",
+         {{"2079÷03÷20", "2079÷03÷20"}, {"2079÷04÷15", "2079÷04÷15"}},
+         false,
+         0,
+         Rs(11000),
+         DaysFrom("2079÷03÷20", asOf),
+         Rs(11500)},
+        // The receipt taken on the date below is then entered late: its proposal and the receipt
+        // loaded again count no day, the later receipt having paid them.
+        {"a receipt after the date paid the days of one entered late",
+         {{"2079÷04÷05", "2079÷04÷01"}, {"2079÷04÷20", "2079÷04÷20"}},
+         false,
+         0,
+         Rs(11000),
+         9,
+         Rs(11500)},
     };
     int code = 300;
     int voucherNo = 10;
@@ -95,43 +135,63 @@ TEST(InterestDays, EveryLoanViewAgrees)
         const int loan = book.Loan(++code);
         book.SetUp(loan, 12000, 12, start, 1000);
         book.Disburse(loan, start, 12000, ++voucherNo);
-        if (c.paidUpto)
-            book.Receive(loan, "2079÷04÷05", 500, 100, *c.paidUpto, ++voucherNo);
+        for (const Receipt& receipt : c.receipts)
+            book.Receive(loan, receipt.date, 500, 100, receipt.paidUpto, ++voucherNo);
         if (c.laterPayout)
             book.Disburse(loan, "2079÷04÷08", 1000, ++voucherNo);
         ASSERT_FALSE(RebuildAllSchedules(db));
-        const double exact = c.balance.ToRupees() * 12 / 100 * c.days / 365;
-        const Money whole = Money::FromRupeesChecked(RoundHalfEven(exact, 0));
-        const QString shown = whole.ToText("0.00");
+        const auto interest = [](Money balance, int days) {
+            return balance.ToRupees() * 12 / 100 * days / 365;
+        };
+        const auto whole = [](double exact) {
+            return Money::FromRupeesChecked(RoundHalfEven(exact, 0));
+        };
+        const double exact = interest(c.balance, c.days);
+        const QString shown = whole(exact).ToText("0.00");
+        const Money wholeToDate = whole(interest(c.balanceToDate, c.daysToDate));
 
         LoanState state;
         EXPECT_DOUBLE_EQ(GetInterestDue(s, loan, asOf, 12, state), exact) << "interest due";
         state.LoanInterestDays = 77;
         GetAgeingLoan(s, loan, asOf, 12, state);
         EXPECT_EQ(state.LoanInterestDays, c.days) << "ageing";
-        const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New, state);
+        const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New);
         EXPECT_EQ(proposal.InterestDays, c.days) << "receipt's proposal";
-        EXPECT_EQ(proposal.InterestDue, whole) << "receipt's proposal";
+        EXPECT_EQ(proposal.InterestDue, whole(exact)) << "receipt's proposal";
 
         const std::optional<DueLoan> due =
             ReadDueLoan(db, loan, {.Date = asOf, .WorkingDate = s.WorkingDate});
         ASSERT_TRUE(due.has_value());
-        EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, whole) << "loan dues";
+        EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, wholeToDate)
+            << "loan dues";
 
-        Report ageing;
-        BuildLoanAgeingReport(
-            db, {.AsOf = asOf, .Code = loan, .WorkingDate = s.WorkingDate, .DaysInYear = 365},
-            ageing);
-        const QStringList line = LineOf(ageing, loan);
-        ASSERT_FALSE(line.isEmpty());
-        EXPECT_EQ(line[3], QString::number(c.days)) << "ageing report";
-        EXPECT_EQ(line[7], shown) << "ageing report";
+        // The running mode leaves out a loan with a line after the date; every mode shows the
+        // same interest.
+        for (const AgeingMode mode : {AgeingMode::Running, AgeingMode::All}) {
+            Report ageing;
+            BuildLoanAgeingReport(db,
+                                  {.AsOf = asOf,
+                                   .Mode = mode,
+                                   .Code = loan,
+                                   .WorkingDate = s.WorkingDate,
+                                   .DaysInYear = 365},
+                                  ageing);
+            const QStringList line = LineOf(ageing, loan);
+            if (mode == AgeingMode::Running && c.balance != c.balanceToDate)
+                continue;
+            ASSERT_FALSE(line.isEmpty());
+            // The all mode's days read "ageing-interest_".
+            const QString days =
+                mode == AgeingMode::All ? line[3].section('-', 1).chopped(1) : line[3];
+            EXPECT_EQ(days, QString::number(c.days)) << "ageing report";
+            EXPECT_EQ(line[7], shown) << "ageing report";
+        }
         for (const bool periodic : {false, true}) {
             Report overdue;
             BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
             const QStringList row = LineOf(overdue, loan);
             ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
-            EXPECT_EQ(row[7], shown) << "overdue list, periodic " << periodic;
+            EXPECT_EQ(row[7], wholeToDate.ToText("0.00")) << "overdue list, periodic " << periodic;
         }
 
         // A receipt taken on the date for the interest proposed: loaded again, its days are
@@ -144,7 +204,8 @@ TEST(InterestDays, EveryLoanViewAgrees)
         receipt.Interest = proposal.InterestDue;
         receipt.Total = receipt.Principal + receipt.Interest;
         receipt.Remarks = "ls:tf eÚQmfgL";
-        EXPECT_EQ(LoadRecord(s, PostReceipt(s, receipt).VoucherNo).InterestDays, c.days)
-            << "a loaded receipt";
+        const LoadedReceipt loaded = LoadRecord(s, PostReceipt(s, receipt).VoucherNo);
+        EXPECT_EQ(loaded.InterestDays, c.days) << "a loaded receipt";
+        EXPECT_EQ(loaded.Interest, whole(exact)) << "a loaded receipt";
     }
 }

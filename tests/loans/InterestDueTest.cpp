@@ -92,12 +92,12 @@ TEST(InterestDue, RowsOfTheLoans)
     const QSqlDatabase db = office.Db();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        LoanState state{"x", Rs(1), Rs(2), 77};
+        LoanState state{"x", 77};
         EXPECT_EQ(FindLastPaidUpto(db, c.code, state), c.found);
         EXPECT_EQ(state.LoanPaidUpto, c.paidUpto);
         EXPECT_EQ(state.LoanInterestDays, 77);
 
-        state = {"x", Rs(1), Rs(2), 77};
+        state = {"x", 77};
         const auto rows = GetInterestDueRows(office.session(), c.code, c.upTo, 12, state);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].Date, c.from);
@@ -107,8 +107,6 @@ TEST(InterestDue, RowsOfTheLoans)
         EXPECT_DOUBLE_EQ(rows[0].Interest, c.interest);
         EXPECT_EQ(state.LoanPaidUpto, c.paidUpto);
         EXPECT_EQ(state.LoanInterestDays, c.days);
-        EXPECT_EQ(state.LoanDisbursed, Rs(1));
-        EXPECT_EQ(state.LoanRepaid, Rs(2));
         EXPECT_DOUBLE_EQ(GetInterestDue(office.session(), c.code, c.upTo, 12, state), c.interest);
     }
 }
@@ -121,7 +119,7 @@ TEST(InterestDue, UpToDatesNotAfterTheStart)
     book.Disburse(loan, "2079÷01÷01", 20000, 2);
     book.Receive(loan, "2079÷02÷15", 2000, 300, "2079÷02÷15", 3);
     for (const QString upTo : {"2079÷02÷15", "2079÷02÷01"}) {
-        LoanState state{"x", Money(), Money(), 77};
+        LoanState state{"x", 77};
         const auto rows = GetInterestDueRows(office.session(), loan, upTo, 12, state);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].Date, "2079÷02÷16");
@@ -133,7 +131,7 @@ TEST(InterestDue, UpToDatesNotAfterTheStart)
     // No day is owed up to a date before the loan's start either, a Null paid-up-to date or not.
     const int counted = book.Loan(302);
     book.Opening(counted, "2079÷01÷10", 1000, std::nullopt);
-    LoanState state{"x", Money(), Money(), 77};
+    LoanState state{"x", 77};
     const auto rows = GetInterestDueRows(office.session(), counted, "2079÷01÷05", 12, state);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Date, "2079÷01÷11");
@@ -148,7 +146,7 @@ TEST(InterestDue, NoDayBasisIsRefusedBeforeAnythingChanges)
     const int loan = book.Loan(301);
     book.Disburse(loan, "2079÷01÷01", 20000, 2);
     office.session().DaysInYear = 0;
-    LoanState state{"x", Money(), Money(), 77};
+    LoanState state{"x", 77};
     try {
         GetInterestDue(office.session(), loan, "2079÷01÷31", 12, state);
         ADD_FAILURE() << "not refused";
@@ -165,7 +163,7 @@ TEST(InterestDue, NoStartAtAllGivesNoRow)
     LoanBook book(office);
     const int loan = book.Loan(301);
     office.session().WorkingDate = NoDate; // no line, and no working date to fall back on
-    LoanState state{"x", Money(), Money(), 77};
+    LoanState state{"x", 77};
     EXPECT_TRUE(GetInterestDueRows(office.session(), loan, "2079÷01÷31", 12, state).empty());
     EXPECT_EQ(GetInterestDue(office.session(), loan, "2079÷01÷31", 12, state), 0);
     EXPECT_EQ(state.LoanPaidUpto, NoDate);

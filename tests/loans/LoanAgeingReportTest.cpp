@@ -45,7 +45,7 @@ protected:
     OfficeFixture office;
     LoanBook book{office};
     Report report;
-    LoanState state;
+    AgeingWorkingValues state;
 };
 
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(LoanAgeingBook, RunningLoans)
     EXPECT_EQ(Totals(), "113825.00|93825.00|21000.00|629.00|21000.00|0.00|0.00|0.00|0.00|0.00");
     EXPECT_EQ(report.RowsOrNone().Cell(report.RowCount() - 1, 1), QString(54, '='));
     EXPECT_TRUE(Matches("ageing-running.csv"));
-    EXPECT_EQ(state.LoanDisbursed, Rs(3000)); // the last account read
+    EXPECT_EQ(state.Disbursed, Rs(3000)); // the last account read
 }
 
 // Expired loans: the expiry date, the receivable in the bucket of the days since expiry.

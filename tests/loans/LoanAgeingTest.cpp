@@ -60,29 +60,24 @@ TEST(LoanAgeing, WhatTheCallLeavesInTheState)
     book.Disburse(notSetUp, "2079÷01÷15", 5000, 5);
 
     // No paid-up-to date: the loan's start, and the days from it.
-    LoanState state{"x", Rs(1), Rs(2), 77};
+    LoanState state{"x", 77};
     const QString asOf = "2079÷02÷20";
     EXPECT_EQ(GetAgeingLoan(office.session(), unpaid, asOf, 12, state), Rs(1000));
     EXPECT_EQ(state.LoanPaidUpto, "2079÷01÷15");
     QString from = "2079÷01÷15";
     QString to = asOf;
     EXPECT_EQ(state.LoanInterestDays, CountBsDays(from, to));
-    EXPECT_EQ(state.LoanDisbursed, Rs(12000));
-    EXPECT_EQ(state.LoanRepaid, Money());
 
     // Paid up to a date after the as-of date: that date becomes the as-of date, and no day is
     // unpaid (the days paid ahead are no interest days).
     EXPECT_EQ(GetAgeingLoan(office.session(), paidAhead, asOf, 12, state), Money());
     EXPECT_EQ(state.LoanPaidUpto, asOf);
     EXPECT_EQ(state.LoanInterestDays, 0);
-    EXPECT_EQ(state.LoanRepaid, Rs(1500));
 
     // No set-up row: 0, and the state as it was.
-    state = {"x", Rs(1), Rs(2), 77};
+    state = {"x", 77};
     EXPECT_EQ(GetAgeingLoan(office.session(), notSetUp, asOf, 12, state), Money());
     EXPECT_EQ(state.LoanPaidUpto, "x");
-    EXPECT_EQ(state.LoanDisbursed, Rs(1));
-    EXPECT_EQ(state.LoanRepaid, Rs(2));
     EXPECT_EQ(state.LoanInterestDays, 77);
 }
 

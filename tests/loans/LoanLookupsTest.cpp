@@ -4,7 +4,6 @@
 #include "loans/LoanLookups.h"
 #include "core/NumberedError.h"
 #include "loans/LoanBook.h"
-#include "loans/LoanState.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +111,7 @@ TEST(LoanLookups, StartDateAndGreatestPaidUpto)
     EXPECT_EQ(GetMaxPaidUpto(db, nulls), NoDate);
 }
 
-TEST(LoanLookups, TotalsSetOnlyTheTwoTotals)
+TEST(LoanLookups, Totals)
 {
     OfficeFixture office;
     LoanBook book(office);
@@ -126,14 +125,11 @@ TEST(LoanLookups, TotalsSetOnlyTheTwoTotals)
                            {{LoanBook::kCash, 60, 0}, {loan, 0, 60}}); // a journal credit
     const int none = book.Loan(302);
 
-    LoanState state{"2081÷01÷01", Rs(1), Rs(2), 77};
-    LoadLoanTotals(office.Db(), loan, state);
-    EXPECT_EQ(state.LoanDisbursed, Rs(5000)) << "the journal debit is not a disbursement";
-    EXPECT_EQ(state.LoanRepaid, Rs(460)) << "every credit counts";
-    EXPECT_EQ(state.LoanPaidUpto, "2081÷01÷01");
-    EXPECT_EQ(state.LoanInterestDays, 77);
+    const LoanTotals totals = LoadLoanTotals(office.Db(), loan);
+    EXPECT_EQ(totals.Disbursed, Rs(5000)) << "the journal debit is not a disbursement";
+    EXPECT_EQ(totals.Repaid, Rs(460)) << "every credit counts";
 
-    LoadLoanTotals(office.Db(), none, state);
-    EXPECT_EQ(state.LoanDisbursed, Money());
-    EXPECT_EQ(state.LoanRepaid, Money());
+    const LoanTotals nothing = LoadLoanTotals(office.Db(), none);
+    EXPECT_EQ(nothing.Disbursed, Money());
+    EXPECT_EQ(nothing.Repaid, Money());
 }

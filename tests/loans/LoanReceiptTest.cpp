@@ -8,6 +8,7 @@
 #include "loans/LoanBook.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanReceiptPosting.h"
+#include "loans/LoanState.h"
 #include "money/DecimalRounding.h"
 #include "support/PostingWorkers.h"
 #include "text/BsCalendar.h"
@@ -289,25 +290,22 @@ TEST_F(LoanReceiptTest, DuesRoundTheNewInterestAndMarkTheSchedule)
     LoanState state;
     const double exact = GetInterestDue(s, loan, "2081÷04÷03", 12.5, state);
     ASSERT_DOUBLE_EQ(exact, 12.5);
-    const LoanDues fresh =
-        ComputeDues(s, loan, "2081÷04÷03", "2081÷04÷03", VoucherMode::New, state);
+    const LoanDues fresh = ComputeDues(s, loan, "2081÷04÷03", "2081÷04÷03", VoucherMode::New);
     EXPECT_EQ(fresh.InterestDue, Rs(12)) << "a half goes to the even rupee";
     EXPECT_EQ(fresh.Instalment, "6000.00");
     EXPECT_EQ(fresh.TotalLoan, Rs(18250));
     EXPECT_EQ(fresh.Due, Rs(18250));
     EXPECT_EQ(fresh.ProposedTotal(), fresh.Ageing + Rs(12));
     EXPECT_EQ(InterestDaysText(fresh.InterestDays), "Aofh nfu]sf] lbg  2 lbg");
-    const LoanDues edit =
-        ComputeDues(s, loan, "2081÷04÷03", "2081÷04÷03", VoucherMode::Edit, state);
+    const LoanDues edit = ComputeDues(s, loan, "2081÷04÷03", "2081÷04÷03", VoucherMode::Edit);
     EXPECT_EQ(edit.InterestDue, Money::FromRupeesChecked(12.5)) << "not rounded";
     // Interest paid up to a later date: none is due in New mode.
     book.Receive(loan, "2081÷04÷02", 0, 12, "2081÷04÷05", 6, year);
-    EXPECT_EQ(ComputeDues(s, loan, "2081÷04÷04", "2081÷04÷04", VoucherMode::New, state).InterestDue,
+    EXPECT_EQ(ComputeDues(s, loan, "2081÷04÷04", "2081÷04÷04", VoucherMode::New).InterestDue,
               Money());
 
     // A loan without a set-up row: no instalment, no overdue principal, no schedule.
-    const LoanDues plain =
-        ComputeDues(s, kLoan, "2081÷05÷10", "2081÷05÷10", VoucherMode::New, state);
+    const LoanDues plain = ComputeDues(s, kLoan, "2081÷05÷10", "2081÷05÷10", VoucherMode::New);
     EXPECT_EQ(plain.Instalment, "");
     EXPECT_EQ(plain.Ageing, Money());
     EXPECT_EQ(plain.TotalLoan, Rs(2000));

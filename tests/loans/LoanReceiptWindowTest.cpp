@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -54,6 +55,32 @@ void WriteRamsLoan(OfficeFixture& office, LoanBook& book, double amount, double 
     ASSERT_FALSE(RebuildAllSchedules(office.Db()));
     book.Disburse(301, "2081÷04÷01", amount, 2, NoDate, year);
 }
+
+void TypeDate(DateBox* box, const char* digits)
+{
+    box->selectAll();
+    QTest::keyClicks(box, digits);
+}
+
+// Ram's loan of 36500 at 10 % (10 rupees a day from 2081÷04÷01) and the receipt window open on
+// the working date 2081÷07÷01.
+class ReceiptWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteRamsLoan(office, book, 36500, 10);
+        office.session().WorkingDate = "2081÷07÷01";
+        windows = std::make_unique<WindowHarness>(office.session(), RegisterLoansCommands);
+        w = windows->Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+        ASSERT_TRUE(w);
+    }
+
+    OfficeFixture office;
+    LoanBook book{office};
+    RecordingPrompt prompt;
+    std::unique_ptr<WindowHarness> windows;
+    LoanReceiptWindow* w = nullptr;
+};
 
 } // namespace
 
@@ -87,8 +114,7 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     EXPECT_EQ(w->TxtName->text(), "12 Ram");
     EXPECT_EQ(w->LblCode->text(), "301");
 
-    LoanState state;
-    const LoanDues dues = ComputeDues(s, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New, state);
+    const LoanDues dues = ComputeDues(s, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New);
     EXPECT_EQ(w->TxtAgeingLoan->text(), dues.Ageing.ToText("0.00"));
     EXPECT_EQ(w->TxtAgeingLoan->text(), "3000.00") << "three instalments due, one today";
     EXPECT_EQ(w->TxtInterestDue->text(), dues.InterestDue.ToText("0.00"));
@@ -115,7 +141,7 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     w->AmountLeft(w->TxtTotal);
     Type(w->TxtRemarks, "");
     w->SaveClicked();
-    EXPECT_EQ(prompt.Shown.value(0), "Enter text as remarks.");
+    EXPECT_EQ(prompt.Shown.value(0), "Enter text as remarks. Nothing was saved.");
     Type(w->TxtRemarks, "ls:tf eÚQmfgL");
     // A receipt number that its column cannot hold is refused in its box.
     Type(w->TxtRno, "12345678901234567890");
@@ -231,23 +257,10 @@ TEST(LoanReceiptWindow, AClickIntoAProposalSelectsIt)
 
 // The proposal on screen is always the one for the dates in the boxes: Add keeps a date typed
 // before it (the member chosen after the date), sets today's when none was typed and works the
-// proposal out for it, and a date changed after the name works it out again. 36500 at 10 %:
-// 10 rupees a day from 2081÷04÷01.
-TEST(LoanReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
+// proposal out for it, and a date changed after the name works it out again.
+TEST_F(ReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
 {
-    OfficeFixture office;
-    LoanBook book(office);
-    WriteRamsLoan(office, book, 36500, 10);
     Session& s = office.session();
-    s.WorkingDate = "2081÷07÷01";
-    RecordingPrompt prompt;
-    WindowHarness windows(s, RegisterLoansCommands);
-    auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
-    ASSERT_TRUE(w);
-    const auto typeDate = [](DateBox* box, const char* digits) {
-        box->selectAll();
-        QTest::keyClicks(box, digits);
-    };
     const auto pickMember = [&] {
         w->NameTyped("12");
         w->NameLeft();
@@ -256,15 +269,14 @@ TEST(LoanReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
         SCOPED_TRACE(why);
         EXPECT_EQ(w->txtdate->Date(), date);
         EXPECT_EQ(w->TxtUpto->Date(), upTo);
-        LoanState state;
-        const LoanDues dues = ComputeDues(s, 301, date, upTo, VoucherMode::New, state);
+        const LoanDues dues = ComputeDues(s, 301, date, upTo, VoucherMode::New);
         EXPECT_EQ(w->TxtInterest->text(), dues.InterestDue.ToText("0.00"));
         EXPECT_EQ(w->TxtPrincipal->text(), dues.Principal().ToText("0.00"));
         EXPECT_EQ(w->TxtTotal->text(), dues.ProposedTotal().ToText("0.00"));
         EXPECT_EQ(w->LblDays->text(), InterestDaysText(dues.InterestDays));
     };
 
-    typeDate(w->txtdate, "20810410");
+    TypeDate(w->txtdate, "20810410");
     w->DateLeft();
     pickMember();
     EXPECT_EQ(w->TxtInterest->text(), "90.00");
@@ -272,10 +284,10 @@ TEST(LoanReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
     expectProposal("2081÷04÷10", "2081÷04÷10", "a date typed before Add stays");
     EXPECT_EQ(w->LblDays->text(), InterestDaysText(9));
 
-    typeDate(w->txtdate, "20810420");
+    TypeDate(w->txtdate, "20810420");
     w->DateLeft();
     expectProposal("2081÷04÷20", "2081÷04÷20", "the receipt date changed after the name");
-    typeDate(w->TxtUpto, "20810415");
+    TypeDate(w->TxtUpto, "20810415");
     w->UptoLeft();
     expectProposal("2081÷04÷20", "2081÷04÷15", "the interest-up-to date changed");
     EXPECT_EQ(w->TxtInterest->text(), "140.00");
@@ -298,6 +310,63 @@ TEST(LoanReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
     expectProposal("2081÷04÷20", "2081÷04÷15", "the dates of the receipt saved");
     w->AddClicked();
     expectProposal(TodayBs(), TodayBs(), "Add's date");
+}
+
+// What the user typed stays: an interest-up-to date typed after the receipt date is not
+// overwritten when the receipt date box is left unchanged, a principal or an amount received
+// typed stays when a date changes (the interest proposed again, the other amount following),
+// and Add gives the default remark, so the receipt is saved.
+TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
+{
+    Session& s = office.session();
+    const auto duesFor = [&](const QString& date, const QString& upTo) {
+        return ComputeDues(s, 301, date, upTo, VoucherMode::New);
+    };
+
+    TypeDate(w->txtdate, "20810629");
+    w->DateLeft();
+    TypeDate(w->TxtUpto, "20810615");
+    w->UptoLeft();
+    w->NameTyped("12");
+    w->NameLeft();
+    w->AddClicked();
+    w->DateLeft(); // Add puts the focus in the receipt date box; it is left unchanged
+    EXPECT_EQ(w->txtdate->Date(), "2081÷06÷29");
+    EXPECT_EQ(w->TxtUpto->Date(), "2081÷06÷15") << "the interest-up-to date typed stays";
+    EXPECT_EQ(w->TxtInterest->text(),
+              duesFor("2081÷06÷29", "2081÷06÷15").InterestDue.ToText("0.00"));
+    EXPECT_EQ(w->TxtRemarks->text(), "ls:tf eÚQmfgL") << "Add gives the default remark";
+
+    Type(w->TxtPrincipal, "500");
+    w->AmountLeft(w->TxtPrincipal);
+    TypeDate(w->txtdate, "20810710");
+    w->DateLeft();
+    EXPECT_EQ(w->TxtUpto->Date(), "2081÷07÷10") << "a changed receipt date is copied";
+    LoanDues dues = duesFor("2081÷07÷10", "2081÷07÷10");
+    ASSERT_NE(dues.Principal(), Rs(500));
+    EXPECT_EQ(w->TxtPrincipal->text(), "500.00") << "the principal typed stays";
+    EXPECT_EQ(w->TxtInterest->text(), dues.InterestDue.ToText("0.00"));
+    EXPECT_EQ(w->TxtTotal->text(), (Rs(500) + dues.InterestDue + dues.PenaltyDue).ToText("0.00"));
+    EXPECT_EQ(w->LblDays->text(), InterestDaysText(dues.InterestDays));
+
+    Type(w->TxtTotal, "3000");
+    w->AmountLeft(w->TxtTotal);
+    TypeDate(w->TxtUpto, "20810705");
+    w->UptoLeft();
+    dues = duesFor("2081÷07÷10", "2081÷07÷05");
+    EXPECT_EQ(w->TxtTotal->text(), "3000.00") << "the amount received typed stays";
+    EXPECT_EQ(w->TxtInterest->text(), dues.InterestDue.ToText("0.00"));
+    EXPECT_EQ(w->TxtPrincipal->text(),
+              (Rs(3000) - dues.InterestDue - dues.PenaltyDue).ToText("0.00"));
+
+    prompt.Answers = {false};
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
+    const QString loanLine = "FROM Master WHERE Code = 301 AND Status = 'LoanR'";
+    EXPECT_EQ(RowTexts(office.Db(), "SELECT Date, PaidUpto, Remarks " + loanLine, {}),
+              QStringList{"2081÷07÷10,2081÷07÷05,ls:tf eÚQmfgL"});
+    EXPECT_EQ(AmountOf(ScalarSql(office.Db(), "SELECT sum(Credit) " + loanLine)),
+              Rs(3000) - dues.InterestDue);
 }
 
 TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)

@@ -125,8 +125,9 @@ int LoanAgeingWindow::ChosenCode() const
 
 void LoanAgeingWindow::CmdShow_Click()
 {
-    const LoanAgeingRequest request{TxtCDate->Date(),    Mode(), ChosenCode(), session_.WorkingDate,
-                                    session_.DaysInYear, &state_};
+    const LoanAgeingRequest request{TxtCDate->Date(),    Mode(),
+                                    ChosenCode(),        session_.WorkingDate,
+                                    session_.DaysInYear, &working_};
     const QSqlDatabase db = session_.MainConnection();
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {

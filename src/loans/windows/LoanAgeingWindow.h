@@ -56,5 +56,5 @@ private:
     void ChSelect_Click();
 
     std::vector<AccountChoice> accounts_;
-    LoanState state_; // the report's own working values
+    AgeingWorkingValues working_; // the report's own working values
 };

@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kReadOnlyUser = kReceiptReadOnlyUser;
@@ -222,6 +224,8 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
             AmountLeft(box);
     };
     keys_->Entered = [this](QWidget* control) {
+        if (control == txtdate)
+            receiptDateBefore_ = txtdate->Date();
         if (control == TxtRemarks && !TxtRemarks->isReadOnly())
             TxtRemarks->setText(RemarksOrDefault(TxtRemarks->text()));
     };
@@ -249,6 +253,7 @@ void LoanReceiptWindow::LoadWindow()
 {
     txtdate->SetDate(session_.WorkingDate);
     TxtUpto->SetDate(session_.WorkingDate);
+    receiptDateBefore_ = txtdate->Date();
     Run([this] {
         lookup_->Load(session_.MainConnection());
         LblVno->setText(QString::number(GetNextVoucherNo(session_)));
@@ -323,7 +328,7 @@ void LoanReceiptWindow::ClearDues()
     schedule_.clear();
 }
 
-void LoanReceiptWindow::ShowDues()
+void LoanReceiptWindow::ShowDues(bool keepTyped)
 {
     const int code = Code();
     if (code == 0) {
@@ -331,8 +336,7 @@ void LoanReceiptWindow::ShowDues()
         return;
     }
     const VoucherMode mode = mode_ == Mode::Editing ? VoucherMode::Edit : VoucherMode::New;
-    const LoanDues dues =
-        ComputeDues(session_, code, txtdate->Date(), TxtUpto->Date(), mode, state_);
+    const LoanDues dues = ComputeDues(session_, code, txtdate->Date(), TxtUpto->Date(), mode);
     TxtLastPaidDate->SetDate(dues.LastPaidDate);
     TxtTotalLoan->setText(dues.TotalLoan.ToText("0.00"));
     TxtLoanDate->SetDate(dues.LoanDate);
@@ -344,14 +348,40 @@ void LoanReceiptWindow::ShowDues()
     TxtInterestDue->setText(dues.InterestDue.ToText("0.00"));
     if (mode == VoucherMode::Edit)
         return; // the amount boxes, the days and the schedule hold the receipt being edited
-    TxtPrincipal->setText(dues.Principal().ToText("0.00"));
-    TxtInterest->setText(dues.InterestDue.ToText("0.00"));
-    Txtpenal->setText(dues.PenaltyDue.ToText("0.00"));
-    TxtTotal->setText(dues.ProposedTotal().ToText("0.00"));
+    ShowProposal(dues, keepTyped);
     LblDays->setText(InterestDaysText(dues.InterestDays));
     proposedFor_ = ShownDates();
     schedule_ = LoadSchedule(session_.MainConnection(), code, txtdate->Date(), dues.Paid);
     ShowSchedule();
+}
+
+void LoanReceiptWindow::ShowProposal(const LoanDues& dues, bool keepTyped)
+{
+    Money principal = dues.Principal();
+    Money interest = dues.InterestDue;
+    Money penalty = dues.PenaltyDue;
+    std::optional<Money> received;
+    if (keepTyped && !proposedFor_.isEmpty()) {
+        // What differs from the proposal on screen was typed, and stays.
+        const auto typed = [](const QLineEdit* box, Money proposed) -> std::optional<Money> {
+            const Money shown = AmountIn(box);
+            return shown != proposed ? std::optional<Money>(shown) : std::nullopt;
+        };
+        interest = typed(TxtInterest, proposal_.InterestDue).value_or(interest);
+        penalty = typed(Txtpenal, proposal_.PenaltyDue).value_or(penalty);
+        if (receivedTyped_)
+            received = typed(TxtTotal, proposal_.ProposedTotal());
+        if (!received)
+            principal = typed(TxtPrincipal, proposal_.Principal()).value_or(principal);
+    }
+    // The amount received typed is split as leaving its box splits it.
+    if (received)
+        principal = *received - interest - penalty;
+    TxtPrincipal->setText(principal.ToText("0.00"));
+    TxtInterest->setText(interest.ToText("0.00"));
+    Txtpenal->setText(penalty.ToText("0.00"));
+    TxtTotal->setText(received.value_or(principal + interest + penalty).ToText("0.00"));
+    proposal_ = dues;
 }
 
 void LoanReceiptWindow::ShowSchedule()
@@ -377,13 +407,16 @@ void LoanReceiptWindow::ProposeForShownDates()
 {
     if (mode_ == Mode::Editing || proposedFor_.isEmpty() || proposedFor_ == ShownDates())
         return;
-    Run([this] { ShowDues(); });
+    Run([this] { ShowDues(true); });
 }
 
 void LoanReceiptWindow::DateLeft()
 {
     NormalizeDateBox(*txtdate);
-    TxtUpto->SetDate(txtdate->Date());
+    // An interest-up-to date typed after the receipt date stays when the receipt date did.
+    if (txtdate->Date() != receiptDateBefore_)
+        TxtUpto->SetDate(txtdate->Date());
+    receiptDateBefore_ = txtdate->Date();
     ProposeForShownDates();
 }
 
@@ -400,6 +433,7 @@ void LoanReceiptWindow::AmountLeft(QLineEdit* box)
             b->setText(TwoDecimals(NumberOrZero(b->text())));
     };
     rewrite(box);
+    receivedTyped_ = box == TxtTotal;
     const double interest = NumberOrZero(TxtInterest->text());
     const double penalty = NumberOrZero(Txtpenal->text());
     if (box == TxtTotal)
@@ -457,10 +491,14 @@ void LoanReceiptWindow::AddClicked()
     } else {
         txtdate->SetDate(TodayBs());
         TxtUpto->SetDate(txtdate->Date());
+        receiptDateBefore_ = txtdate->Date();
     }
     // The amounts on screen become the proposal for the dates in the boxes, unless they are.
     if (Code() != 0 && !TxtName->text().isEmpty() && proposedFor_ != ShownDates())
-        Run([this] { ShowDues(); });
+        Run([this] { ShowDues(true); });
+    // As entering the remarks box gives it, so that a receipt saved without passing that box
+    // is not refused for an empty remark.
+    TxtRemarks->setText(RemarksOrDefault(TxtRemarks->text()));
     Run([this] {
         LblVno->setText(
             FormatNumber(GetNextId(session_.MainConnection(), "Master", "Voucher_No"), "0000"));
@@ -624,6 +662,7 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
             LoadBankCash();
             LstName->hide();
             txtdate->SetDate(loaded_.Date);
+            receiptDateBefore_ = loaded_.Date;
             LblCode->setText(QString::number(loaded_.Code));
         }
         CmdEdit->setEnabled(loaded_.Found);
@@ -642,7 +681,6 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
             TxtUpto->SetDate(loaded_.InterestUpTo);
         TxtRemarks->setText(loaded_.Remarks);
         TxtRno->setText(loaded_.ReceiptNo);
-        state_.LoanInterestDays = loaded_.InterestDays;
         LblDays->setText(InterestDaysText(loaded_.InterestDays));
     });
 }

@@ -7,7 +7,6 @@
 #include "loans/CashBankAccounts.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanReceiptPosting.h"
-#include "loans/LoanState.h"
 #include "loans/windows/LoanNameLookup.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/WorkingWindow.h"
@@ -42,8 +41,9 @@ public:
     // The name box: typed, left (the account resolved, then its dues).
     void NameTyped(const QString& text);
     void NameLeft();
-    // The receipt date left: repaired, and copied into the interest-up-to date. Leaving either
-    // date box works the proposal on screen out again when its dates changed.
+    // The receipt date left: repaired, and copied into the interest-up-to date when it was
+    // changed since it was last entered or set. Leaving either date box works the proposal on
+    // screen out again when its dates changed, keeping the amounts the user typed.
     void DateLeft();
     void UptoLeft();
     // An amount box left: its mask, and the total (or, for the total, the principal).
@@ -52,7 +52,8 @@ public:
     void CashBankChosen(int index);
 
     // Add keeps the dates the user typed since the last save or load, or sets today's; the
-    // amounts become the proposal for the dates in the boxes.
+    // amounts become the proposal for the dates in the boxes (amounts typed stay), and an empty
+    // remark the default one.
     void AddClicked();
     void SaveClicked();
     // Edit / Cancel of a loaded receipt; the loan statement runs it after LoadRecord.
@@ -115,7 +116,10 @@ public:
 
 private:
     void ApplyMode(Mode mode);
-    void ShowDues();
+    // The dues of the loan picked; in New mode also the amounts: the proposal, or with
+    // keepTyped the amounts the user typed kept (ShowProposal).
+    void ShowDues(bool keepTyped = false);
+    void ShowProposal(const LoanDues& dues, bool keepTyped);
     void ClearDues();
     void ShowSchedule();
     void LoadBankCash();
@@ -129,13 +133,19 @@ private:
     std::unique_ptr<LoanNameLookup> lookup_;
     KeyTable* keys_;
     Mode mode_ = Mode::Idle;
-    LoanState state_;
     std::vector<CashBankAccount> cashBank_;
     std::vector<ScheduleLine> schedule_;
     LoadedReceipt loaded_;
     // The dates (receipt, interest-up-to) of the proposal on screen; empty when the amounts are
     // no proposal (none yet, a loaded receipt's, or reset after Save).
     QStringList proposedFor_;
+    // The proposal on screen: an amount box at its value follows the dates, one that differs
+    // was typed.
+    LoanDues proposal_;
+    bool receivedTyped_ = false; // the amount received was typed last: the principal follows it
+    // The receipt date when its box was last entered, left or set: leaving the box copies it
+    // into the interest-up-to date only when it differs.
+    QString receiptDateBefore_;
     bool datesTyped_ = false; // a date box typed in since the last save or load
     int lastSaved_ = 0;       // CVno: the receipt saved last
     QPointer<ReportPreviewWindow> slip_;
