@@ -45,6 +45,26 @@ QString FigureFormat(const QString& figure)
     return format;
 }
 
+// The cell's text with a blank for each TAB and line break in it, which would move the cells
+// after it in the clipboard's text.
+void AppendOnOneLine(QString& text, const QString& cell)
+{
+    const qsizetype from = text.size();
+    text += cell;
+    QChar* const end = text.data() + text.size();
+    for (QChar* c = text.data() + from; c != end; ++c)
+        if (*c == '\t' || *c == '\n' || *c == '\r')
+            *c = ' ';
+}
+
+// The characters of a text as a spreadsheet counts them (a character beyond the 16-bit range
+// is one).
+qsizetype CharacterCount(const QString& text)
+{
+    return text.size() -
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
 void AppendCell(QByteArray& html, const ExportCell& cell, int widthTwips)
 {
     html += "<td";
@@ -133,9 +153,7 @@ ExportCell ReadExportCell(const QString& exported, const ExportColumn& column)
 
 void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns)
 {
-    if (!lineStarts_.empty())
-        text_ += QStringLiteral("\r\n");
-    lineStarts_.push_back(text_.size());
+    lineStarts_.push_back(qsizetype(cells_.size()));
     if (columnSets_.empty() || columnSets_.back() != columns)
         columnSets_.push_back(columns);
     lineColumns_.push_back(std::uint32_t(columnSets_.size() - 1));
@@ -143,12 +161,19 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
         widths_.resize(columns.size());
     for (size_t c = 0; c < columns.size(); ++c)
         widths_[c] = std::max(widths_[c], columns[c].WidthTwips);
-    cells_ += cells.size();
     columnCount_ = std::max(columnCount_, int(cells.size()));
     for (qsizetype c = 0; c < cells.size(); ++c) {
-        if (c > 0)
-            text_ += '\t';
-        text_ += size_t(c) < columns.size() ? ExportedText(cells[c], columns[size_t(c)]) : cells[c];
+        const ExportColumn column =
+            size_t(c) < columns.size() ? columns[size_t(c)] : ExportColumn{};
+        const QString exported = ExportedText(cells[c], column);
+        const ExportCell typed = ReadExportCell(exported, column);
+        cells_.push_back({exported, typed.Value,
+                          typed.Type == ExportCellType::Number ? FormatIndex(typed.NumberFormat)
+                                                               : std::uint16_t(0),
+                          typed.Type, typed.Script});
+        if (longCellLine_ < 0 && exported.size() > kMostCellCharacters &&
+            CharacterCount(exported) > kMostCellCharacters)
+            longCellLine_ = LineCount() - 1;
     }
 }
 
@@ -157,26 +182,59 @@ void ExportTable::AddLine(const QString& text, TextScript script)
     AddLine(QStringList{text}, {{ColumnKind::Text, script}});
 }
 
+std::uint16_t ExportTable::FormatIndex(const QString& format)
+{
+    const auto found = std::find(formats_.begin(), formats_.end(), format);
+    if (found != formats_.end())
+        return std::uint16_t(found - formats_.begin());
+    formats_.push_back(format);
+    return std::uint16_t(formats_.size() - 1);
+}
+
+ExportCell ExportTable::Typed(const Cell& cell) const
+{
+    if (cell.Type == ExportCellType::Empty)
+        return {};
+    return {cell.Type, cell.Text, cell.Value,
+            cell.Type == ExportCellType::Number ? formats_[cell.Format] : QString(), cell.Script};
+}
+
+size_t ExportTable::LineEnd(size_t line) const
+{
+    return line + 1 < lineStarts_.size() ? size_t(lineStarts_[line + 1]) : cells_.size();
+}
+
 std::vector<ExportCell> ExportTable::Cells(int line) const
 {
-    const qsizetype start = lineStarts_[size_t(line)];
-    const qsizetype end =
-        size_t(line) + 1 < lineStarts_.size() ? lineStarts_[size_t(line) + 1] - 2 : text_.size();
-    const std::vector<ExportColumn>& columns = columnSets_[lineColumns_[size_t(line)]];
+    const size_t start = size_t(lineStarts_[size_t(line)]);
+    const size_t end = LineEnd(size_t(line));
     std::vector<ExportCell> cells;
-    if (end == start && columns.empty())
-        return cells; // a line of no cells
-    qsizetype from = start;
-    for (size_t c = 0;; ++c) {
-        qsizetype tab = text_.indexOf('\t', from);
-        if (tab < 0 || tab > end)
-            tab = end;
-        cells.push_back(ReadExportCell(text_.sliced(from, tab - from),
-                                       c < columns.size() ? columns[c] : ExportColumn{}));
-        if (tab == end)
-            return cells;
-        from = tab + 1;
+    cells.reserve(end - start);
+    for (size_t c = start; c < end; ++c)
+        cells.push_back(Typed(cells_[c]));
+    return cells;
+}
+
+QString ExportTable::Text() const
+{
+    qsizetype size = 0;
+    for (const Cell& cell : cells_)
+        size += cell.Text.size() + 2;
+    QString text;
+    text.reserve(size);
+    size_t next = 0; // the next line's first cell
+    for (size_t line = 0; line < lineStarts_.size(); ++line) {
+        if (line > 0)
+            text += QStringLiteral("\r\n");
+        const size_t end = LineEnd(line);
+        for (size_t c = next; c < end; ++c) {
+            if (c > next)
+                text += '\t';
+            AppendOnOneLine(text, cells_[c].Text);
+        }
+        next = end;
     }
+    return text;
 }
 
 int ExportTable::ColumnWidthTwips(int column) const
@@ -186,7 +244,7 @@ int ExportTable::ColumnWidthTwips(int column) const
 
 QByteArray ExportTable::Html() const
 {
-    if (cells_ > kMostHtmlCells)
+    if (qsizetype(cells_.size()) > kMostHtmlCells)
         return {};
     QByteArray html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                       "charset=utf-8\"></head><body><table>\n";
