@@ -11,6 +11,7 @@
 #include "text/LegacyText.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -71,6 +72,21 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+// A run folder's name, as the program names them.
+QString RunName(int n)
+{
+    return QString("00000000-0000-4000-8000-%1").arg(n, 12, 10, QChar('0'));
+}
+
+// Makes a file (when missing) last written an hour ago.
+bool OldFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
+}
 
 // Columns of the captions in the legacy font, figures under "Amount" and "Debit", texts else.
 std::vector<ReportColumn> ColumnsOf(const QStringList& captions)
@@ -170,38 +186,103 @@ TEST(Export, SpreadsheetFilesGoWhenTheirRunEnds)
 {
     const TemporaryAppFolder appFolder;
     const QString parent = SpreadsheetFilesFolder();
+    const QString ended = RunName(1), unlocked = RunName(2), living = RunName(3);
     // An ended run: its lock names a process that has ended.
-    QProcess ended;
-    ended.start("true");
-    ASSERT_TRUE(ended.waitForFinished());
-    const qint64 endedPid = ended.processId() > 0 ? ended.processId() : 999999999;
-    QDir(parent).mkdir("ended");
-    ASSERT_TRUE(QFile(parent + "/ended/list-1.xlsx").open(QIODevice::WriteOnly));
+    QProcess done;
+    done.start("true");
+    ASSERT_TRUE(done.waitForFinished());
+    const qint64 endedPid = done.processId() > 0 ? done.processId() : 999999999;
+    ASSERT_TRUE(QDir(parent).mkdir(ended));
+    ASSERT_TRUE(OldFile(parent + '/' + ended + "/list-1.xlsx"));
     {
-        QFile lock(parent + "/ended.lock");
+        QFile lock(parent + '/' + ended + ".lock");
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(endedPid) + "\nvessajux\n\n");
     }
     // A run that lost its lock, and a living one (this process holds its lock).
-    QDir(parent).mkdir("unlocked");
-    QDir(parent).mkdir("living");
-    QLockFile living(parent + "/living.lock");
-    living.setStaleLockTime(0);
-    ASSERT_TRUE(living.tryLock(0));
+    QDir(parent).mkdir(unlocked);
+    QDir(parent).mkdir(living);
+    QLockFile livingLock(parent + '/' + living + ".lock");
+    livingLock.setStaleLockTime(0);
+    ASSERT_TRUE(livingLock.tryLock(0));
 
     const QString ours = NewSpreadsheetFile(".xlsx");
-    ASSERT_TRUE(QFile(ours).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(OldFile(ours));
     RemoveStaleSpreadsheetFiles();
-    EXPECT_FALSE(QFileInfo::exists(parent + "/ended"));
-    EXPECT_FALSE(QFileInfo::exists(parent + "/ended.lock"));
-    EXPECT_FALSE(QFileInfo::exists(parent + "/unlocked"));
-    EXPECT_TRUE(QFileInfo::exists(parent + "/living"));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + ended));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + ended + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + unlocked));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + living));
     EXPECT_TRUE(QFileInfo::exists(ours));
 
     RemoveSpreadsheetFiles();
     EXPECT_FALSE(QFileInfo::exists(ours));
     EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              (QStringList{"living", "living.lock"}));
+              (QStringList{living, living + ".lock"}));
+}
+
+// The spreadsheet may still be opening a file when the program ends at once after the export:
+// the file stays at the end and through the next start until it is old.
+TEST(Export, AFileOutlivesAQuickExit)
+{
+    const TemporaryAppFolder appFolder;
+    const QString file = NewSpreadsheetFile(".xlsx");
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    RemoveSpreadsheetFiles(); // the end of the run
+    EXPECT_TRUE(QFileInfo::exists(file));
+    RemoveStaleSpreadsheetFiles(); // the next start
+    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_TRUE(OldFile(file));
+    RemoveStaleSpreadsheetFiles();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(
+        QDir(SpreadsheetFilesFolder())
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+}
+
+// The clean-up never follows a link nor removes what is not the program's own: "spreadsheets"
+// a link to the user's documents (then a private folder beside it serves), a link among the run
+// folders, a folder of the user's and a run folder holding a file of the user's are all left as
+// they are, with their modes.
+TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
+{
+    const TemporaryAppFolder appFolder;
+    QTemporaryDir documents, elsewhere;
+    const auto userFiles = [](const QString& folder) {
+        return QDir(folder).mkpath("letters/" + RunName(9)) && QDir(folder).mkdir(RunName(8)) &&
+               OldFile(folder + "/letters/a.txt") &&
+               OldFile(folder + '/' + RunName(8) + "/list-1.xlsx");
+    };
+    ASSERT_TRUE(userFiles(documents.path()) && userFiles(elsewhere.path()));
+    const QFile::Permissions open = QFile::permissions(documents.path()) | QFile::ReadOther |
+                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(documents.path(), open));
+    ASSERT_TRUE(QFile::link(documents.path(), appFolder.Path() + "/spreadsheets"));
+
+    RemoveStaleSpreadsheetFiles();
+    const QString parent = SpreadsheetFilesFolder();
+    EXPECT_EQ(parent, appFolder.Path() + "/spreadsheets-private");
+    EXPECT_TRUE(NewSpreadsheetFile(".xlsx").startsWith(parent + '/'));
+    // In the program's own folder: a link to the other folder named as a run folder, a folder
+    // of the user's, and a run folder that holds a file of the user's beside an old workbook.
+    ASSERT_TRUE(QFile::link(elsewhere.path() + '/' + RunName(8), parent + '/' + RunName(4)));
+    ASSERT_TRUE(QDir(parent).mkdir("mine") && OldFile(parent + "/mine/b.txt"));
+    ASSERT_TRUE(QDir(parent).mkdir(RunName(5)) && OldFile(parent + '/' + RunName(5) + "/c.txt") &&
+                OldFile(parent + '/' + RunName(5) + "/list-1.xlsx"));
+    RemoveStaleSpreadsheetFiles();
+    RemoveSpreadsheetFiles();
+
+    EXPECT_EQ(QFile::permissions(documents.path()), open);
+    for (const QString& folder : {documents.path(), elsewhere.path()}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + "/letters/a.txt")) << folder.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + '/' + RunName(8) + "/list-1.xlsx"))
+            << folder.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + "/letters/" + RunName(9)));
+    }
+    EXPECT_TRUE(QFileInfo(parent + '/' + RunName(4)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(parent + "/mine/b.txt"));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/c.txt"));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/list-1.xlsx"));
 }
 
 TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)
