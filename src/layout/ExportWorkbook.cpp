@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <xlsxwriter.h>
 
@@ -104,15 +105,26 @@ lxw_error WriteColumnWidths(XlsxWorkbook& book, const ExportTable& table)
     return LXW_NO_ERROR;
 }
 
-lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table)
+lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table,
+                     const std::function<void(int)>& written, int step)
 {
     lxw_error error = WriteColumnWidths(book, table);
     for (int line = 0; line < table.LineCount() && error == LXW_NO_ERROR; ++line) {
         const std::vector<ExportCell> cells = table.Cells(line);
         for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c)
             error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cells[c]);
+        if (written && step > 0 && (line + 1) % step == 0)
+            written(line + 1);
     }
     return error;
+}
+
+// The writer's error in the program's words (the library's own name another spreadsheet).
+QString Failure(lxw_error error, const QString& folder)
+{
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED)
+        return QStringLiteral("there was not enough memory");
+    return QStringLiteral("the folder %1 could not be written; the disk may be full").arg(folder);
 }
 
 } // namespace
@@ -122,24 +134,38 @@ bool FitsWorkbook(const ExportTable& table)
     return table.LineCount() <= kMostWorkbookRows && table.ColumnCount() <= kMostWorkbookColumns;
 }
 
-QString WriteExportWorkbook(const ExportTable& table, const QString& path)
+QString LongCellReason(int line)
+{
+    return QStringLiteral("line %1 has a cell of more than %2 characters, the most a spreadsheet "
+                          "cell holds")
+        .arg(line + 1)
+        .arg(QLocale(QLocale::English).toString(ExportTable::kMostCellCharacters));
+}
+
+QString WriteExportWorkbook(const ExportTable& table, const QString& path,
+                            const std::function<void(int)>& written, int step)
 {
     if (!FitsWorkbook(table))
         return QStringLiteral("the list is larger than a sheet");
+    if (table.LongCellLine() >= 0)
+        return LongCellReason(table.LongCellLine());
     try {
         CreatePrivateFile(path); // the writer's fopen keeps the owner-only mode
     } catch (const std::runtime_error& e) {
         return QString::fromStdString(e.what());
     }
     const qsizetype cells = qsizetype(table.LineCount()) * table.ColumnCount();
-    XlsxWorkbook book(path, QFileInfo(path).absolutePath(), cells > kZip64Cells);
-    if (!book.IsOpen())
-        return QStringLiteral("the workbook could not be made");
-    const lxw_error written = WriteCells(book, table);
+    const QString folder = QFileInfo(path).absolutePath();
+    XlsxWorkbook book(path, folder, cells > kZip64Cells);
+    if (!book.IsOpen()) {
+        QFile::remove(path);
+        return Failure(LXW_ERROR_CREATING_XLSX_FILE, folder);
+    }
+    const lxw_error cellsError = WriteCells(book, table, written, step);
     const lxw_error closed = book.Close();
-    const lxw_error error = written != LXW_NO_ERROR ? written : closed;
+    const lxw_error error = cellsError != LXW_NO_ERROR ? cellsError : closed;
     if (error == LXW_NO_ERROR)
         return {};
     QFile::remove(path);
-    return QString::fromUtf8(lxw_strerror(error));
+    return Failure(error, folder);
 }

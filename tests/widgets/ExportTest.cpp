@@ -18,7 +18,9 @@
 #include <QLockFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,34 @@ bool OldFile(const QString& path)
            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                             QFileDevice::FileModificationTime);
 }
+
+// An export from a window of the caption, with the data folder, the prompt and the launcher of
+// a test.
+struct WindowExport {
+    explicit WindowExport(const QString& caption) { window.setWindowTitle(caption); }
+    TemporaryAppFolder appFolder;
+    RecordingPrompt prompt;
+    FakeLauncher calc{true, prompt};
+    QWidget window;
+};
+
+// The captions a window was given, in order.
+class TitlesSeen : public QObject {
+public:
+    explicit TitlesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    QStringList Seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowTitleChange)
+            Seen << window_.windowTitle();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
 
 // Columns of the captions in the legacy font, figures under "Amount" and "Debit", texts else.
 std::vector<ReportColumn> ColumnsOf(const QStringList& captions)
@@ -178,6 +208,57 @@ TEST(Export, AListLongerThanASheetStaysOnTheClipboard)
     EXPECT_EQ(calc.starts, 1);
     EXPECT_EQ(prompt.Shown, QStringList{kTooLargeMessage});
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), table.Text().size());
+}
+
+// A long export shows the lines written in its window's caption, which comes back at the end.
+TEST(Export, ALongExportShowsItsProgressInTheCaption)
+{
+    WindowExport in("Bank Cash Book");
+    QWidget& window = in.window;
+    TitlesSeen titles(window);
+    ExportTable table;
+    constexpr int kLines = 10000;
+    for (int n = 0; n < kLines; ++n)
+        table.AddLine({QString::number(n), "1.00"});
+    ExcelPasteExport(table, &window);
+    ASSERT_EQ(in.calc.opened.size(), 1);
+    EXPECT_EQ(window.windowTitle(), "Bank Cash Book");
+    const QRegularExpression records("^([0-9]+) Record\\(s\\)\\.$");
+    const auto shown = std::find_if(titles.Seen.begin(), titles.Seen.end(), [&](const QString& t) {
+        const QRegularExpressionMatch m = records.match(t);
+        return m.hasMatch() && m.captured(1).toInt() > 0 && m.captured(1).toInt() <= kLines;
+    });
+    EXPECT_NE(shown, titles.Seen.end()) << titles.Seen.join(" | ").toStdString();
+}
+
+// A cell longer than a spreadsheet's cell holds: the list and the line are told in the
+// program's words, and the list waits on the clipboard; cells of the most characters are written
+// (one beyond 16 bits a character).
+TEST(Export, ACellTooLongForASpreadsheetIsToldWithItsListAndLine)
+{
+    WindowExport in("Ledger");
+    const RecordingPrompt& prompt = in.prompt;
+    const QString longest(ExportTable::kMostCellCharacters, 'x');
+    ExportTable table;
+    table.AddLine({"Name", "Amount"});
+    table.AddLine({longest, "1.00"});
+    table.AddLine({"1.00", longest + 'x'});
+    ExcelPasteExport(table, &in.window);
+    EXPECT_TRUE(in.calc.opened.isEmpty());
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith("Line 3 of \"Ledger\" has a cell of more than 32,767 "
+                                           "characters"))
+        << prompt.Shown[0].toStdString();
+    EXPECT_TRUE(prompt.Shown[0].contains("clipboard"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), table.Text());
+
+    QTemporaryDir folder;
+    EXPECT_EQ(WriteExportWorkbook(table, folder.filePath("long.xlsx")), LongCellReason(2));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("long.xlsx")));
+    ExportTable fits;
+    fits.AddLine(
+        {longest, QString::fromUcs4(U"\U0001F600").repeated(ExportTable::kMostCellCharacters)});
+    EXPECT_EQ(WriteExportWorkbook(fits, folder.filePath("fits.xlsx")).toStdString(), "");
 }
 
 // A run's files go when it ends; at a start, those of runs that ended without removing theirs
