@@ -15,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,34 @@ public:
     bool IsOpen() const { return workbook_ && sheet_; }
     lxw_worksheet* Sheet() const { return sheet_; }
 
+    // The format of a text in its script's font.
+    lxw_format* TextFormat(TextScript script)
+    {
+        lxw_format*& format = textFormats_[script == TextScript::Legacy ? 1 : 0];
+        if (!format)
+            format = Format(QStringLiteral("@"), FontOf(script));
+        return format;
+    }
+
+    // The format of a number in the sheet's font. A table's cells share their formats' texts,
+    // so that one is found by where its text lies (kept here, so that no other text takes its
+    // place) before the texts are compared.
+    lxw_format* NumberFormat(const QString& numberFormat)
+    {
+        for (const auto& [text, format] : numberFormats_)
+            if (text.constData() == numberFormat.constData())
+                return format;
+        lxw_format* format = Format(numberFormat, {});
+        numberFormats_.emplace_back(numberFormat, format);
+        return format;
+    }
+
+private:
+    static QString FontOf(TextScript script)
+    {
+        return script == TextScript::Legacy ? LegacyFontName : QString();
+    }
+
     // The format of a cell in the number format ("@" for a text) and font (empty: the sheet's).
     lxw_format* Format(const QString& numberFormat, const QString& font)
     {
@@ -55,6 +84,7 @@ public:
         return found->second;
     }
 
+public:
     // Writes the file out and frees the workbook.
     lxw_error Close()
     {
@@ -68,12 +98,9 @@ private:
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::map<std::pair<QString, QString>, lxw_format*> formats_;
+    lxw_format* textFormats_[2] = {};
+    std::vector<std::pair<QString, lxw_format*>> numberFormats_;
 };
-
-QString FontOf(TextScript script)
-{
-    return script == TextScript::Legacy ? LegacyFontName : QString();
-}
 
 // A figure keeps the sheet's font, as in the clipboard's HTML; a text takes its script's.
 lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCell& cell)
@@ -83,10 +110,10 @@ lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const E
         return LXW_NO_ERROR;
     case ExportCellType::Number:
         return worksheet_write_number(book.Sheet(), row, column, cell.Value,
-                                      book.Format(cell.NumberFormat, {}));
+                                      book.NumberFormat(cell.NumberFormat));
     case ExportCellType::Text:
         return worksheet_write_string(book.Sheet(), row, column, cell.Text.toUtf8().constData(),
-                                      book.Format(QStringLiteral("@"), FontOf(cell.Script)));
+                                      book.TextFormat(cell.Script));
     }
     return LXW_NO_ERROR;
 }
