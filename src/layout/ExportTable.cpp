@@ -4,8 +4,6 @@
 #include "layout/ReportTexts.h"
 #include "text/LegacyText.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -117,12 +115,45 @@ std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& 
 
 bool IsExportFigure(const QString& exported)
 {
-    static const QRegularExpression figure(
-        QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\\.[0-9]+)?$"));
-    if (!figure.match(exported).hasMatch())
+    // By hand rather than by a pattern: it runs for every cell of a figure column.
+    const auto digit = [](const QChar* c) { return c->unicode() >= '0' && c->unicode() <= '9'; };
+    const QChar* c = exported.constBegin();
+    const QChar* const end = exported.constEnd();
+    if (c != end && *c == '-')
+        ++c;
+    if (c == end || !digit(c))
         return false;
-    return std::count_if(exported.begin(), exported.end(), [](QChar c) { return c.isDigit(); }) <=
-           kMostDigits;
+    int digits = 0;
+    if (*c == '0') { // a zero alone before the point
+        ++c;
+        ++digits;
+    } else {
+        const QChar* const first = c;
+        while (c != end && digit(c))
+            ++c;
+        digits += int(c - first);
+        if (c != end && *c == ',') { // thousands: at most three digits, then groups of three
+            if (c - first > 3)
+                return false;
+            while (c != end && *c == ',') {
+                ++c;
+                for (int n = 0; n < 3; ++n, ++c)
+                    if (c == end || !digit(c))
+                        return false;
+                digits += 3;
+            }
+        }
+    }
+    if (c != end && *c == '.') {
+        ++c;
+        const QChar* const first = c;
+        while (c != end && digit(c))
+            ++c;
+        if (c == first)
+            return false;
+        digits += int(c - first);
+    }
+    return c == end && digits <= kMostDigits;
 }
 
 QString ExportedText(const QString& shown, const ExportColumn& column)
@@ -175,6 +206,13 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
             CharacterCount(exported) > kMostCellCharacters)
             longCellLine_ = LineCount() - 1;
     }
+}
+
+void ExportTable::Reserve(qsizetype lines, qsizetype cells)
+{
+    lineStarts_.reserve(lineStarts_.size() + size_t(lines));
+    lineColumns_.reserve(lineColumns_.size() + size_t(lines));
+    cells_.reserve(cells_.size() + size_t(cells));
 }
 
 void ExportTable::AddLine(const QString& text, TextScript script)
@@ -271,6 +309,7 @@ void AddReportLines(ExportTable& table, const std::vector<ReportColumn>& columns
                     const ReportRows& rows, const std::function<void(int)>& counted, int step)
 {
     AddHeadingLine(table, columns);
+    table.Reserve(rows.RowCount() + 1, qsizetype(rows.RowCount()) * qsizetype(columns.size()));
     const std::vector<ExportColumn> cells = ExportCellColumns(columns);
     for (int r = 0; r < rows.RowCount(); ++r) {
         table.AddLine(rows.Cells(r), cells);

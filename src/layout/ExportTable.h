@@ -45,6 +45,8 @@ class ExportTable {
 public:
     // Adds a line: cell c as columns[c] says, a cell beyond them as a legacy text.
     void AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns = {});
+    // Makes room for that many more lines and cells (a long export then grows its lists once).
+    void Reserve(qsizetype lines, qsizetype cells);
     // Adds a line of one text in the script.
     void AddLine(const QString& text, TextScript script);
 
@@ -52,6 +54,16 @@ public:
     QString Text() const;
     // The cells of a line, as typed when it was added.
     std::vector<ExportCell> Cells(int line) const;
+    // Calls visit(line, column, cell) for every cell that is not empty, line by line.
+    template <typename Visit> void ForEachCell(Visit&& visit) const
+    {
+        for (int line = 0; line < LineCount(); ++line) {
+            const std::vector<ExportCell> cells = Cells(line);
+            for (size_t c = 0; c < cells.size(); ++c)
+                if (cells[c].Type != ExportCellType::Empty)
+                    visit(line, int(c), cells[c]);
+        }
+    }
     // The most cells of a line.
     int ColumnCount() const { return columnCount_; }
     // A column's width in twips, as its widest heading gives it; 0 for the spreadsheet's own.
