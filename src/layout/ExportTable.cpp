@@ -5,6 +5,8 @@
 #include "text/LegacyText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -33,19 +35,83 @@ void AppendEscaped(QByteArray& html, const QString& text)
     }
 }
 
-// The number format that shows a figure as it was written: its separators and decimals.
-QString FigureFormat(const QString& figure)
+// A cell in one of the figure formats: its value, and how it is written.
+struct Figure {
+    double Value = 0;
+    bool Separators = false;
+    int Decimals = 0;
+};
+
+// The figure a cell holds, read by hand rather than by a pattern (it runs for every cell of a
+// figure column): "-", then "0" or digits without a leading zero (in groups of three after a
+// first of one to three when separated by ","), then "." and decimals; at most kMostDigits
+// digits.
+std::optional<Figure> ReadFigure(QStringView exported)
 {
-    QString format = figure.contains(',') ? QStringLiteral("#,##0") : QStringLiteral("0");
-    const qsizetype point = figure.indexOf('.');
-    if (point >= 0)
-        format += '.' + QString(figure.size() - point - 1, '0');
+    const auto digit = [](const QChar* c) { return c->unicode() >= '0' && c->unicode() <= '9'; };
+    char number[kMostDigits + 3]; // the sign, the digits and the point, for from_chars
+    int used = 0;
+    const auto take = [&](QChar c) {
+        if (used == int(sizeof number))
+            return false;
+        number[used++] = char(c.unicode());
+        return true;
+    };
+    Figure figure;
+    const QChar* c = exported.begin();
+    const QChar* const end = exported.end();
+    if (c != end && *c == '-')
+        take(*c++);
+    if (c == end || !digit(c))
+        return std::nullopt;
+    if (*c == '0') { // a zero alone before the point
+        take(*c++);
+    } else {
+        const QChar* const first = c;
+        while (c != end && digit(c))
+            if (!take(*c++))
+                return std::nullopt;
+        if (c != end && *c == ',') { // thousands: at most three digits, then groups of three
+            if (c - first > 3)
+                return std::nullopt;
+            figure.Separators = true;
+            while (c != end && *c == ',') {
+                ++c;
+                for (int n = 0; n < 3; ++n)
+                    if (c == end || !digit(c) || !take(*c++))
+                        return std::nullopt;
+            }
+        }
+    }
+    if (c != end && *c == '.') {
+        take(*c++);
+        const QChar* const first = c;
+        while (c != end && digit(c))
+            if (!take(*c++))
+                return std::nullopt;
+        figure.Decimals = int(c - first);
+        if (figure.Decimals == 0)
+            return std::nullopt;
+    }
+    const int digits = used - (number[0] == '-' ? 1 : 0) - (figure.Decimals > 0 ? 1 : 0);
+    if (c != end || digits > kMostDigits)
+        return std::nullopt;
+    std::from_chars(number, number + used, figure.Value);
+    return figure;
+}
+
+// The number format that shows a figure as it was written: its separators and decimals.
+QString FigureFormat(bool separators, int decimals)
+{
+    QString format = separators ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0)
+        format += '.' + QString(decimals, '0');
     return format;
 }
 
 // The cell's text with a blank for each TAB and line break in it, which would move the cells
 // after it in the clipboard's text.
-void AppendOnOneLine(QString& text, const QString& cell)
+void AppendOnOneLine(QString& text, QStringView cell)
 {
     const qsizetype from = text.size();
     text += cell;
@@ -115,45 +181,7 @@ std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& 
 
 bool IsExportFigure(const QString& exported)
 {
-    // By hand rather than by a pattern: it runs for every cell of a figure column.
-    const auto digit = [](const QChar* c) { return c->unicode() >= '0' && c->unicode() <= '9'; };
-    const QChar* c = exported.constBegin();
-    const QChar* const end = exported.constEnd();
-    if (c != end && *c == '-')
-        ++c;
-    if (c == end || !digit(c))
-        return false;
-    int digits = 0;
-    if (*c == '0') { // a zero alone before the point
-        ++c;
-        ++digits;
-    } else {
-        const QChar* const first = c;
-        while (c != end && digit(c))
-            ++c;
-        digits += int(c - first);
-        if (c != end && *c == ',') { // thousands: at most three digits, then groups of three
-            if (c - first > 3)
-                return false;
-            while (c != end && *c == ',') {
-                ++c;
-                for (int n = 0; n < 3; ++n, ++c)
-                    if (c == end || !digit(c))
-                        return false;
-                digits += 3;
-            }
-        }
-    }
-    if (c != end && *c == '.') {
-        ++c;
-        const QChar* const first = c;
-        while (c != end && digit(c))
-            ++c;
-        if (c == first)
-            return false;
-        digits += int(c - first);
-    }
-    return c == end && digits <= kMostDigits;
+    return ReadFigure(exported).has_value();
 }
 
 QString ExportedText(const QString& shown, const ExportColumn& column)
@@ -174,11 +202,10 @@ ExportCell ReadExportCell(const QString& exported, const ExportColumn& column)
 {
     if (exported.trimmed().isEmpty())
         return {};
-    if (column.Kind == ColumnKind::Figure && IsExportFigure(exported)) {
-        const QString digits = QString(exported).remove(',');
-        return {ExportCellType::Number, exported, digits.toDouble(), FigureFormat(exported),
-                column.Script};
-    }
+    if (column.Kind == ColumnKind::Figure)
+        if (const std::optional<Figure> figure = ReadFigure(exported))
+            return {ExportCellType::Number, exported, figure->Value,
+                    FigureFormat(figure->Separators, figure->Decimals), column.Script};
     return {ExportCellType::Text, exported, 0, {}, column.Script};
 }
 
@@ -197,11 +224,19 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
         const ExportColumn column =
             size_t(c) < columns.size() ? columns[size_t(c)] : ExportColumn{};
         const QString exported = ExportedText(cells[c], column);
-        const ExportCell typed = ReadExportCell(exported, column);
-        cells_.push_back({exported, typed.Value,
-                          typed.Type == ExportCellType::Number ? FormatIndex(typed.NumberFormat)
-                                                               : std::uint16_t(0),
-                          typed.Type, typed.Script});
+        chars_ += exported;
+        // As ReadExportCell types it, without a string made for each number.
+        Cell typed{.End = chars_.size(), .Script = column.Script};
+        if (!QStringView(exported).trimmed().isEmpty()) {
+            typed.Type = ExportCellType::Text;
+            if (column.Kind == ColumnKind::Figure)
+                if (const std::optional<Figure> figure = ReadFigure(exported)) {
+                    typed.Type = ExportCellType::Number;
+                    typed.Value = figure->Value;
+                    typed.Format = FormatIndex(figure->Separators, figure->Decimals);
+                }
+        }
+        cells_.push_back(typed);
         if (longCellLine_ < 0 && exported.size() > kMostCellCharacters &&
             CharacterCount(exported) > kMostCellCharacters)
             longCellLine_ = LineCount() - 1;
@@ -220,21 +255,37 @@ void ExportTable::AddLine(const QString& text, TextScript script)
     AddLine(QStringList{text}, {{ColumnKind::Text, script}});
 }
 
-std::uint16_t ExportTable::FormatIndex(const QString& format)
+std::uint16_t ExportTable::FormatIndex(bool separators, int decimals)
 {
-    const auto found = std::find(formats_.begin(), formats_.end(), format);
-    if (found != formats_.end())
-        return std::uint16_t(found - formats_.begin());
-    formats_.push_back(format);
+    const int key = decimals * 2 + (separators ? 1 : 0);
+    const auto found = std::find(formatKeys_.begin(), formatKeys_.end(), key);
+    if (found != formatKeys_.end())
+        return std::uint16_t(found - formatKeys_.begin());
+    formatKeys_.push_back(key);
+    formats_.push_back(FigureFormat(separators, decimals));
     return std::uint16_t(formats_.size() - 1);
 }
 
-ExportCell ExportTable::Typed(const Cell& cell) const
+QStringView ExportTable::CellText(size_t cell) const
 {
-    if (cell.Type == ExportCellType::Empty)
+    const qsizetype start = cell > 0 ? cells_[cell - 1].End : 0;
+    return QStringView(chars_).sliced(start, cells_[cell].End - start);
+}
+
+ExportCellView ExportTable::View(size_t cell) const
+{
+    const Cell& typed = cells_[cell];
+    if (typed.Type == ExportCellType::Empty)
         return {};
-    return {cell.Type, cell.Text, cell.Value,
-            cell.Type == ExportCellType::Number ? formats_[cell.Format] : QString(), cell.Script};
+    return {typed.Type, CellText(cell), typed.Value,
+            typed.Type == ExportCellType::Number ? &formats_[typed.Format] : nullptr, typed.Script};
+}
+
+ExportCell ExportTable::Typed(size_t cell) const
+{
+    const ExportCellView view = View(cell);
+    return {view.Type, view.Text.toString(), view.Value,
+            view.NumberFormat ? *view.NumberFormat : QString(), view.Script};
 }
 
 size_t ExportTable::LineEnd(size_t line) const
@@ -249,17 +300,14 @@ std::vector<ExportCell> ExportTable::Cells(int line) const
     std::vector<ExportCell> cells;
     cells.reserve(end - start);
     for (size_t c = start; c < end; ++c)
-        cells.push_back(Typed(cells_[c]));
+        cells.push_back(Typed(c));
     return cells;
 }
 
 QString ExportTable::Text() const
 {
-    qsizetype size = 0;
-    for (const Cell& cell : cells_)
-        size += cell.Text.size() + 2;
     QString text;
-    text.reserve(size);
+    text.reserve(chars_.size() + 2 * qsizetype(cells_.size()));
     size_t next = 0; // the next line's first cell
     for (size_t line = 0; line < lineStarts_.size(); ++line) {
         if (line > 0)
@@ -268,7 +316,7 @@ QString ExportTable::Text() const
         for (size_t c = next; c < end; ++c) {
             if (c > next)
                 text += '\t';
-            AppendOnOneLine(text, cells_[c].Text);
+            AppendOnOneLine(text, CellText(c));
         }
         next = end;
     }

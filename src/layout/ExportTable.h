@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -54,14 +55,14 @@ public:
     QString Text() const;
     // The cells of a line, as typed when it was added.
     std::vector<ExportCell> Cells(int line) const;
-    // Calls visit(line, column, cell) for every cell that is not empty, line by line.
+    // Calls visit(line, column, cell view) for every cell that is not empty, line by line.
     template <typename Visit> void ForEachCell(Visit&& visit) const
     {
-        for (int line = 0; line < LineCount(); ++line) {
-            const std::vector<ExportCell> cells = Cells(line);
-            for (size_t c = 0; c < cells.size(); ++c)
-                if (cells[c].Type != ExportCellType::Empty)
-                    visit(line, int(c), cells[c]);
+        for (size_t line = 0; line < lineStarts_.size(); ++line) {
+            const size_t start = size_t(lineStarts_[line]);
+            for (size_t c = start; c < LineEnd(line); ++c)
+                if (cells_[c].Type != ExportCellType::Empty)
+                    visit(int(line), int(c - start), View(c));
         }
     }
     // The most cells of a line.
@@ -79,23 +80,30 @@ public:
     static constexpr qsizetype kMostCellCharacters = 32767;
 
 private:
-    // A typed cell as kept: its text as exported (a blank one's too, for the clipboard), a
-    // number's value and format (an index into formats_).
+    // A typed cell as kept: where its text as exported (a blank one's too, for the clipboard)
+    // ends in chars_ (it begins where the cell before it ends), a number's value and format (an
+    // index into formats_). The texts lie end to end in one string: a long export holds no
+    // string of its own for each of its millions of cells.
     struct Cell {
-        QString Text;
+        qsizetype End = 0;
         double Value = 0;
         std::uint16_t Format = 0;
         ExportCellType Type = ExportCellType::Empty;
         TextScript Script = TextScript::Legacy;
     };
-    ExportCell Typed(const Cell& cell) const;
+    ExportCell Typed(size_t cell) const;
+    ExportCellView View(size_t cell) const;
+    QStringView CellText(size_t cell) const;
     // Where the line's cells end in cells_.
     size_t LineEnd(size_t line) const;
-    std::uint16_t FormatIndex(const QString& format);
+    // The format of a figure written with or without separators and with the decimals.
+    std::uint16_t FormatIndex(bool separators, int decimals);
 
+    QString chars_;
     std::vector<Cell> cells_;
     std::vector<qsizetype> lineStarts_; // where each line begins in cells_
     std::vector<QString> formats_;      // the number formats of the cells
+    std::vector<int> formatKeys_;       // and how each is written: decimals x 2 + 1 with separators
     // The column sets lines were added under, and each line's set (consecutive lines share one).
     std::vector<std::vector<ExportColumn>> columnSets_;
     std::vector<std::uint32_t> lineColumns_;

@@ -103,14 +103,14 @@ private:
 };
 
 // A figure keeps the sheet's font, as in the clipboard's HTML; a text takes its script's.
-lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCell& cell)
+lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCellView& cell)
 {
     switch (cell.Type) {
     case ExportCellType::Empty:
         return LXW_NO_ERROR;
     case ExportCellType::Number:
         return worksheet_write_number(book.Sheet(), row, column, cell.Value,
-                                      book.NumberFormat(cell.NumberFormat));
+                                      book.NumberFormat(*cell.NumberFormat));
     case ExportCellType::Text:
         return worksheet_write_string(book.Sheet(), row, column, cell.Text.toUtf8().constData(),
                                       book.TextFormat(cell.Script));
@@ -136,13 +136,14 @@ lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table,
                      const std::function<void(int)>& written, int step)
 {
     lxw_error error = WriteColumnWidths(book, table);
-    for (int line = 0; line < table.LineCount() && error == LXW_NO_ERROR; ++line) {
-        const std::vector<ExportCell> cells = table.Cells(line);
-        for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c)
-            error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cells[c]);
-        if (written && step > 0 && (line + 1) % step == 0)
-            written(line + 1);
-    }
+    int lines = 0; // the lines written before the present one
+    table.ForEachCell([&](int line, int c, const ExportCellView& cell) {
+        for (; lines < line; ++lines)
+            if (written && step > 0 && (lines + 1) % step == 0)
+                written(lines + 1);
+        if (error == LXW_NO_ERROR)
+            error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cell);
+    });
     return error;
 }
 
