@@ -46,10 +46,10 @@ class ExportTable {
 public:
     // Adds a line: cell c as columns[c] says, a cell beyond them as a legacy text.
     void AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns = {});
-    // Makes room for that many more lines and cells (a long export then grows its lists once).
-    void Reserve(qsizetype lines, qsizetype cells);
     // Adds a line of one text in the script.
     void AddLine(const QString& text, TextScript script);
+    // Makes room for that many more lines and cells (a long export then grows its lists once).
+    void Reserve(qsizetype lines, qsizetype cells);
 
     int LineCount() const { return int(lineStarts_.size()); }
     QString Text() const;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Lines written between two looks at the caption: a few milliseconds of writing.
+// Lines written between two looks at the caption: some tens of milliseconds of writing.
 constexpr int kProgressStep = 2048;
 
 // The list's workbook among the program's spreadsheet files, the lines written shown in the
