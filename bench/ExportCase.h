@@ -11,7 +11,8 @@
 // The name of the export's cases (BENCH_REPORTS): "Export".
 extern const QString kExportCase;
 
-// Times the export of the report ("TrialBalance" or "BankCashBook") once.
+// Times the export of the report ("TrialBalance" or "BankCashBook") once, then
+// BENCH_EXPORT_PAIRS (default 3) pairs of its workbook and libxlsxwriter alone.
 void TimeExport(benchmark::State& state, ReportBooks books, const QString& report);
 
 // The table of every export timed.

@@ -83,8 +83,8 @@ void WriteLedgerJournal(const QSqlDatabase& db, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail(QString("cannot write %1: %2").arg(path, file.errorString()));
-    // The synthetic inventory lines stand alone, without their counter-entries: ledger would
-    // refuse them as unbalanced.
+    // The synthetic inventory vouchers are left out, as they were when their lines stood alone
+    // without counter-entries (which ledger refuses), so that earlier figures still compare.
     QSqlQuery q = RunSql(db, "SELECT Fyear, VC, Voucher_No, Vno, Vtype, Date, Code, Debit, Credit "
                              "FROM Master WHERE coalesce(Status, '') <> 'SP' ORDER BY Fyear, VC, "
                              "Voucher_No, Index_Rec");

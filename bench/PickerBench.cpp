@@ -44,7 +44,7 @@ namespace {
 const QString kBlankDate = QString::fromUtf8("====\u00F7==\u00F7==");
 
 // Books of a long history whose last (current) year holds `vouchers` journal vouchers of class
-// A, as many one-line inventory vouchers and as many two-line purchase orders: the synthetic
+// A, as many two-line inventory vouchers and as many two-line purchase orders: the synthetic
 // books with `historyLines` journal lines and a third as many inventory lines over three years,
 // the current year then cut down to its first vouchers of each kind.
 ConnectionSettings PreparePickerBooks(ConnectionSettings server, int vouchers,

@@ -502,7 +502,8 @@ void AddLoans(const QSqlDatabase& db, LineWriter& lines, const BooksSize& size,
 }
 
 // Stock items in 10 sub-ledgers of a stock ledger, each with an opening row, then inventory
-// lines over the three years: about half purchases, four in ten sales, the rest returns.
+// vouchers of two lines (the item's and the cash account's) over the three years: about half
+// purchases, four in ten sales, the rest returns.
 void AddStock(const QSqlDatabase& db, LineWriter& lines, const BooksSize& size,
               std::mt19937& random)
 {
@@ -526,23 +527,34 @@ void AddStock(const QSqlDatabase& db, LineWriter& lines, const BooksSize& size,
         acc.Flush();
     }
 
+    // An opening row, or a voucher of the item's line and the cash account's (Rec_No 2, the
+    // debit and credit swapped, no quantities), so that every voucher balances.
     auto add = [&](int voucherNo, const QString& type, const QString& date, int code, double in,
                    double out, double rate, int fyear) {
         const bool opening = fyear == 0;
-        lines.Add({.VoucherNo = voucherNo,
-                   .Vno = opening ? kOpeningVno : QString(),
-                   .Class = opening ? "A" : "C",
-                   .Vtype = type,
-                   .Status = opening ? kOpeningStatus : "SP",
-                   .Date = date,
-                   .Code = code,
-                   .Debit = Money::FromRupeesChecked(in * rate),
-                   .Credit = Money::FromRupeesChecked(out * rate),
-                   .PQty = in,
-                   .SQty = out,
-                   .Rate = rate,
-                   .Fyear = fyear,
-                   .Particular = opening ? kOpeningParticular : "synthetic stock"});
+        const Line item{.VoucherNo = voucherNo,
+                        .Vno = opening ? kOpeningVno : QString(),
+                        .Class = opening ? "A" : "C",
+                        .Vtype = type,
+                        .Status = opening ? kOpeningStatus : "SP",
+                        .Date = date,
+                        .Code = code,
+                        .Debit = Money::FromRupeesChecked(in * rate),
+                        .Credit = Money::FromRupeesChecked(out * rate),
+                        .PQty = in,
+                        .SQty = out,
+                        .Rate = rate,
+                        .Fyear = fyear,
+                        .Particular = opening ? kOpeningParticular : "synthetic stock"};
+        lines.Add(item);
+        if (opening)
+            return;
+        Line cash = item;
+        cash.RecNo = 2;
+        cash.Code = kCashAccount;
+        std::swap(cash.Debit, cash.Credit);
+        cash.PQty = cash.SQty = cash.Rate = std::nullopt;
+        lines.Add(cash);
     };
     for (int i = 0; i < size.StockItems; ++i)
         add(0, kOpeningVtype, kOpeningDate, kFirstItem + i, kStockOpeningQty, 0,
@@ -644,7 +656,12 @@ ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& 
     srv.reset();
     CloseConnection(catalog);
     const QSqlDatabase db = OpenOfficeConnection(connection, server);
-    if (existed && whole(db)) {
+    const auto twoLineStock = [&] {
+        return size.InventoryLines == 0 ||
+               ScalarSql(db, "SELECT count(*) FROM Master WHERE Status = 'SP' AND Rec_No = 2")
+                       .toLongLong() > 0;
+    };
+    if (existed && whole(db) && twoLineStock()) {
         // Books made before the program gained an index get it as the program's books would.
         const CatalogueSnapshot catalog = ReadCatalogue(db);
         const auto& indexes = OfficeIndexes();

@@ -23,6 +23,7 @@ struct BooksSize {
     // The opening rows of the accounts, the loans' lines and the two-line vouchers.
     long long Lines = 10000;
     int StockItems = 0;
+    // The items' lines of the inventory vouchers; each voucher has a cash line beside its item's.
     long long InventoryLines = 0;
     int Loans = 0; // member loans with set-up rows, schedules, pay-outs and receipts
 };
@@ -32,7 +33,8 @@ void GenerateBooks(const QSqlDatabase& db, const BooksSize& size, unsigned seed 
 
 // The books `size` in the database `database` of the server (settings without a database),
 // opened on the connection `connection`. The database is created and the books generated
-// (after emptying what is there) when it is new or `whole` says its books are not; later runs
+// (after emptying what is there) when it is new, `whole` says its books are not, or its
+// inventory vouchers have no cash lines (books made before they had); later runs
 // reuse them, adding the indexes of the starting schema that they lack. Returns the settings with
 // the database's name. Throws DbError.
 ConnectionSettings OpenSyntheticBooks(ConnectionSettings server, const QString& database,

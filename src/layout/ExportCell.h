@@ -5,6 +5,7 @@
 #include "text/TextScript.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -26,4 +27,14 @@ struct ExportCell {
     TextScript Script = TextScript::Legacy;
 
     friend bool operator==(const ExportCell&, const ExportCell&) = default;
+};
+
+// A cell read where its table keeps it, without a copy of its text: valid while the table lives
+// unchanged. NumberFormat is the table's own text of the format, the same for every cell of it.
+struct ExportCellView {
+    ExportCellType Type = ExportCellType::Empty;
+    QStringView Text = {};
+    double Value = 0;
+    const QString* NumberFormat = nullptr;
+    TextScript Script = TextScript::Legacy;
 };

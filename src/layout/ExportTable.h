@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +31,12 @@ std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& col
 // Their headings: texts in the headings' scripts, with the columns' widths.
 std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& columns);
 
-// The lines of an export. The text has TAB between the cells and CR LF between the lines, none
-// after the last, each cell as its column writes it (ExportedText). Each line keeps the
-// columns it was added under, so that its cells can be read back typed (Cells): the HTML and the
-// spreadsheet file are written from them. The HTML holds the lines as rows of one table, in the
+// The lines of an export. Each line's cells are typed once, when the line is added, by the
+// columns it was added under (ReadExportCell of the cell as its column writes it, ExportedText),
+// and kept as they are: the clipboard's text, the HTML and the spreadsheet file are all written
+// from them. The text has TAB between the cells and CR LF between the lines, none after the
+// last; a TAB or line break inside a cell (a name pasted from a spreadsheet) is a blank there, so
+// that it never moves the cells after it. The HTML holds the lines as rows of one table, in the
 // attributes that LibreOffice Calc's HTML import honours: a number with its value and format,
 // every other cell as text (so that a code keeps its zeros and a rule of "=" is no formula), a
 // legacy text in the legacy font; blank cells stay empty. A table of more than kMostHtmlCells
@@ -45,30 +48,68 @@ public:
     void AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns = {});
     // Adds a line of one text in the script.
     void AddLine(const QString& text, TextScript script);
+    // Makes room for that many more lines and cells (a long export then grows its lists once).
+    void Reserve(qsizetype lines, qsizetype cells);
 
     int LineCount() const { return int(lineStarts_.size()); }
-    const QString& Text() const { return text_; }
-    // The cells of a line, typed by the columns it was added under.
+    QString Text() const;
+    // The cells of a line, as typed when it was added.
     std::vector<ExportCell> Cells(int line) const;
+    // Calls visit(line, column, cell view) for every cell that is not empty, line by line.
+    template <typename Visit> void ForEachCell(Visit&& visit) const
+    {
+        for (size_t line = 0; line < lineStarts_.size(); ++line) {
+            const size_t start = size_t(lineStarts_[line]);
+            for (size_t c = start; c < LineEnd(line); ++c)
+                if (cells_[c].Type != ExportCellType::Empty)
+                    visit(int(line), int(c - start), View(c));
+        }
+    }
     // The most cells of a line.
     int ColumnCount() const { return columnCount_; }
     // A column's width in twips, as its widest heading gives it; 0 for the spreadsheet's own.
     int ColumnWidthTwips(int column) const;
+    // The first line (from 0) with a cell longer than kMostCellCharacters, or -1.
+    int LongCellLine() const { return longCellLine_; }
     // A whole HTML document, in ASCII (every other character as a character reference); empty
     // beyond kMostHtmlCells cells.
     QByteArray Html() const;
 
     static constexpr qsizetype kMostHtmlCells = 100000;
+    // The most characters of a spreadsheet's cell.
+    static constexpr qsizetype kMostCellCharacters = 32767;
 
 private:
-    QString text_;
-    std::vector<qsizetype> lineStarts_; // where each line begins in text_
+    // A typed cell as kept: where its text as exported (a blank one's too, for the clipboard)
+    // ends in chars_ (it begins where the cell before it ends), a number's value and format (an
+    // index into formats_). The texts lie end to end in one string: a long export holds no
+    // string of its own for each of its millions of cells.
+    struct Cell {
+        qsizetype End = 0;
+        double Value = 0;
+        std::uint16_t Format = 0;
+        ExportCellType Type = ExportCellType::Empty;
+        TextScript Script = TextScript::Legacy;
+    };
+    ExportCell Typed(size_t cell) const;
+    ExportCellView View(size_t cell) const;
+    QStringView CellText(size_t cell) const;
+    // Where the line's cells end in cells_.
+    size_t LineEnd(size_t line) const;
+    // The format of a figure written with or without separators and with the decimals.
+    std::uint16_t FormatIndex(bool separators, int decimals);
+
+    QString chars_;
+    std::vector<Cell> cells_;
+    std::vector<qsizetype> lineStarts_; // where each line begins in cells_
+    std::vector<QString> formats_;      // the number formats of the cells
+    std::vector<int> formatKeys_;       // and how each is written: decimals x 2 + 1 with separators
     // The column sets lines were added under, and each line's set (consecutive lines share one).
     std::vector<std::vector<ExportColumn>> columnSets_;
     std::vector<std::uint32_t> lineColumns_;
     std::vector<int> widths_;
-    qsizetype cells_ = 0;
     int columnCount_ = 0;
+    int longCellLine_ = -1;
 };
 
 // A cell as the export writes it, by its column's kind: a figure's negative drawn in brackets

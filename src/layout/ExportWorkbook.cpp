@@ -8,12 +8,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <xlsxwriter.h>
 
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,34 @@ public:
     bool IsOpen() const { return workbook_ && sheet_; }
     lxw_worksheet* Sheet() const { return sheet_; }
 
+    // The format of a text in its script's font.
+    lxw_format* TextFormat(TextScript script)
+    {
+        lxw_format*& format = textFormats_[script == TextScript::Legacy ? 1 : 0];
+        if (!format)
+            format = Format(QStringLiteral("@"), FontOf(script));
+        return format;
+    }
+
+    // The format of a number in the sheet's font. A table's cells share their formats' texts,
+    // so that one is found by where its text lies (kept here, so that no other text takes its
+    // place) before the texts are compared.
+    lxw_format* NumberFormat(const QString& numberFormat)
+    {
+        for (const auto& [text, format] : numberFormats_)
+            if (text.constData() == numberFormat.constData())
+                return format;
+        lxw_format* format = Format(numberFormat, {});
+        numberFormats_.emplace_back(numberFormat, format);
+        return format;
+    }
+
+private:
+    static QString FontOf(TextScript script)
+    {
+        return script == TextScript::Legacy ? LegacyFontName : QString();
+    }
+
     // The format of a cell in the number format ("@" for a text) and font (empty: the sheet's).
     lxw_format* Format(const QString& numberFormat, const QString& font)
     {
@@ -54,6 +84,7 @@ public:
         return found->second;
     }
 
+public:
     // Writes the file out and frees the workbook.
     lxw_error Close()
     {
@@ -67,25 +98,22 @@ private:
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::map<std::pair<QString, QString>, lxw_format*> formats_;
+    lxw_format* textFormats_[2] = {};
+    std::vector<std::pair<QString, lxw_format*>> numberFormats_;
 };
 
-QString FontOf(TextScript script)
-{
-    return script == TextScript::Legacy ? LegacyFontName : QString();
-}
-
 // A figure keeps the sheet's font, as in the clipboard's HTML; a text takes its script's.
-lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCell& cell)
+lxw_error WriteCell(XlsxWorkbook& book, lxw_row_t row, lxw_col_t column, const ExportCellView& cell)
 {
     switch (cell.Type) {
     case ExportCellType::Empty:
         return LXW_NO_ERROR;
     case ExportCellType::Number:
         return worksheet_write_number(book.Sheet(), row, column, cell.Value,
-                                      book.Format(cell.NumberFormat, {}));
+                                      book.NumberFormat(*cell.NumberFormat));
     case ExportCellType::Text:
         return worksheet_write_string(book.Sheet(), row, column, cell.Text.toUtf8().constData(),
-                                      book.Format(QStringLiteral("@"), FontOf(cell.Script)));
+                                      book.TextFormat(cell.Script));
     }
     return LXW_NO_ERROR;
 }
@@ -104,15 +132,27 @@ lxw_error WriteColumnWidths(XlsxWorkbook& book, const ExportTable& table)
     return LXW_NO_ERROR;
 }
 
-lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table)
+lxw_error WriteCells(XlsxWorkbook& book, const ExportTable& table,
+                     const std::function<void(int)>& written, int step)
 {
     lxw_error error = WriteColumnWidths(book, table);
-    for (int line = 0; line < table.LineCount() && error == LXW_NO_ERROR; ++line) {
-        const std::vector<ExportCell> cells = table.Cells(line);
-        for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c)
-            error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cells[c]);
-    }
+    int lines = 0; // the lines written before the present one
+    table.ForEachCell([&](int line, int c, const ExportCellView& cell) {
+        for (; lines < line; ++lines)
+            if (written && step > 0 && (lines + 1) % step == 0)
+                written(lines + 1);
+        if (error == LXW_NO_ERROR)
+            error = WriteCell(book, lxw_row_t(line), lxw_col_t(c), cell);
+    });
     return error;
+}
+
+// The writer's error in the program's words (the library's own name another spreadsheet).
+QString Failure(lxw_error error, const QString& folder)
+{
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED)
+        return QStringLiteral("there was not enough memory");
+    return QStringLiteral("the folder %1 could not be written; the disk may be full").arg(folder);
 }
 
 } // namespace
@@ -122,24 +162,38 @@ bool FitsWorkbook(const ExportTable& table)
     return table.LineCount() <= kMostWorkbookRows && table.ColumnCount() <= kMostWorkbookColumns;
 }
 
-QString WriteExportWorkbook(const ExportTable& table, const QString& path)
+QString LongCellReason(int line)
+{
+    return QStringLiteral("line %1 has a cell of more than %2 characters, the most a spreadsheet "
+                          "cell holds")
+        .arg(line + 1)
+        .arg(QLocale(QLocale::English).toString(ExportTable::kMostCellCharacters));
+}
+
+QString WriteExportWorkbook(const ExportTable& table, const QString& path,
+                            const std::function<void(int)>& written, int step)
 {
     if (!FitsWorkbook(table))
         return QStringLiteral("the list is larger than a sheet");
+    if (table.LongCellLine() >= 0)
+        return LongCellReason(table.LongCellLine());
     try {
         CreatePrivateFile(path); // the writer's fopen keeps the owner-only mode
     } catch (const std::runtime_error& e) {
         return QString::fromStdString(e.what());
     }
     const qsizetype cells = qsizetype(table.LineCount()) * table.ColumnCount();
-    XlsxWorkbook book(path, QFileInfo(path).absolutePath(), cells > kZip64Cells);
-    if (!book.IsOpen())
-        return QStringLiteral("the workbook could not be made");
-    const lxw_error written = WriteCells(book, table);
+    const QString folder = QFileInfo(path).absolutePath();
+    XlsxWorkbook book(path, folder, cells > kZip64Cells);
+    if (!book.IsOpen()) {
+        QFile::remove(path);
+        return Failure(LXW_ERROR_CREATING_XLSX_FILE, folder);
+    }
+    const lxw_error cellsError = WriteCells(book, table, written, step);
     const lxw_error closed = book.Close();
-    const lxw_error error = written != LXW_NO_ERROR ? written : closed;
+    const lxw_error error = cellsError != LXW_NO_ERROR ? cellsError : closed;
     if (error == LXW_NO_ERROR)
         return {};
     QFile::remove(path);
-    return QString::fromUtf8(lxw_strerror(error));
+    return Failure(error, folder);
 }

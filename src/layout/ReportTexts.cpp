@@ -54,6 +54,8 @@ QString CountMark(int count)
 QString ExportCellText(const QString& shown)
 {
     // "-", the digits with their separators and decimals as shown, "_".
+    if (!shown.endsWith('_'))
+        return shown;
     static const QRegularExpression negative(QStringLiteral("^-([0-9][0-9,]*(\\.[0-9]+)?)_$"));
     const QRegularExpressionMatch m = negative.match(shown);
     return m.hasMatch() ? '-' + m.captured(1) : shown;

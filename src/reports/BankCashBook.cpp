@@ -542,6 +542,7 @@ ExportTable CashBookExport(const Report& report)
     AddHeadingLine(table, report.Columns);
     const std::vector<ExportColumn> columns = ExportCellColumns(report.Columns);
     const ReportRows& rows = report.RowsOrNone();
+    table.Reserve(rows.RowCount(), qsizetype(rows.RowCount()) * kCellCount);
     for (int r = 0; r < rows.RowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < kCellCount; ++c) {

@@ -17,6 +17,16 @@ CaptionProgress::~CaptionProgress()
 
 void CaptionProgress::Show(const QString& what)
 {
+    Write(kRunningQueryPrefix + what);
+}
+
+void CaptionProgress::ShowRecords(long long done)
+{
+    Write(QString::number(done) + QStringLiteral(" Record(s)."));
+}
+
+void CaptionProgress::Write(const QString& caption)
+{
     if (ended_ || !frame_)
         return;
     if (!started_) {
@@ -26,7 +36,7 @@ void CaptionProgress::Show(const QString& what)
         return;
     }
     sinceLast_.start();
-    frame_->setWindowTitle(kRunningQueryPrefix + what);
+    frame_->setWindowTitle(caption);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,5 +1,6 @@
 // Progress of a long report builder in the frame's caption: "Running Query: " and what the
-// builder gives, written at most once per interval, and the caption given back at the end.
+// builder gives (or the rows done of an export), written at most once per interval, and the
+// caption given back at the end.
 #pragma once
 
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@ public:
     // "Running Query: " + what, when the interval has passed (always for the first row); the
     // frame repaints without taking the user's input.
     void Show(const QString& what);
+    // The form of the lists' exports, without the prefix: "<done> Record(s).".
+    void ShowRecords(long long done);
     // The percentage form of the statements: rows done x 100 integer-divided by the count,
     // then " % Completed.".
     void ShowShare(long long done, long long count);
@@ -44,6 +47,8 @@ public:
     std::function<void(const QString&)> Reporter();
 
 private:
+    void Write(const QString& caption);
+
     QPointer<QWidget> frame_;
     Ending ending_;
     int intervalMs_;

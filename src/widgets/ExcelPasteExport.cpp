@@ -3,6 +3,7 @@
 
 #include "core/Prompt.h"
 #include "layout/ExportWorkbook.h"
+#include "widgets/CaptionProgress.h"
 #include "widgets/SpreadsheetFiles.h"
 #include "widgets/SpreadsheetLauncher.h"
 #include "widgets/WaitCursor.h"
@@ -15,14 +16,19 @@
 
 namespace {
 
-// The list's workbook among the program's spreadsheet files; empty, with the reason, when it
-// could not be written.
-QString WrittenWorkbook(const ExportTable& table, QString& reason)
+// Lines written between two looks at the caption: some tens of milliseconds of writing.
+constexpr int kProgressStep = 2048;
+
+// The list's workbook among the program's spreadsheet files, the lines written shown in the
+// window's caption meanwhile; empty, with the reason, when it could not be written.
+QString WrittenWorkbook(const ExportTable& table, QWidget* window, QString& reason)
 {
     const WaitCursor wait;
+    CaptionProgress progress(window);
     try {
         const QString path = NewSpreadsheetFile(QStringLiteral(".xlsx"));
-        reason = WriteExportWorkbook(table, path);
+        reason = WriteExportWorkbook(
+            table, path, [&progress](int lines) { progress.ShowRecords(lines); }, kProgressStep);
         return reason.isEmpty() ? path : QString();
     } catch (const std::runtime_error& e) {
         reason = QString::fromStdString(e.what());
@@ -62,7 +68,7 @@ void OpenExcelForPaste(const QString& message)
         ShowMessage(kNoSpreadsheetMessage, PromptIcon::Information);
 }
 
-void ExcelPasteExport(const ExportTable& table)
+void ExcelPasteExport(const ExportTable& table, QWidget* window)
 {
     PutExportOnClipboard(table);
     SpreadsheetLauncher& launcher = CurrentSpreadsheetLauncher();
@@ -74,8 +80,15 @@ void ExcelPasteExport(const ExportTable& table)
         OpenExcelForPaste(kTooLargeMessage);
         return;
     }
+    if (const int line = table.LongCellLine(); line >= 0) {
+        const QString list = window && !window->windowTitle().isEmpty()
+                                 ? QStringLiteral("\"%1\"").arg(window->windowTitle())
+                                 : QStringLiteral("the list");
+        OpenExcelForPaste(kLongCellMessage.arg(list, QString::number(line + 1)));
+        return;
+    }
     QString reason;
-    const QString file = WrittenWorkbook(table, reason);
+    const QString file = WrittenWorkbook(table, window, reason);
     if (file.isEmpty()) {
         OpenExcelForPaste(kNotWrittenMessage.arg(reason));
         return;

@@ -262,7 +262,7 @@ ExportTable ReportWindow::Exported()
 
 void ReportWindow::ExportReport()
 {
-    ExcelPasteExport(Exported());
+    ExcelPasteExport(Exported(), this);
 }
 
 bool ReportWindow::Opens(TargetKind kind) const

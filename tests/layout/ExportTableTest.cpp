@@ -303,3 +303,18 @@ TEST(ExportTable, EachCellGoesOutByItsColumnsKind)
             << c.what;
     }
 }
+
+// The figure formats: digits with or without thousands separators, a point with decimals, a
+// sign; at most 15 digits.
+TEST(ExportTable, FiguresAreTheReportsFigureFormatsAlone)
+{
+    for (const char* figure :
+         {"0", "0.00", "-0.10", "7", "1234", "1,234", "1,234.50", "12,345,678.9", "-55000.50",
+          "999,999,999,999,999", "99999999999999.9"})
+        EXPECT_TRUE(IsExportFigure(figure)) << figure;
+    for (const char* other :
+         {"", "-", "01", "0,123", "1,23", "1234,567", "1,2345", "1,234,", "1.", ".5", "1.2.3",
+          "1,000000000000000", "1234567890123456", " 1", "1 ", "1.00\n", "+1", "1e5", "12-"})
+        EXPECT_FALSE(IsExportFigure(other)) << other;
+    EXPECT_FALSE(IsExportFigure(QString::fromUtf8("\u0661\u0662"))); // digits of another script
+}

@@ -178,3 +178,47 @@ TEST(ExportWorkbook, AListLongerThanASheetIsNotWritten)
     table.AddLine(QStringList{"1"});
     EXPECT_TRUE(FitsWorkbook(table));
 }
+
+// A name pasted from a spreadsheet keeps its TAB and line break as made: it stays one cell in
+// the HTML and in the workbook, the figure after it a number in its own column; only the
+// clipboard's text has blanks in their place.
+TEST(ExportWorkbook, ATabOrLineBreakInANameMovesNoCell)
+{
+    const std::vector<ExportColumn> columns = {
+        {.Kind = ColumnKind::Code, .Script = TextScript::Latin},
+        {.Script = TextScript::Legacy},
+        {.Kind = ColumnKind::Figure, .Script = TextScript::Latin}};
+    const QString name = "gub\tvftf\nljj/)f\r\n";
+    ExportTable table;
+    table.AddLine({"Code", "Name", "Amount"}, {});
+    table.AddLine({"0101", name, "1,234.00"}, columns);
+    table.AddLine({"0102", "\t", "-5.00_"}, columns);
+
+    EXPECT_EQ(table.Text(), "Code\tName\tAmount\r\n0101\tgub vftf ljj/)f  \t1,234.00\r\n"
+                            "0102\t \t-5.00");
+    EXPECT_EQ(table.ColumnCount(), 3);
+    ASSERT_EQ(table.Cells(1).size(), 3U);
+    EXPECT_EQ(table.Cells(1)[1].Text, name);
+    EXPECT_EQ(table.Cells(2)[1], ExportCell{});
+
+    const QString html = QString::fromLatin1(table.Html());
+    const QStringList rows = html.split("<tr>").mid(1);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].count("<td"), 3);
+    EXPECT_TRUE(rows[1].contains("gub\tvftf\nljj/)f"));
+    EXPECT_TRUE(rows[1].contains("<td sdval=\"1234.00\" sdnum=\"1033;0;#,##0.00\">1,234.00</td>"));
+    EXPECT_TRUE(rows[2].contains("<td sdval=\"-5.00\""));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("list.xlsx");
+    ASSERT_EQ(WriteExportWorkbook(table, path).toStdString(), "");
+    const SheetXml sheet = ReadSheet(ZipPart(path, "xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(sheet.Cells.count({1, 3}) + sheet.Cells.count({2, 3}), 0U);
+    ASSERT_TRUE(sheet.Cells.count({1, 1}) && sheet.Cells.count({1, 2}) &&
+                sheet.Cells.count({2, 2}));
+    EXPECT_FALSE(sheet.Cells.at({1, 1}).Number);
+    EXPECT_TRUE(sheet.Cells.at({1, 1}).Content.startsWith("gub\tvftf\nljj/)f"));
+    EXPECT_TRUE(sheet.Cells.at({1, 2}).Number);
+    EXPECT_EQ(sheet.Cells.at({1, 2}).Content.toDouble(), 1234);
+    EXPECT_EQ(sheet.Cells.at({2, 2}).Content.toDouble(), -5);
+}

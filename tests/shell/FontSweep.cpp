@@ -283,17 +283,11 @@ void FontSweep::Printed(const QString& where, const PagedReport& report)
 
 void FontSweep::Exported(const QString& where, const ExportTable& table)
 {
-    for (int line = 0; line < table.LineCount(); ++line) {
-        const std::vector<ExportCell> cells = table.Cells(line);
-        for (size_t c = 0; c < cells.size(); ++c) {
-            const ExportCell& cell = cells[c];
-            if (cell.Type == ExportCellType::Empty)
-                continue;
-            const QString at = QString("%1 line %2 cell %3").arg(where).arg(line).arg(c);
-            Text(at, cell.Text, FontFor(cell.Script));
-            if (cell.Script == TextScript::Legacy && HoldsPrintedDate(cell.Text))
-                Faults << QString("%1: \"%2\" in the legacy font, a date with \"/\"")
-                              .arg(at, cell.Text);
-        }
-    }
+    table.ForEachCell([&](int line, int c, const ExportCellView& cell) {
+        const QString at = QString("%1 line %2 cell %3").arg(where).arg(line).arg(c);
+        const QString text = cell.Text.toString();
+        Text(at, text, FontFor(cell.Script));
+        if (cell.Script == TextScript::Legacy && HoldsPrintedDate(text))
+            Faults << QString("%1: \"%2\" in the legacy font, a date with \"/\"").arg(at, text);
+    });
 }

@@ -11,13 +11,16 @@
 #include "text/LegacyText.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,49 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+// A run folder's name, as the program names them.
+QString RunName(int n)
+{
+    return QString("00000000-0000-4000-8000-%1").arg(n, 12, 10, QChar('0'));
+}
+
+// Makes a file (when missing) last written an hour ago.
+bool OldFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
+}
+
+// An export from a window of the caption, with the data folder, the prompt and the launcher of
+// a test.
+struct WindowExport {
+    explicit WindowExport(const QString& caption) { window.setWindowTitle(caption); }
+    TemporaryAppFolder appFolder;
+    RecordingPrompt prompt;
+    FakeLauncher calc{true, prompt};
+    QWidget window;
+};
+
+// The captions a window was given, in order.
+class TitlesSeen : public QObject {
+public:
+    explicit TitlesSeen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    QStringList Seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowTitleChange)
+            Seen << window_.windowTitle();
+        return false;
+    }
+
+private:
+    QWidget& window_;
 };
 
 // Columns of the captions in the legacy font, figures under "Amount" and "Debit", texts else.
@@ -164,44 +210,160 @@ TEST(Export, AListLongerThanASheetStaysOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), table.Text().size());
 }
 
+// A long export shows the lines written in its window's caption, which comes back at the end.
+TEST(Export, ALongExportShowsItsProgressInTheCaption)
+{
+    WindowExport in("Bank Cash Book");
+    QWidget& window = in.window;
+    TitlesSeen titles(window);
+    ExportTable table;
+    constexpr int kLines = 10000;
+    for (int n = 0; n < kLines; ++n)
+        table.AddLine({QString::number(n), "1.00"});
+    ExcelPasteExport(table, &window);
+    ASSERT_EQ(in.calc.opened.size(), 1);
+    EXPECT_EQ(window.windowTitle(), "Bank Cash Book");
+    const QRegularExpression records("^([0-9]+) Record\\(s\\)\\.$");
+    const auto shown = std::find_if(titles.Seen.begin(), titles.Seen.end(), [&](const QString& t) {
+        const QRegularExpressionMatch m = records.match(t);
+        return m.hasMatch() && m.captured(1).toInt() > 0 && m.captured(1).toInt() <= kLines;
+    });
+    EXPECT_NE(shown, titles.Seen.end()) << titles.Seen.join(" | ").toStdString();
+}
+
+// A cell longer than a spreadsheet's cell holds: the list and the line are told in the
+// program's words, and the list waits on the clipboard; cells of the most characters are written
+// (one beyond 16 bits a character).
+TEST(Export, ACellTooLongForASpreadsheetIsToldWithItsListAndLine)
+{
+    WindowExport in("Ledger");
+    const RecordingPrompt& prompt = in.prompt;
+    const QString longest(ExportTable::kMostCellCharacters, 'x');
+    ExportTable table;
+    table.AddLine({"Name", "Amount"});
+    table.AddLine({longest, "1.00"});
+    table.AddLine({"1.00", longest + 'x'});
+    ExcelPasteExport(table, &in.window);
+    EXPECT_TRUE(in.calc.opened.isEmpty());
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith("Line 3 of \"Ledger\" has a cell of more than 32,767 "
+                                           "characters"))
+        << prompt.Shown[0].toStdString();
+    EXPECT_TRUE(prompt.Shown[0].contains("clipboard"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), table.Text());
+
+    QTemporaryDir folder;
+    EXPECT_EQ(WriteExportWorkbook(table, folder.filePath("long.xlsx")), LongCellReason(2));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("long.xlsx")));
+    ExportTable fits;
+    fits.AddLine(
+        {longest, QString::fromUcs4(U"\U0001F600").repeated(ExportTable::kMostCellCharacters)});
+    EXPECT_EQ(WriteExportWorkbook(fits, folder.filePath("fits.xlsx")).toStdString(), "");
+}
+
 // A run's files go when it ends; at a start, those of runs that ended without removing theirs
 // go too, and a living run's stay.
 TEST(Export, SpreadsheetFilesGoWhenTheirRunEnds)
 {
     const TemporaryAppFolder appFolder;
     const QString parent = SpreadsheetFilesFolder();
+    const QString ended = RunName(1), unlocked = RunName(2), living = RunName(3);
     // An ended run: its lock names a process that has ended.
-    QProcess ended;
-    ended.start("true");
-    ASSERT_TRUE(ended.waitForFinished());
-    const qint64 endedPid = ended.processId() > 0 ? ended.processId() : 999999999;
-    QDir(parent).mkdir("ended");
-    ASSERT_TRUE(QFile(parent + "/ended/list-1.xlsx").open(QIODevice::WriteOnly));
+    QProcess done;
+    done.start("true");
+    ASSERT_TRUE(done.waitForFinished());
+    const qint64 endedPid = done.processId() > 0 ? done.processId() : 999999999;
+    ASSERT_TRUE(QDir(parent).mkdir(ended));
+    ASSERT_TRUE(OldFile(parent + '/' + ended + "/list-1.xlsx"));
     {
-        QFile lock(parent + "/ended.lock");
+        QFile lock(parent + '/' + ended + ".lock");
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(endedPid) + "\nvessajux\n\n");
     }
     // A run that lost its lock, and a living one (this process holds its lock).
-    QDir(parent).mkdir("unlocked");
-    QDir(parent).mkdir("living");
-    QLockFile living(parent + "/living.lock");
-    living.setStaleLockTime(0);
-    ASSERT_TRUE(living.tryLock(0));
+    QDir(parent).mkdir(unlocked);
+    QDir(parent).mkdir(living);
+    QLockFile livingLock(parent + '/' + living + ".lock");
+    livingLock.setStaleLockTime(0);
+    ASSERT_TRUE(livingLock.tryLock(0));
 
     const QString ours = NewSpreadsheetFile(".xlsx");
-    ASSERT_TRUE(QFile(ours).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(OldFile(ours));
     RemoveStaleSpreadsheetFiles();
-    EXPECT_FALSE(QFileInfo::exists(parent + "/ended"));
-    EXPECT_FALSE(QFileInfo::exists(parent + "/ended.lock"));
-    EXPECT_FALSE(QFileInfo::exists(parent + "/unlocked"));
-    EXPECT_TRUE(QFileInfo::exists(parent + "/living"));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + ended));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + ended + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(parent + '/' + unlocked));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + living));
     EXPECT_TRUE(QFileInfo::exists(ours));
 
     RemoveSpreadsheetFiles();
     EXPECT_FALSE(QFileInfo::exists(ours));
     EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              (QStringList{"living", "living.lock"}));
+              (QStringList{living, living + ".lock"}));
+}
+
+// The spreadsheet may still be opening a file when the program ends at once after the export:
+// the file stays at the end and through the next start until it is old.
+TEST(Export, AFileOutlivesAQuickExit)
+{
+    const TemporaryAppFolder appFolder;
+    const QString file = NewSpreadsheetFile(".xlsx");
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    RemoveSpreadsheetFiles(); // the end of the run
+    EXPECT_TRUE(QFileInfo::exists(file));
+    RemoveStaleSpreadsheetFiles(); // the next start
+    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_TRUE(OldFile(file));
+    RemoveStaleSpreadsheetFiles();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(
+        QDir(SpreadsheetFilesFolder())
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+}
+
+// The clean-up never follows a link nor removes what is not the program's own: "spreadsheets"
+// a link to the user's documents (then a private folder beside it serves), a link among the run
+// folders, a folder of the user's and a run folder holding a file of the user's are all left as
+// they are, with their modes.
+TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
+{
+    const TemporaryAppFolder appFolder;
+    QTemporaryDir documents, elsewhere;
+    const auto userFiles = [](const QString& folder) {
+        return QDir(folder).mkpath("letters/" + RunName(9)) && QDir(folder).mkdir(RunName(8)) &&
+               OldFile(folder + "/letters/a.txt") &&
+               OldFile(folder + '/' + RunName(8) + "/list-1.xlsx");
+    };
+    ASSERT_TRUE(userFiles(documents.path()) && userFiles(elsewhere.path()));
+    const QFile::Permissions open = QFile::permissions(documents.path()) | QFile::ReadOther |
+                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(documents.path(), open));
+    ASSERT_TRUE(QFile::link(documents.path(), appFolder.Path() + "/spreadsheets"));
+
+    RemoveStaleSpreadsheetFiles();
+    const QString parent = SpreadsheetFilesFolder();
+    EXPECT_EQ(parent, appFolder.Path() + "/spreadsheets-private");
+    EXPECT_TRUE(NewSpreadsheetFile(".xlsx").startsWith(parent + '/'));
+    // In the program's own folder: a link to the other folder named as a run folder, a folder
+    // of the user's, and a run folder that holds a file of the user's beside an old workbook.
+    ASSERT_TRUE(QFile::link(elsewhere.path() + '/' + RunName(8), parent + '/' + RunName(4)));
+    ASSERT_TRUE(QDir(parent).mkdir("mine") && OldFile(parent + "/mine/b.txt"));
+    ASSERT_TRUE(QDir(parent).mkdir(RunName(5)) && OldFile(parent + '/' + RunName(5) + "/c.txt") &&
+                OldFile(parent + '/' + RunName(5) + "/list-1.xlsx"));
+    RemoveStaleSpreadsheetFiles();
+    RemoveSpreadsheetFiles();
+
+    EXPECT_EQ(QFile::permissions(documents.path()), open);
+    for (const QString& folder : {documents.path(), elsewhere.path()}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + "/letters/a.txt")) << folder.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + '/' + RunName(8) + "/list-1.xlsx"))
+            << folder.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + "/letters/" + RunName(9)));
+    }
+    EXPECT_TRUE(QFileInfo(parent + '/' + RunName(4)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(parent + "/mine/b.txt"));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/c.txt"));
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/list-1.xlsx"));
 }
 
 TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)

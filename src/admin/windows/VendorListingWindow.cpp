@@ -302,7 +302,7 @@ ExportTable VendorListingWindow::Exported()
 
 void VendorListingWindow::CmdExport_Click()
 {
-    Run([this] { ExcelPasteExport(Exported()); });
+    Run([this] { ExcelPasteExport(Exported(), this); });
 }
 
 ReportPreviewWindow* VendorListingWindow::CmdPrint_Click()

@@ -261,7 +261,7 @@ std::optional<ExportTable> LedgerStatementWindow::Exported()
 void LedgerStatementWindow::CmdExport_Click()
 {
     if (const std::optional<ExportTable> table = Exported())
-        ExcelPasteExport(*table);
+        ExcelPasteExport(*table, this);
 }
 
 bool LedgerStatementWindow::eventFilter(QObject* watched, QEvent* event)

@@ -226,5 +226,5 @@ ExportTable ChequePrintWindow::Exported()
 
 void ChequePrintWindow::CmdExport_Click()
 {
-    ExcelPasteExport(Exported());
+    ExcelPasteExport(Exported(), this);
 }
