@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 class FakeLauncher : public SpreadsheetLauncher {
 public:
@@ -364,6 +366,29 @@ TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
     EXPECT_TRUE(QFileInfo::exists(parent + "/mine/b.txt"));
     EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/c.txt"));
     EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/list-1.xlsx"));
+}
+
+TEST(Export, AnotherUsersSpreadsheetsFolderIsLeftAsItIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    const TemporaryAppFolder appFolder;
+    const QString theirs = appFolder.Path() + "/spreadsheets";
+    ASSERT_TRUE(QDir().mkdir(theirs) && QDir(theirs).mkdir(RunName(3)) &&
+                OldFile(theirs + '/' + RunName(3) + "/list-1.xlsx"));
+    constexpr uid_t kNobody = 65534;
+    for (const QString& path : {theirs, theirs + '/' + RunName(3)})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    const QFile::Permissions before = QFile::permissions(theirs);
+
+    RemoveStaleSpreadsheetFiles();
+    EXPECT_EQ(SpreadsheetFilesFolder(), appFolder.Path() + "/spreadsheets-private");
+    EXPECT_TRUE(
+        NewSpreadsheetFile(".xlsx").startsWith(appFolder.Path() + "/spreadsheets-private/"));
+    RemoveSpreadsheetFiles();
+
+    EXPECT_EQ(QFile::permissions(theirs), before);
+    EXPECT_TRUE(QFileInfo::exists(theirs + '/' + RunName(3) + "/list-1.xlsx"));
 }
 
 TEST(Export, WithoutASpreadsheetTheTextWaitsOnTheClipboard)
