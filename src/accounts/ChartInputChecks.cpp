@@ -121,10 +121,15 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
     return InputCheck::Pass();
 }
 
+QString WholeNumberText(const QString& typed)
+{
+    return ReadNumber(typed) ? QString(typed).remove(',') : typed;
+}
+
 InputCheck CheckBillsPerPad(const QString& typed)
 {
-    return CheckTypedNumber(typed, kIntColumnMost, QStringLiteral("number of bills per pad"),
-                            "txtNBPPs");
+    return CheckTypedNumber(WholeNumberText(typed), kIntColumnMost,
+                            QStringLiteral("number of bills per pad"), "txtNBPPs");
 }
 
 double TypedFigure(const QString& text)

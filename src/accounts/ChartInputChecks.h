@@ -42,6 +42,9 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
 // The bills per pad typed for a sub-ledger that behaves as a general bill pad: a number its
 // column holds ("A number of bills per pad may not be above ...").
 InputCheck CheckBillsPerPad(const QString& typed);
+// A whole number typed into a box of digits as TypedNumber reads it, a pasted grouping
+// ("1,00,000", "1,000") read whole rather than as its first group.
+QString WholeNumberText(const QString& typed);
 
 // The range of the column a number box of the frames is written to: an amount's
 // (9,999,999,999,999.99 either way: a minimum balance, a bill rate) or a float column's (any

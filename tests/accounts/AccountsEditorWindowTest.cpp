@@ -281,7 +281,8 @@ TEST(AccountsEditorWindow, AGroupedFigureIsSavedAsItsValue)
             w.NewSubLedger();
             w.subLedgerFrame->txtSname->setText(name);
             w.subLedgerFrame->chkSubbill->setChecked(true);
-            for (QLineEdit* box : {w.subLedgerFrame->txtbRATEs, w.subLedgerFrame->TxtSortNo}) {
+            for (QLineEdit* box : {w.subLedgerFrame->txtbRATEs, w.subLedgerFrame->TxtSortNo,
+                                   w.subLedgerFrame->txtNBPPs}) {
                 box->setText(typed);
                 if (left)
                     emit box->editingFinished();
@@ -289,15 +290,16 @@ TEST(AccountsEditorWindow, AGroupedFigureIsSavedAsItsValue)
             if (left) {
                 EXPECT_EQ(w.subLedgerFrame->txtbRATEs->text(), "100000");
                 EXPECT_EQ(w.subLedgerFrame->TxtSortNo->text(), "100000.00");
+                EXPECT_EQ(w.subLedgerFrame->txtNBPPs->text(), "100000");
             }
             prompt.Shown.clear();
             w.SaveSubLedgerClicked();
             EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
             EXPECT_EQ(RowsSql(db,
-                              "SELECT t.Rate, s.SortNo FROM TblBillSetting t JOIN SubLedger s "
-                              "ON s.SubCode = t.acCode WHERE s.Name = ?",
+                              "SELECT t.Rate, s.SortNo, t.NoBPP FROM TblBillSetting t JOIN "
+                              "SubLedger s ON s.SubCode = t.acCode WHERE s.Name = ?",
                               {name}),
-                      std::vector<SqlRow>({{100000.0, 100000.0}}));
+                      std::vector<SqlRow>({{100000.0, 100000.0, 100000}}));
         }
 }
 

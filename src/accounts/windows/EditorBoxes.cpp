@@ -62,9 +62,8 @@ QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool
         }
         // Its digits as a whole number, a pasted grouping ("1,00,000") read whole; a number too
         // large to be one stays as typed, for the save to refuse or take as typed.
-        const QString text =
-            ReadNumber(box->text()) ? QString(box->text()).remove(',') : box->text();
-        if (const std::optional<qint64> n = TypedNumber(text, kWholeNumberMost))
+        if (const std::optional<qint64> n =
+                TypedNumber(WholeNumberText(box->text()), kWholeNumberMost))
             box->setText(QString::number(*n));
     });
     // Installed last, so the zero is gone before the text is selected.

@@ -147,7 +147,7 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.ClaimAc = ChClaim->isChecked();
     row.BillRate = NumberOrZero(txtbRATEs->text());
     // A number past its column is refused at the save (CheckFigures).
-    row.NoBPP = int(TypedNumber(txtNBPPs->text(), kIntColumnMost).value_or(0));
+    row.NoBPP = int(TypedNumber(WholeNumberText(txtNBPPs->text()), kIntColumnMost).value_or(0));
     return row;
 }
 
