@@ -327,19 +327,33 @@ struct OpeningWindow : WindowHarness {
     OpeningBalancesWindow* window = nullptr;
 };
 
+// The window on the small book, opened by a super user on kDate in the fiscal year 2081/82.
+struct SmallBookWindow {
+    SmallBookWindow() : written(Write(office)), o(office.session()) {}
+    static bool Write(OfficeFixture& office)
+    {
+        SmallBook(office.Db());
+        office.session().IsSuperUser = true;
+        office.session().WorkingDate = kDate;
+        BookBuilder(office).FiscalYear(2081);
+        return true;
+    }
+
+    OfficeFixture office;
+    bool written;
+    RecordingPrompt prompt;
+    OpeningWindow o;
+};
+
 } // namespace
 
 TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
 {
-    OfficeFixture office;
-    Session& s = office.session();
-    const QSqlDatabase db = office.Db();
-    SmallBook(db);
-    s.IsSuperUser = true;
-    s.WorkingDate = kDate;
-    BookBuilder(office).FiscalYear(2081);
-    RecordingPrompt prompt;
-    OpeningWindow o(s);
+    SmallBookWindow book;
+    Session& s = book.office.session();
+    const QSqlDatabase db = book.office.Db();
+    RecordingPrompt& prompt = book.prompt;
+    OpeningWindow& o = book.o;
     ASSERT_NE(o.window, nullptr);
     OpeningBalancesWindow& w = *o.window;
     EXPECT_TRUE(w.Option2->isChecked());
@@ -402,6 +416,40 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     EXPECT_TRUE(w.LblApplyNote->text().endsWith(
         "\"Apply Opening Balance\", which a print preview leaves disabled until this window is "
         "opened again."));
+}
+
+// The word after an Update takes room kept for it: the boxes of the next account do not move
+// under the pointer when it appears, nor when the longer word after a preview does.
+TEST(OpeningBalanceWindow, TheBoxesStayWhereTheyAreWhenTheWordAfterUpdateAppears)
+{
+    SmallBookWindow book;
+    OpeningWindow& o = book.o;
+    ASSERT_NE(o.window, nullptr);
+    OpeningBalancesWindow& w = *o.window;
+    const auto placeOf = [&w](const QWidget* box) {
+        QCoreApplication::processEvents();
+        return QRect(box->mapTo(&w, QPoint()), box->size());
+    };
+    const std::vector<QWidget*> boxes{w.List1, w.txtopendr, w.txtopencr, w.CmdUpdate};
+    std::vector<QRect> before;
+    for (const QWidget* box : boxes)
+        before.push_back(placeOf(box));
+
+    o.Pick(11);
+    w.txtopendr->setText("90.00");
+    w.UpdateClicked();
+    ASSERT_TRUE(w.LblApplyNote->isVisibleTo(&w));
+    w.PreviewClicked(false);
+    o.Pick(12);
+    w.UpdateClicked();
+    ASSERT_TRUE(w.LblApplyNote->text().endsWith("opened again."));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(placeOf(boxes[i]), before[i]) << boxes[i]->objectName().toStdString();
+        EXPECT_TRUE(w.rect().contains(placeOf(boxes[i])));
+    }
+    const QRect note = placeOf(w.LblApplyNote);
+    EXPECT_GE(note.height(), w.LblApplyNote->heightForWidth(note.width()))
+        << "the longer word shows whole";
 }
 
 TEST(OpeningBalanceWindow, LockedByEarlierYearsAndUpdateForSuperUsersOnly)

@@ -351,6 +351,7 @@ TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
 
     Type(w->TxtTotal, "3000");
     w->AmountLeft(w->TxtTotal);
+    w->AmountLeft(w->TxtInterest); // Enter goes on through the interest box, left unchanged
     TypeDate(w->TxtUpto, "20810705");
     w->UptoLeft();
     dues = duesFor("2081÷07÷10", "2081÷07÷05");

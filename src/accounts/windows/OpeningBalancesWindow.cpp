@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +137,12 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     QFont bold = LblApplyNote->font();
     bold.setBold(true);
     LblApplyNote->setFont(bold);
+    // Its room is kept from the start, three lines for the longest word, so that the boxes
+    // above do not move under the pointer when it appears after an Update.
+    QSizePolicy keepRoom = LblApplyNote->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    LblApplyNote->setSizePolicy(keepRoom);
+    LblApplyNote->setMinimumHeight(3 * QFontMetrics(bold).lineSpacing());
     LblApplyNote->hide();
     CmdUpdate = new QPushButton("Update", this);
     CmdUpdate->setObjectName("CmdUpdate");

@@ -433,7 +433,10 @@ void LoanReceiptWindow::AmountLeft(QLineEdit* box)
             b->setText(TwoDecimals(NumberOrZero(b->text())));
     };
     rewrite(box);
-    receivedTyped_ = box == TxtTotal;
+    // Of the amount received and the principal, the one left last was typed; the interest and
+    // penalty boxes, which Enter passes through after the amount received, change neither.
+    if (box == TxtTotal || box == TxtPrincipal)
+        receivedTyped_ = box == TxtTotal;
     const double interest = NumberOrZero(TxtInterest->text());
     const double penalty = NumberOrZero(Txtpenal->text());
     if (box == TxtTotal)

@@ -142,7 +142,8 @@ private:
     // The proposal on screen: an amount box at its value follows the dates, one that differs
     // was typed.
     LoanDues proposal_;
-    bool receivedTyped_ = false; // the amount received was typed last: the principal follows it
+    // The amount received was left after the principal: the principal follows it.
+    bool receivedTyped_ = false;
     // The receipt date when its box was last entered, left or set: leaving the box copies it
     // into the interest-up-to date only when it differs.
     QString receiptDateBefore_;
