@@ -55,8 +55,10 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
     for (const auto& [code, loan] : figures)
         if (!HasPaidUpto(loan))
             codes.push_back(code);
+    if (codes.empty())
+        return;
     const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
-    if (codes.empty() || interestCode == 0)
+    if (interestCode == 0)
         return;
     SqlParams params;
     const QString sql = "SELECT l.Code, max(i.PaidUpto) FROM Master l CROSS JOIN Master i "
