@@ -98,14 +98,12 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         where += " AND Acc.Accode = ?";
         params << request.Code;
     }
-    // The loan accounts with a set-up row, with their member data and expiry; their figures
-    // from every line.
+    // The loan accounts with a set-up row, with their member data; their figures (the expiry
+    // among them) from every line.
     const std::vector<SqlRow> accounts =
         RowsSql(db,
-                "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, "
-                "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-                "LIMIT 1) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                "WHERE " +
+                "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID FROM SubLedger INNER JOIN Acc "
+                "ON SubLedger.SubCode = Acc.SubCode WHERE " +
                     where + " ORDER BY Acc.Accode",
                 params);
     LoanFiguresRequest chosen{
@@ -125,7 +123,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const Money balance = f.Balance();
         const QString lastLine = f.LastLine;
         const double rate = f.Rate.toDouble();
-        const QString expiry = a.at(4).toString();
+        const QString expiry = f.Expiry;
         const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
         const QString mDate = f.LastActive;
         const QString payout = f.Start;
