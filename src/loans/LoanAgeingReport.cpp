@@ -87,19 +87,19 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     report.Rows = rows;
 
     SqlParams params{LoansGivenSubLedgerName};
-    QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
-                    "WHERE am.Accode = Acc.Accode";
+    QString where = "SubLedger.Name = ?";
     if (request.Mode == AgeingMode::Expired) {
-        where += " AND am.LDate <= ?";
+        where += " AND EXISTS (SELECT 1 FROM Amortization am WHERE am.Accode = Acc.Accode AND "
+                 "am.LDate <= ?)";
         params << asOf;
     }
-    where += ")";
     if (request.Code != 0) {
         where += " AND Acc.Accode = ?";
         params << request.Code;
     }
-    // The loan accounts with a set-up row, with their member data; their figures (the expiry
-    // among them) from every line.
+    // The loan accounts with their member data (in the expired mode those with a set-up row
+    // ended by the date); their figures from every line, with whether they have a set-up row
+    // and its expiry.
     const std::vector<SqlRow> accounts =
         RowsSql(db,
                 "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID FROM SubLedger INNER JOIN Acc "
@@ -116,8 +116,8 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     int count = 0;
     for (const SqlRow& a : accounts) {
         const LoanFigures& f = figures.at(a.at(0).toInt());
-        if (f.Balance().IsZero())
-            continue; // no balance over all its lines
+        if (!f.SetUp || f.Balance().IsZero())
+            continue; // no set-up row, or no balance over all its lines
         const Money dr = f.Debits;
         const Money cr = f.Repaid;
         const Money balance = f.Balance();

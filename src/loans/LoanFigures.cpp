@@ -93,18 +93,24 @@ QString OneAccount(const LoanFiguresRequest& request, const char* keyword, SqlPa
     return QString(" %1 Accode = ?").arg(keyword);
 }
 
-// The stored instalments' principal due up to the date, then the rate and expiry of each
-// loan's first set-up row (by SN, in the engine's order) and whether it has one: read in a query
-// each, not looked up account by account inside the grouped query over the lines.
+// The stored instalments' principal due up to the date and the latest instalment's date, then
+// the rate and expiry of each loan's first set-up row (by SN, in the engine's order) and whether
+// it has one: read in a query each, not looked up account by account inside the grouped query
+// over the lines.
 void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& request,
                             std::unordered_map<int, LoanFigures>& figures)
 {
     SqlParams params{request.Date};
-    const QString schedules = "SELECT Accode, sum(Principal) FROM AmDetails WHERE tDate <= ?" +
-                              OneAccount(request, "AND", params) + " GROUP BY Accode";
+    const QString schedules =
+        "SELECT Accode, sum(CASE WHEN tDate <= ? THEN Principal END), max(tDate) FROM AmDetails" +
+        OneAccount(request, "WHERE", params) + " GROUP BY Accode";
     for (const SqlRow& r : RowsSql(db, schedules, params))
-        if (LoanFigures* loan = LoanOf(r, figures); loan && !r.at(1).isNull())
-            loan->Scheduled = AmountOf(r.at(1));
+        if (LoanFigures* loan = LoanOf(r, figures)) {
+            if (!r.at(1).isNull())
+                loan->Scheduled = AmountOf(r.at(1));
+            if (!r.at(2).isNull())
+                loan->LastInstalment = r.at(2).toString();
+        }
     params.clear();
     const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
                            OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";

@@ -60,11 +60,13 @@ struct LoanFigures {
     // interest-income lines of the loan's vouchers ("Interest from Loan A/C"), with an amount,
     // among the lines read. "" for a Null; NoDate when that is all there is.
     QString PaidUpto;
-    std::optional<Money> Scheduled; // the stored instalments' principal due up to the date;
-                                    // none without one
-    bool SetUp = false;             // the loan has a set-up row
-    QVariant Rate;                  // its rate as stored; Null without a row
-    QString Expiry;                 // its last instalment's date as set up (LDate); "" without
+    std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date;
+                                           // none without one
+    std::optional<QString> LastInstalment; // the latest stored instalment's date, whatever the
+                                           // date asked for; none without one
+    bool SetUp = false;                    // the loan has a set-up row
+    QVariant Rate;                         // its rate as stored; Null without a row
+    QString Expiry; // its last instalment's date as set up (LDate); "" without
 
     // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
     // fails as GetLoanRate fails.
