@@ -41,18 +41,23 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                              .Date = date,
                              .Code = code,
                              .WorkingDate = request.WorkingDate});
-    SqlParams values{date, LoansGivenSubLedgerName};
+    // Only a list of the loans with an instalment on the date counts them.
+    const bool onDateOnly = request.SelectedDateOnly && !code;
+    SqlParams values;
+    if (onDateOnly)
+        values << date;
+    values << LoansGivenSubLedgerName;
     if (code)
         values << *code;
     std::vector<DueLoan> loans;
     for (const SqlRow& r : RowsSql(
              db,
-             QStringLiteral(
-                 "SELECT Acc.Accode, Acc.Name, Acc.Phone, "
-                 "(SELECT max(e.tDate) FROM AmDetails e WHERE e.Accode = Acc.Accode), "
-                 "(SELECT count(*) FROM AmDetails t WHERE t.Accode = Acc.Accode AND t.tDate = ?) "
+             QStringLiteral("SELECT Acc.Accode, Acc.Name, Acc.Phone") +
+                 (onDateOnly ? ", (SELECT count(*) FROM AmDetails t WHERE t.Accode = Acc.Accode "
+                               "AND t.tDate = ?) "
+                             : " ") +
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                 "WHERE SubLedger.Name = ? ") +
+                 "WHERE SubLedger.Name = ? " +
                  (code ? "AND Acc.Accode = ? " : "") +
                  "ORDER BY CASE WHEN Acc.MemID IS NULL THEN 0 ELSE 1 END, Acc.MemID, "
                  "Acc.Accode",
@@ -64,7 +69,7 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
         const Money scheduled = f.Scheduled.value_or(Money());
         if (f.Balance() <= Money() || scheduled <= Money() || scheduled - f.Repaid <= Money())
             continue;
-        if (request.SelectedDateOnly && !code && r.at(4).toInt() == 0)
+        if (onDateOnly && r.at(3).toInt() == 0)
             continue;
         DueLoan loan{.Code = f.Code,
                      .Name = r.at(1).toString(),
@@ -77,7 +82,7 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                      .LastLine = f.LastLine,
                      .Balance = f.Balance(),
                      .Payable = scheduled - f.Repaid,
-                     .Expiry = r.at(3).isNull() ? NoDate : r.at(3).toString(),
+                     .Expiry = f.LastInstalment.value_or(NoDate),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
         if (loan.PaidUpto.isEmpty() || loan.PaidUpto == NoDate)
             loan.PaidUpto = loan.LoanDate;

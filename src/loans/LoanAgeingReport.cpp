@@ -87,25 +87,23 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     report.Rows = rows;
 
     SqlParams params{LoansGivenSubLedgerName};
-    QString where = "SubLedger.Name = ? AND EXISTS (SELECT 1 FROM Amortization am "
-                    "WHERE am.Accode = Acc.Accode";
+    QString where = "SubLedger.Name = ?";
     if (request.Mode == AgeingMode::Expired) {
-        where += " AND am.LDate <= ?";
+        where += " AND EXISTS (SELECT 1 FROM Amortization am WHERE am.Accode = Acc.Accode AND "
+                 "am.LDate <= ?)";
         params << asOf;
     }
-    where += ")";
     if (request.Code != 0) {
         where += " AND Acc.Accode = ?";
         params << request.Code;
     }
-    // The loan accounts with a set-up row, with their member data and expiry; their figures
-    // from every line.
+    // The loan accounts with their member data (in the expired mode those with a set-up row
+    // ended by the date); their figures from every line, with whether they have a set-up row
+    // and its expiry.
     const std::vector<SqlRow> accounts =
         RowsSql(db,
-                "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID, "
-                "(SELECT LDate FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-                "LIMIT 1) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                "WHERE " +
+                "SELECT Acc.Accode, Acc.Name, Acc.Phone, Acc.MemID FROM SubLedger INNER JOIN Acc "
+                "ON SubLedger.SubCode = Acc.SubCode WHERE " +
                     where + " ORDER BY Acc.Accode",
                 params);
     LoanFiguresRequest chosen{
@@ -118,14 +116,14 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     int count = 0;
     for (const SqlRow& a : accounts) {
         const LoanFigures& f = figures.at(a.at(0).toInt());
-        if (f.Balance().IsZero())
-            continue; // no balance over all its lines
+        if (!f.SetUp || f.Balance().IsZero())
+            continue; // no set-up row, or no balance over all its lines
         const Money dr = f.Debits;
         const Money cr = f.Repaid;
         const Money balance = f.Balance();
         const QString lastLine = f.LastLine;
         const double rate = f.Rate.toDouble();
-        const QString expiry = a.at(4).toString();
+        const QString expiry = f.Expiry;
         const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
         const QString mDate = f.LastActive;
         const QString payout = f.Start;

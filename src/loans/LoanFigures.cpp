@@ -55,19 +55,71 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
     for (const auto& [code, loan] : figures)
         if (!HasPaidUpto(loan))
             codes.push_back(code);
-    const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
-    if (codes.empty() || interestCode == 0)
+    if (codes.empty())
         return;
-    SqlParams params;
-    const QString sql = "SELECT l.Code, max(i.PaidUpto) FROM Master l CROSS JOIN Master i "
-                        "WHERE l.Code IN (" +
-                        BindList(params, codes) +
-                        ") AND i.Fyear = l.Fyear AND i.Voucher_No = l.Voucher_No AND i.Code = " +
-                        "? AND (i.Debit + i.Credit) > 0";
-    params << interestCode;
-    for (const SqlRow& r : RowsSql(db, sql + chosen.On("i", params) + " GROUP BY l.Code", params))
+    const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
+    if (interestCode == 0)
+        return;
+    // The interest line is looked up voucher by voucher through the index by account, year and
+    // voucher: written as a join, PostgreSQL's plan for a prepared statement reused (made for
+    // any interest account) read every interest line of the books instead.
+    SqlParams params{interestCode};
+    const QString ofVoucher =
+        "(SELECT max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND i.Fyear = l.Fyear AND "
+        "i.Voucher_No = l.Voucher_No AND (i.Debit + i.Credit) > 0" +
+        chosen.On("i", params) + ")";
+    const QString sql = "SELECT l.Code, max(" + ofVoucher + ") FROM Master l WHERE l.Code IN (" +
+                        BindList(params, codes) + ") GROUP BY l.Code";
+    for (const SqlRow& r : RowsSql(db, sql, params))
         if (!r.at(1).isNull())
             figures.at(r.at(0).toInt()).PaidUpto = r.at(1).toString();
+}
+
+// The figures of the account a row names first, when they were read; none for a Null code.
+LoanFigures* LoanOf(const SqlRow& row, std::unordered_map<int, LoanFigures>& figures)
+{
+    if (row.at(0).isNull())
+        return nullptr;
+    const auto found = figures.find(row.at(0).toInt());
+    return found == figures.end() ? nullptr : &found->second;
+}
+
+// The condition on a table's Accode for a request of one account ("" for every one).
+QString OneAccount(const LoanFiguresRequest& request, const char* keyword, SqlParams& params)
+{
+    if (!request.Code)
+        return {};
+    params << *request.Code;
+    return QString(" %1 Accode = ?").arg(keyword);
+}
+
+// The stored instalments' principal due up to the date and the latest instalment's date, then
+// the rate and expiry of each loan's first set-up row (by SN, in the engine's order) and whether
+// it has one: read in a query each, not looked up account by account inside the grouped query
+// over the lines.
+void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& request,
+                            std::unordered_map<int, LoanFigures>& figures)
+{
+    SqlParams params{request.Date};
+    const QString schedules =
+        "SELECT Accode, sum(CASE WHEN tDate <= ? THEN Principal END), max(tDate) FROM AmDetails" +
+        OneAccount(request, "WHERE", params) + " GROUP BY Accode";
+    for (const SqlRow& r : RowsSql(db, schedules, params))
+        if (LoanFigures* loan = LoanOf(r, figures)) {
+            if (!r.at(1).isNull())
+                loan->Scheduled = AmountOf(r.at(1));
+            if (!r.at(2).isNull())
+                loan->LastInstalment = r.at(2).toString();
+        }
+    params.clear();
+    const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
+                           OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";
+    for (const SqlRow& r : RowsSql(db, setUps, params))
+        if (LoanFigures* loan = LoanOf(r, figures); loan && !loan->SetUp) {
+            loan->SetUp = true;
+            loan->Rate = r.at(1);
+            loan->Expiry = r.at(2).toString();
+        }
 }
 
 } // namespace
@@ -76,21 +128,16 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
     const ChosenLines chosen(request);
-    // The values in the order the text binds them: the statuses, the date of the scheduled
-    // principal and the three of the last active line.
+    // The values in the order the text binds them: the statuses and the three dates of the
+    // last active line.
     SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType, kLoanStatus,
                      kOpeningBalanceType};
-    params << request.Date << request.Date << request.Date << request.Date;
+    params << request.Date << request.Date << request.Date;
     QString sql =
         "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
         "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
         "min(m.Date), max(m.Date), min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
-        "max(m.PaidUpto), "
-        "(SELECT sum(s.Principal) FROM AmDetails s WHERE s.Accode = Acc.Accode AND s.tDate <= "
-        "?), "
-        "(SELECT am.Interest FROM Amortization am WHERE am.Accode = Acc.Accode ORDER BY am.SN "
-        "LIMIT 1), "
-        "(SELECT count(*) FROM Amortization am WHERE am.Accode = Acc.Accode), " +
+        "max(m.PaidUpto), " +
         LastActiveDateSql("m.Date <= ?") + " FROM ";
     sql += request.Code ? QStringLiteral("Acc")
                         : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
@@ -109,13 +156,10 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         f.LastLine = r.at(5).toString();
         f.Start = r.at(6).isNull() ? request.WorkingDate : r.at(6).toString();
         f.PaidUpto = r.at(7).toString();
-        if (!r.at(8).isNull())
-            f.Scheduled = AmountOf(r.at(8));
-        f.Rate = r.at(9);
-        f.SetUp = r.at(10).toLongLong() > 0;
-        f.LastActive = r.at(11).toString();
+        f.LastActive = r.at(8).toString();
         figures.emplace(f.Code, std::move(f));
     }
+    TakeSchedulesAndSetUps(db, request, figures);
     TakePaidUptoFromInterestLines(db, chosen, figures);
     return figures;
 }

@@ -1,10 +1,10 @@
 // A member loan's figures as every loan view reads them: its debits, credits and pay-outs, its
-// first and last lines, its start, its interest paid-up-to date, its scheduled principal and its
-// rate, for one loan or every loan account in one grouped query (and one more for the loans
-// whose paid-up-to date stands on an interest line only). Which lines count is the
-// caller's named choice (those up to the date asked for, every line, or those saved before a
-// voucher); the views compute from what is read with pure rules, the days of interest with
-// CountInterestDays.
+// first and last lines, its start, its interest paid-up-to date, its scheduled principal, its
+// rate and expiry, for one loan or every loan account: one grouped query over the lines, one
+// over the instalments, one over the set-up rows (and one more for the loans whose paid-up-to
+// date stands on an interest line only). Which lines count is the caller's named choice (those
+// up to the date asked for, every line, or those saved before a voucher); the views compute
+// from what is read with pure rules, the days of interest with CountInterestDays.
 #pragma once
 
 #include "loans/InterestDays.h"
@@ -60,10 +60,13 @@ struct LoanFigures {
     // interest-income lines of the loan's vouchers ("Interest from Loan A/C"), with an amount,
     // among the lines read. "" for a Null; NoDate when that is all there is.
     QString PaidUpto;
-    std::optional<Money> Scheduled; // the stored instalments' principal due up to the date;
-                                    // none without one
-    bool SetUp = false;             // the loan has a set-up row
-    QVariant Rate;                  // its rate as stored; Null without a row
+    std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date;
+                                           // none without one
+    std::optional<QString> LastInstalment; // the latest stored instalment's date, whatever the
+                                           // date asked for; none without one
+    bool SetUp = false;                    // the loan has a set-up row
+    QVariant Rate;                         // its rate as stored; Null without a row
+    QString Expiry; // its last instalment's date as set up (LDate); "" without
 
     // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
     // fails as GetLoanRate fails.

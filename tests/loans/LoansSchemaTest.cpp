@@ -24,8 +24,9 @@ TEST(LoansSchema, NewBooksHoldOneSetUpRowPerLoan)
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     const CatalogueSnapshot catalogue = ReadCatalogue(db);
-    for (const char* index : {"IX_Amortization_Accode", "IX_AmDetails_Accode_Date",
-                              "IX_Master_Code_PaidUpto", "IX_Master_Status_Date"})
+    for (const char* index :
+         {"IX_Amortization_Accode", "IX_AmDetails_Accode_Date", "IX_Master_Code_PaidUpto",
+          "IX_Master_Status_Date", "IX_Master_Code_Fyear_Voucher_Date"})
         EXPECT_TRUE(catalogue.HasIndex(index)) << index;
     EXPECT_TRUE(catalogue.HasColumn("LocalGroup", "LocalID"));
     EXPECT_TRUE(catalogue.HasColumn("LocalGroup", "Name"));
@@ -42,11 +43,13 @@ TEST(LoansSchema, OlderBooksWithRepeatedLoansGetAPlainIndex)
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     ExecSql(db, "DROP INDEX IX_Amortization_Accode");
+    ExecSql(db, "DROP INDEX IX_Master_Code_Fyear_Voucher_Date");
     AddSetUpRow(db, 1);
     AddSetUpRow(db, 2);
     ExecSql(db, "DROP TABLE LocalGroup");
     UpgradeSecondGroup(db);
     EXPECT_TRUE(ReadCatalogue(db).HasIndex("IX_Amortization_Accode"));
+    EXPECT_TRUE(ReadCatalogue(db).HasIndex("IX_Master_Code_Fyear_Voucher_Date"));
     EXPECT_TRUE(ReadCatalogue(db).HasTable("LocalGroup"));
     AddSetUpRow(db, 3);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Amortization").toInt(), 3);
