@@ -109,18 +109,20 @@ bool IsStray(int fd)
 // The files that SQLite makes beside a database it writes (a backup's part): they go with it.
 const QStringList kEngineFileEndings = {"-journal", "-wal", "-shm"};
 
-void RemoveEngineFiles(const QString& part)
-{
-    for (const QString& ending : kEngineFileEndings)
-        QFile::remove(part + ending);
-}
-
 // Whether the user's own regular file is there, without following a link.
 bool IsOwnFile(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
            st.st_uid == ::geteuid();
+}
+
+// Only the engine's own files go: a link or a folder planted under such a name stays.
+void RemoveEngineFiles(const QString& part)
+{
+    for (const QString& ending : kEngineFileEndings)
+        if (IsOwnFile(part + ending))
+            QFile::remove(part + ending);
 }
 
 // Removes the parts that earlier runs left in the folder, with the engine's files beside them,

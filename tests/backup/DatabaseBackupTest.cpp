@@ -207,6 +207,10 @@ TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
         const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
         ::utime(QFile::encodeName(folder + '/' + name).constData(), &hourAgo);
     }
+    // A link planted under the name of a stray part's journal, to a file of the user's.
+    const QString letter = office.Folder() + "/letter.txt";
+    const QString planted = "Office.LMD.x9Y8z7.vessajux-part-journal";
+    ASSERT_TRUE(WriteFile(letter, "dear") && QFile::link(letter, folder + '/' + planted));
     ASSERT_EQ(::chown(QFile::encodeName(folder + "/theirs.Ab12Cd.vessajux-part").constData(),
                       ::geteuid() + 1, ::getegid()),
               ::geteuid() == 0 ? 0 : -1);
@@ -214,12 +218,14 @@ TEST(DatabaseBackup, RemovesOnlyThePartFilesThatACutLeft)
     ASSERT_EQ(BackupFailure(office.session(), folder + "/Office.BAK"), QString());
     QStringList expected = kept;
     expected << "Office.BAK"
-             << "Office.LMD" << QFileInfo(writing).fileName()
+             << "Office.LMD" << planted << QFileInfo(writing).fileName()
              << QFileInfo(writing).fileName() + "-journal";
     if (::geteuid() != 0) // a file of another user cannot be made
         expected.removeAll("theirs.Ab12Cd.vessajux-part");
     expected.sort();
     EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_TRUE(QFileInfo(folder + '/' + planted).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(letter));
     DiscardPart(writing);
 }
 
