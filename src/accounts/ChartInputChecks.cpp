@@ -4,14 +4,9 @@
 #include "accounts/ChartNames.h"
 #include "accounts/ChartSeeding.h"
 #include "core/Prompt.h"
-#include "core/TypedNumber.h"
-#include "layout/FormatMask.h"
-#include "money/Money.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextMatch.h"
 
-#include <cmath>
-#include <limits>
 #include <tuple>
 
 bool IsBlankName(const QString& text)
@@ -119,43 +114,6 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
                                 box);
     }
     return InputCheck::Pass();
-}
-
-QString WholeNumberText(const QString& typed)
-{
-    return ReadNumber(typed) ? QString(typed).remove(',') : typed;
-}
-
-InputCheck CheckBillsPerPad(const QString& typed)
-{
-    return CheckTypedNumber(WholeNumberText(typed), kIntColumnMost,
-                            QStringLiteral("number of bills per pad"), "txtNBPPs");
-}
-
-double TypedFigure(const QString& text)
-{
-    if (const std::optional<double> number = ReadNumber(text))
-        return *number;
-    // A number too long for a double is no number to ReadNumber; the conversion tells it.
-    const double past = QString(text.trimmed()).remove(',').toDouble();
-    return std::isinf(past) ? past : 0.0;
-}
-
-InputCheck CheckTypedFigure(const QString& typed, FigureColumn column, const QString& what,
-                            const QString& box)
-{
-    const double figure = TypedFigure(typed);
-    if (column == FigureColumn::Amount) {
-        if (Money::FromRupees(figure))
-            return InputCheck::Pass();
-        const Money most = Money::FromPaisa(std::int64_t(Money::kRupeesLimit) * 100 - 1);
-        return InputCheck::Fail(NumberTooLargeMessage(what, most.ToText()), box);
-    }
-    if (std::isfinite(figure))
-        return InputCheck::Pass();
-    return InputCheck::Fail(
-        NumberTooLargeMessage(what, QString::number(std::numeric_limits<double>::max(), 'g', 15)),
-        box);
 }
 
 InputCheck FirstFailed(std::initializer_list<InputCheck> checks)

@@ -4,6 +4,7 @@
 
 #include "accounts/ChartEditing.h"
 #include "core/InputCheck.h"
+#include "money/TypedFigure.h"
 
 #include <initializer_list>
 
@@ -39,23 +40,21 @@ QString BuiltInAccountQuestion(BuiltInAccount account);
 InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
                           const QString& box);
 
-// The bills per pad typed for a sub-ledger that behaves as a general bill pad: a number its
-// column holds ("A number of bills per pad may not be above ...").
-InputCheck CheckBillsPerPad(const QString& typed);
-// A whole number typed into a box of digits as TypedNumber reads it, a pasted grouping
-// ("1,00,000", "1,000") read whole rather than as its first group.
-QString WholeNumberText(const QString& typed);
+// The number boxes of the editor's frames, each with the column it is written to: amounts
+// (a minimum balance, a bill rate) to the paisa; sort numbers and stock rates any number; a bill
+// pad's bills and rate whole numbers, as their boxes take digits only (the rate's column takes
+// any number).
+inline const FigureBox kLedgerSortNoBox{"sort number", "TxtLSortNo"};
+inline const FigureBox kSubLedgerSortNoBox{"sort number", "TxtSortNo"};
+inline const FigureBox kBillsPerPadBox{"number of bills per pad", "txtNBPPs",
+                                       FigureKind::WholeNumber};
+inline const FigureBox kPadRateBox{"rate", "txtbRATEs",    FigureKind::Number,
+                                   false,  kIntColumnMost, 0};
+inline const FigureBox kBudgetLimitBox{"budget", "txtBd", FigureKind::Amount};
+inline const FigureBox kMinimumBalanceBox{"minimum balance", "txtOC", FigureKind::Amount};
+inline const FigureBox kBillRateBox{"bill rate", "TxtBillRate", FigureKind::Amount};
+inline const FigureBox kPurchaseRateBox{"purchase rate", "txtPrate"};
+inline const FigureBox kSalesRateBox{"sales rate", "txtsrate"};
 
-// The range of the column a number box of the frames is written to: an amount's
-// (9,999,999,999,999.99 either way: a minimum balance, a bill rate) or a float column's (any
-// finite number: sort numbers, rates of stock items and bill pads).
-enum class FigureColumn { Amount, Float };
-// The figure a number box holds: its number; 0 for a text that is none (empty, "==="); an
-// infinity for digits past every number (310 of them), which the box keeps as typed.
-double TypedFigure(const QString& text);
-// A typed figure must be a finite number within its column's range; otherwise "A <what> may
-// not be above <most>." with the focus on the box.
-InputCheck CheckTypedFigure(const QString& typed, FigureColumn column, const QString& what,
-                            const QString& box);
 // The first of the checks that fails, or a pass.
 InputCheck FirstFailed(std::initializer_list<InputCheck> checks);

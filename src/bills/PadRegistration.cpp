@@ -3,11 +3,11 @@
 
 #include "bills/BillRecords.h"
 #include "bills/BillRefused.h"
-#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "money/DecimalRounding.h"
+#include "money/TypedFigure.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/InputCheck.h"
-#include "core/TypedNumber.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/BillTexts.h"
 
 #include <QSqlDatabase>

@@ -2,12 +2,12 @@
 #include "inventory/InventoryEntryLookups.h"
 
 #include "accounts/ChartNames.h"
-#include "core/TypedNumber.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
+#include "money/TypedFigure.h"
 
 InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
                               int exceptVoucherNo)

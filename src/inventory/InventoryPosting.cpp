@@ -1,13 +1,13 @@
 // Posting an inventory voucher.
 #include "inventory/InventoryPosting.h"
 
-#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
 #include "inventory/ItemRates.h"
+#include "money/TypedFigure.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"

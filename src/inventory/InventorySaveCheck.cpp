@@ -1,7 +1,7 @@
 // The checks before an inventory voucher is posted.
 #include "inventory/InventorySaveCheck.h"
 
-#include "core/TypedNumber.h"
+#include "money/TypedFigure.h"
 #include "vouchers/VoucherLines.h"
 
 InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,

@@ -3,25 +3,17 @@
 
 #include "money/Decimal.h"
 #include "money/NumberMask.h"
-
-#include <QRegularExpression>
+#include "money/TypedFigure.h"
 
 #include <cmath>
 
 std::optional<double> ReadNumber(const QString& text)
 {
-    // Digits grouped in thousands ("100,000") or in lakhs and crores ("1,00,000": groups of two
-    // before the last three), or not grouped at all.
-    static const QRegularExpression number(
-        R"(^[+-]?(\d{1,3}(,\d{3})+|\d{1,2}(,\d{2})+,\d{3}|\d*)(\.\d*)?$)");
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !number.match(t).hasMatch())
+    const std::optional<Decimal> figure = ReadFigure(text, true);
+    if (!figure)
         return std::nullopt;
-    bool ok = false;
-    const double value = QString(t).remove(',').toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    const double value = figure->ToDouble();
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 double NumberOrZero(const QString& text)

@@ -7,9 +7,10 @@
 
 #include <optional>
 
-// The number a text stands for: blanks around it are ignored, digits grouped in thousands
-// ("100,000") or in lakhs ("1,00,000") are accepted, anything else (empty text, "===", "-5_",
-// "1,0000") is not a number.
+// The number a text of the program's own stands for (a cell, a record's value), by the grammar
+// of typed figures (money/TypedFigure.h) with any sign: "1,00,000" and "-100,000.50" are
+// numbers; an empty text, "===", "-5_" and "1,0000" are not. Boxes the user types into read
+// through their FigureBox instead.
 std::optional<double> ReadNumber(const QString& text);
 // The same, 0 when the text is not a number (what the number boxes of the windows read).
 double NumberOrZero(const QString& text);

@@ -44,6 +44,16 @@ Decimal Decimal::FromUnits(std::int64_t units, int places)
     return d;
 }
 
+Decimal Decimal::FromDigits(bool negative, std::string digits, int places)
+{
+    Decimal d;
+    d.negative_ = negative;
+    d.digits_ = std::move(digits);
+    d.exponent_ = -places;
+    d.Normalise();
+    return d;
+}
+
 Decimal Decimal::Abs() const
 {
     Decimal d = *this;
@@ -91,7 +101,7 @@ double Decimal::ToDouble() const
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = exponent_ > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = WholeDigits() > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative_ ? -value : value;
 }
 

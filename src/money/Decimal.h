@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 
@@ -20,9 +22,16 @@ public:
     static Decimal FromDouble(double value);
     // units x 10^-places: FromUnits(-12345, 2) is -123.45.
     static Decimal FromUnits(std::int64_t units, int places);
+    // The value of ASCII digits of any length with `places` of them after the point:
+    // FromDigits(false, "123450", 2) is 1234.5.
+    static Decimal FromDigits(bool negative, std::string digits, int places);
 
     bool IsNegative() const { return negative_; }
     bool IsZero() const { return digits_.empty(); }
+    // How many digits stand before the point (0 for zero and for values below 1).
+    int WholeDigits() const { return std::max(0, int(digits_.size()) + exponent_); }
+    // True when nothing stands after the point.
+    bool IsWhole() const { return exponent_ >= 0; }
     Decimal Abs() const;
 
     // Rounded to `places` decimals (a negative count rounds to tens, hundreds...).

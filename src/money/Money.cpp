@@ -3,6 +3,7 @@
 
 #include "money/Decimal.h"
 #include "money/NumberMask.h"
+#include "money/TypedFigure.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,15 +27,6 @@ std::optional<bool> TwoDecimalsGrouped(const QString& mask)
     if (mask == u"#,##0.00" || mask == u"##,##0.00" || mask == u"###,##0.00")
         return true;
     return std::nullopt;
-}
-
-bool AllDigits(const QString& s)
-{
-    for (const QChar c : s) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -62,28 +54,12 @@ Money Money::FromRupeesChecked(double rupees)
 
 std::optional<Money> Money::FromText(const QString& text)
 {
-    QString digits = text;
-    digits.remove(',').remove(' ');
-    bool negative = false;
-    if (digits.startsWith('-') || digits.startsWith('+')) {
-        negative = digits.startsWith('-');
-        digits.remove(0, 1);
-    }
-    const qsizetype point = digits.indexOf('.');
-    const QString whole = point < 0 ? digits : digits.left(point);
-    const QString decimals = point < 0 ? QString() : digits.mid(point + 1);
-    if ((whole.isEmpty() && decimals.isEmpty()) || whole.size() > 15)
+    // The grammar of the typed figures, any sign; at most 15 digits of rupees, so that the count
+    // of paisa stays far inside 64 bits.
+    const std::optional<Decimal> figure = ReadFigure(text, true);
+    if (!figure || figure->WholeDigits() > 15)
         return std::nullopt;
-    if (!AllDigits(whole) || !AllDigits(decimals))
-        return std::nullopt;
-
-    // At most 15 digits of rupees: the count of paisa stays far inside 64 bits.
-    std::int64_t paisa = 0;
-    for (const QChar c : whole)
-        paisa = paisa * 10 + (c.unicode() - '0');
-    const QString cents = (decimals + "000").left(3);
-    paisa = paisa * 100 + cents.left(2).toInt() + (cents[2] >= '5' ? 1 : 0);
-    return Money(negative ? -paisa : paisa);
+    return Money(figure->Units(2));
 }
 
 Money Money::Sum(std::span<const Money> amounts)

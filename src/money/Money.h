@@ -27,9 +27,10 @@ public:
     // The same for rupees that must be an amount (a typed figure, a stored column): throws
     // std::out_of_range where FromRupees is empty.
     static Money FromRupeesChecked(double rupees);
-    // Reads "12,34,567.89", "1,234.5", "-12.345", " 7 " and the like: thousands separators and
-    // blanks are dropped, decimals beyond the second are rounded half away from zero. Empty
-    // for a text that is not a number or has more than 15 digits before the point.
+    // Reads "12,34,567.89", "1,234.5", "-12.345", " 7 " and the like by the grammar of typed
+    // figures (money/TypedFigure.h), any sign; decimals beyond the second are rounded half away
+    // from zero. Empty for an empty text, a text that is no figure ("1,0000", "1 000") or one
+    // with more than 15 digits before the point.
     static std::optional<Money> FromText(const QString& text);
     // The sum; throws std::overflow_error as + does.
     static Money Sum(std::span<const Money> amounts);

@@ -1,7 +1,7 @@
 // The rules of the "Bill Records" frame.
 #include "vouchers/BillFrameChecks.h"
 
-#include "core/TypedNumber.h"
+#include "money/TypedFigure.h"
 
 #include <QStringList>
 

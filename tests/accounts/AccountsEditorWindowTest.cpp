@@ -14,6 +14,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 #include "text/LegacyText.h"
 #include "widgets/Commands.h"
@@ -152,6 +153,108 @@ TEST(AccountsEditorWindow, AnAccountUnderTheSalarySubLedgerIsOfTheIncomeStatemen
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Name = 'tnj'"), "PL");
 }
 
+namespace {
+
+// The editor's number boxes, each in the frame that saves it, with the column it is written to.
+struct NumberBoxes {
+    enum class Frame { Ledger, SubLedger, Account, IncomeAccount };
+    struct Box {
+        Frame frame;
+        QLineEdit* box;
+        const char* stored; // the column's value of the row of that name
+    };
+
+    explicit NumberBoxes(OfficeFixture& office)
+        : db(office.Db()), rows(AddRows(office)), e(office), w(*e.window)
+    {
+        salary = QString::number(Code(db, "SubLedger", "SubCode", SalarySubLedgerName)) + "S";
+        boxes = {
+            {Frame::Ledger, w.ledgerFrame->TxtLSortNo, "SELECT SortNo FROM Ledger WHERE Name = ?"},
+            {Frame::SubLedger, w.subLedgerFrame->TxtSortNo,
+             "SELECT SortNo FROM SubLedger WHERE Name = ?"},
+            {Frame::SubLedger, w.subLedgerFrame->txtbRATEs,
+             "SELECT Rate FROM TblBillSetting WHERE billname = ?"},
+            {Frame::SubLedger, w.subLedgerFrame->txtNBPPs,
+             "SELECT NoBPP FROM TblBillSetting WHERE billname = ?"},
+            {Frame::Account, w.accountFrame->txtPrate, "SELECT Prate FROM Acc WHERE Name = ?"},
+            {Frame::Account, w.accountFrame->txtsrate, "SELECT Srate FROM Acc WHERE Name = ?"},
+            {Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
+            {Frame::IncomeAccount, w.accountFrame->TxtBillRate,
+             "SELECT BillRate FROM Acc WHERE Name = ?"},
+        };
+    }
+
+    // Starts a row of a new name in the box's frame, types the text into the box, leaves the
+    // box when told, and saves; the messages of the save are in prompt.Shown, those of leaving
+    // in leftMessages. Gives the row's name.
+    QString TypeAndSave(const Box& b, const QString& typed, bool left)
+    {
+        const QString name = QString("n%1").arg(++names);
+        const QString box = b.box->objectName();
+        if (b.frame == Frame::Ledger) {
+            e.Select("3D");
+            w.NewLedger();
+            w.ledgerFrame->TxtName->setText(name);
+        } else if (b.frame == Frame::SubLedger) {
+            e.Select("14L");
+            w.NewSubLedger();
+            w.subLedgerFrame->txtSname->setText(name);
+            w.subLedgerFrame->chkSubbill->setChecked(true);
+        } else if (b.frame == Frame::Account) {
+            e.Select(box == "txtOC" ? salary : QString::number(kGoods) + "S");
+            w.NewAccount();
+            w.accountFrame->txtNameA->setText(name);
+            w.accountFrame->txtbigunit->setText("kg");
+            w.accountFrame->Check1->setChecked(true);
+        } else {
+            // Opening the account shows its bill rate; it is saved under the new name.
+            e.Select(QString::number(kFee) + "A");
+            w.EditAccount();
+            EXPECT_FALSE(w.accountFrame->TxtBillRate->isHidden());
+            w.accountFrame->txtNameA->setText(name);
+        }
+        prompt.Shown.clear();
+        b.box->setText(typed);
+        if (left)
+            emit b.box->editingFinished();
+        leftMessages = prompt.Shown;
+        prompt.Shown.clear();
+        if (b.frame == Frame::Ledger)
+            w.SaveLedgerClicked();
+        else if (b.frame == Frame::SubLedger)
+            w.SaveSubLedgerClicked();
+        else
+            w.SaveAccountClicked();
+        return name;
+    }
+
+    // A stock sub-ledger, whose accounts keep their rates, and an income sub-ledger that holds
+    // an account, whose accounts show the bill rate when opened: made before the editor opens.
+    static bool AddRows(OfficeFixture& office)
+    {
+        const QSqlDatabase db = office.Db();
+        BookBuilder(office).SubLedger(kGoods, Code(db, "Ledger", "Lcode", StockLedgerName), "goods",
+                                      "BS", true);
+        BookBuilder(office).SubLedger(kFeesSub, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName),
+                                      "fees", "PL");
+        BookBuilder(office).Account(kFee, kFeesSub, "form fee", "PL");
+        return true;
+    }
+
+    static constexpr int kGoods = 50, kFeesSub = 51, kFee = 9001;
+    QSqlDatabase db;
+    bool rows;
+    RecordingPrompt prompt;
+    Editor e;
+    AccountsEditorWindow& w;
+    QString salary;
+    std::vector<Box> boxes;
+    QStringList leftMessages;
+    int names = 0;
+};
+
+} // namespace
+
 // Every number box of the frames with 10, 11, 20, 309 and 310 digits, typed and left as a user
 // does: a float column holds each finite figure as typed, while 310 digits are past every
 // number; the bills per pad (an int column), a minimum balance and a bill rate (amounts) past
@@ -160,37 +263,7 @@ TEST(AccountsEditorWindow, AnAccountUnderTheSalarySubLedgerIsOfTheIncomeStatemen
 TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
-    const QSqlDatabase db = office.Db();
-    constexpr int kGoods = 50; // a stock sub-ledger, whose accounts keep their rates
-    BookBuilder(office).SubLedger(kGoods, Code(db, "Ledger", "Lcode", StockLedgerName), "goods",
-                                  "BS", true);
-    // An income sub-ledger that holds an account: its accounts show the bill rate when opened.
-    constexpr int kFeesSub = 51, kFee = 9001;
-    BookBuilder(office).SubLedger(kFeesSub, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName),
-                                  "fees", "PL");
-    BookBuilder(office).Account(kFee, kFeesSub, "form fee", "PL");
-    RecordingPrompt prompt;
-    Editor e(office);
-    AccountsEditorWindow& w = *e.window;
-    enum class Frame { Ledger, SubLedger, Account, IncomeAccount };
-    const struct {
-        Frame frame;
-        QLineEdit* box;
-        const char* stored; // the column's value of the row of that name
-    } boxes[] = {
-        {Frame::Ledger, w.ledgerFrame->TxtLSortNo, "SELECT SortNo FROM Ledger WHERE Name = ?"},
-        {Frame::SubLedger, w.subLedgerFrame->TxtSortNo,
-         "SELECT SortNo FROM SubLedger WHERE Name = ?"},
-        {Frame::SubLedger, w.subLedgerFrame->txtbRATEs,
-         "SELECT Rate FROM TblBillSetting WHERE billname = ?"},
-        {Frame::SubLedger, w.subLedgerFrame->txtNBPPs,
-         "SELECT NoBPP FROM TblBillSetting WHERE billname = ?"},
-        {Frame::Account, w.accountFrame->txtPrate, "SELECT Prate FROM Acc WHERE Name = ?"},
-        {Frame::Account, w.accountFrame->txtsrate, "SELECT Srate FROM Acc WHERE Name = ?"},
-        {Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
-        {Frame::IncomeAccount, w.accountFrame->TxtBillRate,
-         "SELECT BillRate FROM Acc WHERE Name = ?"},
-    };
+    NumberBoxes n(office);
     const QString floatMost = "1.79769313486232e+308.";
     const std::map<QString, QString> refusals = {
         {"TxtLSortNo", "A sort number may not be above " + floatMost},
@@ -202,64 +275,75 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
         {"txtOC", "A minimum balance may not be above 9,999,999,999,999.99."},
         {"TxtBillRate", "A bill rate may not be above 9,999,999,999,999.99."},
     };
-    const QString salary =
-        QString::number(Code(db, "SubLedger", "SubCode", SalarySubLedgerName)) + "S";
-    int names = 0;
-    for (const auto& b : boxes)
+    for (const auto& b : n.boxes)
         for (const QString& typed :
              {QString("2147483647"), QString("2147483648"), QString("12345678901"),
               QString("12345678901234567890"), QString(309, '1'), QString(310, '1')}) {
             const QString box = b.box->objectName();
             SCOPED_TRACE((box + " " + typed.left(20) + QString(" (%1 digits)").arg(typed.size()))
                              .toStdString());
-            const QString name = QString("n%1").arg(++names);
-            if (b.frame == Frame::Ledger) {
-                e.Select("3D");
-                w.NewLedger();
-                w.ledgerFrame->TxtName->setText(name);
-            } else if (b.frame == Frame::SubLedger) {
-                e.Select("14L");
-                w.NewSubLedger();
-                w.subLedgerFrame->txtSname->setText(name);
-                w.subLedgerFrame->chkSubbill->setChecked(true);
-            } else if (b.frame == Frame::Account) {
-                e.Select(box == "txtOC" ? salary : QString::number(kGoods) + "S");
-                w.NewAccount();
-                w.accountFrame->txtNameA->setText(name);
-                w.accountFrame->txtbigunit->setText("kg");
-                w.accountFrame->Check1->setChecked(true);
-            } else {
-                // Opening the account shows its bill rate; it is saved under the new name.
-                e.Select(QString::number(kFee) + "A");
-                w.EditAccount();
-                ASSERT_FALSE(w.accountFrame->TxtBillRate->isHidden());
-                w.accountFrame->txtNameA->setText(name);
-            }
-            b.box->setText(typed);
-            emit b.box->editingFinished();
-            prompt.Shown.clear();
-            if (b.frame == Frame::Ledger)
-                w.SaveLedgerClicked();
-            else if (b.frame == Frame::SubLedger)
-                w.SaveSubLedgerClicked();
-            else
-                w.SaveAccountClicked();
-
+            const QString name = n.TypeAndSave(b, typed, true);
             const bool amount = box == "txtOC" || box == "TxtBillRate";
             const bool refused = box == "txtNBPPs" ? typed != "2147483647"
                                  : amount          ? typed.size() >= 20
                                                    : typed.size() == 310;
-            const std::vector<SqlRow> stored = RowsSql(db, b.stored, {name});
+            const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
             if (!refused) {
                 // As typed, to the 15 significant digits of the box's decimal rounding.
                 ASSERT_EQ(stored.size(), 1u);
                 EXPECT_NEAR(stored[0].at(0).toDouble(), typed.toDouble(), typed.toDouble() * 1e-14);
             } else {
-                EXPECT_EQ(prompt.Shown.value(0), refusals.at(box));
+                EXPECT_EQ(n.prompt.Shown.value(0), refusals.at(box));
                 EXPECT_TRUE(stored.empty());
-                w.CancelAll();
+                n.w.CancelAll();
             }
         }
+}
+
+// Every number box of the frames reads a typed or pasted text by the one grammar, whether the
+// box was left before the save or not: a figure is written as its value; any other text is
+// refused on leaving and at the save, naming the box, and nothing is written ("1,0000" was
+// written as 0, "12abc" as 12). The minimum balance box empties itself when its text stops being
+// a number, and then writes nothing but its empty box's 0.
+TEST(AccountsEditorWindow, EveryNumberBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    NumberBoxes n(office);
+    const std::map<QString, QString> what = {
+        {"TxtLSortNo", "sort number"}, {"TxtSortNo", "sort number"},
+        {"txtbRATEs", "rate"},         {"txtNBPPs", "number of bills per pad"},
+        {"txtPrate", "purchase rate"}, {"txtsrate", "sales rate"},
+        {"txtOC", "minimum balance"},  {"TxtBillRate", "bill rate"},
+    };
+    for (const auto& b : n.boxes)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString box = b.box->objectName();
+                const QString typed = QString::fromUtf8(c.Text);
+                SCOPED_TRACE(
+                    (box + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
+                const bool whole = box == "txtNBPPs" || box == "txtbRATEs";
+                QString expected = whole ? c.WholeNumber : c.Number;
+                if (box == "txtOC" && expected == "refused")
+                    expected = "0.00"; // emptied as it was pasted
+                const QString name = n.TypeAndSave(b, typed, left);
+                const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
+                if (expected != "refused") {
+                    EXPECT_TRUE(n.leftMessages.isEmpty()) << n.leftMessages.join('|').toStdString();
+                    ASSERT_EQ(stored.size(), 1u);
+                    EXPECT_EQ(QString::number(stored[0].at(0).toDouble(), 'f', 2), expected);
+                    continue;
+                }
+                const QString says = "The " + what.at(box) + " \"" + typed.trimmed() + "\"";
+                EXPECT_TRUE(n.prompt.Shown.value(0).startsWith(says))
+                    << n.prompt.Shown.join('|').toStdString();
+                if (left) {
+                    EXPECT_EQ(n.leftMessages, QStringList{n.prompt.Shown.value(0)});
+                }
+                EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
+                EXPECT_TRUE(stored.empty());
+                n.w.CancelAll();
+            }
 }
 
 // A figure pasted with its digits grouped in lakhs or in thousands is saved as its value, by

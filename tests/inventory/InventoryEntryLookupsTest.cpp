@@ -4,7 +4,7 @@
 #include "inventory/AccountBalances.h"
 
 #include "accounts/ChartNames.h"
-#include "core/TypedNumber.h"
+#include "money/TypedFigure.h"
 #include "db/Sql.h"
 #include "inventory/InventorySaveCheck.h"
 #include "support/BookBuilder.h"

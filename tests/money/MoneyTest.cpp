@@ -218,7 +218,7 @@ TEST(Money, ReadsShownTexts)
     } cases[] = {
         {"1,234.50", 123450},
         {"12,34,567.89", 123456789},
-        {" 1 2 3 .4 5 6 ", 12346}, // blanks dropped, the third decimal rounds
+        {" 123.456 ", 12346}, // blanks around it, the third decimal rounds
         {"+5", 500},
         {"-5", -500},
         {".5", 50},
@@ -236,8 +236,26 @@ TEST(Money, ReadsShownTexts)
         ASSERT_TRUE(m.has_value()) << c.Text;
         EXPECT_EQ(m->Paisa(), c.Paisa) << c.Text;
     }
-    for (const char* text : {"", " ", "-", "+", ".", "abc", "1.2.3", "1e5", "12a", "1-2", "--5",
-                             "(5)", "1234567890123456", "-1234567890123456.00", "\u0663"})
+    for (const char* text : {"",
+                             " ",
+                             "===",
+                             "-",
+                             "+",
+                             ".",
+                             "abc",
+                             "1.2.3",
+                             "1e5",
+                             "12a",
+                             "1-2",
+                             "--5",
+                             "1 000",
+                             "1,0,0",
+                             "1,0000",
+                             "1.000,50",
+                             "(5)",
+                             "1234567890123456",
+                             "-1234567890123456.00",
+                             "\u0663"})
         EXPECT_FALSE(Money::FromText(QString::fromUtf8(text)).has_value()) << text;
 }
 

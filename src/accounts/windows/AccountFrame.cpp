@@ -48,22 +48,22 @@ void AccountFrame::Build()
     cmbAt->setReadOnly(true);
     chkBc = NamedTick(this, "Budget", "chkBc");
     lblbudget = NamedLabel(this, "Budget Limitation", "lblbudget");
-    txtBd = EditorNumberBox(this, "txtBd", true);
+    txtBd = EditorNumberBox(this, kBudgetLimitBox);
     txtDC1 = EditorBox(this, "txtDC1", 3);
     Check1 = NamedTick(this, "Use Minimum Balance", "Check1");
     lblmin = NamedLabel(this, "Min Balance", "lblmin");
-    txtOC = EditorNumberBox(this, "txtOC", true);
+    txtOC = EditorNumberBox(this, kMinimumBalanceBox);
     txtdc = EditorBox(this, "txtdc", 3);
     for (QLineEdit* b : {txtDC1, txtdc})
         b->setFont(FontFor(TextScript::Legacy, 12));
     ChWB = NamedTick(this, "Working  Cash/Bank", "ChWB");
     ChBillRate = NamedLabel(this, "Bill Rate", "ChBillRate");
-    TxtBillRate = EditorNumberBox(this, "TxtBillRate", true);
+    TxtBillRate = EditorNumberBox(this, kBillRateBox);
     FrmAst = new QGroupBox(this);
     FrmAst->setObjectName("FrmAst");
     txtbigunit = EditorBox(FrmAst, "txtbigunit", ColumnWidth("Acc", "BigUnit"));
-    txtPrate = EditorNumberBox(FrmAst, "txtPrate", true);
-    txtsrate = EditorNumberBox(FrmAst, "txtsrate", true);
+    txtPrate = EditorNumberBox(FrmAst, kPurchaseRateBox);
+    txtsrate = EditorNumberBox(FrmAst, kSalesRateBox);
     chkUnitMore = NamedTick(FrmAst, "Unit more", "chkUnitMore");
     txtBigUnitNo = EditorBox(FrmAst, "txtBigUnitNo");
     txtSmallUnitNo = EditorBox(FrmAst, "txtSmallUnitNo");
@@ -190,12 +190,10 @@ void AccountFrame::Connect()
             w->setVisible(on);
     });
     // The budget and minimum-balance boxes are emptied whenever their text stops being a
-    // number; digits past every number stay, for the save to refuse (CheckFigures).
+    // number; a number past the column's range stays, for the save to refuse (CheckFigures).
     for (QLineEdit* box : {txtBd, txtOC})
         connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            bool number = false;
-            const double value = text.toDouble(&number);
-            if (!text.isEmpty() && !number && !std::isinf(value))
+            if (!IsFigureText(text, false))
                 box->clear();
         });
     connect(lstLhead, &PopupLookupList::Typed, this, [this] { Trap([this] { LoadGroupList(); }); });
@@ -416,7 +414,9 @@ AccountRow AccountFrame::Row() const
     row.AcType = cmbAt->text();
     row.AcNum = TxtAcNumA->text();
     row.Bcom = chkBc->isChecked();
-    row.BillRate = TxtBillRate->isHidden() ? 0.0 : NumberOrZero(TxtBillRate->text());
+    // Each figure passed CheckFigures before the row is read.
+    row.BillRate =
+        TxtBillRate->isHidden() ? 0.0 : NumberIn(TxtBillRate->text(), kBillRateBox).value_or(0);
     row.PInfo = Chpinfo->isChecked();
     row.Title = txtsecondname->text();
     row.Address = TxtAddress->text();
@@ -426,11 +426,10 @@ AccountRow AccountFrame::Row() const
     row.Bank = txtbankac->text();
     row.BigUnit = txtbigunit->text();
     row.SmallUnit = txtSmallUnit->text();
-    row.Prate = NumberOrZero(txtPrate->text());
-    row.Srate = NumberOrZero(txtsrate->text());
+    row.Prate = NumberIn(txtPrate->text(), kPurchaseRateBox).value_or(0);
+    row.Srate = NumberIn(txtsrate->text(), kSalesRateBox).value_or(0);
     if (Check1->isChecked()) {
-        // A figure past the range of amounts is refused at the save (CheckFigures).
-        const Money amount = Money::FromRupees(NumberOrZero(txtOC->text())).value_or(Money());
+        const Money amount = AmountIn(txtOC->text(), kMinimumBalanceBox).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
     row.WB = ChWB->isChecked();
@@ -442,17 +441,14 @@ AccountRow AccountFrame::Row() const
 InputCheck AccountFrame::CheckFigures() const
 {
     // Only the boxes whose figures the save writes.
-    const auto check = [](bool written, const QLineEdit* box, FigureColumn column,
-                          const char* what) {
-        return written ? CheckTypedFigure(box->text(), column, what, box->objectName())
-                       : InputCheck::Pass();
+    const auto check = [](bool written, const QLineEdit* box, const FigureBox& figure) {
+        return written ? CheckFigure(box->text(), figure) : InputCheck::Pass();
     };
     const bool stockItem = !FrmAst->isHidden();
-    return FirstFailed(
-        {check(Check1->isChecked(), txtOC, FigureColumn::Amount, "minimum balance"),
-         check(!TxtBillRate->isHidden(), TxtBillRate, FigureColumn::Amount, "bill rate"),
-         check(stockItem, txtPrate, FigureColumn::Float, "purchase rate"),
-         check(stockItem, txtsrate, FigureColumn::Float, "sales rate")});
+    return FirstFailed({check(Check1->isChecked(), txtOC, kMinimumBalanceBox),
+                        check(!TxtBillRate->isHidden(), TxtBillRate, kBillRateBox),
+                        check(stockItem, txtPrate, kPurchaseRateBox),
+                        check(stockItem, txtsrate, kSalesRateBox)});
 }
 
 void AccountFrame::ClearForNext()

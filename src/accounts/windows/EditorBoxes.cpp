@@ -1,10 +1,10 @@
 // The boxes of the accounts editor's frames.
 #include "accounts/windows/EditorBoxes.h"
 
-#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
-#include "core/TypedNumber.h"
 #include "layout/FormatMask.h"
+#include "money/TypedFigure.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -48,23 +47,16 @@ QLineEdit* EditorBox(QWidget* owner, const char* name, int maxLength)
     return box;
 }
 
-QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool plain)
+QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure)
 {
-    QLineEdit* box = EditorBox(owner, name);
-    NumericKeyFilter::Install(box, decimals);
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, plain] {
-        if (!plain) {
-            // Digits past every number stay as typed, for the save to refuse (CheckTypedFigure).
-            const double figure = TypedFigure(box->text());
-            if (!std::isinf(figure))
-                box->setText(TwoDecimals(figure));
+    QLineEdit* box = EditorBox(owner, figure.Name.toLatin1().constData());
+    const bool whole = TakesWholeNumbers(figure);
+    NumericKeyFilter::Install(box, !whole);
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, figure, whole] {
+        if (RefuseOnLeaving(box, figure))
             return;
-        }
-        // Its digits as a whole number, a pasted grouping ("1,00,000") read whole; a number too
-        // large to be one stays as typed, for the save to refuse or take as typed.
-        if (const std::optional<qint64> n =
-                TypedNumber(WholeNumberText(box->text()), kWholeNumberMost))
-            box->setText(QString::number(*n));
+        const Decimal value = *FigureIn(box->text(), figure);
+        box->setText(whole ? value.ToFixed(0) : TwoDecimals(value.ToDouble()));
     });
     // Installed last, so the zero is gone before the text is selected.
     OnFocusIn(box, [box] {

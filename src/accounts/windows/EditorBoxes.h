@@ -1,5 +1,6 @@
 // The boxes of the accounts editor's frames: every box selects its text on entry, a number box
-// formats its number on leaving and drops a lone zero on entry, a pop-up box opens its list on
+// refuses a text that is no figure on leaving, else formats its figure, and drops a lone zero
+// on entry, a pop-up box opens its list on
 // entry, and a name box refuses the quote characters.
 #pragma once
 
@@ -7,13 +8,15 @@
 
 #include <functional>
 
+struct FigureBox;
 class PopupLookupList;
 class QLineEdit;
 class QWidget;
 
 QLineEdit* EditorBox(QWidget* owner, const char* name, int maxLength = 0);
-// decimals allows a "."; a plain box shows its number as typed, others with two decimals.
-QLineEdit* EditorNumberBox(QWidget* owner, const char* name, bool decimals, bool plain = false);
+// A box of whole numbers takes digits and shows its number plainly; others take a "." and show
+// their figure with two decimals.
+QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure);
 // The list of a pop-up box, with its fixed names when given.
 PopupLookupList* EditorLookup(QLineEdit* box, const char* name, const QStringList& items = {});
 

@@ -23,7 +23,7 @@ LedgerFrame::LedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Main Led
     TxtName = EditorBox(this, "TxtName", 50);
     TxtName->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(TxtName);
-    TxtLSortNo = EditorNumberBox(this, "TxtLSortNo", true);
+    TxtLSortNo = EditorNumberBox(this, kLedgerSortNoBox);
     TxtType = EditorBox(this, "TxtType", 2);
     cmdgrcancel = NamedButton(this, "&Cancel", "cmdgrcancel");
     cmdSave = NamedButton(this, "&Save", "cmdSave");
@@ -71,12 +71,13 @@ void LedgerFrame::Load(const LedgerRow& row)
 LedgerRow LedgerFrame::Row() const
 {
     return {lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
-            TxtType->text().trimmed().toUpper(), NumberOrZero(TxtLSortNo->text())};
+            TxtType->text().trimmed().toUpper(),
+            NumberIn(TxtLSortNo->text(), kLedgerSortNoBox).value_or(0)};
 }
 
 InputCheck LedgerFrame::CheckFigures() const
 {
-    return CheckTypedFigure(TxtLSortNo->text(), FigureColumn::Float, "sort number", "TxtLSortNo");
+    return CheckFigure(TxtLSortNo->text(), kLedgerSortNoBox);
 }
 
 void LedgerFrame::HideTypeList()

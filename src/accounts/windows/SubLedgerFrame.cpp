@@ -3,9 +3,9 @@
 
 #include "accounts/ChartInputChecks.h"
 #include "accounts/windows/EditorBoxes.h"
-#include "core/TypedNumber.h"
 #include "db/OfficeSchema.h"
 #include "layout/FormatMask.h"
+#include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "widgets/FormControls.h"
@@ -27,7 +27,7 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
     txtSname->setFont(FontFor(TextScript::Legacy, 12));
     QuoteKeyMapping::Install(txtSname);
     cmbLtype = EditorBox(this, "cmbLtype", 6);
-    TxtSortNo = EditorNumberBox(this, "TxtSortNo", true);
+    TxtSortNo = EditorNumberBox(this, kSubLedgerSortNoBox);
     TxtAcNum = EditorBox(this, "TxtAcNum", ColumnWidth("SubLedger", "AcNum"));
     QuoteKeyMapping::Install(TxtAcNum);
     ChCGS = NamedTick(this, QStringLiteral("ljlqm nfutdf ;dfj]z ug{] ."), "ChCGS");
@@ -36,9 +36,9 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
         c->setFont(FontFor(TextScript::Legacy, 12));
     chkSubbill = NamedTick(this, "Behaves as general bill pad.", "chkSubbill");
     lbl1 = NamedLabel(this, "Bill per pad", "lbl1");
-    txtNBPPs = EditorNumberBox(this, "txtNBPPs", false, true);
+    txtNBPPs = EditorNumberBox(this, kBillsPerPadBox);
     lbl2 = NamedLabel(this, "Rate", "lbl2");
-    txtbRATEs = EditorNumberBox(this, "txtbRATEs", false, true);
+    txtbRATEs = EditorNumberBox(this, kPadRateBox);
     ChCareOf = NamedTick(this, "Care Of Account", "ChCareOf");
     ChClaim = NamedTick(this, "Claim Account", "ChClaim");
     cmdldcancel = NamedButton(this, "&Cancel", "cmdldcancel");
@@ -138,28 +138,26 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.LCode = lblPcode->text().toInt();
     row.Name = txtSname->text();
     row.Type = cmbLtype->text();
-    row.SortNo = NumberOrZero(TxtSortNo->text());
+    // Each figure passed CheckFigures before the row is read.
+    row.SortNo = NumberIn(TxtSortNo->text(), kSubLedgerSortNoBox).value_or(0);
     row.AcNum = TxtAcNum->text();
     row.SubBill = chkSubbill->isChecked();
     row.Budget = ChBudget->isChecked();
     row.CGS = ChCGS->isChecked();
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
-    row.BillRate = NumberOrZero(txtbRATEs->text());
-    // A number past its column is refused at the save (CheckFigures).
-    row.NoBPP = int(TypedNumber(WholeNumberText(txtNBPPs->text()), kIntColumnMost).value_or(0));
+    row.BillRate = NumberIn(txtbRATEs->text(), kPadRateBox).value_or(0);
+    row.NoBPP = int(WholeNumberIn(txtNBPPs->text(), kBillsPerPadBox).value_or(0));
     return row;
 }
 
 InputCheck SubLedgerFrame::CheckFigures() const
 {
-    const InputCheck sortNo =
-        CheckTypedFigure(TxtSortNo->text(), FigureColumn::Float, "sort number", "TxtSortNo");
+    const InputCheck sortNo = CheckFigure(TxtSortNo->text(), kSubLedgerSortNoBox);
     if (!chkSubbill->isChecked())
         return sortNo;
-    return FirstFailed(
-        {sortNo, CheckBillsPerPad(txtNBPPs->text()),
-         CheckTypedFigure(txtbRATEs->text(), FigureColumn::Float, "rate", "txtbRATEs")});
+    return FirstFailed({sortNo, CheckFigure(txtNBPPs->text(), kBillsPerPadBox),
+                        CheckFigure(txtbRATEs->text(), kPadRateBox)});
 }
 
 void SubLedgerFrame::HideTypeList()

@@ -2,8 +2,8 @@
 #include "inventory/windows/InventoryVoucherPrinting.h"
 
 #include "core/Prompt.h"
-#include "core/TypedNumber.h"
 #include "db/Session.h"
+#include "money/TypedFigure.h"
 #include "widgets/ReportPreviewWindow.h"
 
 InventoryPrintShown ShowInventoryPrint(const Session& session, InventoryPrintKind kind,

@@ -1,7 +1,6 @@
 // The inventory voucher window: construction, modes, lines, keys, loading, printing, saving.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
-#include "core/TypedNumber.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
@@ -10,6 +9,7 @@
 #include "inventory/InventoryPosting.h"
 #include "inventory/InventorySaveCheck.h"
 #include "layout/FormatMask.h"
+#include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "text/ZeroPadded.h"

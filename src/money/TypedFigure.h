@@ -1,0 +1,72 @@
+// Figures typed or pasted into the amount and number boxes of every window, read by one
+// grammar: digits, plain ("100000.50") or grouped in thousands ("100,000.50") or in lakhs and
+// crores ("1,00,000.50"), with a point and decimals, a leading "-" or "+" where the box takes a
+// sign, and blanks around them. An empty box and the empty-field mark "===" hold 0. Any other
+// text ("1,0000", "10,00", "1.000,50", "500/-", "Rs. 500", "12abc", "1e5", Devanagari digits)
+// is no figure: the box refuses it with a message that names it, and nothing is written, never
+// 0, never its leading digits, never the figure with its separators dropped.
+#pragma once
+
+#include "core/InputCheck.h"
+#include "money/Decimal.h"
+#include "money/Money.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The largest values of the columns: an int column, and a number kept as text that the program
+// reads back as a 64-bit whole number (a loan receipt's BillNo).
+inline constexpr qint64 kIntColumnMost = 2147483647;
+inline constexpr qint64 kWholeNumberMost = 9223372036854775807;
+
+// What a box holds, and so its limits.
+enum class FigureKind {
+    Amount,      // rupees, below 10^13; decimals past the paisa are rounded
+    Number,      // a rate, quantity, percentage or sort number
+    WholeNumber, // a pad, receipt, order or bill number, days: no fraction, at most Most
+};
+
+// One box: how its messages name it and what it takes.
+struct FigureBox {
+    QString What; // "bill rate": "The bill rate "12abc" is not a number..."
+    QString Name; // the box's object name, which a refusal gives the focus
+    FigureKind Kind = FigureKind::Number;
+    bool Signed = false;          // takes a leading sign
+    qint64 Most = kIntColumnMost; // whole numbers: the column's largest value
+    int MostDecimals = -1;        // refuses more decimals than this (-1: any)
+};
+
+// True for a box of whole numbers: one of that kind, or a number box that takes no decimals
+// (digits only, written to a column of any number).
+bool TakesWholeNumbers(const FigureBox& box);
+
+// The grammar alone: the figure a text stands for; none for any other text, and for an empty
+// text or "===", which only a box reads as 0.
+std::optional<Decimal> ReadFigure(const QString& text, bool signedAllowed);
+
+// True for a figure by the grammar or an empty box, whatever the box's limits: what a box that
+// empties itself when its text stops being a number asks.
+bool IsFigureText(const QString& text, bool signedAllowed);
+
+// Passes a figure within the box's limits; otherwise the message that names the box, with the
+// focus there: not a figure, a sign the box does not take, a fraction in a whole number, too
+// many decimals, or a figure past the box's largest.
+InputCheck CheckFigure(const QString& text, const FigureBox& box);
+
+// The value of a text that passes CheckFigure; none when it does not.
+std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box);
+std::optional<double> NumberIn(const QString& text, const FigureBox& box);
+std::optional<Money> AmountIn(const QString& text, const FigureBox& box);
+std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);
+
+// "A <what> may not be above <most>."
+QString NumberTooLargeMessage(const QString& what, qint64 most);
+QString NumberTooLargeMessage(const QString& what, const QString& most);
+
+// TEMPORARY, until every box reads through its FigureBox: the leading digits of a text (none:
+// 0); none when above most.
+std::optional<qint64> TypedNumber(const QString& text, qint64 most);
+InputCheck CheckTypedNumber(const QString& text, qint64 most, const QString& what,
+                            const QString& box);

@@ -1,0 +1,17 @@
+// Boxes that take a typed figure.
+#include "widgets/FigureBoxes.h"
+
+#include "core/Prompt.h"
+
+#include <QLineEdit>
+
+bool RefuseOnLeaving(QLineEdit* box, const FigureBox& figure)
+{
+    const InputCheck check = CheckFigure(box->text(), figure);
+    if (check.Passed())
+        return false;
+    ShowMessage(check.Message, check.Icon);
+    box->setFocus();
+    box->selectAll();
+    return true;
+}

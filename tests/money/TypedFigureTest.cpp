@@ -1,0 +1,88 @@
+// The one reading of a figure typed or pasted into a box, through each kind of box.
+#include "money/TypedFigure.h"
+
+#include "support/TypedFigureCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const FigureBox kRate{"rate", "txtRate", FigureKind::Number};
+const FigureBox kAmount{"amount", "txtAmount", FigureKind::Amount};
+const FigureBox kBudget{"budget", "txtNumber", FigureKind::Amount, true, kIntColumnMost, 2};
+const FigureBox kPadNumber{"bill number", "txtF", FigureKind::WholeNumber};
+const FigureBox kReceiptNumber{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
+                               kWholeNumberMost};
+
+QString Shown(const std::optional<Decimal>& figure)
+{
+    return figure ? figure->ToFixed(2) : QStringLiteral("refused");
+}
+
+} // namespace
+
+TEST(TypedFigure, EveryKindOfBoxReadsTheSameTextTheSameWay)
+{
+    for (const TypedFigureCase& c : kTypedFigureCases) {
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(Shown(FigureIn(text, kRate)), c.Number) << c.Text;
+        EXPECT_EQ(Shown(FigureIn(text, kAmount)), c.Number) << c.Text;
+        EXPECT_EQ(Shown(FigureIn(text, kPadNumber)), c.WholeNumber) << c.Text;
+        EXPECT_EQ(Shown(FigureIn(text, kBudget)), c.Signed) << c.Text;
+    }
+}
+
+TEST(TypedFigure, ARefusalNamesTheBoxAndSaysWhy)
+{
+    const struct {
+        const char* Text;
+        const FigureBox& Box;
+        const char* Message;
+    } cases[] = {
+        {"1,0000", kRate,
+         "The rate \"1,0000\" is not a number. Type digits with at most one point, as 1250.50, "
+         "1,250.50 or 1,00,000."},
+        {" 12abc ", kPadNumber,
+         "The bill number \"12abc\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "1,00,000."},
+        {"12.5", kPadNumber,
+         "The bill number \"12.5\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "1,00,000."},
+        {"Rs. 500", kBudget,
+         "The budget \"Rs. 500\" is not a number. Type digits with at most one point, as "
+         "1250.50, 1,250.50 or 1,00,000. A minus in front makes it negative."},
+        {"-500", kAmount, "The amount \"-500\" may not carry a sign: type the figure alone."},
+        {"1.005", kBudget, "The budget \"1.005\" has more than 2 decimals."},
+        {"2,147,483,648", kPadNumber, "A bill number may not be above 2147483647."},
+        {"99,99,99,99,99,99,99,99,999", kReceiptNumber,
+         "A receipt number may not be above 9223372036854775807."},
+        {"10,000,000,000,000", kAmount, "An amount may not be above 9,999,999,999,999.99."},
+    };
+    for (const auto& c : cases) {
+        const InputCheck check = CheckFigure(QString::fromUtf8(c.Text), c.Box);
+        EXPECT_EQ(check.Message, c.Message) << c.Text;
+        EXPECT_EQ(check.Box, c.Box.Name) << c.Text;
+    }
+}
+
+TEST(TypedFigure, TheValuesOfEachKind)
+{
+    EXPECT_EQ(AmountIn("1,00,000.995", kAmount), Money::FromPaisa(10000100));
+    EXPECT_EQ(AmountIn("-0.01", kBudget), Money::FromPaisa(-1));
+    EXPECT_EQ(AmountIn("9,999,999,999,999.99", kAmount), Money::FromPaisa(999999999999999));
+    EXPECT_EQ(AmountIn("===", kAmount), Money());
+    EXPECT_EQ(NumberIn("12,34,567.5", kRate), 1234567.5);
+    EXPECT_EQ(WholeNumberIn("2,147,483,647", kPadNumber), kIntColumnMost);
+    EXPECT_EQ(WholeNumberIn("9223372036854775807", kReceiptNumber), kWholeNumberMost);
+    EXPECT_EQ(WholeNumberIn("9223372036854775808", kReceiptNumber), std::nullopt);
+    EXPECT_EQ(WholeNumberIn("0000000000000000000000012", kPadNumber), 12);
+    EXPECT_EQ(WholeNumberIn("", kPadNumber), 0);
+}
+
+TEST(TypedFigure, TheGrammarAloneReadsNoEmptyText)
+{
+    EXPECT_FALSE(ReadFigure("", true));
+    EXPECT_FALSE(ReadFigure("===", true));
+    EXPECT_FALSE(ReadFigure("-5", false));
+    EXPECT_EQ(ReadFigure("-1,00,000.50", true)->ToFixed(2), "-100000.50");
+}
