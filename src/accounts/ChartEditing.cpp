@@ -347,6 +347,11 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing)
     return SaveOutcome::Saved;
 }
 
+bool AccountNameTaken(const QSqlDatabase& db, const QString& name, int ownCode)
+{
+    return NameTaken(db, "Acc", "Accode", name, ownCode);
+}
+
 QString RefusalMessage(DeleteRefusal refusal)
 {
     switch (refusal) {

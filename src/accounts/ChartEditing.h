@@ -95,6 +95,9 @@ SaveOutcome SaveSubLedger(const QSqlDatabase& db, SubLedgerRow& row, bool editin
 // The working cash/bank flag is kept only for accounts of the cash or the bank sub-ledger.
 // While the secondary database is connected the mapped member gets the account's code.
 SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing);
+// Whether an account other than the one of that code (-1: any) holds the name, which the
+// account's save refuses.
+bool AccountNameTaken(const QSqlDatabase& db, const QString& name, int ownCode);
 
 enum class DeleteRefusal { None, HasSubLedgers, HasAccounts, HasTransactions };
 // The refusal message of a delete.

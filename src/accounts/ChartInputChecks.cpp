@@ -8,6 +8,7 @@
 #include "text/TextMatch.h"
 
 #include <tuple>
+#include <vector>
 
 bool IsBlankName(const QString& text)
 {
@@ -68,28 +69,118 @@ InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup)
     return InputCheck::Pass();
 }
 
+namespace {
+
+// A built-in account: its name, the groups under which that name makes it, what the program
+// calls it and what finds it by its name.
+struct BuiltInAccountRule {
+    BuiltInAccount Account;
+    QString Name;
+    QStringList Groups;
+    QString Called;
+    QString Use;
+};
+
+const std::vector<BuiltInAccountRule>& BuiltInAccountRules()
+{
+    static const std::vector<BuiltInAccountRule> rules = {
+        {BuiltInAccount::Cash,
+         CashSubLedgerName,
+         {CashSubLedgerName},
+         "cash",
+         "the day book, the loan receipts, the loan statement and the stock reports take the "
+         "cash from the account of this name"},
+        {BuiltInAccount::Bank,
+         BankSubLedgerName,
+         {BankSubLedgerName},
+         "bank",
+         "the stock reports find it by this name"},
+        {BuiltInAccount::InterestIncome,
+         InterestIncomeName,
+         {InterestIncomeName, ProfitLossName},
+         "interest income",
+         "the loan receipts post their interest to the account of this name"},
+        {BuiltInAccount::PenaltyIncome,
+         PenaltyIncomeName,
+         {PenaltyIncomeName, ProfitLossName},
+         "penalty income",
+         "the loan receipts post their penalty to the account of this name"},
+    };
+    return rules;
+}
+
+const BuiltInAccountRule* RuleOf(BuiltInAccount account)
+{
+    for (const BuiltInAccountRule& rule : BuiltInAccountRules())
+        if (rule.Account == account)
+            return &rule;
+    return nullptr;
+}
+
+const BuiltInAccountRule* RuleNamed(const QString& name)
+{
+    for (const BuiltInAccountRule& rule : BuiltInAccountRules())
+        if (rule.Name == name)
+            return &rule;
+    return nullptr;
+}
+
+// The tree shuts the cash and bank accounts for good; the income accounts open from their
+// right-click menu, where a rename takes them from the receipts.
+bool ShutForGood(BuiltInAccount account)
+{
+    return account == BuiltInAccount::Cash || account == BuiltInAccount::Bank;
+}
+
+// "the ledger A or the ledger B", each name in the legacy font.
+QString LedgersText(const QStringList& groups)
+{
+    QStringList named;
+    for (const QString& group : groups)
+        named << "the ledger " + LegacyInMessage(group);
+    return named.join(" or ");
+}
+
+} // namespace
+
 BuiltInAccount BuiltInAccountNamed(const QString& name, const QString& group)
 {
     // Found by the exact name, as the windows and reports find it.
-    if (name == CashSubLedgerName && group == CashSubLedgerName)
-        return BuiltInAccount::Cash;
-    if (name == BankSubLedgerName && group == BankSubLedgerName)
-        return BuiltInAccount::Bank;
-    return BuiltInAccount::None;
+    const BuiltInAccountRule* rule = RuleNamed(name);
+    return rule && rule->Groups.contains(group) ? rule->Account : BuiltInAccount::None;
+}
+
+QStringList BuiltInAccountGroups(BuiltInAccount account)
+{
+    const BuiltInAccountRule* rule = RuleOf(account);
+    return rule ? rule->Groups : QStringList();
 }
 
 QString BuiltInAccountQuestion(BuiltInAccount account)
 {
-    const bool cash = account == BuiltInAccount::Cash;
-    const QString ledger = cash ? CashSubLedgerName : BankSubLedgerName;
-    const QString uses = cash ? QStringLiteral("the day book, the loan receipts, the loan "
-                                               "statement and the stock reports take the cash "
-                                               "from the account of this name")
-                              : QStringLiteral("the stock reports find it by this name");
-    return LegacyInMessage(ledger) + ", the name of the " + (cash ? "cash" : "bank") +
-           " ledger, makes this account the program's " + (cash ? "cash" : "bank") +
-           " account: " + uses +
-           ". It cannot be renamed or deleted later. Save the account under this name?";
+    const BuiltInAccountRule& rule = *RuleOf(account);
+    const QString later =
+        ShutForGood(account)
+            ? QStringLiteral("It cannot be renamed or deleted later.")
+            : QStringLiteral("The tree then keeps its name from a double click, F2 and the "
+                             "menu key: only its right-click menu opens it, and renamed there "
+                             "it is no longer the account the receipts post to.");
+    return LegacyInMessage(rule.Name) + ", the name of the " + rule.Called +
+           " ledger, makes this account the program's " + rule.Called + " account: " + rule.Use +
+           ". " + later + " Save the account under this name?";
+}
+
+QString BuiltInAccountNote(BuiltInAccount account)
+{
+    const BuiltInAccountRule& rule = *RuleOf(account);
+    const QString kept =
+        ShutForGood(account)
+            ? QStringLiteral(", so it keeps its name: it cannot be edited, renamed or deleted.")
+            : QStringLiteral(". A double click, F2 or the menu key does not open it; its "
+                             "right-click menu edits or deletes it, and renamed there it is no "
+                             "longer the account the receipts post to.");
+    return LegacyInMessage(rule.Name) + " is the program's " + rule.Called +
+           " account: " + rule.Use + kept;
 }
 
 InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
@@ -108,9 +199,13 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
                                  ? QStringLiteral("; a row of this name cannot be edited, "
                                                   "renamed or deleted later")
                                  : QString();
+        // A built-in account's own name is taken under its groups.
+        const BuiltInAccountRule* account = what == "account" ? RuleNamed(name) : nullptr;
+        const QString place =
+            account ? ", or save it under " + LedgersText(account->Groups) : QString();
         return InputCheck::Fail(LegacyInMessage(row.Name) + " is the name of a built-in " + level +
                                     ", which the program finds by its name" + shut + ". Give the " +
-                                    what + " another name.",
+                                    what + " another name" + place + '.',
                                 box);
     }
     return InputCheck::Pass();

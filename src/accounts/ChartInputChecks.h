@@ -6,6 +6,8 @@
 #include "core/InputCheck.h"
 #include "money/TypedFigure.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 
 // A name is missing when it holds only spaces or the empty-field mark.
@@ -25,18 +27,27 @@ InputCheck CheckAccountGroup(const AccountRow& row);
 // then, in a stock or fixed-assets group, its unit.
 InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup);
 
-// The program's own accounts that a new account becomes by its name: the account named like the
-// cash (bank) sub-ledger, under it, is the cash (bank) account that windows and reports find by
-// that name, and the tree keeps it from being renamed or deleted.
-enum class BuiltInAccount { None, Cash, Bank };
+// The program's own accounts that an account becomes by its name under one of its groups:
+// the account named like the cash (bank) sub-ledger, under it, is the cash (bank) account that
+// windows and reports find by that name, and the tree keeps it from being renamed or deleted;
+// the interest (penalty) income account, under the sub-ledger of its own name or under the
+// profit-and-loss one (where older books keep it), is the one that loan receipts post to by its
+// name, and the tree opens it from its right-click menu only.
+enum class BuiltInAccount { None, Cash, Bank, InterestIncome, PenaltyIncome };
 BuiltInAccount BuiltInAccountNamed(const QString& name, const QString& group);
-// What such a name does, asked before the account is saved: yes keeps the name.
+// The groups (sub-ledgers) under which an account of that name becomes the built-in account.
+QStringList BuiltInAccountGroups(BuiltInAccount account);
+// What such a name does, asked before an account takes it while no account has it: yes keeps
+// the name.
 QString BuiltInAccountQuestion(BuiltInAccount account);
+// Why a double click, F2 or the menu key leaves such an account shut, said above the frames.
+QString BuiltInAccountNote(BuiltInAccount account);
 // A name given to a row (`what`: "account", "ledger", "ledger group") may not be that of a
 // built-in group, ledger or sub-ledger, compared as the tree's protection compares (ASCII
 // letters folded): the program finds those rows by their names, and the tree shuts most rows
-// of such names for good. The refusal names the built-in row. An account's group is its
-// sub-ledger's name: the cash and bank accounts above pass, for their question.
+// of such names for good. The refusal names the built-in row, and for an account of a built-in
+// account's name the groups it is taken under. An account's group is its sub-ledger's name: the
+// built-in accounts above pass, for their question.
 InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
                           const QString& box);
 

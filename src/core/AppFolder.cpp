@@ -21,9 +21,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 QString& OverrideFolder()
@@ -53,6 +53,13 @@ QString NameOf(const QString& path)
 // A part's name ends in six letters or digits of QTemporaryFile's and this ending, which no
 // other program writes: so the program knows its own parts from anything of the user's.
 const QString kPartEnding = QStringLiteral(".XXXXXX.vessajux-part");
+
+// A file that could not be written, with the system's errno (its words end the text).
+std::system_error CannotWrite(const QString& path, int failure)
+{
+    return std::system_error(failure, std::generic_category(),
+                             "Cannot write " + path.toStdString());
+}
 
 bool IsPartName(const QString& name)
 {
@@ -230,12 +237,14 @@ QString WritePartFile(const QString& target, const QByteArray& bytes)
 {
     const QString part = CreatePartFile(target);
     QFile file(part);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
+    // Unbuffered, so that the errno of a failed write is that of the write itself.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size()) {
+        const int failure = errno != 0 ? errno : EIO;
         file.close();
         DiscardPart(part);
-        throw std::runtime_error("Cannot write " + target.toStdString() + ": " +
-                                 error.toStdString());
+        throw CannotWrite(target, failure);
     }
     return part;
 }
@@ -259,16 +268,14 @@ void ReplaceWithParts(const std::vector<PartAndTarget>& parts)
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (const int failure = steps.FlushFile(parts[i].Part); failure != 0) {
             discardFrom(0);
-            throw std::runtime_error("Cannot write " + parts[i].Target.toStdString() + ": " +
-                                     std::strerror(failure));
+            throw CannotWrite(parts[i].Target, failure);
         }
     }
     QStringList folders;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (const int failure = steps.Rename(parts[i].Part, parts[i].Target); failure != 0) {
             discardFrom(i);
-            throw std::runtime_error("Cannot write " + parts[i].Target.toStdString() + ": " +
-                                     std::strerror(failure));
+            throw CannotWrite(parts[i].Target, failure);
         }
         LiveParts().Release(parts[i].Part);
         if (!folders.contains(FolderOf(parts[i].Target)))
@@ -276,8 +283,7 @@ void ReplaceWithParts(const std::vector<PartAndTarget>& parts)
     }
     for (const QString& folder : folders)
         if (const int failure = steps.FlushFolder(folder); failure != 0)
-            throw std::runtime_error("Cannot write " + parts.front().Target.toStdString() + ": " +
-                                     std::strerror(failure));
+            throw CannotWrite(parts.front().Target, failure);
 }
 
 void DiscardPart(const QString& part)

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cerrno>
 #include <utility>
 
 #include <sqlite3.h>
@@ -128,6 +129,15 @@ QString EngineMessage(const QSqlError& error, const QString& number)
 }
 
 } // namespace
+
+QString BackupWriteFailure(int failure, const QString& words)
+{
+    if (failure == ENOSPC || failure == EDQUOT)
+        return kBackupDiskFullMessage;
+    if (failure == EIO)
+        return kBackupDiskFailedMessage;
+    return words;
+}
 
 QString LinkLossIn(const QString& text)
 {

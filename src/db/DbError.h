@@ -29,6 +29,14 @@ inline const QString kDiskFailedMessage = QStringLiteral(
 inline const QString kBackupDiskFailedMessage = QStringLiteral(
     "The disk that the backup is written to could not be written (disk I/O error). Check the "
     "disk and its connection, then try again.");
+// A backup's disk that is full (the engine's "database or disk is full", or a file of the
+// backup that the system found no room for): the books lack nothing.
+inline const QString kBackupDiskFullMessage = QStringLiteral(
+    "The disk that the backup is written to is full. Make room on it, or choose another disk, "
+    "then try again.");
+// The words for a failed write of the backup's own files (the backup and its side file, with
+// the system's errno): its disk failed or is full; other failures keep their own words.
+QString BackupWriteFailure(int failure, const QString& words);
 
 class DbError : public NumberedError {
 public:

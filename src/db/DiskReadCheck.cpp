@@ -19,10 +19,11 @@ struct CheckedFile {
 
 thread_local std::string lastFailedFile;
 
-// Keeps the name of the file whose read or write failed with an I/O error.
+// Keeps the name of the file whose read or write failed with an I/O error, or found its disk
+// full.
 int Noted(sqlite3_file* file, int rc)
 {
-    if ((rc & 0xff) == SQLITE_IOERR) {
+    if ((rc & 0xff) == SQLITE_IOERR || rc == SQLITE_FULL) {
         const char* name = reinterpret_cast<CheckedFile*>(file)->Name;
         lastFailedFile = name ? name : "";
     }

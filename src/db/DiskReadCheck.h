@@ -17,7 +17,8 @@
 void CheckDiskReads();
 
 // The path of the file (as the engine opened it) whose read, write or flush last failed with an
-// I/O error on the calling thread, since ForgetFailedFile; empty when none did (or when it was
-// an engine's temporary file). Tells a failing backup disk from the books' own.
+// I/O error, or whose write found its disk full, on the calling thread, since ForgetFailedFile;
+// empty when none did (or when it was an engine's temporary file). Tells a failing or full
+// backup disk from the books' own.
 const std::string& LastFailedFile();
 void ForgetFailedFile();

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -144,6 +145,10 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
                         }
                     }
                     ReplaceWithParts(parts);
+                } catch (const std::system_error& e) {
+                    failure = std::make_exception_ptr(
+                        DbError("0", BackupWriteFailure(e.code().value(),
+                                                        QString::fromStdString(e.what()))));
                 } catch (const std::runtime_error& e) {
                     failure =
                         std::make_exception_ptr(DbError("0", QString::fromStdString(e.what())));

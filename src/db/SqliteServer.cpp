@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sqlite3.h>
+
 namespace {
 
 // Settings that name a database of the embedded store.
@@ -34,6 +36,21 @@ template <typename Step> void WithOwnConnection(const QString& storedName, Step&
         throw;
     }
     CloseConnection(name);
+}
+
+// The engine's words for an I/O error ("disk I/O error") and a full disk ("database or disk is
+// full") name the books' disk; where the file that failed is the backup's, they name its disk.
+// The engine names a file by its path with links resolved.
+DbError OnBackupDisk(const DbError& e, const QString& file)
+{
+    const QString failed = QFile::decodeName(LastFailedFile().c_str());
+    if (!failed.startsWith(file) && !failed.startsWith(QFileInfo(file).canonicalFilePath()))
+        return e;
+    if (e.Description() == kDiskFailedMessage)
+        return DbError(e.Number(), kBackupDiskFailedMessage);
+    if (e.Number() == QString::number(SQLITE_FULL))
+        return DbError(e.Number(), kBackupDiskFullMessage);
+    return e;
 }
 
 } // namespace
@@ -83,14 +100,7 @@ void SqliteServer::StartBackupInto(const QString& storedName, const QString& fil
                 RunSql(db, "VACUUM INTO ?", {file});
             });
         } catch (const DbError& e) {
-            // The engine's I/O error names the books' disk; it may be the backup's that failed.
-            // The engine names a file by its path with links resolved.
-            const QString failed = QFile::decodeName(LastFailedFile().c_str());
-            const bool backupDisk =
-                e.Description() == kDiskFailedMessage &&
-                (failed.startsWith(file) || failed.startsWith(QFileInfo(file).canonicalFilePath()));
-            *failure = std::make_exception_ptr(
-                backupDisk ? DbError(e.Number(), kBackupDiskFailedMessage) : e);
+            *failure = std::make_exception_ptr(OnBackupDisk(e, file));
         } catch (...) {
             *failure = std::current_exception();
         }

@@ -55,13 +55,19 @@ Money CreditOnAccountNamed(const QSqlDatabase& db, int voucherNo, int fyear, con
                               {name, voucherNo, fyear}));
 }
 
+// The accounts editor takes the name under the income sub-ledger of the same name, where the
+// next start puts it, or under the profit-and-loss sub-ledger, where older books keep it.
 QString NoIncomeAccountMessage(const QString& refusal, const QString& name)
 {
     return refusal + "\nThe receipt credits the account named " + LegacyInMessage(name) +
-           ". The next start of the program adds it, or add it in Ledgers/Accounts (Ctrl+L) "
-           "under the ledger " +
+           ", wherever it stands. The next start of the program adds it; or add it in "
+           "Ledgers/Accounts (Ctrl+L) under the ledger " +
            LegacyInMessage(name) + " of " + LegacyInMessage(InternalIncomeLedgerName) +
-           "; in its name box type these keys:\n" + name;
+           " or under the ledger " + LegacyInMessage(ProfitLossName) + " of " +
+           LegacyInMessage(SavingsFundLedgerName) +
+           ", and say Yes when the editor asks about the name; in its name box type these "
+           "keys:\n" +
+           name;
 }
 
 } // namespace

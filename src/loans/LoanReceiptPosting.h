@@ -93,9 +93,9 @@ inline const QString kPrincipalOverDueMessage =
 inline const QString kReceiptUnbalancedMessage = QStringLiteral(
     "The amount received must equal principal + interest + penalty. Nothing was saved.");
 // A missing income account: the refusal, then the account the receipt looks for by name and
-// where it belongs. The name shows twice: in the legacy font, as the accounts editor shows it,
-// and in its stored letters on a line of their own, which are the keys that type it in the
-// editor's name box (a message box draws them in the ordinary font).
+// where the accounts editor takes it. The name shows twice: in the legacy font, as the accounts
+// editor shows it, and in its stored letters on a line of their own, which are the keys that type
+// it in the editor's name box (a message box draws them in the ordinary font).
 QString NoInterestAccountMessage();
 QString NoPenaltyAccountMessage();
 inline const QString kNoCashAccountMessage = QStringLiteral("Cash A/C not opened.");

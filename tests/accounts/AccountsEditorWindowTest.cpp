@@ -558,8 +558,9 @@ TEST(AccountsEditorWindow, ProtectedNodesRefuseTheTreeCommandsTheirListsName)
 
 // An account named like a built-in row (the cash sub-ledger's name, natural for a first cash
 // account) stays shut, and the window says why where the user tried: a double click, F2, the
-// menu key or the right-click menu. A row whose right-click menu still edits it is told so. The
-// note goes with the next selection or frame.
+// menu key or the right-click menu; the cash account is told as the program's cash account,
+// which keeps the name its save gave it. A row whose right-click menu still edits it is told
+// so. The note goes with the next selection or frame.
 TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
@@ -586,6 +587,8 @@ TEST(AccountsEditorWindow, ARowOfABuiltInNameSaysWhyItStaysShut)
         EXPECT_TRUE(w.LblProtected->text().contains(legacyName))
             << w.LblProtected->text().toStdString();
         EXPECT_TRUE(w.LblProtected->text().contains(shut));
+        EXPECT_TRUE(w.LblProtected->text().contains("the program's cash account"));
+        EXPECT_FALSE(w.LblProtected->text().contains("another name")) << "the save gave it";
         EXPECT_FALSE(w.LblProtected->text().contains("Ctrl+N"));
         e.Select("102A");
         EXPECT_FALSE(noteShown());
@@ -747,6 +750,89 @@ TEST(AccountsEditorWindow, TheCashAccountsNameIsExplainedAndOtherBuiltInNamesRef
     ASSERT_EQ(prompt.Shown.size(), 1);
     EXPECT_TRUE(prompt.Shown[0].startsWith(LegacyInMessage(ProfitLossName)));
     EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Ledger WHERE Lcode = ?", {kFees}).toString(), "fees");
+}
+
+// The loan receipts find their interest and penalty income accounts by name: either name is
+// taken for a new account under the income ledger of that name or under the profit-and-loss
+// ledger, after a question that No turns back, while no account has it. A second account of the
+// name is refused as any duplicate, without that question; under another ledger the name is
+// refused with the ledgers that take it. The tree then opens the account from its right-click
+// menu only, and says why.
+TEST(AccountsEditorWindow, TheIncomeAccountsNamesAreTakenUnderTheirLedgersAfterAQuestion)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    const int interest = Code(db, "SubLedger", "SubCode", InterestIncomeName);
+    const int profitLoss = Code(db, "SubLedger", "SubCode", ProfitLossName);
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    // Taken away after the start, which would add them again.
+    RunSql(db, "DELETE FROM Acc WHERE Name IN (?, ?)", {InterestIncomeName, PenaltyIncomeName});
+    const auto save = [&](int subCode, const QString& name, std::deque<bool> answers) {
+        e.Select(QString::number(subCode) + "S");
+        w.NewAccount();
+        w.accountFrame->txtNameA->setText(name);
+        prompt.Shown.clear();
+        prompt.Answers = std::move(answers);
+        w.SaveAccountClicked();
+    };
+    const auto savedUnder = [&](const QString& name) {
+        return RowsSql(db, "SELECT SubCode FROM Acc WHERE Name = ?", {name});
+    };
+    const QString sure = "Are you sure to save the record?";
+
+    save(interest, InterestIncomeName, {false});
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(savedUnder(InterestIncomeName).empty());
+    EXPECT_EQ(w.focusWidget(), w.accountFrame->txtNameA);
+
+    const struct {
+        QString name;
+        int under;
+        QString called;
+    } taken[] = {
+        {InterestIncomeName, interest,
+         "the program's interest income account: the loan receipts "
+         "post their interest to the account of this name"},
+        {PenaltyIncomeName, profitLoss,
+         "the program's penalty income account: the loan receipts "
+         "post their penalty to the account of this name"},
+    };
+    for (const auto& t : taken) {
+        SCOPED_TRACE(t.name.toStdString());
+        save(t.under, t.name, {true, true});
+        ASSERT_EQ(prompt.Shown.size(), 2);
+        EXPECT_TRUE(prompt.Shown[0].startsWith(LegacyInMessage(t.name)));
+        EXPECT_TRUE(prompt.Shown[0].contains(t.called)) << prompt.Shown[0].toStdString();
+        EXPECT_TRUE(prompt.Shown[0].contains("only its right-click menu opens it"));
+        EXPECT_EQ(prompt.Shown[1], sure);
+        EXPECT_EQ(savedUnder(t.name), std::vector<SqlRow>({{t.under}}));
+    }
+
+    // A second interest account, where the first could have gone.
+    save(profitLoss, InterestIncomeName, {true});
+    EXPECT_EQ(prompt.Shown,
+              QStringList({sure, "Same Record already exists.", "Unable to perform operation."}));
+    // Another ledger.
+    save(salary, PenaltyIncomeName, {true, true});
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith(LegacyInMessage(PenaltyIncomeName) +
+                                           " is the name of a built-in ledger"));
+    EXPECT_TRUE(prompt.Shown[0].endsWith("or save it under the ledger " +
+                                         LegacyInMessage(PenaltyIncomeName) + " or the ledger " +
+                                         LegacyInMessage(ProfitLossName) + '.'))
+        << prompt.Shown[0].toStdString();
+    EXPECT_EQ(savedUnder(InterestIncomeName), std::vector<SqlRow>({{interest}}));
+    EXPECT_EQ(savedUnder(PenaltyIncomeName), std::vector<SqlRow>({{profitLoss}}));
+
+    w.CancelAll();
+    e.Select(QString::number(Code(db, "Acc", "Accode", InterestIncomeName)) + "A");
+    w.TreeDoubleClick();
+    EXPECT_TRUE(w.accountFrame->isHidden());
+    EXPECT_TRUE(w.LblProtected->text().contains("the program's interest income account"));
+    EXPECT_TRUE(w.LblProtected->text().contains("right-click menu edits or deletes it"));
 }
 
 TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)

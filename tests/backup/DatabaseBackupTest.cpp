@@ -54,8 +54,8 @@ ConnectionSettings StoreSettings(const QString& database)
 
 // A disk that keeps only what was flushed: a rename reaches it when its folder is flushed
 // (with the file's bytes only if the file was flushed before), and a power cut loses the
-// renames not yet flushed. A folder's flush can be made to fail, and the power can go after a
-// given number of steps: the program goes on, but the disk keeps nothing more.
+// renames not yet flushed. A file's or a folder's flush can be made to fail, and the power can
+// go after a given number of steps: the program goes on, but the disk keeps nothing more.
 class FlushedOnlyDisk : public FileSteps {
 public:
     FlushedOnlyDisk() { SetFileSteps(this); }
@@ -65,6 +65,8 @@ public:
     {
         if (PowerGone())
             return 0;
+        if (FileFails)
+            return FileFails;
         flushed_ << path;
         return FileSteps::FlushFile(path);
     }
@@ -97,6 +99,7 @@ public:
     // What the disk holds after the power goes now.
     void CutPower() { pending_.clear(); }
 
+    int FileFails = 0;
     int FolderFails = 0;
     int StepsBeforeCut = -1; // none: no cut
 
@@ -144,11 +147,37 @@ TEST(DatabaseBackup, ABackupOrRestoreToldDoneOutlastsAPowerCut)
     CloseConnection("restored");
     Server::For(office.Settings(), "srv")->DropDatabase(copy);
     CloseConnection("srv");
+}
 
-    // A folder that cannot be flushed (a failing or pulled disk) is no backup made.
-    FlushedOnlyDisk failing;
-    failing.FolderFails = EIO;
-    EXPECT_TRUE(BackupFailure(s, folder + "/Office2.BAK").contains("Input/output error"));
+// A backup whose own files cannot reach its disk says that the backup's disk failed or is full
+// (not the books'), and a backup that was not written leaves the older one as it was.
+TEST(DatabaseBackup, AFailedFlushOfTheBackupNamesTheBackupsDisk)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QString folder = office.Folder() + "/usb";
+    QDir().mkpath(folder);
+    const QString file = folder + "/Office.BAK";
+    ASSERT_TRUE(WriteFile(file, "an older backup"));
+    const struct {
+        const char* Name;
+        int FileFails, FolderFails;
+        QString Said;
+    } cases[] = {
+        {"the backup's flush fails", EIO, 0, kBackupDiskFailedMessage},
+        {"no room for the backup's flush", ENOSPC, 0, kBackupDiskFullMessage},
+        {"the folder's flush fails (a failing or pulled disk)", 0, EIO, kBackupDiskFailedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FlushedOnlyDisk disk;
+        disk.FileFails = c.FileFails;
+        disk.FolderFails = c.FolderFails;
+        EXPECT_EQ(BackupFailure(office.session(), file).toStdString(), c.Said.toStdString());
+        if (c.FileFails) { // before any rename
+            EXPECT_EQ(FileContents(file), "an older backup");
+            EXPECT_EQ(FilesIn(folder), QStringList({"Office.BAK"})) << "a part left";
+        }
+    }
 }
 
 TEST(DatabaseBackup, APowerCutAtAnyStepLeavesTheBackupAndItsSideFileInStep)

@@ -1,6 +1,7 @@
-// The embedded store on a full disk: opening the books says that the disk is full. The disk is
-// a small file system of the test's own, mounted in a mount namespace that only the test's
-// thread sees and that goes with it (it needs the right to mount, as root has).
+// The embedded store on a full disk: opening the books says that the disk is full, and a backup
+// onto a full disk says that the backup's disk is full. The disk is a small file system of the
+// test's own, mounted in a mount namespace that only the test's thread sees and that goes with it
+// (it needs the right to mount, as root has).
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -8,6 +9,7 @@
 #include "db/Server.h"
 #include "db/Session.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -88,4 +91,33 @@ TEST(FullDisk, OpeningEmbeddedBooksSaysTheDiskIsFull)
     ASSERT_TRUE(refusal) << "the books opened on a full disk";
     // The engine's own words to a workstation that writes on a full disk.
     EXPECT_EQ(refusal->Text().toStdString(), "13: database or disk is full");
+}
+
+TEST(FullDisk, ABackupOntoAFullDiskSaysThatTheBackupsDiskIsFull)
+{
+    QTemporaryDir books;
+    QTemporaryDir disk;
+    ASSERT_TRUE(books.isValid() && disk.isValid());
+    QString said;
+    QStringList left;
+    const std::optional<QString> unable = OnSmallDisk(disk.path(), "1m", [&] {
+        SetAppFolder(books.path());
+        const std::unique_ptr<Server> store = Server::For({".", {}, {}, {}}, "full-backup");
+        const QString office = store->CreateDatabase(QStringLiteral("books"));
+        CreateStartingSchema(OpenOfficeConnection("full-backup-books", {".", {}, {}, office}));
+        CloseConnection("full-backup-books");
+        FillDisk(disk.path());
+        try {
+            store->Backup(office, disk.path() + "/books.BAK");
+        } catch (const DbError& e) {
+            said = e.Description();
+        }
+        left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        CloseConnection("full-backup");
+        SetAppFolder({});
+    });
+    if (unable)
+        GTEST_SKIP() << unable->toStdString();
+    EXPECT_EQ(said.toStdString(), kBackupDiskFullMessage.toStdString());
+    EXPECT_EQ(left, QStringList({"filler"})) << "a part left";
 }

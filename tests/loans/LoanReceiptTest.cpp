@@ -2,6 +2,7 @@
 // for each split of principal, interest and penalty, the refusals that write nothing and leave
 // the lock free, a saved receipt loaded, updated and deleted, and several workstations posting
 // receipts at once.
+#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
 #include "db/PostingLock.h"
 #include "loans/InterestDue.h"
@@ -183,19 +184,30 @@ TEST_F(LoanReceiptTest, RefusalsWriteNothingAndLeaveTheLockFree)
 // A missing income account's refusal names the account the receipt looks for twice: in the
 // legacy font, as the accounts editor's tree shows it, and on its last line in its stored
 // letters in the message box's ordinary font, the keys that type it in the editor's name box.
+// It names every ledger under which the accounts editor takes that name.
 TEST(LoanReceiptRefusal, AMissingIncomeAccountIsNamedAsShownAndAsTyped)
 {
     const struct {
         QString message, refusal, name;
+        BuiltInAccount account;
     } cases[] = {
-        {NoInterestAccountMessage(), "Interest Income account not opened.", InterestIncomeName},
-        {NoPenaltyAccountMessage(), "Penalty Account income not opened.", PenaltyIncomeName},
+        {NoInterestAccountMessage(), "Interest Income account not opened.", InterestIncomeName,
+         BuiltInAccount::InterestIncome},
+        {NoPenaltyAccountMessage(), "Penalty Account income not opened.", PenaltyIncomeName,
+         BuiltInAccount::PenaltyIncome},
     };
     for (const auto& c : cases) {
         const QStringList lines = c.message.split('\n');
         ASSERT_EQ(lines.size(), 3) << c.message.toStdString();
         EXPECT_EQ(lines.front(), c.refusal);
         EXPECT_TRUE(lines[1].contains(LegacyInMessage(c.name))) << lines[1].toStdString();
+        const QStringList groups = BuiltInAccountGroups(c.account);
+        EXPECT_EQ(groups.size(), 2);
+        for (const QString& group : groups) {
+            EXPECT_EQ(BuiltInAccountNamed(c.name, group), c.account);
+            EXPECT_TRUE(lines[1].contains("under the ledger " + LegacyInMessage(group)))
+                << lines[1].toStdString();
+        }
         EXPECT_EQ(lines.back(), c.name);
         const QString shown = MessageBoxText(c.message);
         EXPECT_TRUE(shown.contains("'" + LegacyFontName + "'\">" + c.name + "</span>"));

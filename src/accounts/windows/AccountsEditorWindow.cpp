@@ -125,9 +125,11 @@ QString ModeLine(AccountsEditorWindow::Mode mode)
 // Why a node of a built-in name stays shut: the program finds the chart's built-in rows by their
 // names, so a row of such a name (also an account the user named so) is protected. Rows whose
 // right-click menu still edits them are told so; a group or ledger is told that rows can still
-// be added under it.
-QString ProtectedNote(const QString& name, bool account)
+// be added under it. An account that is one of the program's own (builtIn) says which.
+QString ProtectedNote(const QString& name, bool account, BuiltInAccount builtIn)
 {
+    if (builtIn != BuiltInAccount::None)
+        return BuiltInAccountNote(builtIn);
     QString note = LegacyInMessage(name) +
                    " is a name of the chart's built-in rows, which the program finds by name: ";
     if (IsPopupProtected(name))
@@ -458,7 +460,11 @@ void AccountsEditorWindow::ShowProtectedNote(const QTreeWidgetItem* node)
     // The root has no row behind it.
     if (Tag(node) == "MAIN")
         return;
-    LblProtected->setText(MessageBoxText(ProtectedNote(node->text(0), Tag(node) == "account")));
+    const bool account = Tag(node) == "account";
+    const BuiltInAccount builtIn = account && node->parent()
+                                       ? BuiltInAccountNamed(node->text(0), node->parent()->text(0))
+                                       : BuiltInAccount::None;
+    LblProtected->setText(MessageBoxText(ProtectedNote(node->text(0), account, builtIn)));
     LblProtected->show();
 }
 
@@ -775,11 +781,13 @@ void AccountsEditorWindow::SaveAccountClicked()
     if (!Passes(accountFrame->CheckFigures()))
         return;
     bool stockOrFixed = false;
+    bool nameTaken = false;
     QString group;
     if (!Run([&] {
             const QSqlDatabase db = session_.MainConnection();
             stockOrFixed = IsStockOrFixedSubLedger(db, row.SubCode);
             group = GetSubLedgerName(db, row.SubCode);
+            nameTaken = AccountNameTaken(db, row.Name, IsEditing() ? row.Accode : -1);
         }))
         return;
     if (!Passes(CheckAccountUnit(row, stockOrFixed)))
@@ -787,9 +795,10 @@ void AccountsEditorWindow::SaveAccountClicked()
     if (GivesName(row.Name)) {
         if (!Passes(CheckGivenName(row.Name, group, "account", "txtNameA")))
             return;
-        // The cash or bank account's name is said once, where it is given; No goes back to it.
+        // A built-in account's name is said once, where it is given, unless the save will
+        // refuse it as taken; No goes back to it.
         const BuiltInAccount builtIn = BuiltInAccountNamed(row.Name, group);
-        if (builtIn != BuiltInAccount::None &&
+        if (builtIn != BuiltInAccount::None && !nameTaken &&
             !AskYesNo(BuiltInAccountQuestion(builtIn), false, PromptIcon::Question)) {
             accountFrame->txtNameA->setFocus();
             accountFrame->txtNameA->selectAll();
