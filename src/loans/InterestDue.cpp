@@ -1,11 +1,9 @@
 // Interest due on a member loan.
 #include "loans/InterestDue.h"
 
-#include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "loans/LoanFigures.h"
-#include "loans/LoanLookups.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanState.h"
 #include "text/BsCalendar.h"
@@ -13,13 +11,9 @@
 #include "vouchers/VoucherKinds.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
-
-QString PaidUptoOf(const QVariant& value)
-{
-    return value.isNull() ? NoDate : value.toString();
-}
 
 bool IsNoDate(const QString& date)
 {
@@ -31,69 +25,42 @@ bool IsNoDate(const QString& date)
 const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billing",
                                        "Journal",          "IntPosting", "DLCollection"};
 
-// The loan's lines that may carry its paid-up-to date (Date, PaidUpto), newest first; of one
-// date the later line first, so both engines agree.
-std::vector<SqlRow> LoanLinesNewestFirst(const QSqlDatabase& db, int code)
+struct LineDates {
+    QString Newest;
+    QString Oldest;
+};
+
+// The dates of the newest and the oldest of the loan's lines that may carry its paid-up-to
+// date; none when it has no such line.
+std::optional<LineDates> PaidUptoLineDates(const QSqlDatabase& db, int code)
 {
     SqlParams params{code};
     const QString statuses = BindList(params, kPaidUptoStatuses);
     params << kOpeningBalanceType;
-    return RowsSql(db,
-                   "SELECT m.Date, m.PaidUpto FROM Acc a INNER JOIN Master m ON a.Accode = "
-                   "m.Code WHERE a.Accode = ? AND (m.Status IN (" +
-                       statuses +
-                       ") OR m.Vtype = ?) ORDER BY m.Date DESC NULLS LAST, m.Index_Rec DESC",
-                   params);
-}
-
-// The line with the greatest PaidUpto (Nulls last) among the loan's lines and the interest
-// account's lines of vouchers that also have a line on the loan, with an amount.
-std::vector<SqlRow> GreatestPaidUptoWithInterest(const QSqlDatabase& db, int code, int interestCode)
-{
-    return RowsSql(db,
-                   "SELECT m.Date, m.PaidUpto FROM Master m WHERE (m.Code = ? OR (m.Code = ? "
-                   "AND EXISTS (SELECT 1 FROM Master l WHERE l.Code = ? AND l.Voucher_No = "
-                   "m.Voucher_No AND l.Fyear = m.Fyear))) AND (m.Debit + m.Credit) > 0 "
-                   "ORDER BY m.PaidUpto DESC NULLS LAST, m.Index_Rec DESC LIMIT 1",
-                   {code, interestCode, code});
+    const std::vector<SqlRow> rows = RowsSql(
+        db,
+        "SELECT count(*), max(Date), min(Date) FROM Master WHERE Code = ? AND (Status IN (" +
+            statuses + ") OR Vtype = ?)",
+        params);
+    if (rows.empty() || rows.front().at(0).toLongLong() == 0)
+        return std::nullopt;
+    return LineDates{rows.front().at(1).toString(), rows.front().at(2).toString()};
 }
 
 } // namespace
 
 QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state)
 {
-    const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
-    QString date;
-    QString paidUpto;
-    const std::vector<SqlRow> lines = LoanLinesNewestFirst(db, code);
-    if (!lines.empty()) {
-        date = lines.front().at(0).toString();
-        paidUpto = PaidUptoOf(lines.front().at(1));
-        const QString greatest = GetMaxPaidUpto(db, code);
-        if (greatest > paidUpto)
-            paidUpto = greatest;
-        if (paidUpto == NoDate) {
-            for (const SqlRow& line : lines) {
-                paidUpto = PaidUptoOf(line.at(1));
-                date = line.at(0).toString();
-                if (paidUpto != NoDate)
-                    break;
-            }
-        }
-    }
-    if (IsNoDate(paidUpto)) {
-        const std::vector<SqlRow> found = GreatestPaidUptoWithInterest(db, code, interestCode);
-        if (found.empty()) {
-            date = NoDate;
-            paidUpto = NoDate;
-        } else if (!found.front().at(1).isNull()) {
-            const QString foundPaidUpto = found.front().at(1).toString();
-            date = date.isEmpty() ? found.front().at(0).toString() : foundPaidUpto;
-            paidUpto = foundPaidUpto;
-        }
-    }
-    state.LoanPaidUpto = paidUpto.isEmpty() ? NoDate : paidUpto;
-    return date.isEmpty() ? NoDate : date;
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    state.LoanPaidUpto = loan.PaidUpto.isEmpty() ? NoDate : loan.PaidUpto;
+    const std::optional<LineDates> lines = PaidUptoLineDates(db, code);
+    if (!lines)
+        return loan.PaidUpto.isEmpty() ? NoDate : loan.LastLine;
+    if (!IsNoDate(loan.OwnPaidUpto))
+        return lines->Newest;
+    // None of the loan's own lines dates its interest: the date an interest line gives, or the
+    // NoDate stored; else the oldest line, walked back to.
+    return loan.PaidUpto.isEmpty() ? lines->Oldest : loan.PaidUpto;
 }
 
 double InterestOn(Money balance, double rate, int days, int daysInYear)

@@ -17,13 +17,13 @@ struct Session;
 // The account whose receipt lines may carry the paid-up-to date of a loan's interest.
 inline const QString kLoanInterestAccountName = QStringLiteral("Interest from Loan A/C");
 
-// Finds the loan's interest paid-up-to date into state.LoanPaidUpto (NoDate when none) and
-// gives the date of the loan line the search settled on (NoDate when none); neither is ever
-// "". The loan's disbursement, receipt and opening lines are read newest first (of one date,
-// the later line first): the newest line's PaidUpto, raised to the account's greatest
-// (GetMaxPaidUpto); when that is NoDate, the newest line that has one. When still none, the
-// greatest PaidUpto of the loan's lines and of the interest account's lines in the same
-// vouchers (with an amount) decides. Changes no other value of the state.
+// Finds the loan's interest paid-up-to date into state.LoanPaidUpto: its figures' over every
+// line (ReadLoanFigure), NoDate when none. Gives the date of the loan line the search settles on
+// (NoDate when none; never ""): of the loan's disbursement, receipt and opening lines, the
+// newest when its own lines date its interest, the oldest when no line does; the paid-up-to
+// date itself when it stands on an interest line only or is NoDate; for a loan without such
+// lines, its latest line's date when a paid-up-to date was found. Changes no other value of
+// the state.
 QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state);
 
 // The interest-due row up to the date T at the annual rate (callers pass GetLoanRate).

@@ -155,7 +155,8 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         f.FirstLine = r.at(4).toString();
         f.LastLine = r.at(5).toString();
         f.Start = r.at(6).isNull() ? request.WorkingDate : r.at(6).toString();
-        f.PaidUpto = r.at(7).toString();
+        f.OwnPaidUpto = r.at(7).toString();
+        f.PaidUpto = f.OwnPaidUpto;
         f.LastActive = r.at(8).toString();
         figures.emplace(f.Code, std::move(f));
     }

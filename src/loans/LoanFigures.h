@@ -60,6 +60,7 @@ struct LoanFigures {
     // interest-income lines of the loan's vouchers ("Interest from Loan A/C"), with an amount,
     // among the lines read. "" for a Null; NoDate when that is all there is.
     QString PaidUpto;
+    QString OwnPaidUpto; // the greatest PaidUpto of the loan's own lines read; "" for a Null
     std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date;
                                            // none without one
     std::optional<QString> LastInstalment; // the latest stored instalment's date, whatever the

@@ -63,12 +63,10 @@ QString GetLoanStartDate(const Session& session, int code)
 
 QString GetMaxPaidUpto(const QSqlDatabase& db, int code)
 {
-    // The greatest date of the lines; max() passes over the Nulls, which sort below every date.
-    const auto row =
-        FirstRow(db, "SELECT count(*), max(PaidUpto) FROM Master WHERE Code = ?", {code});
-    if (!row || row->at(0).toLongLong() == 0)
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+    if (loan.FirstLine.isEmpty())
         return {};
-    return row->at(1).isNull() ? NoDate : row->at(1).toString();
+    return loan.OwnPaidUpto.isEmpty() ? NoDate : loan.OwnPaidUpto;
 }
 
 Money GetAccountDebitTotal(const QSqlDatabase& db, int code)

@@ -1,8 +1,8 @@
 // The small look-ups of a member loan: whether an account is a loan, its terms as set up, its
 // start date, balances and totals, and the latest interest paid-up-to date. One query each, or
-// the loan's figures over every line (ReadLoanFigure) for its start, debits, balance and totals
-// (sums made in SQL over every fiscal year, amounts read as Money). A missing row gives the
-// fixed empty result named below; database errors go to the caller.
+// the loan's figures over every line (ReadLoanFigure) for its start, debits, balance, totals and
+// greatest paid-up-to date (sums made in SQL over every fiscal year, amounts read as Money). A
+// missing row gives the fixed empty result named below; database errors go to the caller.
 #pragma once
 
 #include "money/Money.h"
@@ -30,8 +30,8 @@ QString GetScheduledPayment(const QSqlDatabase& db, int code);
 // working date when it has none.
 QString GetLoanStartDate(const Session& session, int code);
 
-// The greatest PaidUpto of the account's lines (Nulls count below every date); NoDate when
-// every line's is Null, "" when the account has no line.
+// The greatest PaidUpto of the account's own lines (the loan's figures over every line; Nulls
+// count below every date); NoDate when every line's is Null, "" when the account has no line.
 QString GetMaxPaidUpto(const QSqlDatabase& db, int code);
 
 // The sum of the account's debits (0 without lines).

@@ -18,6 +18,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/ReportPreviewWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -32,9 +33,11 @@
 
 namespace {
 
+// The user types the text over the box's: the box tells that it was edited, as typing does.
 void Type(QLineEdit* box, const QString& text)
 {
     box->setText(text);
+    emit box->textEdited(text);
 }
 
 // The placed text of a field of the slip shown.
@@ -368,6 +371,129 @@ TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
               QStringList{"2081÷07÷10,2081÷07÷05,ls:tf eÚQmfgL"});
     EXPECT_EQ(AmountOf(ScalarSql(office.Db(), "SELECT sum(Credit) " + loanLine)),
               Rs(3000) - dues.InterestDue);
+}
+
+// Two receipts in one window, moved through with Enter or with clicks: an amount received typed
+// stays when a date changes, whichever boxes are passed after it; the next receipt starts with
+// nothing typed, so its principal follows a date changed after an interest typed, even where
+// Enter passed through its amount received on the way to the interest.
+enum class Moving { ByEnter, ByClicks };
+
+class LoanReceiptWindowMoving : public ReceiptWindow {
+protected:
+    void SetUp() override
+    {
+        ReceiptWindow::SetUp();
+        windows->frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows->frame));
+    }
+
+    static void Enter()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static void Click(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        QCoreApplication::processEvents();
+    }
+    static void ClickInto(QLineEdit* box)
+    {
+        ClickAsOnADisplay(box, DisplayClick::FromAnotherBox, QApplication::focusWidget());
+    }
+    // On to the box: Enter from box to box, or a click into it.
+    void MoveTo(QLineEdit* box) const
+    {
+        if (moving == Moving::ByClicks)
+            ClickInto(box);
+        for (int fields = 0; fields < 10 && QApplication::focusWidget() != box; ++fields)
+            Enter();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    // Add, the receipt date, then the member by number: the focus goes on to the receipt number.
+    void StartReceipt(const char* date)
+    {
+        Click(w->CmdAdd);
+        TypeDate(w->txtdate, date);
+        Enter();
+        Enter();
+        TypeKeyByKey("12");
+        Enter();
+        ASSERT_EQ(QApplication::focusWidget(), w->TxtRno);
+    }
+    void ChangeDate(const char* date)
+    {
+        ClickInto(w->txtdate);
+        TypeDate(w->txtdate, date);
+        Enter();
+    }
+    void Save()
+    {
+        prompt.Answers = {false};
+        Click(w->CmdSave);
+        ASSERT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
+        prompt.Shown.clear();
+    }
+    LoanDues DuesFor(const QString& date)
+    {
+        return ComputeDues(office.session(), 301, date, date, VoucherMode::New);
+    }
+    Money PrincipalSaved(const QString& date)
+    {
+        return AmountOf(ScalarSql(office.Db(),
+                                  "SELECT Credit FROM Master WHERE Code = 301 AND Status = "
+                                  "'LoanR' AND Date = ?",
+                                  {date}));
+    }
+
+    void TwoReceipts()
+    {
+        // The first receipt: the amount received typed, then on to the remarks.
+        ASSERT_NO_FATAL_FAILURE(StartReceipt("20810710"));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(w->TxtTotal));
+        TypeKeyByKey("3000");
+        ASSERT_NO_FATAL_FAILURE(MoveTo(w->TxtRemarks));
+        ChangeDate("20810720");
+        const LoanDues first = DuesFor("2081÷07÷20");
+        const Money principal = Rs(3000) - first.InterestDue - first.PenaltyDue;
+        EXPECT_EQ(w->TxtTotal->text(), "3000.00") << "the amount received typed stays";
+        EXPECT_EQ(w->TxtInterest->text(), first.InterestDue.ToText("0.00"));
+        EXPECT_EQ(w->TxtPrincipal->text(), principal.ToText("0.00"));
+        ASSERT_NO_FATAL_FAILURE(Save());
+        EXPECT_EQ(PrincipalSaved("2081÷07÷20"), principal);
+
+        // The second: the interest typed, then the date changed.
+        ASSERT_NO_FATAL_FAILURE(StartReceipt("20810725"));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(w->TxtInterest));
+        TypeKeyByKey("40");
+        ASSERT_NO_FATAL_FAILURE(MoveTo(w->Txtpenal));
+        const Money before = DuesFor("2081÷07÷25").Principal();
+        ChangeDate("20810801");
+        const LoanDues second = DuesFor("2081÷08÷01");
+        ASSERT_NE(second.Principal(), before);
+        EXPECT_EQ(w->TxtInterest->text(), "40.00") << "the interest typed stays";
+        EXPECT_EQ(w->TxtPrincipal->text(), second.Principal().ToText("0.00"))
+            << "the principal follows the date";
+        EXPECT_EQ(w->TxtTotal->text(),
+                  (second.Principal() + Rs(40) + second.PenaltyDue).ToText("0.00"));
+        ASSERT_NO_FATAL_FAILURE(Save());
+        EXPECT_EQ(PrincipalSaved("2081÷08÷01"), second.Principal());
+    }
+
+    Moving moving = Moving::ByEnter;
+};
+
+TEST_F(LoanReceiptWindowMoving, TwoReceiptsByEnter)
+{
+    moving = Moving::ByEnter;
+    TwoReceipts();
+}
+
+TEST_F(LoanReceiptWindowMoving, TwoReceiptsByClicks)
+{
+    moving = Moving::ByClicks;
+    TwoReceipts();
 }
 
 TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)

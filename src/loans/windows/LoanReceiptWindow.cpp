@@ -235,6 +235,10 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
     connect(LstName, &PopupLookupList::Typed, this, &LoanReceiptWindow::NameTyped);
     for (DateBox* box : {txtdate, TxtUpto})
         connect(box, &QLineEdit::textEdited, this, [this] { datesTyped_ = true; });
+    // Of the amount received and the principal, the one the user edited last was typed; a box
+    // only passed through, or filled by the program, changes neither.
+    connect(TxtTotal, &QLineEdit::textEdited, this, [this] { receivedTyped_ = true; });
+    connect(TxtPrincipal, &QLineEdit::textEdited, this, [this] { receivedTyped_ = false; });
     connect(TxtCashBank, &QComboBox::activated, this, &LoanReceiptWindow::CashBankChosen);
     connect(CmdAdd, &QPushButton::clicked, this, &LoanReceiptWindow::AddClicked);
     connect(CmdSave, &QPushButton::clicked, this, &LoanReceiptWindow::SaveClicked);
@@ -361,7 +365,9 @@ void LoanReceiptWindow::ShowProposal(const LoanDues& dues, bool keepTyped)
     Money interest = dues.InterestDue;
     Money penalty = dues.PenaltyDue;
     std::optional<Money> received;
-    if (keepTyped && !proposedFor_.isEmpty()) {
+    if (!keepTyped || proposedFor_.isEmpty()) {
+        receivedTyped_ = false; // a receipt starts with nothing typed
+    } else {
         // What differs from the proposal on screen was typed, and stays.
         const auto typed = [](const QLineEdit* box, Money proposed) -> std::optional<Money> {
             const Money shown = AmountIn(box);
@@ -433,10 +439,6 @@ void LoanReceiptWindow::AmountLeft(QLineEdit* box)
             b->setText(TwoDecimals(NumberOrZero(b->text())));
     };
     rewrite(box);
-    // Of the amount received and the principal, the one left last was typed; the interest and
-    // penalty boxes, which Enter passes through after the amount received, change neither.
-    if (box == TxtTotal || box == TxtPrincipal)
-        receivedTyped_ = box == TxtTotal;
     const double interest = NumberOrZero(TxtInterest->text());
     const double penalty = NumberOrZero(Txtpenal->text());
     if (box == TxtTotal)
@@ -558,6 +560,7 @@ void LoanReceiptWindow::ResetAfterSave()
     TxtName->clear();
     TxtRemarks->clear();
     proposedFor_.clear();
+    receivedTyped_ = false;
     datesTyped_ = false;
     Run([this] { lookup_->Fill(QString()); });
     LstName->hide();
@@ -658,6 +661,7 @@ void LoanReceiptWindow::LoadRecord(int voucherNo)
     Run([&] {
         loaded_ = ::LoadRecord(session_, voucherNo);
         proposedFor_.clear(); // the amounts are the receipt's
+        receivedTyped_ = false;
         datesTyped_ = false;
         if (loaded_.Found) {
             TxtName->setText(loaded_.Name);

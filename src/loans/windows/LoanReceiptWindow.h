@@ -142,7 +142,8 @@ private:
     // The proposal on screen: an amount box at its value follows the dates, one that differs
     // was typed.
     LoanDues proposal_;
-    // The amount received was left after the principal: the principal follows it.
+    // The user edited the amount received after the principal: the principal follows it.
+    // Nothing is typed when a proposal is made afresh, after Save, or when a receipt is loaded.
     bool receivedTyped_ = false;
     // The receipt date when its box was last entered, left or set: leaving the box copies it
     // into the interest-up-to date only when it differs.
