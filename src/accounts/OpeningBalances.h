@@ -7,6 +7,7 @@
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -72,6 +73,16 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code);
 // A stock item's opening amount: the quantity times the rate as it is stored (two decimals,
 // half away from zero), rounded to paisa. Throws std::out_of_range past the amounts' range.
 Money StockOpeningAmount(double qty, double rate);
+
+// The window's number boxes: the quantity in big units (with decimals) and in small units
+// (digits), the rate, and the debit and credit amounts. Each empties itself when its text
+// stops being a number; a figure past its range is refused on leaving and at Update.
+inline const FigureBox kOpeningQtyBox{"quantity", "TxtQty"};
+inline const FigureBox kOpeningSmallQtyBox{"quantity in small units", "txtsqty",
+                                           FigureKind::WholeNumber};
+inline const FigureBox kOpeningRateBox{"rate", "TxtRate"};
+inline const FigureBox kOpeningDebitBox{"opening debit", "txtopendr", FigureKind::Amount};
+inline const FigureBox kOpeningCreditBox{"opening credit", "txtopencr", FigureKind::Amount};
 
 // Stores one account's figures (amounts rounded to paisa, the rate to two decimals, an empty
 // remark as "===").

@@ -96,7 +96,7 @@ bool BudgetSheet::IsEditable(int row, int column) const
 
 bool BudgetSheet::Commit(int row, int column, const QString& text)
 {
-    const std::optional<Money> figure = BudgetFigure(text);
+    const std::optional<Money> figure = AmountIn(text, BudgetCellFigure(column));
     if (!IsEditable(row, column) || !figure)
         return false;
     BudgetSheetLine& line = lines_[size_t(row)];
@@ -220,16 +220,9 @@ double LeadingNumber(const QString& text)
     return digits ? t.left(end).toDouble() : 0.0;
 }
 
-std::optional<Money> BudgetFigure(const QString& text)
+const FigureBox& BudgetCellFigure(int column)
 {
-    // At most 13 digits of rupees: the amounts' range.
-    static const QRegularExpression figure(R"(^-?([0-9]{1,13}(\.[0-9]{0,2})?|\.[0-9]{1,2})$)");
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Money();
-    if (!figure.match(t).hasMatch())
-        return std::nullopt;
-    return Money::FromText(t);
+    return column == kBudgetSortColumn ? kBudgetSortCell : kBudgetAmountCell;
 }
 
 bool BudgetEditorTakes(QChar typed, const QString& text)

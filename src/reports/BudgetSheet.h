@@ -8,6 +8,7 @@
 #include "layout/ExportTable.h"
 #include "layout/ReportTable.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "reports/BudgetAccounts.h"
 
 #include <QChar>
@@ -52,8 +53,9 @@ public:
     bool IsAccountRow(int row) const;
     // Only the sort number and the amount of an account line take the editor.
     bool IsEditable(int row, int column) const;
-    // The editor's text written into an editable cell when it is a figure (BudgetFigure), shown
-    // "0.00"; the amount's group total follows. False, changing nothing, for any other text.
+    // The editor's text written into an editable cell when it is a figure of the cell
+    // (BudgetCellFigure), shown "0.00"; the amount's group total follows. False, changing
+    // nothing, for any other text.
     bool Commit(int row, int column, const QString& text);
 
     // The total of the heading's group, and of every account line.
@@ -83,14 +85,15 @@ private:
 // ("12-3" reads 12).
 double LeadingNumber(const QString& text);
 
-// The figure of a cell's text: an optional leading minus, digits and at most two decimals
-// ("60000", "-12.5", ".5", "5."); an empty text is 0. None for any other text ("0.0060000",
-// "60000.005", "12-3", "-"), which is refused rather than read or rounded into another figure.
-std::optional<Money> BudgetFigure(const QString& text);
-
-inline const QString kBudgetFigureMessage =
-    QStringLiteral("A budget figure is digits with at most two decimals, and a minus before them "
-                   "for a negative one (60000, 1250.50, -5): the cell keeps its figure.");
+// The editable cells: a sort number and a budget amount, each a figure with a sign and at most
+// two decimals within the amounts' range ("60000", "-12.5", "1,00,000", ".5"; an empty text is
+// 0). Any other text ("0.0060000", "12-3", "1,0000") is refused with the cell's message, rather
+// than read or rounded into another figure.
+inline const FigureBox kBudgetSortCell{"sort number", "txtNumber",    FigureKind::Amount,
+                                       true,          kIntColumnMost, 2};
+inline const FigureBox kBudgetAmountCell{"budget", "txtNumber",    FigureKind::Amount,
+                                         true,     kIntColumnMost, 2};
+const FigureBox& BudgetCellFigure(int column);
 
 // Whether the editor takes a typed character: digits; one "."; a "-" anywhere unless the text
 // already begins with one. Any other character is dropped without a sound.

@@ -11,11 +11,6 @@
 #include "text/TextMatch.h"
 #include "vouchers/VoucherKinds.h"
 
-Money AmountOfText(const QString& text)
-{
-    return Money::FromText(text).value_or(Money());
-}
-
 int GetItem(const QString& text, const QStringList& list)
 {
     for (int i = 0; i < list.size(); ++i)
@@ -104,11 +99,12 @@ std::optional<LineSide> SideOf(const QString& text)
 AmountBoxes ApplySide(LineSide side, const QString& debitText, const QString& creditText)
 {
     const QString zero = QStringLiteral("0.00");
+    // An amount moves to the side opened; a text of the closed side that is no figure goes.
     if (side == LineSide::Debit) {
-        const Money credit = AmountOfText(creditText);
+        const Money credit = AmountIn(creditText, kCreditAmountBox).value_or(Money());
         return {true, false, credit > Money() ? credit.ToText("0.00") : debitText, zero};
     }
-    const Money debit = AmountOfText(debitText);
+    const Money debit = AmountIn(debitText, kDebitAmountBox).value_or(Money());
     return {false, true, zero, debit > Money() ? debit.ToText("0.00") : creditText};
 }
 

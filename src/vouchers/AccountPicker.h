@@ -4,6 +4,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/JournalTypeRules.h"
 
 #include <QSqlDatabase>
@@ -33,8 +34,9 @@ struct PickerEntry {
     friend bool operator==(const PickerEntry&, const PickerEntry&) = default;
 };
 
-// A typed amount; 0 when the text holds none.
-Money AmountOfText(const QString& text);
+// The line's amount boxes: the amount of the side the account takes is typed into one of them.
+inline const FigureBox kDebitAmountBox{"debit amount", "txtDebit", FigureKind::Amount};
+inline const FigureBox kCreditAmountBox{"credit amount", "txtCredit", FigureKind::Amount};
 
 // The position of the first entry that begins with the text, ASCII letters folded; -1 when
 // none. An empty text is the beginning of every entry.

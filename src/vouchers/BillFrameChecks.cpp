@@ -7,20 +7,19 @@
 
 namespace {
 
-// The number that a box's digits make; 0 for an empty box or no number.
+// The bill number of a From or To box that passed its check.
 long long NumberOf(const QString& text)
 {
-    bool ok = false;
-    const long long n = text.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    return WholeNumberIn(text, kBillFromBox).value_or(0);
 }
 
-// The cancelled numbers above zero in a "105,107" text ("0" holds none).
+// The cancelled numbers above zero in a "105,107" text ("0" holds none): a list, whose commas
+// part the numbers.
 std::vector<long long> CancelledNumbers(const QString& cancel)
 {
     std::vector<long long> numbers;
     for (const QString& part : cancel.split(',', Qt::SkipEmptyParts)) {
-        if (const long long n = NumberOf(part); n > 0)
+        if (const long long n = part.trimmed().toLongLong(); n > 0)
             numbers.push_back(n);
     }
     return numbers;
@@ -63,11 +62,10 @@ std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor)
 BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
                               const QString& cancelText)
 {
-    // Bill numbers go to BillRecord's int columns.
-    for (const auto& [text, box] : {std::pair{fromText, "TxtFrom"}, std::pair{toText, "TxtTo"}})
-        if (const InputCheck fits = CheckTypedNumber(text, kIntColumnMost, kBillNumber, box);
-            !fits.Passed())
-            return {std::nullopt, fits};
+    for (const auto& [text, box] :
+         {std::pair{fromText, kBillFromBox}, std::pair{toText, kBillToBox}})
+        if (const InputCheck number = CheckFigure(text, box); !number.Passed())
+            return {std::nullopt, number};
     const long long from = NumberOf(fromText);
     const long long to = NumberOf(toText);
     if (to - from > kMaxBillsAtOnce)

@@ -4,6 +4,7 @@
 
 #include "core/InputCheck.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/BillTexts.h"
 
 #include <QChar>
@@ -21,13 +22,19 @@ inline const QString kInvalidBillRangeMessage = QStringLiteral("Invalid Bill Ran
 inline const QString kCancelOutOfRangeMessage =
     QStringLiteral("Cancel bill record not in bill range.");
 
+// The From and To boxes take bill numbers, which BillRecord keeps in int columns.
+inline const FigureBox kBillFromBox{kBillNumber, "TxtFrom", FigureKind::WholeNumber};
+inline const FigureBox kBillToBox{kBillNumber, "TxtTo", FigureKind::WholeNumber};
+
 // A range of the frame's list is a BillRange of the line's bill texts (vouchers/BillTexts.h).
 
-// The From box when it is left: its number, 1 for 0 or an empty box.
+// The From box when it is left with a bill number (kBillFromBox): its number, 1 for 0 or an
+// empty box.
 QString BillFromLeft(const QString& fromText);
 
-// The To box when it is left: its number, the From number for 0 or an empty box, and empty
-// (with the refusal) when To exceeds From by more than kMaxBillsAtOnce.
+// The To box when it is left with a bill number (kBillToBox): its number, the From number for 0
+// or an empty box, and empty (with the refusal) when To exceeds From by more than
+// kMaxBillsAtOnce.
 struct BillToResult {
     QString Text;
     InputCheck Check;
@@ -40,9 +47,9 @@ BillToResult BillToLeft(const QString& fromText, const QString& toText);
 std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor);
 
 // Enter in the Cancel box: the range that the three boxes make, or the refusal (the first that
-// applies: a From or To number that does not fit its column, too many bills, To below From, a
-// cancelled number outside the range). A refusal with the To box named means the To box is
-// emptied.
+// applies: a From or To text that is no bill number or does not fit its column, too many bills, To
+// below From, a cancelled number outside the range). A refusal with the To box named means the To
+// box is emptied.
 struct BillRangeEntry {
     std::optional<BillRange> Range;
     InputCheck Check;

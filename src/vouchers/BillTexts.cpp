@@ -17,6 +17,12 @@ std::optional<qint64> WholeNumber(const QString& text)
 
 } // namespace
 
+bool HoldsBills(const QString& bills)
+{
+    const std::optional<std::vector<BillRange>> ranges = SplitBillRanges(bills, kNoBills);
+    return ranges && !ranges->empty();
+}
+
 std::optional<std::vector<BillRange>> SplitBillRanges(const QString& bills,
                                                       const QString& cancelled)
 {

@@ -38,5 +38,8 @@ std::optional<std::vector<BillRange>> SplitBillRanges(const QString& bills,
 // The two texts of a list of ranges, in list order; "0" in both for no range.
 BillTexts PackBillRanges(const std::vector<BillRange>& ranges);
 
+// True when a line's bill text holds a range ("101M150"), not "0" or nothing.
+bool HoldsBills(const QString& bills);
+
 // The bills used: each range's count (last - first + 1) less its cancelled numbers above 0.
 qint64 UsedBillCount(const std::vector<BillRange>& ranges);

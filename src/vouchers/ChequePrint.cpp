@@ -6,6 +6,7 @@
 #include "layout/LayoutBand.h"
 #include "layout/LayoutItem.h"
 #include "layout/LayoutPager.h"
+#include "money/TypedFigure.h"
 #include "text/AmountInWords.h"
 #include "vouchers/CheckList.h"
 #include "vouchers/VoucherKinds.h"
@@ -22,17 +23,12 @@ constexpr int kChequeHeight = 1605;
 constexpr int kRightMargin = 5;
 constexpr int kBottomMargin = 1000;
 
-// A whole number of twips from 0 to most; empty otherwise.
+// A whole number of twips from 0 to most, typed as any whole number is; empty otherwise.
 std::optional<int> WholeTwips(const QString& text, int most)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 6)
-        return std::nullopt;
-    for (QChar c : t)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    const int value = t.toInt();
-    return value <= most ? std::optional<int>(value) : std::nullopt;
+    const FigureBox margin{"margin", {}, FigureKind::WholeNumber, false, most};
+    const std::optional<qint64> twips = WholeNumberIn(text, margin);
+    return twips ? std::optional<int>(int(*twips)) : std::nullopt;
 }
 
 LayoutItem Box(const QString& name, const QString& field, int left, int top, int width,

@@ -30,19 +30,13 @@ bool IsJournalVoucher(const StoredVoucher& stored)
     });
 }
 
-bool IsDigits(const QString& text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
-
 // The serial an edited voucher is saved with (see PostJournalVoucher).
 QString EditedSerial(const QSqlDatabase& db, const Session& session, const JournalVoucher& v,
                      StoredRow stored, QChar letter, std::optional<int> branch)
 {
     const QString typed = RetypedSerial(v);
     const bool retyped = !typed.isEmpty();
-    if (retyped && !IsDigits(typed))
+    if (retyped && !TypedSerialIsDigits(typed))
         throw PostingRefused(kBadSerialMessage.arg(typed));
     if (retyped && !TypedSerialFits(typed))
         throw PostingRefused(SerialTooLongMessage(typed));

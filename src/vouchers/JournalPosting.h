@@ -24,8 +24,6 @@ inline const QString kUnbalancedMessage =
     QStringLiteral("Voucher in not completed.Please,Do complete the voucher first.");
 inline const QString kSerialTakenMessage =
     QStringLiteral("Serial No %1 is already used by voucher %2. Nothing was saved.");
-inline const QString kBadSerialMessage =
-    QStringLiteral("Serial No %1 is not a number. Nothing was saved.");
 inline const QString kBadBillsMessage =
     QStringLiteral("The bill numbers of line %1 are not valid. Nothing was saved.");
 

@@ -80,8 +80,17 @@ QString SerialTooLongMessage(const QString& typed)
     return kSerialTooLongMessage.arg(typed.trimmed(), QString::number(SerialWidth()));
 }
 
+bool TypedSerialIsDigits(const QString& typed)
+{
+    const QString serial = typed.trimmed();
+    return !serial.isEmpty() &&
+           std::all_of(serial.begin(), serial.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
 InputCheck CheckTypedSerial(const QString& typed, const QString& box)
 {
+    if (!typed.trimmed().isEmpty() && !TypedSerialIsDigits(typed))
+        return InputCheck::Fail(kBadSerialMessage.arg(typed.trimmed()), box, PromptIcon::Critical);
     if (TypedSerialFits(typed))
         return InputCheck::Pass();
     return InputCheck::Fail(SerialTooLongMessage(typed), box, PromptIcon::Critical);

@@ -37,7 +37,13 @@ inline const QString kSerialTooLongMessage =
                    "after it must fit too. Nothing was saved.");
 // The refusal of a typed serial that does not fit, naming it.
 QString SerialTooLongMessage(const QString& typed);
-// The check of a typed serial (TypedSerialFits), with the focus on its box.
+// A serial typed into a voucher's serial box is digits ("0012"): a code of the class, whose
+// digits are never grouped.
+bool TypedSerialIsDigits(const QString& typed);
+inline const QString kBadSerialMessage =
+    QStringLiteral("Serial No %1 is not a number. Nothing was saved.");
+// The check of a typed serial, with the focus on its box: an empty box passes (no serial typed),
+// other texts must be digits (TypedSerialIsDigits) that fit (TypedSerialFits).
 InputCheck CheckTypedSerial(const QString& typed, const QString& box);
 inline const QString kClassFullMessage = QStringLiteral(
     "Class %1 has no serial left: voucher %2 holds serial %3, and the serial after it would "

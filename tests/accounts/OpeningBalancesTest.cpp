@@ -11,12 +11,15 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -416,6 +419,50 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     EXPECT_TRUE(w.LblApplyNote->text().endsWith(
         "\"Apply Opening Balance\", which a print preview leaves disabled until this window is "
         "opened again."));
+}
+
+// A text pasted into the debit or credit box is read as every amount box reads it: a figure is
+// saved as its value ("1,00,000" as 100000); any other text empties the box as it arrives, so
+// that Update saves the empty box's 0; a figure past the amounts' range is refused at leaving
+// and at Update, naming the box, and nothing is written.
+TEST(OpeningBalanceWindow, APastedFigureIsReadOneWay)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    OpeningBalancesWindow& w = *book.o.window;
+    for (const bool debit : {true, false})
+        for (const TypedFigureCase& c : kTypedFigureCases) {
+            const QString text = QString::fromUtf8(c.Text);
+            SCOPED_TRACE(((debit ? "debit \"" : "credit \"") + text + '"').toStdString());
+            book.o.Pick(12);
+            QLineEdit* box = debit ? w.txtopendr : w.txtopencr;
+            (debit ? w.txtopencr : w.txtopendr)->setText("0.00");
+            QGuiApplication::clipboard()->setText(text);
+            box->selectAll();
+            box->paste();
+            book.prompt.Shown.clear();
+            w.UpdateClicked();
+            const QString expected = QString(c.Number) == "refused" ? "0.00" : c.Number;
+            if (QString(c.Number) == "refused") {
+                EXPECT_EQ(box->text(), "");
+            }
+            EXPECT_EQ(QString::number(ScalarSql(db, debit ? "SELECT Opening_Dr FROM Acc WHERE "
+                                                            "Accode = 12"
+                                                          : "SELECT Opening_Cr FROM Acc WHERE "
+                                                            "Accode = 12")
+                                          .toDouble(),
+                                      'f', 2),
+                      expected);
+        }
+    book.o.Pick(12);
+    w.txtopencr->setText("0.00");
+    w.txtopendr->setText("1,00,00,00,00,00,000");
+    book.prompt.Shown.clear();
+    emit w.txtopendr->editingFinished();
+    w.UpdateClicked();
+    EXPECT_EQ(book.prompt.Shown,
+              QStringList(2, "An opening debit may not be above 9,999,999,999,999.99."));
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 12").toDouble(), 0);
 }
 
 // The word after an Update takes room kept for it: the boxes of the next account do not move

@@ -16,8 +16,9 @@ TEST(BudgetRules, ACellReadsTheNumberItBeginsWith)
         EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text.toStdString();
 }
 
-// A cell's figure: an optional leading minus, at most 13 digits of rupees and two decimals;
-// anything else is none, never read or rounded into another figure.
+// A cell's figure: an optional sign, at most 13 digits of rupees, plain or grouped in thousands
+// or in lakhs and crores, and two decimals; anything else is none, never read or rounded into
+// another figure.
 TEST(BudgetRules, ACellTakesAFigureOfAtMostTwoDecimals)
 {
     const std::pair<QString, std::optional<qint64>> cases[] = {
@@ -33,15 +34,19 @@ TEST(BudgetRules, ACellTakesAFigureOfAtMostTwoDecimals)
         {"12-3", std::nullopt},
         {"1.2.3", std::nullopt},
         {"--3", std::nullopt},
-        {"+5", std::nullopt},
+        {"+5", 500},
         {"-", std::nullopt},
         {".", std::nullopt},
-        {"1,000", std::nullopt},
+        {"1,000", 100000},
+        {"1,00,000", 10000000},
+        {"-12,34,567.50", -123456750},
+        {"1,0000", std::nullopt},
+        {"1.000,50", std::nullopt},
         {"10000000000000", std::nullopt},
         {QString::fromUtf8("\u0967"), std::nullopt}, // a digit of another script
     };
     for (const auto& [text, paisa] : cases) {
-        const std::optional<Money> figure = BudgetFigure(text);
+        const std::optional<Money> figure = AmountIn(text, kBudgetAmountCell);
         const std::optional<qint64> got =
             figure ? std::optional<qint64>(figure->Paisa()) : std::nullopt;
         EXPECT_EQ(got, paisa) << text.toStdString();

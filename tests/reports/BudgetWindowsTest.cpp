@@ -19,6 +19,7 @@
 #include "support/NoSpreadsheet.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
@@ -203,7 +204,8 @@ TEST(BudgetWindow, EveryWayIntoACellReplacesItsFigureAndRefusesAnUncleanOne)
             s.Key(Qt::Key_Return);
             EXPECT_FALSE(s.w->IsEditing());
             if (t.Cell.isEmpty()) {
-                EXPECT_EQ(s.prompt.Shown, QStringList{kBudgetFigureMessage});
+                EXPECT_EQ(s.prompt.Shown,
+                          QStringList{CheckFigure(t.Typed, kBudgetAmountCell).Message});
                 EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "1000.00");
                 EXPECT_EQ(s.Current().row(), kFeesRow);
                 EXPECT_EQ(s.w->TxtTotal->text(), "1250.50");
@@ -219,6 +221,47 @@ TEST(BudgetWindow, EveryWayIntoACellReplacesItsFigureAndRefusesAnUncleanOne)
     s.Keys("1.005");
     s.Key(Qt::Key_Return);
     EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "2.00");
+}
+
+// A pasted text (which passes the editor's key filter) is read as every box reads it, in both
+// cells: a grouped figure is taken as its value ("1,00,000" was refused), any other text is
+// refused with the cell's message, the cell keeping its figure; the save writes what was taken.
+TEST(BudgetWindow, APastedTextIsReadAsEveryBoxReadsIt)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    for (const int column : {kBudgetAmountColumn, kBudgetSortColumn})
+        for (const TypedFigureCase& c : kTypedFigureCases) {
+            const QString text = QString::fromUtf8(c.Text);
+            SCOPED_TRACE(QString("column %1 \"%2\"").arg(column).arg(text).toStdString());
+            s.w->CmdShow->click();
+            s.prompt.Shown.clear();
+            const QString before = s.Cell(kFeesRow, column);
+            s.At(kFeesRow, column);
+            s.Key(Qt::Key_F2);
+            ASSERT_TRUE(s.w->IsEditing());
+            s.w->txtNumber->setText(text);
+            s.Key(Qt::Key_Return);
+            if (QString(c.Signed) == "refused") {
+                EXPECT_EQ(s.prompt.Shown,
+                          QStringList{CheckFigure(text, BudgetCellFigure(column)).Message});
+                EXPECT_TRUE(s.prompt.Shown.value(0).contains('"' + text.trimmed() + '"'));
+                EXPECT_EQ(s.Cell(kFeesRow, column), before);
+            } else {
+                EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(s.Cell(kFeesRow, column), c.Signed);
+            }
+        }
+    s.w->CmdShow->click();
+    s.At(kFeesRow, kBudgetAmountColumn);
+    s.Key(Qt::Key_F2);
+    s.w->txtNumber->setText("1,00,000");
+    s.Key(Qt::Key_Return);
+    s.w->CmdUpdate->click();
+    EXPECT_DOUBLE_EQ(
+        ScalarSql(office.Db(), "SELECT Budget_Dr FROM Acc WHERE Accode = ?", {kFees}).toDouble(),
+        100000);
 }
 
 // Keys on a heading, the name column or a blank row open no editor; a double click keeps Left

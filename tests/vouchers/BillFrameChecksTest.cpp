@@ -2,6 +2,8 @@
 // refusals of a range in their order, and the amount of the bills used.
 #include "vouchers/BillFrameChecks.h"
 
+#include "support/TypedFigureCases.h"
+
 #include <gtest/gtest.h>
 
 TEST(BillFrame, RangeRefusalsInTheirOrder)
@@ -38,6 +40,33 @@ TEST(BillFrame, RangeRefusalsInTheirOrder)
     // Only the count refusal empties the To box.
     EXPECT_EQ(EnterBillRange("1", "502", "").Check.Box, "TxtTo");
     EXPECT_EQ(EnterBillRange("150", "101", "").Check.Box, "");
+}
+
+// The From and To boxes read a pasted text as every box of whole numbers does: "1,00,000" is
+// 100000 ("1,000" was 1000 in the range but 1 on leaving), any other text is refused naming the
+// box ("12abc" was bill 12, "-5" stayed -5).
+TEST(BillFrame, TheFromAndToBoxesReadAPastedTextOneWay)
+{
+    for (const TypedFigureCase& c : kTypedFigureCases) {
+        const QString text = QString::fromUtf8(c.Text);
+        SCOPED_TRACE(c.Text);
+        const BillRangeEntry from = EnterBillRange(text, text, "");
+        const BillRangeEntry to = EnterBillRange("1", text, "");
+        if (QString(c.WholeNumber) == "refused") {
+            EXPECT_EQ(from.Check.Box, "TxtFrom");
+            EXPECT_EQ(to.Check.Box, "TxtTo");
+            EXPECT_TRUE(from.Check.Message.startsWith("The bill number \"" + text.trimmed()))
+                << from.Check.Message.toStdString();
+            EXPECT_FALSE(from.Range || to.Range);
+            continue;
+        }
+        const qint64 value = QString(c.WholeNumber).toDouble();
+        ASSERT_TRUE(from.Range);
+        EXPECT_EQ(from.Range->First, value);
+        EXPECT_EQ(from.Range->Last, value);
+        EXPECT_EQ(BillFromLeft(text), QString::number(value == 0 ? 1 : value));
+        EXPECT_EQ(BillToLeft(text, text).Text, QString::number(value));
+    }
 }
 
 TEST(BillFrame, BoxesAsTheyAreLeftAndTyped)

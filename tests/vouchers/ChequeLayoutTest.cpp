@@ -37,7 +37,10 @@ TEST(Cheque, MarginsAreWholeTwipsThatKeepTheChequeOnThePage)
         {"-5", "400", "TxtLeft"},
         {"7.5", "400", "TxtLeft"},
         {"700", "4e2", "TxtTop"},
-        {"", "400", "TxtLeft"},
+        {"", "400", {}}, // an empty box holds 0
+        {"700", "14,233", {}},
+        {"1,000", "400", "TxtLeft"},
+        {"700", "1,0000", "TxtTop"},
         {"700", "abc", "TxtTop"},
         {"99999999999", "400", "TxtLeft"},
     };
@@ -46,8 +49,8 @@ TEST(Cheque, MarginsAreWholeTwipsThatKeepTheChequeOnThePage)
         const InputCheck check = CheckChequeMargins(c.left, c.top, margins);
         EXPECT_EQ(check.Box, c.box) << c.left.toStdString() << "/" << c.top.toStdString();
         if (c.box.isEmpty()) {
-            EXPECT_EQ(margins.Left, c.left.trimmed().toInt());
-            EXPECT_EQ(margins.Top, c.top.trimmed().toInt());
+            EXPECT_EQ(margins.Left, QString(c.left).remove(',').trimmed().toInt());
+            EXPECT_EQ(margins.Top, QString(c.top).remove(',').trimmed().toInt());
         } else {
             EXPECT_FALSE(check.Message.isEmpty());
         }

@@ -10,6 +10,7 @@
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 #include "text/AmountInWords.h"
 #include "vouchers/JournalLookups.h"
@@ -227,6 +228,68 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     EXPECT_EQ(w.LblTDr->text(), "0.00");
     EXPECT_EQ(w.CmdCancel->text(), "Cl&ose");
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join("|").toStdString();
+}
+
+// A text pasted into a line's amount box is read as every amount box reads it, the box left
+// before Enter or not: a figure is the line's amount ("1,0000" was 10,000.00, "1.000,50" 1.00);
+// the debit box empties itself when its text stops being a number, so nothing is added; the
+// credit box refuses any other text on leaving and at Enter, naming the box, and adds nothing.
+TEST(JournalWindow, APastedAmountIsReadOneWay)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-B");
+    for (const bool debit : {true, false})
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString text = QString::fromUtf8(c.Text);
+                SCOPED_TRACE((QString(debit ? "debit" : "credit") + " \"" + text +
+                              (left ? "\" left" : "\" not left"))
+                                 .toStdString());
+                const int lines = w.ListView1->topLevelItemCount();
+                j.ChooseAccount(debit ? QString("Cash in hand") : "Rita" + kCr);
+                QLineEdit* box = debit ? w.txtDebit : w.txtCredit;
+                ASSERT_TRUE(box->isEnabled());
+                box->setFocus();
+                box->setText(text); // a paste passes the key filter
+                prompt.Shown.clear();
+                if (left) {
+                    w.TxtRemarks->setFocus();
+                    QCoreApplication::processEvents();
+                }
+                const QStringList leftMessages = prompt.Shown;
+                box->setFocus();
+                j.Key(Qt::Key_Return);
+                const bool refused = QString(c.Number) == "refused";
+                const bool zero = QString(c.Number) == "0.00";
+                if (refused && debit) {
+                    EXPECT_EQ(box->text(), "") << "emptied";
+                } else if (refused) {
+                    const QString says = "The credit amount \"" + text.trimmed() + "\"";
+                    EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
+                        << prompt.Shown.join('|').toStdString();
+                    EXPECT_EQ(leftMessages.size(), left ? 1 : 0)
+                        << leftMessages.join('|').toStdString();
+                    EXPECT_EQ(box->text(), text) << "kept as typed";
+                }
+                if (refused || zero) {
+                    EXPECT_EQ(w.ListView1->topLevelItemCount(), lines);
+                    w.StartAsNew();
+                    continue;
+                }
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                ASSERT_EQ(w.ListView1->topLevelItemCount(), lines + 1);
+                const Money amount = debit ? w.Lines().back().Debit : w.Lines().back().Credit;
+                EXPECT_EQ(amount.ToText("0.00"), c.Number);
+                // Deleted again, so that no balancing amount is proposed when a box is entered.
+                w.ListView1->setCurrentItem(w.ListView1->topLevelItem(lines));
+                w.ListView1->setFocus();
+                j.Key(Qt::Key_Delete);
+                ASSERT_EQ(w.ListView1->topLevelItemCount(), lines);
+            }
 }
 
 // Every key typed into an amount box stays there, however the box was entered (a click or Tab),

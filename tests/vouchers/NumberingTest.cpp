@@ -123,7 +123,7 @@ TEST(Numbering, ATypedSerialFitsWhenItAndTheSerialAfterItFitTheColumn)
     } cases[] = {
         {"0007", true},
         {" 12 ", true},
-        {"abc", true}, // written as "0000"
+        {"", true}, // written as "0000"
         {"999999999999998", true},
         {"000000000000007", true},
         {"999999999999999", false},  // the class could number no further
@@ -140,6 +140,19 @@ TEST(Numbering, ATypedSerialFitsWhenItAndTheSerialAfterItFitTheColumn)
             EXPECT_EQ(check.Box, "TxtVno");
         }
     }
+}
+
+// A serial typed into a serial box is digits: any other text is refused, naming it ("12abc" was
+// written as 0012, "abc" as 0000); an empty box types no serial.
+TEST(Numbering, ATypedSerialIsDigits)
+{
+    for (const QString typed : {"12abc", "abc", "1,234", "-5", "12.0"}) {
+        const InputCheck check = CheckTypedSerial(typed, "TxtVno");
+        EXPECT_EQ(check.Message, kBadSerialMessage.arg(typed)) << typed.toStdString();
+        EXPECT_EQ(check.Box, "TxtVno");
+    }
+    for (const QString typed : {"", " ", "0012", " 7 "})
+        EXPECT_TRUE(CheckTypedSerial(typed, "TxtVno").Passed()) << typed.toStdString();
 }
 
 TEST(Numbering, BooksHoldingSerialsAtOrBeyondTheColumnNumberListAndSearchAlike)

@@ -3,6 +3,7 @@
 
 #include "widgets/FormControls.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "accounts/ItemUnits.h"
 #include "accounts/OpeningBalances.h"
 #include "app/FiscalYears.h"
@@ -14,11 +15,13 @@
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/ShowInputCheck.h"
 #include "widgets/WindowHost.h"
 
 #include <QCheckBox>
@@ -200,9 +203,8 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     for (QWidget* b :
          std::initializer_list<QWidget*>{TxtSearch, txtUnit, TxtRemarks, txtamt, txtdate})
         SelectOnFocus::Install(b);
-    for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopencr, txtoptdr, txtoptcr, txtopendr}) {
+    for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopencr, txtopendr})
         connect(b, &QLineEdit::editingFinished, this, [this, b] { NumberBoxLeft(b); });
-    }
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate})
         connect(b, &QLineEdit::textEdited, this, [this, b] { StockAmountChanged(b); });
     connect(txtopendr, &QLineEdit::textChanged, this,
@@ -352,9 +354,24 @@ void OpeningBalancesWindow::AccountChosen(QListWidgetItem* item)
     CmdUpdate->setEnabled(session_.IsSuperUser);
 }
 
+const FigureBox& OpeningBalancesWindow::FigureOf(const QLineEdit* box) const
+{
+    return box == TxtQty      ? kOpeningQtyBox
+           : box == txtsqty   ? kOpeningSmallQtyBox
+           : box == TxtRate   ? kOpeningRateBox
+           : box == txtopendr ? kOpeningDebitBox
+                              : kOpeningCreditBox;
+}
+
+double OpeningBalancesWindow::Figure(const QLineEdit* box) const
+{
+    // A figure the box refuses counts nothing in the amount shown; Update refuses it.
+    return NumberIn(box->text(), FigureOf(box)).value_or(0);
+}
+
 double OpeningBalancesWindow::CombinedQty() const
 {
-    return NumberOrZero(TxtQty->text()) + NumberOrZero(txtsqty->text()) / smallUnitNo_;
+    return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo_;
 }
 
 void OpeningBalancesWindow::Opening_Data(int code)
@@ -404,7 +421,7 @@ void OpeningBalancesWindow::LoadUnit(int code)
 
 void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 {
-    if (!box->text().isEmpty() && !ReadNumber(box->text()))
+    if (!IsFigureText(box->text(), false))
         box->clear();
     try {
         ShowStockAmount();
@@ -416,7 +433,9 @@ void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 
 void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 {
-    box->setText(TwoDecimals(RoundHalfAway(NumberOrZero(box->text()), 2)));
+    if (RefuseOnLeaving(box, FigureOf(box)))
+        return;
+    box->setText(TwoDecimals(RoundHalfAway(Figure(box), 2)));
     if (box == txtopendr)
         txtamt->setText(txtopendr->text());
     // The amount was computed from the text as typed: computed again from the rounded text, the
@@ -427,19 +446,18 @@ void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 
 void OpeningBalancesWindow::ShowStockAmount()
 {
-    txtamt->setText(
-        StockOpeningAmount(CombinedQty(), NumberOrZero(TxtRate->text())).ToText("0.00"));
+    txtamt->setText(StockOpeningAmount(CombinedQty(), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
 }
 
 void OpeningBalancesWindow::SideChanged(QLineEdit* box, QLineEdit* other)
 {
-    if (!box->text().isEmpty() && !ReadNumber(box->text())) {
+    if (!IsFigureText(box->text(), false)) {
         const QSignalBlocker block(box);
         box->clear();
     }
     if (!locked_)
-        other->setEnabled(!(NumberOrZero(box->text()) > 0));
+        other->setEnabled(!(Figure(box) > 0));
 }
 
 void OpeningBalancesWindow::UpdateClicked()
@@ -449,13 +467,18 @@ void OpeningBalancesWindow::UpdateClicked()
         ShowMessage("Select Account Name.");
         return;
     }
+    // A figure past its range is refused, and nothing is written.
+    if (ShowFailedCheck(this, FirstFailed({CheckFigure(TxtQty->text(), kOpeningQtyBox),
+                                           CheckFigure(txtsqty->text(), kOpeningSmallQtyBox),
+                                           CheckFigure(TxtRate->text(), kOpeningRateBox),
+                                           CheckFigure(txtopendr->text(), kOpeningDebitBox),
+                                           CheckFigure(txtopencr->text(), kOpeningCreditBox)})))
+        return;
     Trap([this, code] {
         const double qty =
-            NumberOrZero(TxtQty->text()) +
-            NumberOrZero(txtsqty->text()) / GetSmallUnitNo(session_.MainConnection(), code);
-        UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty,
-                             NumberOrZero(TxtRate->text()), NumberOrZero(txtopendr->text()),
-                             NumberOrZero(txtopencr->text()), TxtRemarks->text());
+            Figure(TxtQty) + Figure(txtsqty) / GetSmallUnitNo(session_.MainConnection(), code);
+        UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty, Figure(TxtRate),
+                             Figure(txtopendr), Figure(txtopencr), TxtRemarks->text());
         GetTotal();
         TxtSearch->setFocus();
         CmdClose->setEnabled(true);

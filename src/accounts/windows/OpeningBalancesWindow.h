@@ -11,6 +11,8 @@
 
 #include <vector>
 
+struct FigureBox;
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -116,6 +118,9 @@ private:
     // txtamt and txtopendr from the quantity and rate boxes as they stand.
     void ShowStockAmount();
     void SideChanged(QLineEdit* box, QLineEdit* other);
+    // The rules of a number box, and the figure it holds (0 for a text it refuses).
+    const FigureBox& FigureOf(const QLineEdit* box) const;
+    double Figure(const QLineEdit* box) const;
     double CombinedQty() const;
     bool StockMode() const { return Option1->isChecked(); }
 

@@ -225,9 +225,10 @@ bool BudgetWindow::CommitEditor()
     const QModelIndex index = editing_;
     const QString text = txtNumber->text();
     CloseEditor();
-    if (!BudgetFigure(text)) {
+    if (const InputCheck figure = CheckFigure(text, BudgetCellFigure(index.column()));
+        !figure.Passed()) {
         editFlag_ = false;
-        ShowMessage(kBudgetFigureMessage);
+        ShowMessage(figure.Message);
         return false;
     }
     Model()->setData(index, text);
@@ -268,7 +269,9 @@ bool BudgetWindow::EditorKey(QKeyEvent* key)
         CloseEditor();
         return true;
     case Qt::Key_Space:
-        ShowCalculator()->StartWith(GeneralNumber(LeadingNumber(txtNumber->text())));
+        // A figure as the cell would take it; any other text as far as it begins with a number.
+        ShowCalculator()->StartWith(GeneralNumber(NumberIn(txtNumber->text(), kBudgetAmountCell)
+                                                      .value_or(LeadingNumber(txtNumber->text()))));
         return true;
     case Qt::Key_Left:
         if (editFlag_)

@@ -5,6 +5,7 @@
 #include "layout/Twips.h"
 #include "vouchers/BillFrameChecks.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/ShowInputCheck.h"
@@ -191,8 +192,12 @@ void BillRecordsFrame::FillBillKeys(KeyTable& keys)
 bool BillRecordsFrame::BillBoxLeft(QWidget* control)
 {
     if (control == TxtFrom) {
-        TxtFrom->setText(BillFromLeft(TxtFrom->text()));
+        if (!RefuseOnLeaving(TxtFrom, kBillFromBox))
+            TxtFrom->setText(BillFromLeft(TxtFrom->text()));
     } else if (control == TxtTo) {
+        if (RefuseOnLeaving(TxtTo, kBillToBox) ||
+            !CheckFigure(TxtFrom->text(), kBillFromBox).Passed())
+            return true;
         const BillToResult to = BillToLeft(TxtFrom->text(), TxtTo->text());
         TxtTo->setText(to.Text);
         if (!to.Check.Passed())

@@ -235,8 +235,9 @@ void JournalWindow::MakeBuffer()
     line.CareOf = LblCareOf->text().toInt();
     line.BillNo = billText(txtBill);
     line.CBillNo = billText(TxtCBill);
-    line.Debit = AmountOfText(txtDebit->text());
-    line.Credit = AmountOfText(txtCredit->text());
+    // The amount typed passed AmountEnter's check; the other side's box holds the program's own.
+    line.Debit = AmountIn(txtDebit->text(), kDebitAmountBox).value_or(Money());
+    line.Credit = AmountIn(txtCredit->text(), kCreditAmountBox).value_or(Money());
     // A line keeps the claims ticked for it; a reloaded line without new ticks shows its
     // stored mark.
     line.SettledClaims = TickedNow();
@@ -367,12 +368,20 @@ void JournalWindow::ProposeBalancingAmount(QLineEdit* box)
         box->setText(proposal->ToText("0.00"));
 }
 
+const FigureBox& JournalWindow::AmountBoxFigure(const QLineEdit* box) const
+{
+    return box == txtDebit ? kDebitAmountBox : kCreditAmountBox;
+}
+
 void JournalWindow::AmountEnter(QLineEdit* box)
 {
-    // Bills let a billable line in with a zero amount; other lines carry no bills. The bill
-    // text's leading number ("101M150") tells whether it holds any.
-    if (picker_->Held() && (!AmountOfText(box->text()).IsZero() ||
-                            (lineBillable_ && TypedNumber(txtBill->text(), kWholeNumberMost) != 0)))
+    // A text that is no amount adds no line.
+    const FigureBox& figure = AmountBoxFigure(box);
+    if (ShowFailedCheck(this, CheckFigure(box->text(), figure)))
+        return;
+    // Bills let a billable line in with a zero amount; other lines carry no bills.
+    if (picker_->Held() && (!AmountIn(box->text(), figure)->IsZero() ||
+                            (lineBillable_ && HoldsBills(txtBill->text()))))
         MakeBuffer();
     MoveOnWhenBalanced();
 }

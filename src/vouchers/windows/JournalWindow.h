@@ -225,6 +225,8 @@ private:
     QWidget* PrintParent();
     // Enter in an amount box adds the line; Enter and Escape then move on to the cheque box
     // when the voucher balances. Other keys stay in the box.
+    // The rules of the amount box of that side.
+    const FigureBox& AmountBoxFigure(const QLineEdit* box) const;
     void AmountEnter(QLineEdit* box);
     void MoveOnWhenBalanced();
     void LineNarrationLeft();

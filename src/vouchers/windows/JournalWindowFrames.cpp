@@ -3,6 +3,7 @@
 
 #include "accounts/AccountLookups.h"
 #include "db/Session.h"
+#include "money/TypedFigure.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/BillTexts.h"
@@ -255,7 +256,7 @@ void JournalWindow::ConnectHandlers()
     connect(TxtVno, &QLineEdit::editingFinished, this,
             [this] { TxtVno->setText(TxtVno->text().toUpper()); });
     connect(txtDebit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!loadingLine_ && !text.isEmpty() && !Money::FromText(text))
+        if (!loadingLine_ && !IsFigureText(text, false))
             txtDebit->clear();
     });
     connect(LstAccountOf, &PopupLookupList::Typed, this, &JournalWindow::AccountOfTyped);

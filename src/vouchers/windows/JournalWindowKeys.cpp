@@ -7,6 +7,7 @@
 #include "vouchers/JournalLookups.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/KeyTable.h"
 #include "widgets/PopupLookupList.h"
 
@@ -126,6 +127,9 @@ void JournalWindow::ControlLeft(QWidget* control)
         Run([this] { txtvtype1_CLICK(); });
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
+    } else if (control == txtDebit || control == txtCredit) {
+        auto* box = static_cast<QLineEdit*>(control);
+        RefuseOnLeaving(box, AmountBoxFigure(box));
     } else {
         BillBoxLeft(control);
     }
