@@ -222,7 +222,7 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
         else if (control == TxtRemarks)
             TxtRemarks->setText(RemarksOrDefault(TxtRemarks->text()));
         else if (control == TxtRno)
-            RefuseOnLeaving(TxtRno, kReceiptNumberBox);
+            ReceiptNoLeft();
         else if (auto* box = qobject_cast<QLineEdit*>(control);
                  box == TxtPrincipal || box == TxtInterest || box == Txtpenal || box == TxtTotal)
             AmountLeft(box);
@@ -438,6 +438,11 @@ void LoanReceiptWindow::UptoLeft()
 {
     NormalizeDateBox(*TxtUpto);
     ProposeForShownDates();
+}
+
+void LoanReceiptWindow::ReceiptNoLeft()
+{
+    RefuseOnLeaving(TxtRno, kReceiptNumberBox);
 }
 
 FigureBox LoanReceiptWindow::FigureHeld(const QLineEdit* box) const

@@ -50,6 +50,8 @@ public:
     // An amount box left: a text that is no amount refused and kept as typed; or the amount
     // written with its mask, and the total (or, for the total, the principal) following it.
     void AmountLeft(QLineEdit* box);
+    // The receipt number box left: a text that is no whole number refused and kept as typed.
+    void ReceiptNoLeft();
     // The cash or bank list's entry picked (its index).
     void CashBankChosen(int index);
 
