@@ -228,13 +228,7 @@ TEST_F(LoanDisbursementTest, TheAmountBoxReadsATypedFigureOneWay)
             prompt.Shown.clear();
             w->SaveClicked();
             if (IsRefused(c.Number)) {
-                const QString says = RefusalOf("loan amount", typed);
-                EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
-                    << prompt.Shown.join('|').toStdString();
-                if (left) {
-                    EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
-                }
-                EXPECT_EQ(w->txtLoan->text(), typed) << "the box keeps what was typed";
+                ExpectRefused(w->txtLoan, "loan amount", typed, prompt.Shown, left, leftMessages);
                 EXPECT_TRUE(posted().isEmpty());
             } else {
                 EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();

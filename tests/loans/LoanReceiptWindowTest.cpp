@@ -555,8 +555,8 @@ TEST(LoanReceiptWindow, EveryBoxReadsATypedFigureOneWay)
         for (const TypedFigureCase& c : kTypedFigureCases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
-                SCOPED_TRACE((b.what + " \"" + typed + (left ? "\" left" : "\" not left"))
-                                 .toStdString());
+                SCOPED_TRACE(
+                    (b.what + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
                 TypeDate(w->txtdate, "20810710");
                 w->DateLeft();
                 w->AddClicked();
@@ -594,13 +594,7 @@ TEST(LoanReceiptWindow, EveryBoxReadsATypedFigureOneWay)
                 prompt.Answers = {false};
                 w->SaveClicked();
                 if (reading == "refused") {
-                    const QString says = RefusalOf(b.what, typed);
-                    EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
-                        << prompt.Shown.join('|').toStdString();
-                    if (left) {
-                        EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
-                    }
-                    EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
+                    ExpectRefused(b.box, b.what, typed, prompt.Shown, left, leftMessages);
                     EXPECT_EQ(receipts(), before);
                     w->AddClicked(); // Cancel
                     continue;

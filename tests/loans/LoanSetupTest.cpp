@@ -279,8 +279,8 @@ TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
         for (const TypedFigureCase& c : kTypedFigureCases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
-                SCOPED_TRACE((b.what + " \"" + typed + (left ? "\" left" : "\" not left"))
-                                 .toStdString());
+                SCOPED_TRACE(
+                    (b.what + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
                 RunSql(db, "DELETE FROM Amortization");
                 w->txtLoan->setText("1000.00");
                 w->txtRate->setText("12.00");
@@ -303,13 +303,7 @@ TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
                 const auto stored =
                     RowsSql(db, "SELECT " + b.column + " FROM Amortization WHERE Accode = 301");
                 if (IsRefused(c.Number)) {
-                    const QString says = RefusalOf(b.what, typed);
-                    EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
-                        << prompt.Shown.join('|').toStdString();
-                    if (left) {
-                        EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
-                    }
-                    EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
+                    ExpectRefused(b.box, b.what, typed, prompt.Shown, left, leftMessages);
                     EXPECT_TRUE(stored.empty());
                     continue;
                 }

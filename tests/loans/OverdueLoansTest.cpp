@@ -227,13 +227,8 @@ TEST_F(OverdueBook, TheAgeingDaysBoxReadsATypedFigureOneWay)
             prompt.Shown.clear();
             w->CmdStart_Click();
             if (IsRefused(c.WholeNumber)) {
-                const QString says = RefusalOf("number of ageing days", typed);
-                EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
-                    << prompt.Shown.join('|').toStdString();
-                if (left) {
-                    EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
-                }
-                EXPECT_EQ(w->TxtDays->text(), typed) << "the box keeps what was typed";
+                ExpectRefused(w->TxtDays, "number of ageing days", typed, prompt.Shown, left,
+                              leftMessages);
                 EXPECT_EQ(w->LblRecords->text(), "as before");
                 continue;
             }

@@ -118,9 +118,9 @@ TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
             for (const bool left : {false, true}) {
                 QLineEdit* box = boxes[size_t(i)];
                 const QString typed = QString::fromUtf8(c.Text);
-                SCOPED_TRACE((box->objectName() + " \"" + typed +
-                              (left ? "\" left" : "\" not left"))
-                                 .toStdString());
+                SCOPED_TRACE(
+                    (box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
                 RunSql(office.Db(), "DELETE FROM OtherSetting");
                 RunSql(office.Db(), "INSERT INTO OtherSetting (Monthly, P1, p2, p3, p4) VALUES "
                                     "(1, 9, 9, 9, 9)");
@@ -134,13 +134,8 @@ TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
                 prompt.Shown.clear();
                 w->CmdSave->click();
                 if (IsRefused(c.Number)) {
-                    const QString says = RefusalOf("penalty rate of the " + instalments[i], typed);
-                    EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
-                        << prompt.Shown.join('|').toStdString();
-                    if (left) {
-                        EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
-                    }
-                    EXPECT_EQ(box->text(), typed) << "the box keeps what was typed";
+                    ExpectRefused(box, "penalty rate of the " + instalments[i], typed, prompt.Shown,
+                                  left, leftMessages);
                     EXPECT_EQ(Rows(office.Db()), "1 9 9 9 9");
                     continue;
                 }
