@@ -6,6 +6,7 @@
 #include "core/InputCheck.h"
 #include "loans/CashBankAccounts.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherPosting.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 struct Session;
+
+// The amount box: a text that is no amount is refused on leaving and by Save, which then writes
+// nothing.
+inline const FigureBox kDisbursedAmountBox{"loan amount", "txtLoan", FigureKind::Amount};
 
 // The text of both lines' narration and remarks.
 inline const QString kDisbursementText = QStringLiteral("C)f nufgL");

@@ -24,9 +24,6 @@ namespace {
 constexpr int kReceiptCounter = 1;
 const QChar kReceiptClass = 'A';
 const QString kDefaultRemark = QStringLiteral("ls:tf eÚQmfgL");
-// The receipt number is written to BillNo as a whole number, which the program reads back as
-// a 64-bit number.
-const QString kReceiptNumber = QStringLiteral("receipt number");
 
 int AccountNamed(const QSqlDatabase& db, const QString& name)
 {
@@ -88,7 +85,7 @@ InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v)
         return InputCheck::Fail(kSelectAccountMessage, "TxtName");
     if (v.Total <= Money())
         return InputCheck::Fail(kNoAmountMessage, "TxtPrincipal");
-    return CheckTypedNumber(v.ReceiptNo, kWholeNumberMost, kReceiptNumber, "TxtRno");
+    return CheckFigure(v.ReceiptNo, kReceiptNumberBox);
 }
 
 InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVoucher& v)
@@ -113,9 +110,9 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
         RefuseReadOnlyUser(session);
     if (v.Total != v.Principal + v.Interest + v.Penalty)
         throw PostingRefused(kReceiptUnbalancedMessage);
-    const std::optional<qint64> receiptNo = TypedNumber(v.ReceiptNo, kWholeNumberMost);
+    const std::optional<qint64> receiptNo = WholeNumberIn(v.ReceiptNo, kReceiptNumberBox);
     if (!receiptNo)
-        throw PostingRefused(NumberTooLargeMessage(kReceiptNumber, kWholeNumberMost));
+        throw PostingRefused(CheckFigure(v.ReceiptNo, kReceiptNumberBox).Message);
     // The accounts of the lines, in the order the checks name them.
     const QSqlDatabase& db = session.MainConnection();
     const int interest = AccountNamed(db, InterestIncomeName);

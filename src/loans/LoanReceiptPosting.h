@@ -6,6 +6,7 @@
 
 #include "core/InputCheck.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherPosting.h"
@@ -16,13 +17,24 @@
 
 struct Session;
 
+// The boxes of typed figures: the amounts to the paisa, and the receipt number, which BillNo
+// keeps as a whole number that the program reads back as a 64-bit number. None takes a sign;
+// the window may work out a negative principal from the amount received.
+inline const FigureBox kReceivedBox{"amount received", "TxtTotal", FigureKind::Amount};
+inline const FigureBox kInterestReceivedBox{"interest amount", "TxtInterest", FigureKind::Amount};
+inline const FigureBox kPenaltyReceivedBox{"penalty amount", "Txtpenal", FigureKind::Amount};
+inline const FigureBox kPrincipalReceivedBox{"principal amount", "TxtPrincipal",
+                                             FigureKind::Amount};
+inline const FigureBox kReceiptNumberBox{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
+                                         kWholeNumberMost};
+
 // The receipt as the window holds it.
 struct LoanReceiptVoucher {
     VoucherMode Mode = VoucherMode::New;
     int Code = 0;         // LblCode: the loan account
     QString Date;         // txtdate
     QString InterestUpTo; // TxtUpto, written as PaidUpto
-    QString ReceiptNo;    // TxtRno: the printed receipt's number, digits
+    QString ReceiptNo;    // TxtRno as typed: the printed receipt's number
     Money Principal;
     Money Interest;
     Money Penalty;
@@ -36,7 +48,7 @@ struct LoanReceiptVoucher {
 };
 
 // Save's checks before the date box's own check (an account, an amount, a receipt number that
-// fits its column), and after it (the date in the current year,
+// is a whole number its column holds), and after it (the date in the current year,
 // the remarks, a new receipt's principal within the outstanding, the total equal to its parts,
 // the interest income account).
 InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v);
@@ -45,9 +57,9 @@ InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVouche
 // Posts the receipt under the posting lock: a new receipt is numbered with the next voucher
 // number and the next class A serial in plain digits (for the session's branch); an update
 // replaces the loaded receipt (only a receipt's lines, still as loaded) under its number and
-// serial. The receipt number goes to BillNo as its whole number; one that does not fit is
-// refused. The user "Administrator" may not update. Throws PostingRefused (nothing written,
-// the lock free), PostingBusyError or DbError.
+// serial. The receipt number goes to BillNo as its whole number; a text that is no whole number,
+// or one that does not fit, is refused. The user "Administrator" may not update. Throws
+// PostingRefused (nothing written, the lock free), PostingBusyError or DbError.
 SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v);
 
 // The year's receipts (their voucher numbers, ascending).

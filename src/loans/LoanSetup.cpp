@@ -134,26 +134,24 @@ LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms
     return loaded;
 }
 
-QString LeftPaymentsPerYear(const QString& text)
+QString LeftPaymentsPerYear(double perYear)
 {
-    const double value = NumberOrZero(text);
     for (const QString& allowed : kPaymentsPerYear)
-        if (value == allowed.toDouble())
+        if (perYear == allowed.toDouble())
             return allowed;
     return QStringLiteral("12");
 }
 
-LeftRateBox LeftRate(const QString& text)
+LeftRateBox LeftRate(double rate)
 {
-    const double rate = NumberOrZero(text);
     if (rate < 0 || rate > kHighestLoanRate)
         return {TwoDecimals(0), true};
     return {TwoDecimals(rate), false};
 }
 
-QString LeftPeriod(const QString& text)
+QString LeftPeriod(double period)
 {
-    return GeneralNumber(NumberOrZero(text));
+    return GeneralNumber(period);
 }
 
 QString PeriodCaption(const QString& loanType)

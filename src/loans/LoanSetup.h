@@ -7,6 +7,7 @@
 #include "core/InputCheck.h"
 #include "loans/RepaymentSchedule.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -43,24 +44,33 @@ struct LoadedLoanSetup {
 };
 LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms& shown);
 
-// The field rules of the boxes as the user leaves them.
+// The boxes of typed figures, none of which takes a sign: the loan amount and the instalment to
+// the paisa, the rate, the period and the payments a year any number. A text that is no figure
+// is refused on leaving its box, and by every button that reads the terms.
+inline const FigureBox kLoanAmountBox{"loan amount", "txtLoan", FigureKind::Amount};
+inline const FigureBox kLoanRateBox{"interest rate", "txtRate"};
+inline const FigureBox kLoanPeriodBox{"loan period", "txtYear"};
+inline const FigureBox kPaymentsPerYearBox{"number of payments a year", "txtNOPPY"};
+inline const FigureBox kInstalmentBox{"Kista amount", "txtKista", FigureKind::Amount};
+
+// The field rules of the boxes as the user leaves them, on the figure the box holds.
 inline constexpr double kHighestLoanRate = 36;
 inline const QString kInvalidRateMessage = QStringLiteral("Oh ! Invalid interest rate.");
-// The rate box: its value with two decimals; a rate below 0 or above kHighestLoanRate is
+// The rate box: the rate with two decimals; a rate below 0 or above kHighestLoanRate is
 // refused (kInvalidRateMessage), and the box keeps none of it ("0.00", which Process and Save
 // refuse in turn).
 struct LeftRateBox {
     QString Text;
     bool Refused = false;
 };
-LeftRateBox LeftRate(const QString& text);
+LeftRateBox LeftRate(double rate);
 // What leaving the type box on "Monthly" puts in the payments-a-year box, which it disables.
 inline constexpr double kMonthlyPaymentsPerYear = 1;
 // The payments a year that the list offers; any other number becomes 12.
 inline const QStringList kPaymentsPerYear = {"1", "2", "3", "4", "6", "12"};
-QString LeftPaymentsPerYear(const QString& text);
-// The period written as its value ("02" gives "2", an empty box "0").
-QString LeftPeriod(const QString& text);
+QString LeftPaymentsPerYear(double perYear);
+// The period written as its value (2 for a typed "02", 0 for an empty box).
+QString LeftPeriod(double period);
 // "Loan Period in " and "NOP Per " followed by the type without its last two letters.
 QString PeriodCaption(const QString& loanType);
 QString PaymentsCaption(const QString& loanType);

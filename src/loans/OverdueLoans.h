@@ -6,6 +6,7 @@
 #pragma once
 
 #include "layout/ReportTable.h"
+#include "money/TypedFigure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -16,6 +17,9 @@
 inline const QString kAllLoansType = QStringLiteral("<All>");
 inline const QString kPeriodicType = QStringLiteral("Periodic");
 inline const QString kLoanProblemMessage = QStringLiteral("Problem found in Loan A/C=");
+// The ageing limit's box: a whole number of days (an empty box lists every loan with overdue
+// principal); a text that is no whole number is refused on leaving and by Show.
+inline const FigureBox kAgeingDaysBox{"number of ageing days", "TxtDays", FigureKind::WholeNumber};
 
 std::vector<ReportColumn> OverdueLoanColumns(bool periodic);
 

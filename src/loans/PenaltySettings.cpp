@@ -1,11 +1,13 @@
 // The penalty settings.
 #include "loans/PenaltySettings.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "app/PanelLoaders.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "layout/FormatMask.h"
+#include "loans/LoanRefused.h"
 
 PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 {
@@ -18,18 +20,29 @@ PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 
 QString LeftPenaltyBox(int box, const QString& text)
 {
-    return box < 3 ? ApplyFormatMask(text, "0.00") : TwoDecimals(NumberOrZero(text));
+    const std::optional<double> rate = NumberIn(text, kPenaltyRateBoxes[size_t(box)]);
+    if (!rate || (box < 3 && text.trimmed().isEmpty()))
+        return text;
+    return TwoDecimals(*rate);
+}
+
+InputCheck CheckPenaltyBoxes(const PenaltyBoxTexts& boxes)
+{
+    const auto check = [&](size_t box) { return CheckFigure(boxes[box], kPenaltyRateBoxes[box]); };
+    return FirstFailed({check(0), check(1), check(2), check(3)});
 }
 
 void SavePenaltySettings(Session& session, const PenaltyBoxTexts& boxes)
 {
+    if (const InputCheck check = CheckPenaltyBoxes(boxes); !check.Passed())
+        throw LoanRefused(check.Message);
+    const auto rate = [&](size_t box) { return *NumberIn(boxes[box], kPenaltyRateBoxes[box]); };
     const QSqlDatabase db = session.MainConnection();
     {
         Transaction transaction(db);
         RunSql(db, "DELETE FROM OtherSetting");
         RunSql(db, "INSERT INTO OtherSetting (Monthly, P1, p2, p3, p4) VALUES (1, ?, ?, ?, ?)",
-               {NumberOrZero(boxes[0]), NumberOrZero(boxes[1]), NumberOrZero(boxes[2]),
-                NumberOrZero(boxes[3])});
+               {rate(0), rate(1), rate(2), rate(3)});
         transaction.Commit();
     }
     LoadPenaltyRates(session);

@@ -3,6 +3,9 @@
 // saves them. The session holds them as PenaltyRate1 to PenaltyRate4.
 #pragma once
 
+#include "core/InputCheck.h"
+#include "money/TypedFigure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,15 +15,25 @@ struct Session;
 
 using PenaltyBoxTexts = std::array<QString, 4>;
 
+// The four boxes, counted from 0: rates without a sign, any number of decimals.
+inline const std::array<FigureBox, 4> kPenaltyRateBoxes = {
+    FigureBox{"penalty rate of the first instalment", "TxtP1"},
+    FigureBox{"penalty rate of the second instalment", "TxtP2"},
+    FigureBox{"penalty rate of the third instalment", "TxtP3"},
+    FigureBox{"penalty rate of the fourth and later instalments", "TxtP4"}};
+
 // The four rates as "0.00" texts; "0.00" each when the table has no row.
 PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db);
 
-// A box's text when the user leaves it: the first three show a number as "0.00" and keep any
-// other text (an empty box stays empty); the fourth shows its numeric value ("0.00" when empty).
-// Boxes count from 0.
+// A box's text when the user leaves it: its rate as "0.00", but the first three keep an empty
+// box empty (the fourth shows "0.00"). A text that is no rate stays as typed: the box refuses it.
 QString LeftPenaltyBox(int box, const QString& text);
 
-// Replaces the table's row by the four values (an empty box counts 0) with Monthly 1, in one
+// The first box whose text is no rate, named in the message; a pass when each holds one.
+InputCheck CheckPenaltyBoxes(const PenaltyBoxTexts& boxes);
+
+// Replaces the table's row by the four rates (an empty box counts 0) with Monthly 1, in one
 // transaction, then loads the session's penalty rates from it, so that the rates hold at once.
-// Throws DbError; a failed save leaves the old row and the session's rates as they were.
+// Boxes that CheckPenaltyBoxes refuses write nothing (LoanRefused). Throws LoanRefused or
+// DbError; a failed save leaves the old row and the session's rates as they were.
 void SavePenaltySettings(Session& session, const PenaltyBoxTexts& boxes);

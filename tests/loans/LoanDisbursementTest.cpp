@@ -3,6 +3,7 @@
 // numbers, and the set-up window disabled while the disbursement window is open.
 #include "loans/LoanDisbursement.h"
 #include "loans/LoanBook.h"
+#include "loans/TypedFigureBoxes.h"
 #include "loans/windows/AmortizationWindow.h"
 #include "loans/windows/LoanIssuedWindow.h"
 #include "loans/windows/LoansWindows.h"
@@ -185,4 +186,57 @@ TEST_F(LoanDisbursementTest, TheSetUpWindowWaitsWhileTheDisbursementIsOpen)
     EXPECT_EQ(w->windowTitle(), "Disbursement [Edit]");
     EXPECT_EQ(w->TxtPaidBy->currentText(), CashSubLedgerName);
     EXPECT_TRUE(w->CmdSave->isEnabled());
+}
+
+// The amount box reads a pasted text by the one grammar, whether it was left before Save or not:
+// an amount is posted as its value (an empty box as 0) and shown in the total; any other text
+// shows no total and is refused on leaving and by Save, naming the box, and nothing is written
+// (it was posted as a disbursement of 0).
+TEST_F(LoanDisbursementTest, TheAmountBoxReadsATypedFigureOneWay)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    book.SetUp(kLoan, 30000, 12, "2081÷05÷01", 10000);
+    office.session().ScheduleAccountName = "12 Ram";
+    auto* setup = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(setup);
+    // The lines posted, as "code debit credit".
+    const auto posted = [&] {
+        QStringList lines;
+        for (const SqlRow& r : RowsSql(office.Db(), "SELECT Code, Debit, Credit FROM Master "
+                                                    "WHERE Status = 'Loan' ORDER BY Rec_No"))
+            lines << QString("%1 %2 %3")
+                         .arg(r.at(0).toInt())
+                         .arg(AmountOf(r.at(1)).ToText("0.00"), AmountOf(r.at(2)).ToText("0.00"));
+        return lines;
+    };
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const bool left : {false, true}) {
+            const QString typed = QString::fromUtf8(c.Text);
+            SCOPED_TRACE(("\"" + typed + (left ? "\" left" : "\" not left")).toStdString());
+            RunSql(office.Db(), "DELETE FROM Master WHERE Status = 'Loan'");
+            setup->CmdDisbursement->click();
+            auto* w = qobject_cast<LoanIssuedWindow*>(windows.FindWindow("LoanIssued"));
+            ASSERT_TRUE(w);
+            w->PaidByChosen(w->TxtPaidBy->findText(CashSubLedgerName));
+            prompt.Shown.clear();
+            Paste(w->txtLoan, typed);
+            if (left)
+                emit w->txtLoan->editingFinished();
+            const QStringList leftMessages = prompt.Shown;
+            EXPECT_EQ(w->TxtTotal->text(), IsRefused(c.Number) ? "" : c.Number);
+            prompt.Shown.clear();
+            w->SaveClicked();
+            if (IsRefused(c.Number)) {
+                ExpectRefused(w->txtLoan, "loan amount", typed, prompt.Shown, left, leftMessages);
+                EXPECT_TRUE(posted().isEmpty());
+            } else {
+                EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                const QString amount = c.Number;
+                EXPECT_EQ(posted(), QStringList({QString("%1 %2 0.00").arg(kLoan).arg(amount),
+                                                 QString("101 0.00 %1").arg(amount)}));
+            }
+            w->CloseWindow();
+        }
 }

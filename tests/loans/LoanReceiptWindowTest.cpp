@@ -7,6 +7,7 @@
 #include "loans/LoanDues.h"
 #include "loans/LoanSetup.h"
 #include "loans/ReceiptSlip.h"
+#include "loans/TypedFigureBoxes.h"
 #include "loans/windows/InterestDetailsWindow.h"
 #include "loans/windows/LoansWindows.h"
 #include "support/DisplayClicks.h"
@@ -494,6 +495,124 @@ TEST_F(LoanReceiptWindowMoving, TwoReceiptsByClicks)
 {
     moving = Moving::ByClicks;
     TwoReceipts();
+}
+
+// Every box of typed figures reads a pasted text by the one grammar, whether it was left before
+// Save or not: a figure is saved as its value, the amount worked out from it following (from the
+// amount received, the principal, which may go negative); any other text is refused on leaving
+// and by Save, naming the box, and nothing is written (an amount box read "12abc" as 0 and the
+// receipt number read it as 12).
+TEST(LoanReceiptWindow, EveryBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int year = book.WorkingYear();
+    constexpr int kInterestIncome = 402, kPenaltyIncome = 403, kRam = 301;
+    book.Builder().Account(kInterestIncome, 40, InterestIncomeName, "PL");
+    book.Builder().Account(kPenaltyIncome, 40, PenaltyIncomeName, "PL");
+    book.Builder().Account(kRam, LoanBook::kLoansSubLedger, "12 Ram");
+    // Ten crore, so that every principal of the table stays within the outstanding.
+    book.SetUp(kRam, 1e8, 10, "2081÷04÷01", 5e7);
+    ASSERT_FALSE(RebuildAllSchedules(office.Db()));
+    book.Disburse(kRam, "2081÷04÷01", 1e8, 2, NoDate, year);
+    office.session().WorkingDate = "2081÷07÷01";
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(w);
+
+    // Each box, what its refusals call it, and the account and side of the line it is saved to
+    // (the receipt number: the lines' BillNo).
+    const struct {
+        QLineEdit* box;
+        QString what;
+        int code;
+        QString column;
+    } boxes[] = {{w->TxtTotal, "amount received", LoanBook::kCash, "Debit"},
+                 {w->TxtInterest, "interest amount", kInterestIncome, "Credit"},
+                 {w->Txtpenal, "penalty amount", kPenaltyIncome, "Credit"},
+                 {w->TxtPrincipal, "principal amount", kRam, "Credit"},
+                 {w->TxtRno, "receipt number", kRam, "BillNo"}};
+    const auto receipts = [&] {
+        return ScalarSql(office.Db(), "SELECT count(*) FROM Master WHERE Status = 'LoanR'").toInt();
+    };
+    // The column of the last receipt's lines on the account (0.00 without a line).
+    const auto saved = [&](int code, const QString& column) {
+        const QVariant value = ScalarSql(office.Db(),
+                                         "SELECT max(" + column +
+                                             ") FROM Master WHERE Code = ? AND Voucher_No = "
+                                             "(SELECT max(Voucher_No) FROM Master WHERE Status = "
+                                             "'LoanR')",
+                                         {code});
+        return column == "BillNo" ? value.toString() : AmountOf(value).ToText("0.00");
+    };
+    // Each receipt starts from these amounts, the receipt number 7.
+    const std::map<QLineEdit*, Money> parts = {
+        {w->TxtPrincipal, Rs(1000)}, {w->TxtInterest, Rs(100)}, {w->Txtpenal, Rs(10)}};
+    const Money total = Rs(1110);
+
+    for (const auto& b : boxes)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                SCOPED_TRACE(
+                    (b.what + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
+                TypeDate(w->txtdate, "20810710");
+                w->DateLeft();
+                w->AddClicked();
+                w->NameTyped("12");
+                w->NameLeft();
+                for (const auto& [box, amount] : parts)
+                    box->setText(amount.ToText("0.00"));
+                w->TxtTotal->setText(total.ToText("0.00"));
+                w->TxtRno->setText("7");
+                prompt.Shown.clear();
+                Paste(b.box, typed);
+                const bool number = b.box == w->TxtRno;
+                const QString reading = number ? c.WholeNumber : c.Number;
+                if (left && number)
+                    w->ReceiptNoLeft();
+                else if (left)
+                    w->AmountLeft(b.box);
+                const QStringList leftMessages = prompt.Shown;
+                // The amount received and the principal as leaving the box works them out.
+                const Money value = Money::FromText(reading).value_or(Money());
+                Money received = total, principal = parts.at(w->TxtPrincipal);
+                if (b.box == w->TxtTotal) {
+                    received = value;
+                    principal = value - parts.at(w->TxtInterest) - parts.at(w->Txtpenal);
+                } else if (!number) {
+                    received = total - parts.at(b.box) + value;
+                    principal = b.box == w->TxtPrincipal ? value : principal;
+                }
+                if (!left && !number && reading != "refused") {
+                    w->TxtTotal->setText(received.ToText("0.00"));
+                    w->TxtPrincipal->setText(principal.ToText("0.00"));
+                }
+                const int before = receipts();
+                prompt.Shown.clear();
+                prompt.Answers = {false};
+                w->SaveClicked();
+                if (reading == "refused") {
+                    ExpectRefused(b.box, b.what, typed, prompt.Shown, left, leftMessages);
+                    EXPECT_EQ(receipts(), before);
+                    w->AddClicked(); // Cancel
+                    continue;
+                }
+                EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                if (received.IsZero()) {
+                    EXPECT_EQ(prompt.Shown, QStringList{kNoAmountMessage});
+                    EXPECT_EQ(receipts(), before);
+                    w->AddClicked();
+                    continue;
+                }
+                EXPECT_EQ(prompt.Shown, QStringList{kPrintReceiptQuestion});
+                ASSERT_GT(receipts(), before);
+                EXPECT_EQ(saved(b.code, b.column),
+                          number ? QString::number(value.ToRupees(), 'f', 0) : reading);
+                EXPECT_EQ(saved(LoanBook::kCash, "Debit"), received.ToText("0.00"));
+                EXPECT_EQ(saved(kRam, "Credit"), principal.ToText("0.00"));
+            }
 }
 
 TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)

@@ -154,20 +154,21 @@ TEST(LoanSetupRules, ChecksInTheirOrder)
 
 TEST(LoanSetupRules, FieldRulesAndTheListing)
 {
-    EXPECT_EQ(LeftPaymentsPerYear("5"), "12");
-    EXPECT_EQ(LeftPaymentsPerYear("06"), "6");
-    EXPECT_EQ(LeftPaymentsPerYear(""), "12");
+    EXPECT_EQ(LeftPaymentsPerYear(5), "12");
+    EXPECT_EQ(LeftPaymentsPerYear(6), "6");
+    EXPECT_EQ(LeftPaymentsPerYear(0), "12");
     const struct {
-        QString typed, left;
+        double rate;
+        QString left;
         bool refused;
-    } rates[] = {{"36", "36.00", false},  {"12.5", "12.50", false}, {"", "0.00", false},
-                 {"36.01", "0.00", true}, {"100", "0.00", true},    {"-5", "0.00", true}};
+    } rates[] = {{36, "36.00", false},  {12.5, "12.50", false}, {0, "0.00", false},
+                 {36.01, "0.00", true}, {100, "0.00", true},    {-5, "0.00", true}};
     for (const auto& r : rates) {
-        EXPECT_EQ(LeftRate(r.typed).Text, r.left) << r.typed.toStdString();
-        EXPECT_EQ(LeftRate(r.typed).Refused, r.refused) << r.typed.toStdString();
+        EXPECT_EQ(LeftRate(r.rate).Text, r.left) << r.rate;
+        EXPECT_EQ(LeftRate(r.rate).Refused, r.refused) << r.rate;
     }
-    EXPECT_EQ(LeftPeriod("02"), "2");
-    EXPECT_EQ(LeftPeriod(""), "0");
+    EXPECT_EQ(LeftPeriod(2), "2");
+    EXPECT_EQ(LeftPeriod(0), "0");
     EXPECT_EQ(PeriodCaption("Monthly"), "Loan Period in Month");
     EXPECT_EQ(PaymentsCaption("Yearly"), "NOP Per Year");
 

@@ -4,8 +4,10 @@
 #include "loans/LoanSetup.h"
 #include "loans/LoanBook.h"
 #include "loans/LoanRefused.h"
+#include "loans/TypedFigureBoxes.h"
 #include "loans/windows/AmortizationWindow.h"
 #include "loans/windows/LoansWindows.h"
+#include "money/DecimalRounding.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "widgets/PopupLookupList.h"
@@ -17,6 +19,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -238,6 +242,117 @@ TEST(LoanSetupWindow, TheRateBoxKeepsNoRefusedRate)
     w->SaveClicked();
     EXPECT_EQ(prompt.Shown.last(), "Enter Enterest rate per annum.");
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM Amortization").toInt(), 0);
+}
+
+// Every box of typed figures reads a pasted text by the one grammar, whether it was left before
+// Save or not: a figure is saved as its value, unless the box's own rule refuses it (a rate
+// above 36, a 0); any other text is refused on leaving and by Save, naming the box, and nothing
+// is written (it was read as 0, and the payments a year as 12).
+TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(w);
+    w->NameTyped("12");
+    w->NameEntered();
+    const auto leave = [](QLineEdit* box) { return [box] { emit box->editingFinished(); }; };
+    // Each box, what its refusals call it, its column, how it is left, and what Save says of a 0.
+    const struct {
+        QLineEdit* box;
+        QString what;
+        QString column;
+        std::function<void()> left;
+        QString zero;
+    } boxes[] = {
+        {w->txtLoan, "loan amount", "Loan", leave(w->txtLoan), "Enter Loan Amount."},
+        {w->txtRate, "interest rate", "Interest", [w] { w->RateLeft(); },
+         "Enter Enterest rate per annum."},
+        {w->txtYear, "loan period", "Period", leave(w->txtYear), "Enter Loan."},
+        {w->txtKista, "Kista amount", "Payment", leave(w->txtKista), kFixedPrincipalMessage},
+    };
+    for (const auto& b : boxes)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                SCOPED_TRACE(
+                    (b.what + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
+                RunSql(db, "DELETE FROM Amortization");
+                w->txtLoan->setText("1000.00");
+                w->txtRate->setText("12.00");
+                w->txtYear->setText("1");
+                w->txtKista->setText("1000.00");
+                const QString reading = c.Number;
+                const double value = IsRefused(c.Number) ? 0 : reading.toDouble();
+                // One instalment whatever the amount: the loan and the Kista amount alike.
+                if (value != 0 && b.box == w->txtLoan)
+                    w->txtKista->setText(reading);
+                if (value != 0 && b.box == w->txtKista)
+                    w->txtLoan->setText(reading);
+                prompt.Shown.clear();
+                Paste(b.box, typed);
+                if (left)
+                    b.left();
+                const QStringList leftMessages = prompt.Shown;
+                prompt.Shown.clear();
+                w->SaveClicked();
+                const auto stored =
+                    RowsSql(db, "SELECT " + b.column + " FROM Amortization WHERE Accode = 301");
+                if (IsRefused(c.Number)) {
+                    ExpectRefused(b.box, b.what, typed, prompt.Shown, left, leftMessages);
+                    EXPECT_TRUE(stored.empty());
+                    continue;
+                }
+                // The box's own rules: no 0, no rate above 36 (kept out of the box on leaving).
+                QString refusal = value == 0 ? b.zero : QString();
+                const bool highRate = b.box == w->txtRate && value > kHighestLoanRate;
+                if (highRate)
+                    refusal = left ? b.zero : "Enter valid interest rate for the loan.";
+                EXPECT_EQ(leftMessages,
+                          highRate && left ? QStringList{kInvalidRateMessage} : QStringList());
+                if (!refusal.isEmpty()) {
+                    EXPECT_EQ(prompt.Shown, QStringList{refusal});
+                    EXPECT_TRUE(stored.empty());
+                    continue;
+                }
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                ASSERT_EQ(stored.size(), 1u);
+                // The period goes to a column of whole numbers.
+                const double saved = b.box == w->txtYear ? RoundHalfEven(value, 0) : value;
+                EXPECT_EQ(stored[0].at(0).toDouble(), saved);
+            }
+
+    // The payments a year: a number other than the list's becomes 12; a text that is no number
+    // is refused (it became 12); Process refuses what it reads in turn.
+    w->txtNOPPY->setEnabled(true);
+    for (const auto& [typed, shown] : {std::pair<QString, QString>{"06", "6"},
+                                       {"5", "12"},
+                                       {"1,0000", ""},
+                                       {"12abc", ""},
+                                       {"-4", ""}}) {
+        SCOPED_TRACE(typed.toStdString());
+        prompt.Shown.clear();
+        Paste(w->txtNOPPY->lineEdit(), typed);
+        emit w->txtNOPPY->lineEdit()->editingFinished();
+        if (shown.isEmpty()) {
+            ASSERT_EQ(prompt.Shown.size(), 1);
+            EXPECT_TRUE(prompt.Shown[0].startsWith(RefusalOf("number of payments a year", typed)));
+            EXPECT_EQ(w->txtNOPPY->currentText(), typed);
+        } else {
+            EXPECT_TRUE(prompt.Shown.isEmpty());
+            EXPECT_EQ(w->txtNOPPY->currentText(), shown);
+        }
+    }
+    prompt.Shown.clear();
+    w->txtNOPPY->setEditText("1");
+    Paste(w->txtLoan, "1,00,00");
+    w->ProcessClicked();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith(RefusalOf("loan amount", "1,00,00")));
 }
 
 TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)

@@ -8,6 +8,7 @@
 #include "db/Dialect.h"
 #include "db/Session.h"
 #include "loans/LoanReportBook.h"
+#include "loans/TypedFigureBoxes.h"
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
@@ -200,4 +201,40 @@ TEST_F(OverdueBook, WindowTicksAndCopiesMobileNumbers)
     w->TxtIntCalc->setCurrentText(kPeriodicType);
     w->CmdStart_Click();
     EXPECT_FALSE(w->CmdPreview->isEnabled());
+}
+
+// The ageing days box reads a pasted text by the one grammar, whether it was left before Show or
+// not: a whole number lists the loans of that many days (an empty box every loan); any other
+// text is refused on leaving and by Show, naming the box, and the list stays (it listed every
+// loan, "12abc" and "1,000" read as 0).
+TEST_F(OverdueBook, TheAgeingDaysBoxReadsATypedFigureOneWay)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterLoansCommands};
+    auto* w = windows.Open<OverdueLoansWindow>(Command::OverdueLoans, "Aloan");
+    ASSERT_NE(w, nullptr);
+    w->txtdate->SetDate(kAsOf);
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const bool left : {false, true}) {
+            const QString typed = QString::fromUtf8(c.Text);
+            SCOPED_TRACE(("\"" + typed + (left ? "\" left" : "\" not left")).toStdString());
+            w->LblRecords->setText("as before");
+            prompt.Shown.clear();
+            Paste(w->TxtDays, typed);
+            if (left)
+                emit w->TxtDays->editingFinished();
+            const QStringList leftMessages = prompt.Shown;
+            prompt.Shown.clear();
+            w->CmdStart_Click();
+            if (IsRefused(c.WholeNumber)) {
+                ExpectRefused(w->TxtDays, "number of ageing days", typed, prompt.Shown, left,
+                              leftMessages);
+                EXPECT_EQ(w->LblRecords->text(), "as before");
+                continue;
+            }
+            EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            Build(false, int(QString(c.WholeNumber).toDouble()));
+            EXPECT_EQ(w->LblRecords->text(), QString("%1 Record(s).").arg(count));
+        }
 }

@@ -5,6 +5,7 @@
 
 #include "app/PanelLoaders.h"
 #include "db/Sql.h"
+#include "loans/TypedFigureBoxes.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
@@ -97,4 +98,52 @@ TEST(PenaltySettings, AFailedSaveKeepsTheRowAndTheRates)
     EXPECT_EQ(Rows(office.Db()), "1 2 3 4 5");
     EXPECT_EQ(s.PenaltyRate1, 2);
     EXPECT_EQ(s.PenaltyRate4, 5);
+}
+
+// Every rate box reads a pasted text by the one grammar, whether it was left before Save or not:
+// a rate is saved as its value (an empty box as 0); any other text is refused on leaving and by
+// Save, naming the box, and the row stays as it was (it was saved as 0).
+TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office;
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting");
+    ASSERT_TRUE(w);
+    const std::array<QLineEdit*, 4> boxes = {w->TxtP1, w->TxtP2, w->TxtP3, w->TxtP4};
+    const QString instalments[] = {"first instalment", "second instalment", "third instalment",
+                                   "fourth and later instalments"};
+    for (int i = 0; i < 4; ++i)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                QLineEdit* box = boxes[size_t(i)];
+                const QString typed = QString::fromUtf8(c.Text);
+                SCOPED_TRACE(
+                    (box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
+                RunSql(office.Db(), "DELETE FROM OtherSetting");
+                RunSql(office.Db(), "INSERT INTO OtherSetting (Monthly, P1, p2, p3, p4) VALUES "
+                                    "(1, 9, 9, 9, 9)");
+                for (QLineEdit* other : boxes)
+                    other->setText("0.00");
+                prompt.Shown.clear();
+                Paste(box, typed);
+                if (left)
+                    emit box->editingFinished();
+                const QStringList leftMessages = prompt.Shown;
+                prompt.Shown.clear();
+                w->CmdSave->click();
+                if (IsRefused(c.Number)) {
+                    ExpectRefused(box, "penalty rate of the " + instalments[i], typed, prompt.Shown,
+                                  left, leftMessages);
+                    EXPECT_EQ(Rows(office.Db()), "1 9 9 9 9");
+                    continue;
+                }
+                EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                EXPECT_EQ(prompt.Shown, QStringList{"Record(s) saved."});
+                SqlRow rates = {0.0, 0.0, 0.0, 0.0};
+                rates[size_t(i)] = QString(c.Number).toDouble();
+                EXPECT_EQ(RowsSql(office.Db(), "SELECT P1, p2, p3, p4 FROM OtherSetting"),
+                          std::vector<SqlRow>{rates});
+            }
 }

@@ -4,12 +4,14 @@
 #include "loans/AmortReport.h"
 #include "loans/windows/LoansWindows.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/ListWidth.h"
@@ -214,18 +216,31 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
 
     connect(LstName, &PopupLookupList::Typed, this, &AmortizationWindow::NameTyped);
     connect(cmbLT, &QComboBox::activated, this, [this] { LoanTypeChosen(); });
-    connect(txtLoan, &QLineEdit::editingFinished, this,
-            [this] { txtLoan->setText(TwoDecimals(NumberOrZero(txtLoan->text()))); });
-    connect(txtYear, &QLineEdit::editingFinished, this,
-            [this] { txtYear->setText(LeftPeriod(txtYear->text())); });
-    connect(txtNOPPY->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { txtNOPPY->setEditText(LeftPaymentsPerYear(txtNOPPY->currentText())); });
+    // Leaving a box of typed figures: a text that is no figure the box takes is refused and
+    // kept as typed; a figure is written back by the box's rule.
+    connect(txtLoan, &QLineEdit::editingFinished, this, [this] {
+        if (!RefuseOnLeaving(txtLoan, kLoanAmountBox))
+            txtLoan->setText(AmountIn(txtLoan->text(), kLoanAmountBox)->ToText("0.00"));
+    });
+    connect(txtYear, &QLineEdit::editingFinished, this, [this] {
+        if (!RefuseOnLeaving(txtYear, kLoanPeriodBox))
+            txtYear->setText(LeftPeriod(*NumberIn(txtYear->text(), kLoanPeriodBox)));
+    });
+    connect(txtNOPPY->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (!RefuseOnLeaving(txtNOPPY->lineEdit(), kPaymentsPerYearBox))
+            txtNOPPY->setEditText(
+                LeftPaymentsPerYear(*NumberIn(txtNOPPY->currentText(), kPaymentsPerYearBox)));
+    });
+    connect(txtKista, &QLineEdit::editingFinished, this,
+            [this] { RefuseOnLeaving(txtKista, kInstalmentBox); });
     connect(txtDate, &QLineEdit::editingFinished, this, [this] {
         if (!CheckDateBox(*txtDate))
             txtDate->setFocus();
     });
-    connect(txtKista, &QLineEdit::textChanged, this,
-            [this](const QString& text) { CmdPrint->setEnabled(NumberOrZero(text) != 0); });
+    connect(txtKista, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::optional<Money> payment = AmountIn(text, kInstalmentBox);
+        CmdPrint->setEnabled(payment && !payment->IsZero());
+    });
     connect(cmdCalc, &QPushButton::clicked, this, &AmortizationWindow::ProcessClicked);
     connect(CmdView, &QPushButton::clicked, this, &AmortizationWindow::ShowClicked);
     connect(CmdSave, &QPushButton::clicked, this, &AmortizationWindow::SaveClicked);
@@ -312,15 +327,29 @@ LoanSetupTerms AmortizationWindow::Terms() const
     t.Name = TxtName->text();
     t.LoanType = cmbLT->currentText();
     t.FixedBy = cmbFixed->currentText();
-    t.Loan = AmountIn(txtLoan);
-    t.Rate = NumberOrZero(txtRate->text());
-    t.Period = NumberOrZero(txtYear->text());
-    t.Nop = NumberOrZero(txtNOPPY->currentText());
+    // The buttons that use the terms check the typed figures first (CheckFigures).
+    t.Loan = AmountIn(txtLoan->text(), kLoanAmountBox).value_or(Money());
+    t.Rate = NumberIn(txtRate->text(), kLoanRateBox).value_or(0);
+    t.Period = NumberIn(txtYear->text(), kLoanPeriodBox).value_or(0);
+    t.Nop = NumberIn(txtNOPPY->currentText(), kPaymentsPerYearBox).value_or(0);
     t.Start = txtDate->Date();
-    t.Payment = AmountIn(txtKista);
+    t.Payment = AmountIn(txtKista->text(), kInstalmentBox).value_or(Money());
     t.Count = int(NumberOrZero(txtNKista->text()));
-    t.TotalInterest = AmountIn(txtTotalInterest);
+    t.TotalInterest = Money::FromText(txtTotalInterest->text()).value_or(Money());
     return t;
+}
+
+InputCheck AmortizationWindow::CheckTermFigures() const
+{
+    return FirstFailed({CheckFigure(txtLoan->text(), kLoanAmountBox),
+                        CheckFigure(txtRate->text(), kLoanRateBox),
+                        CheckFigure(txtYear->text(), kLoanPeriodBox),
+                        CheckFigure(txtNOPPY->currentText(), kPaymentsPerYearBox)});
+}
+
+InputCheck AmortizationWindow::CheckFigures() const
+{
+    return FirstFailed({CheckTermFigures(), CheckFigure(txtKista->text(), kInstalmentBox)});
 }
 
 void AmortizationWindow::ShowTerms(const LoanSetupTerms& t)
@@ -329,8 +358,8 @@ void AmortizationWindow::ShowTerms(const LoanSetupTerms& t)
     txtRate->setText(TwoDecimals(t.Rate));
     txtKista->setText(t.Payment.ToText("0.00"));
     txtTotalInterest->setText(t.TotalInterest.ToText("0.00"));
-    txtYear->setText(LeftPeriod(QString::number(t.Period)));
-    txtNOPPY->setEditText(t.Nop == 0 ? QString() : LeftPeriod(QString::number(t.Nop)));
+    txtYear->setText(LeftPeriod(t.Period));
+    txtNOPPY->setEditText(t.Nop == 0 ? QString() : LeftPeriod(t.Nop));
     cmbFixed->setCurrentIndex(cmbFixed->findText(t.FixedBy));
     cmbLT->setCurrentIndex(cmbLT->findText(t.LoanType));
     LoanTypeChosen();
@@ -359,7 +388,9 @@ void AmortizationWindow::LoanTypeLeft()
 
 void AmortizationWindow::RateLeft()
 {
-    const LeftRateBox left = LeftRate(txtRate->text());
+    if (RefuseOnLeaving(txtRate, kLoanRateBox))
+        return;
+    const LeftRateBox left = LeftRate(*NumberIn(txtRate->text(), kLoanRateBox));
     txtRate->setText(left.Text);
     if (left.Refused) {
         ShowMessage(kInvalidRateMessage);
@@ -372,6 +403,8 @@ void AmortizationWindow::RateLeft()
 void AmortizationWindow::ProcessClicked()
 {
     Run([this] {
+        if (ShowFailedCheck(this, CheckTermFigures()))
+            return;
         const LoanSetupTerms terms = Terms();
         if (ShowFailedCheck(this, CheckProcess(terms)))
             return;
@@ -405,7 +438,9 @@ bool AmortizationWindow::ListSchedule()
     ClearListing();
     listed_.clear();
     const LoanSetupTerms terms = Terms();
-    const InputCheck check = CheckShow(terms);
+    InputCheck check = CheckFigures();
+    if (check.Passed())
+        check = CheckShow(terms);
     if (check.Passed()) {
         QStringList headings;
         for (const ListingColumn& c : kScheduleListingColumns)
@@ -432,6 +467,8 @@ bool AmortizationWindow::ListSchedule()
 void AmortizationWindow::SaveClicked()
 {
     Run([this] {
+        if (ShowFailedCheck(this, CheckFigures()))
+            return;
         const LoanSetupTerms terms = Terms();
         if (ShowFailedCheck(this, CheckSetupSave(terms)))
             return;
@@ -462,7 +499,8 @@ void AmortizationWindow::RebuildClicked()
 
 void AmortizationWindow::DisbursementClicked()
 {
-    if (!frame_)
+    // The disbursement takes the loan amount shown.
+    if (!frame_ || ShowFailedCheck(this, CheckFigure(txtLoan->text(), kLoanAmountBox)))
         return;
     CommandArgs args;
     args.Caller = objectName();
@@ -503,6 +541,8 @@ void AmortizationWindow::AgeingClicked()
 
 void AmortizationWindow::PrintClicked()
 {
+    if (ShowFailedCheck(this, CheckFigures()))
+        return;
     Run([this] {
         std::optional<ScheduleAgeing> ageing;
         if (listingMode_ == QStringLiteral("Ageing") && ageing_) {

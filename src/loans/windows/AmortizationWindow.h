@@ -61,7 +61,7 @@ public:
     void DisbursementClicked();
     LoanToDisburse LoanShown() const override;
 
-    // The terms as the boxes hold them.
+    // The terms as the boxes hold them; a box of typed figures that holds no figure reads 0.
     LoanSetupTerms Terms() const;
 
     QMenuBar* menuBar;
@@ -97,6 +97,10 @@ public:
     QLineEdit* txt1ormore;
 
 private:
+    // The first box of typed figures whose text is no figure it takes: of the boxes Process
+    // reads, and of those and the Kista amount, which Show, Save and Print read.
+    InputCheck CheckTermFigures() const;
+    InputCheck CheckFigures() const;
     void ShowTerms(const LoanSetupTerms& terms);
     void LoanTypeChosen();
     void LoanTypeLeft();

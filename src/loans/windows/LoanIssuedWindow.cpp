@@ -4,11 +4,11 @@
 #include "app/FiscalYears.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
-#include "layout/FormatMask.h"
 #include "loans/windows/DisbursementSource.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
@@ -71,6 +71,8 @@ LoanIssuedWindow::LoanIssuedWindow(Session& session, WindowHost* frame)
     InstallKeys(EnterAsTab::EnterKey);
     connect(TxtPaidBy, &QComboBox::activated, this, &LoanIssuedWindow::PaidByChosen);
     connect(txtLoan, &QLineEdit::textChanged, this, [this] { ShowTotal(); });
+    connect(txtLoan, &QLineEdit::editingFinished, this,
+            [this] { RefuseOnLeaving(txtLoan, kDisbursedAmountBox); });
     connect(txtDate, &QLineEdit::editingFinished, this, [this] {
         NormalizeDateBox(*txtDate);
         if (!IsDateInFyear(session_, txtDate->Date()))
@@ -138,15 +140,16 @@ void LoanIssuedWindow::PaidByChosen(int index)
 
 void LoanIssuedWindow::ShowTotal()
 {
-    const double total = NumberOrZero(txtLoan->text()) + NumberOrZero(txtExtra->text());
-    TxtTotal->setText(TwoDecimals(total));
+    // No total while the amount box holds no amount.
+    const std::optional<Money> amount = AmountIn(txtLoan->text(), kDisbursedAmountBox);
+    TxtTotal->setText(amount ? (*amount + loaded_.ServiceCharge).ToText("0.00") : QString());
 }
 
 LoanDisbursement LoanIssuedWindow::Shown() const
 {
     LoanDisbursement d = loaded_;
     d.Date = txtDate->Date();
-    d.Amount = Money::FromRupeesChecked(NumberOrZero(txtLoan->text()));
+    d.Amount = AmountIn(txtLoan->text(), kDisbursedAmountBox).value_or(Money());
     d.PaidBy = LblPaid->text().toInt();
     d.ChequeNo = TxtChqNo->text();
     return d;
@@ -154,6 +157,8 @@ LoanDisbursement LoanIssuedWindow::Shown() const
 
 void LoanIssuedWindow::SaveClicked()
 {
+    if (ShowFailedCheck(this, CheckFigure(txtLoan->text(), kDisbursedAmountBox)))
+        return;
     LoanDisbursement d;
     if (!Run([&] { d = Shown(); }))
         return;

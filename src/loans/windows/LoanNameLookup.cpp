@@ -1,7 +1,6 @@
 // The loan windows' name box look-up.
 #include "loans/windows/LoanNameLookup.h"
 
-#include "layout/FormatMask.h"
 #include "text/TextScript.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
@@ -68,9 +67,4 @@ void LoanNameLookup::TakeOnLeave()
         list_->TakeName(list_->currentRow());
     }
     list_->hide();
-}
-
-Money AmountIn(const QLineEdit* box)
-{
-    return Money::FromRupeesChecked(NumberOrZero(box->text()));
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "loans/LoanAccountList.h"
-#include "money/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -45,6 +44,3 @@ private:
     std::vector<LoanAccount> accounts_;
     std::vector<LoanAccount> listed_;
 };
-
-// The amount a number box holds (0 when it holds no number).
-Money AmountIn(const QLineEdit* box);

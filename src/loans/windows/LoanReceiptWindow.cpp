@@ -1,6 +1,7 @@
 // The loan receipt window.
 #include "loans/windows/LoanReceiptWindow.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
@@ -14,6 +15,7 @@
 #include "text/TextScript.h"
 #include "vouchers/Numbering.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
@@ -219,6 +221,8 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
             CheckDateBox(*TxtLoanDate);
         else if (control == TxtRemarks)
             TxtRemarks->setText(RemarksOrDefault(TxtRemarks->text()));
+        else if (control == TxtRno)
+            ReceiptNoLeft();
         else if (auto* box = qobject_cast<QLineEdit*>(control);
                  box == TxtPrincipal || box == TxtInterest || box == Txtpenal || box == TxtTotal)
             AmountLeft(box);
@@ -368,9 +372,13 @@ void LoanReceiptWindow::ShowProposal(const LoanDues& dues, bool keepTyped)
     if (!keepTyped || proposedFor_.isEmpty()) {
         receivedTyped_ = false; // a receipt starts with nothing typed
     } else {
+        // A box that holds a text it refuses keeps it, for Save to refuse, and the amounts
+        // around it stay.
+        if (!CheckAmounts().Passed())
+            return;
         // What differs from the proposal on screen was typed, and stays.
-        const auto typed = [](const QLineEdit* box, Money proposed) -> std::optional<Money> {
-            const Money shown = AmountIn(box);
+        const auto typed = [this](const QLineEdit* box, Money proposed) -> std::optional<Money> {
+            const Money shown = *AmountHeld(box);
             return shown != proposed ? std::optional<Money>(shown) : std::nullopt;
         };
         interest = typed(TxtInterest, proposal_.InterestDue).value_or(interest);
@@ -432,19 +440,49 @@ void LoanReceiptWindow::UptoLeft()
     ProposeForShownDates();
 }
 
+void LoanReceiptWindow::ReceiptNoLeft()
+{
+    RefuseOnLeaving(TxtRno, kReceiptNumberBox);
+}
+
+FigureBox LoanReceiptWindow::FigureHeld(const QLineEdit* box) const
+{
+    FigureBox figure = box == TxtTotal      ? kReceivedBox
+                       : box == TxtInterest ? kInterestReceivedBox
+                       : box == Txtpenal    ? kPenaltyReceivedBox
+                                            : kPrincipalReceivedBox;
+    figure.Signed = !box->isModified();
+    return figure;
+}
+
+std::optional<Money> LoanReceiptWindow::AmountHeld(const QLineEdit* box) const
+{
+    return AmountIn(box->text(), FigureHeld(box));
+}
+
+InputCheck LoanReceiptWindow::CheckAmounts() const
+{
+    const auto check = [this](const QLineEdit* box) {
+        return CheckFigure(box->text(), FigureHeld(box));
+    };
+    return FirstFailed({check(TxtTotal), check(TxtInterest), check(Txtpenal), check(TxtPrincipal)});
+}
+
 void LoanReceiptWindow::AmountLeft(QLineEdit* box)
 {
-    const auto rewrite = [](QLineEdit* b) {
-        if (ReadNumber(b->text()) || b->text().trimmed().isEmpty())
-            b->setText(TwoDecimals(NumberOrZero(b->text())));
-    };
-    rewrite(box);
-    const double interest = NumberOrZero(TxtInterest->text());
-    const double penalty = NumberOrZero(Txtpenal->text());
+    if (RefuseOnLeaving(box, FigureHeld(box)))
+        return;
+    box->setText(AmountHeld(box)->ToText("0.00"));
+    // The other amount follows, unless a box it is worked out from holds a text it refuses.
+    const std::optional<Money> from = AmountHeld(box == TxtTotal ? TxtTotal : TxtPrincipal);
+    const std::optional<Money> interest = AmountHeld(TxtInterest);
+    const std::optional<Money> penalty = AmountHeld(Txtpenal);
+    if (!from || !interest || !penalty)
+        return;
     if (box == TxtTotal)
-        TxtPrincipal->setText(TwoDecimals(NumberOrZero(TxtTotal->text()) - interest - penalty));
+        TxtPrincipal->setText((*from - *interest - *penalty).ToText("0.00"));
     else
-        TxtTotal->setText(TwoDecimals(NumberOrZero(TxtPrincipal->text()) + interest + penalty));
+        TxtTotal->setText((*from + *interest + *penalty).ToText("0.00"));
 }
 
 // ---- Cash or bank ----
@@ -519,13 +557,14 @@ LoanReceiptVoucher LoanReceiptWindow::Shown() const
     v.Date = txtdate->Date();
     v.InterestUpTo = TxtUpto->Date();
     v.ReceiptNo = TxtRno->text();
-    v.Principal = AmountIn(TxtPrincipal);
-    v.Interest = AmountIn(TxtInterest);
-    v.Penalty = AmountIn(Txtpenal);
-    v.Total = AmountIn(TxtTotal);
+    // Save checks the amounts first (CheckAmounts).
+    v.Principal = AmountHeld(TxtPrincipal).value_or(Money());
+    v.Interest = AmountHeld(TxtInterest).value_or(Money());
+    v.Penalty = AmountHeld(Txtpenal).value_or(Money());
+    v.Total = AmountHeld(TxtTotal).value_or(Money());
     v.Remarks = TxtRemarks->text();
     v.CashBank = LblCashBank->text().toInt();
-    v.LoanDue = AmountIn(TxtLoanDue);
+    v.LoanDue = Money::FromText(TxtLoanDue->text()).value_or(Money());
     v.VoucherNo = LblVno->text().toInt();
     v.LoadedRows = loaded_.LoadedRows;
     return v;
@@ -534,7 +573,8 @@ LoanReceiptVoucher LoanReceiptWindow::Shown() const
 void LoanReceiptWindow::SaveClicked()
 {
     LoanReceiptVoucher v;
-    if (!Run([&] { v = Shown(); }) || ShowFailedCheck(this, CheckReceiptBeforeDate(v)))
+    if (ShowFailedCheck(this, CheckAmounts()) || !Run([&] { v = Shown(); }) ||
+        ShowFailedCheck(this, CheckReceiptBeforeDate(v)))
         return;
     if (!CheckDateBox(*txtdate)) {
         txtdate->setFocus();

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DateBox;
@@ -46,8 +47,11 @@ public:
     // screen out again when its dates changed, keeping the amounts the user typed.
     void DateLeft();
     void UptoLeft();
-    // An amount box left: its mask, and the total (or, for the total, the principal).
+    // An amount box left: a text that is no amount refused and kept as typed; or the amount
+    // written with its mask, and the total (or, for the total, the principal) following it.
     void AmountLeft(QLineEdit* box);
+    // The receipt number box left: a text that is no whole number refused and kept as typed.
+    void ReceiptNoLeft();
     // The cash or bank list's entry picked (its index).
     void CashBankChosen(int index);
 
@@ -127,6 +131,14 @@ private:
     void ResetAfterSave();
     void PrintSlip(int voucherNo, bool editRecord);
     int Code() const;
+    // An amount box's figure: as the box takes it (no sign) when the user typed its text since
+    // the program last wrote it, else the program's own text, which may be negative (a
+    // principal worked out from the amount received).
+    FigureBox FigureHeld(const QLineEdit* box) const;
+    // The amount the box holds; none for a typed text that is no amount.
+    std::optional<Money> AmountHeld(const QLineEdit* box) const;
+    // The first amount box that holds no amount, named in the message.
+    InputCheck CheckAmounts() const;
     QStringList ShownDates() const;
     void ProposeForShownDates();
 

@@ -6,9 +6,11 @@
 #include "loans/LoanRefused.h"
 #include "loans/OverdueLoans.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ReportModel.h"
+#include "widgets/ShowInputCheck.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -81,6 +83,8 @@ OverdueLoansWindow::OverdueLoansWindow(Session& session, WindowHost* frame)
     connect(MnuCheck, &QAction::triggered, this, [this] { Run([this] { MnuCheck_Click(); }); });
     connect(MnuMobile, &QAction::triggered, this, [this] { Run([this] { MnuMobile_Click(); }); });
     connect(txtdate, &QLineEdit::editingFinished, this, [this] { NormalizeDateBox(*txtdate); });
+    connect(TxtDays, &QLineEdit::editingFinished, this,
+            [this] { RefuseOnLeaving(TxtDays, kAgeingDaysBox); });
 }
 
 void OverdueLoansWindow::LoadWindow()
@@ -97,9 +101,12 @@ bool OverdueLoansWindow::Periodic() const
 
 void OverdueLoansWindow::CmdStart_Click()
 {
+    if (ShowFailedCheck(this, CheckFigure(TxtDays->text(), kAgeingDaysBox)))
+        return;
+    const int days = int(*WholeNumberIn(TxtDays->text(), kAgeingDaysBox));
     const OverdueLoansRequest request{.Date = txtdate->Date(),
                                       .Periodic = Periodic(),
-                                      .AgeingDays = TxtDays->text().toInt(),
+                                      .AgeingDays = days,
                                       .ByMember = MnuSortbyMID->isChecked(),
                                       .DaysInYear = session_.DaysInYear,
                                       .WorkingDate = session_.WorkingDate};

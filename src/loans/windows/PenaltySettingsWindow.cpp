@@ -5,9 +5,11 @@
 #include "db/Session.h"
 #include "loans/PenaltySettings.h"
 #include "text/TextScript.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/ShowInputCheck.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <QPushButton>
 
 namespace {
-const char* const kBoxNames[] = {"TxtP1", "TxtP2", "TxtP3", "TxtP4"};
 // The boxes' captions: the first, second and third instalment, the fourth and later.
 const QString kBoxCaptions[] = {QStringLiteral("klxnf] ls:tf"), QStringLiteral("bf]>f] ls:tf"),
                                 QStringLiteral("t]>f] ls:tf"), QStringLiteral("rf}yf]b]lv dfly")};
@@ -37,13 +38,16 @@ PenaltySettingsWindow::PenaltySettingsWindow(Session& session, WindowHost* frame
         QLabel* caption =
             NamedLabel(this, kBoxCaptions[i], QString("Label%1").arg(i + 2).toLatin1());
         caption->setFont(legacy);
-        boxes[i] = NamedBox(this, kBoxNames[i]);
+        const FigureBox& rate = kPenaltyRateBoxes[size_t(i)];
+        boxes[i] = NamedBox(this, rate.Name.toLatin1().constData());
         boxes[i]->setText("0.00");
         boxes[i]->setAlignment(Qt::AlignRight);
         NumericKeyFilter::Install(boxes[i], true);
         SelectOnFocus::Install(boxes[i]);
-        connect(boxes[i], &QLineEdit::editingFinished, this,
-                [box = boxes[i], i] { box->setText(LeftPenaltyBox(i, box->text())); });
+        connect(boxes[i], &QLineEdit::editingFinished, this, [box = boxes[i], i, &rate] {
+            if (!RefuseOnLeaving(box, rate))
+                box->setText(LeftPenaltyBox(i, box->text()));
+        });
         grid->addWidget(caption, 1, i);
         grid->addWidget(boxes[i], 2, i);
     }
@@ -72,6 +76,8 @@ void PenaltySettingsWindow::SaveClicked()
     PenaltyBoxTexts texts;
     for (int i = 0; i < 4; ++i)
         texts[i] = Boxes()[i]->text();
+    if (ShowFailedCheck(this, CheckPenaltyBoxes(texts)))
+        return;
     Run([&] {
         SavePenaltySettings(session_, texts);
         ShowMessage(kRecordsSavedMessage, PromptIcon::Information);
