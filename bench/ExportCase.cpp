@@ -4,7 +4,7 @@
 // memory over the export, then the workbook against the same typed cells written by
 // libxlsxwriter alone, in pairs, and LibreOffice Calc converting the workbook headless under a
 // private profile, beside its conversion of a tiny workbook (Calc's own start and end; the
-// profile's first start is not counted).
+// profile's first start is not counted), with Calc's own peak memory for both.
 #include "ExportCase.h"
 
 #include "BenchSupport.h"
@@ -25,8 +25,6 @@
 
 #include <xlsxwriter.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -43,7 +41,8 @@ struct ExportTiming {
     double RssMb = -1, PeakMb = -1; // before the export, and the peak over it
     // The pairs' workbook and libxlsxwriter-alone times, in the order run.
     std::vector<double> PairWorkbookMs, PairAloneMs;
-    double CalcStartS = -1, CalcS = -1, CalcPeakMb = -1; // a tiny workbook's, then this one's
+    double CalcStartS = -1, CalcS = -1;           // a tiny workbook's, then this one's
+    double CalcStartPeakMb = -1, CalcPeakMb = -1; // and Calc's own peak memory for each
     long long CalcLines = 0;                // the lines of Calc's CSV: every line of the export
     double LoadBefore = -1, LoadAfter = -1; // the one-minute load average
 };
@@ -75,28 +74,34 @@ void ResetPeak()
         clear.write("5");
 }
 
-// LibreOffice converting the file to CSV headless under the profile: seconds, or -1.
+// LibreOffice converting the file to CSV headless under the profile: seconds, or -1; and its
+// peak resident memory in MB (-1 unknown), as GNU time reads it from the processes it waited
+// for. The benchmark cannot read that peak itself: a child's peak (getrusage) starts from this
+// process's own memory at the fork, about 430 MB after a large export.
 double CalcConversion(const QString& soffice, const QString& profile, const QString& file,
-                      const QString& folder)
+                      const QString& folder, double& peakMb)
 {
+    const QString time = QStandardPaths::findExecutable("time");
+    const QString peakFile = folder + "/calc-peak";
+    const QString profileArgument =
+        "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString();
+    QStringList arguments = {profileArgument, "--headless", "--norestore", "--convert-to",
+                             "csv",           "--outdir",   folder,        file};
+    if (!time.isEmpty())
+        arguments = QStringList{"-f", "%M", "-o", peakFile, soffice} + arguments;
     QProcess calc;
     calc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
-    calc.start(soffice,
-               {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(), "--headless",
-                "--norestore", "--convert-to", "csv", "--outdir", folder, file});
-    if (!calc.waitForFinished(30 * 60 * 1000) || calc.exitCode() != 0)
-        return -1;
-    return Seconds(t);
-}
-
-// The largest resident memory of any child process waited for so far, in MB.
-double ChildrenPeakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    calc.start(time.isEmpty() ? soffice : time, arguments);
+    const bool done = calc.waitForFinished(30 * 60 * 1000) && calc.exitCode() == 0;
+    const double seconds = Seconds(t);
+    QFile peak(peakFile);
+    bool read = false;
+    const double kb = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble(&read) : 0;
+    peakMb = read ? kb / 1024 : -1;
+    QFile::remove(peakFile);
+    return done ? seconds : -1;
 }
 
 void TimeCalc(ExportTiming& timing, const QString& file, const QTemporaryDir& folder)
@@ -109,10 +114,10 @@ void TimeCalc(ExportTiming& timing, const QString& file, const QTemporaryDir& fo
     tiny.AddLine(QStringList{"1"});
     const QString warmUp = folder.filePath("warm-up.xlsx");
     WriteExportWorkbook(tiny, warmUp);
-    CalcConversion(soffice, profile, warmUp, folder.path());
-    timing.CalcStartS = CalcConversion(soffice, profile, warmUp, folder.path());
-    timing.CalcS = CalcConversion(soffice, profile, file, folder.path());
-    timing.CalcPeakMb = ChildrenPeakMb();
+    CalcConversion(soffice, profile, warmUp, folder.path(), timing.CalcStartPeakMb);
+    timing.CalcStartS =
+        CalcConversion(soffice, profile, warmUp, folder.path(), timing.CalcStartPeakMb);
+    timing.CalcS = CalcConversion(soffice, profile, file, folder.path(), timing.CalcPeakMb);
     QFile csv(folder.filePath("export.csv"));
     if (csv.open(QIODevice::ReadOnly))
         while (!csv.readLine().isEmpty())
@@ -296,13 +301,13 @@ void PrintExportTable()
         "memory before the export and its peak over it, the file (MB); then the pairs, one after "
         "the other, of the export's workbook and libxlsxwriter alone on the same typed cells "
         "(ms, and their ratio min / median / max); LibreOffice Calc converting the workbook "
-        "headless and a tiny one (s), its peak memory (MB), the lines of its CSV; the cells with "
-        "a line break; the one-minute load before and after\n\n"
+        "headless and a tiny one (s), its own peak memory for each (MB), the lines of its CSV; the "
+        "cells with a line break; the one-minute load before and after\n\n"
         "| report | engine | lines | cells | build | table | clipboard | workbook | RSS before | "
-        "peak | file | pairs: workbook | alone | ratio | Calc | Calc tiny | Calc peak | Calc "
-        "lines | line breaks | load |\n"
+        "peak | file | pairs: workbook | alone | ratio | Calc | Calc tiny | Calc peak | Calc tiny "
+        "peak | Calc lines | line breaks | load |\n"
         "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|---|---:|---:|---:|---:|"
-        "---:|---|\n");
+        "---:|---:|---|\n");
     const auto list = [](const std::vector<double>& values) {
         QStringList texts;
         for (double v : values)
@@ -322,13 +327,14 @@ void PrintExportTable()
                                                            .arg(ratios.front(), 0, 'f', 2)
                                                            .arg(Median(ratios), 0, 'f', 2)
                                                            .arg(ratios.back(), 0, 'f', 2);
-                std::printf("| %s | %s | %lld | %lld | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | "
-                            "%.1f | %s | %s | %s | %.1f | %.1f | %.0f | %lld | %lld | %.1f -> "
-                            "%.1f |\n",
-                            qPrintable(report), qPrintable(engine), lines, t.Cells, t.BuildMs,
-                            t.TableMs, t.ClipboardMs, t.WorkbookMs, t.RssMb, t.PeakMb, t.FileMb,
-                            qPrintable(list(t.PairWorkbookMs)), qPrintable(list(t.PairAloneMs)),
-                            qPrintable(ratio), t.CalcS, t.CalcStartS, t.CalcPeakMb, t.CalcLines,
-                            t.LineBreaks, t.LoadBefore, t.LoadAfter);
+                std::printf(
+                    "| %s | %s | %lld | %lld | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | "
+                    "%.1f | %s | %s | %s | %.1f | %.1f | %.0f | %.0f | %lld | %lld | %.1f -> "
+                    "%.1f |\n",
+                    qPrintable(report), qPrintable(engine), lines, t.Cells, t.BuildMs, t.TableMs,
+                    t.ClipboardMs, t.WorkbookMs, t.RssMb, t.PeakMb, t.FileMb,
+                    qPrintable(list(t.PairWorkbookMs)), qPrintable(list(t.PairAloneMs)),
+                    qPrintable(ratio), t.CalcS, t.CalcStartS, t.CalcPeakMb, t.CalcStartPeakMb,
+                    t.CalcLines, t.LineBreaks, t.LoadBefore, t.LoadAfter);
             }
 }

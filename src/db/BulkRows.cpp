@@ -5,6 +5,8 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 
+#include <QStringDecoder>
+
 BulkRows::BulkRows(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 {
     BeforeStatement(db, params);
@@ -22,6 +24,14 @@ QString BulkRows::Text(int column) const
         return {};
     const QByteArrayView bytes = cursor_->Bytes(column);
     return bytes.isEmpty() ? QString("") : QString::fromUtf8(bytes);
+}
+
+void BulkRows::TextInto(int column, QString& text) const
+{
+    const QByteArrayView bytes = cursor_->Bytes(column);
+    text.resize(bytes.size()); // UTF-16 takes no more units than UTF-8 takes bytes
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text.truncate(utf8.appendToBuffer(text.data(), bytes) - text.data());
 }
 
 void ThrowBulkFailure(const QSqlDatabase& db, const QSqlError& error, const QString& statement)

@@ -33,6 +33,9 @@ public:
     Money Amount(int column) const;
     // A text (a date, a code, a name in the legacy encoding); Null reads as a null string.
     QString Text(int column) const;
+    // A text as Text reads it, into `text` with its room reused, so that a long read makes no
+    // string for each value; Null reads as empty.
+    void TextInto(int column, QString& text) const;
     // A text's UTF-8 bytes, valid until the next step (dates compare as these bytes).
     QByteArrayView Bytes(int column) const { return cursor_->Bytes(column); }
 

@@ -198,17 +198,6 @@ QString ExportedText(const QString& shown, const ExportColumn& column)
     return shown;
 }
 
-ExportCell ReadExportCell(const QString& exported, const ExportColumn& column)
-{
-    if (exported.trimmed().isEmpty())
-        return {};
-    if (column.Kind == ColumnKind::Figure)
-        if (const std::optional<Figure> figure = ReadFigure(exported))
-            return {ExportCellType::Number, exported, figure->Value,
-                    FigureFormat(figure->Separators, figure->Decimals), column.Script};
-    return {ExportCellType::Text, exported, 0, {}, column.Script};
-}
-
 void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColumn>& columns)
 {
     lineStarts_.push_back(qsizetype(cells_.size()));
@@ -225,7 +214,7 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
             size_t(c) < columns.size() ? columns[size_t(c)] : ExportColumn{};
         const QString exported = ExportedText(cells[c], column);
         chars_ += exported;
-        // As ReadExportCell types it, without a string made for each number.
+        // Typed by the column's kind, without a string made for each number.
         Cell typed{.End = chars_.size(), .Script = column.Script};
         if (!QStringView(exported).trimmed().isEmpty()) {
             typed.Type = ExportCellType::Text;

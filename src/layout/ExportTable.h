@@ -31,9 +31,11 @@ std::vector<ExportColumn> ExportCellColumns(const std::vector<ReportColumn>& col
 // Their headings: texts in the headings' scripts, with the columns' widths.
 std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& columns);
 
-// The lines of an export. Each line's cells are typed once, when the line is added, by the
-// columns it was added under (ReadExportCell of the cell as its column writes it, ExportedText),
-// and kept as they are: the clipboard's text, the HTML and the spreadsheet file are all written
+// The lines of an export. Each line's cells are typed once, when the line is added, from the
+// cell as its column writes it (ExportedText), by the column's kind: a cell of a figure column in
+// one of the figure formats is a number, a blank cell is empty, anything else (a code, a date, a
+// rule, a caption, a balance with its side marker) is a text in the column's script. They are
+// kept as they are: the clipboard's text, the HTML and the spreadsheet file are all written
 // from them. The text has TAB between the cells and CR LF between the lines, none after the
 // last; a TAB or line break inside a cell (a name pasted from a spreadsheet) is a blank there, so
 // that it never moves the cells after it. The HTML holds the lines as rows of one table, in the
@@ -116,11 +118,6 @@ private:
 // ("-1,234.00_") as a plain negative, a date in the ordinary font with "/" (PrintedDate); every
 // other cell as shown.
 QString ExportedText(const QString& shown, const ExportColumn& column);
-
-// A cell as exported, read by its column's kind: a cell of a figure column in one of the figure
-// formats is a number, a blank cell is empty, anything else (a code, a date, a rule, a caption,
-// a balance with its side marker) is a text in the column's script.
-ExportCell ReadExportCell(const QString& exported, const ExportColumn& column);
 
 // True when the cell, as exported, is in one of the reports' figure formats ("1,234.50",
 // "-12.00", "7", "2.5"): digits with or without thousands separators, no leading zero before

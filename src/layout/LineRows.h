@@ -6,6 +6,7 @@
 #include "layout/ReportTable.h"
 
 #include <deque>
+#include <iterator>
 
 // What a line gives: `int CellCount() const`, `QString Cell(int cell) const` (empty beyond its
 // cells) and `ReportRowKind Kind() const`; and where it has them `RowTarget Target() const`
@@ -14,6 +15,14 @@ template <typename Line> class LineRows final : public ReportRows {
 public:
     void AddHead(ReportRow row) { head_.push_back(std::move(row)); }
     void AddLine(Line line) { lines_.push_back(std::move(line)); }
+    // Adds the lines in their order, moving none of them when there are none yet.
+    void AddLines(std::deque<Line> lines)
+    {
+        if (lines_.empty())
+            lines_ = std::move(lines);
+        else
+            std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+    }
     void AddTail(ReportRow row) { tail_.push_back(std::move(row)); }
 
     int RowCount() const override { return int(head_.size() + lines_.size() + tail_.size()); }

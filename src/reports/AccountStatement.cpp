@@ -11,6 +11,8 @@
 #include "reports/StatementOrder.h"
 #include "text/EmptyFieldMark.h"
 
+#include <QStringBuilder>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -37,8 +39,7 @@ struct StatementLine {
     QString VoucherRef; // class letter and serial
     Money Debit;
     Money Credit;
-    Money Balance; // the running balance, without its side
-    QString Side;
+    Money Running;           // the running balance: debits less credits
     bool MonthStart = false; // the first line of a month: drawn bold in red
 
     int CellCount() const { return kCells; }
@@ -64,9 +65,9 @@ struct StatementLine {
         case 5:
             return Amount(Credit);
         case 6:
-            return Amount(Balance);
+            return Amount(Running.Abs());
         case 7:
-            return Side;
+            return RunningSide(Running, Money());
         default:
             return {};
         }
@@ -80,7 +81,7 @@ const RowTarget kNoVoucher = VoucherTarget(0, 0);
 // The month of a date: its characters 6 and 7.
 int MonthOf(const QString& date)
 {
-    return date.mid(5, 2).toInt();
+    return QStringView(date).mid(5, 2).toInt();
 }
 
 // Whether the account exists with its sub-ledger, and its name: the statement reads its rows
@@ -106,9 +107,9 @@ QString YearCondition(StatementYears years, int fyear, SqlParams& params)
 }
 
 // The account's lines in the range in the statement's order, before their running balance (a
-// long account has tens of thousands).
-std::vector<StatementLine> ReadLines(const QSqlDatabase& db, const AccountStatementRequest& request,
-                                     StatementYears years, bool bankAccount)
+// long account has tens of thousands). Each is made once, where it stays.
+std::deque<StatementLine> ReadLines(const QSqlDatabase& db, const AccountStatementRequest& request,
+                                    StatementYears years, bool bankAccount)
 {
     const StatementDates& dates = request.Dates;
     SqlParams params{request.Code, dates.From, dates.To};
@@ -117,25 +118,26 @@ std::vector<StatementLine> ReadLines(const QSqlDatabase& db, const AccountStatem
                         "Date >= ? AND Date <= ?" +
                         YearCondition(years, request.Fyear, params);
     StatementOrder order(db);
-    std::deque<StatementLine> read; // grows without moving what it holds
+    std::deque<StatementLine> lines; // grows without moving what it holds
+    StatementLineFacts facts;        // its texts' room reused from line to line
     BulkRows q(db, sql, params);
     while (q.Next()) {
-        const StatementLineFacts facts{q.Text(3), q.Text(4), q.Text(5), q.Text(6), q.Text(7)};
-        read.push_back({.VoucherNo = int(q.Int(0)),
-                        .Fyear = int(q.Int(1)),
-                        .Date = order.Add(q.Bytes(2), q.IsNull(0), q.Int(0), q.Int(12)),
-                        .Description = StatementDescription(facts, bankAccount),
-                        .VoucherRef = q.Text(8) + q.Text(9),
-                        .Debit = q.Amount(10),
-                        .Credit = q.Amount(11),
-                        .Balance = {},
-                        .Side = {}});
+        q.TextInto(3, facts.Vtype);
+        q.TextInto(4, facts.Particular);
+        q.TextInto(5, facts.Remarks);
+        q.TextInto(6, facts.ChequeNo);
+        q.TextInto(7, facts.PaidTo);
+        StatementLine& line = lines.emplace_back();
+        line.VoucherNo = int(q.Int(0));
+        line.Fyear = int(q.Int(1));
+        line.Date = order.Add(q.Bytes(2), q.IsNull(0), q.Int(0), q.Int(12));
+        line.Description = StatementDescription(facts, bankAccount);
+        line.VoucherRef = VoucherRefText(q.Bytes(8), q.Bytes(9));
+        line.Debit = q.Amount(10);
+        line.Credit = q.Amount(11);
     }
-    std::vector<StatementLine> sorted;
-    sorted.reserve(read.size());
-    for (const size_t at : order.Sorted())
-        sorted.push_back(std::move(read[at]));
-    return sorted;
+    order.Sort(lines);
+    return lines;
 }
 
 } // namespace
@@ -174,13 +176,13 @@ QString StatementDescription(const StatementLineFacts& line, bool bankAccount)
     if (line.Particular == kOpeningParticular)
         return line.Remarks;
     if (bankAccount)
-        return line.ChequeNo + " af^, " + line.Particular + kCellLineBreak + "-" + line.PaidTo +
-               "_";
-    if (line.Vtype == QStringLiteral("Journal-A"))
+        return line.ChequeNo % u" af^, " % line.Particular % kCellLineBreak % u'-' % line.PaidTo %
+               u'_';
+    if (line.Vtype == u"Journal-A")
         return line.Particular;
     if (line.ChequeNo.size() > EmptyFieldMark.size())
-        return line.Particular + ", r]s g+= " + line.ChequeNo + ", " + line.PaidTo;
-    return line.Particular + ", " + line.PaidTo;
+        return line.Particular % u", r]s g+= " % line.ChequeNo % u", " % line.PaidTo;
+    return line.Particular % u", " % line.PaidTo;
 }
 
 void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest& request,
@@ -197,7 +199,7 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
 
     Money dr;
     Money cr;
-    std::vector<StatementLine> lines;
+    std::deque<StatementLine> lines;
     if (name) {
         SqlParams params{request.Code, dates.From};
         const QString opening =
@@ -220,20 +222,18 @@ void BuildAccountStatement(const QSqlDatabase& db, const AccountStatementRequest
     }
 
     int month = 0;
-    const auto count = static_cast<long long>(lines.size());
-    ShareProgress share(progress, count);
-    for (long long n = 0; n < count; ++n) {
-        share.Done(n + 1);
-        StatementLine& line = lines[size_t(n)];
+    ShareProgress share(progress, static_cast<long long>(lines.size()));
+    long long done = 0;
+    for (StatementLine& line : lines) {
+        share.Done(++done);
         dr += line.Debit;
         cr += line.Credit;
-        line.Balance = (dr - cr).Abs();
-        line.Side = RunningSide(dr, cr);
+        line.Running = dr - cr;
         const int lineMonth = MonthOf(line.Date);
         line.MonthStart = lineMonth != month;
         month = lineMonth;
-        rows->AddLine(std::move(line));
     }
+    rows->AddLines(std::move(lines));
 
     ReportRow rule = RuleRow({9, 16, 65, 13, 18, 18, 18, 5});
     rule.Target = kNoVoucher;

@@ -12,9 +12,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <QStringBuilder>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -83,18 +81,6 @@ struct ReadLines {
     std::deque<ReadLine> Lines;
     std::vector<size_t> Order; // the lines' numbers in the statement's order
 };
-
-// The class letter and serial of a line as one text: made at once from their bytes when they
-// are plain ASCII, as they are.
-QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
-{
-    const auto ascii = [](QByteArrayView bytes) {
-        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    };
-    if (!ascii(vc) || !ascii(vno))
-        return QString::fromUtf8(vc) + QString::fromUtf8(vno);
-    return QLatin1StringView(vc.data(), vc.size()) % QLatin1StringView(vno.data(), vno.size());
-}
 
 // The names of the accounts of these codes that stand under a sub-ledger, by code: an account
 // without one shows no lines. The CROSS JOIN keeps the embedded engine's loop over the

@@ -4,6 +4,20 @@
 #include "layout/ReportTexts.h"
 #include "text/BsDate.h"
 
+#include <QStringBuilder>
+
+#include <algorithm>
+
+QString VoucherRefText(QByteArrayView vc, QByteArrayView vno)
+{
+    const auto ascii = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    };
+    if (!ascii(vc) || !ascii(vno))
+        return QString::fromUtf8(vc) + QString::fromUtf8(vno);
+    return QLatin1StringView(vc.data(), vc.size()) % QLatin1StringView(vno.data(), vno.size());
+}
+
 bool IsNoDateText(const QString& text)
 {
     return text == NoDate || text == BlankDateMask;

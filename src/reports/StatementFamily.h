@@ -10,6 +10,7 @@
 #include "layout/ReportTable.h"
 #include "money/Money.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -57,6 +58,10 @@ private:
     long long count_;
     long long shown_ = -1;
 };
+
+// The class letter and serial of a line read in bulk as one text: made at once from their bytes
+// when they are plain ASCII, as they are.
+QString VoucherRefText(QByteArrayView vc, QByteArrayView vno);
 
 // A line break inside a cell, as the descriptions of bank lines hold one.
 inline const QString kCellLineBreak = QStringLiteral("\r\n");

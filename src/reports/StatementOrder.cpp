@@ -4,10 +4,12 @@
 #include "db/Dialect.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 StatementOrder::StatementOrder(const QSqlDatabase& db)
-    : nullVoucher_(DialectOf(db).SortsNullFirst() ? 0 : 2)
+    : nullVoucher_(DialectOf(db).SortsNullFirst() ? std::numeric_limits<qint64>::min()
+                                                  : std::numeric_limits<qint64>::max())
 {
 }
 
@@ -15,23 +17,23 @@ const QString& StatementOrder::Add(QByteArrayView date, bool nullVoucher, qint64
                                    qint64 indexRec)
 {
     const int id = dates_.Id(date);
-    keys_.push_back({id, nullVoucher ? nullVoucher_ : 1, voucherNo, indexRec, keys_.size()});
+    keys_.push_back({id, quint32(keys_.size()), nullVoucher ? nullVoucher_ : voucherNo, indexRec});
     return dates_.Text(id);
 }
 
-std::vector<size_t> StatementOrder::Sorted() const
+std::vector<size_t> StatementOrder::Sorted()
 {
     const std::vector<int> ranks = dates_.Ranks();
-    std::vector<Key> keys = keys_;
-    for (Key& k : keys)
+    for (Key& k : keys_)
         k.Date = ranks[size_t(k.Date)];
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return std::tie(a.Date, a.NullVoucher, a.VoucherNo, a.IndexRec) <
-               std::tie(b.Date, b.NullVoucher, b.VoucherNo, b.IndexRec);
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.Date, a.VoucherNo, a.IndexRec) <
+               std::tie(b.Date, b.VoucherNo, b.IndexRec);
     });
     std::vector<size_t> order;
-    order.reserve(keys.size());
-    for (const Key& k : keys)
+    order.reserve(keys_.size());
+    for (const Key& k : keys_)
         order.push_back(k.At);
+    keys_.clear();
     return order;
 }

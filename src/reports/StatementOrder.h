@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 class StatementOrder {
@@ -21,19 +22,40 @@ public:
     // Counts the next line read; gives its date's text, shared by the lines of that date.
     const QString& Add(QByteArrayView date, bool nullVoucher, qint64 voucherNo, qint64 indexRec);
 
-    // The lines' numbers (from 0, in the order added) in the statement's order.
-    std::vector<size_t> Sorted() const;
+    // The lines' numbers (from 0, in the order added) in the statement's order. The order takes
+    // no more lines after it.
+    std::vector<size_t> Sorted();
+    // Puts the lines, held in the order added, in the statement's order where they are: only
+    // those out of place move, and lines read through an index on the date come mostly in order.
+    template <typename Line> void Sort(std::deque<Line>& lines)
+    {
+        std::vector<size_t> from = Sorted(); // the line each place takes
+        for (size_t start = 0; start < from.size(); ++start) {
+            if (from[start] == start)
+                continue;
+            Line first = std::move(lines[start]);
+            size_t at = start;
+            while (from[at] != start) {
+                const size_t next = from[at];
+                lines[at] = std::move(lines[next]);
+                from[at] = at;
+                at = next;
+            }
+            lines[at] = std::move(first);
+            from[at] = at;
+        }
+    }
 
 private:
+    // Small, as a long statement has tens of thousands.
     struct Key {
-        int Date;        // the date's number, its rank once sorted
-        int NullVoucher; // 0 before the numbered vouchers, 1 among them, 2 after
-        qint64 VoucherNo;
+        int Date; // the date's number, its rank once sorted
+        quint32 At;
+        qint64 VoucherNo; // a Null one below or above every number
         qint64 IndexRec;
-        size_t At;
     };
 
     RangeDates dates_;
     std::vector<Key> keys_;
-    int nullVoucher_;
+    qint64 nullVoucher_;
 };

@@ -6,19 +6,19 @@
 #include "core/AppFolder.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QUuid>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <memory>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -54,11 +54,66 @@ private:
     int fd_;
 };
 
+// A run's lock: the file "<run>.lock" beside its folder, held (an exclusive flock) while its run
+// lives; a run that ends, or dies, lets it go. It is made, taken and removed in the open folder
+// of the runs' folders, never through a path, so that a link put in that folder's place between
+// its opening and the lock leads nowhere.
+class RunLock {
+public:
+    RunLock() = default;
+    RunLock(RunLock&&) noexcept = default;
+    RunLock& operator=(RunLock&& other) noexcept
+    {
+        Release();
+        folder_ = std::move(other.folder_);
+        file_ = std::move(other.file_);
+        name_ = std::move(other.name_);
+        return *this;
+    }
+    ~RunLock() { Release(); }
+
+    // Takes the lock of the run `run` in the folder open at `folder`: a new one (`fresh`), or the
+    // one there, made when missing. Not held when another living run holds it, or it is no plain
+    // file of this user's own.
+    static RunLock Take(int folder, const QString& run, bool fresh)
+    {
+        RunLock lock;
+        lock.name_ = QFile::encodeName(run) + kLockEnding;
+        const int made = fresh ? O_EXCL : 0;
+        lock.file_ = Descriptor(::openat(folder, lock.name_.constData(),
+                                         O_RDWR | O_CREAT | made | O_NOFOLLOW | O_CLOEXEC, 0600));
+        struct stat status {};
+        if (!lock.file_.IsOpen() || ::fstat(lock.file_.Get(), &status) != 0 ||
+            !S_ISREG(status.st_mode) || status.st_uid != ::getuid() ||
+            ::flock(lock.file_.Get(), LOCK_EX | LOCK_NB) != 0) {
+            lock.file_ = Descriptor();
+            return lock;
+        }
+        lock.folder_ = Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+        return lock;
+    }
+    bool IsHeld() const { return file_.IsOpen(); }
+
+private:
+    // Removes the file while still holding it, so that no run takes it meanwhile.
+    void Release()
+    {
+        if (IsHeld() && folder_.IsOpen())
+            ::unlinkat(folder_.Get(), name_.constData(), 0);
+        file_ = Descriptor();
+        folder_ = Descriptor();
+    }
+
+    Descriptor folder_;
+    Descriptor file_;
+    QByteArray name_;
+};
+
 // This run's folder and the lock that marks it as living.
 struct RunFolder {
     QString Parent;
     QString Name;
-    std::unique_ptr<QLockFile> Lock;
+    RunLock Lock;
     int Files = 0;
 
     QString Path() const { return Name.isEmpty() ? QString() : Parent + '/' + Name; }
@@ -83,14 +138,6 @@ bool IsOwnFileName(const QString& name)
 {
     static const QRegularExpression own(QStringLiteral("^(\\.~lock\\.)?list-[0-9]+\\.xlsx#?$"));
     return own.match(name).hasMatch();
-}
-
-// A lock is held only by a living process: an old lock of a living one is never taken as stale.
-std::unique_ptr<QLockFile> LockOf(const QString& folder)
-{
-    auto lock = std::make_unique<QLockFile>(folder + kLockEnding);
-    lock->setStaleLockTime(0);
-    return lock;
 }
 
 // The folder's entries but "." and "..".
@@ -190,23 +237,27 @@ void RemoveRunFolder(int parent, const QByteArray& name)
 }
 
 // Whether the entry `lock` of the folder open at `at` is a plain file with nothing named
-// `folder` beside it.
+// `folder` beside it, and not young: a run makes its lock an instant before it holds it and makes
+// its folder.
 bool IsLoneLock(int at, const QByteArray& lock, const QByteArray& folder)
 {
     struct stat status {};
     if (::fstatat(at, folder.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
         return false;
     return ::fstatat(at, lock.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(status.st_mode);
+           S_ISREG(status.st_mode) && !IsYoung(status);
 }
 
 // The lock comes before the folder, so that another run never sees a folder without its lock.
-void MakeRunFolder(RunFolder& run)
+// Both are made in the folder as opened.
+void MakeRunFolder(RunFolder& run, const std::function<void()>& folderOpened)
 {
     const SpreadsheetsFolder parent = OpenSpreadsheetsFolder();
+    if (folderOpened)
+        folderOpened();
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    auto lock = LockOf(parent.Path + '/' + name);
-    if (!lock->tryLock(0))
+    RunLock lock = RunLock::Take(parent.Folder.Get(), name, true);
+    if (!lock.IsHeld())
         throw std::runtime_error("Cannot lock " + (parent.Path + '/' + name).toStdString());
     if (::mkdirat(parent.Folder.Get(), QFile::encodeName(name).constData(), 0700) != 0)
         throw std::runtime_error("Cannot create the folder " +
@@ -221,13 +272,13 @@ QString SpreadsheetFilesFolder()
     return OpenSpreadsheetsFolder().Path;
 }
 
-QString NewSpreadsheetFile(const QString& ending)
+QString NewSpreadsheetFile(const QString& ending, const std::function<void()>& folderOpened)
 {
     RunFolder& run = Run();
     struct stat folder {};
     if (run.Name.isEmpty() || ::lstat(QFile::encodeName(run.Path()).constData(), &folder) != 0 ||
         !S_ISDIR(folder.st_mode))
-        MakeRunFolder(run);
+        MakeRunFolder(run, folderOpened);
     return run.Path() + QStringLiteral("/list-%1").arg(++run.Files) + ending;
 }
 
@@ -242,11 +293,9 @@ void RemoveStaleSpreadsheetFiles()
     const int at = parent.Folder.Get();
     for (const QByteArray& entry : Entries(at)) {
         const QString name = QFile::decodeName(entry);
-        const QString path = parent.Path + '/' + name;
         if (IsRunFolderName(name) && name != Run().Name) {
             // Taken only when its run has ended (or it has none).
-            auto lock = LockOf(path);
-            if (lock->tryLock(0))
+            if (const RunLock lock = RunLock::Take(at, name, false); lock.IsHeld())
                 RemoveRunFolder(at, entry);
             continue;
         }
@@ -254,7 +303,7 @@ void RemoveStaleSpreadsheetFiles()
         const QString folder = name.chopped(std::min(name.size(), kLockEndingSize));
         if (name.endsWith(kLockEnding) && IsRunFolderName(folder) && folder != Run().Name &&
             IsLoneLock(at, entry, QFile::encodeName(folder)))
-            LockOf(parent.Path + '/' + folder)->tryLock(0);
+            RunLock::Take(at, folder, false);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // A file the spreadsheet may still be opening: a loaded machine took 44 s to start it.
 inline constexpr int kYoungSpreadsheetFileSeconds = 5 * 60;
 
@@ -20,8 +22,10 @@ inline constexpr int kYoungSpreadsheetFileSeconds = 5 * 60;
 QString SpreadsheetFilesFolder();
 
 // A path for a new file with the ending (".xlsx") in this run's folder, made (owner only) at
-// the first call. Throws std::runtime_error when the folder cannot be made.
-QString NewSpreadsheetFile(const QString& ending);
+// the first call, with its lock, in the folder of the runs' folders as opened: folderOpened, when
+// given, runs once that folder is open and before they are made (tests put a link in its place
+// there). Throws std::runtime_error when the folder cannot be made.
+QString NewSpreadsheetFile(const QString& ending, const std::function<void()>& folderOpened = {});
 
 // Removes the folders of runs that have ended, their young files excepted.
 void RemoveStaleSpreadsheetFiles();

@@ -54,6 +54,8 @@ TEST(BulkRows, DecodesEveryTypeAsTheDriverReadsIt)
                   "ORDER BY Id",
                   {1});
     size_t at = 0;
+    QString reused; // one string through every text, longer and shorter in turn
+    QString kept, keptAsRead;
     while (rows.Next()) {
         ASSERT_LT(at, std::size(kSamples));
         const Sample& s = kSamples[at++];
@@ -71,6 +73,13 @@ TEST(BulkRows, DecodesEveryTypeAsTheDriverReadsIt)
         EXPECT_EQ(rows.Text(4), s.Name.toString());
         EXPECT_EQ(rows.Text(4).isNull(), s.Name.isNull());
         EXPECT_EQ(rows.Text(5), "?");
+        for (const int column : {3, 4}) {
+            rows.TextInto(column, reused);
+            EXPECT_EQ(reused, rows.Text(column)) << column;
+            EXPECT_EQ(kept, keptAsRead); // a copy taken before stays as it was
+            kept = reused;
+            keptAsRead = rows.Text(column);
+        }
     }
     EXPECT_EQ(at, std::size(kSamples));
 

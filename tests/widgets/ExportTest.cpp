@@ -368,6 +368,32 @@ TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
     EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/list-1.xlsx"));
 }
 
+// A run's lock is made where its folder is, in the folder of the runs' folders as it was opened:
+// "spreadsheets" swapped for a link to the user's documents at that moment gets neither there.
+TEST(Export, ARunsLockIsMadeInTheFolderAsOpened)
+{
+    const TemporaryAppFolder appFolder;
+    QTemporaryDir documents;
+    const QString spreadsheets = SpreadsheetFilesFolder();
+    const QString moved = appFolder.Path() + "/moved";
+    NewSpreadsheetFile(".xlsx", [&] {
+        ASSERT_TRUE(QDir().rename(spreadsheets, moved));
+        ASSERT_TRUE(QFile::link(documents.path(), spreadsheets));
+    });
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                      QDir::System);
+    };
+    EXPECT_EQ(entries(documents.path()), QStringList());
+    const QStringList run = entries(moved);
+    ASSERT_EQ(run.size(), 2);
+    EXPECT_EQ(run[1], run[0] + ".lock");
+
+    RemoveSpreadsheetFiles(); // the lock goes from where it is; the link is not followed
+    EXPECT_EQ(entries(moved), QStringList{run[0]});
+    EXPECT_EQ(entries(documents.path()), QStringList());
+}
+
 TEST(Export, AnotherUsersSpreadsheetsFolderIsLeftAsItIs)
 {
     if (::geteuid() != 0)
