@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bills/BillRecords.h"
+#include "money/TypedFigure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,10 @@ struct BillTypeValues {
 
     friend bool operator==(const BillTypeValues&, const BillTypeValues&) = default;
 };
+
+// The bills-per-pad box: a whole number of its int column (NOBPP), an empty box 0.
+inline const FigureBox kBillTypePadSizeBox{"number of bills per pad", "TxtNOBPP",
+                                           FigureKind::WholeNumber};
 
 // The sub-ledgers under the income top group, by name.
 std::vector<BillPick> LoadIncomeSubLedgers(const QSqlDatabase& db);

@@ -9,15 +9,9 @@
 #include "money/DecimalRounding.h"
 #include "money/TypedFigure.h"
 
-namespace {
+#include <stdexcept>
 
-// The number a digits box holds: its leading digits (none: 0); none when it is past the
-// largest bill number.
-std::optional<int> BoxNumber(const QString& text)
-{
-    const std::optional<qint64> number = TypedNumber(text, kIntColumnMost);
-    return number ? std::optional<int>(int(*number)) : std::nullopt;
-}
+namespace {
 
 InputCheck Refuse(const QString& message, const QString& box = {})
 {
@@ -52,27 +46,35 @@ void DeleteData(const QSqlDatabase& db, int fyear, int tranId)
 
 } // namespace
 
+int PadBoxNumber(const QString& text, const FigureBox& box)
+{
+    const std::optional<qint64> number = WholeNumberIn(text, box);
+    if (!number)
+        throw std::invalid_argument("not a bill number: " + text.toStdString());
+    return int(*number);
+}
+
 InputCheck CheckPadRange(const PadRangeInput& input)
 {
-    const std::optional<int> first = BoxNumber(input.FromText);
-    if (!first)
-        return Refuse(kNumberTooLargeMessage, "txtF");
-    const std::optional<int> last = BoxNumber(input.ToText);
-    if (!last)
-        return Refuse(kNumberTooLargeMessage, "txtT");
+    for (const InputCheck& typed :
+         {CheckFigure(input.FromText, kPadFromBox), CheckFigure(input.ToText, kPadToBox)})
+        if (!typed.Passed())
+            return Refuse(typed.Message, typed.Box);
+    const int first = PadBoxNumber(input.FromText, kPadFromBox);
+    const int last = PadBoxNumber(input.ToText, kPadToBox);
     if (input.TranId == 0)
         return Refuse(kTranNotValidMessage);
     const int n = input.Nobpp;
     if (n < 1)
         return Refuse(kNoPadSizeMessage);
-    if (*first >= *last)
+    if (first >= last)
         return Refuse(kBadRangeMessage, "txtF");
     // A pad of one bill starts anywhere.
-    if (n >= 2 && *first % n != 1)
+    if (n >= 2 && first % n != 1)
         return Refuse(kBadStartMessage, "txtF");
-    if (*last % n != 0)
+    if (last % n != 0)
         return Refuse(kBadEndMessage + QString::number(n), "txtT");
-    if ((qint64(*last) - *first + 1) / n > kMostPadsAtOnce)
+    if ((qint64(last) - first + 1) / n > kMostPadsAtOnce)
         return Refuse(kTooManyPadsMessage, "txtT");
     return InputCheck::Pass();
 }
@@ -92,8 +94,9 @@ InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input)
     if (!check.Passed())
         return check;
     // Any overlap counts, also with older pads cut on another grid.
-    if (OverlapsRegisteredPad(db, input.BillId, input.Fyear, *BoxNumber(input.FromText),
-                              *BoxNumber(input.ToText)))
+    if (OverlapsRegisteredPad(db, input.BillId, input.Fyear,
+                              PadBoxNumber(input.FromText, kPadFromBox),
+                              PadBoxNumber(input.ToText, kPadToBox)))
         return Refuse(kBillExistsMessage, "txtT");
     return InputCheck::Pass();
 }

@@ -28,11 +28,15 @@ struct BillPad {
     friend bool operator==(const BillPad&, const BillPad&) = default;
 };
 
+// The From and To boxes: whole bill numbers of their int columns, an empty box 0.
+inline const FigureBox kPadFromBox{kBillNumber, "txtF", FigureKind::WholeNumber};
+inline const FigureBox kPadToBox{kBillNumber, "txtT", FigureKind::WholeNumber};
+
 // What OK checks, in the order it checks them.
 struct PadRangeInput {
     int TranId = 0;        // the registration number shown
     int Nobpp = 0;         // the type's bills per pad
-    QString FromText = {}; // the From and To boxes (digits only)
+    QString FromText = {}; // the From and To boxes as typed
     QString ToText = {};
     int BillId = 0;
     int Fyear = 0;
@@ -51,9 +55,12 @@ inline const QString kTooManyPadsMessage =
     QStringLiteral("At most 5000 pads can be registered at once.");
 inline const QString kBillExistsMessage = QStringLiteral("Bill no already exists.");
 
-// The checks of OK that need no database: the numbers, the registration number, the pad size
-// and the grid (a type of one bill per pad takes any range). Boxes "txtF" and "txtT".
+// The checks of OK that need no database: the numbers (a text that is no whole bill number is
+// refused naming its box), the registration number, the pad size and the grid (a type of one
+// bill per pad takes any range). Boxes "txtF" and "txtT".
 InputCheck CheckPadRange(const PadRangeInput& input);
+// The number of a From or To box whose text passed the checks (std::invalid_argument otherwise).
+int PadBoxNumber(const QString& text, const FigureBox& box);
 // True when a registered pad of the type and year overlaps first..last.
 bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int fyear, int first, int last);
 // OK: the checks, then the overlap test ("Bill no already exists.", box "txtT").

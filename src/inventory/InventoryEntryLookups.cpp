@@ -7,23 +7,22 @@
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
-#include "money/TypedFigure.h"
 
 InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
                               int exceptVoucherNo)
 {
-    const InputCheck fits =
-        CheckTypedNumber(typed, kIntColumnMost, kPurchaseOrderNumber, kInventoryPurchaseOrderBox);
-    const int poNo = int(TypedNumber(typed, kIntColumnMost).value_or(0));
-    if (!fits.Passed() || poNo == 0)
-        return fits;
-    if (!ScalarSql(db, "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1", {poNo, fyear})
+    const std::optional<qint64> poNo = WholeNumberIn(typed, kPurchaseOrderNoBox);
+    if (!poNo)
+        return CheckFigure(typed, kPurchaseOrderNoBox);
+    if (*poNo == 0)
+        return InputCheck::Pass();
+    if (!ScalarSql(db, "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1", {*poNo, fyear})
              .isValid())
         return InputCheck::Fail(kPurchaseOrderNotFound, "TxtPONo", PromptIcon::Critical);
     const QVariant used = ScalarSql(db,
                                     "SELECT Voucher_No FROM Master WHERE PONo = ? AND Fyear = ? "
                                     "AND Voucher_No <> ? ORDER BY Voucher_No LIMIT 1",
-                                    {poNo, fyear, exceptVoucherNo});
+                                    {*poNo, fyear, exceptVoucherNo});
     if (used.isValid())
         return InputCheck::Fail(kPurchaseOrderUsed + QString::number(used.toInt()), "TxtPONo",
                                 PromptIcon::Critical);

@@ -11,9 +11,9 @@
 
 #include <optional>
 
-// The purchase-order number typed in TxtPONo: a number too large for its column is refused;
-// 0 passes; otherwise the order must exist in the year (table PO) and stand on no voucher of
-// the year but the one being edited (exceptVoucherNo, 0 in New mode). A failure names TxtPONo,
+// The purchase-order number typed in TxtPONo: a text that is no whole number of its column is
+// refused; 0 passes; otherwise the order must exist in the year (table PO) and stand on no voucher
+// of the year but the one being edited (exceptVoucherNo, 0 in New mode). A failure names TxtPONo,
 // which the window sets to "0".
 inline const QString kPurchaseOrderNotFound = QStringLiteral("Purchase Order (PO) not found.");
 inline const QString kPurchaseOrderUsed =

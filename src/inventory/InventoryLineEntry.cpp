@@ -3,23 +3,52 @@
 
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
+#include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
 
 #include <stdexcept>
+
+namespace {
+
+// A rate's "=r" and a discount's "=p"; the empty-field mark is no formula.
+bool IsFormula(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.startsWith('=') && trimmed != EmptyFieldMark;
+}
+
+// The figure a box's text holds: after the "=" of a formula, or the whole text.
+QString FigureOf(const QString& text)
+{
+    return IsFormula(text) ? text.trimmed().mid(1) : text;
+}
+
+// A figure the row's boxes were checked to hold.
+template <typename Value> Value Checked(const std::optional<Value>& value, const QString& text)
+{
+    if (!value)
+        throw std::invalid_argument("not a figure: " + text.toStdString());
+    return *value;
+}
+
+} // namespace
 
 Money CalcAmount(double qty, double rate)
 {
     return Money::FromRupeesChecked(qty * rate);
 }
 
-double RateOfText(const QString& text)
+std::optional<double> RateOfText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.startsWith('=')) {
-        const double r = NumberOrZero(trimmed.mid(1));
-        return r + r * 13 / 100;
-    }
-    return NumberOrZero(trimmed);
+    const std::optional<double> r = NumberIn(FigureOf(text), kRateBox);
+    if (!r || !IsFormula(text))
+        return r;
+    return *r + *r * 13 / 100;
+}
+
+InputCheck CheckRate(const QString& text)
+{
+    return CheckFigure(FigureOf(text), kRateBox);
 }
 
 QString RateBoxText(double rate)
@@ -38,21 +67,22 @@ bool IsDiscountAccount(const QString& accountName)
     return name == QLatin1String("Discount Allowed") || name == QLatin1String("Discount Receipt");
 }
 
-std::optional<Money> AmountOfText(const QString& text, bool discountLine, Money creditTotal)
+std::optional<Money> AmountOfText(const QString& text, const FigureBox& box, bool discountLine,
+                                  Money creditTotal)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return Money();
-    if (discountLine && trimmed.startsWith('=')) {
-        const std::optional<double> percent = ReadNumber(trimmed.mid(1));
-        if (!percent)
-            return std::nullopt;
-        return Money::FromRupees(creditTotal.ToRupees() * *percent / 100);
-    }
-    const std::optional<double> value = ReadNumber(trimmed);
-    if (!value)
+    if (!discountLine || !IsFormula(text))
+        return AmountIn(text, box);
+    const std::optional<double> percent = NumberIn(FigureOf(text), kDiscountBox);
+    if (!percent)
         return std::nullopt;
-    return Money::FromRupees(*value);
+    return Money::FromRupees(creditTotal.ToRupees() * *percent / 100);
+}
+
+InputCheck CheckAmount(const QString& text, const FigureBox& box, bool discountLine)
+{
+    if (discountLine && IsFormula(text))
+        return CheckFigure(FigureOf(text), kDiscountBox);
+    return CheckFigure(text, box);
 }
 
 LineCorrection IsChanged(double qty, double rate, Money amount)
@@ -77,12 +107,6 @@ QString TakenBackQtyText(double qty)
 
 InventoryLine BuildLine(const EntryRow& row)
 {
-    const auto amount = [](const QString& text) {
-        const std::optional<Money> value = AmountOfText(text, false, Money());
-        if (!value)
-            throw std::invalid_argument("not an amount: " + text.toStdString());
-        return *value;
-    };
     InventoryLine line;
     line.SN = row.Sn.toInt();
     line.Code = row.Code.toInt();
@@ -90,10 +114,10 @@ InventoryLine BuildLine(const EntryRow& row)
     line.Remarks = row.Remarks.trimmed().isEmpty() ? QStringLiteral("===") : row.Remarks;
     line.BillNo = row.BillNo.trimmed().isEmpty() ? QStringLiteral("0") : row.BillNo;
     line.Unit = row.Unit.trimmed().isEmpty() ? QStringLiteral("===") : row.Unit;
-    line.Qty = NumberOrZero(row.Qty);
-    line.Rate = RoundHalfAway(RateOfText(row.Rate), 2);
-    line.Debit = amount(row.Debit);
-    line.Credit = amount(row.Credit);
+    line.Qty = Checked(NumberIn(row.Qty, kQtyBox), row.Qty);
+    line.Rate = RoundHalfAway(Checked(RateOfText(row.Rate), row.Rate), 2);
+    line.Debit = Checked(AmountIn(row.Debit, kDebitBox), row.Debit);
+    line.Credit = Checked(AmountIn(row.Credit, kCreditBox), row.Credit);
     return line;
 }
 

@@ -4,21 +4,33 @@
 // taken back from the grid, and the cells the grid shows of a line.
 #pragma once
 
+#include "core/InputCheck.h"
 #include "inventory/InventoryVoucher.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+// The entry row's figure boxes, in the inventory voucher and the purchase order: a quantity
+// and a rate of any number, amounts to the paisa, and the per cent of a discount line's "=p".
+inline const FigureBox kQtyBox{"quantity", "TxtQty"};
+inline const FigureBox kRateBox{"rate", "TxtRate"};
+inline const FigureBox kDebitBox{"debit amount", "txtDebit", FigureKind::Amount};
+inline const FigureBox kCreditBox{"credit amount", "txtCredit", FigureKind::Amount};
+inline const FigureBox kDiscountBox{"discount per cent", "txtDebit"};
+
 // Quantity x rate, rounded to the paisa half away from zero on its decimal value.
 Money CalcAmount(double qty, double rate);
 
 // The rate a rate box's text stands for when it is left: "=r" is r plus 13 per cent of r (the
-// tax added to a rate without it), "=" alone is 0, any other text its number (0 when none).
-// Not rounded: the box shows it with three decimals, the line keeps it with two.
-double RateOfText(const QString& text);
+// tax added to a rate without it), "=" alone is 0, any other text its figure; none for a text
+// that CheckRate refuses. Not rounded: the box shows it with three decimals, the line keeps it
+// with two.
+std::optional<double> RateOfText(const QString& text);
+InputCheck CheckRate(const QString& text);
 // The rate as the rate box shows it ("0.000") and as a line keeps it ("0.00").
 QString RateBoxText(double rate);
 QString LineRateText(double rate);
@@ -27,10 +39,12 @@ QString LineRateText(double rate);
 bool IsDiscountAccount(const QString& accountName);
 inline const QString kDiscountTip = QStringLiteral("Type: =10 (For 10% of Total Amount).");
 
-// The amount an amount box's text stands for: empty is 0, a number is itself (to the paisa);
-// on a discount line "=p" is p per cent of creditTotal, rounded to the paisa. Any other text is
-// no amount: the line is not taken.
-std::optional<Money> AmountOfText(const QString& text, bool discountLine, Money creditTotal);
+// The amount an amount box's text stands for: a figure to the paisa (an empty box 0); on a
+// discount line's debit "=p" is p per cent of creditTotal, rounded to the paisa ("=" alone 0).
+// None for any other text, which CheckAmount refuses naming the box: the line is not taken.
+std::optional<Money> AmountOfText(const QString& text, const FigureBox& box, bool discountLine,
+                                  Money creditTotal);
+InputCheck CheckAmount(const QString& text, const FigureBox& box, bool discountLine);
 
 // What IsChanged makes of the entry row before a line is taken: a box rewritten so that
 // quantity, rate and amount agree (or asking for a rate), and the box that gets the focus.
@@ -66,9 +80,8 @@ struct EntryRow {
     QString Credit;
 };
 // The line MakeBuffer writes: a remark "===" when none, a bill "0" when none, a unit "==="
-// when none, the rate kept with two decimals, the amounts to the paisa; a quantity or a rate
-// that is not a number counts 0. The amounts were checked before: one that is not a number
-// is never written as 0 (std::invalid_argument).
+// when none, the rate kept with two decimals, the amounts to the paisa. The figures were
+// checked before: one that is no figure is never written as 0 (std::invalid_argument).
 InventoryLine BuildLine(const EntryRow& row);
 // The grid's cells of a line, in the order of the window's columns.
 QStringList InventoryLineCells(const InventoryLine& line);

@@ -19,13 +19,13 @@
 
 namespace {
 
-// The number a box's text begins with (blanks before it passed over; 0 when none), as its int
-// column takes it: a number that does not fit is refused, never cut.
-int ColumnNumber(const QString& text, const QString& what)
+// The whole number a box holds, as its int column takes it: any other text is refused, never
+// read as 0, its leading digits or cut.
+int ColumnNumber(const QString& text, const FigureBox& box)
 {
-    const std::optional<qint64> number = TypedNumber(text, kIntColumnMost);
+    const std::optional<qint64> number = WholeNumberIn(text, box);
     if (!number)
-        throw PostingRefused(NumberTooLargeMessage(what, kIntColumnMost));
+        throw PostingRefused(CheckFigure(text, box).Message);
     return int(*number);
 }
 
@@ -89,10 +89,10 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
     p.Head.PaidTo = v.ReferenceName;
     p.Head.AccountOf = GetCodeByName(session.MainConnection(), "Acc", "Accode", v.ReferenceName);
     // The purchase's boxes.
-    p.Head.PONo = ColumnNumber(v.PONo, kPurchaseOrderNumber);
+    p.Head.PONo = ColumnNumber(v.PONo, kPurchaseOrderNoBox);
     p.Head.PurBillNo = TextOrZero(v.BillNo);
     p.Head.BillDate = v.BillDate;
-    p.Head.DartaNo = ColumnNumber(v.Darta, kDartaNumber);
+    p.Head.DartaNo = ColumnNumber(v.Darta, kDartaNoBox);
     for (const InventoryLine& line : v.Lines)
         p.Codes.push_back(line.Code);
     p.EditedVoucherNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;

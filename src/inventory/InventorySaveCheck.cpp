@@ -1,7 +1,6 @@
 // The checks before an inventory voucher is posted.
 #include "inventory/InventorySaveCheck.h"
 
-#include "money/TypedFigure.h"
 #include "vouchers/VoucherLines.h"
 
 InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,
@@ -34,9 +33,7 @@ InputCheck CheckInventorySave(const InventorySaveInput& in)
     // The totals are paisa, so "equal when formatted 0.00" is plain equality.
     if (in.TotalDebit != in.TotalCredit)
         return InputCheck::Fail(kVoucherNotCompletedMessage, kInventoryAccountBox);
-    if (const InputCheck po = CheckTypedNumber(in.PONo, kIntColumnMost, kPurchaseOrderNumber,
-                                               kInventoryPurchaseOrderBox);
-        !po.Passed())
+    if (const InputCheck po = CheckFigure(in.PONo, kPurchaseOrderNoBox); !po.Passed())
         return po;
-    return CheckTypedNumber(in.Darta, kIntColumnMost, kDartaNumber, kInventoryDartaBox);
+    return CheckFigure(in.Darta, kDartaNoBox);
 }

@@ -5,6 +5,7 @@
 #include "core/InputCheck.h"
 #include "inventory/InventoryVoucher.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 
 #include <QString>
 
@@ -13,13 +14,12 @@ inline const QString kInventoryAccountBox = QStringLiteral("txtParticulars");
 inline const QString kInventoryDateBox = QStringLiteral("txtdate");
 inline const QString kInventoryNarrationBox = QStringLiteral("TxtRemarks1");
 inline const QString kInventoryTypeBox = QStringLiteral("txtvtype1");
-inline const QString kInventoryPurchaseOrderBox = QStringLiteral("TxtPONo");
-inline const QString kInventoryDartaBox = QStringLiteral("TxtDarta");
 
-// What the purchase-order and registration (darta) numbers are called in the message of one
-// that does not fit its column (PONo, DartaNo: int).
-inline const QString kPurchaseOrderNumber = QStringLiteral("purchase order number");
-inline const QString kDartaNumber = QStringLiteral("Darta number");
+// The purchase-order and registration (darta) number boxes: whole numbers of their int columns
+// (PONo, DartaNo).
+inline const FigureBox kPurchaseOrderNoBox{"purchase order number", "TxtPONo",
+                                           FigureKind::WholeNumber};
+inline const FigureBox kDartaNoBox{"Darta number", "TxtDarta", FigureKind::WholeNumber};
 
 inline const QString kAddTransactionFirstMessage = QStringLiteral("Please, Add transaction first.");
 inline const QString kInvalidYearDateMessage = QStringLiteral("Invalid Date of the year entered.");
@@ -48,5 +48,6 @@ InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& f
                                const QString& fyearTo);
 
 // Lines, date inside the year (compared as text), narration, type and balance, then a
-// purchase-order and a registration number that fit their columns, in that order.
+// purchase-order and a registration number that are whole numbers of their columns, in that
+// order.
 InputCheck CheckInventorySave(const InventorySaveInput& input);

@@ -6,6 +6,7 @@
 #include "layout/ReportLayout.h"
 #include "layout/ReportRecordSet.h"
 #include "money/Money.h"
+#include "money/TypedFigure.h"
 #include "vouchers/VoucherPrintLines.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ struct Session;
 
 inline const QString kNoVoucherMessage = QStringLiteral("No voucher found.");
 inline const QString kVoucherLinesNotFoundMessage = QStringLiteral("Record not found.");
-// A typed voucher number past the column: "A voucher number may not be above ...".
-inline const QString kVoucherNumber = QStringLiteral("voucher number");
+// The number a print reads: the one typed in the voucher picker, a whole number of the column.
+inline const FigureBox kVoucherNumberBox{"voucher number", "cmbVoucher", FigureKind::WholeNumber};
 // "Voucher No 0 not matched." when the goods receipt is asked for with no voucher shown.
 inline const QString kVoucherNotMatchedMessage = QStringLiteral("Voucher No %1 not matched.");
 

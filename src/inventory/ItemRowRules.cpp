@@ -4,6 +4,7 @@
 #include "inventory/InventoryLineEntry.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
+#include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextMatch.h"
 
@@ -20,13 +21,33 @@ RowBox BoxOf(LineCorrection::Box box)
                               : RowBox::None;
 }
 
+// The row's figures read by their boxes; the first that is no figure refused, with the focus in
+// its box.
+std::optional<RowAnswer> RefusedFigure(const ItemRowValues& row)
+{
+    const std::pair<RowBox, InputCheck> checks[] = {
+        {RowBox::Qty, CheckFigure(row.Qty, kQtyBox)},
+        {RowBox::Rate, CheckRate(row.Rate)},
+        {RowBox::Debit, CheckAmount(row.Debit, kDebitBox, row.DiscountLine)},
+        {RowBox::Credit, CheckAmount(row.Credit, kCreditBox, false)},
+    };
+    for (const auto& [box, check] : checks)
+        if (!check.Passed()) {
+            RowAnswer refused;
+            refused.Focus = box;
+            refused.Message = check.Message;
+            return refused;
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine, Money creditTotal)
 {
     if (!discountLine || !debit.trimmed().startsWith('='))
         return debit;
-    const std::optional<Money> amount = AmountOfText(debit, true, creditTotal);
+    const std::optional<Money> amount = AmountOfText(debit, kDebitBox, true, creditTotal);
     if (!amount)
         return std::nullopt;
     return amount->ToText("0.00");
@@ -34,19 +55,16 @@ std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine
 
 RowAnswer DebitEntered(const ItemRowValues& row)
 {
+    if (const std::optional<RowAnswer> refused = RefusedFigure(row))
+        return *refused;
     RowAnswer answer;
-    const std::optional<QString> debit =
-        DebitAfterFormula(row.Debit, row.DiscountLine, row.CreditTotal);
-    if (!debit)
-        return answer;
-    if (*debit != row.Debit)
-        answer.Texts.push_back({RowBox::Debit, *debit});
-    const std::optional<Money> amount = AmountOfText(*debit, row.DiscountLine, row.CreditTotal);
-    if (!amount)
-        return answer; // not an amount: the line waits for one
-    const double qty = NumberOrZero(row.Qty);
-    const double rate = NumberOrZero(row.Rate);
-    const LineCorrection change = IsChanged(qty, rate, *amount);
+    const QString debit = *DebitAfterFormula(row.Debit, row.DiscountLine, row.CreditTotal);
+    if (debit != row.Debit)
+        answer.Texts.push_back({RowBox::Debit, debit});
+    const Money amount = *AmountIn(debit, kDebitBox);
+    const double qty = *NumberIn(row.Qty, kQtyBox);
+    const double rate = *RateOfText(row.Rate);
+    const LineCorrection change = IsChanged(qty, rate, amount);
     if (!change.Passed()) {
         answer.Texts.push_back({BoxOf(change.Changed), change.Text});
         answer.Focus = BoxOf(change.Focus);
@@ -60,12 +78,12 @@ RowAnswer DebitEntered(const ItemRowValues& row)
 
 RowAnswer CreditEntered(const ItemRowValues& row)
 {
+    if (const std::optional<RowAnswer> refused = RefusedFigure(row))
+        return *refused;
     RowAnswer answer;
-    if (!AmountOfText(row.Credit, false, Money()))
-        return answer;
-    const double qty = NumberOrZero(row.Qty);
-    const double rate = NumberOrZero(row.Rate);
-    const Money credit = Money::FromText(row.Credit).value_or(Money());
+    const double qty = *NumberIn(row.Qty, kQtyBox);
+    const double rate = *RateOfText(row.Rate);
+    const Money credit = *AmountIn(row.Credit, kCreditBox);
     const bool billed = !row.Bill.trimmed().isEmpty();
     if (billed && !row.StockJournal && row.StockItem && credit != CalcAmount(qty, rate)) {
         if (qty == 0 && rate == 0) {
@@ -90,9 +108,11 @@ RowAnswer CreditEntered(const ItemRowValues& row)
 RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit)
 {
     RowAnswer answer;
-    const Money own = Money::FromText(debitSide ? debit : credit).value_or(Money());
-    if (own > Money())
-        answer.Texts.push_back({debitSide ? RowBox::Debit : RowBox::Credit, own.ToText("0.00")});
+    // A text that is no amount stays as typed, for Enter to refuse.
+    const std::optional<Money> own =
+        debitSide ? AmountIn(debit, kDebitBox) : AmountIn(credit, kCreditBox);
+    if (own && *own > Money())
+        answer.Texts.push_back({debitSide ? RowBox::Debit : RowBox::Credit, own->ToText("0.00")});
     answer.Texts.push_back({debitSide ? RowBox::Credit : RowBox::Debit, "0.00"});
     return answer;
 }
@@ -101,7 +121,9 @@ RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, M
                           Money creditTotal)
 {
     RowAnswer answer;
-    if (NumberOrZero(qty) != 0 || NumberOrZero(rate) != 0)
+    const std::optional<double> typedQty = NumberIn(qty, kQtyBox);
+    const std::optional<double> typedRate = RateOfText(rate);
+    if (typedQty != 0.0 || typedRate != 0.0)
         return answer;
     if (box == RowBox::Debit && debitTotal < creditTotal)
         answer.Texts.push_back({box, (creditTotal - debitTotal).ToText("0.00")});
@@ -110,10 +132,10 @@ RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, M
     return answer;
 }
 
-RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue)
+RowAnswer QuantityLeft(double qty, const std::optional<StockIssuePrice>& issue)
 {
     RowAnswer answer;
-    double left = NumberOrZero(qty);
+    double left = qty;
     if (issue && issue->Sufficient) {
         answer.Texts.push_back({RowBox::Rate, FormatNumber(issue->Rate, "0.00")});
     } else if (issue) {

@@ -37,34 +37,35 @@ struct ItemRowValues {
 };
 
 // The debit box of a discount line reads "=p" as p per cent of the credit total: the amount's
-// text, or no text when p is no number. Any other text stands as it is.
+// text, or no text when p is no figure. Any other text stands as it is.
 std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine,
                                          Money creditTotal);
 
-// Enter in the debit box: the discount formula read; an amount that is no number waits; then
-// quantity, rate and amount must agree (IsChanged), and a stock item outside a stock journal
-// needs a quantity and a rate.
+// Enter in an amount box first reads the row's quantity, rate and amounts, each by its box: the
+// first that is no figure is refused with the message that names its box, and the focus goes
+// there; the line is not taken.
+// Enter in the debit box: the discount formula read; then quantity, rate and amount must agree
+// (IsChanged), and a stock item outside a stock journal needs a quantity and a rate.
 RowAnswer DebitEntered(const ItemRowValues& row);
-// Enter in the credit box: an amount that is no number waits. A line with a bill for a stock
-// item outside a stock journal whose amount is not quantity x rate is mended: without quantity
-// and rate the amount is emptied, without quantity the quantity is the amount over the rate,
-// otherwise the rate becomes the average rate and the line is taken. A line without a bill is
-// taken with bill "0".
+// Enter in the credit box: a line with a bill for a stock item outside a stock journal whose
+// amount is not quantity x rate is mended: without quantity and rate the amount is emptied,
+// without quantity the quantity is the amount over the rate, otherwise the rate becomes the
+// average rate and the line is taken. A line without a bill is taken with bill "0".
 RowAnswer CreditEntered(const ItemRowValues& row);
 
 // An account chosen for the line: the amount on its side kept to the paisa, the other side's
 // "0.00".
 RowAnswer AmountsOnChoosing(bool debitSide, const QString& debit, const QString& credit);
 
-// An amount box entered on a line without quantity or rate: on the voucher's short side, the
-// amount that balances it.
+// An amount box entered on a line without quantity or rate (each a figure of 0): on the
+// voucher's short side, the amount that balances it.
 RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, Money debitTotal,
                           Money creditTotal);
 
-// The quantity box left: the quantity without trailing zeros. A stock journal's issue, priced
-// first-in-first-out, takes the issue's rate; short of stock it is refused, its quantity and
-// rate emptied.
-RowAnswer QuantityLeft(const QString& qty, const std::optional<StockIssuePrice>& issue);
+// The quantity box left with a figure: the quantity without trailing zeros. A stock journal's
+// issue, priced first-in-first-out, takes the issue's rate; short of stock it is refused, its
+// quantity and rate emptied.
+RowAnswer QuantityLeft(double qty, const std::optional<StockIssuePrice>& issue);
 
 // The unit box left, in the inventory voucher: a stock item's unit that begins none of its units
 // becomes the first ("===" when it has none); another item's empty unit its first; a unit left

@@ -8,6 +8,7 @@
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "inventory/InventoryLineEntry.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
@@ -17,6 +18,8 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherLoading.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -248,32 +251,33 @@ OrderItemAttributes ReadOrderItemAttributes(const QSqlDatabase& db, int code)
     return attributes;
 }
 
-double TypedOrderRate(const QString& text)
-{
-    const QString typed = text.trimmed();
-    if (typed.startsWith('=')) {
-        const double r = NumberOrZero(typed.mid(1));
-        return r * 13 / 100 + r;
-    }
-    return NumberOrZero(typed);
-}
-
 double OrderLineAmount(double qty, double rate)
 {
     return RoundHalfAway(qty * rate, 2);
 }
 
+InputCheck CheckOrderEntry(const OrderEntryTexts& row)
+{
+    for (const InputCheck& check : {CheckFigure(row.Qty, kQtyBox), CheckRate(row.Rate),
+                                    CheckFigure(row.Amount, kOrderAmountBox)})
+        if (!check.Passed())
+            return check;
+    return InputCheck::Pass();
+}
+
 PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row)
 {
+    if (const InputCheck check = CheckOrderEntry(row); !check.Passed())
+        throw std::invalid_argument(check.Message.toStdString());
     PurchaseOrderLine line;
     line.Sn = row.Sn.toInt();
     line.Code = row.Code.toInt();
     line.Item = row.Item;
     line.Description = FieldTextOrMark(row.Description);
     line.Unit = FieldTextOrMark(row.Unit);
-    line.Qty = NumberOrZero(row.Qty);
-    line.Rate = RoundHalfAway(NumberOrZero(row.Rate), 2);
-    line.Amount = Money::FromRupeesChecked(NumberOrZero(row.Amount));
+    line.Qty = *NumberIn(row.Qty, kQtyBox);
+    line.Rate = RoundHalfAway(*RateOfText(row.Rate), 2);
+    line.Amount = *AmountIn(row.Amount, kOrderAmountBox);
     return line;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/InputCheck.h"
 #include "inventory/PurchaseOrder.h"
+#include "money/TypedFigure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -96,17 +97,20 @@ struct OrderItemAttributes {
 };
 OrderItemAttributes ReadOrderItemAttributes(const QSqlDatabase& db, int code);
 
-// The rate box's text when it is left: "=" and a number r gives r plus 13 % of r; any other
-// text its number, 0 when it is none.
-double TypedOrderRate(const QString& text);
+// The entry row's amount box; its quantity and rate boxes read as the inventory voucher's, the
+// rate with its "=r" formula (InventoryLineEntry.h).
+inline const FigureBox kOrderAmountBox{"amount", "txtDebit", FigureKind::Amount};
 // A line's amount: quantity times rate, rounded half away from zero to two decimals.
 double OrderLineAmount(double qty, double rate);
 
 // The entry row's boxes as typed, and the line they make: a blank description or unit is
-// "===", the rate is kept to two decimals, a text that is no number counts 0.
+// "===", the rate is kept to two decimals. Its quantity, rate and amount are checked first, the
+// first that is no figure refused naming its box; OrderLineOf takes a row that passed
+// (std::invalid_argument otherwise), so that no such text becomes 0.
 struct OrderEntryTexts {
     QString Sn, Code, Item, Description, Unit, Qty, Rate, Amount;
 };
+InputCheck CheckOrderEntry(const OrderEntryTexts& row);
 PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row);
 // The grid's cells of a line, in the order of the window's columns.
 QStringList OrderLineCells(const PurchaseOrderLine& line);

@@ -7,7 +7,11 @@
 
 bool RefuseOnLeaving(QLineEdit* box, const FigureBox& figure)
 {
-    const InputCheck check = CheckFigure(box->text(), figure);
+    return RefuseOnLeaving(box, CheckFigure(box->text(), figure));
+}
+
+bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check)
+{
     if (check.Passed())
         return false;
     ShowMessage(check.Message, check.Icon);

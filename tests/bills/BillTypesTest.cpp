@@ -1,4 +1,5 @@
-// The bill types and the mapping of their income accounts: the logic, and the two windows.
+// The bill types and the mapping of their income accounts: the logic, and the two windows, whose
+// bills-per-pad box reads a typed figure one way.
 #include "bills/BillTypes.h"
 #include "bills/windows/BillMappingWindow.h"
 #include "bills/windows/BillTypeWindow.h"
@@ -9,6 +10,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 
 #include <QComboBox>
@@ -194,4 +196,55 @@ TEST(BillMappingWindow, TicksTheMappedAccountsAndAppliesTheTicks)
     EXPECT_EQ(w->Text1->text(), "0");
     w->CmdOK->click();
     EXPECT_EQ(ScalarSql(db, "SELECT MapIn FROM MappingBill WHERE Subcode = 42").toString(), "0");
+}
+
+// The bills-per-pad box reads a typed or pasted text by the one grammar, whether it was left
+// before Save or not: a whole number is stored as its value; any other text is refused on
+// leaving and at Save, naming the box, and no type is stored ("1,0000" and "12abc" were stored
+// as 0, "1,00,000" too).
+TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    ASSERT_TRUE(w);
+    int names = 0;
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const bool left : {false, true}) {
+            const QString typed = QString::fromUtf8(c.Text);
+            if (typed.size() > w->TxtNOBPP->maxLength())
+                continue; // a paste is cut at the box's length
+            SCOPED_TRACE((typed + (left ? " left" : " not left")).toStdString());
+            if (w->CmdAdd->text() == "&Add")
+                w->CmdAdd->click();
+            const QString name = QString("t%1").arg(++names);
+            w->TxtBillName->setText(name);
+            w->TxtNOBPP->setText(typed);
+            prompt.Shown.clear();
+            if (left)
+                emit w->TxtNOBPP->editingFinished();
+            const QStringList leftMessages = prompt.Shown;
+            prompt.Shown.clear();
+            w->CmdDelete->click(); // Save
+            const std::vector<SqlRow> stored =
+                RowsSql(db, "SELECT NOBPP FROM BillType WHERE BillName = ?", {name});
+            if (QString(c.WholeNumber) != "refused") {
+                EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                ASSERT_EQ(stored.size(), 1u);
+                EXPECT_EQ(QString::number(stored[0].at(0).toDouble(), 'f', 2), c.WholeNumber);
+                continue;
+            }
+            EXPECT_TRUE(prompt.Shown.value(0).startsWith("The number of bills per pad \"" +
+                                                         typed.trimmed() + "\""))
+                << prompt.Shown.join('|').toStdString();
+            if (left) {
+                EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
+            }
+            EXPECT_EQ(w->TxtNOBPP->text(), typed) << "the box keeps what was typed";
+            EXPECT_TRUE(stored.empty());
+        }
 }

@@ -1,5 +1,5 @@
 // Registration of bill pads: OK's checks in order, the rows a save, an edit and a delete leave,
-// and two workstations registering at once.
+// two workstations registering at once, and the range boxes reading a typed figure one way.
 #include "bills/PadRegistration.h"
 #include "bills/windows/BillsWindows.h"
 #include "bills/windows/PadRegistrationWindow.h"
@@ -10,6 +10,7 @@
 #include "bills/windows/BillControls.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace billbook;
 
@@ -257,4 +260,73 @@ TEST(PadRegistrationWindow, BuildsSavesLoadsAndRefusesMovedPads)
     EXPECT_EQ(prompt.Shown.last(), kSureToDeleteQuestion);
     EXPECT_EQ(BillRows(db), "");
     EXPECT_FALSE(w->Editing());
+}
+
+// The From and To boxes read a typed or pasted text by the one grammar, whether left before OK
+// or not: a whole number cuts the pads from or to its value, and Save writes them; any other text
+// is refused on leaving and at OK, naming the box, shows no count and cuts no pad ("12abc" passed
+// as 12 and was cut from 0, "1,000" as 1).
+TEST(PadRegistrationWindow, TheRangeBoxesReadATypedFigureOneWay)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QSqlDatabase db = office.Db();
+    Type(db, 1, "a", 1, 0, 2.0); // pads of one bill: any range
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<PadRegistrationWindow>(BillCommand::BillEntry, "FRMBILLENTRY");
+    ASSERT_TRUE(w);
+    for (QLineEdit* box : {w->txtF, w->txtT})
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                if (typed.size() > box->maxLength())
+                    continue; // a paste is cut at the box's length
+                SCOPED_TRACE(
+                    (box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
+                const bool refused = QString(c.WholeNumber) == "refused";
+                const qint64 number = refused ? 3 : qint64(QString(c.WholeNumber).toDouble());
+                w->cmdAdd_Click();
+                w->cmbBt->setCurrentIndex(0);
+                w->cmbBt_Chosen(0);
+                // The other end two bills away.
+                QLineEdit* other = box == w->txtF ? w->txtT : w->txtF;
+                other->setText(
+                    QString::number(box == w->txtF ? number + 2 : std::max<qint64>(number - 2, 0)));
+                box->setText(typed);
+                prompt.Shown.clear();
+                if (left)
+                    emit box->editingFinished();
+                const QStringList leftMessages = prompt.Shown;
+                prompt.Shown.clear();
+                w->cmdOK->click();
+                if (!refused && (box == w->txtF || number > 0)) {
+                    EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                    EXPECT_EQ(w->txtQty->text(), "3");
+                    prompt.Answers = {true};
+                    w->cmdSave->click();
+                    const QString end = box == w->txtF ? "min(\"From\")" : "max(\"To\")";
+                    EXPECT_EQ(ScalarSql(db, "SELECT " + end + " FROM TblBill").toLongLong(),
+                              number);
+                    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM TblBill").toInt(), 3);
+                    RunSql(db, "DELETE FROM tblBillStock");
+                    RunSql(db, "DELETE FROM TblBill");
+                    continue;
+                }
+                EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+                EXPECT_FALSE(w->cmdSave->isEnabled());
+                if (!refused) { // an empty To box holds 0: no range ends below its start
+                    EXPECT_EQ(prompt.Shown, QStringList{kBadRangeMessage});
+                    continue;
+                }
+                EXPECT_TRUE(w->txtQty->text().isEmpty());
+                EXPECT_TRUE(
+                    prompt.Shown.value(0).startsWith("The bill number \"" + typed.trimmed() + "\""))
+                    << prompt.Shown.join('|').toStdString();
+                if (left) {
+                    EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
+                }
+                EXPECT_EQ(box->text(), typed) << "the box keeps what was typed";
+            }
 }

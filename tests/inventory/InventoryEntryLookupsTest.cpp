@@ -4,9 +4,9 @@
 #include "inventory/AccountBalances.h"
 
 #include "accounts/ChartNames.h"
-#include "money/TypedFigure.h"
 #include "db/Sql.h"
 #include "inventory/InventorySaveCheck.h"
+#include "money/TypedFigure.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "vouchers/AccountPicker.h"
@@ -66,8 +66,12 @@ TEST(InventoryEntryLookups, PurchaseOrderChecks)
     EXPECT_TRUE(CheckPurchaseOrder(db, 1, "0", 0).Passed());
     EXPECT_TRUE(CheckPurchaseOrder(db, 1, "7", 0).Passed());
     const InputCheck tooLarge = CheckPurchaseOrder(db, 1, "99999999999", 0);
-    EXPECT_EQ(tooLarge.Message, NumberTooLargeMessage(kPurchaseOrderNumber, kIntColumnMost));
+    EXPECT_EQ(tooLarge.Message, NumberTooLargeMessage(kPurchaseOrderNoBox.What, kIntColumnMost));
     EXPECT_EQ(tooLarge.Box, "TxtPONo");
+    // No leading digits: "7abc" is no order number, not order 7.
+    EXPECT_TRUE(
+        CheckPurchaseOrder(db, 1, "7abc", 0)
+            .Message.startsWith("The purchase order number \"7abc\" is not a whole number"));
     const InputCheck missing = CheckPurchaseOrder(db, 1, "9", 0); // another year's order
     EXPECT_EQ(missing.Message, kPurchaseOrderNotFound);
     EXPECT_EQ(missing.Box, "TxtPONo");

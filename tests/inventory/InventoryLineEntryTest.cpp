@@ -23,18 +23,32 @@ TEST(InventoryLineEntry, RateFormulaAndItsTexts)
 {
     const struct {
         const char* typed;
-        const char* box;  // "0.000", as the rate box shows it
+        const char* box;  // "0.000", as the rate box shows it; "" refused
         const char* line; // "0.00", as the line keeps it
     } cases[] = {
-        {"=100", "113.000", "113.00"}, {"=", "0.000", "0.00"},
+        {"=100", "113.000", "113.00"},
+        {"=", "0.000", "0.00"},
         {"=7.5", "8.475", "8.48"}, // 8.475 lies below in binary; the decimal value rounds up
-        {"12.5", "12.500", "12.50"},   {"abc", "0.000", "0.00"},
+        {"12.5", "12.500", "12.50"},
         {"", "0.000", "0.00"},
+        {"===", "0.000", "0.00"}, // the empty-field mark, no formula
+        {"= 1,00,000", "113000.000", "113000.00"},
+        {"abc", "", ""},
+        {"=1,0000", "", ""},
+        {"==5", "", ""},
     };
     for (const auto& c : cases) {
-        const double rate = RateOfText(c.typed);
-        EXPECT_EQ(RateBoxText(rate), c.box) << c.typed;
-        EXPECT_EQ(LineRateText(rate), c.line) << c.typed;
+        const std::optional<double> rate = RateOfText(c.typed);
+        const InputCheck check = CheckRate(c.typed);
+        EXPECT_EQ(check.Passed(), rate.has_value()) << c.typed;
+        if (!rate) {
+            EXPECT_EQ(c.box, QString()) << c.typed;
+            EXPECT_EQ(check.Box, "TxtRate") << c.typed;
+            EXPECT_TRUE(check.Message.startsWith("The rate ")) << check.Message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(RateBoxText(*rate), c.box) << c.typed;
+        EXPECT_EQ(LineRateText(*rate), c.line) << c.typed;
     }
 }
 
@@ -44,22 +58,32 @@ TEST(InventoryLineEntry, AmountBoxTexts)
     const struct {
         const char* typed;
         bool discount;
-        std::optional<Money> amount;
+        std::optional<Money> amount; // none: refused, naming the box
+        const char* says = "";
     } cases[] = {
         {"", false, Money()},
         {"50", false, Rs("50.00")},
         {"1,000.005", false, Rs("1,000.01")},
-        {"=10", false, std::nullopt}, // a formula only on a discount line
+        {"1,00,000", false, Rs("100,000.00")},
+        {"=10", false, std::nullopt, "The debit amount \"=10\""}, // only on a discount line
         {"=10", true, Rs("123.45")},
         {"=2.5", true, Rs("30.86")}, // 30.8625
-        {"=", true, std::nullopt},
-        {"=x", true, std::nullopt},
-        {"12abc", true, std::nullopt},
+        {"=", true, Money()},        // no per cent
+        {"=x", true, std::nullopt, "The discount per cent \"x\""},
+        {"12abc", true, std::nullopt, "The debit amount \"12abc\""},
+        {"1,0000", false, std::nullopt, "The debit amount \"1,0000\""},
+        {"-5", false, std::nullopt, "The debit amount \"-5\" may not carry a sign"},
         {"75", true, Rs("75.00")},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(AmountOfText(c.typed, c.discount, creditTotal), c.amount)
+    for (const auto& c : cases) {
+        EXPECT_EQ(AmountOfText(c.typed, kDebitBox, c.discount, creditTotal), c.amount)
             << c.typed << " discount " << c.discount;
+        const InputCheck check = CheckAmount(c.typed, kDebitBox, c.discount);
+        EXPECT_EQ(check.Passed(), c.amount.has_value()) << c.typed;
+        if (!check.Passed()) {
+            EXPECT_TRUE(check.Message.startsWith(c.says)) << check.Message.toStdString();
+        }
+    }
     EXPECT_TRUE(IsDiscountAccount("Discount Allowed"));
     EXPECT_TRUE(IsDiscountAccount("Discount Receipt"));
     EXPECT_FALSE(IsDiscountAccount("Discount"));
@@ -114,13 +138,17 @@ TEST(InventoryLineEntry, MakeBufferBuildsTheLine)
     EXPECT_EQ(line.Debit, Rs("21.19"));
     EXPECT_EQ(line.Credit, Money());
     const InventoryLine kept =
-        BuildLine({"1", "7", "Cash qm]=", "paid", "B-7", "Bag", "x", "abc", "", "5"});
+        BuildLine({"1", "7", "Cash qm]=", "paid", "B-7", "Bag", "", "===", "", "1,00,000"});
     EXPECT_EQ(kept.Remarks, "paid");
     EXPECT_EQ(kept.BillNo, "B-7");
     EXPECT_EQ(kept.Unit, "Bag");
     EXPECT_EQ(kept.Qty, 0);
     EXPECT_EQ(kept.Rate, 0);
-    EXPECT_EQ(kept.Credit, Rs("5.00"));
-    EXPECT_THROW(BuildLine({"1", "7", "Cash qm]=", "", "", "", "0", "0", "=10", "0"}),
-                 std::invalid_argument);
+    EXPECT_EQ(kept.Credit, Rs("100,000.00"));
+    // A figure that was not checked is never written as 0 (a quantity, a rate, an amount).
+    for (const EntryRow& unchecked :
+         {EntryRow{"1", "7", "Cash qm]=", "", "", "", "x", "0", "0", "5"},
+          EntryRow{"1", "7", "Cash qm]=", "", "", "", "0", "1,0000", "0", "5"},
+          EntryRow{"1", "7", "Cash qm]=", "", "", "", "0", "0", "=10", "0"}})
+        EXPECT_THROW(BuildLine(unchecked), std::invalid_argument) << unchecked.Qty.toStdString();
 }

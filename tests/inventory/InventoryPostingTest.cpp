@@ -123,8 +123,18 @@ TEST_F(InventoryPosting, TheHeaderBoxesAreWrittenByTheirValues)
     v.ChequeNo = "123456789012345678901234567890";
     v.PONo = "7";
     v.BillNo = "B-17";
-    v.Darta = "x";
     v.ReferenceName = "no such account";
+    // A registration number that is no whole number is refused, never written as 0.
+    v.Darta = "x";
+    try {
+        Post(v);
+        ADD_FAILURE() << "posted";
+    } catch (const PostingRefused& refused) {
+        EXPECT_EQ(refused.Message(), "The Darta number \"x\" is not a whole number. Type "
+                                     "digits, as 1500, 1,500 or 1,00,000.");
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM Master"), 0);
+    v.Darta = "1,00,000";
     Post(v);
     const auto rows = RowsSql(
         Db(), "SELECT DISTINCT ChequeNo, PONo, PurBillNo, DartaNo, aCode, PaidTo FROM Master");
@@ -132,7 +142,8 @@ TEST_F(InventoryPosting, TheHeaderBoxesAreWrittenByTheirValues)
     QStringList got;
     for (const QVariant& value : rows[0])
         got << value.toString();
-    EXPECT_EQ(got, QStringList({"12345678901234567890", "7", "B-17", "0", "0", "no such account"}));
+    EXPECT_EQ(got,
+              QStringList({"12345678901234567890", "7", "B-17", "100000", "0", "no such account"}));
 }
 
 TEST_F(InventoryPosting, TradeAndStockJournalClassesAreNumberedApartWhileJournalsArePosted)

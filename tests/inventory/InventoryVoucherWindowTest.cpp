@@ -2,7 +2,7 @@
 // a voucher kept loaded by a save with the search frame open, saved again until another
 // workstation cancels it; a stock-journal issue priced or refused in New and Edit mode; the
 // window's keys ahead of the frame's shortcuts; the accounts editor opened with Ctrl+A and given
-// back.
+// back; its number and amount boxes each reading a typed or pasted text one way.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
 #include "inventory/RiceBook.h"
@@ -10,6 +10,7 @@
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "db/Sql.h"
+#include "inventory/InventoryLineEntry.h"
 #include "inventory/InventoryLoading.h"
 #include "inventory/InventoryPosting.h"
 #include "inventory/windows/InventoryWindows.h"
@@ -19,6 +20,7 @@
 #include "support/OfficeFixture.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
@@ -681,4 +683,237 @@ TEST(InventoryVoucherWindow, AfterAReadOnlyOpeningEveryVoucherPickedStaysReadOnl
     w.cmbVoucher_Click();
     ASSERT_EQ(w.LoadedVoucherNo(), 2);
     EXPECT_FALSE(w.CmdSave->isEnabled());
+}
+
+namespace {
+
+// What a box of a kind reads from a case's text ("refused"), to two places; none when the text
+// is longer than the box takes (a paste is cut at the box's length, a text the table leaves out).
+std::optional<QString> Reads(const TypedFigureCase& c, const QLineEdit* box, bool whole)
+{
+    if (QString::fromUtf8(c.Text).size() > box->maxLength())
+        return std::nullopt;
+    return QString(whole ? c.WholeNumber : c.Number);
+}
+
+QString Twice(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+// The purchase-order and registration number boxes read a typed or pasted text by the one
+// grammar, whether the box was left before the save or not: a whole number is written as its
+// value; any other text is refused on leaving and at the save, naming the box, and nothing is
+// written ("1,0000" was written as 1, "12abc" as 12, "x" as 0).
+TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    const QSqlDatabase db = office.Db();
+    // The orders that the table's numbers name, for leaving the box to find them.
+    for (const int order : {5, 7, 1250, 100000})
+        RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Qty) VALUES (?, ?, 1, 1101, 1)",
+               {order, order});
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    const auto enterLines = [&] {
+        if (!w.Lines().empty())
+            return; // a refused save keeps them
+        inv.SetType("Purchase");
+        inv.Account("Ric");
+        inv.Type(w.TxtQty, "4");
+        inv.Type(w.TxtRate, "2.5");
+        w.txtDebit->setFocus();
+        inv.Key(Qt::Key_Return);
+        inv.Account("Raj");
+        w.txtCredit->setFocus();
+        inv.Key(Qt::Key_Return);
+        w.TxtRemarks1->setText("Rice bought");
+    };
+    const struct {
+        QLineEdit* box;
+        const char* column;
+        const char* what;
+        QLineEdit* next;
+    } boxes[] = {{w.TxtPONo, "PONo", "purchase order number", w.TxtBillNo},
+                 {w.TxtDarta, "DartaNo", "Darta number", w.TxtRemarks1}};
+    for (const auto& b : boxes)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                const std::optional<QString> expected = Reads(c, b.box, true);
+                if (!expected)
+                    continue;
+                SCOPED_TRACE(
+                    (b.box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
+                enterLines();
+                ASSERT_EQ(w.Lines().size(), 2u) << prompt.Shown.join('|').toStdString();
+                // Not left: pasted while the focus is elsewhere, and saved.
+                (left ? b.box : w.TxtCheckno)->setFocus();
+                QCoreApplication::processEvents();
+                b.box->setText(typed);
+                prompt.Shown.clear();
+                if (left) {
+                    b.next->setFocus();
+                    QCoreApplication::processEvents();
+                }
+                const QStringList leftMessages = prompt.Shown;
+                prompt.Shown.clear();
+                const int rows = ScalarSql(db, "SELECT count(*) FROM Master").toInt();
+                w.CmdSave->click();
+                if (*expected != "refused") {
+                    EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                    const QVariant saved = ScalarSql(db, "SELECT max(Voucher_No) FROM Master");
+                    const std::vector<SqlRow> written =
+                        RowsSql(db,
+                                QString("SELECT DISTINCT %1 FROM Master WHERE Voucher_No = ?")
+                                    .arg(b.column),
+                                {saved});
+                    ASSERT_EQ(written.size(), 1u);
+                    EXPECT_EQ(Twice(written[0].at(0).toDouble()), *expected);
+                    // Gone again, so that the order it names stays free for the next case.
+                    RunSql(db, "DELETE FROM Master WHERE Voucher_No = ?", {saved});
+                    continue;
+                }
+                const QString says = QString("The %1 \"%2\"").arg(b.what, typed.trimmed());
+                EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
+                    << prompt.Shown.join('|').toStdString();
+                if (left) {
+                    EXPECT_EQ(leftMessages, QStringList{prompt.Shown.value(0)});
+                }
+                EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
+                EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), rows);
+                b.box->setText("0");
+            }
+}
+
+// The entry row's boxes read a typed or pasted text by the one grammar when Enter adds the line:
+// the quantity and the credit amount empty themselves when their text stops being a number (the
+// stock line then waits for a quantity, the credit line adds 0.00); the rate, left, refuses any
+// other text naming the box, its text kept and the focus back in it; the debit amount refuses it
+// on leaving and at Enter, whether left or not, and adds no line. A figure adds the line with
+// its value ("1,0000" was a rate or a debit of 0, "1,00,000" a quantity of 0).
+TEST(InventoryVoucherWindow, TheEntryRowBoxesReadATypedFigureOneWay)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    const auto lineStarts = [&](QLineEdit* box) {
+        for (QLineEdit* b : {w.TxtQty, w.TxtRate, w.txtDebit, w.txtCredit})
+            b->clear(); // a refused text would hold the focus
+        if (!w.Lines().empty())
+            w.CmdCancel->click();
+        inv.Type(w.txtParticulars, "x");
+        inv.Key(Qt::Key_Escape);
+        if (box == w.TxtQty || box == w.TxtRate) {
+            inv.SetType("Purchase");
+            inv.Account("Ric");
+        } else {
+            // A supplier's line of a stock journal, without quantity or rate, on either side.
+            inv.SetType("Stock Journal");
+            inv.Type(w.txtParticulars, "Raj");
+            if (box == w.txtCredit)
+                inv.Key(Qt::Key_Down);
+            inv.Key(Qt::Key_Return);
+            w.TxtLhead->setFocus();
+            QCoreApplication::processEvents();
+        }
+        prompt.Shown.clear();
+    };
+    const auto enter = [&](QLineEdit* box) {
+        box->setFocus();
+        inv.Key(Qt::Key_Return);
+    };
+    const auto value = [](const QString& reading) { return reading.toDouble(); };
+    for (QLineEdit* box : {w.TxtQty, w.TxtRate, w.txtDebit, w.txtCredit})
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                const std::optional<QString> reads = Reads(c, box, false);
+                // The quantity and the rate are left on the way to the amount.
+                if (!reads || (!left && (box == w.TxtQty || box == w.TxtRate)))
+                    continue;
+                SCOPED_TRACE(
+                    (box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
+                lineStarts(box);
+                if (box == w.TxtRate)
+                    inv.Type(w.TxtQty, "4");
+                box->setFocus();
+                box->setText(typed);
+                const bool emptied = box == w.TxtQty || box == w.txtCredit;
+                const QString expected = emptied && *reads == "refused" ? "0.00" : *reads;
+                if (box == w.TxtQty) {
+                    inv.Type(w.TxtRate, "2");
+                    EXPECT_EQ(w.TxtQty->text(), TakenBackQtyText(value(expected)));
+                    enter(w.txtDebit);
+                    ASSERT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                    if (expected == "0.00") { // a stock line waits for its quantity
+                        EXPECT_TRUE(w.Lines().empty());
+                        continue;
+                    }
+                    ASSERT_EQ(w.Lines().size(), 1u);
+                    EXPECT_EQ(Twice(w.Lines()[0].Qty), expected);
+                    EXPECT_EQ(w.Lines()[0].Debit, CalcAmount(value(expected), 2));
+                    continue;
+                }
+                if (left) {
+                    w.TxtLhead->setFocus();
+                    QCoreApplication::processEvents();
+                }
+                const QStringList leftMessages = prompt.Shown;
+                if (box == w.TxtRate) {
+                    if (expected == "refused") {
+                        EXPECT_EQ(leftMessages.size(), 1);
+                        EXPECT_TRUE(leftMessages.value(0).startsWith("The rate \"" +
+                                                                     typed.trimmed() + "\""))
+                            << leftMessages.join('|').toStdString();
+                        EXPECT_EQ(QApplication::focusWidget(), w.TxtRate);
+                        EXPECT_EQ(w.TxtRate->text(), typed);
+                        continue;
+                    }
+                    EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                    EXPECT_EQ(w.TxtRate->text(), RateBoxText(value(expected)));
+                    enter(w.txtDebit);
+                    if (expected == "0.00") { // a stock line waits for its rate
+                        EXPECT_TRUE(w.Lines().empty());
+                        continue;
+                    }
+                    ASSERT_EQ(w.Lines().size(), 1u);
+                    EXPECT_EQ(Twice(w.Lines()[0].Rate), expected);
+                    EXPECT_EQ(w.Lines()[0].Debit, CalcAmount(4, value(expected)));
+                    continue;
+                }
+                prompt.Shown.clear();
+                enter(box);
+                if (expected != "refused") {
+                    EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                    ASSERT_EQ(w.Lines().size(), 1u);
+                    const InventoryLine& line = w.Lines()[0];
+                    EXPECT_EQ((box == w.txtDebit ? line.Debit : line.Credit).ToText("0.00"),
+                              expected);
+                    continue;
+                }
+                const QString says = "The debit amount \"" + typed.trimmed() + "\"";
+                EXPECT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('|').toStdString();
+                EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
+                    << prompt.Shown.join('|').toStdString();
+                if (left) {
+                    EXPECT_EQ(leftMessages, prompt.Shown);
+                }
+                EXPECT_EQ(w.txtDebit->text(), typed) << "the box keeps what was typed";
+                EXPECT_TRUE(w.Lines().empty());
+            }
 }

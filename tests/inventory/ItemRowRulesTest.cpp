@@ -1,5 +1,5 @@
-// The entry row's rules: what Enter in the credit box mends before a line is taken, and the
-// unit a box keeps when it is left.
+// The entry row's rules: what Enter in the credit box mends before a line is taken, a figure
+// that is no figure refused in its box, and the unit a box keeps when it is left.
 #include "inventory/ItemRowRules.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@ QString Said(const RowAnswer& answer)
     parts << QString("focus %1").arg(names[int(answer.Focus)]);
     if (answer.Take)
         parts << "take";
+    if (!answer.Message.isEmpty())
+        parts << "refused";
     return parts.join(", ");
 }
 
@@ -40,7 +42,7 @@ TEST(ItemRowRules, CreditEnterMendsABilledStockLine)
         {"2", "4", "10.00", "", true, false, "bill=0, focus -, take"},       // no bill: no mend
         {"2", "4", "10.00", "B1", false, false, "focus -, take"},            // not a stock item
         {"2", "4", "10.00", "B1", true, true, "focus -, take"},              // a stock journal
-        {"2", "4", "ten", "B1", true, false, "focus -"},                     // no amount: waits
+        {"2", "4", "ten", "B1", true, false, "focus credit, refused"},       // no amount
     };
     for (const auto& c : cases) {
         ItemRowValues row;
@@ -63,10 +65,45 @@ TEST(ItemRowRules, DebitEnterReadsTheDiscountFormulaFirst)
     row.CreditTotal = *Money::FromText("250.00");
     EXPECT_EQ(Said(DebitEntered(row)), "debit=25.00, focus -, take");
     row.Debit = "=ten";
-    EXPECT_EQ(Said(DebitEntered(row)), "focus -"); // waits, the text as typed
+    EXPECT_EQ(Said(DebitEntered(row)), "focus debit, refused"); // the text as typed
     row.DiscountLine = false;
     row.Debit = "=10";
-    EXPECT_EQ(Said(DebitEntered(row)), "focus -"); // "=" is no amount elsewhere
+    EXPECT_EQ(Said(DebitEntered(row)), "focus debit, refused"); // "=" is no amount elsewhere
+}
+
+// Enter in either amount box reads the whole row by its boxes: the first text that is no figure
+// is refused with the message naming its box and the focus there, and no line is taken (a
+// quantity "1,0000" was read as 0, and "12abc" rates as 0).
+TEST(ItemRowRules, EnterRefusesTheFirstBoxThatHoldsNoFigure)
+{
+    const struct {
+        const char* qty;
+        const char* rate;
+        const char* amount;
+        const char* said;
+        const char* message;
+    } cases[] = {
+        {"2", "5", "10", "focus -, take", ""},
+        {"1,000", "0.01", "10", "focus -, take", ""},
+        {"1,0000", "5", "10", "focus qty, refused", "The quantity \"1,0000\" is not a number"},
+        {"2", "12abc", "10", "focus rate, refused", "The rate \"12abc\" is not a number"},
+        {"2", "5", "10,00", "focus %1, refused", "The %1 amount \"10,00\" is not a number"},
+        {"-2", "5", "10", "focus qty, refused", "The quantity \"-2\" may not carry a sign"},
+    };
+    for (const bool debit : {true, false})
+        for (const auto& c : cases) {
+            ItemRowValues row;
+            row.Qty = c.qty;
+            row.Rate = c.rate;
+            (debit ? row.Debit : row.Credit) = c.amount;
+            row.Bill = "B1";
+            const RowAnswer answer = debit ? DebitEntered(row) : CreditEntered(row);
+            const QString side = debit ? "debit" : "credit";
+            EXPECT_EQ(Said(answer), QString(c.said).replace("%1", side))
+                << c.qty << " " << c.amount;
+            const QString message = QString(c.message).replace("%1", side);
+            EXPECT_EQ(answer.Message.left(message.size()), message);
+        }
 }
 
 TEST(ItemRowRules, TheUnitKeptOnLeaving)

@@ -3,6 +3,7 @@
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
 
+#include "inventory/InventoryLineEntry.h"
 #include "layout/FormatMask.h"
 #include "layout/LayoutPager.h"
 #include "layout/PagedReport.h"
@@ -84,20 +85,26 @@ TEST(PurchaseOrderSaveCheck, TypedRatesAndLineAmounts)
     const struct {
         QString Typed;
         double Qty;
-        double Rate;
+        std::optional<double> Rate; // none: refused
         double Amount;
     } cases[] = {
         {"=100", 2, 113, 226}, // 13 % added
         {"12.345", 2, 12.345, 24.69},
         {"1.005", 1, 1.005, 1.01}, // half away on the decimal value
         {"0.335", 3, 0.335, 1.01}, // 1.005 as the product
-        {"abc", 5, 0, 0},
+        {"=1,000", 1, 1130, 1130},
+        {"abc", 5, std::nullopt, 0},
+        {"=1,0000", 5, std::nullopt, 0},
         {"", 5, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
-        EXPECT_DOUBLE_EQ(TypedOrderRate(c.Typed), c.Rate);
-        EXPECT_DOUBLE_EQ(OrderLineAmount(c.Qty, TypedOrderRate(c.Typed)), c.Amount);
+        const std::optional<double> rate = RateOfText(c.Typed);
+        EXPECT_EQ(rate, c.Rate);
+        EXPECT_EQ(CheckRate(c.Typed).Passed(), c.Rate.has_value());
+        if (rate) {
+            EXPECT_DOUBLE_EQ(OrderLineAmount(c.Qty, *rate), c.Amount);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The purchase-order window in the frame: it closes the journal window when it opens, its own
 // Ctrl keys come before the frame's menu shortcuts, an order entered, saved, printed, loaded
 // and left unchanged, an order updated twice but refused once another workstation changed it,
-// and the accounts editor of Ctrl+A giving the window back.
+// the accounts editor of Ctrl+A giving the window back, and its entry row's figure boxes each
+// reading a typed or pasted text one way.
 #include "inventory/windows/PurchaseOrderWindow.h"
 
 #include "accounts/ChartNames.h"
@@ -15,6 +16,7 @@
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/RowsFingerprint.h"
@@ -414,4 +416,71 @@ TEST(PurchaseOrderWindow, ClosingAsksOnlyOverUnsavedWork)
         {[&] { return w = f.Open(); }, [&] { return w->TxtRemarks; },
          [&] { return w->DataGrid1->topLevelItemCount(); }},
         kExitWithoutSavingQuestion, prompt);
+}
+
+// The entry row's quantity, rate and amount boxes read a typed or pasted text by the one
+// grammar, whether the box was left before the line is added or not: a figure goes into the line
+// as its value; any other text is refused on leaving and when the line is added, naming the box,
+// and no line is added ("1,0000" was a quantity, rate or amount of 0).
+TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    const struct {
+        QLineEdit* box;
+        int column;
+        const char* what;
+    } boxes[] = {{w->TxtQty, PurchaseOrderWindow::ColQty, "quantity"},
+                 {w->TxtRate, PurchaseOrderWindow::ColRate, "rate"},
+                 {w->txtDebit, PurchaseOrderWindow::ColAmount, "amount"}};
+    for (const auto& b : boxes)
+        for (const TypedFigureCase& c : kTypedFigureCases)
+            for (const bool left : {false, true}) {
+                const QString typed = QString::fromUtf8(c.Text);
+                if (typed.size() > b.box->maxLength())
+                    continue; // a paste is cut at the box's length
+                SCOPED_TRACE(
+                    (b.box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
+                        .toStdString());
+                w->txtParticulars->setText("Rice bag");
+                w->txtCode->setText("1501");
+                // A stock item's boxes, open as taking the item opens them.
+                for (const auto& [box, text] :
+                     {std::pair{w->TxtQty, "1"}, {w->TxtRate, "2.000"}, {w->txtDebit, "2.00"}}) {
+                    box->setEnabled(true);
+                    box->setText(text);
+                }
+                b.box->setFocus();
+                b.box->setText(typed);
+                prompt.Shown.clear();
+                if (left) {
+                    w->TxtLhead->setFocus();
+                    QCoreApplication::processEvents();
+                }
+                const QStringList leftMessages = prompt.Shown;
+                prompt.Shown.clear();
+                const int lines = w->DataGrid1->topLevelItemCount();
+                w->MakeBuffer();
+                if (QString(c.Number) != "refused") {
+                    EXPECT_TRUE(leftMessages.isEmpty()) << leftMessages.join('|').toStdString();
+                    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                    ASSERT_EQ(w->DataGrid1->topLevelItemCount(), lines + 1);
+                    EXPECT_EQ(w->DataGrid1->topLevelItem(lines)->text(b.column), c.Number);
+                    continue;
+                }
+                const QString says = QString("The %1 \"%2\"").arg(b.what, typed.trimmed());
+                EXPECT_EQ(prompt.Shown.size(), 1);
+                EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
+                    << prompt.Shown.join('|').toStdString();
+                if (left) {
+                    EXPECT_EQ(leftMessages, prompt.Shown);
+                }
+                EXPECT_EQ(QApplication::focusWidget(), b.box);
+                EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
+                EXPECT_EQ(w->DataGrid1->topLevelItemCount(), lines);
+            }
 }

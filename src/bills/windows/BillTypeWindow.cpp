@@ -3,12 +3,12 @@
 
 #include "bills/windows/BillControls.h"
 
-#include "bills/BillTypes.h"
 #include "db/OfficeSchema.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
 #include "text/TextScript.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -41,6 +41,11 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
     TxtBillName->setFont(legacy);
     TxtNOBPP = NamedBox(this, "TxtNOBPP", 9);
     NumericKeyFilter::Install(TxtNOBPP, false);
+    // Left as a save or a cancel locks it, the box is past typing: no refusal then.
+    connect(TxtNOBPP, &QLineEdit::editingFinished, this, [this] {
+        if (TxtNOBPP->isEnabled())
+            RefuseOnLeaving(TxtNOBPP, kBillTypePadSizeBox);
+    });
     TxtType = new QComboBox(this);
     TxtType->setObjectName("TxtType");
     TxtType->setEditable(true);
@@ -134,9 +139,11 @@ void BillTypeWindow::CmdEdit_Click()
 
 void BillTypeWindow::CmdDelete_Click()
 {
+    if (buttons_.Current() != EditButtons::Mode::Browse &&
+        Refused(CheckFigure(TxtNOBPP->text(), kBillTypePadSizeBox)))
+        return;
     Run([this] {
         const QSqlDatabase db = session_.MainConnection();
-        const BillTypeValues typed{TxtBillName->text(), TxtNOBPP->text().toInt(), subCode_};
         switch (buttons_.Current()) {
         case EditButtons::Mode::Browse:
             // A type with pads in any year stays, without a word.
@@ -145,11 +152,11 @@ void BillTypeWindow::CmdDelete_Click()
             DeleteBillType(db, billId_);
             break;
         case EditButtons::Mode::Adding:
-            AddBillType(db, typed);
+            AddBillType(db, Typed());
             ClearBoxes();
             break;
         case EditButtons::Mode::Editing:
-            UpdateBillType(db, billId_, typed);
+            UpdateBillType(db, billId_, Typed());
             ClearBoxes();
             break;
         }
@@ -171,6 +178,12 @@ void BillTypeWindow::EscapePressed()
         buttons_.EditPressed(); // its Cancel
         break;
     }
+}
+
+BillTypeValues BillTypeWindow::Typed() const
+{
+    return {TxtBillName->text(), int(*WholeNumberIn(TxtNOBPP->text(), kBillTypePadSizeBox)),
+            subCode_};
 }
 
 void BillTypeWindow::ClearBoxes()

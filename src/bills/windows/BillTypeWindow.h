@@ -3,6 +3,7 @@
 #pragma once
 
 #include "admin/windows/EditButtons.h"
+#include "bills/BillTypes.h"
 #include "widgets/WorkingWindow.h"
 
 class QComboBox;
@@ -45,6 +46,8 @@ protected:
 
 private:
     void ClearBoxes();
+    // The type the boxes hold, its bills per pad checked first.
+    BillTypeValues Typed() const;
 
     EditButtons buttons_;
     int billId_ = 0;

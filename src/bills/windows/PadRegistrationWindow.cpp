@@ -11,6 +11,7 @@
 #include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -95,6 +96,9 @@ PadRegistrationWindow::PadRegistrationWindow(Session& session, WindowHost* frame
     connect(cmbBt, &QComboBox::activated, this, &PadRegistrationWindow::cmbBt_Chosen);
     connect(txtF, &QLineEdit::textChanged, this, &PadRegistrationWindow::ShowQuantity);
     connect(txtT, &QLineEdit::textChanged, this, &PadRegistrationWindow::ShowQuantity);
+    connect(txtF, &QLineEdit::editingFinished, this,
+            [this] { RefuseOnLeaving(txtF, kPadFromBox); });
+    connect(txtT, &QLineEdit::editingFinished, this, [this] { RefuseOnLeaving(txtT, kPadToBox); });
     connect(txtDate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtDate); });
     connect(cmdOK, &QPushButton::clicked, this, &PadRegistrationWindow::cmdOK_Click);
     connect(cmdSave, &QPushButton::clicked, this, &PadRegistrationWindow::cmdSave_Click);
@@ -161,7 +165,15 @@ void PadRegistrationWindow::cmbBt_Chosen(int)
 
 void PadRegistrationWindow::ShowQuantity()
 {
-    const qint64 qty = txtT->text().toLongLong() - txtF->text().toLongLong() + 1;
+    const std::optional<qint64> from = WholeNumberIn(txtF->text(), kPadFromBox);
+    const std::optional<qint64> to = WholeNumberIn(txtT->text(), kPadToBox);
+    if (!from || !to) {
+        // No count of a text that is no bill number.
+        txtQty->clear();
+        txtNop->clear();
+        return;
+    }
+    const qint64 qty = *to - *from + 1;
     txtQty->setText(QString::number(qty));
     Run([&] {
         const int n = Nobpp();
@@ -197,7 +209,8 @@ void PadRegistrationWindow::cmdOK_Click()
         }();
         if (Refused(check))
             return;
-        ShowPads(CutIntoPads(txtF->text().toInt(), txtT->text().toInt(), input.Nobpp,
+        ShowPads(CutIntoPads(PadBoxNumber(input.FromText, kPadFromBox),
+                             PadBoxNumber(input.ToText, kPadToBox), input.Nobpp,
                              BillTypeRate(db, input.BillId)));
         cmdSave->setEnabled(true);
     });

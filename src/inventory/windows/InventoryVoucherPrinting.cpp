@@ -15,9 +15,9 @@ InventoryPrintShown ShowInventoryPrint(const Session& session, InventoryPrintKin
         ShowMessage(kNoVoucherMessage, PromptIcon::Information);
         return {};
     }
-    const std::optional<qint64> typed = TypedNumber(numberText, kIntColumnMost);
+    const std::optional<qint64> typed = WholeNumberIn(numberText, kVoucherNumberBox);
     if (!typed) {
-        ShowMessage(NumberTooLargeMessage(kVoucherNumber, kIntColumnMost), PromptIcon::Critical);
+        ShowMessage(CheckFigure(numberText, kVoucherNumberBox).Message, PromptIcon::Critical);
         return {};
     }
     const int voucherNo = int(*typed);

@@ -18,6 +18,7 @@
 #include "vouchers/VoucherWindows.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
@@ -207,7 +208,7 @@ void InventoryVoucherWindow::FillKeys()
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (NumberOrZero(TxtQty->text()) == 0)
+        if (NumberIn(TxtQty->text(), kQtyBox) == 0.0)
             return enter;
         if (enter || !key->text().isEmpty()) {
             txtDebit->setText("0.00");
@@ -281,9 +282,8 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
     } else if (control == TxtBillDate) {
         NormalizeDateBox(*TxtBillDate);
     } else if (control == TxtDarta) {
-        // A number too large for its column stays as typed, for Save to refuse.
-        if (const std::optional<qint64> darta = TypedNumber(TxtDarta->text(), kIntColumnMost))
-            TxtDarta->setText(QString::number(*darta));
+        if (!RefuseOnLeaving(TxtDarta, kDartaNoBox))
+            TxtDarta->setText(QString::number(*WholeNumberIn(TxtDarta->text(), kDartaNoBox)));
     } else if (control == TxtCustomer) {
         LstCustomer->hide();
         Run([this] {
@@ -299,8 +299,9 @@ void InventoryVoucherWindow::ControlLeft(QWidget* control)
     } else if (control == TxtRate) {
         Run([this] { RateLeft(); });
     } else if (control == txtDebit) {
-        if (IsDiscountLine())
-            Run([this] { ReadDiscountFormula(); });
+        Run([this] { DebitLeft(); });
+    } else if (control == txtCredit) {
+        RefuseOnLeaving(txtCredit, kCreditBox);
     } else if (control == VDate) {
         if (VDate->isEnabled()) {
             NormalizeDateBox(*VDate);
@@ -329,10 +330,11 @@ void InventoryVoucherWindow::EscapePressed()
 
 void InventoryVoucherWindow::PurchaseOrderLeft()
 {
-    const QString typed = TxtPONo->text();
-    TxtPONo->setText(QString::number(TypedNumber(typed, kIntColumnMost).value_or(0)));
+    if (RefuseOnLeaving(TxtPONo, kPurchaseOrderNoBox))
+        return;
+    TxtPONo->setText(QString::number(*WholeNumberIn(TxtPONo->text(), kPurchaseOrderNoBox)));
     const InputCheck check =
-        CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, typed,
+        CheckPurchaseOrder(session_.MainConnection(), session_.CurrentFyear, TxtPONo->text(),
                            mode_ == VoucherMode::Edit ? loaded_.VoucherNo : 0);
     if (!check.Passed()) {
         ShowMessage(check.Message, check.Icon);

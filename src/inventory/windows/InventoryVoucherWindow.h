@@ -179,6 +179,8 @@ private:
     void RateLeft();
     void CalcAmount();
     void ProposeBalancingAmount(QLineEdit* box);
+    // The debit box left: a text that is no amount refused; a discount's "=p" read.
+    void DebitLeft();
     void ReadDiscountFormula();
     // The row as the entry rules read it.
     ItemRowValues RowValues();

@@ -11,10 +11,12 @@
 #include "inventory/StockIssuePricing.h"
 #include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
+#include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/windows/PickerTip.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/KeyTable.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/PopupLookupList.h"
@@ -165,6 +167,9 @@ void InventoryVoucherWindow::UnitRate()
 
 void InventoryVoucherWindow::QtyLeft()
 {
+    if (RefuseOnLeaving(TxtQty, kQtyBox))
+        return;
+    const double qty = *NumberIn(TxtQty->text(), kQtyBox);
     TxtRate->setReadOnly(false);
     std::optional<StockIssuePrice> issue;
     if (IsStockJournal() && picker_->HeldSide() == LineSide::Credit && stockItem_) {
@@ -174,23 +179,21 @@ void InventoryVoucherWindow::QtyLeft()
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
         issue = PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(),
-                                       NumberOrZero(TxtQty->text()), returned ? rememberedQty_ : 0);
+                                       qty, returned ? rememberedQty_ : 0);
         if (issue->Sufficient) {
             averageRate_ = issue->AverageRate;
             TxtRate->setReadOnly(true);
         }
     }
-    const RowAnswer answer = QuantityLeft(TxtQty->text(), issue);
-    ShowAnswer(answer);
-    if (!answer.Message.isEmpty())
-        ShowMessage(answer.Message, PromptIcon::Critical);
+    ShowAnswer(QuantityLeft(qty, issue));
     CalcAmount();
 }
 
 void InventoryVoucherWindow::RateLeft()
 {
-    const double rate = RateOfText(TxtRate->text());
-    TxtRate->setText(RateBoxText(rate));
+    if (RefuseOnLeaving(TxtRate, CheckRate(TxtRate->text())))
+        return;
+    TxtRate->setText(RateBoxText(*RateOfText(TxtRate->text())));
     if (!picker_->Held())
         return;
     CalcAmount();
@@ -202,10 +205,11 @@ void InventoryVoucherWindow::RateLeft()
 void InventoryVoucherWindow::CalcAmount()
 {
     const std::optional<LineSide> side = picker_->HeldSide();
-    if (!side)
-        return;
-    const Money amount =
-        ::CalcAmount(NumberOrZero(TxtQty->text()), RoundHalfAway(RateOfText(TxtRate->text()), 3));
+    const std::optional<double> qty = NumberIn(TxtQty->text(), kQtyBox);
+    const std::optional<double> rate = RateOfText(TxtRate->text());
+    if (!side || !qty || !rate)
+        return; // the box that holds no figure is refused when it is left
+    const Money amount = ::CalcAmount(*qty, RoundHalfAway(*rate, 3));
     (*side == LineSide::Debit ? txtDebit : txtCredit)->setText(amount.ToText("0.00"));
     (*side == LineSide::Debit ? txtCredit : txtDebit)->setText("0.00");
 }
@@ -217,6 +221,14 @@ void InventoryVoucherWindow::ProposeBalancingAmount(QLineEdit* box)
     const auto [debit, credit] = lines_.Totals();
     ShowAnswer(BalancingAmount(box == txtDebit ? RowBox::Debit : RowBox::Credit, TxtQty->text(),
                                TxtRate->text(), debit, credit));
+}
+
+void InventoryVoucherWindow::DebitLeft()
+{
+    const bool discountLine = IsDiscountLine();
+    if (!RefuseOnLeaving(txtDebit, CheckAmount(txtDebit->text(), kDebitBox, discountLine)) &&
+        discountLine)
+        ReadDiscountFormula();
 }
 
 void InventoryVoucherWindow::ReadDiscountFormula()
@@ -308,7 +320,7 @@ void InventoryVoucherWindow::TakeLineBack()
     txtCredit->setText(line.Credit.ToText("0.00"));
     TxtRate->setText(FormatNumber(line.Rate, "0.00"));
     TxtQty->setText(TakenBackQtyText(line.Qty));
-    rememberedQty_ = NumberOrZero(TxtQty->text());
+    rememberedQty_ = line.Qty; // what the box shows
     picker_->Restore(line.Particulars);
     txtUnit->setText(line.Unit);
     PrintStatus();

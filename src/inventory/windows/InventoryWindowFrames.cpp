@@ -4,8 +4,8 @@
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
-#include "layout/FormatMask.h"
 #include "layout/Twips.h"
+#include "money/TypedFigure.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/VoucherWindows.h"
@@ -220,7 +220,7 @@ void InventoryVoucherWindow::ConnectHandlers()
     });
     for (QLineEdit* box : {TxtQty, txtCredit}) {
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
-            if (!loadingLine_ && !text.isEmpty() && !ReadNumber(text))
+            if (!loadingLine_ && !IsFigureText(text, false))
                 box->clear();
         });
     }

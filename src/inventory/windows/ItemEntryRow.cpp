@@ -1,6 +1,7 @@
 // The item windows' entry row.
 #include "inventory/windows/ItemEntryRow.h"
 
+#include "core/Prompt.h"
 #include "text/TextScript.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/EnterAsTab.h"
@@ -100,6 +101,8 @@ bool ItemEntryRow::ShowAnswer(const RowAnswer& answer)
     };
     for (const auto& [row, text] : answer.Texts)
         box(row)->setText(text);
+    if (!answer.Message.isEmpty())
+        ShowMessage(answer.Message, PromptIcon::Critical);
     if (QLineEdit* focus = box(answer.Focus))
         focus->setFocus();
     return answer.Take;

@@ -65,6 +65,7 @@ struct ItemEntryRow {
     using UnitRule = QString (*)(const QString& unit, const QStringList& units, bool stockItem);
     void LeaveUnit(UnitRule rule);
 
-    // A rule's answer shown: the boxes rewritten and the focus. True when the line may be taken.
+    // A rule's answer shown: the boxes rewritten, its refusal and the focus. True when the line
+    // may be taken.
     bool ShowAnswer(const RowAnswer& answer);
 };

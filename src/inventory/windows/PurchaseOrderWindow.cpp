@@ -3,6 +3,7 @@
 
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
+#include "inventory/InventoryLineEntry.h"
 #include "inventory/ItemRates.h"
 #include "inventory/PurchaseOrderPrint.h"
 #include "inventory/PurchaseOrders.h"
@@ -15,6 +16,7 @@
 #include "vouchers/windows/LineGrid.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
@@ -345,30 +347,36 @@ void PurchaseOrderWindow::UnitRate()
 
 void PurchaseOrderWindow::RateLeft()
 {
-    TxtRate->setText(FormatNumber(TypedOrderRate(TxtRate->text()), "0.000"));
+    if (RefuseOnLeaving(TxtRate, CheckRate(TxtRate->text())))
+        return;
+    TxtRate->setText(FormatNumber(*RateOfText(TxtRate->text()), "0.000"));
     if (!picker_->Held())
         return;
-    txtDebit->setText(FormatNumber(
-        OrderLineAmount(NumberOrZero(TxtQty->text()), NumberOrZero(TxtRate->text())), "0.00"));
+    // A quantity that is no figure is refused when its box is left.
+    if (const std::optional<double> qty = NumberIn(TxtQty->text(), kQtyBox))
+        txtDebit->setText(
+            FormatNumber(OrderLineAmount(*qty, *RateOfText(TxtRate->text())), "0.00"));
     txtDebit->setEnabled(true);
 }
 
 void PurchaseOrderWindow::AmountEnter()
 {
-    if (!picker_->Held())
-        return;
-    MakeBuffer();
-    disableD();
+    if (picker_->Held() && MakeBuffer())
+        disableD();
 }
 
-void PurchaseOrderWindow::MakeBuffer()
+bool PurchaseOrderWindow::MakeBuffer()
 {
-    lines_.Enter(
-        OrderLineOf({TxtSn->text(), txtCode->text(), txtParticulars->text(), TxtLhead->text(),
-                     txtUnit->text(), TxtQty->text(), TxtRate->text(), txtDebit->text()}));
+    const OrderEntryTexts row{TxtSn->text(),    txtCode->text(), txtParticulars->text(),
+                              TxtLhead->text(), txtUnit->text(), TxtQty->text(),
+                              TxtRate->text(),  txtDebit->text()};
+    if (Refused(CheckOrderEntry(row)))
+        return false;
+    lines_.Enter(OrderLineOf(row));
     ShowLines();
     SetLinesAdded(true);
     StartAsNew();
+    return true;
 }
 
 void PurchaseOrderWindow::StartAsNew()
@@ -527,17 +535,20 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
         LblCID->setText(QString::number(
             GetCodeByNameOrAlias(session_.MainConnection(), Text1->text(), "Acc", "Accode")));
         List1->hide();
-    } else if (control == txtUnit)
+    } else if (control == txtUnit) {
         LeaveUnit(OrderUnitLeft);
-    else if (control == TxtRate)
+    } else if (control == TxtRate) {
         RateLeft();
-    else if (control == TxtQty)
-        TxtQty->setText(FormatNumber(NumberOrZero(TxtQty->text()), "0.00"));
-    else if (control == TxtLhead && TxtLhead->text().isEmpty())
+    } else if (control == TxtQty) {
+        if (!RefuseOnLeaving(TxtQty, kQtyBox))
+            TxtQty->setText(FormatNumber(*NumberIn(TxtQty->text(), kQtyBox), "0.00"));
+    } else if (control == txtDebit) {
+        RefuseOnLeaving(txtDebit, kOrderAmountBox);
+    } else if (control == TxtLhead && TxtLhead->text().isEmpty()) {
         TxtLhead->setText("...");
-    else if (control == TxtRemarks && TxtRemarks->text().isEmpty())
+    } else if (control == TxtRemarks && TxtRemarks->text().isEmpty()) {
         TxtRemarks->setText("...");
-    else if (control == VDate && mode_ == VoucherMode::Edit) {
+    } else if (control == VDate && mode_ == VoucherMode::Edit) {
         NormalizeDateBox(*VDate);
         LoadPONo();
     }

@@ -44,7 +44,8 @@ public:
     void LoadPONo();
     // Loads the order of the current year into the boxes and the grid; false when there is none.
     bool LoadVoucher(int orderNo);
-    void MakeBuffer();
+    // The entry row as a line of the grid; false when a figure of it is refused.
+    bool MakeBuffer();
     void StartAsNew();
     void EditSelectedLine();
     void DeleteSelectedLine();
