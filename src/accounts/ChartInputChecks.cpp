@@ -210,11 +210,3 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
     }
     return InputCheck::Pass();
 }
-
-InputCheck FirstFailed(std::initializer_list<InputCheck> checks)
-{
-    for (const InputCheck& check : checks)
-        if (!check.Passed())
-            return check;
-    return InputCheck::Pass();
-}

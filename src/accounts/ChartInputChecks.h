@@ -8,8 +8,6 @@
 
 #include <QStringList>
 
-#include <initializer_list>
-
 // A name is missing when it holds only spaces or the empty-field mark.
 bool IsBlankName(const QString& text);
 
@@ -66,6 +64,3 @@ inline const FigureBox kMinimumBalanceBox{"minimum balance", "txtOC", FigureKind
 inline const FigureBox kBillRateBox{"bill rate", "TxtBillRate", FigureKind::Amount};
 inline const FigureBox kPurchaseRateBox{"purchase rate", "txtPrate"};
 inline const FigureBox kSalesRateBox{"sales rate", "txtsrate"};
-
-// The first of the checks that fails, or a pass.
-InputCheck FirstFailed(std::initializer_list<InputCheck> checks);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 struct InputCheck {
     QString Message; // empty when the input passes
     QString Box;     // object name of the box to focus, when one is meant
@@ -20,3 +22,12 @@ struct InputCheck {
         return {message, box, icon};
     }
 };
+
+// The first of the checks that fails, or a pass.
+inline InputCheck FirstFailed(std::initializer_list<InputCheck> checks)
+{
+    for (const InputCheck& check : checks)
+        if (!check.Passed())
+            return check;
+    return InputCheck::Pass();
+}

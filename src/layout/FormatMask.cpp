@@ -16,11 +16,6 @@ std::optional<double> ReadNumber(const QString& text)
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-double NumberOrZero(const QString& text)
-{
-    return ReadNumber(text).value_or(0.0);
-}
-
 QString TwoDecimals(double value)
 {
     // Rounded on the decimal value; a negative value that rounds to zero keeps its sign, as the

@@ -12,8 +12,6 @@
 // numbers; an empty text, "===", "-5_" and "1,0000" are not. Boxes the user types into read
 // through their FigureBox instead.
 std::optional<double> ReadNumber(const QString& text);
-// The same, 0 when the text is not a number (what the number boxes of the windows read).
-double NumberOrZero(const QString& text);
 // The "0.00" form of an amount, as number boxes show it (rounded as FormatNumber rounds).
 QString TwoDecimals(double value);
 

@@ -47,7 +47,7 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
     dues.Due = dues.TotalLoan - dues.Paid;
     const QString instalment = GetScheduledPayment(db, code);
     if (!instalment.isEmpty())
-        dues.Instalment = WholeRupees(NumberOrZero(instalment)).ToText("0.00");
+        dues.Instalment = WholeRupees(ReadNumber(instalment).value_or(0)).ToText("0.00");
     return dues;
 }
 

@@ -1,8 +1,8 @@
 // The penalty settings.
 #include "loans/PenaltySettings.h"
 
-#include "accounts/ChartInputChecks.h"
 #include "app/PanelLoaders.h"
+#include "core/InputCheck.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"

@@ -177,25 +177,3 @@ QString NumberTooLargeMessage(const QString& what, const QString& most)
     const bool vowel = !what.isEmpty() && QStringLiteral("aeiouAEIOU").contains(what.front());
     return QStringLiteral("%1 %2 may not be above %3.").arg(vowel ? "An" : "A", what, most);
 }
-
-std::optional<qint64> TypedNumber(const QString& text, qint64 most)
-{
-    qint64 value = 0;
-    for (const QChar c : text.trimmed()) {
-        if (!c.isDigit())
-            break;
-        const int digit = c.digitValue();
-        if (value > (most - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-InputCheck CheckTypedNumber(const QString& text, qint64 most, const QString& what,
-                            const QString& box)
-{
-    if (TypedNumber(text, most))
-        return InputCheck::Pass();
-    return InputCheck::Fail(NumberTooLargeMessage(what, most), box);
-}

@@ -64,9 +64,3 @@ std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);
 // "A <what> may not be above <most>."
 QString NumberTooLargeMessage(const QString& what, qint64 most);
 QString NumberTooLargeMessage(const QString& what, const QString& most);
-
-// TEMPORARY, until every box reads through its FigureBox: the leading digits of a text (none:
-// 0); none when above most.
-std::optional<qint64> TypedNumber(const QString& text, qint64 most);
-InputCheck CheckTypedNumber(const QString& text, qint64 most, const QString& what,
-                            const QString& box);

@@ -68,10 +68,8 @@ TEST(FormatMask, TypedFiguresReadWithEitherGrouping)
         {"===", std::nullopt},
         {"-5_", std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
-        EXPECT_EQ(NumberOrZero(c.text), c.value.value_or(0)) << c.text;
-    }
 }
 
 TEST(FormatMask, AComputedRateShowsAsItIsStored)

@@ -251,7 +251,7 @@ TEST(LoanReceiptWindow, AClickIntoAProposalSelectsIt)
         w->NameTyped("12");
         w->NameLeft();
         const QString proposal = w->TxtTotal->text();
-        ASSERT_NE(NumberOrZero(proposal), 0) << DisplayClickName(way);
+        ASSERT_NE(ReadNumber(proposal).value_or(0), 0) << DisplayClickName(way);
         ClickAsOnADisplay(w->TxtTotal, way, w->TxtRno);
         EXPECT_EQ(w->TxtTotal->selectedText(), proposal) << DisplayClickName(way);
         TypeKeyByKey("530");

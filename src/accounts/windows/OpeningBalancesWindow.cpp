@@ -3,10 +3,10 @@
 
 #include "widgets/FormControls.h"
 
-#include "accounts/ChartInputChecks.h"
 #include "accounts/ItemUnits.h"
 #include "accounts/OpeningBalances.h"
 #include "app/FiscalYears.h"
+#include "core/InputCheck.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
 #include "db/Session.h"

@@ -4,7 +4,7 @@
 #include "loans/AmortReport.h"
 #include "loans/windows/LoansWindows.h"
 
-#include "accounts/ChartInputChecks.h"
+#include "core/InputCheck.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
 #include "layout/FormatMask.h"
@@ -323,7 +323,7 @@ void AmortizationWindow::LoadLoan(int code)
 LoanSetupTerms AmortizationWindow::Terms() const
 {
     LoanSetupTerms t;
-    t.Code = int(NumberOrZero(LblCode->text()));
+    t.Code = LblCode->text().toInt();
     t.Name = TxtName->text();
     t.LoanType = cmbLT->currentText();
     t.FixedBy = cmbFixed->currentText();
@@ -334,7 +334,7 @@ LoanSetupTerms AmortizationWindow::Terms() const
     t.Nop = NumberIn(txtNOPPY->currentText(), kPaymentsPerYearBox).value_or(0);
     t.Start = txtDate->Date();
     t.Payment = AmountIn(txtKista->text(), kInstalmentBox).value_or(Money());
-    t.Count = int(NumberOrZero(txtNKista->text()));
+    t.Count = txtNKista->text().toInt();
     t.TotalInterest = Money::FromText(txtTotalInterest->text()).value_or(Money());
     return t;
 }
@@ -518,8 +518,7 @@ void AmortizationWindow::AgeingClicked()
     Run([this] {
         const bool listed = ListSchedule();
         listingMode_ = QStringLiteral("Ageing");
-        ageing_ =
-            AgeSchedule(session_, int(NumberOrZero(LblCode->text())), listed_, TxtCDate->Date());
+        ageing_ = AgeSchedule(session_, LblCode->text().toInt(), listed_, TxtCDate->Date());
         if (!listed)
             return;
         for (size_t i = 0; i < ageing_->States.size(); ++i) {

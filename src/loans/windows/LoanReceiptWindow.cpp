@@ -1,7 +1,7 @@
 // The loan receipt window.
 #include "loans/windows/LoanReceiptWindow.h"
 
-#include "accounts/ChartInputChecks.h"
+#include "core/InputCheck.h"
 #include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
