@@ -23,6 +23,9 @@
 //               the queue) the median time of a round, the slowest posting of every round, the
 //               median posting and the postings refused as busy (aim: under 1,000 ms and none);
 //               bare_ the same without the queue;
+//   timed_waits, lock_calls  (the same rounds) the median over the rounds of the writers'
+//               queue's waits bounded by a timer and of its calls on its file's locks, per
+//               posting;
 //   x_queue     the median over pairs of rounds of the time with the queue over the time
 //               without it (aim: 1.3 at most), with x_queue_min and x_queue_max; load_min and
 //               load_max, the machine's load average (1 minute) after each pair, which is also
@@ -36,7 +39,9 @@
 // to 0, so that each flush to disk first waits that long; needs fsync on and a superuser
 // login), BENCH_EMBEDDED_WORKSTATIONS and BENCH_EMBEDDED_POSTINGS (the embedded store's round
 // of many workstations, default 8 and 1000), BENCH_EMBEDDED_ROUNDS (its rounds with the queue,
-// and as many without, default 3). Books are generated once and kept for later runs.
+// and as many without, default 3), BENCH_PG_POSTING_IDLE_BOUND_MS (a posting's idle bound on
+// PostgreSQL, default the program's; 0: none set in the lock's statement). Books are generated
+// once and kept for later runs.
 #include "BenchSupport.h"
 #include "SyntheticBooks.h"
 #include "core/AppFolder.h"
@@ -96,6 +101,10 @@ public:
         Session& s = session_;
         SetBenchLogin(s, name, books);
         s.PostingCommit = commit;
+        // 0: the posting's lock taken without its own idle bound, for measuring what setting
+        // it in the lock's statement costs.
+        s.PostingIdleBoundMs =
+            BenchEnv("BENCH_PG_POSTING_IDLE_BOUND_MS", QString::number(kPostingIdleBoundMs)).toInt();
         {
             std::lock_guard lock(connectionsMutex);
             s.OpenMainConnection(); // with the program's own steps, as at a start
@@ -266,6 +275,10 @@ struct TimedRound {
     double SlowestMs = 0;
     double MedianMs = 0;
     int Refused = 0;
+    // The writers' queue's waits bounded by a timer, and its calls on its file's locks, per
+    // posting (none without the queue).
+    double TimedWaits = 0;
+    double LockCalls = 0;
 };
 
 TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
@@ -273,8 +286,13 @@ TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
     std::vector<std::vector<double>> times(count);
     std::vector<int> refused(count, 0);
     Clock::time_point start;
+    WriterQueueCost before;
     RunTogether(
-        books, count, LockedCommit::FlushAfterReleaseWhenShared, [&] { start = Clock::now(); },
+        books, count, LockedCommit::FlushAfterReleaseWhenShared,
+        [&] {
+            before = WriterQueueCostSoFar();
+            start = Clock::now();
+        },
         [&](int i, Workstation& w) {
             for (int n = 0; n < each; ++n) {
                 const Clock::time_point posted = Clock::now();
@@ -288,7 +306,10 @@ TimedRound PostEachTimed(const ConnectionSettings& books, int count, int each)
             }
         });
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const WriterQueueCost after = WriterQueueCostSoFar();
     TimedRound round;
+    round.TimedWaits = double(after.TimedWaits - before.TimedWaits) / (count * each);
+    round.LockCalls = double(after.LockCalls - before.LockCalls) / (count * each);
     std::vector<double> all;
     for (int i = 0; i < count; ++i) {
         all.insert(all.end(), times[i].begin(), times[i].end());
@@ -392,18 +413,21 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
                 ratios.push_back(with.Seconds / without.Seconds);
                 loads.push_back(LoadAverage());
                 std::fprintf(stderr,
-                             "pair %d: %.2f s with the queue (slowest %.0f ms), %.2f s without, "
-                             "x_queue %.2f, load %.2f\n",
-                             r + 1, with.Seconds, with.SlowestMs, without.Seconds, ratios.back(),
-                             loads.back());
+                             "pair %d: %.2f s with the queue (slowest %.0f ms, a posting %.2f "
+                             "timed waits and %.1f lock calls), %.2f s without, x_queue %.2f, "
+                             "load %.2f\n",
+                             r + 1, with.Seconds, with.SlowestMs, with.TimedWaits, with.LockCalls,
+                             without.Seconds, ratios.back(), loads.back());
             }
             const auto report = [&](const std::string& prefix, const std::vector<TimedRound>& all) {
-                std::vector<double> seconds, medians;
+                std::vector<double> seconds, medians, waits, calls;
                 double slowest = 0;
                 int refused = 0;
                 for (const TimedRound& round : all) {
                     seconds.push_back(round.Seconds);
                     medians.push_back(round.MedianMs);
+                    waits.push_back(round.TimedWaits);
+                    calls.push_back(round.LockCalls);
                     slowest = std::max(slowest, round.SlowestMs);
                     refused += round.Refused;
                 }
@@ -411,6 +435,8 @@ void PostManyTimed(benchmark::State& state, ConnectionSettings books, int workst
                 state.counters[prefix + "median_ms"] = Median(medians);
                 state.counters[prefix + "slowest_ms"] = slowest;
                 state.counters[prefix + "refused"] = refused;
+                state.counters[prefix + "timed_waits"] = Median(waits);
+                state.counters[prefix + "lock_calls"] = Median(calls);
                 return Median(seconds);
             };
             state.SetIterationTime(report("", byQueue[true]));

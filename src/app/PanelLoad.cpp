@@ -125,12 +125,13 @@ std::optional<QString> RefreshConnection(Session& session)
     session.ConfirmExit = false;
     const QSqlDatabase db = session.MainConnection();
     // The embedded store's writers pass a workstation slow to take its turn over after
-    // kPassOverMs, Refresh among them: it waits less, so that it can still tell why it waited.
+    // kPassOverMs, Refresh among them: it waits less, so that it can still tell why it waited,
+    // the look for such a workstation within its wait.
     const bool embedded = DialectOf(db).Name() == "sqlite";
     const int waitMs = embedded ? std::min(session.PostingLockWaitMs, kPassOverMs * 3 / 4)
                                 : session.PostingLockWaitMs;
     try {
-        ClearPostingLocks(db, waitMs);
+        ClearPostingLocks(db, embedded ? std::max(waitMs - kHoldUpLookMs, 0) : waitMs);
     } catch (const PostingBusyError&) {
         if (IsPostingTurnHeldUp(db))
             return SlowTurnNotice();

@@ -101,8 +101,10 @@ public:
     virtual bool IsLockFree(const QSqlDatabase& db, int key) const = 0;
     // True when nobody holds the engine's write lock but a writer whose turn has come in the
     // engine's queue of writers has not taken it for a moment (SQLite: a workstation stopped
-    // or starved, which the others soon pass over); asks without waiting for a turn. Never
-    // on PostgreSQL, whose server serves the waiters of its locks itself.
+    // or starved, which the others soon pass over), or when a writer stopped while drawing its
+    // turn holds the queue up (the others then save without it, the lock held or not); asks
+    // without waiting for a turn, and takes about kHoldUpLookMs. Never on PostgreSQL, whose
+    // server serves the waiters of its locks itself.
     virtual bool IsWriterTurnHeldUp(const QSqlDatabase& db) const = 0;
     // True for the error of a lock wait that ran out.
     virtual bool IsBusyError(const DbError& error) const = 0;

@@ -153,8 +153,14 @@ bool SqliteDialect::IsLockFree(const QSqlDatabase& db, int) const
 
 bool SqliteDialect::IsWriterTurnHeldUp(const QSqlDatabase& db) const
 {
-    if (!IsWriterQueueHeldUp(db.databaseName()))
+    switch (IsWriterQueueHeldUp(db.databaseName())) {
+    case QueueHoldUp::None:
         return false;
+    case QueueHoldUp::StoppedHeader: // the others, who save meanwhile, hold the engine's lock
+        return true;
+    case QueueHoldUp::SlowTurn:
+        break;
+    }
     // The engine's lock, asked for without a turn: a writer that waits for one held by a
     // program outside the queue is not slow.
     try {

@@ -44,6 +44,21 @@ constexpr auto kPassOver = std::chrono::milliseconds(kPassOverMs) - kLookEvery;
 
 std::atomic<bool> queueUsed{true};
 
+// What the queue's waits have cost this process (WriterQueueCostSoFar).
+std::atomic<qint64> timedWaits{0};
+std::atomic<qint64> timersMade{0};
+std::atomic<qint64> lockCalls{0};
+
+// How a wait of the queue ended.
+enum class Waited {
+    Done,
+    RanOut, // the deadline came first
+    // The header stayed locked past its bound while the deadline was still ahead (a writer
+    // stopped while holding it): the writers go without the queue.
+    HeaderStuck,
+    Failed, // a failure of the file, or of the wait's bound (errno)
+};
+
 off_t TicketByte(qint64 ticket)
 {
     return kHeaderBytes + 2 * off_t(ticket);
@@ -69,6 +84,13 @@ bool Busy()
     return errno == EAGAIN || errno == EACCES;
 }
 
+// Every call on the queue file's locks goes through here, so that they are counted.
+int LockCall(int fd, int command, struct flock& range)
+{
+    lockCalls.fetch_add(1, std::memory_order_relaxed);
+    return ::fcntl(fd, command, &range);
+}
+
 struct flock Range(short type, off_t start, off_t length)
 {
     struct flock range;
@@ -85,7 +107,7 @@ struct flock Range(short type, off_t start, off_t length)
 bool LockNow(int fd, short type, off_t start, off_t length)
 {
     struct flock range = Range(type, start, length);
-    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+    return LockCall(fd, F_OFD_SETLK, range) == 0;
 }
 
 // The first byte of a writer's lock within the range (length 0: to the end), if any. Only the
@@ -94,7 +116,7 @@ bool LockNow(int fd, short type, off_t start, off_t length)
 std::optional<off_t> HeldAt(int fd, off_t start, off_t length)
 {
     struct flock range = Range(F_RDLCK, start, length);
-    if (::fcntl(fd, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK)
+    if (LockCall(fd, F_OFD_GETLK, range) != 0 || range.l_type == F_UNLCK)
         return std::nullopt;
     return std::max(range.l_start, start);
 }
@@ -104,7 +126,7 @@ std::optional<off_t> LastHeldFrom(int fd, off_t start)
 {
     std::optional<off_t> last;
     struct flock range = Range(F_RDLCK, start, 0);
-    while (::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK) {
+    while (LockCall(fd, F_OFD_GETLK, range) == 0 && range.l_type != F_UNLCK) {
         if (range.l_len == 0) // to the end: not a writer's
             break;
         last = range.l_start + range.l_len - 1;
@@ -113,12 +135,51 @@ std::optional<off_t> LastHeldFrom(int fd, off_t start)
     return last;
 }
 
-// Interrupts the calling thread's waits for a lock (EINTR) from a deadline on: a timer sends
-// the thread a signal that does nothing else, again every millisecond in case one came just
-// before the wait began.
+// The bound of one writer's waits for a lock: a timer that interrupts the calling thread's wait
+// (EINTR) at its deadline with a signal that does nothing else, again every millisecond in case
+// one came just before the wait began. It is made at the writer's first wait that must sleep and
+// kept for the waits after it, each of which sets it again: a writer whose locks are free at
+// once makes none, and one in line makes one, however often it wakes to look.
 class WaitBound {
 public:
-    explicit WaitBound(Clock::time_point deadline)
+    WaitBound() = default;
+    ~WaitBound()
+    {
+        if (!made_)
+            return;
+        ::timer_delete(timer_);
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+    // Sets the timer to the deadline, making it first if need be. False when it cannot be made.
+    bool Arm(Clock::time_point deadline)
+    {
+        if (!made_ && !Make())
+            return false;
+        timedWaits.fetch_add(1, std::memory_order_relaxed);
+        const auto since = deadline.time_since_epoch(); // on CLOCK_MONOTONIC
+        struct itimerspec at;
+        std::memset(&at, 0, sizeof at);
+        at.it_value.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+        at.it_value.tv_nsec = (since % std::chrono::seconds(1)) / std::chrono::nanoseconds(1);
+        at.it_interval.tv_nsec = 1'000'000;
+        ::timer_settime(timer_, TIMER_ABSTIME, &at, nullptr);
+        return true;
+    }
+
+    // Stops the timer after a wait, so that no signal comes between the waits.
+    void Disarm()
+    {
+        const struct itimerspec stopped {};
+        ::timer_settime(timer_, 0, &stopped, nullptr);
+    }
+
+private:
+    static int Signal() { return SIGRTMAX - 1; }
+
+    bool Make()
     {
         static const bool handled = [] {
             struct sigaction action;
@@ -133,64 +194,20 @@ public:
         event.sigev_signo = Signal();
         event._sigev_un._tid = ::gettid(); // sigev_notify_thread_id, unnamed by glibc 2.36
         if (!handled || ::timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0)
-            return;
-        armed_ = true;
+            return false;
+        timersMade.fetch_add(1, std::memory_order_relaxed);
+        made_ = true;
         sigset_t signal;
         sigemptyset(&signal);
         sigaddset(&signal, Signal());
         ::pthread_sigmask(SIG_UNBLOCK, &signal, &mask_);
-        const auto since = deadline.time_since_epoch(); // on CLOCK_MONOTONIC
-        struct itimerspec at;
-        std::memset(&at, 0, sizeof at);
-        at.it_value.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-        at.it_value.tv_nsec = (since % std::chrono::seconds(1)) / std::chrono::nanoseconds(1);
-        at.it_interval.tv_nsec = 1'000'000;
-        ::timer_settime(timer_, TIMER_ABSTIME, &at, nullptr);
+        return true;
     }
-    ~WaitBound()
-    {
-        if (!armed_)
-            return;
-        ::timer_delete(timer_);
-        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
-    }
-    WaitBound(const WaitBound&) = delete;
-    WaitBound& operator=(const WaitBound&) = delete;
-
-    bool IsArmed() const { return armed_; }
-
-private:
-    static int Signal() { return SIGRTMAX - 1; }
 
     timer_t timer_{};
     sigset_t mask_{};
-    bool armed_ = false;
+    bool made_ = false;
 };
-
-// Locks a range of the file for this opening, waiting until the deadline at most. False when it
-// stayed locked (Busy) or on a failure (errno).
-bool Lock(int fd, short type, off_t start, off_t length, Clock::time_point deadline)
-{
-    if (LockNow(fd, type, start, length))
-        return true;
-    if (!Busy() || Clock::now() >= deadline)
-        return false;
-    const WaitBound bound(deadline);
-    if (!bound.IsArmed()) {
-        errno = ENOLCK; // a wait without its bound could outlast the caller's
-        return false;
-    }
-    struct flock range = Range(type, start, length);
-    while (::fcntl(fd, F_OFD_SETLKW, &range) != 0) {
-        if (errno != EINTR)
-            return false;
-        if (Clock::now() >= deadline) {
-            errno = EAGAIN;
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -225,6 +242,12 @@ void UseWriterQueues(bool use)
     queueUsed = use;
 }
 
+WriterQueueCost WriterQueueCostSoFar()
+{
+    return {timedWaits.load(std::memory_order_relaxed), timersMade.load(std::memory_order_relaxed),
+            lockCalls.load(std::memory_order_relaxed)};
+}
+
 namespace {
 
 // The queue files whose header a writer of this process found locked past its bound, until
@@ -257,29 +280,6 @@ StuckHeaders& Stuck()
 {
     static StuckHeaders stuck;
     return stuck;
-}
-
-// Locks the header, waiting until the deadline at most, and no longer than its own bound. False
-// when it stayed locked (Busy) or on a failure (errno); ENOLCK when it stayed locked past its
-// bound while the deadline was still ahead (a writer stopped while holding it).
-bool LockHeader(int fd, Clock::time_point deadline, const QString& databaseFile)
-{
-    const Clock::time_point now = Clock::now();
-    const auto bound =
-        Stuck().Contains(databaseFile) ? kHeaderGrace : std::chrono::milliseconds(kPassOverMs);
-    const Clock::time_point until = std::max(now + kHeaderGrace, std::min(deadline, now + bound));
-    if (Lock(fd, F_WRLCK, 0, kHeaderBytes, until)) {
-        Stuck().Remove(databaseFile);
-        return true;
-    }
-    if (!Busy() || until >= deadline)
-        return false;
-    if (Stuck().Add(databaseFile))
-        qWarning("The header of the writers' queue of %s stayed locked for %d ms: a "
-                 "workstation stopped while it held it; the writers go without the queue",
-                 qPrintable(databaseFile), kPassOverMs);
-    errno = ENOLCK;
-    return false;
 }
 
 // A number of the header; none when the file is too short for it (a new file).
@@ -321,39 +321,6 @@ bool DrawTicket(int fd, qint64& ticket)
     return Front(fd) <= ticket || WriteHeader(fd, kFrontAt, ticket);
 }
 
-// A ticket whose byte this opening holds; none when the header stayed locked until the
-// deadline, or past its bound, or on a failure of the file (`failure` then holds its errno).
-std::optional<qint64> TakeTicket(int fd, Clock::time_point deadline, const QString& databaseFile,
-                                 int& failure)
-{
-    if (!LockHeader(fd, deadline, databaseFile)) {
-        if (!Busy())
-            failure = errno;
-        return std::nullopt;
-    }
-    qint64 ticket = 0;
-    if (!DrawTicket(fd, ticket))
-        failure = errno;
-    LockNow(fd, F_UNLCK, 0, kHeaderBytes);
-    if (failure != 0)
-        return std::nullopt;
-    return ticket;
-}
-
-// Moves the front of the line past a writer that did not take its turn. A failure leaves the
-// line as it was: the waits behind it then run out as they would have. False when the header
-// stayed locked past its bound (ENOLCK): the writers go without the queue.
-bool PassOver(int fd, qint64 ticket, Clock::time_point deadline, const QString& databaseFile)
-{
-    if (!LockHeader(fd, deadline, databaseFile))
-        return errno != ENOLCK;
-    if (Front(fd) <= ticket && WriteHeader(fd, kFrontAt, ticket + 1))
-        qWarning("A writer of %s did not take its turn within %d ms and was passed over",
-                 qPrintable(databaseFile), kPassOverMs);
-    LockNow(fd, F_UNLCK, 0, kHeaderBytes);
-    return true;
-}
-
 // The first writer in line from `from` to before `to` (to: -1, no end), if any.
 std::optional<qint64> FirstInLine(int fd, qint64 from, qint64 to)
 {
@@ -377,13 +344,11 @@ bool HoldsEngineLock(int fd, qint64 ticket)
 }
 
 // What a waiter sees of the front of the line: the same writer there, without the engine's
-// lock, for kPassOver of its looks is passed over.
+// lock, for kPassOver of its looks is to be passed over.
 class FrontWatch {
 public:
-    explicit FrontWatch(const QString& databaseFile) : databaseFile_(databaseFile) {}
-
-    // False when the writer could not be passed over for the header's lock (ENOLCK).
-    bool Look(int fd, qint64 front, qint64 ticket, Clock::time_point deadline)
+    // The writer before `ticket` to pass over, if any.
+    std::optional<qint64> Look(int fd, qint64 front, qint64 ticket)
     {
         const qint64 first = FirstInLine(fd, front, ticket).value_or(-1);
         const Clock::time_point now = Clock::now();
@@ -393,66 +358,163 @@ public:
             working_ = false;
         }
         if (first < 0 || working_)
-            return true;
+            return std::nullopt;
         working_ = HoldsEngineLock(fd, first);
-        return working_ || now - since_ < kPassOver || PassOver(fd, first, deadline, databaseFile_);
+        if (working_ || now - since_ < kPassOver)
+            return std::nullopt;
+        return first;
     }
 
 private:
-    const QString& databaseFile_;
     qint64 watched_ = -1; // none
     Clock::time_point since_;
     bool working_ = false;
 };
 
-// Waits until no other writer holds a byte of the tickets [from, to), at most until the
-// deadline (a shared lock, given back at once). False when one still does (Busy) or on a
-// failure (errno).
-bool WaitUntilFree(int fd, qint64 from, qint64 to, Clock::time_point deadline)
-{
-    const off_t start = TicketByte(from);
-    const off_t length = TicketByte(to) - start;
-    if (!Lock(fd, F_RDLCK, start, length, deadline))
-        return false;
-    LockNow(fd, F_UNLCK, start, length);
-    return true;
-}
+// One writer's asking for its turn: its opening of the queue file, its deadline, and the bound
+// of the waits it makes meanwhile. Every wait first tries its lock without waiting.
+class TurnRequest {
+public:
+    TurnRequest(int fd, Clock::time_point deadline, const QString& databaseFile)
+        : fd_(fd), deadline_(deadline), databaseFile_(databaseFile)
+    {
+    }
 
-// Waits until every writer before `ticket` is done, gone or passed over, at most until the
-// deadline. The writer sleeps on the byte of the one just before it, so that only it wakes when
-// that one is done; should that one be gone while one before it is still in line, on the whole
-// line. Every kLookEvery it looks at the front of the line, to pass over a writer that does not
-// take its turn. Its waits hold no lock: a writer holds only its own bytes, so that waiters
-// keep out nobody. False when the wait ran out (Busy) or on a failure (errno; ENOLCK: the
-// header stayed locked, and the writer goes without the queue).
-bool WaitForEarlierWriters(int fd, qint64 ticket, Clock::time_point deadline,
-                           const QString& databaseFile)
-{
-    FrontWatch watch(databaseFile);
-    Clock::time_point lookAt = Clock::now() + kLookEvery;
-    qint64 waitFrom = ticket - 1;
-    for (;;) {
-        const qint64 front = Front(fd);
-        if (front >= ticket ||
-            !HeldAt(fd, TicketByte(front), TicketByte(ticket) - TicketByte(front)))
-            return true;
-        if (Clock::now() >= deadline) {
-            errno = EAGAIN;
-            return false;
-        }
-        if (WaitUntilFree(fd, std::max(front, waitFrom), ticket, std::min(deadline, lookAt))) {
-            waitFrom = front;
-            continue;
-        }
-        if (!Busy())
-            return false;
-        if (Clock::now() >= lookAt) {
-            if (!watch.Look(fd, front, ticket, deadline))
-                return false;
-            lookAt = Clock::now() + kLookEvery;
+    // Takes a ticket whose byte this opening holds.
+    Waited TakeTicket(qint64& ticket)
+    {
+        if (const Waited header = LockHeader(); header != Waited::Done)
+            return header;
+        const bool drawn = DrawTicket(fd_, ticket);
+        if (!drawn)
+            failure_ = errno;
+        LockNow(fd_, F_UNLCK, 0, kHeaderBytes);
+        return drawn ? Waited::Done : Waited::Failed;
+    }
+
+    // Waits until every writer before `ticket` is done, gone or passed over. The writer sleeps
+    // on the byte of the one just before it, so that only it wakes when that one is done;
+    // should that one be gone while one before it is still in line, on the whole line. Every
+    // kLookEvery it looks at the front of the line, to pass over a writer that does not take its
+    // turn. Its waits hold no lock: a writer holds only its own bytes, so that waiters keep out
+    // nobody.
+    Waited WaitForEarlierWriters(qint64 ticket)
+    {
+        FrontWatch watch;
+        Clock::time_point lookAt = Clock::now() + kLookEvery;
+        qint64 waitFrom = ticket - 1;
+        for (;;) {
+            const qint64 front = Front(fd_);
+            if (front >= ticket ||
+                !HeldAt(fd_, TicketByte(front), TicketByte(ticket) - TicketByte(front)))
+                return Waited::Done;
+            if (Clock::now() >= deadline_)
+                return Waited::RanOut;
+            if (WaitUntilFree(std::max(front, waitFrom), ticket, std::min(deadline_, lookAt))) {
+                waitFrom = front;
+                continue;
+            }
+            if (!Busy())
+                return Failed();
+            if (Clock::now() >= lookAt) {
+                if (const std::optional<qint64> stalled = watch.Look(fd_, front, ticket))
+                    if (!PassOver(*stalled))
+                        return Waited::HeaderStuck;
+                lookAt = Clock::now() + kLookEvery;
+            }
         }
     }
-}
+
+    // The errno of a Failed wait.
+    int Failure() const { return failure_; }
+
+private:
+    Waited Failed()
+    {
+        failure_ = errno;
+        return Waited::Failed;
+    }
+
+    // Locks a range of the file for this opening, waiting until `until` at most. False when it
+    // stayed locked (Busy) or on a failure (errno).
+    bool Lock(short type, off_t start, off_t length, Clock::time_point until)
+    {
+        if (LockNow(fd_, type, start, length))
+            return true;
+        if (!Busy() || Clock::now() >= until)
+            return false;
+        if (!bound_.Arm(until)) {
+            errno = ENOLCK; // a wait without its bound could outlast the writer's
+            return false;
+        }
+        struct flock range = Range(type, start, length);
+        int result = 0;
+        while ((result = LockCall(fd_, F_OFD_SETLKW, range)) != 0 && errno == EINTR &&
+               Clock::now() < until) {
+        }
+        const int error = result == 0 ? 0 : errno == EINTR ? EAGAIN : errno;
+        bound_.Disarm();
+        errno = error;
+        return result == 0;
+    }
+
+    // Locks the header, waiting until the deadline at most, and no longer than its own bound.
+    Waited LockHeader()
+    {
+        const Clock::time_point now = Clock::now();
+        const auto bound = Stuck().Contains(databaseFile_) ? kHeaderGrace
+                                                           : std::chrono::milliseconds(kPassOverMs);
+        const Clock::time_point until =
+            std::max(now + kHeaderGrace, std::min(deadline_, now + bound));
+        if (Lock(F_WRLCK, 0, kHeaderBytes, until)) {
+            Stuck().Remove(databaseFile_);
+            return Waited::Done;
+        }
+        if (!Busy())
+            return Failed();
+        if (until >= deadline_)
+            return Waited::RanOut;
+        if (Stuck().Add(databaseFile_))
+            qWarning("The header of the writers' queue of %s stayed locked for %d ms: a "
+                     "workstation stopped while it held it; the writers go without the queue",
+                     qPrintable(databaseFile_), kPassOverMs);
+        return Waited::HeaderStuck;
+    }
+
+    // Moves the front of the line past a writer that did not take its turn. A failure leaves
+    // the line as it was: the waits behind it then run out as they would have. False when the
+    // header stayed locked past its bound: the writers go without the queue.
+    bool PassOver(qint64 ticket)
+    {
+        const Waited header = LockHeader();
+        if (header != Waited::Done)
+            return header != Waited::HeaderStuck;
+        if (Front(fd_) <= ticket && WriteHeader(fd_, kFrontAt, ticket + 1))
+            qWarning("A writer of %s did not take its turn within %d ms and was passed over",
+                     qPrintable(databaseFile_), kPassOverMs);
+        LockNow(fd_, F_UNLCK, 0, kHeaderBytes);
+        return true;
+    }
+
+    // Waits until no other writer holds a byte of the tickets [from, to), at most until `until`
+    // (a shared lock, given back at once). False when one still does (Busy) or on a failure
+    // (errno).
+    bool WaitUntilFree(qint64 from, qint64 to, Clock::time_point until)
+    {
+        const off_t start = TicketByte(from);
+        const off_t length = TicketByte(to) - start;
+        if (!Lock(F_RDLCK, start, length, until))
+            return false;
+        LockNow(fd_, F_UNLCK, start, length);
+        return true;
+    }
+
+    const int fd_;
+    const Clock::time_point deadline_;
+    const QString& databaseFile_;
+    WaitBound bound_;
+    int failure_ = 0;
+};
 
 // The queue file's opening (read and write); -1 with errno on a failure.
 int OpenQueue(const QString& databaseFile, int flags)
@@ -477,46 +539,49 @@ std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs
     if (!queueUsed)
         return WriterTurn();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-    // Without a queue the engine's own wait still keeps writers apart, only not in order.
-    const auto withoutQueue = [&](int failure) {
-        if (failure != ENOLCK) // a header locked too long is told once, when found so
-            qWarning("Writers of %s wait without a queue: %s", qPrintable(databaseFile),
-                     std::strerror(failure));
-        return WriterTurn();
-    };
     const int fd = OpenQueue(databaseFile, O_CREAT);
-    if (fd < 0)
-        return withoutQueue(errno);
-    auto opening = std::make_shared<WriterQueueOpening>(fd);
-    int failure = 0;
-    const std::optional<qint64> ticket = TakeTicket(fd, deadline, databaseFile, failure);
-    if (failure != 0)
-        return withoutQueue(failure);
-    if (!ticket)
-        return std::nullopt;
-    opening->Ticket = *ticket;
-    // A wait given up frees the ticket's byte with the opening.
-    if (!WaitForEarlierWriters(fd, *ticket, deadline, databaseFile)) {
-        if (!Busy())
-            return withoutQueue(errno);
-        return std::nullopt;
+    if (fd < 0) {
+        qWarning("Writers of %s wait without a queue: %s", qPrintable(databaseFile),
+                 std::strerror(errno));
+        return WriterTurn();
     }
-    return WriterTurn(std::move(opening));
+    auto opening = std::make_shared<WriterQueueOpening>(fd);
+    TurnRequest request(fd, deadline, databaseFile);
+    Waited waited = request.TakeTicket(opening->Ticket);
+    // A wait given up frees the ticket's byte with the opening.
+    if (waited == Waited::Done)
+        waited = request.WaitForEarlierWriters(opening->Ticket);
+    switch (waited) {
+    case Waited::Done:
+        return WriterTurn(std::move(opening));
+    case Waited::RanOut:
+        return std::nullopt;
+    case Waited::Failed:
+        qWarning("Writers of %s wait without a queue: %s", qPrintable(databaseFile),
+                 std::strerror(request.Failure()));
+        break;
+    case Waited::HeaderStuck: // told once, when found so
+        break;
+    }
+    // Without a queue the engine's own wait still keeps writers apart, only not in order.
+    return WriterTurn();
 }
 
-bool IsWriterQueueHeldUp(const QString& databaseFile)
+QueueHoldUp IsWriterQueueHeldUp(const QString& databaseFile)
 {
     const int fd = OpenQueue(databaseFile, 0);
     if (fd < 0)
-        return false;
+        return QueueHoldUp::None;
     const WriterQueueOpening opening(fd);
-    // The header is held for a few calls: held at both looks, by a writer stopped while it
-    // drew its ticket or passed one over.
     const auto headerHeld = [fd] { return HeldAt(fd, 0, kHeaderBytes).has_value(); };
     const std::optional<qint64> first = FirstWaitingForEngine(fd);
     const bool header = headerHeld();
     if (!first && !header)
-        return false;
-    std::this_thread::sleep_for(kLookEvery);
-    return (first && FirstWaitingForEngine(fd) == first) || (header && headerHeld());
+        return QueueHoldUp::None;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kHoldUpLookMs));
+    if (header && headerHeld())
+        return QueueHoldUp::StoppedHeader;
+    if (first && FirstWaitingForEngine(fd) == first)
+        return QueueHoldUp::SlowTurn;
+    return QueueHoldUp::None;
 }

@@ -67,15 +67,39 @@ QString WriterQueueFile(const QString& databaseFile);
 // measuring what the queue costs (the posting benchmark).
 void UseWriterQueues(bool use);
 
+// What the queue's waits have cost this process so far, for measuring: the waits bounded by a
+// timer (the timer set and stopped again), the timers made for them (one for all the waits of
+// one writer's asking: the signal unblocked and blocked again with it), and the calls on the
+// queue file's locks.
+struct WriterQueueCost {
+    qint64 TimedWaits = 0;
+    qint64 Timers = 0;
+    qint64 LockCalls = 0;
+};
+WriterQueueCost WriterQueueCostSoFar();
+
 // Waits at most waitMs (0: only when no writer is before this one) for the turn on the file's
-// queue, which lasts as long as the turn given back. None when the wait ran out. The wait runs
-// on the calling thread; a timer's signal (SIGRTMAX - 1, whose handler does nothing) ends it at
-// its bound.
+// queue, which lasts as long as the turn given back. None when the wait ran out; a turn not
+// held when the writer goes without the queue: on a failure of the queue's file or of the
+// wait's bound (logged), or while the header stays locked by a stopped writer (logged once).
+// The wait runs on the calling thread; a timer's signal (SIGRTMAX - 1, whose handler does
+// nothing) ends it at its bound.
 std::optional<WriterTurn> TakeWriterTurn(const QString& databaseFile, int waitMs);
 
-// True when the first writer in the file's queue has had its turn for a moment without taking
-// the engine's lock (a workstation stopped or starved of the processor, until it is passed
-// over), or the queue's header has stayed locked for that moment. Looks twice, a tenth of a
-// second apart: a writer is between its turn and its begin, or holds the header, for
-// microseconds.
-bool IsWriterQueueHeldUp(const QString& databaseFile);
+// How IsWriterQueueHeldUp finds the file's queue.
+enum class QueueHoldUp {
+    None,
+    // The first writer in line has had its turn for a moment without taking the engine's lock
+    // (a workstation stopped or starved of the processor, until it is passed over).
+    SlowTurn,
+    // The queue's header has stayed locked for that moment: a writer stopped while it drew its
+    // ticket or passed one over. The others go without the queue meanwhile.
+    StoppedHeader,
+};
+
+// How long IsWriterQueueHeldUp takes: the time between its two looks.
+constexpr int kHoldUpLookMs = 100;
+
+// Whether the file's queue is held up, and how. Looks twice, kHoldUpLookMs apart: a writer is
+// between its turn and its begin, or holds the header, for microseconds.
+QueueHoldUp IsWriterQueueHeldUp(const QString& databaseFile);

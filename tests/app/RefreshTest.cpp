@@ -2,8 +2,9 @@
 // session; a holder that freezes is ended by the server after the idle bound, after which
 // another workstation posts and nothing of the frozen voucher is written. On the embedded
 // store Refresh gives up after its wait, shorter than the writers' pass-over, with a notice instead
-// of the busy error, tells a workstation slow to take its turn among the writers from one that
-// holds the books locked, and gives no notice for workstations that merely save.
+// of the busy error, tells a workstation slow to take its turn among the writers (or stopped
+// while drawing it, the others saving without the queue meanwhile) from one that holds the books
+// locked, and gives no notice for workstations that merely save.
 #include "app/PanelLoad.h"
 #include "db/PostingLock.h"
 #include "db/Session.h"
@@ -14,6 +15,7 @@
 #include "support/PostingWorkers.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -22,8 +24,40 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kIdleBoundMs = 3000;
+
+// A workstation stopped while it drew its ticket: the lock of the queue's header (the next
+// ticket and the front of the line, at the start of its file) that it never gives back. It is
+// another opening of the file, which the queue's locks keep apart as another process's.
+class StoppedHeaderHolder {
+public:
+    explicit StoppedHeaderHolder(const QString& queueFile)
+        : fd_(::open(QFile::encodeName(queueFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        struct flock header {};
+        header.l_type = F_WRLCK;
+        header.l_whence = SEEK_SET;
+        header.l_len = 2 * sizeof(qint64);
+        held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &header) == 0;
+    }
+    ~StoppedHeaderHolder()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    StoppedHeaderHolder(const StoppedHeaderHolder&) = delete;
+    StoppedHeaderHolder& operator=(const StoppedHeaderHolder&) = delete;
+
+    bool IsHeld() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
 } // namespace
 
 TEST(Refresh, AFrozenPosterIsNamedAndTheServerFreesItsLockAfterTheBound)
@@ -99,6 +133,32 @@ TEST(Refresh, AWorkstationStoppedInTheWritersQueueIsSlowNotHoldingTheBooks)
     ASSERT_TRUE(stopped->waitForFinished(30000));
     EXPECT_EQ(stopped->exitCode(), 0) << stopped->readAllStandardError().constData();
     EXPECT_EQ(ScalarSql(session.MainConnection(), "SELECT max(Voucher_No) FROM Master").toInt(), 3);
+}
+
+TEST(Refresh, AWorkstationStoppedHoldingTheQueuesHeaderIsSlowWhileTheOthersSave)
+{
+    if (OfficeFixture::RunEngine() != "sqlite")
+        GTEST_SKIP() << "the server serves the waiters of its own lock";
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Session& session = office.session();
+    const StoppedHeaderHolder stopped(WriterQueueFile(session.MainConnection().databaseName()));
+    ASSERT_TRUE(stopped.IsHeld());
+    // The others go on without the queue: one of them is saving as Refresh looks.
+    const QSqlDatabase saver = office.OpenConnection("saver");
+    ExecSql(saver, "BEGIN IMMEDIATE");
+
+    session.PostingLockWaitMs = 10000;
+    QElapsedTimer refreshing;
+    refreshing.start();
+    std::optional<QString> notice;
+    ASSERT_NO_THROW(notice = RefreshConnection(session));
+    const qint64 answeredMs = refreshing.elapsed();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_TRUE(notice->contains("slow to take its turn")) << notice->toStdString();
+    EXPECT_FALSE(notice->contains("kept them locked")) << notice->toStdString();
+    // Its wait, three quarters of the pass-over, with a margin for a busy machine.
+    EXPECT_LT(answeredMs, kPassOverMs * 3 / 4 + 150) << "Refresh answers within its wait";
+    ExecSql(saver, "ROLLBACK");
 }
 
 TEST(Refresh, OnTheEmbeddedStoreAWorkstationMerelySavingIsNoNotice)

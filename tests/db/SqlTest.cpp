@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
+#include "support/LogCapture.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -20,29 +21,6 @@ namespace {
 const QString kRowsFailingAt =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8) "
     "SELECT i, abs(-9223372036854775807 - CASE WHEN i = ? THEN 1 ELSE 0 END) FROM n";
-
-// Collects what the program logs while it lives.
-class LogCapture {
-public:
-    LogCapture() { before_ = qInstallMessageHandler(&LogCapture::Keep); }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(before_);
-        Logged().clear();
-    }
-    static QStringList& Logged()
-    {
-        static QStringList logged;
-        return logged;
-    }
-
-private:
-    static void Keep(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        Logged() << message;
-    }
-    QtMessageHandler before_;
-};
 
 } // namespace
 

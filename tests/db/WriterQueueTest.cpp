@@ -10,6 +10,7 @@
 #include "db/DbError.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +149,25 @@ private:
     pid_t pid_ = -1;
 };
 
+// While it lives no timer can be made: a timer reserves one of the pending signals, and the
+// process may hold none.
+class NoTimers {
+public:
+    NoTimers()
+    {
+        ::getrlimit(RLIMIT_SIGPENDING, &before_);
+        struct rlimit none = before_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_SIGPENDING, &none);
+    }
+    ~NoTimers() { ::setrlimit(RLIMIT_SIGPENDING, &before_); }
+    NoTimers(const NoTimers&) = delete;
+    NoTimers& operator=(const NoTimers&) = delete;
+
+private:
+    struct rlimit before_ {};
+};
+
 int ThreadCount()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -204,6 +225,58 @@ TEST(WriterQueue, WritersAreServedInTheOrderTheyAsked)
         if (writer.joinable())
             writer.join();
     EXPECT_EQ(served, (QList<int>{0, 1, 3, 4, 5, 6, 7}));
+}
+
+TEST(WriterQueue, AWriterAloneSetsNoTimerAndOneInLineOne)
+{
+    const auto spent = [](const WriterQueueCost& since) {
+        const WriterQueueCost now = WriterQueueCostSoFar();
+        return WriterQueueCost{now.TimedWaits - since.TimedWaits, now.Timers - since.Timers,
+                               now.LockCalls - since.LockCalls};
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    // Alone in the queue: the header, the ticket and a look at the line, tried without a wait.
+    constexpr int kTurns = 10;
+    WriterQueueCost before = WriterQueueCostSoFar();
+    for (int turn = 0; turn < kTurns; ++turn) {
+        std::optional<WriterTurn> alone = TakeWriterTurn(file, 1000);
+        ASSERT_TRUE(alone && alone->IsHeld());
+        alone->MarkEngineLockTaken();
+    }
+    const WriterQueueCost alone = spent(before);
+    EXPECT_EQ(alone.TimedWaits, 0);
+    EXPECT_EQ(alone.Timers, 0);
+    EXPECT_LE(alone.LockCalls, kTurns * 6);
+
+    // In line behind a writer at work for a third of a second: one timer each, set for a wait
+    // on the writer just before and again after each look at the line, a tenth of a second
+    // apart.
+    std::optional<WriterTurn> holder = TakeWriterTurn(file, 0);
+    ASSERT_TRUE(holder && holder->IsHeld());
+    holder->MarkEngineLockTaken();
+    before = WriterQueueCostSoFar();
+    constexpr int kWriters = 3;
+    std::atomic<int> served{0};
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const qint64 asked = Counter(file);
+        writers.emplace_back([&] {
+            if (const std::optional<WriterTurn> turn = TakeWriterTurn(file, 20 * kPassOverMs))
+                if (turn->IsHeld())
+                    ++served;
+        });
+        WaitForTicket(file, asked);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    holder.reset();
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(served, kWriters);
+    const WriterQueueCost inLine = spent(before);
+    EXPECT_GE(inLine.TimedWaits, 3 * kWriters);
+    EXPECT_EQ(inLine.Timers, kWriters) << "one timer for all the waits of a writer";
+    EXPECT_LE(inLine.LockCalls, 10 * (kWriters + inLine.TimedWaits));
 }
 
 TEST(WriterQueue, ADamagedCounterStartsAgainFromZero)
@@ -275,7 +348,7 @@ TEST(WriterQueue, AWriterStoppedInLineIsPassedOverUnlessItHoldsTheEngineLock)
         EXPECT_EQ(served, (QList<int>{0, 1, 2}));
         // Held up once, for the bound, not once for each.
         EXPECT_LT(*std::max_element(waitedMs.begin(), waitedMs.end()), kPassOverMs + 700);
-        EXPECT_FALSE(IsWriterQueueHeldUp(file)) << "passed over, it is out of the line";
+        EXPECT_EQ(IsWriterQueueHeldUp(file), QueueHoldUp::None) << "passed over, it is out of the line";
     }
 }
 
@@ -285,14 +358,14 @@ TEST(WriterQueue, AStoppedWriterWhoseTurnHasComeIsSeenHoldingUpTheQueue)
     const QString file = folder.filePath("books.db");
     OtherProcessWriter stopped(file, OtherProcessWriter::Stop::AfterItsTurn);
     stopped.AskAndStop(file);
-    EXPECT_TRUE(IsWriterQueueHeldUp(file));
+    EXPECT_EQ(IsWriterQueueHeldUp(file), QueueHoldUp::SlowTurn);
 
     QTemporaryDir other;
     const QString atWork = other.filePath("books.db");
     OtherProcessWriter working(atWork, OtherProcessWriter::Stop::HoldingTheEngineLock);
     working.AskAndStop(atWork);
-    EXPECT_FALSE(IsWriterQueueHeldUp(atWork));
-    EXPECT_FALSE(IsWriterQueueHeldUp(folder.filePath("none.db")));
+    EXPECT_EQ(IsWriterQueueHeldUp(atWork), QueueHoldUp::None);
+    EXPECT_EQ(IsWriterQueueHeldUp(folder.filePath("none.db")), QueueHoldUp::None);
 }
 
 TEST(WriterQueue, WritersInLineKeepTheirPlacesWhenTheCounterIsLost)
@@ -349,10 +422,12 @@ TEST(WriterQueue, AWriterStoppedWhileDrawingItsTicketHoldsUpTheOthersOnce)
     const QString file = folder.filePath("books.db");
     OtherProcessWriter stopped(file, OtherProcessWriter::Stop::HoldingTheHeader);
     stopped.AskAndStop(file);
-    EXPECT_TRUE(IsWriterQueueHeldUp(file));
+    EXPECT_EQ(IsWriterQueueHeldUp(file), QueueHoldUp::StoppedHeader);
 
     // The first waits the bound of a stopped writer, then each goes without the queue at once,
-    // the engine's lock alone keeping them apart, until the header is free again.
+    // the engine's lock alone keeping them apart, until the header is free again. That is told
+    // once.
+    const LogCapture log;
     for (int writer = 0; writer < 4; ++writer) {
         QElapsedTimer waited;
         waited.start();
@@ -362,6 +437,29 @@ TEST(WriterQueue, AWriterStoppedWhileDrawingItsTicketHoldsUpTheOthersOnce)
     }
     // A writer that may not wait is still refused at once.
     EXPECT_FALSE(TakeWriterTurn(file, 0));
+    ASSERT_EQ(LogCapture::Logged().size(), 1) << LogCapture::Logged().join('\n').toStdString();
+    EXPECT_TRUE(LogCapture::Logged().front().contains("stayed locked for"));
+}
+
+TEST(WriterQueue, AWriterWhoseWaitCannotBeBoundedGoesWithoutTheQueueAndSaysSo)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("books.db");
+    std::optional<WriterTurn> holder = TakeWriterTurn(file, 0);
+    ASSERT_TRUE(holder && holder->IsHeld());
+    holder->MarkEngineLockTaken();
+
+    const LogCapture log;
+    std::optional<WriterTurn> turn;
+    {
+        const NoTimers noTimers;
+        turn = TakeWriterTurn(file, 4 * kPassOverMs);
+    }
+    ASSERT_TRUE(turn) << "refused";
+    EXPECT_FALSE(turn->IsHeld()) << "it waited without its bound";
+    ASSERT_EQ(LogCapture::Logged().size(), 1);
+    EXPECT_TRUE(LogCapture::Logged().front().contains("wait without a queue"))
+        << LogCapture::Logged().front().toStdString();
 }
 
 TEST(WriterQueue, AWriterWaitingForTheBooksInItsTurnIsNotPassedOver)
