@@ -45,9 +45,8 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
     dues.LoanDate = loan.Start;
     dues.Paid = loan.Repaid;
     dues.Due = dues.TotalLoan - dues.Paid;
-    const QString instalment = GetScheduledPayment(db, code);
-    if (!instalment.isEmpty())
-        dues.Instalment = WholeRupees(ReadNumber(instalment).value_or(0)).ToText("0.00");
+    if (const std::optional<Money> instalment = ScheduledPayment(db, code))
+        dues.Instalment = WholeRupees(instalment->ToRupees()).ToText("0.00");
     return dues;
 }
 

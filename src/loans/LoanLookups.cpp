@@ -5,7 +5,6 @@
 #include "core/NumberedError.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "layout/FormatMask.h"
 #include "loans/LoanFigures.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
@@ -44,13 +43,19 @@ QString GetLoanExpiry(const QSqlDatabase& db, int code)
     return row ? row->at(0).toString() : QString();
 }
 
-QString GetScheduledPayment(const QSqlDatabase& db, int code)
+std::optional<Money> ScheduledPayment(const QSqlDatabase& db, int code)
 {
     const auto row =
         FirstRow(db, "SELECT Interest, Payment FROM Amortization WHERE Accode = ?", {code});
     if (!row || row->at(0).isNull() || row->at(1).isNull())
-        return {};
-    return FormatNumber(row->at(1).toDouble(), "0.00");
+        return std::nullopt;
+    return AmountOf(row->at(1));
+}
+
+QString GetScheduledPayment(const QSqlDatabase& db, int code)
+{
+    const std::optional<Money> payment = ScheduledPayment(db, code);
+    return payment ? payment->ToText("0.00") : QString();
 }
 
 QString GetLoanStartDate(const Session& session, int code)

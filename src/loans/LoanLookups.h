@@ -22,8 +22,10 @@ bool IsLoanAccount(const QSqlDatabase& db, int code);
 double GetLoanRate(const QSqlDatabase& db, int code);
 // The due date of the loan's last instalment; "" without a row or when it is Null.
 QString GetLoanExpiry(const QSqlDatabase& db, int code);
-// The fixed amount of the set-up row ("0.00"); "" without a row or when its rate (or the
-// amount) is Null.
+// The fixed amount of the set-up row, to the paisa; none without a row or when its rate (or
+// the amount) is Null.
+std::optional<Money> ScheduledPayment(const QSqlDatabase& db, int code);
+// The same as a text ("0.00"); "" where there is none.
 QString GetScheduledPayment(const QSqlDatabase& db, int code);
 
 // The earliest date of the loan's disbursement and opening-balance lines; the session's

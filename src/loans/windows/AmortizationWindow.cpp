@@ -323,6 +323,8 @@ void AmortizationWindow::LoadLoan(int code)
 LoanSetupTerms AmortizationWindow::Terms() const
 {
     LoanSetupTerms t;
+    // The code, the count of instalments and the total interest are the window's own texts,
+    // shown read-only; the boxes the user types into are read by their figure.
     t.Code = LblCode->text().toInt();
     t.Name = TxtName->text();
     t.LoanType = cmbLT->currentText();
