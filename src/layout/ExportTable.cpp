@@ -35,8 +35,9 @@ void AppendEscaped(QByteArray& html, const QString& text)
     }
 }
 
-// A cell in one of the figure formats: its value, and how it is written.
-struct Figure {
+// A cell in one of the reports' figure formats: its value, and how it is written. (What the
+// user types is read by money/TypedFigure; this reads what the reports themselves show.)
+struct ShownFigure {
     double Value = 0;
     bool Separators = false;
     int Decimals = 0;
@@ -46,7 +47,7 @@ struct Figure {
 // figure column): "-", then "0" or digits without a leading zero (in groups of three after a
 // first of one to three when separated by ","), then "." and decimals; at most kMostDigits
 // digits.
-std::optional<Figure> ReadFigure(QStringView exported)
+std::optional<ShownFigure> ReadShownFigure(QStringView exported)
 {
     const auto digit = [](const QChar* c) { return c->unicode() >= '0' && c->unicode() <= '9'; };
     char number[kMostDigits + 3]; // the sign, the digits and the point, for from_chars
@@ -57,7 +58,7 @@ std::optional<Figure> ReadFigure(QStringView exported)
         number[used++] = char(c.unicode());
         return true;
     };
-    Figure figure;
+    ShownFigure figure;
     const QChar* c = exported.begin();
     const QChar* const end = exported.end();
     if (c != end && *c == '-')
@@ -181,7 +182,7 @@ std::vector<ExportColumn> ExportHeadingColumns(const std::vector<ReportColumn>& 
 
 bool IsExportFigure(const QString& exported)
 {
-    return ReadFigure(exported).has_value();
+    return ReadShownFigure(exported).has_value();
 }
 
 QString ExportedText(const QString& shown, const ExportColumn& column)
@@ -219,7 +220,7 @@ void ExportTable::AddLine(const QStringList& cells, const std::vector<ExportColu
         if (!QStringView(exported).trimmed().isEmpty()) {
             typed.Type = ExportCellType::Text;
             if (column.Kind == ColumnKind::Figure)
-                if (const std::optional<Figure> figure = ReadFigure(exported)) {
+                if (const std::optional<ShownFigure> figure = ReadShownFigure(exported)) {
                     typed.Type = ExportCellType::Number;
                     typed.Value = figure->Value;
                     typed.Format = FormatIndex(figure->Separators, figure->Decimals);
