@@ -352,6 +352,13 @@ TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
     ASSERT_TRUE(QDir(parent).mkdir("mine") && OldFile(parent + "/mine/b.txt"));
     ASSERT_TRUE(QDir(parent).mkdir(RunName(5)) && OldFile(parent + '/' + RunName(5) + "/c.txt") &&
                 OldFile(parent + '/' + RunName(5) + "/list-1.xlsx"));
+    // Links named as runs' locks, to a file of the user's: one beside an old run folder, one
+    // alone.
+    ASSERT_TRUE(QDir(parent).mkdir(RunName(7)) &&
+                OldFile(parent + '/' + RunName(7) + "/list-1.xlsx"));
+    for (const int run : {6, 7})
+        ASSERT_TRUE(QFile::link(documents.path() + "/letters/a.txt",
+                                parent + '/' + RunName(run) + ".lock"));
     RemoveStaleSpreadsheetFiles();
     RemoveSpreadsheetFiles();
 
@@ -366,6 +373,10 @@ TEST(Export, SpreadsheetFilesTouchNothingOfTheUsers)
     EXPECT_TRUE(QFileInfo::exists(parent + "/mine/b.txt"));
     EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/c.txt"));
     EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(5) + "/list-1.xlsx"));
+    for (const int run : {6, 7})
+        EXPECT_TRUE(QFileInfo(parent + '/' + RunName(run) + ".lock").isSymLink()) << run;
+    EXPECT_TRUE(QFileInfo::exists(parent + '/' + RunName(7) + "/list-1.xlsx"))
+        << "a run whose lock is not the program's own is not taken for ended";
 }
 
 // A run's lock is made where its folder is, in the folder of the runs' folders as it was opened:
