@@ -73,12 +73,11 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
             continue;
         DueLoan loan{.Code = f.Code,
                      .Name = r.at(1).toString(),
-                     .LoanDate = f.FirstLine,
+                     .LoanDate = f.Start,
                      .Taken = f.Debits,
                      .Paid = f.Repaid,
                      .PaidUpto = f.PaidUpto,
                      .StoredPaidUpto = f.PaidUpto,
-                     .LoanStart = f.Start,
                      .LastLine = f.LastLine,
                      .Balance = f.Balance(),
                      .Payable = scheduled - f.Repaid,
@@ -171,7 +170,7 @@ Money DueInterest(const DueLoan& loan, double rate, const QString& date, int day
 {
     if (rate <= 0)
         return {};
-    const int days = CountInterestDays(loan.StoredPaidUpto, loan.LoanStart, date).Days;
+    const int days = CountInterestDays(loan.StoredPaidUpto, loan.LoanDate, date).Days;
     return Money::FromRupeesChecked(
         RoundHalfEven(days * loan.Balance.ToRupees() * rate / 100 / daysInYear, 0));
 }

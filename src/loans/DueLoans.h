@@ -19,13 +19,13 @@
 struct DueLoan {
     int Code = 0;
     QString Name;
-    QString LoanDate;       // the earliest line up to the date
+    QString LoanDate;       // the loan's start up to the date (LoanFigures::Start): interest
+                            // owed with none paid runs from the day after it
     Money Taken;            // debits up to the date
     Money Paid;             // credits up to the date
     QString PaidUpto;       // the greatest PaidUpto up to the date, or the loan date when none
                             // (or NoDate)
     QString StoredPaidUpto; // the greatest PaidUpto up to the date as stored ("" for a Null)
-    QString LoanStart;      // its first disbursement or opening line, else the working date
     QString LastLine;       // the latest line up to the date
     Money Balance;          // Taken - Paid
     Money Payable;          // the scheduled principal up to the date - Paid
@@ -34,7 +34,7 @@ struct DueLoan {
 };
 
 // What the list is asked for: the date, whether only the loans with an instalment dated on it,
-// and the working date (a loan's start when it has no disbursement or opening line).
+// and the working date (a loan's start when it has no disbursement or opening debit).
 struct DueLoansRequest {
     QString Date = {};
     bool SelectedDateOnly = false;
@@ -66,7 +66,7 @@ std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, in
                                                       const QString& date);
 
 // The interest due: the days owed up to the date (CountInterestDays of the stored paid-up-to
-// date and the loan's start) on the balance at the rate over the days of the year, rounded to
+// date and the loan date) on the balance at the rate over the days of the year, rounded to
 // whole rupees (halves to even); 0 at a rate of 0 or less.
 Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
 

@@ -21,7 +21,8 @@ bool IsNoDate(const QString& date)
 }
 
 // The statuses of the lines that may carry a loan's paid-up-to date (of them the program
-// writes only disbursements and receipts), besides the opening-balance lines.
+// writes only disbursements and receipts), besides the opening-balance lines with a debit (one
+// with no amount is written for every account the opening balances were applied over).
 const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billing",
                                        "Journal",          "IntPosting", "DLCollection"};
 
@@ -40,7 +41,7 @@ std::optional<LineDates> PaidUptoLineDates(const QSqlDatabase& db, int code)
     const std::vector<SqlRow> rows = RowsSql(
         db,
         "SELECT count(*), max(Date), min(Date) FROM Master WHERE Code = ? AND (Status IN (" +
-            statuses + ") OR Vtype = ?)",
+            statuses + ") OR (Vtype = ? AND Debit > 0))",
         params);
     if (rows.empty() || rows.front().at(0).toLongLong() == 0)
         return std::nullopt;

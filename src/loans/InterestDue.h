@@ -19,7 +19,7 @@ inline const QString kLoanInterestAccountName = QStringLiteral("Interest from Lo
 
 // Finds the loan's interest paid-up-to date into state.LoanPaidUpto: its figures' over every
 // line (ReadLoanFigure), NoDate when none. Gives the date of the loan line the search settles on
-// (NoDate when none; never ""): of the loan's disbursement, receipt and opening lines, the
+// (NoDate when none; never ""): of the loan's disbursement, receipt and opening debits, the
 // newest when its own lines date its interest, the oldest when no line does; the paid-up-to
 // date itself when it stands on an interest line only or is NoDate; for a loan without such
 // lines, its latest line's date when a paid-up-to date was found. Changes no other value of

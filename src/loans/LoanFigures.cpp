@@ -133,12 +133,12 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
     SqlParams params{kLoanStatus, kOpeningBalanceType, kPaymentType, kLoanStatus,
                      kOpeningBalanceType};
     params << request.Date << request.Date << request.Date;
-    QString sql =
-        "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
-        "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
-        "min(m.Date), max(m.Date), min(CASE WHEN m.Status = ? OR m.Vtype = ? THEN m.Date END), "
-        "max(m.PaidUpto), " +
-        LastActiveDateSql("m.Date <= ?") + " FROM ";
+    QString sql = "SELECT Acc.Accode, sum(m.Debit), sum(m.Credit), "
+                  "sum(CASE WHEN m.Status = ? OR m.Vtype = ? OR m.Vtype = ? THEN m.Debit END), "
+                  "min(m.Date), max(m.Date), "
+                  "min(CASE WHEN (m.Status = ? OR m.Vtype = ?) AND m.Debit > 0 THEN m.Date END), "
+                  "max(m.PaidUpto), " +
+                  LastActiveDateSql("m.Date <= ?") + " FROM ";
     sql += request.Code ? QStringLiteral("Acc")
                         : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
                                          "Acc.SubCode");

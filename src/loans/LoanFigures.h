@@ -39,7 +39,7 @@ struct LoanFiguresRequest {
     // One account (any account, a loan or not); none: every account under the loans-given
     // sub-ledger.
     std::optional<int> Code = {};
-    // A loan's start when it has no disbursement or opening line read.
+    // A loan's start when it has no disbursement or opening debit read.
     QString WorkingDate = {};
     // SavedBefore: the voucher.
     VoucherKey Before = {};
@@ -52,7 +52,10 @@ struct LoanFigures {
     Money PaidOut;     // the debits of the disbursement, opening-balance and payment-voucher lines
     QString FirstLine; // the earliest line's date; "" when none was read
     QString LastLine;  // the latest line's date; "" when none was read
-    QString Start;     // the earliest disbursement or opening line, else the working date
+    // The loan's start: the earliest disbursement or opening-balance line with a debit above 0
+    // (an opening line with no amount, written for every account the opening balances were
+    // applied over, neither starts nor dates a loan), else the working date.
+    QString Start;
     // The latest of the lines up to the date other than interest postings (LastActiveDateSql);
     // "" when their debits and credits cancel out.
     QString LastActive;

@@ -28,8 +28,8 @@ std::optional<Money> ScheduledPayment(const QSqlDatabase& db, int code);
 // The same as a text ("0.00"); "" where there is none.
 QString GetScheduledPayment(const QSqlDatabase& db, int code);
 
-// The earliest date of the loan's disbursement and opening-balance lines; the session's
-// working date when it has none.
+// The earliest date of the loan's disbursement and opening-balance lines with a debit above 0;
+// the session's working date when it has none.
 QString GetLoanStartDate(const Session& session, int code);
 
 // The greatest PaidUpto of the account's own lines (the loan's figures over every line; Nulls

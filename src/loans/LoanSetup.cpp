@@ -112,10 +112,11 @@ LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms
         loaded.Stored = true;
         return loaded;
     }
-    // The account's opening-balance line, found by its type or status.
+    // The account's opening-balance line, found by its type or status, when its debit brings a
+    // loan forward: a line with no amount proposes nothing.
     const auto opening = RowsSql(db,
                                  "SELECT Date, Debit FROM Master WHERE Code = ? AND (Vtype = ? OR "
-                                 "Status = ?) ORDER BY Index_Rec LIMIT 1",
+                                 "Status = ?) AND Debit > 0 ORDER BY Index_Rec LIMIT 1",
                                  {code, kOpeningBalanceType, kOpeningStatus});
     if (!opening.empty()) {
         const SqlRow& r = opening.front();

@@ -1,5 +1,5 @@
 // The terms of a member loan as its set-up window keeps them: loading them (or, for a loan not
-// yet set up, its opening line), the proposal of the scheduled payment, the schedule listed
+// yet set up, its opening debit), the proposal of the scheduled payment, the schedule listed
 // with its totals, and saving the terms with their schedule and expiry in one transaction; and
 // the rebuild of every stored schedule, loan by loan.
 #pragma once
@@ -36,8 +36,9 @@ struct LoanSetupTerms {
 
 // The terms that LoadLData shows for an account: the stored ones (Stored), or else the terms
 // reset (a monthly loan, one payment a year in the box as leaving the type box sets it), with
-// the amount and date of the account's opening-balance line (a line without a date: 0.00 and
-// the working date); without such a line the amount and date shown stay.
+// the amount and date of the account's opening-balance line with a debit above 0 (a line
+// without a date: 0.00 and the working date); without such a line (or with one of no amount)
+// the amount and date shown stay.
 struct LoadedLoanSetup {
     LoanSetupTerms Terms;
     bool Stored = false;

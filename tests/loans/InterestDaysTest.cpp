@@ -2,21 +2,25 @@
 // the day after it, and a loan with no paid-up-to date from the day after its start. Loans paid
 // behind, exactly to the day and ahead of the date, each seen through the interest due, the
 // ageing, the receipt's proposal and the receipt saved on the date, the ageing report, both
-// modes of the overdue list and the loan dues.
+// modes of the overdue list and the loan dues; and the start of loans paid out after the
+// opening balances were applied over their accounts, and of a loan brought forward.
 #include "loans/InterestDays.h"
 
+#include "accounts/OpeningBalances.h"
 #include "loans/DueLoans.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
 #include "loans/LoanAgeingReport.h"
 #include "loans/LoanBook.h"
 #include "loans/LoanDues.h"
+#include "loans/LoanLookups.h"
 #include "loans/LoanReceiptPosting.h"
 #include "loans/LoanSetup.h"
 #include "loans/LoanState.h"
 #include "loans/OverdueLoans.h"
 #include "money/DecimalRounding.h"
 #include "text/BsCalendar.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -207,5 +211,126 @@ TEST(InterestDays, EveryLoanViewAgrees)
         const LoadedReceipt loaded = LoadRecord(s, PostReceipt(s, receipt).VoucherNo);
         EXPECT_EQ(loaded.InterestDays, c.days) << "a loaded receipt";
         EXPECT_EQ(loaded.Interest, whole(exact)) << "a loaded receipt";
+    }
+}
+
+// Applying the opening balances writes a line of no amount on every balance-sheet account that
+// has none typed. A loan paid out later starts at its pay-out, whether its account was there at
+// the first Apply or only at the next; a loan brought forward by its opening debit starts at the
+// opening date. Each counts 12 % a year on its principal from the day after its start up to
+// 2081÷07÷20 (2081: months 4 to 6 of 32, 31 and 30 days), in every view, after each Apply; and
+// the set-up window proposes nothing from a line of no amount.
+TEST(InterestDays, ALoanStartsAtItsPayoutOrItsOpeningDebit)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int year = book.WorkingYear();
+    book.Builder().Account(402, 40, InterestIncomeName, "PL");
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    const QString opened = "2081÷04÷01";
+    const QString asOf = "2081÷07÷20";
+
+    const int paidOutLater = book.Loan(301);
+    const int broughtForward = book.Loan(302);
+    const int notSetUp = book.Loan(303);
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 10000, Opening_Cr = 0 WHERE Accode = ?",
+           {broughtForward});
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 0, Opening_Cr = 10000 WHERE Accode = ?",
+           {LoanBook::kElsewhere});
+    const auto linesOfNoAmount = [&](int code) {
+        return ScalarSql(db,
+                         "SELECT count(*) FROM Master WHERE Code = ? AND Vtype = ? AND "
+                         "coalesce(Debit, 0) = 0 AND coalesce(Credit, 0) = 0",
+                         {code, kOpeningBalanceType})
+            .toInt();
+    };
+    ASSERT_EQ(ApplyOpeningBalances(s, opened), "");
+    ASSERT_EQ(linesOfNoAmount(paidOutLater), 1);
+    book.Disburse(paidOutLater, "2081÷05÷15", 12000, 2, NoDate, year);
+    const int madeAfterApply = book.Loan(304);
+    book.Disburse(madeAfterApply, "2081÷06÷01", 6000, 3, NoDate, year);
+    book.SetUp(paidOutLater, 12000, 12, "2081÷05÷15", 1000);
+    book.SetUp(broughtForward, 10000, 12, opened, 1000);
+    book.SetUp(madeAfterApply, 6000, 12, "2081÷06÷01", 1000);
+    ASSERT_FALSE(RebuildAllSchedules(db));
+
+    const struct {
+        const char* why;
+        int code;
+        QString start;
+        int days;
+        Money interest; // whole rupees
+    } cases[] = {
+        // 16 + 30 + 20 days: 12000 x 12% x 66 / 365 = 260.38
+        {"paid out after the Apply", paidOutLater, "2081÷05÷15", 66, Rs(260)},
+        // 29 + 20 days: 6000 x 12% x 49 / 365 = 96.66
+        {"made after the first Apply, paid out", madeAfterApply, "2081÷06÷01", 49, Rs(97)},
+        // 31 + 31 + 30 + 20 days: 10000 x 12% x 112 / 365 = 368.22
+        {"brought forward", broughtForward, opened, 112, Rs(368)},
+    };
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "applied again" : "applied once");
+        if (again) {
+            ASSERT_EQ(ApplyOpeningBalances(s, opened), "");
+            ASSERT_EQ(linesOfNoAmount(madeAfterApply), 1);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            const QString from = AddBsDays(c.start, 1);
+            EXPECT_EQ(GetLoanStartDate(s, c.code), c.start);
+            LoanState state;
+            const auto rows = GetInterestDueRows(s, c.code, asOf, 12, state);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].Date, from) << "interest due";
+            EXPECT_EQ(rows[0].Days, c.days) << "interest due";
+            GetAgeingLoan(s, c.code, asOf, 12, state);
+            EXPECT_EQ(state.LoanPaidUpto, c.start) << "ageing";
+            EXPECT_EQ(state.LoanInterestDays, c.days) << "ageing";
+
+            const LoanDues proposal = ComputeDues(s, c.code, asOf, asOf, VoucherMode::New);
+            EXPECT_EQ(proposal.LoanDate, c.start) << "receipt's proposal";
+            EXPECT_EQ(proposal.InterestDays, c.days) << "receipt's proposal";
+            EXPECT_EQ(proposal.InterestDue, c.interest) << "receipt's proposal";
+
+            const std::optional<DueLoan> due =
+                ReadDueLoan(db, c.code, {.Date = asOf, .WorkingDate = s.WorkingDate});
+            ASSERT_TRUE(due.has_value());
+            EXPECT_EQ(due->LoanDate, c.start) << "loan dues";
+            EXPECT_EQ(due->PaidUpto, c.start) << "loan dues: nothing paid, the loan date";
+            EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, c.interest)
+                << "loan dues";
+
+            Report ageing;
+            BuildLoanAgeingReport(db,
+                                  {.AsOf = asOf,
+                                   .Mode = AgeingMode::All,
+                                   .Code = c.code,
+                                   .WorkingDate = s.WorkingDate,
+                                   .DaysInYear = 365},
+                                  ageing);
+            const QStringList line = LineOf(ageing, c.code);
+            ASSERT_FALSE(line.isEmpty());
+            EXPECT_EQ(line[3].section('-', 1).chopped(1), QString::number(c.days))
+                << "ageing report";
+            EXPECT_EQ(line[7], c.interest.ToText("0.00")) << "ageing report";
+
+            for (const bool periodic : {false, true}) {
+                Report overdue;
+                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
+                const QStringList row = LineOf(overdue, c.code);
+                ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
+                EXPECT_EQ(row[7], c.interest.ToText("0.00"))
+                    << "overdue list, periodic " << periodic;
+            }
+        }
+        // A loan not set up, whose opening line has no amount: the amount and date shown stay.
+        LoanSetupTerms shown;
+        shown.Loan = Rs(20000);
+        shown.Start = "2081÷06÷10";
+        const LoadedLoanSetup proposed = LoadLData(s, notSetUp, shown);
+        EXPECT_FALSE(proposed.Stored);
+        EXPECT_EQ(proposed.Terms.Loan, Rs(20000)) << "set-up proposal";
+        EXPECT_EQ(proposed.Terms.Start, "2081÷06÷10") << "set-up proposal";
     }
 }

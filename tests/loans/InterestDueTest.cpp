@@ -53,6 +53,11 @@ TEST(InterestDue, RowsOfTheLoans)
     const int twoNulls = book.Loan(310);
     book.Disburse(twoNulls, start, 10000, 13, std::nullopt);
     book.Disburse(twoNulls, "2079÷01÷20", 10000, 14, std::nullopt);
+    // An opening line of no amount (as Apply writes on an account with no figure typed) before
+    // a pay-out with no paid-up-to date: the search walks back to the pay-out.
+    const int zeroOpening = book.Loan(311);
+    book.Opening(zeroOpening, start, 0, std::nullopt);
+    book.Disburse(zeroOpening, "2079÷01÷05", 20000, 15, std::nullopt);
 
     const int month2 = BsMonthLength(2079, 2);
     struct Case {
@@ -88,6 +93,9 @@ TEST(InterestDue, RowsOfTheLoans)
          19900 * 12 / 100. * (month2 + 5) / 365},
         {"walked back to the first disbursement: from the day after", twoNulls, "2079÷01÷31", start,
          NoDate, "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
+        {"an opening line of no amount neither starts nor dates the loan", zeroOpening,
+         "2079÷01÷31", "2079÷01÷05", NoDate, "2079÷01÷06", 26, Rs(-20000),
+         20000 * 12 / 100. * 26 / 365},
     };
     const QSqlDatabase db = office.Db();
     for (const Case& c : cases) {
