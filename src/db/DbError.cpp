@@ -128,15 +128,26 @@ QString EngineMessage(const QSqlError& error, const QString& number)
     return text;
 }
 
+// A write's errno in the words of its disk: full, failed, or the write's own words.
+QString WriteFailure(int failure, const QString& words, const QString& full, const QString& failed)
+{
+    if (failure == ENOSPC || failure == EDQUOT)
+        return full;
+    if (failure == EIO)
+        return failed;
+    return words;
+}
+
 } // namespace
 
 QString BackupWriteFailure(int failure, const QString& words)
 {
-    if (failure == ENOSPC || failure == EDQUOT)
-        return kBackupDiskFullMessage;
-    if (failure == EIO)
-        return kBackupDiskFailedMessage;
-    return words;
+    return WriteFailure(failure, words, kBackupDiskFullMessage, kBackupDiskFailedMessage);
+}
+
+QString RestoreWriteFailure(int failure, const QString& words)
+{
+    return WriteFailure(failure, words, kRestoreDiskFullMessage, kRestoreDiskFailedMessage);
 }
 
 QString LinkLossIn(const QString& text)

@@ -37,6 +37,15 @@ inline const QString kBackupDiskFullMessage = QStringLiteral(
 // The words for a failed write of the backup's own files (the backup and its side file, with
 // the system's errno): its disk failed or is full; other failures keep their own words.
 QString BackupWriteFailure(int failure, const QString& words);
+// The same while a backup is restored: the disk of the books being restored failed or is full,
+// and nothing was restored.
+inline const QString kRestoreDiskFailedMessage = QStringLiteral(
+    "The disk that the books are restored to could not be written (disk I/O error). Nothing was "
+    "restored. Check the disk and its connection, then try again.");
+inline const QString kRestoreDiskFullMessage =
+    QStringLiteral("The disk that the books are restored to is full. Nothing was restored. Make "
+                   "room on it, then try again.");
+QString RestoreWriteFailure(int failure, const QString& words);
 
 class DbError : public NumberedError {
 public:

@@ -17,6 +17,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 // Settings that name a database of the embedded store.
@@ -51,6 +54,27 @@ DbError OnBackupDisk(const DbError& e, const QString& file)
     if (e.Number() == QString::number(SQLITE_FULL))
         return DbError(e.Number(), kBackupDiskFullMessage);
     return e;
+}
+
+// Copies the backup into the part of the restored books; a write that fails throws its errno
+// (std::system_error), a backup that cannot be read std::runtime_error.
+void CopyBackup(const QString& file, const QString& part, const QString& target)
+{
+    const std::string failed =
+        "Cannot copy the backup " + file.toStdString() + " to " + target.toStdString();
+    QFile from(file);
+    QFile to(part);
+    // Unbuffered, so that the errno of a failed write is that of the write itself.
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw std::runtime_error(failed);
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        if (chunk.isEmpty())
+            throw std::runtime_error(failed);
+        errno = 0;
+        if (to.write(chunk) != chunk.size())
+            throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), failed);
+    }
 }
 
 } // namespace
@@ -122,25 +146,17 @@ void SqliteServer::RestoreNew(const QString& file, const QString& newName)
     } catch (const std::runtime_error& e) {
         throw DbError("0", QString::fromStdString(e.what()));
     }
-    QFile from(file);
-    QFile to(part);
-    bool copied = from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly);
-    while (copied && !from.atEnd()) {
-        const QByteArray chunk = from.read(1 << 20);
-        copied = !chunk.isEmpty() && to.write(chunk) == chunk.size();
-    }
-    copied = copied && to.flush();
-    to.close();
     try {
-        if (!copied)
-            throw std::runtime_error("Cannot copy the backup " + file.toStdString() + " to " +
-                                     target.toStdString());
+        CopyBackup(file, part, target);
         ReplaceWithPart(part, target);
     } catch (const std::runtime_error& e) {
         // The database is new: a restore that failed, even at the folder's flush, leaves none.
         DiscardPart(part);
         QFile::remove(target);
-        throw DbError("0", QString::fromStdString(e.what()));
+        const QString words = QString::fromStdString(e.what());
+        if (const auto* write = dynamic_cast<const std::system_error*>(&e))
+            throw DbError("0", RestoreWriteFailure(write->code().value(), words));
+        throw DbError("0", words);
     }
 }
 

@@ -3,11 +3,20 @@
 
 #include "money/TypedFigure.h"
 
+class QAbstractButton;
 class QLineEdit;
 
 // Refuses a text that is no figure the box takes: shows the message that names the box and puts
 // the focus back in it with the text selected, the text kept as typed. True when it refused.
+// A box left for a button that discards what it holds (MarkDiscarding) or for its window's title
+// bar (the close box), or one that can no longer be typed in (hidden as its window closes or its
+// frame goes, disabled or locked), is refused without a word and the focus goes on: the cancel or
+// close is done at the first click, and what it keeps is checked where it is saved.
 bool RefuseOnLeaving(QLineEdit* box, const FigureBox& figure);
 // The same for a box whose text its own rule checks (a rate's "=r" formula): refuses when the
 // check failed.
 bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check);
+
+// Marks the button as one that discards what the window's boxes hold (its Cancel or Close), or
+// no longer does: leaving a box for it refuses nothing.
+void MarkDiscarding(QAbstractButton* button, bool discards = true);

@@ -120,6 +120,10 @@ bool KeyTable::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (control == current_)
             return false; // back from another window or a pop-up
+        if (control == leaving_) {
+            current_ = control; // put back by its own leaving (a refusal): it was never left
+            return false;
+        }
         if (QWidget* left = current_; left && Left)
             Trap([&] { Left(left); });
         current_ = control;
@@ -127,13 +131,19 @@ bool KeyTable::eventFilter(QObject* watched, QEvent* event)
             Trap([&] { Entered(control); });
         return false;
     case QEvent::FocusOut:
+        // While a control's leaving runs, the control the focus was going to loses it without
+        // having had it when the leaving puts the focus back (a refusal): it is not left.
+        if (leaving_)
+            return false;
         // The focus has moved already: left for another control of the window, or kept.
         if (QWidget* next = QApplication::focusWidget(); (control == current_ || !current_) &&
                                                          next && next != control &&
                                                          window_->isAncestorOf(next)) {
             current_ = nullptr;
+            leaving_ = control;
             if (Left)
                 Trap([&] { Left(control); });
+            leaving_ = nullptr;
         }
         return false;
     default:

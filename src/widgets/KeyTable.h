@@ -92,4 +92,5 @@ private:
     QPointer<QWidget> window_;
     std::vector<Entry> entries_;
     QPointer<QWidget> current_; // the control the user is in
+    QPointer<QWidget> leaving_; // the control whose leaving runs
 };

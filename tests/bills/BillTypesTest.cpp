@@ -8,15 +8,19 @@
 #include "accounts/ChartNames.h"
 #include "bills/BillBook.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace billbook;
@@ -247,4 +251,40 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
             EXPECT_EQ(w->TxtNOBPP->text(), typed) << "the box keeps what was typed";
             EXPECT_TRUE(stored.empty());
         }
+}
+
+// A text pasted into the bills-per-pad box that it refuses: Add's Cancel, clicked as on a
+// display, cancels at the first click and says nothing; leaving the box for another box still
+// refuses it.
+TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
+{
+    OfficeFixture office;
+    IncomeChart(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    ASSERT_TRUE(w);
+    windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    const auto paste = [&] {
+        w->TxtNOBPP->setFocus();
+        QApplication::clipboard()->setText("12abc");
+        w->TxtNOBPP->selectAll();
+        w->TxtNOBPP->paste();
+    };
+    w->CmdAdd->click();
+    w->TxtBillName->setText("receipts");
+    paste();
+    ClickAsOnADisplay(w->TxtBillName, DisplayClick::FromAnotherBox, w->TxtNOBPP);
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith("The number of bills per pad \"12abc\""));
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtNOBPP);
+
+    prompt.Shown.clear();
+    paste();
+    ClickAsOnADisplay(w->CmdAdd);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
+    EXPECT_FALSE(w->TxtNOBPP->isEnabled());
+    EXPECT_EQ(Types(office.Db()), "");
 }

@@ -8,14 +8,20 @@
 #include "bills/BillRecords.h"
 #include "bills/BillRefused.h"
 #include "bills/windows/BillControls.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -23,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace billbook;
 
@@ -329,4 +336,41 @@ TEST(PadRegistrationWindow, TheRangeBoxesReadATypedFigureOneWay)
                 }
                 EXPECT_EQ(box->text(), typed) << "the box keeps what was typed";
             }
+}
+
+// A text pasted into a range box that it refuses: Close (clicked as on a display), Escape and
+// the close box close the window at once and say nothing.
+TEST(PadRegistrationWindow, ClosesAtOnceWhateverABoxHolds)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    Type(office.Db(), 1, "a", 1, 0, 2.0);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    PadRegistrationWindow* w = nullptr;
+    const struct {
+        const char* Name;
+        std::function<void()> Close;
+    } ways[] = {
+        {"Close clicked", [&] { ClickAsOnADisplay(w->cmdCancel); }},
+        {"Escape", [&] { QTest::keyClick(w->txtF, Qt::Key_Escape); }},
+        {"the close box",
+         [&] { ASSERT_TRUE(ClickCloseBox(qobject_cast<QMdiSubWindow*>(w->parentWidget()))); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        w = windows.Open<PadRegistrationWindow>(BillCommand::BillEntry, "FRMBILLENTRY");
+        ASSERT_TRUE(w);
+        windows.frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        w->cmdAdd_Click();
+        w->txtF->setFocus();
+        QApplication::clipboard()->setText("12abc");
+        w->txtF->paste();
+        prompt.Shown.clear();
+        const QPointer<PadRegistrationWindow> open = w;
+        way.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        EXPECT_TRUE(!open || !open->isVisible()) << "the window stayed open";
+    }
 }

@@ -1,13 +1,17 @@
-// The embedded store on a full disk: opening the books says that the disk is full, and a backup
-// onto a full disk says that the backup's disk is full. The disk is a small file system of the
-// test's own, mounted in a mount namespace that only the test's thread sees and that goes with it
-// (it needs the right to mount, as root has).
+// The embedded store on a full disk: opening the books says that the disk is full, a backup
+// onto a full disk says that the backup's disk is full, and a restore whose books find no room
+// or a failing disk says so of their disk and leaves the books there as they were. The full disk
+// is a small file system of the test's own, mounted in a mount namespace that only the test's
+// thread sees and that goes with it (it needs the right to mount, as root has); a failing disk
+// fails the flushes and renames of core/FileSteps.h.
 #include "core/AppFolder.h"
+#include "core/FileSteps.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
 #include "db/Session.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +62,79 @@ void FillDisk(const QString& folder)
         while (filler.write(block.constData(), chunk) == chunk && filler.flush()) {
         }
 }
+
+// The embedded store in the folder, holding the office "books" with its starting schema and a
+// backup of it in backupFolder (Books.BAK); closes its connections when it goes.
+class StoreWithBackup {
+public:
+    StoreWithBackup(const QString& folder, const QString& backupFolder)
+        : backup_(backupFolder + "/Books.BAK")
+    {
+        SetAppFolder(folder);
+        store_ = Server::For({".", {}, {}, {}}, "restore-store");
+        const QString office = store_->CreateDatabase(QStringLiteral("books"));
+        CreateStartingSchema(OpenOfficeConnection("restore-books", {".", {}, {}, office}));
+        CloseConnection("restore-books");
+        store_->Backup(office, backup_);
+        books_ = FileContents(DatabaseFilePath(office));
+        files_ = StoreFiles();
+    }
+    ~StoreWithBackup()
+    {
+        CloseConnection("restore-store");
+        SetAppFolder({});
+    }
+
+    // Restores the backup as a new office: what it said, empty when it was restored.
+    QString Restore()
+    {
+        try {
+            store_->RestoreDatabase(backup_, QStringLiteral("restored"));
+        } catch (const DbError& e) {
+            return e.Description();
+        }
+        return {};
+    }
+    // The store holds the books as they were before the restore, and nothing more.
+    void ExpectBooksAsTheyWere() const
+    {
+        EXPECT_EQ(StoreFiles(), files_);
+        EXPECT_TRUE(FileContents(DatabaseFilePath("books")) == books_) << "the books changed";
+    }
+
+private:
+    static QStringList StoreFiles()
+    {
+        return QDir(StoreFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    std::unique_ptr<Server> store_;
+    QString backup_;
+    QByteArray books_;
+    QStringList files_;
+};
+
+// A disk whose flushes or renames fail with the errno given (0: they do not).
+class FailingDisk : public FileSteps {
+public:
+    FailingDisk() { SetFileSteps(this); }
+    ~FailingDisk() override { SetFileSteps(nullptr); }
+
+    int FlushFile(const QString& path) override
+    {
+        return FileFails ? FileFails : FileSteps::FlushFile(path);
+    }
+    int Rename(const QString& from, const QString& to) override
+    {
+        return RenameFails ? RenameFails : FileSteps::Rename(from, to);
+    }
+    int FlushFolder(const QString& folder) override
+    {
+        return FolderFails ? FolderFails : FileSteps::FlushFolder(folder);
+    }
+
+    int FileFails = 0, RenameFails = 0, FolderFails = 0;
+};
 
 } // namespace
 
@@ -120,4 +197,49 @@ TEST(FullDisk, ABackupOntoAFullDiskSaysThatTheBackupsDiskIsFull)
         GTEST_SKIP() << unable->toStdString();
     EXPECT_EQ(said.toStdString(), kBackupDiskFullMessage.toStdString());
     EXPECT_EQ(left, QStringList({"filler"})) << "a part left";
+}
+
+TEST(FullDisk, ARestoreOntoAFullDiskSaysThatTheRestoredBooksDiskIsFull)
+{
+    QTemporaryDir backups;
+    QTemporaryDir disk;
+    ASSERT_TRUE(backups.isValid() && disk.isValid());
+    const std::optional<QString> unable = OnSmallDisk(disk.path(), "8m", [&] {
+        StoreWithBackup store(disk.path() + "/data", backups.path());
+        FillDisk(disk.path());
+        EXPECT_EQ(store.Restore().toStdString(), kRestoreDiskFullMessage.toStdString());
+        store.ExpectBooksAsTheyWere();
+    });
+    if (unable)
+        GTEST_SKIP() << unable->toStdString();
+}
+
+// The restored books' flush, their rename or their folder's flush fails: the restore says that
+// their disk failed or is full, in words, and leaves no new office beside the books.
+TEST(FailingDisk, ARestoreWhoseBooksCannotReachTheDiskSaysSoOfTheirDisk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StoreWithBackup store(folder.path() + "/data", folder.path());
+    const struct {
+        const char* Name;
+        int FileFails, RenameFails, FolderFails;
+        QString Said;
+    } cases[] = {
+        {"the books' flush fails", EIO, 0, 0, kRestoreDiskFailedMessage},
+        {"no room for the books' flush", ENOSPC, 0, 0, kRestoreDiskFullMessage},
+        {"their rename fails", 0, EIO, 0, kRestoreDiskFailedMessage},
+        {"the folder's flush fails (a failing or pulled disk)", 0, 0, EIO,
+         kRestoreDiskFailedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FailingDisk disk;
+        disk.FileFails = c.FileFails;
+        disk.RenameFails = c.RenameFails;
+        disk.FolderFails = c.FolderFails;
+        EXPECT_EQ(store.Restore().toStdString(), c.Said.toStdString());
+        store.ExpectBooksAsTheyWere();
+    }
+    EXPECT_EQ(store.Restore(), QString()) << "the disk mended, the restore goes through";
 }

@@ -13,6 +13,7 @@
 #include "support/DisplayClicks.h"
 #include "support/LayoutCheck.h"
 #include "support/RecordingPrompt.h"
+#include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "text/BsCalendar.h"
 #include "widgets/DateBox.h"
@@ -24,11 +25,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -314,6 +318,118 @@ TEST_F(ReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
     expectProposal("2081÷04÷20", "2081÷04÷15", "the dates of the receipt saved");
     w->AddClicked();
     expectProposal(TodayBs(), TodayBs(), "Add's date");
+}
+
+// After a box's refusal on leaving, what discards the receipt goes on at the first click and
+// says nothing, whatever the box holds: Add's and Edit's Cancel clicked as on a display, Escape
+// and the close box. Leaving the box for another box (by Tab or a click) or for Save still
+// refuses it, and saves nothing.
+TEST_F(ReceiptWindow, CancelAndCloseGoOnAfterARefusal)
+{
+    const auto receipts = [&] {
+        return ScalarSql(office.Db(),
+                         "SELECT count(DISTINCT Voucher_No) FROM Master WHERE Status = 'LoanR'")
+            .toInt();
+    };
+    int saved = 0; // the receipt saved, for Edit's Cancel
+    // Ram's receipt (a new one, or the one saved in edit mode) with "12abc" typed as the amount
+    // received, refused on leaving the box by Tab.
+    const auto refusedReceipt = [&](LoanReceiptWindow::Mode mode) {
+        if (mode == LoanReceiptWindow::Mode::Editing) {
+            CommandArgs args;
+            args.VoucherNo = saved;
+            args.Fyear = office.session().CurrentFyear;
+            args.Mode = "Edit";
+            RunCommand(LoanCommand::OpenReceipt, windows->frame, args);
+        } else {
+            w->AddClicked();
+            w->NameTyped("12");
+            w->NameLeft();
+        }
+        ASSERT_EQ(w->CurrentMode(), mode);
+        windows->frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows->frame));
+        w->TxtTotal->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtTotal->selectAll();
+        TypeKeyByKey("12abc");
+        prompt.Shown.clear();
+        QTest::keyClick(w->TxtTotal, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompt.Shown.size(), 1);
+        EXPECT_TRUE(prompt.Shown[0].startsWith(RefusalOf("amount received", "12abc")))
+            << prompt.Shown[0].toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), w->TxtTotal);
+        prompt.Shown.clear();
+    };
+    const auto closed = [&](QPointer<LoanReceiptWindow> window) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool gone = !window || !window->isVisible();
+        if (gone)
+            w = windows->Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+        return gone;
+    };
+
+    const struct {
+        const char* Name;
+        LoanReceiptWindow::Mode Mode;
+        std::function<void()> Leave;
+        bool Refused; // else cancelled (back to Idle) or closed
+    } ways[] = {
+        {"Add's Cancel clicked", LoanReceiptWindow::Mode::Adding,
+         [&] { ClickAsOnADisplay(w->CmdAdd); }, false},
+        {"Escape", LoanReceiptWindow::Mode::Adding,
+         [&] {
+             QPointer<LoanReceiptWindow> window = w;
+             QTest::keyClick(w->TxtTotal, Qt::Key_Escape);
+             EXPECT_TRUE(closed(window));
+         },
+         false},
+        {"the close box", LoanReceiptWindow::Mode::Adding,
+         [&] {
+             QPointer<LoanReceiptWindow> window = w;
+             ASSERT_TRUE(ClickCloseBox(qobject_cast<QMdiSubWindow*>(w->parentWidget())));
+             EXPECT_TRUE(closed(window));
+         },
+         false},
+        {"a click into another box", LoanReceiptWindow::Mode::Adding,
+         [&] { ClickAsOnADisplay(w->TxtInterest, DisplayClick::FromAnotherBox, w->TxtTotal); },
+         true},
+        {"Save clicked", LoanReceiptWindow::Mode::Adding, [&] { ClickAsOnADisplay(w->CmdSave); },
+         true},
+        {"Edit's Cancel clicked", LoanReceiptWindow::Mode::Editing,
+         [&] { ClickAsOnADisplay(w->CmdEdit); }, false},
+    };
+    TypeDate(w->txtdate, "20810710");
+    w->DateLeft();
+    w->AddClicked();
+    w->NameTyped("12");
+    w->NameLeft();
+    prompt.Answers = {false};
+    w->SaveClicked();
+    ASSERT_EQ(receipts(), 1) << prompt.Shown.join('|').toStdString();
+    saved =
+        ScalarSql(office.Db(), "SELECT max(Voucher_No) FROM Master WHERE Status = 'LoanR'").toInt();
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        refusedReceipt(way.Mode);
+        way.Leave();
+        if (way.Refused) {
+            EXPECT_FALSE(prompt.Shown.isEmpty());
+            for (const QString& message : prompt.Shown)
+                EXPECT_TRUE(message.startsWith(RefusalOf("amount received", "12abc")))
+                    << message.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), w->TxtTotal);
+            EXPECT_EQ(w->CurrentMode(), way.Mode);
+            EXPECT_EQ(receipts(), 1);
+            w->AddClicked(); // its Cancel
+        } else {
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Idle);
+        }
+        ASSERT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Idle);
+    }
 }
 
 // What the user typed stays: an interest-up-to date typed after the receipt date is not

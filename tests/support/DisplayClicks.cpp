@@ -31,10 +31,15 @@ void ClickAsOnADisplay(QLineEdit* box, DisplayClick way, QWidget* before)
     // The window manager activates the window on the press, before the press reaches it.
     if (way == DisplayClick::AfterActivation)
         AnotherWindowInFront(box->window());
-    const QPoint middle = box->rect().center();
-    QTest::mousePress(box, Qt::LeftButton, {}, middle);
+    ClickAsOnADisplay(box);
+}
+
+void ClickAsOnADisplay(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, middle);
     QCoreApplication::processEvents();
-    QTest::mouseRelease(box, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, middle);
     QCoreApplication::processEvents();
 }
 

@@ -24,6 +24,10 @@ const char* DisplayClickName(DisplayClick way);
 // middle of the box as a hand does. The box's window must be shown and active.
 void ClickAsOnADisplay(QLineEdit* box, DisplayClick way, QWidget* before);
 
+// Clicks in the middle of the widget (a button) as a hand does: the press, the event loop, the
+// release, the event loop again.
+void ClickAsOnADisplay(QWidget* widget);
+
 // Another window is active for a while, then the window again, as a window manager activates
 // them; the event loop has run after each.
 void AnotherWindowInFront(QWidget* window);

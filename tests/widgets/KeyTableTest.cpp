@@ -1,8 +1,8 @@
 // A window's key table: its own key reaches its action ahead of the frame's menu shortcut of the
 // same key; a control's keys act in entry order until one takes the key; a failing action is
 // shown and keeps the key; the focus is told as it moves between the window's controls, and not
-// when it goes to another window and comes back; a character filter sees printable characters
-// only.
+// when it goes to another window and comes back, nor when a leaving puts it back; a character
+// filter sees printable characters only.
 #include "widgets/KeyTable.h"
 
 #include "support/DisplayClicks.h"
@@ -115,6 +115,49 @@ TEST(KeyTable, KeysReachTheirActionsAheadOfTheFramesShortcuts)
         EXPECT_EQ(log,
                   back == second ? QStringList() : QStringList({"left second", "entered first"}));
     }
+}
+
+// A leaving that puts the focus back in its box (a refusal) leaves and enters nothing else: the
+// box the focus was going to was never entered, and the box itself was never left.
+TEST(KeyTable, ALeavingThatPutsTheFocusBackLeavesNothingElse)
+{
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    first->setObjectName("first");
+    second->setObjectName("second");
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    QStringList log;
+    KeyTable keys(&window);
+    keys.Entered = [&](QWidget* w) { log << "entered " + w->objectName(); };
+    keys.Left = [&](QWidget* w) {
+        log << "left " + w->objectName();
+        if (w == first && first->text() == "refused")
+            first->setFocus();
+    };
+    keys.Install();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    first->setText("refused");
+
+    for (const char* way : {"Tab", "a click"}) {
+        SCOPED_TRACE(way);
+        log.clear();
+        if (QString(way) == "Tab")
+            QTest::keyClick(first, Qt::Key_Tab);
+        else
+            ClickAsOnADisplay(second);
+        EXPECT_EQ(log, QStringList{"left first"});
+        EXPECT_EQ(QApplication::focusWidget(), first);
+    }
+    first->setText("kept");
+    log.clear();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(log, (QStringList{"left first", "entered second"}));
 }
 
 TEST(KeyTable, ACharacterFilterDecidesOnPrintableCharactersOnly)

@@ -12,6 +12,7 @@
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "widgets/EmptyFieldMarker.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -109,6 +110,7 @@ void AccountFrame::Build()
         EmptyFieldMarker::Install(b);
     ChDisable = NamedTick(this, "Account is Disable", "ChDisable");
     cmdaccancel = NamedButton(this, "Cl&ose", "cmdaccancel");
+    MarkDiscarding(cmdaccancel);
     CmdAdd = NamedButton(this, "&Add", "CmdAdd");
     cmdSaveA = NamedButton(this, "&Save", "cmdSaveA");
 

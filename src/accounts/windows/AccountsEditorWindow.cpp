@@ -15,6 +15,7 @@
 #include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/Commands.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/MessageBoxPrompt.h"
 #include "widgets/PopupLookupList.h"
@@ -534,6 +535,7 @@ void AccountsEditorWindow::ApplyMode(Mode mode)
     if (!open)
         TreeView1->setEnabled(true);
     accountFrame->CmdAdd->setText(mode == Mode::AddingAccount ? "&Cancel" : "&Add");
+    MarkDiscarding(accountFrame->CmdAdd, mode == Mode::AddingAccount);
     accountFrame->cmdSaveA->setEnabled(mode != Mode::AccountSaved);
 }
 

@@ -6,6 +6,7 @@
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -26,6 +27,7 @@ LedgerFrame::LedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Main Led
     TxtLSortNo = EditorNumberBox(this, kLedgerSortNoBox);
     TxtType = EditorBox(this, "TxtType", 2);
     cmdgrcancel = NamedButton(this, "&Cancel", "cmdgrcancel");
+    MarkDiscarding(cmdgrcancel);
     cmdSave = NamedButton(this, "&Save", "cmdSave");
     auto* g = new QGridLayout(this);
     g->addWidget(NamedLabel(this, "Default Code:"), 0, 0);

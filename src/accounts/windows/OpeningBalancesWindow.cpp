@@ -151,6 +151,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     CmdUpdate->setObjectName("CmdUpdate");
     CmdClose = new QPushButton("Close", this);
     CmdClose->setObjectName("CmdClose");
+    MarkDiscarding(CmdClose);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Option1, 0, 0);

@@ -8,6 +8,7 @@
 #include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -42,6 +43,7 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
     ChCareOf = NamedTick(this, "Care Of Account", "ChCareOf");
     ChClaim = NamedTick(this, "Claim Account", "ChClaim");
     cmdldcancel = NamedButton(this, "&Cancel", "cmdldcancel");
+    MarkDiscarding(cmdldcancel);
     cmdSaveS = NamedButton(this, "&Save", "cmdSaveS");
     auto* g = new QGridLayout(this);
     g->addWidget(NamedLabel(this, "Sub ledger Code:"), 0, 0);

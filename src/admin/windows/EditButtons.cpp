@@ -1,6 +1,7 @@
 // The three buttons of the vendor windows.
 #include "admin/windows/EditButtons.h"
 
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 
 #include <QPushButton>
@@ -22,6 +23,8 @@ void EditButtons::Apply(Mode mode, bool editEnabled)
     delete_->setText(mode == Mode::Adding    ? "&Save"
                      : mode == Mode::Editing ? "&Update"
                                              : "&Delete");
+    MarkDiscarding(add_, mode == Mode::Adding);
+    MarkDiscarding(edit_, mode == Mode::Editing);
     add_->setEnabled(mode != Mode::Editing);
     edit_->setEnabled(mode == Mode::Editing || (browsing && editEnabled));
     delete_->setEnabled(!browsing);

@@ -13,6 +13,7 @@
 #include "widgets/ColumnScripts.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -72,6 +73,7 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
     cmdNew = NamedButton(this, "New", "cmdNew");
     cmdSave = NamedButton(this, "Save", "cmdSave");
     cmdCancel = NamedButton(this, "Close", "cmdCancel");
+    MarkDiscarding(cmdCancel);
     Check1 = NamedTick(this, "&Edit", "Check1");
     cmbTid = new QComboBox(this);
     cmbTid->setObjectName("cmbTid");

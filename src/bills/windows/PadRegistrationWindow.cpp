@@ -65,6 +65,7 @@ PadRegistrationWindow::PadRegistrationWindow(Session& session, WindowHost* frame
     cmdAdd = NamedButton(this, "Add", "cmdAdd");
     cmdSave = NamedButton(this, "Save", "cmdSave");
     cmdCancel = NamedButton(this, "Close", "cmdCancel");
+    MarkDiscarding(cmdCancel);
     Check1 = NamedTick(this, "&Edit", "Check1");
     cmbTid = new QComboBox(this);
     cmbTid->setObjectName("cmbTid");

@@ -285,6 +285,7 @@ void LoanReceiptWindow::ApplyMode(Mode mode)
     CmdAdd->setEnabled(mode != Mode::Editing);
     CmdEdit->setText(mode == Mode::Editing ? "&Cancel" : "&Edit");
     CmdSave->setText(mode == Mode::Editing ? "&Update" : "&Save");
+    MarkCancels();
     CmdSave->setEnabled(mode == Mode::Adding ||
                         (mode == Mode::Editing && loaded_.Fyear == session_.CurrentFyear));
     if (mode != Mode::Idle)
@@ -293,6 +294,12 @@ void LoanReceiptWindow::ApplyMode(Mode mode)
         CmdEdit->setEnabled(false);
         Check1->setEnabled(false);
     }
+}
+
+void LoanReceiptWindow::MarkCancels()
+{
+    MarkDiscarding(CmdAdd, mode_ == Mode::Adding);
+    MarkDiscarding(CmdEdit, mode_ == Mode::Editing);
 }
 
 // ---- The name box and the dues ----
@@ -611,6 +618,7 @@ void LoanReceiptWindow::ResetAfterSave()
     CmdAdd->setEnabled(true);
     CmdEdit->setText("&Edit");
     CmdEdit->setEnabled(false);
+    MarkCancels();
     CmdDelete->setEnabled(false);
     CmdReprint->setEnabled(false);
     Check1->setEnabled(true);

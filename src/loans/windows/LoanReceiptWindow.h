@@ -120,6 +120,8 @@ public:
 
 private:
     void ApplyMode(Mode mode);
+    // Add and Edit read "&Cancel" while adding or editing: leaving a box for them refuses nothing.
+    void MarkCancels();
     // The dues of the loan picked; in New mode also the amounts: the proposal, or with
     // keepTyped the amounts the user typed kept (ShowProposal).
     void ShowDues(bool keepTyped = false);

@@ -14,6 +14,7 @@
 #include "vouchers/windows/OrderSlipPrinting.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/MarkedLabel.h"
 #include "widgets/NumericKeyFilter.h"
@@ -109,6 +110,7 @@ void JournalWindow::BuildControls()
     CmdSlip = NamedButton(this, "&Order Slip", "CmdSlip");
     cmdvPrint = NamedButton(this, "&Print", "cmdvPrint");
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    MarkDiscarding(CmdCancel);
     CmdSave = NamedButton(this, "&Save", "CmdSave");
 
     BuildBillFrame(this);

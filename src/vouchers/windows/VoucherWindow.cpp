@@ -9,6 +9,7 @@
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/WindowHost.h"
 
@@ -165,6 +166,7 @@ void VoucherWindow::MakeCloseButton(const QString& cancelCaption)
 {
     cancelCaption_ = cancelCaption;
     CmdCancel = NamedButton(this, kCloseCaption, "CmdCancel");
+    MarkDiscarding(CmdCancel);
 }
 
 void VoucherWindow::SetLinesAdded(bool added)
