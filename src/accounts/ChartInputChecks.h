@@ -52,14 +52,14 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
 // The number boxes of the editor's frames, each with the column it is written to: amounts
 // (a minimum balance, a bill rate) to the paisa; sort numbers and stock rates any number; a bill
 // pad's bills and rate whole numbers, as their boxes take digits only (the rate's column takes
-// any number).
+// any number). The budget is shown, never written: with its sign, as the budget sheet keeps it.
 inline const FigureBox kLedgerSortNoBox{"sort number", "TxtLSortNo"};
 inline const FigureBox kSubLedgerSortNoBox{"sort number", "TxtSortNo"};
 inline const FigureBox kBillsPerPadBox{"number of bills per pad", "txtNBPPs",
                                        FigureKind::WholeNumber};
 inline const FigureBox kPadRateBox{"rate", "txtbRATEs",    FigureKind::Number,
                                    false,  kIntColumnMost, 0};
-inline const FigureBox kBudgetLimitBox{"budget", "txtBd", FigureKind::Amount};
+inline const FigureBox kBudgetLimitBox{"budget", "txtBd", FigureKind::Amount, true};
 inline const FigureBox kMinimumBalanceBox{"minimum balance", "txtOC", FigureKind::Amount};
 inline const FigureBox kBillRateBox{"bill rate", "TxtBillRate", FigureKind::Amount};
 inline const FigureBox kPurchaseRateBox{"purchase rate", "txtPrate"};

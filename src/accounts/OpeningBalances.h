@@ -75,8 +75,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code);
 Money StockOpeningAmount(double qty, double rate);
 
 // The window's number boxes: the quantity in big units (with decimals) and in small units
-// (digits), the rate, and the debit and credit amounts. Each empties itself when its text
-// stops being a number; a figure past its range is refused on leaving and at Update.
+// (digits), the rate, and the debit and credit amounts. A text that is no figure, or a figure
+// past the box's range, is refused on leaving and at Update.
 inline const FigureBox kOpeningQtyBox{"quantity", "TxtQty"};
 inline const FigureBox kOpeningSmallQtyBox{"quantity in small units", "txtsqty",
                                            FigureKind::WholeNumber};

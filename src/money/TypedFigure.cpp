@@ -116,12 +116,6 @@ std::optional<Decimal> ReadFigure(const QString& text, bool signedAllowed)
     return p->Value;
 }
 
-bool IsFigureText(const QString& text, bool signedAllowed)
-{
-    const std::optional<Parts> p = Parse(text);
-    return p && (signedAllowed || !p->HasSign);
-}
-
 InputCheck CheckFigure(const QString& text, const FigureBox& box)
 {
     const std::optional<Parts> p = Parse(text);

@@ -46,10 +46,6 @@ bool TakesWholeNumbers(const FigureBox& box);
 // text or "===", which only a box reads as 0.
 std::optional<Decimal> ReadFigure(const QString& text, bool signedAllowed);
 
-// True for a figure by the grammar or an empty box, whatever the box's limits: what a box that
-// empties itself when its text stops being a number asks.
-bool IsFigureText(const QString& text, bool signedAllowed);
-
 // Passes a figure within the box's limits; otherwise the message that names the box, with the
 // focus there: not a figure, a sign the box does not take, a fraction in a whole number, too
 // many decimals, or a figure past the box's largest.

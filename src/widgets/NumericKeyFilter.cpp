@@ -16,6 +16,14 @@ NumericKey FilterNumericKey(int code, const QString& text, bool dotAllowed)
     return NumericKey::DropWithBeep;
 }
 
+QString TextBesideTyping(const QLineEdit* box)
+{
+    QString text = box->text();
+    if (box->hasSelectedText())
+        text.remove(box->selectionStart(), box->selectionLength());
+    return text;
+}
+
 NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool dotAllowed)
     : QObject(box), box_(box), dotAllowed_(dotAllowed)
 {
@@ -35,7 +43,7 @@ bool NumericKeyFilter::eventFilter(QObject*, QEvent* event)
     if (typed.size() != 1 || (typed[0].unicode() < 32 && typed[0] != '\b') ||
         typed[0].unicode() == 127)
         return false;
-    switch (FilterNumericKey(typed[0].unicode(), box_->text(), dotAllowed_)) {
+    switch (FilterNumericKey(typed[0].unicode(), TextBesideTyping(box_), dotAllowed_)) {
     case NumericKey::Keep:
         return false;
     case NumericKey::DropWithBeep:

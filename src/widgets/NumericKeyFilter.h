@@ -17,6 +17,10 @@ enum class NumericKey {
 // dropped with a beep; without dots every other key is dropped silently.
 NumericKey FilterNumericKey(int code, const QString& text, bool dotAllowed);
 
+// The text a typed key joins: the box's text without its selection, which the key replaces (a
+// "." typed over a selected "1250.00" starts ".5").
+QString TextBesideTyping(const QLineEdit* box);
+
 class NumericKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -9,21 +9,25 @@
 #include "accounts/windows/LedgerFrame.h"
 #include "accounts/windows/SubLedgerFrame.h"
 #include "db/Sql.h"
+#include "money/TypedFigure.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "text/LegacyText.h"
 #include "widgets/Commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -189,6 +193,21 @@ struct NumberBoxes {
     // in leftMessages. Gives the row's name.
     QString TypeAndSave(const Box& b, const QString& typed, bool left)
     {
+        const QString name = StartRow(b);
+        prompt.Shown.clear();
+        b.box->setText(typed);
+        if (left)
+            emit b.box->editingFinished();
+        leftMessages = prompt.Shown;
+        prompt.Shown.clear();
+        Save(b);
+        return name;
+    }
+
+    // Starts a row of a new name in the box's frame: an account with its budget and minimum
+    // balance ticked. Gives the row's name.
+    QString StartRow(const Box& b)
+    {
         const QString name = QString("n%1").arg(++names);
         const QString box = b.box->objectName();
         if (b.frame == Frame::Ledger) {
@@ -206,6 +225,7 @@ struct NumberBoxes {
             w.accountFrame->txtNameA->setText(name);
             w.accountFrame->txtbigunit->setText("kg");
             w.accountFrame->Check1->setChecked(true);
+            w.accountFrame->chkBc->setChecked(true);
         } else {
             // Opening the account shows its bill rate; it is saved under the new name.
             e.Select(QString::number(kFee) + "A");
@@ -213,19 +233,24 @@ struct NumberBoxes {
             EXPECT_FALSE(w.accountFrame->TxtBillRate->isHidden());
             w.accountFrame->txtNameA->setText(name);
         }
-        prompt.Shown.clear();
-        b.box->setText(typed);
-        if (left)
-            emit b.box->editingFinished();
-        leftMessages = prompt.Shown;
-        prompt.Shown.clear();
+        return name;
+    }
+
+    // The editor in front, so that keys and clicks reach its boxes.
+    bool Activate()
+    {
+        e.frame.activateWindow();
+        return QTest::qWaitForWindowActive(&e.frame);
+    }
+
+    void Save(const Box& b)
+    {
         if (b.frame == Frame::Ledger)
             w.SaveLedgerClicked();
         else if (b.frame == Frame::SubLedger)
             w.SaveSubLedgerClicked();
         else
             w.SaveAccountClicked();
-        return name;
     }
 
     // A stock sub-ledger, whose accounts keep their rates, and an income sub-ledger that holds
@@ -303,8 +328,7 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
 // Every number box of the frames reads a typed or pasted text by the one grammar, whether the
 // box was left before the save or not: a figure is written as its value; any other text is
 // refused on leaving and at the save, naming the box, and nothing is written ("1,0000" was
-// written as 0, "12abc" as 12). The minimum balance box empties itself when its text stops being
-// a number, and then writes nothing but its empty box's 0.
+// written as 0, "12abc" as 12; the minimum balance box emptied itself and wrote its 0).
 TEST(AccountsEditorWindow, EveryNumberBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
@@ -323,9 +347,7 @@ TEST(AccountsEditorWindow, EveryNumberBoxReadsATypedFigureOneWay)
                 SCOPED_TRACE(
                     (box + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
                 const bool whole = box == "txtNBPPs" || box == "txtbRATEs";
-                QString expected = whole ? c.WholeNumber : c.Number;
-                if (box == "txtOC" && expected == "refused")
-                    expected = "0.00"; // emptied as it was pasted
+                const QString expected = whole ? c.WholeNumber : c.Number;
                 const QString name = n.TypeAndSave(b, typed, left);
                 const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
                 if (expected != "refused") {
@@ -942,7 +964,9 @@ TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
               "PL");
 }
 
-TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
+// The budget and minimum balance boxes keep a text that is no figure as it stands, and refuse
+// it on leaving, naming the box (they emptied themselves).
+TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesKeepATextAndRefuseItOnLeaving)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
     RecordingPrompt prompt;
@@ -952,6 +976,104 @@ TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesHoldNumbersOnly)
         box->setText("12.5");
         EXPECT_EQ(box->text(), "12.5");
         box->setText("12.5.");
-        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        EXPECT_EQ(box->text(), "12.5.") << box->objectName().toStdString();
+        prompt.Shown.clear();
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.Shown.size(), 1);
+        EXPECT_TRUE(prompt.Shown[0].startsWith(box == e.window->accountFrame->txtBd
+                                                   ? "The budget \"12.5.\""
+                                                   : "The minimum balance \"12.5.\""))
+            << prompt.Shown[0].toStdString();
     }
+}
+
+// A figure typed key by key into the budget or the minimum balance is the figure kept, and one
+// typed into a box of each other kind (an amount, a number, a whole number) reads as the same
+// text pasted, the box left with Tab, with a click or not at all before the save (".5" was a
+// minimum balance of 5.00: the box emptied itself at "."). The budget is shown, not written.
+TEST(AccountsEditorWindow, AFigureTypedKeyByKeyIsTheFigureKept)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    NumberBoxes n(office);
+    AccountsEditorWindow& w = n.w;
+    ASSERT_TRUE(n.Activate());
+    using Frame = NumberBoxes::Frame;
+    const NumberBoxes::Box boxes[] = {
+        {Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
+        {Frame::Account, w.accountFrame->txtBd, nullptr},
+        {Frame::IncomeAccount, w.accountFrame->TxtBillRate,
+         "SELECT BillRate FROM Acc WHERE Name = ?"},
+        {Frame::Account, w.accountFrame->txtPrate, "SELECT Prate FROM Acc WHERE Name = ?"},
+        {Frame::SubLedger, w.subLedgerFrame->txtNBPPs,
+         "SELECT NoBPP FROM TblBillSetting WHERE billname = ?"},
+    };
+    for (const auto& b : boxes)
+        for (const KeyByKeyCase& c : kKeyByKeyCases)
+            for (const Leaving way : kLeavings) {
+                if (b.box == w.subLedgerFrame->txtNBPPs && !IsWhole(c))
+                    continue;
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(b.box->objectName(), c.Text, LeavingName(way))
+                                 .toStdString());
+                const QString name = n.StartRow(b);
+                QLineEdit* other = b.frame == Frame::SubLedger ? w.subLedgerFrame->txtSname
+                                                               : w.accountFrame->txtNameA;
+                n.prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(b.box, c.Text, way, other);
+                EXPECT_TRUE(n.prompt.Shown.isEmpty()) << n.prompt.Shown.join('|').toStdString();
+                const std::optional<Decimal> shown = ReadFigure(b.box->text(), false);
+                ASSERT_TRUE(shown) << b.box->text().toStdString();
+                EXPECT_EQ(QString::number(shown->ToDouble(), 'f', 2), c.Reads);
+                n.Save(b);
+                if (!b.stored) {
+                    EXPECT_EQ(
+                        ScalarSql(n.db, "SELECT Bcom FROM Acc WHERE Name = ?", {name}).toInt(), 1);
+                    continue;
+                }
+                const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
+                ASSERT_EQ(stored.size(), 1u) << n.prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(QString::number(stored[0].at(0).toDouble(), 'f', 2), c.Reads);
+            }
+}
+
+// A text that is no figure pasted over a saved minimum balance or budget is refused at the save
+// and on leaving, naming the box, kept as pasted, and nothing is written (a minimum balance of
+// 1,00,000 under "१,००,०००" was dropped, its tick gone).
+TEST(AccountsEditorWindow, APasteThatIsNoFigureOverASavedFigureWritesNothing)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    NumberBoxes n(office);
+    AccountsEditorWindow& w = n.w;
+    ASSERT_TRUE(n.Activate());
+    RunSql(n.db, "UPDATE Acc SET MBalance = 100000, Bcom = 1, Budget_Dr = 250000 WHERE Accode = ?",
+           {NumberBoxes::kFee});
+    const QString row = "SELECT * FROM Acc WHERE Accode = ?";
+    const std::vector<SqlRow> before = RowsSql(n.db, row, {NumberBoxes::kFee});
+    const std::pair<QLineEdit*, const char*> boxes[] = {{w.accountFrame->txtOC, "minimum balance"},
+                                                        {w.accountFrame->txtBd, "budget"}};
+    for (const auto& [box, what] : boxes)
+        for (const char* pasted : kPastedNoFigures) {
+            const QString text = QString::fromUtf8(pasted);
+            SCOPED_TRACE((box->objectName() + " \"" + text + "\"").toStdString());
+            n.e.Select(QString::number(NumberBoxes::kFee) + "A");
+            w.EditAccount();
+            ASSERT_TRUE(w.accountFrame->Check1->isChecked());
+            ASSERT_TRUE(w.accountFrame->chkBc->isChecked());
+            PasteOver(box, text);
+            n.prompt.Shown.clear();
+            w.SaveAccountClicked();
+            ASSERT_FALSE(n.prompt.Shown.isEmpty());
+            const QString refusal = n.prompt.Shown.last();
+            EXPECT_TRUE(refusal.startsWith(QString("The %1 \"%2\"").arg(what, text)))
+                << n.prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(n.db, row, {NumberBoxes::kFee}), before);
+            EXPECT_EQ(box->text(), text);
+            n.prompt.Shown.clear();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(n.prompt.Shown, QStringList{refusal});
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            w.CancelAll();
+        }
 }

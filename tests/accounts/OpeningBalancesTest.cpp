@@ -9,14 +9,17 @@
 #include "layout/LayoutPager.h"
 #include "shell/MainFrame.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "widgets/Commands.h"
 #include "widgets/DateBox.h"
 #include "widgets/MainMenuLock.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -316,11 +319,15 @@ struct OpeningWindow : WindowHarness {
         window = Open<OpeningBalancesWindow>(Command::OpeningBalance, "Opening_Balance");
     }
 
+    // Picks the account as a click on its row does, also when its row is the current one.
     void Pick(int code)
     {
         for (int i = 0; i < window->List1->count(); ++i) {
             if (window->List1->item(i)->data(OpeningBalancesWindow::CodeRole).toInt() == code) {
-                window->List1->setCurrentRow(i);
+                if (window->List1->currentRow() == i)
+                    emit window->List1->itemClicked(window->List1->item(i));
+                else
+                    window->List1->setCurrentRow(i);
                 return;
             }
         }
@@ -340,6 +347,13 @@ struct SmallBookWindow {
         office.session().WorkingDate = kDate;
         BookBuilder(office).FiscalYear(2081);
         return true;
+    }
+
+    // The frame in front, so that keys and clicks reach the window's boxes.
+    bool Activate()
+    {
+        o.frame.activateWindow();
+        return QTest::qWaitForWindowActive(&o.frame);
     }
 
     OfficeFixture office;
@@ -422,9 +436,9 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
 }
 
 // A text pasted into the debit or credit box is read as every amount box reads it: a figure is
-// saved as its value ("1,00,000" as 100000); any other text empties the box as it arrives, so
-// that Update saves the empty box's 0; a figure past the amounts' range is refused at leaving
-// and at Update, naming the box, and nothing is written.
+// saved as its value ("1,00,000" as 100000); any other text is refused at Update, naming the
+// box, kept as pasted, and nothing is written (the box emptied itself and Update saved its 0); a
+// figure past the amounts' range is refused at leaving and at Update, and nothing is written.
 TEST(OpeningBalanceWindow, APastedFigureIsReadOneWay)
 {
     SmallBookWindow book;
@@ -437,22 +451,27 @@ TEST(OpeningBalanceWindow, APastedFigureIsReadOneWay)
             book.o.Pick(12);
             QLineEdit* box = debit ? w.txtopendr : w.txtopencr;
             (debit ? w.txtopencr : w.txtopendr)->setText("0.00");
+            const QString stored = debit ? "SELECT Opening_Dr FROM Acc WHERE Accode = 12"
+                                         : "SELECT Opening_Cr FROM Acc WHERE Accode = 12";
+            const double before = ScalarSql(db, stored).toDouble();
             QGuiApplication::clipboard()->setText(text);
             box->selectAll();
             box->paste();
             book.prompt.Shown.clear();
             w.UpdateClicked();
-            const QString expected = QString(c.Number) == "refused" ? "0.00" : c.Number;
-            if (QString(c.Number) == "refused") {
-                EXPECT_EQ(box->text(), "");
+            const double after = ScalarSql(db, stored).toDouble();
+            if (QString(c.Number) != "refused") {
+                EXPECT_TRUE(book.prompt.Shown.isEmpty())
+                    << book.prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(QString::number(after, 'f', 2), c.Number);
+                continue;
             }
-            EXPECT_EQ(QString::number(ScalarSql(db, debit ? "SELECT Opening_Dr FROM Acc WHERE "
-                                                            "Accode = 12"
-                                                          : "SELECT Opening_Cr FROM Acc WHERE "
-                                                            "Accode = 12")
-                                          .toDouble(),
-                                      'f', 2),
-                      expected);
+            const QString says = QString(debit ? "The opening debit" : "The opening credit") +
+                                 " \"" + text.trimmed() + "\"";
+            EXPECT_TRUE(book.prompt.Shown.value(0).startsWith(says))
+                << book.prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(box->text(), text);
+            EXPECT_EQ(after, before);
         }
     book.o.Pick(12);
     w.txtopencr->setText("0.00");
@@ -608,4 +627,142 @@ TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
               StockOpeningAmount(stored.at(0).toDouble(), stored.at(1).toDouble()));
     EXPECT_EQ(AmountOf(stored.at(2)).ToText("0.00"), "28.87");
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// A figure typed key by key into a debit or credit box is the figure Update writes, the box left
+// with Tab, with a click or not at all ("35,250.75" was written as 250.75, "2,50,000" as 0.00 and
+// ".5" as 5.00: the box emptied itself at "35," or "."); the other side stays closed throughout.
+TEST(OpeningBalanceWindow, AnAmountTypedKeyByKeyIsTheAmountWritten)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    OpeningBalancesWindow& w = *book.o.window;
+    ASSERT_TRUE(book.Activate());
+    for (const bool debit : {true, false})
+        for (const KeyByKeyCase& c : kKeyByKeyCases)
+            for (const Leaving way : kLeavings) {
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(debit ? "debit" : "credit", c.Text, LeavingName(way))
+                                 .toStdString());
+                book.o.Pick(12);
+                QLineEdit* box = debit ? w.txtopendr : w.txtopencr;
+                QLineEdit* other = debit ? w.txtopencr : w.txtopendr;
+                other->setText("0.00");
+                ASSERT_TRUE(box->isEnabled());
+                book.prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(box, c.Text, way, w.TxtRemarks);
+                EXPECT_FALSE(other->isEnabled());
+                w.CmdUpdate->click();
+                EXPECT_TRUE(book.prompt.Shown.isEmpty())
+                    << book.prompt.Shown.join('|').toStdString();
+                const SqlRow stored =
+                    RowsSql(db, "SELECT Opening_Dr, Opening_Cr FROM Acc WHERE Accode = 12").front();
+                EXPECT_EQ(AmountOf(stored.at(debit ? 0 : 1)).ToText("0.00"), QString(c.Reads));
+                EXPECT_EQ(AmountOf(stored.at(debit ? 1 : 0)).ToText("0.00"), "0.00");
+            }
+}
+
+// A quantity or rate typed key by key is the figure Update writes, and the amount is that
+// quantity times that rate ("1,250" in the rate box was 250, the box emptied at "1,"). While a
+// box holds a figure half typed, the amount stays that of the figures before it.
+TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    OpeningBalancesWindow& w = *book.o.window;
+    ASSERT_TRUE(book.Activate());
+    w.Option1->setChecked(true);
+    // Rice: 3 boxes at 25, twelve pieces to the box.
+    const auto pickRice = [&] {
+        RunSql(db, "UPDATE Acc SET Qty = 3, Prate = 25, Opening_Dr = 75 WHERE Accode = 21");
+        book.o.Pick(21);
+    };
+    for (QLineEdit* box : {w.TxtQty, w.txtsqty, w.TxtRate})
+        for (const KeyByKeyCase& c : kKeyByKeyCases)
+            for (const Leaving way : kLeavings) {
+                // The small units are whole: their box drops a typed point.
+                if (box == w.txtsqty && !IsWhole(c))
+                    continue;
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(box->objectName(), c.Text, LeavingName(way))
+                                 .toStdString());
+                pickRice();
+                book.prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(box, c.Text, way, w.TxtRemarks);
+                w.CmdUpdate->click();
+                EXPECT_TRUE(book.prompt.Shown.isEmpty())
+                    << book.prompt.Shown.join('|').toStdString();
+                const double typed = QString(c.Reads).toDouble();
+                const double qty = box == w.TxtQty ? typed : box == w.txtsqty ? 3 + typed / 12 : 3;
+                const double rate = box == w.TxtRate ? typed : 25;
+                const SqlRow stored =
+                    RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
+                EXPECT_NEAR(stored.at(0).toDouble(), qty, 1e-9);
+                EXPECT_DOUBLE_EQ(stored.at(1).toDouble(), rate);
+                EXPECT_EQ(AmountOf(stored.at(2)), StockOpeningAmount(qty, rate));
+            }
+
+    pickRice();
+    w.TxtRate->setFocus();
+    QCoreApplication::processEvents();
+    w.TxtRate->selectAll();
+    TypeKeyByKey("1,");
+    EXPECT_EQ(w.txtamt->text(), "3.00");
+    EXPECT_EQ(w.txtopendr->text(), "3.00");
+    TypeKeyByKey("250");
+    EXPECT_EQ(w.txtamt->text(), "3750.00");
+}
+
+// A text pasted over a saved figure that is no figure is refused at Update and on leaving,
+// naming the box, and kept as pasted; nothing is written, and the amount and the closed side
+// stay as they were (the bank's 2,50,000 under "2.50.000,00" was written as 0.00).
+TEST(OpeningBalanceWindow, APasteThatIsNoFigureOverASavedFigureWritesNothing)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    OpeningBalancesWindow& w = *book.o.window;
+    ASSERT_TRUE(book.Activate());
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 250000 WHERE Accode = 11");
+    const struct {
+        int code;
+        QLineEdit* box;
+        const char* what;
+    } boxes[] = {{11, w.txtopendr, "opening debit"},
+                 {31, w.txtopencr, "opening credit"},
+                 {21, w.TxtQty, "quantity"},
+                 {21, w.txtsqty, "quantity in small units"},
+                 {21, w.TxtRate, "rate"}};
+    for (const auto& b : boxes)
+        for (const char* pasted : kPastedNoFigures) {
+            const QString text = QString::fromUtf8(pasted);
+            SCOPED_TRACE((b.box->objectName() + " \"" + text + "\"").toStdString());
+            const bool stock = b.code == 21;
+            (stock ? w.Option1 : w.Option2)->setChecked(true);
+            book.o.Pick(b.code);
+            const QString stored =
+                "SELECT Qty, Prate, Opening_Dr, Opening_Cr FROM Acc WHERE Accode = ?";
+            const std::vector<SqlRow> before = RowsSql(db, stored, {b.code});
+            const QString amount = w.txtamt->text();
+            PasteOver(b.box, text);
+            book.prompt.Shown.clear();
+            w.CmdUpdate->click();
+            ASSERT_EQ(book.prompt.Shown.size(), 1) << book.prompt.Shown.join('|').toStdString();
+            const QString refusal = book.prompt.Shown[0];
+            EXPECT_TRUE(refusal.startsWith(QString("The %1 \"%2\"").arg(b.what, text)))
+                << refusal.toStdString();
+            EXPECT_EQ(RowsSql(db, stored, {b.code}), before);
+            EXPECT_EQ(b.box->text(), text);
+            if (stock) {
+                EXPECT_EQ(w.txtamt->text(), amount);
+            } else {
+                EXPECT_FALSE((b.box == w.txtopendr ? w.txtopencr : w.txtopendr)->isEnabled());
+            }
+            book.prompt.Shown.clear();
+            b.box->setFocus();
+            QTest::keyClick(b.box, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(book.prompt.Shown, QStringList{refusal});
+            EXPECT_EQ(QApplication::focusWidget(), b.box);
+            EXPECT_EQ(b.box->text(), text);
+        }
 }

@@ -21,6 +21,7 @@
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
@@ -120,6 +121,21 @@ struct Window {
     {
         w->txtvtype1->setCurrentText(type);
         w->txtvtype1_Click();
+    }
+    // A purchase of rice at 2.5 from Raj Traders, whose credit is the amount proposed.
+    void BuyRice(const QString& qty)
+    {
+        SetType("Purchase");
+        Account("Ric");
+        Type(w->TxtQty, qty);
+        Type(w->TxtRate, "2.5");
+        w->txtDebit->setFocus();
+        QCoreApplication::processEvents();
+        Key(Qt::Key_Return);
+        Account("Raj");
+        w->txtCredit->setFocus();
+        QCoreApplication::processEvents();
+        Key(Qt::Key_Return);
     }
     WindowHarness windows;
     InventoryVoucherWindow* w = nullptr;
@@ -256,19 +272,8 @@ TEST(InventoryVoucherWindow, SavedWithTheSearchFrameOpenItStaysLoadedTillChanged
     inv.Key(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(w.Frame2->isVisible());
     const auto saveWith = [&](const QString& qty) {
-        if (w.Lines().empty()) {
-            inv.SetType("Purchase");
-            inv.Account("Ric");
-            inv.Type(w.TxtQty, qty);
-            inv.Type(w.TxtRate, "2.5");
-            w.txtDebit->setFocus();
-            QCoreApplication::processEvents();
-            inv.Key(Qt::Key_Return);
-            inv.Account("Raj");
-            w.txtCredit->setFocus();
-            QCoreApplication::processEvents();
-            inv.Key(Qt::Key_Return);
-        }
+        if (w.Lines().empty())
+            inv.BuyRice(qty);
         w.CmdSave->click();
     };
     const QString quantities = "SELECT Code, PQty FROM Master WHERE Voucher_No = 4 ORDER BY Code";
@@ -724,15 +729,7 @@ TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
     const auto enterLines = [&] {
         if (!w.Lines().empty())
             return; // a refused save keeps them
-        inv.SetType("Purchase");
-        inv.Account("Ric");
-        inv.Type(w.TxtQty, "4");
-        inv.Type(w.TxtRate, "2.5");
-        w.txtDebit->setFocus();
-        inv.Key(Qt::Key_Return);
-        inv.Account("Raj");
-        w.txtCredit->setFocus();
-        inv.Key(Qt::Key_Return);
+        inv.BuyRice("4");
         w.TxtRemarks1->setText("Rice bought");
     };
     const struct {
@@ -795,11 +792,11 @@ TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
 }
 
 // The entry row's boxes read a typed or pasted text by the one grammar when Enter adds the line:
-// the quantity and the credit amount empty themselves when their text stops being a number (the
-// stock line then waits for a quantity, the credit line adds 0.00); the rate, left, refuses any
-// other text naming the box, its text kept and the focus back in it; the debit amount refuses it
-// on leaving and at Enter, whether left or not, and adds no line. A figure adds the line with
-// its value ("1,0000" was a rate or a debit of 0, "1,00,000" a quantity of 0).
+// the quantity and the rate, left, refuse any other text naming the box, its text kept and the
+// focus back in it (the quantity emptied itself); the debit and credit amounts refuse it on
+// leaving and at Enter, whether left or not, and add no line (the credit emptied itself and
+// added 0.00). A figure adds the line with its value ("1,0000" was a rate or a debit of 0,
+// "1,00,000" a quantity of 0).
 TEST(InventoryVoucherWindow, TheEntryRowBoxesReadATypedFigureOneWay)
 {
     OfficeFixture office;
@@ -852,8 +849,18 @@ TEST(InventoryVoucherWindow, TheEntryRowBoxesReadATypedFigureOneWay)
                     inv.Type(w.TxtQty, "4");
                 box->setFocus();
                 box->setText(typed);
-                const bool emptied = box == w.TxtQty || box == w.txtCredit;
-                const QString expected = emptied && *reads == "refused" ? "0.00" : *reads;
+                const QString expected = *reads;
+                if (box == w.TxtQty && expected == "refused") {
+                    w.TxtRate->setFocus();
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(prompt.Shown.size(), 1);
+                    EXPECT_TRUE(prompt.Shown.value(0).startsWith("The quantity \"" +
+                                                                 typed.trimmed() + "\""))
+                        << prompt.Shown.join('|').toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), w.TxtQty);
+                    EXPECT_EQ(w.TxtQty->text(), typed);
+                    continue;
+                }
                 if (box == w.TxtQty) {
                     inv.Type(w.TxtRate, "2");
                     EXPECT_EQ(w.TxtQty->text(), TakenBackQtyText(value(expected)));
@@ -906,14 +913,139 @@ TEST(InventoryVoucherWindow, TheEntryRowBoxesReadATypedFigureOneWay)
                               expected);
                     continue;
                 }
-                const QString says = "The debit amount \"" + typed.trimmed() + "\"";
+                const QString says =
+                    QString(box == w.txtDebit ? "The debit amount" : "The credit amount") + " \"" +
+                    typed.trimmed() + "\"";
                 EXPECT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('|').toStdString();
                 EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
                     << prompt.Shown.join('|').toStdString();
                 if (left) {
                     EXPECT_EQ(leftMessages, prompt.Shown);
                 }
-                EXPECT_EQ(w.txtDebit->text(), typed) << "the box keeps what was typed";
+                EXPECT_EQ(box->text(), typed) << "the box keeps what was typed";
                 EXPECT_TRUE(w.Lines().empty());
             }
+}
+
+// A quantity or a credit typed key by key is the figure saved, the box left with Tab, with a
+// click, or not at all before its Enter (".5" of rice was a quantity of 5, and a credit ".05"
+// 5.00: the boxes emptied themselves at "."). A text that is no figure pasted over the figure of
+// a line taken back is refused, naming the box, and the line keeps its figure.
+TEST(InventoryVoucherWindow, AQuantityOrCreditTypedKeyByKeyIsTheFigureSaved)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    const auto saved = [&](const QString& column, int code) {
+        return ScalarSql(db,
+                         "SELECT " + column + " FROM Master WHERE Code = ? AND " + column +
+                             " > 0 AND Voucher_No = (SELECT max(Voucher_No) FROM Master)",
+                         {code})
+            .toDouble();
+    };
+    const auto save = [&] {
+        ASSERT_EQ(w.Lines().size(), 2u) << prompt.Shown.join('|').toStdString();
+        w.TxtRemarks1->setText("Typed");
+        w.CmdSave->click();
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    };
+    // The supplier's line of a stock journal, on the credit side or the debit side.
+    const auto supplier = [&](bool credit) {
+        inv.Type(w.txtParticulars, "Raj");
+        if (credit)
+            inv.Key(Qt::Key_Down);
+        inv.Key(Qt::Key_Return);
+        w.TxtLhead->setFocus();
+        QCoreApplication::processEvents();
+    };
+    for (const bool qty : {true, false})
+        for (const KeyByKeyCase& c : kKeyByKeyCases)
+            for (const Leaving way : kLeavings) {
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(qty ? "quantity" : "credit", c.Text, LeavingName(way))
+                                 .toStdString());
+                prompt.Shown.clear();
+                const double typed = QString(c.Reads).toDouble();
+                if (qty) {
+                    // Rice at 2, then the supplier's credit the voucher proposes.
+                    inv.SetType("Purchase");
+                    inv.Account("Ric");
+                    inv.Type(w.TxtRate, "2");
+                    TypeKeyByKeyAndLeave(w.TxtQty, c.Text, way, w.TxtLhead);
+                    if (way == Leaving::NotLeft)
+                        inv.Key(Qt::Key_Return); // the quantity's Enter moves on
+                    w.txtDebit->setFocus();
+                    inv.Key(Qt::Key_Return);
+                    inv.Account("Raj");
+                    w.txtCredit->setFocus();
+                    inv.Key(Qt::Key_Return);
+                    save();
+                    EXPECT_NEAR(saved("PQty", 1101), typed, 1e-9);
+                    EXPECT_EQ(Money::FromRupeesChecked(saved("Debit", 1101)), CalcAmount(typed, 2));
+                    continue;
+                }
+                // The supplier's credit, then the debit the voucher proposes.
+                inv.SetType("Stock Journal");
+                supplier(true);
+                TypeKeyByKeyAndLeave(w.txtCredit, c.Text, way, w.TxtLhead);
+                w.txtCredit->setFocus();
+                inv.Key(Qt::Key_Return);
+                supplier(false);
+                w.txtDebit->setFocus();
+                inv.Key(Qt::Key_Return);
+                save();
+                EXPECT_EQ(Money::FromRupeesChecked(saved("Credit", 2001)).ToText("0.00"), c.Reads);
+            }
+
+    inv.BuyRice("4");
+    ASSERT_EQ(w.Lines().size(), 2u);
+    const struct {
+        int line;
+        QLineEdit* box;
+        QLineEdit* enter; // the amount box whose Enter takes the line
+        const char* what;
+        const char* figure;
+    } boxes[] = {{0, w.TxtQty, w.txtDebit, "quantity", "4"},
+                 {1, w.txtCredit, w.txtCredit, "credit amount", "10.00"}};
+    for (const auto& b : boxes)
+        for (const char* pasted : kPastedNoFigures) {
+            const QString text = QString::fromUtf8(pasted);
+            if (text.size() > b.box->maxLength())
+                continue; // longer than the box takes
+            SCOPED_TRACE((b.box->objectName() + " \"" + text + "\"").toStdString());
+            w.DataGrid1->setCurrentItem(w.DataGrid1->topLevelItem(b.line));
+            w.DataGrid1->setFocus();
+            inv.Key(Qt::Key_Return); // taken back
+            w.TxtLhead->setFocus();  // its account accepted again
+            QCoreApplication::processEvents();
+            PasteOver(b.box, text);
+            prompt.Shown.clear();
+            // The quantity is refused as it is left for the debit box, the credit at its Enter.
+            b.enter->setFocus();
+            QCoreApplication::processEvents();
+            if (QApplication::focusWidget() == b.enter)
+                inv.Key(Qt::Key_Return);
+            ASSERT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('|').toStdString();
+            EXPECT_TRUE(prompt.Shown[0].startsWith(QString("The %1 \"%2\"").arg(b.what, text)))
+                << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), b.box);
+            EXPECT_EQ(b.box->text(), text);
+            EXPECT_EQ(w.Lines()[0].Qty, 4);
+            EXPECT_EQ(w.Lines()[1].Credit, *Money::FromText("10.00"));
+            // Mended, the line is taken again.
+            prompt.Shown.clear();
+            inv.Type(b.box, b.figure);
+            b.enter->setFocus();
+            QCoreApplication::processEvents();
+            inv.Key(Qt::Key_Return);
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        }
+    save();
+    EXPECT_EQ(saved("PQty", 1101), 4);
+    EXPECT_EQ(saved("Credit", 2001), 10);
 }

@@ -8,6 +8,7 @@
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
@@ -406,4 +407,72 @@ TEST_F(JournalRoad, ALongSerialIsShownWholeAndOneThatDoesNotFitIsRefusedInItsBox
     EXPECT_EQ(QApplication::focusWidget(), w->TxtVno);
     EXPECT_EQ(Rows("SELECT DISTINCT Vno FROM Master"), (std::vector<QStringList>{{"1234567"}}));
     EXPECT_EQ(Count("SELECT count(*) FROM CurVoucher"), 1);
+}
+
+// A debit typed key by key is the amount saved, the box left with Tab, with a click or not at
+// all before Enter adds the line (".5" and ".05" were saved as 5.00: the box emptied itself at
+// "."). A text pasted over the amount of a line taken back that is no figure is refused, naming
+// the box, at Enter and on leaving, and the line keeps its amount.
+TEST_F(JournalRoad, ADebitTypedKeyByKeyIsTheAmountSaved)
+{
+    ASSERT_TRUE(Open());
+    const QString lastCash = "SELECT Debit FROM Master WHERE Code = 9201 AND Voucher_No = "
+                             "(SELECT max(Voucher_No) FROM Master)";
+    const auto balanceAndSave = [&] {
+        Account("Party" + kCreditMark);
+        Amount(""); // the balancing proposal
+        ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+        prompt.Answers = {false};
+        w->CmdSave->click();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    };
+    for (const KeyByKeyCase& c : kKeyByKeyCases)
+        for (const Leaving way : kLeavings) {
+            SCOPED_TRACE(QString("\"%1\" %2").arg(c.Text, LeavingName(way)).toStdString());
+            Head("Journal-B");
+            Account("Cash");
+            prompt.Shown.clear();
+            TypeKeyByKeyAndLeave(w->txtDebit, c.Text, way, w->TxtRemarks);
+            w->txtDebit->setFocus();
+            Key(Qt::Key_Return);
+            balanceAndSave();
+            EXPECT_EQ(AmountOf(ScalarSql(Db(), lastCash)).ToText("0.00"), c.Reads);
+        }
+
+    Head("Journal-B");
+    Account("Cash");
+    Amount("2,50,000");
+    Account("Party" + kCreditMark);
+    Amount("");
+    for (const char* pasted : kPastedNoFigures) {
+        const QString text = QString::fromUtf8(pasted);
+        SCOPED_TRACE(text.toStdString());
+        w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+        w->ListView1->setFocus();
+        Key(Qt::Key_Return); // taken back
+        Key(Qt::Key_Return); // its account listed
+        Key(Qt::Key_Return); // and chosen
+        ASSERT_TRUE(w->txtDebit->isEnabled());
+        PasteOver(w->txtDebit, text);
+        prompt.Shown.clear();
+        Key(Qt::Key_Return);
+        ASSERT_EQ(prompt.Shown.size(), 1) << prompt.Shown.join('|').toStdString();
+        const QString refusal = prompt.Shown[0];
+        EXPECT_TRUE(refusal.startsWith("The debit amount \"" + text + "\""))
+            << refusal.toStdString();
+        EXPECT_EQ(w->txtDebit->text(), text);
+        EXPECT_EQ(w->ListView1->topLevelItem(0)->text(JournalWindow::ColDebit), "250,000.00");
+        prompt.Shown.clear();
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(prompt.Shown, QStringList{refusal});
+        EXPECT_EQ(QApplication::focusWidget(), w->txtDebit);
+        Key(Qt::Key_Escape); // the line given back as it was
+        EXPECT_EQ(w->txtDebit->text(), "");
+        EXPECT_EQ(w->ListView1->topLevelItem(0)->text(JournalWindow::ColDebit), "250,000.00");
+    }
+    prompt.Shown.clear();
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(AmountOf(ScalarSql(Db(), lastCash)).ToText("0.00"), "250000.00");
 }

@@ -215,12 +215,12 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
     EXPECT_EQ(lines[0].Debit.Paisa(), 90000);
     EXPECT_EQ(lines[2].Credit.Paisa(), 80000);
 
-    // Letters are refused in an amount box; a pasted text that is no number empties it.
+    // Letters are refused in an amount box; a pasted text that is no number stays as pasted.
     j.AddLine("Cash in hand", "");
     j.Type(w.txtDebit, "12a3");
     EXPECT_EQ(w.txtDebit->text(), "123");
     w.txtDebit->setText("abc");
-    EXPECT_EQ(w.txtDebit->text(), "");
+    EXPECT_EQ(w.txtDebit->text(), "abc");
 
     // Cancel in New mode empties the grid and the totals.
     w.CmdCancel->click();
@@ -232,8 +232,8 @@ TEST(JournalWindow, TwoLineVoucherInTheGrid)
 
 // A text pasted into a line's amount box is read as every amount box reads it, the box left
 // before Enter or not: a figure is the line's amount ("1,0000" was 10,000.00, "1.000,50" 1.00);
-// the debit box empties itself when its text stops being a number, so nothing is added; the
-// credit box refuses any other text on leaving and at Enter, naming the box, and adds nothing.
+// either box refuses any other text on leaving and at Enter, naming the box, keeps it as
+// pasted, and adds nothing (the debit box emptied itself).
 TEST(JournalWindow, APastedAmountIsReadOneWay)
 {
     OfficeFixture office;
@@ -265,10 +265,9 @@ TEST(JournalWindow, APastedAmountIsReadOneWay)
                 j.Key(Qt::Key_Return);
                 const bool refused = QString(c.Number) == "refused";
                 const bool zero = QString(c.Number) == "0.00";
-                if (refused && debit) {
-                    EXPECT_EQ(box->text(), "") << "emptied";
-                } else if (refused) {
-                    const QString says = "The credit amount \"" + text.trimmed() + "\"";
+                if (refused) {
+                    const QString says = QString(debit ? "The debit amount" : "The credit amount") +
+                                         " \"" + text.trimmed() + "\"";
                     EXPECT_TRUE(prompt.Shown.value(0).startsWith(says))
                         << prompt.Shown.join('|').toStdString();
                     EXPECT_EQ(leftMessages.size(), left ? 1 : 0)

@@ -388,6 +388,14 @@ TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
     EXPECT_EQ(FilterNumericKey('.', "12", false), NumericKey::Drop);
     EXPECT_EQ(FilterNumericKey(8, "12.5", true), NumericKey::Keep);
     EXPECT_EQ(FilterNumericKey(8, "", false), NumericKey::Keep);
+    // A key replaces the selection: a point typed over a selected figure with a point passes.
+    form.Boxes[1]->setText("1250.00");
+    form.Boxes[1]->selectAll();
+    QTest::keyClicks(form.Boxes[1], ".5");
+    EXPECT_EQ(form.Boxes[1]->text(), ".5");
+    form.Boxes[1]->setSelection(1, 1); // the "5": the point beside it stays the only one
+    QTest::keyClick(form.Boxes[1], '.');
+    EXPECT_EQ(form.Boxes[1]->text(), ".5");
 
     form.Boxes[3]->setText("   ");
     form.Boxes[3]->setFocus();

@@ -191,13 +191,6 @@ void AccountFrame::Connect()
         for (QWidget* w : std::initializer_list<QWidget*>{lblmin, txtOC, txtdc})
             w->setVisible(on);
     });
-    // The budget and minimum-balance boxes are emptied whenever their text stops being a
-    // number; a number past the column's range stays, for the save to refuse (CheckFigures).
-    for (QLineEdit* box : {txtBd, txtOC})
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            if (!IsFigureText(text, false))
-                box->clear();
-        });
     connect(lstLhead, &PopupLookupList::Typed, this, [this] { Trap([this] { LoadGroupList(); }); });
     connect(TxtLhead, &QLineEdit::editingFinished, this, &AccountFrame::GroupLeft);
     connect(txtbigunit, &QLineEdit::textChanged, lblAd1, &QLabel::setText);
@@ -442,12 +435,14 @@ AccountRow AccountFrame::Row() const
 
 InputCheck AccountFrame::CheckFigures() const
 {
-    // Only the boxes whose figures the save writes.
-    const auto check = [](bool written, const QLineEdit* box, const FigureBox& figure) {
-        return written ? CheckFigure(box->text(), figure) : InputCheck::Pass();
+    // The boxes shown for the account: those whose figures the save writes, and the budget,
+    // which it shows and does not write, so that no text typed there passes unread.
+    const auto check = [](bool shown, const QLineEdit* box, const FigureBox& figure) {
+        return shown ? CheckFigure(box->text(), figure) : InputCheck::Pass();
     };
     const bool stockItem = !FrmAst->isHidden();
-    return FirstFailed({check(Check1->isChecked(), txtOC, kMinimumBalanceBox),
+    return FirstFailed({check(chkBc->isChecked(), txtBd, kBudgetLimitBox),
+                        check(Check1->isChecked(), txtOC, kMinimumBalanceBox),
                         check(!TxtBillRate->isHidden(), TxtBillRate, kBillRateBox),
                         check(stockItem, txtPrate, kPurchaseRateBox),
                         check(stockItem, txtsrate, kSalesRateBox)});

@@ -28,7 +28,8 @@ public:
     void Load(const AccountRow& row);
     AccountRow Row() const;
     // The figures the account writes must fit their columns: the minimum balance while it is
-    // ticked and the bill rate while it is shown (amounts), the rates of a stock item.
+    // ticked and the bill rate while it is shown (amounts), the rates of a stock item; the
+    // budget shown while ticked must be a figure.
     InputCheck CheckFigures() const;
     // After a save: the boxes empty for the next account under the same group.
     void ClearForNext();

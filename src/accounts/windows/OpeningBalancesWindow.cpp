@@ -422,8 +422,6 @@ void OpeningBalancesWindow::LoadUnit(int code)
 
 void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 {
-    if (!IsFigureText(box->text(), false))
-        box->clear();
     try {
         ShowStockAmount();
     } catch (const std::exception& e) {
@@ -447,18 +445,21 @@ void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 
 void OpeningBalancesWindow::ShowStockAmount()
 {
+    // While a box holds no figure (a figure half typed, "35,"), the amount stays as it was.
+    for (const QLineEdit* box : {TxtQty, txtsqty, TxtRate})
+        if (!NumberIn(box->text(), FigureOf(box)))
+            return;
     txtamt->setText(StockOpeningAmount(CombinedQty(), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
 }
 
-void OpeningBalancesWindow::SideChanged(QLineEdit* box, QLineEdit* other)
+void OpeningBalancesWindow::SideChanged(const QLineEdit* box, QLineEdit* other)
 {
-    if (!IsFigureText(box->text(), false)) {
-        const QSignalBlocker block(box);
-        box->clear();
-    }
-    if (!locked_)
-        other->setEnabled(!(Figure(box) > 0));
+    // An amount above 0 closes the other side; while the box holds no figure the other side
+    // stays as it was.
+    const std::optional<double> amount = NumberIn(box->text(), FigureOf(box));
+    if (!locked_ && amount)
+        other->setEnabled(!(*amount > 0));
 }
 
 void OpeningBalancesWindow::UpdateClicked()

@@ -115,9 +115,10 @@ private:
     void StockAmountChanged(QLineEdit* box);
     // Leaving a number box: its text rounded to two decimals; a stock box's amount follows.
     void NumberBoxLeft(QLineEdit* box);
-    // txtamt and txtopendr from the quantity and rate boxes as they stand.
+    // txtamt and txtopendr from the quantity and rate boxes, while each holds a figure.
     void ShowStockAmount();
-    void SideChanged(QLineEdit* box, QLineEdit* other);
+    // One side at a time: the other side open while the box holds no amount above 0.
+    void SideChanged(const QLineEdit* box, QLineEdit* other);
     // The rules of a number box, and the figure it holds (0 for a text it refuses).
     const FigureBox& FigureOf(const QLineEdit* box) const;
     double Figure(const QLineEdit* box) const;

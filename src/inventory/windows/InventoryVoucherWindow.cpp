@@ -221,13 +221,15 @@ void InventoryVoucherWindow::FillKeys()
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         if (typed == '=')
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), TxtRate->text(), true) != NumericKey::Keep;
+        return FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true) !=
+               NumericKey::Keep;
     });
     keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
     keys_->OnCharacter(txtDebit, [this](QChar typed) {
         if (IsDiscountLine())
             return typed == '=' && !txtDebit->text().isEmpty() && !txtDebit->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), txtDebit->text(), true) != NumericKey::Keep;
+        return FilterNumericKey(typed.unicode(), TextBesideTyping(txtDebit), true) !=
+               NumericKey::Keep;
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });

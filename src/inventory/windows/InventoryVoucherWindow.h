@@ -205,7 +205,6 @@ private:
     LineGrid grid_;
     AccountSearchCache accounts_;
     InventoryLine takenBack_;  // the line taken back, as it was taken
-    bool loadingLine_ = false; // a grid line is being copied into the entry row
     double rememberedQty_ = 0; // the quantity of the line taken back
     double averageRate_ = 0;   // the item's average stock rate
 };

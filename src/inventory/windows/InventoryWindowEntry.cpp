@@ -310,7 +310,6 @@ void InventoryVoucherWindow::TakeLineBack()
     if (!taken)
         return;
     const InventoryLine line = *taken;
-    loadingLine_ = true;
     takenBack_ = line;
     TxtSn->setText(ZeroPadded(line.SN, 3));
     txtCode->setText(ZeroPadded(line.Code, 4));
@@ -324,7 +323,6 @@ void InventoryVoucherWindow::TakeLineBack()
     picker_->Restore(line.Particulars);
     txtUnit->setText(line.Unit);
     PrintStatus();
-    loadingLine_ = false;
     AttributeOfAll(line.Code);
     txtParticulars->setFocus();
 }

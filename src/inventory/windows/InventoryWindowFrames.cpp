@@ -5,7 +5,6 @@
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
 #include "layout/Twips.h"
-#include "money/TypedFigure.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/VoucherWindows.h"
@@ -218,12 +217,6 @@ void InventoryVoucherWindow::ConnectHandlers()
             LstCustomer->ShowLookupList(text);
         });
     });
-    for (QLineEdit* box : {TxtQty, txtCredit}) {
-        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
-            if (!loadingLine_ && !IsFigureText(text, false))
-                box->clear();
-        });
-    }
     connect(DataGrid1, &QTreeWidget::itemClicked, this,
             [this] { Run([this] { TakeLineBack(); }); });
 }

@@ -505,7 +505,8 @@ void PurchaseOrderWindow::FillKeys()
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')
             return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
-        const NumericKey filtered = FilterNumericKey(typed.unicode(), TxtRate->text(), true);
+        const NumericKey filtered =
+            FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true);
         if (filtered == NumericKey::DropWithBeep)
             QApplication::beep();
         return filtered != NumericKey::Keep;

@@ -3,7 +3,6 @@
 
 #include "accounts/AccountLookups.h"
 #include "db/Session.h"
-#include "money/TypedFigure.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
 #include "vouchers/BillTexts.h"
@@ -257,10 +256,6 @@ void JournalWindow::ConnectHandlers()
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { HideBillFrame(); });
     connect(TxtVno, &QLineEdit::editingFinished, this,
             [this] { TxtVno->setText(TxtVno->text().toUpper()); });
-    connect(txtDebit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!loadingLine_ && !IsFigureText(text, false))
-            txtDebit->clear();
-    });
     connect(LstAccountOf, &PopupLookupList::Typed, this, &JournalWindow::AccountOfTyped);
     connect(LstCareOf, &PopupLookupList::Typed, this, &JournalWindow::LoadCareOf);
     connect(LstCareOf, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
