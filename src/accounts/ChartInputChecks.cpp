@@ -16,6 +16,25 @@ bool IsBlankName(const QString& text)
     return t.isEmpty() || t == EmptyFieldMark;
 }
 
+std::optional<Decimal> EditorFigure(const QString& text, const FigureBox& box)
+{
+    const std::optional<Decimal> figure = FigureIn(text, box);
+    if (!figure || TakesWholeNumbers(box))
+        return figure;
+    return figure->Rounded(2);
+}
+
+QString EditorFigureText(const Decimal& figure, const FigureBox& box)
+{
+    return figure.ToFixed(TakesWholeNumbers(box) ? 0 : 2);
+}
+
+std::optional<double> EditorNumber(const QString& text, const FigureBox& box)
+{
+    const std::optional<Decimal> figure = EditorFigure(text, box);
+    return figure ? std::optional(figure->ToDouble()) : std::nullopt;
+}
+
 InputCheck CheckLedgerInput(const LedgerRow& row)
 {
     if (IsBlankName(row.Name))

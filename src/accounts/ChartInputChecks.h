@@ -51,8 +51,9 @@ InputCheck CheckGivenName(const QString& name, const QString& group, const QStri
 
 // The number boxes of the editor's frames, each with the column it is written to: amounts
 // (a minimum balance, a bill rate) to the paisa; sort numbers and stock rates any number; a bill
-// pad's bills and rate whole numbers, as their boxes take digits only (the rate's column takes
-// any number). The budget is shown, never written: with its sign, as the budget sheet keeps it.
+// pad's bills and rate whole numbers up to 2147483647, as their boxes take digits only (the
+// rate's column takes any number). The budget is shown, never written: with its sign, as the
+// budget sheet keeps it.
 inline const FigureBox kLedgerSortNoBox{"sort number", "TxtLSortNo"};
 inline const FigureBox kSubLedgerSortNoBox{"sort number", "TxtSortNo"};
 inline const FigureBox kBillsPerPadBox{"number of bills per pad", "txtNBPPs",
@@ -64,3 +65,10 @@ inline const FigureBox kMinimumBalanceBox{"minimum balance", "txtOC", FigureKind
 inline const FigureBox kBillRateBox{"bill rate", "TxtBillRate", FigureKind::Amount};
 inline const FigureBox kPurchaseRateBox{"purchase rate", "txtPrate"};
 inline const FigureBox kSalesRateBox{"sales rate", "txtsrate"};
+
+// A number box's figure as the editor keeps it: a whole number as it is, any other to two
+// decimals. Leaving the box shows it (EditorFigureText) and the save writes it (EditorNumber),
+// whether the box was left or not. None for a text the box refuses.
+std::optional<Decimal> EditorFigure(const QString& text, const FigureBox& box);
+QString EditorFigureText(const Decimal& figure, const FigureBox& box);
+std::optional<double> EditorNumber(const QString& text, const FigureBox& box);

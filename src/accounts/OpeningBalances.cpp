@@ -141,6 +141,12 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     return f;
 }
 
+double OpeningFigure(const QString& text, const FigureBox& box)
+{
+    const std::optional<Decimal> figure = FigureIn(text, box);
+    return figure ? figure->Rounded(2).ToDouble() : 0;
+}
+
 Money StockOpeningAmount(double qty, double rate)
 {
     return Money::FromRupeesChecked(qty * RoundHalfAway(rate, 2));

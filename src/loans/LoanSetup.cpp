@@ -62,6 +62,12 @@ void WriteSchedule(const QSqlDatabase& db, int code, const std::vector<ScheduleR
     RunSql(db, "UPDATE Amortization SET LDate = ? WHERE Accode = ?", {last, code});
 }
 
+// The number of payments that Process proposes: the payments a year, rounded, times the period.
+double PaymentCount(const LoanSetupTerms& t)
+{
+    return RoundHalfEven(Whole(t.Nop) * t.Period, 0);
+}
+
 // The terms that Process and Save both refuse, with Process's messages.
 InputCheck CheckScheduleTerms(const LoanSetupTerms& t)
 {
@@ -71,6 +77,8 @@ InputCheck CheckScheduleTerms(const LoanSetupTerms& t)
         return InputCheck::Fail("Enter Loan Payment period.", "txtYear");
     if (t.Nop <= 0)
         return InputCheck::Fail("Select number of payment per year.", "txtNOPPY");
+    if (PaymentCount(t) > double(kIntColumnMost))
+        return InputCheck::Fail(kTooManyPaymentsMessage, "txtYear");
     return InputCheck::Pass();
 }
 
@@ -143,6 +151,12 @@ QString LeftPaymentsPerYear(double perYear)
     return QStringLiteral("12");
 }
 
+std::optional<double> RateIn(const QString& text)
+{
+    const std::optional<Decimal> rate = FigureIn(text, kLoanRateBox);
+    return rate ? std::optional(rate->Rounded(2).ToDouble()) : std::nullopt;
+}
+
 LeftRateBox LeftRate(double rate)
 {
     if (rate < 0 || rate > kHighestLoanRate)
@@ -178,7 +192,7 @@ PaymentProposal ProposePayment(const LoanSetupTerms& t)
 {
     PaymentProposal p;
     p.LoanType = t.LoanType.isEmpty() ? kMonthlyLoanType : t.LoanType;
-    const double n = RoundHalfEven(Whole(t.Nop) * t.Period, 0);
+    const double n = PaymentCount(t);
     const double amount = t.Loan.ToRupees();
     double payment = amount / n;
     if (t.FixedBy == kFixedByInstalment) {

@@ -46,20 +46,27 @@ struct LoadedLoanSetup {
 LoadedLoanSetup LoadLData(const Session& session, int code, const LoanSetupTerms& shown);
 
 // The boxes of typed figures, none of which takes a sign: the loan amount and the instalment to
-// the paisa, the rate, the period and the payments a year any number. A text that is no figure
-// is refused on leaving its box, and by every button that reads the terms.
+// the paisa, the rate any number, the period and the payments a year any number up to their int
+// columns (Period, NOP), which keep them rounded to whole numbers. A text that is no figure, or
+// a figure past its column, is refused on leaving its box, and by every button that reads the
+// terms.
 inline const FigureBox kLoanAmountBox{"loan amount", "txtLoan", FigureKind::Amount};
 inline const FigureBox kLoanRateBox{"interest rate", "txtRate"};
-inline const FigureBox kLoanPeriodBox{"loan period", "txtYear"};
-inline const FigureBox kPaymentsPerYearBox{"number of payments a year", "txtNOPPY"};
+inline const FigureBox kLoanPeriodBox{"loan period", "txtYear", FigureKind::Number, false,
+                                      kIntColumnMost};
+inline const FigureBox kPaymentsPerYearBox{"number of payments a year", "txtNOPPY",
+                                           FigureKind::Number, false, kIntColumnMost};
 inline const FigureBox kInstalmentBox{"Kista amount", "txtKista", FigureKind::Amount};
 
 // The field rules of the boxes as the user leaves them, on the figure the box holds.
 inline constexpr double kHighestLoanRate = 36;
 inline const QString kInvalidRateMessage = QStringLiteral("Oh ! Invalid interest rate.");
-// The rate box: the rate with two decimals; a rate below 0 or above kHighestLoanRate is
-// refused (kInvalidRateMessage), and the box keeps none of it ("0.00", which Process and Save
-// refuse in turn).
+// The rate as its box keeps it: to two decimals, as leaving the box shows it and as Process,
+// Show and Save read it whether the box was left or not; none for a text the box refuses.
+std::optional<double> RateIn(const QString& text);
+// The rate box left with a rate (RateIn): the rate with two decimals; a rate below 0 or above
+// kHighestLoanRate is refused (kInvalidRateMessage), and the box keeps none of it ("0.00",
+// which Process and Save refuse in turn).
 struct LeftRateBox {
     QString Text;
     bool Refused = false;
@@ -79,7 +86,12 @@ QString PaymentsCaption(const QString& loanType);
 // Process: its checks in order, then the payment proposed (whole rupees, halves to even) and
 // the number of payments; a loan with no type chosen is taken as "Monthly". Process and Save
 // both refuse terms that give no schedule: a rate of 0 or less or above kHighestLoanRate, a
-// period or a number of payments a year of 0 or less.
+// period or a number of payments a year of 0 or less; and a period whose number of payments
+// (kept in the int column TNOP) is past kIntColumnMost (kTooManyPaymentsMessage).
+inline const QString kTooManyPaymentsMessage =
+    QStringLiteral("The loan period and the number of payments a year give more than %1 "
+                   "payments.")
+        .arg(kIntColumnMost);
 InputCheck CheckProcess(const LoanSetupTerms& terms);
 struct PaymentProposal {
     QString LoanType;

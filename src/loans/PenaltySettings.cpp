@@ -9,6 +9,18 @@
 #include "layout/FormatMask.h"
 #include "loans/LoanRefused.h"
 
+namespace {
+
+// A box's rate as the window keeps it: to two decimals, as leaving the box shows it and as the
+// save writes it, whether the box was left or not.
+std::optional<Decimal> KeptRate(const QString& text, size_t box)
+{
+    const std::optional<Decimal> rate = FigureIn(text, kPenaltyRateBoxes[box]);
+    return rate ? std::optional(rate->Rounded(2)) : std::nullopt;
+}
+
+} // namespace
+
 PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 {
     const auto rows = RowsSql(db, "SELECT P1, p2, p3, p4 FROM OtherSetting");
@@ -20,10 +32,10 @@ PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 
 QString LeftPenaltyBox(int box, const QString& text)
 {
-    const std::optional<double> rate = NumberIn(text, kPenaltyRateBoxes[size_t(box)]);
+    const std::optional<Decimal> rate = KeptRate(text, size_t(box));
     if (!rate || (box < 3 && text.trimmed().isEmpty()))
         return text;
-    return TwoDecimals(*rate);
+    return rate->ToFixed(2);
 }
 
 InputCheck CheckPenaltyBoxes(const PenaltyBoxTexts& boxes)
@@ -36,7 +48,7 @@ void SavePenaltySettings(Session& session, const PenaltyBoxTexts& boxes)
 {
     if (const InputCheck check = CheckPenaltyBoxes(boxes); !check.Passed())
         throw LoanRefused(check.Message);
-    const auto rate = [&](size_t box) { return *NumberIn(boxes[box], kPenaltyRateBoxes[box]); };
+    const auto rate = [&](size_t box) { return KeptRate(boxes[box], box)->ToDouble(); };
     const QSqlDatabase db = session.MainConnection();
     {
         Transaction transaction(db);

@@ -75,11 +75,23 @@ QString MostText(const FigureBox& box)
     case FigureKind::Amount:
         return Money::FromPaisa(std::int64_t(Money::kRupeesLimit) * 100 - 1).ToText();
     case FigureKind::Number:
+        if (box.Most)
+            return QString::number(*box.Most);
         return QString::number(std::numeric_limits<double>::max(), 'g', 15);
     case FigureKind::WholeNumber:
-        return QString::number(box.Most);
+        return QString::number(box.Most.value_or(kIntColumnMost));
     }
     return {};
+}
+
+// True when the value, rounded to a whole number, is at most `most` either side of zero.
+bool WithinMost(const Decimal& value, qint64 most)
+{
+    try {
+        return value.WholeDigits() <= 19 && value.Abs().Units(0) <= most;
+    } catch (const std::overflow_error&) {
+        return false; // nineteen digits past the 64-bit range
+    }
 }
 
 bool WithinRange(const Decimal& value, const FigureBox& box)
@@ -88,13 +100,9 @@ bool WithinRange(const Decimal& value, const FigureBox& box)
     case FigureKind::Amount:
         return value.Rounded(2).WholeDigits() <= 13;
     case FigureKind::Number:
-        return std::isfinite(value.ToDouble());
+        return std::isfinite(value.ToDouble()) && (!box.Most || WithinMost(value, *box.Most));
     case FigureKind::WholeNumber:
-        try {
-            return value.WholeDigits() <= 19 && value.Abs().Units(0) <= box.Most;
-        } catch (const std::overflow_error&) {
-            return false; // nineteen digits past the 64-bit range
-        }
+        return WithinMost(value, box.Most.value_or(kIntColumnMost));
     }
     return false;
 }

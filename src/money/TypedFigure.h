@@ -33,9 +33,12 @@ struct FigureBox {
     QString What; // "bill rate": "The bill rate "12abc" is not a number..."
     QString Name; // the box's object name, which a refusal gives the focus
     FigureKind Kind = FigureKind::Number;
-    bool Signed = false;          // takes a leading sign
-    qint64 Most = kIntColumnMost; // whole numbers: the column's largest value
-    int MostDecimals = -1;        // refuses more decimals than this (-1: any)
+    bool Signed = false; // takes a leading sign
+    // The largest value: a whole-number box is held to it (kIntColumnMost when none is given);
+    // a number box only when it is given, for a figure the save rounds into an int column or a
+    // column that declares its largest value. Amounts keep their own range.
+    std::optional<qint64> Most = std::nullopt;
+    int MostDecimals = -1; // refuses more decimals than this (-1: any)
 };
 
 // True for a box of whole numbers: one of that kind, or a number box that takes no decimals

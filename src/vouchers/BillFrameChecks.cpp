@@ -3,7 +3,10 @@
 
 #include "money/TypedFigure.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,16 +16,44 @@ long long NumberOf(const QString& text)
     return WholeNumberIn(text, kBillFromBox).value_or(0);
 }
 
-// The cancelled numbers above zero in a "105,107" text ("0" holds none): a list, whose commas
-// part the numbers.
-std::vector<long long> CancelledNumbers(const QString& cancel)
+// The Cancel list's numbers in order, none for "0" or an empty box; or the refusal of a part
+// that is no bill number (digits, with blanks around them), of a number outside first-last, or
+// of a number listed twice. An empty part (a comma typed last) holds nothing.
+struct CancelList {
+    std::vector<qint64> Numbers;
+    InputCheck Check;
+};
+
+InputCheck CancelRefusal(const QString& message)
 {
-    std::vector<long long> numbers;
-    for (const QString& part : cancel.split(',', Qt::SkipEmptyParts)) {
-        if (const long long n = part.trimmed().toLongLong(); n > 0)
-            numbers.push_back(n);
+    return InputCheck::Fail(message, "TxtCancel", PromptIcon::Critical);
+}
+
+CancelList ReadCancelList(const QString& cancel, qint64 first, qint64 last)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    std::vector<std::optional<qint64>> parts; // none: digits past any bill number
+    for (const QString& part : cancel.split(',')) {
+        const QString t = part.trimmed();
+        if (t.isEmpty())
+            continue;
+        if (!digits.match(t).hasMatch())
+            return {{}, CancelRefusal(kCancelNotANumberMessage.arg(t))};
+        bool fits = false;
+        const qint64 n = t.toLongLong(&fits);
+        parts.push_back(fits ? std::optional(n) : std::nullopt);
     }
-    return numbers;
+    if (std::ranges::all_of(parts, [](const auto& n) { return n == 0; }))
+        return {};
+    CancelList list;
+    for (const std::optional<qint64>& n : parts) {
+        if (!n || *n < first || *n > last)
+            return {{}, CancelRefusal(kCancelOutOfRangeMessage)};
+        if (std::ranges::find(list.Numbers, *n) != list.Numbers.end())
+            return {{}, CancelRefusal(kCancelListedTwiceMessage.arg(*n))};
+        list.Numbers.push_back(*n);
+    }
+    return list;
 }
 
 } // namespace
@@ -73,15 +104,16 @@ BillRangeEntry EnterBillRange(const QString& fromText, const QString& toText,
                 InputCheck::Fail(kTooManyBillsMessage, "TxtTo", PromptIcon::Critical)};
     if (to < from)
         return {std::nullopt, InputCheck::Fail(kInvalidBillRangeMessage, {}, PromptIcon::Critical)};
-    const std::vector<long long> cancelled = CancelledNumbers(cancelText);
-    for (const long long n : cancelled) {
-        if (n < from || n > to)
-            return {std::nullopt,
-                    InputCheck::Fail(kCancelOutOfRangeMessage, {}, PromptIcon::Critical)};
-    }
+    const CancelList cancelled = ReadCancelList(cancelText, from, to);
+    if (!cancelled.Check.Passed())
+        return {std::nullopt, cancelled.Check};
     BillRange range{from, to};
-    if (!cancelled.empty())
-        range.Cancelled = cancelText;
+    if (!cancelled.Numbers.empty()) {
+        QStringList numbers;
+        for (const qint64 n : cancelled.Numbers)
+            numbers << QString::number(n);
+        range.Cancelled = numbers.join(',');
+    }
     return {range, InputCheck::Pass()};
 }
 

@@ -21,6 +21,11 @@ inline const QString kTooManyBillsMessage =
 inline const QString kInvalidBillRangeMessage = QStringLiteral("Invalid Bill Range.");
 inline const QString kCancelOutOfRangeMessage =
     QStringLiteral("Cancel bill record not in bill range.");
+inline const QString kCancelNotANumberMessage =
+    QStringLiteral("The cancelled bill \"%1\" is not a bill number. List the cancelled bill "
+                   "numbers with a comma between them, as 105,107.");
+inline const QString kCancelListedTwiceMessage =
+    QStringLiteral("The cancelled bill %1 is listed twice.");
 
 // The From and To boxes take bill numbers, which BillRecord keeps in int columns.
 inline const FigureBox kBillFromBox{kBillNumber, "TxtFrom", FigureKind::WholeNumber};
@@ -48,8 +53,10 @@ std::optional<QChar> CancelBoxKey(QChar typed, const QString& text, int cursor);
 
 // Enter in the Cancel box: the range that the three boxes make, or the refusal (the first that
 // applies: a From or To text that is no bill number or does not fit its column, too many bills, To
-// below From, a cancelled number outside the range). A refusal with the To box named means the To
-// box is emptied.
+// below From, then in the Cancel list a part that is no bill number, a number outside the range, a
+// number listed twice). The Cancel list holds bill numbers parted by commas ("105,107"), or "0"
+// or nothing for none; the range keeps it as its numbers ("0105 ,107" as "105,107"), "0" for
+// none. A refusal with the To box named means the To box is emptied.
 struct BillRangeEntry {
     std::optional<BillRange> Range;
     InputCheck Check;

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <set>
+
 namespace {
 
 const QChar kRangeSeparator(0x00F7); // "÷"
@@ -62,9 +64,11 @@ qint64 UsedBillCount(const std::vector<BillRange>& ranges)
     qint64 used = 0;
     for (const BillRange& r : ranges) {
         used += r.Last - r.First + 1;
+        std::set<qint64> cancelled;
         for (const QString& n : r.Cancelled.split(','))
-            if (WholeNumber(n).value_or(0) > 0)
-                --used;
+            if (const qint64 number = WholeNumber(n).value_or(0); number > 0)
+                cancelled.insert(number);
+        used -= qint64(cancelled.size());
     }
     return used;
 }

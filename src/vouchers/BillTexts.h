@@ -41,5 +41,6 @@ BillTexts PackBillRanges(const std::vector<BillRange>& ranges);
 // True when a line's bill text holds a range ("101M150"), not "0" or nothing.
 bool HoldsBills(const QString& bills);
 
-// The bills used: each range's count (last - first + 1) less its cancelled numbers above 0.
+// The bills used: each range's count (last - first + 1) less its cancelled numbers above 0, each
+// number once however often a stored list names it.
 qint64 UsedBillCount(const std::vector<BillRange>& ranges);

@@ -199,6 +199,7 @@ struct NumberBoxes {
         if (left)
             emit b.box->editingFinished();
         leftMessages = prompt.Shown;
+        leftText = b.box->text();
         prompt.Shown.clear();
         Save(b);
         return name;
@@ -275,6 +276,7 @@ struct NumberBoxes {
     QString salary;
     std::vector<Box> boxes;
     QStringList leftMessages;
+    QString leftText; // the box's text before the save
     int names = 0;
 };
 
@@ -282,9 +284,10 @@ struct NumberBoxes {
 
 // Every number box of the frames with 10, 11, 20, 309 and 310 digits, typed and left as a user
 // does: a float column holds each finite figure as typed, while 310 digits are past every
-// number; the bills per pad (an int column), a minimum balance and a bill rate (amounts) past
-// their range are refused with the box's message, and nothing is written (310 digits were saved
-// as 0, 309 as 1e+308).
+// number; the bills per pad (an int column), the pad's rate (bounded as the bills are), a minimum
+// balance and a bill rate (amounts) past their range are refused with the box's message, and
+// nothing is written (310 digits were saved as 0, 309 as 1e+308, a pad rate of 20 digits as
+// 1.2e19).
 TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
@@ -293,7 +296,7 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
     const std::map<QString, QString> refusals = {
         {"TxtLSortNo", "A sort number may not be above " + floatMost},
         {"TxtSortNo", "A sort number may not be above " + floatMost},
-        {"txtbRATEs", "A rate may not be above " + floatMost},
+        {"txtbRATEs", "A rate may not be above 2147483647."},
         {"txtNBPPs", "A number of bills per pad may not be above 2147483647."},
         {"txtPrate", "A purchase rate may not be above " + floatMost},
         {"txtsrate", "A sales rate may not be above " + floatMost},
@@ -309,9 +312,10 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
                              .toStdString());
             const QString name = n.TypeAndSave(b, typed, true);
             const bool amount = box == "txtOC" || box == "TxtBillRate";
-            const bool refused = box == "txtNBPPs" ? typed != "2147483647"
-                                 : amount          ? typed.size() >= 20
-                                                   : typed.size() == 310;
+            const bool pad = box == "txtNBPPs" || box == "txtbRATEs";
+            const bool refused = pad      ? typed != "2147483647"
+                                 : amount ? typed.size() >= 20
+                                          : typed.size() == 310;
             const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
             if (!refused) {
                 // As typed, to the 15 significant digits of the box's decimal rounding.
@@ -322,6 +326,52 @@ TEST(AccountsEditorWindow, TypedNumbersFitTheirColumnsOrAreRefused)
                 EXPECT_TRUE(stored.empty());
                 n.w.CancelAll();
             }
+        }
+}
+
+// A figure with more decimals than its box shows is saved as leaving the box shows it, whether
+// the box was left before the save or not ("12.345" in the bill rate saved 12.35 when left and
+// 12.345 when not); the pad's rate past 2147483647 is refused either way.
+TEST(AccountsEditorWindow, AFigureIsSavedAsLeavingTheBoxShowsIt)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    NumberBoxes n(office);
+    const struct {
+        const char* typed;
+        const char* shown; // as the box shows it once left
+        double saved;
+    } cases[] = {
+        {"12.345", "12.35", 12.35},
+        {"0.005", "0.01", 0.01},
+        {"1,00,000.125", "100000.13", 100000.13},
+        {"7.5", "7.50", 7.5},
+    };
+    for (const auto& b : n.boxes) {
+        const QString box = b.box->objectName();
+        if (box == "txtNBPPs" || box == "txtbRATEs")
+            continue;
+        for (const auto& c : cases)
+            for (const bool left : {false, true}) {
+                SCOPED_TRACE((box + " " + c.typed + (left ? " left" : " not left")).toStdString());
+                const QString name = n.TypeAndSave(b, c.typed, left);
+                EXPECT_EQ(n.leftText, left ? c.shown : c.typed);
+                EXPECT_TRUE(n.leftMessages.isEmpty()) << n.leftMessages.join('|').toStdString();
+                const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
+                ASSERT_EQ(stored.size(), 1u);
+                EXPECT_DOUBLE_EQ(stored[0].at(0).toDouble(), c.saved);
+            }
+    }
+    const NumberBoxes::Box& padRate = n.boxes.at(2);
+    ASSERT_EQ(padRate.box->objectName(), "txtbRATEs");
+    for (const bool left : {false, true})
+        for (const QString typed : {"2147483648", "99999999999", "12345678901234567890"}) {
+            SCOPED_TRACE((typed + (left ? " left" : " not left")).toStdString());
+            const QString name = n.TypeAndSave(padRate, typed, left);
+            const QString refusal = "A rate may not be above 2147483647.";
+            EXPECT_EQ(n.prompt.Shown.value(0), refusal);
+            EXPECT_EQ(n.leftMessages, left ? QStringList{refusal} : QStringList());
+            EXPECT_TRUE(RowsSql(n.db, padRate.stored, {name}).empty());
+            n.w.CancelAll();
         }
 }
 

@@ -600,23 +600,24 @@ TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
     o.Pick(21); // 3 boxes and no small units at 25
     ASSERT_EQ(w.txtsqty->text(), "0");
 
-    // Typed, the amount follows the text; left, the text is rounded and the amount again.
+    // Typed, the amount follows the figure as the box keeps it, to two decimals; left, the text
+    // shows that figure and the amount stays (typed, 1.005 boxes were worth 25.13 until left).
     struct Case {
         QLineEdit* box;
-        QString typed, amountTyped, left, amountLeft;
+        QString typed, left, amount;
     };
-    for (const Case& c : std::vector<Case>{
-             {w.TxtQty, "1.005", "25.13", "1.01", "25.25"},    // 1.005 x 25
-             {w.txtsqty, "6", "37.75", "6.00", "37.75"},       // 1.01 boxes and 6 small units
-             {w.TxtRate, "10.125", "15.30", "10.13", "15.30"}, // 1.51 x 10.13 = 15.2963
-             {w.TxtQty, "2.345", "28.82", "2.35", "28.87"}}) { // 2.85 x 10.13 = 28.8705
+    for (const Case& c :
+         std::vector<Case>{{w.TxtQty, "1.005", "1.01", "25.25"},    // 1.01 x 25
+                           {w.txtsqty, "6", "6.00", "37.75"},       // 1.01 boxes and 6 small units
+                           {w.TxtRate, "10.125", "10.13", "15.30"}, // 1.51 x 10.13 = 15.2963
+                           {w.TxtQty, "2.345", "2.35", "28.87"}}) { // 2.85 x 10.13 = 28.8705
         c.box->clear();
         QTest::keyClicks(c.box, c.typed);
-        EXPECT_EQ(w.txtamt->text(), c.amountTyped) << c.typed.toStdString();
+        EXPECT_EQ(w.txtamt->text(), c.amount) << c.typed.toStdString();
         emit c.box->editingFinished();
         EXPECT_EQ(c.box->text(), c.left);
-        EXPECT_EQ(w.txtamt->text(), c.amountLeft) << c.typed.toStdString();
-        EXPECT_EQ(w.txtopendr->text(), c.amountLeft);
+        EXPECT_EQ(w.txtamt->text(), c.amount) << c.typed.toStdString();
+        EXPECT_EQ(w.txtopendr->text(), c.amount);
     }
     w.UpdateClicked();
     const SqlRow stored =
@@ -626,6 +627,19 @@ TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
     EXPECT_EQ(AmountOf(stored.at(2)),
               StockOpeningAmount(stored.at(0).toDouble(), stored.at(1).toDouble()));
     EXPECT_EQ(AmountOf(stored.at(2)).ToText("0.00"), "28.87");
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+
+    // Updated without leaving the box, the figures are those that leaving it shows (1.005 boxes
+    // were stored with a debit of 10.18).
+    w.txtsqty->setText("0");
+    w.TxtQty->clear();
+    QTest::keyClicks(w.TxtQty, "1.005");
+    w.UpdateClicked();
+    const SqlRow notLeft =
+        RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
+    EXPECT_DOUBLE_EQ(notLeft.at(0).toDouble(), 1.01);
+    EXPECT_DOUBLE_EQ(notLeft.at(1).toDouble(), 10.13);
+    EXPECT_EQ(AmountOf(notLeft.at(2)).ToText("0.00"), "10.23"); // 1.01 x 10.13 = 10.2313
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 

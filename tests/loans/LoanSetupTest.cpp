@@ -66,6 +66,25 @@ QString Stored(const QSqlDatabase& db, int code)
     return parts.join(" | ");
 }
 
+// The set-up window with the loan account "12 Ram", which has no terms, picked by its number.
+struct RamSetupWindow {
+    RamSetupWindow() : book(office), windows(office.session(), RegisterLoansCommands)
+    {
+        book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
+        w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+        if (!w)
+            return;
+        w->NameTyped("12");
+        w->NameEntered();
+    }
+
+    OfficeFixture office;
+    LoanBook book;
+    RecordingPrompt prompt;
+    WindowHarness windows;
+    AmortizationWindow* w = nullptr;
+};
+
 } // namespace
 
 TEST(LoanSetup, LoadsTheStoredTermsOrTheOpeningLine)
@@ -250,16 +269,11 @@ TEST(LoanSetupWindow, TheRateBoxKeepsNoRefusedRate)
 // is written (it was read as 0, and the payments a year as 12).
 TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
 {
-    OfficeFixture office;
-    LoanBook book(office);
-    book.Builder().Account(301, LoanBook::kLoansSubLedger, "12 Ram");
-    const QSqlDatabase db = office.Db();
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterLoansCommands);
-    auto* w = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    RamSetupWindow setup;
+    AmortizationWindow* w = setup.w;
     ASSERT_TRUE(w);
-    w->NameTyped("12");
-    w->NameEntered();
+    const QSqlDatabase db = setup.office.Db();
+    RecordingPrompt& prompt = setup.prompt;
     const auto leave = [](QLineEdit* box) { return [box] { emit box->editingFinished(); }; };
     // Each box, what its refusals call it, its column, how it is left, and what Save says of a 0.
     const struct {
@@ -353,6 +367,76 @@ TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
     w->ProcessClicked();
     ASSERT_EQ(prompt.Shown.size(), 1);
     EXPECT_TRUE(prompt.Shown[0].startsWith(RefusalOf("loan amount", "1,00,00")));
+}
+
+// The period and the payments a year go to int columns: a figure past them is refused naming
+// the box, on leaving and by Save, and nothing is written (a period of 2147483648 was saved as
+// -2147483648, a payments a year of 99999999999 refused as "must be 1 or more"); terms whose
+// number of payments is past the column are refused too. The rate is saved as leaving its box
+// shows it, to two decimals, whether it was left or not (12.345 was saved when not left).
+TEST(LoanSetupWindow, TheTermsAreSavedWithinTheirColumnsAsTheBoxesShowThem)
+{
+    RamSetupWindow setup;
+    AmortizationWindow* w = setup.w;
+    ASSERT_TRUE(w);
+    const QSqlDatabase db = setup.office.Db();
+    RecordingPrompt& prompt = setup.prompt;
+    QLineEdit* perYear = w->txtNOPPY->lineEdit();
+    const QString periodMost = "A loan period may not be above 2147483647.";
+    const QString perYearMost = "A number of payments a year may not be above 2147483647.";
+    const struct {
+        QLineEdit* box;
+        QString typed;
+        QString refusal; // empty: saved
+        QString shownLeft = {};
+    } cases[] = {
+        {w->txtYear, "2147483648", periodMost},
+        {w->txtYear, "99999999999", periodMost},
+        {w->txtYear, "2147483647.5", periodMost},
+        {w->txtYear, "200000000", kTooManyPaymentsMessage}, // 12 a year
+        {perYear, "99999999999", perYearMost},
+        {perYear, "2147483648", perYearMost},
+        {w->txtRate, "12.345", {}, "12.35"},
+        {w->txtRate, "12.344", {}, "12.34"},
+    };
+    for (const auto& c : cases)
+        for (const bool left : {false, true}) {
+            SCOPED_TRACE((c.box->objectName() + " " + c.typed + (left ? " left" : " not left"))
+                             .toStdString());
+            RunSql(db, "DELETE FROM Amortization");
+            w->cmbLT->setCurrentText(kYearlyLoanType);
+            w->cmbFixed->setCurrentText(kFixedByPrincipal);
+            w->txtLoan->setText("120000.00");
+            w->txtRate->setText("12.00");
+            w->txtYear->setText("1");
+            w->txtNOPPY->setEditText("12");
+            w->txtKista->setText("10000.00");
+            w->txtNKista->setText("12");
+            Paste(c.box, c.typed);
+            prompt.Shown.clear();
+            if (left && c.box == w->txtRate)
+                w->RateLeft();
+            else if (left)
+                emit c.box->editingFinished();
+            const QStringList leftMessages = prompt.Shown;
+            prompt.Shown.clear();
+            w->SaveClicked();
+            const auto stored =
+                RowsSql(db, "SELECT Period, NOP, Interest FROM Amortization WHERE Accode = 301");
+            if (!c.refusal.isEmpty()) {
+                EXPECT_EQ(prompt.Shown, QStringList{c.refusal});
+                const bool refusedOnLeaving = left && c.refusal != kTooManyPaymentsMessage;
+                EXPECT_EQ(leftMessages, refusedOnLeaving ? QStringList{c.refusal} : QStringList());
+                EXPECT_TRUE(stored.empty());
+                continue;
+            }
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            if (left) {
+                EXPECT_EQ(c.box->text(), c.shownLeft);
+            }
+            ASSERT_EQ(stored.size(), 1u);
+            EXPECT_DOUBLE_EQ(stored[0].at(2).toDouble(), c.shownLeft.toDouble());
+        }
 }
 
 TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)

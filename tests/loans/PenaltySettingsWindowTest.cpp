@@ -147,3 +147,31 @@ TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
                           std::vector<SqlRow>{rates});
             }
 }
+
+// A rate with more decimals than its box shows is saved as leaving the box shows it, whether
+// the box was left before Save or not (12.345 was saved when not left, 12.35 when left).
+TEST(PenaltySettings, ARateIsSavedAsLeavingItsBoxShowsIt)
+{
+    OfficeFixture office;
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    auto* w = windows.Open<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting");
+    ASSERT_TRUE(w);
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left" : "not left");
+        const QStringList typed = {"12.345", "0.005", "1,234.5649", "18"};
+        const std::array<QLineEdit*, 4> boxes = {w->TxtP1, w->TxtP2, w->TxtP3, w->TxtP4};
+        for (int i = 0; i < 4; ++i) {
+            boxes[size_t(i)]->setText(typed[i]);
+            if (left)
+                emit boxes[size_t(i)]->editingFinished();
+        }
+        if (left) {
+            EXPECT_EQ(Texts(*w), QStringList({"12.35", "0.01", "1234.56", "18.00"}));
+        }
+        w->CmdSave->click();
+        EXPECT_EQ(RowsSql(office.Db(), "SELECT P1, p2, p3, p4 FROM OtherSetting"),
+                  std::vector<SqlRow>({{12.35, 0.01, 1234.56, 18.0}}));
+        EXPECT_EQ(office.session().PenaltyRate1, 12.35);
+    }
+}

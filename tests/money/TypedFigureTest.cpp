@@ -11,6 +11,8 @@ const FigureBox kRate{"rate", "txtRate", FigureKind::Number};
 const FigureBox kAmount{"amount", "txtAmount", FigureKind::Amount};
 const FigureBox kBudget{"budget", "txtNumber", FigureKind::Amount, true, kIntColumnMost, 2};
 const FigureBox kPadNumber{"bill number", "txtF", FigureKind::WholeNumber};
+// A number rounded into an int column.
+const FigureBox kPeriod{"loan period", "txtYear", FigureKind::Number, false, kIntColumnMost};
 const FigureBox kReceiptNumber{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
                                kWholeNumberMost};
 
@@ -57,6 +59,8 @@ TEST(TypedFigure, ARefusalNamesTheBoxAndSaysWhy)
         {"99,99,99,99,99,99,99,99,999", kReceiptNumber,
          "A receipt number may not be above 9223372036854775807."},
         {"10,000,000,000,000", kAmount, "An amount may not be above 9,999,999,999,999.99."},
+        {"2147483647.5", kPeriod, "A loan period may not be above 2147483647."},
+        {"99,99,99,99,99,99,99,99,999", kPeriod, "A loan period may not be above 2147483647."},
     };
     for (const auto& c : cases) {
         const InputCheck check = CheckFigure(QString::fromUtf8(c.Text), c.Box);
@@ -72,6 +76,8 @@ TEST(TypedFigure, TheValuesOfEachKind)
     EXPECT_EQ(AmountIn("9,999,999,999,999.99", kAmount), Money::FromPaisa(999999999999999));
     EXPECT_EQ(AmountIn("===", kAmount), Money());
     EXPECT_EQ(NumberIn("12,34,567.5", kRate), 1234567.5);
+    EXPECT_EQ(NumberIn("2147483647.49", kPeriod), 2147483647.49);
+    EXPECT_EQ(NumberIn("2147483648", kRate), 2147483648.0); // a float column's number
     EXPECT_EQ(WholeNumberIn("2,147,483,647", kPadNumber), kIntColumnMost);
     EXPECT_EQ(WholeNumberIn("9223372036854775807", kReceiptNumber), kWholeNumberMost);
     EXPECT_EQ(WholeNumberIn("9223372036854775808", kReceiptNumber), std::nullopt);

@@ -25,6 +25,19 @@ TEST(BillFrame, RangeRefusalsInTheirOrder)
         {"101", "150", "105,99", kCancelOutOfRangeMessage}, // others inside do not help
         {"101", "150", "151", kCancelOutOfRangeMessage},
         {"101", "150", "101,150", {}, "101,150"},
+        // The Cancel list: every number once, each a bill number of the range, kept as numbers.
+        {"100", "109", "105,107", {}, "105,107"},
+        {"100", "109", " 0105 , 107,", {}, "105,107"}, // a comma typed last holds nothing
+        {"100", "109", "0,0", {}},
+        {"100", "109", "105,105", kCancelListedTwiceMessage.arg(105)},
+        {"100", "109", "105,0105", kCancelListedTwiceMessage.arg(105)},
+        {"100", "109", "105,107abc", kCancelNotANumberMessage.arg("107abc")},
+        {"100", "109", "105.5", kCancelNotANumberMessage.arg("105.5")},
+        {"100", "109", "105,,-107", kCancelNotANumberMessage.arg("-107")},
+        {"100", "109", "\u0967\u0966\u096B", kCancelNotANumberMessage.arg("\u0967\u0966\u096B")},
+        {"100", "109", "105,0", kCancelOutOfRangeMessage},
+        {"100", "109", "99999999999999999999", kCancelOutOfRangeMessage},
+        {"100", "109", "99,105,105", kCancelOutOfRangeMessage}, // the range is told first
     };
     for (const Case& c : cases) {
         const BillRangeEntry e = EnterBillRange(c.from, c.to, c.cancel);
@@ -37,9 +50,11 @@ TEST(BillFrame, RangeRefusalsInTheirOrder)
             EXPECT_EQ(e.Check.Icon, PromptIcon::Critical) << label.toStdString();
         }
     }
-    // Only the count refusal empties the To box.
+    // Only the count refusal empties the To box; a Cancel list refused keeps the focus there.
     EXPECT_EQ(EnterBillRange("1", "502", "").Check.Box, "TxtTo");
     EXPECT_EQ(EnterBillRange("150", "101", "").Check.Box, "");
+    for (const char* cancel : {"105,105", "105,107abc", "99"})
+        EXPECT_EQ(EnterBillRange("100", "109", cancel).Check.Box, "TxtCancel") << cancel;
 }
 
 // The From and To boxes read a pasted text as every box of whole numbers does: "1,00,000" is
@@ -109,6 +124,9 @@ TEST(BillFrame, AmountCountsTheBillsUsed)
 
     ranges.push_back({201, 210, "0"});
     EXPECT_EQ(UsedBillCount(ranges), 58);
+    // A stored list that names a bill twice counts it once.
+    EXPECT_EQ(UsedBillCount({{100, 109, "105,107"}}), 8);
+    EXPECT_EQ(UsedBillCount({{100, 109, "105,105"}}), 9);
     EXPECT_EQ(BillAmountOf(ranges, 2.5).Caption, "Amount (@2.5x58) Rs.");
     EXPECT_EQ(BillAmountOf(ranges, 2.5).Amount.ToText("0.00"), "145.00");
     EXPECT_EQ(BillAmountOf({}, 100).Caption, "Amount (@100x0) Rs.");

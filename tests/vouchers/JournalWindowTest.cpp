@@ -22,6 +22,7 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -654,6 +655,61 @@ TEST(JournalWindow, VoucherLevelBoxes)
     w.TxtPaid->setFocus();
     EXPECT_EQ(w.TxtCareOf->text(), "Rita");
     EXPECT_EQ(w.LblCareOf->text(), "1003");
+}
+
+// The Cancel list, typed or pasted, is refused with a message naming it when it lists a number
+// twice or holds a part that is no number, and the list and the amount stay as they were ("105,105"
+// counted 8 bills of 100-109, "105,107abc" dropped "107abc" without a word).
+TEST(JournalWindow, TheBillFrameRefusesACancelListItCannotCount)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-A");
+    j.Type(w.txtParticulars, "Bill fee" + kCr);
+    j.Key(Qt::Key_Return);
+    w.txtBill->setFocus();
+    ASSERT_TRUE(w.FrmBill->isVisible());
+    const struct {
+        QString cancel;
+        bool typed;
+        QString message; // empty: the range is listed
+    } cases[] = {
+        {"105-105", true, kCancelListedTwiceMessage.arg(105)},
+        {"105,107abc", false, kCancelNotANumberMessage.arg("107abc")},
+        {"105.5", false, kCancelNotANumberMessage.arg("105.5")},
+        {"110", true, kCancelOutOfRangeMessage},
+        {"105-107", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel.toStdString());
+        j.Type(w.TxtFrom, "100");
+        j.Type(w.TxtTo, "109");
+        w.TxtCancel->setFocus();
+        w.TxtCancel->clear();
+        if (c.typed) {
+            QTest::keyClicks(w.TxtCancel, c.cancel);
+        } else {
+            QApplication::clipboard()->setText(c.cancel);
+            w.TxtCancel->paste();
+        }
+        prompt.Shown.clear();
+        j.Key(Qt::Key_Return);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(prompt.Shown, QStringList{c.message});
+            EXPECT_EQ(QApplication::focusWidget(), w.TxtCancel);
+            EXPECT_EQ(w.LstBill->topLevelItemCount(), 0);
+            EXPECT_EQ(w.LblAmount->text(), "0.00");
+            continue;
+        }
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        ASSERT_EQ(w.LstBill->topLevelItemCount(), 1);
+        EXPECT_EQ(w.LstBill->topLevelItem(0)->text(2), "105,107");
+        EXPECT_EQ(w.LblCaption->text(), "Amount (@10x8) Rs.");
+        EXPECT_EQ(w.LblAmount->text(), "80.00");
+    }
 }
 
 TEST(JournalWindow, BillFrameOfAReceiptLine)

@@ -411,7 +411,7 @@ AccountRow AccountFrame::Row() const
     row.Bcom = chkBc->isChecked();
     // Each figure passed CheckFigures before the row is read.
     row.BillRate =
-        TxtBillRate->isHidden() ? 0.0 : NumberIn(TxtBillRate->text(), kBillRateBox).value_or(0);
+        TxtBillRate->isHidden() ? 0.0 : EditorNumber(TxtBillRate->text(), kBillRateBox).value_or(0);
     row.PInfo = Chpinfo->isChecked();
     row.Title = txtsecondname->text();
     row.Address = TxtAddress->text();
@@ -421,8 +421,8 @@ AccountRow AccountFrame::Row() const
     row.Bank = txtbankac->text();
     row.BigUnit = txtbigunit->text();
     row.SmallUnit = txtSmallUnit->text();
-    row.Prate = NumberIn(txtPrate->text(), kPurchaseRateBox).value_or(0);
-    row.Srate = NumberIn(txtsrate->text(), kSalesRateBox).value_or(0);
+    row.Prate = EditorNumber(txtPrate->text(), kPurchaseRateBox).value_or(0);
+    row.Srate = EditorNumber(txtsrate->text(), kSalesRateBox).value_or(0);
     if (Check1->isChecked()) {
         const Money amount = AmountIn(txtOC->text(), kMinimumBalanceBox).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;

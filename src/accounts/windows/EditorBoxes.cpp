@@ -1,8 +1,8 @@
 // The boxes of the accounts editor's frames.
 #include "accounts/windows/EditorBoxes.h"
 
+#include "accounts/ChartInputChecks.h"
 #include "core/Prompt.h"
-#include "layout/FormatMask.h"
 #include "money/TypedFigure.h"
 #include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
@@ -52,11 +52,9 @@ QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure)
     QLineEdit* box = EditorBox(owner, figure.Name.toLatin1().constData());
     const bool whole = TakesWholeNumbers(figure);
     NumericKeyFilter::Install(box, !whole);
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, figure, whole] {
-        if (RefuseOnLeaving(box, figure))
-            return;
-        const Decimal value = *FigureIn(box->text(), figure);
-        box->setText(whole ? value.ToFixed(0) : TwoDecimals(value.ToDouble()));
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, figure] {
+        if (!RefuseOnLeaving(box, figure))
+            box->setText(EditorFigureText(*EditorFigure(box->text(), figure), figure));
     });
     // Installed last, so the zero is gone before the text is selected.
     OnFocusIn(box, [box] {

@@ -74,7 +74,7 @@ LedgerRow LedgerFrame::Row() const
 {
     return {lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
             TxtType->text().trimmed().toUpper(),
-            NumberIn(TxtLSortNo->text(), kLedgerSortNoBox).value_or(0)};
+            EditorNumber(TxtLSortNo->text(), kLedgerSortNoBox).value_or(0)};
 }
 
 InputCheck LedgerFrame::CheckFigures() const

@@ -11,7 +11,6 @@
 #include "db/DbError.h"
 #include "db/Session.h"
 #include "layout/FormatMask.h"
-#include "money/DecimalRounding.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
@@ -367,7 +366,7 @@ const FigureBox& OpeningBalancesWindow::FigureOf(const QLineEdit* box) const
 double OpeningBalancesWindow::Figure(const QLineEdit* box) const
 {
     // A figure the box refuses counts nothing in the amount shown; Update refuses it.
-    return NumberIn(box->text(), FigureOf(box)).value_or(0);
+    return OpeningFigure(box->text(), FigureOf(box));
 }
 
 double OpeningBalancesWindow::CombinedQty() const
@@ -434,7 +433,7 @@ void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 {
     if (RefuseOnLeaving(box, FigureOf(box)))
         return;
-    box->setText(TwoDecimals(RoundHalfAway(Figure(box), 2)));
+    box->setText(TwoDecimals(Figure(box)));
     if (box == txtopendr)
         txtamt->setText(txtopendr->text());
     // The amount was computed from the text as typed: computed again from the rounded text, the

@@ -141,14 +141,14 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.Name = txtSname->text();
     row.Type = cmbLtype->text();
     // Each figure passed CheckFigures before the row is read.
-    row.SortNo = NumberIn(TxtSortNo->text(), kSubLedgerSortNoBox).value_or(0);
+    row.SortNo = EditorNumber(TxtSortNo->text(), kSubLedgerSortNoBox).value_or(0);
     row.AcNum = TxtAcNum->text();
     row.SubBill = chkSubbill->isChecked();
     row.Budget = ChBudget->isChecked();
     row.CGS = ChCGS->isChecked();
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
-    row.BillRate = NumberIn(txtbRATEs->text(), kPadRateBox).value_or(0);
+    row.BillRate = EditorNumber(txtbRATEs->text(), kPadRateBox).value_or(0);
     row.NoBPP = int(WholeNumberIn(txtNBPPs->text(), kBillsPerPadBox).value_or(0));
     return row;
 }

@@ -331,7 +331,7 @@ LoanSetupTerms AmortizationWindow::Terms() const
     t.FixedBy = cmbFixed->currentText();
     // The buttons that use the terms check the typed figures first (CheckFigures).
     t.Loan = AmountIn(txtLoan->text(), kLoanAmountBox).value_or(Money());
-    t.Rate = NumberIn(txtRate->text(), kLoanRateBox).value_or(0);
+    t.Rate = RateIn(txtRate->text()).value_or(0);
     t.Period = NumberIn(txtYear->text(), kLoanPeriodBox).value_or(0);
     t.Nop = NumberIn(txtNOPPY->currentText(), kPaymentsPerYearBox).value_or(0);
     t.Start = txtDate->Date();
@@ -392,7 +392,7 @@ void AmortizationWindow::RateLeft()
 {
     if (RefuseOnLeaving(txtRate, kLoanRateBox))
         return;
-    const LeftRateBox left = LeftRate(*NumberIn(txtRate->text(), kLoanRateBox));
+    const LeftRateBox left = LeftRate(*RateIn(txtRate->text()));
     txtRate->setText(left.Text);
     if (left.Refused) {
         ShowMessage(kInvalidRateMessage);
