@@ -11,6 +11,7 @@ const FigureBox kRate{"rate", "txtRate", FigureKind::Number};
 const FigureBox kAmount{"amount", "txtAmount", FigureKind::Amount};
 const FigureBox kBudget{"budget", "txtNumber", FigureKind::Amount, true, kIntColumnMost, 2};
 const FigureBox kPadNumber{"bill number", "txtF", FigureKind::WholeNumber};
+const FigureBox kSortNumber{"sort number", "txtSort", FigureKind::Number, false, kIntColumnMost, 0};
 const FigureBox kReceiptNumber{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
                                kWholeNumberMost};
 
@@ -43,11 +44,24 @@ TEST(TypedFigure, ARefusalNamesTheBoxAndSaysWhy)
          "The rate \"1,0000\" is not a number. Type digits with at most one point, as 1250.50, "
          "1,250.50 or 1,00,000."},
         {" 12abc ", kPadNumber,
-         "The bill number \"12abc\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "The bill number \"12abc\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        {"Rs. 500", kPadNumber,
+         "The bill number \"Rs. 500\" is not a number. Type digits, as 1500, 1,500 or "
          "1,00,000."},
+        {"1e5", kReceiptNumber,
+         "The receipt number \"1e5\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        {"0,500", kPadNumber,
+         "The bill number \"0,500\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        // Only a figure with a fraction is a number that is not whole.
         {"12.5", kPadNumber,
          "The bill number \"12.5\" is not a whole number. Type digits, as 1500, 1,500 or "
          "1,00,000."},
+        {"1,250.75", kSortNumber,
+         "The sort number \"1,250.75\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "1,00,000."},
+        {"0,500", kAmount,
+         "The amount \"0,500\" is not a number. Type digits with at most one point, as "
+         "1250.50, 1,250.50 or 1,00,000."},
         {"Rs. 500", kBudget,
          "The budget \"Rs. 500\" is not a number. Type digits with at most one point, as "
          "1250.50, 1,250.50 or 1,00,000. A minus in front makes it negative."},
