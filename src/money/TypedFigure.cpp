@@ -170,6 +170,16 @@ std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box)
     return figure ? std::optional(figure->Units(0)) : std::nullopt;
 }
 
+QString TooLongMessage(const QString& what, const QString& text, int mostChars)
+{
+    constexpr int kQuoted = 40;
+    const QString typed = Typed(text);
+    const QString quoted = typed.size() > kQuoted ? typed.left(kQuoted) + "..." : typed;
+    return QStringLiteral("The %1 \"%2\" is longer than the %3 characters the box takes.")
+        .arg(what, quoted)
+        .arg(mostChars);
+}
+
 QString NumberTooLargeMessage(const QString& what, qint64 most)
 {
     return NumberTooLargeMessage(what, QString::number(most));

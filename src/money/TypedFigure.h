@@ -62,6 +62,11 @@ std::optional<double> NumberIn(const QString& text, const FigureBox& box);
 std::optional<Money> AmountIn(const QString& text, const FigureBox& box);
 std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);
 
+// "The <what> "<text>" is longer than the <mostChars> characters the box takes.": a paste that
+// a box of that many characters refuses (widgets/FigureBoxes.h). A text of more than 40
+// characters is quoted by its beginning.
+QString TooLongMessage(const QString& what, const QString& text, int mostChars);
+
 // "A <what> may not be above <most>."
 QString NumberTooLargeMessage(const QString& what, qint64 most);
 QString NumberTooLargeMessage(const QString& what, const QString& most);

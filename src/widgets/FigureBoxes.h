@@ -1,7 +1,10 @@
-// Boxes that take a typed figure (money/TypedFigure.h): the refusal when the user leaves one.
+// Boxes that take a typed figure (money/TypedFigure.h): the refusal when the user leaves one, and
+// the cap on the characters a box takes.
 #pragma once
 
 #include "money/TypedFigure.h"
+
+#include <functional>
 
 class QLineEdit;
 
@@ -11,3 +14,13 @@ bool RefuseOnLeaving(QLineEdit* box, const FigureBox& figure);
 // The same for a box whose text its own rule checks (a rate's "=r" formula): refuses when the
 // check failed.
 bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check);
+
+// A box that takes at most mostChars characters from the user, never a cut text: keys typed stop
+// at the cap, and a paste (Ctrl+V, Shift+Insert, the context menu's Paste, a middle click) or a
+// drop that would make the text longer than the cap is refused whole with TooLongMessage naming
+// the box (`what`, as its figure's messages call it; asked at each refusal), the box left as it
+// was. What the program shows in the box is shown whole, whatever its length.
+void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what);
+void CapFigureBox(QLineEdit* box, int mostChars, const FigureBox& figure);
+// The most characters the user may give a box: its cap, or the box's own limit without one.
+int CappedChars(const QLineEdit* box);

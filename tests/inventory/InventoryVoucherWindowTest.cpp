@@ -32,6 +32,7 @@
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/ReportPageSetup.h"
 
@@ -688,10 +689,10 @@ TEST(InventoryVoucherWindow, AfterAReadOnlyOpeningEveryVoucherPickedStaysReadOnl
 namespace {
 
 // What a box of a kind reads from a case's text ("refused"), to two places; none when the text
-// is longer than the box takes (a paste is cut at the box's length, a text the table leaves out).
+// is longer than the box takes (a longer paste is refused whole, FigureBoxCapTest).
 std::optional<QString> Reads(const TypedFigureCase& c, const QLineEdit* box, bool whole)
 {
-    if (QString::fromUtf8(c.Text).size() > box->maxLength())
+    if (QString::fromUtf8(c.Text).size() > CappedChars(box))
         return std::nullopt;
     return QString(whole ? c.WholeNumber : c.Number);
 }

@@ -100,3 +100,13 @@ TEST(TypedFigure, TheGrammarAloneReadsNoEmptyText)
     EXPECT_FALSE(ReadFigure("-5", false));
     EXPECT_EQ(ReadFigure("-1,00,000.50", true)->ToFixed(2), "-100000.50");
 }
+
+TEST(TypedFigure, ATextLongerThanItsBoxIsQuotedByItsBeginning)
+{
+    EXPECT_EQ(TooLongMessage("number of bills per pad", " 1,000,000,000 ", 9),
+              "The number of bills per pad \"1,000,000,000\" is longer than the 9 characters the "
+              "box takes.");
+    EXPECT_EQ(TooLongMessage("list of cancelled bills", QString(300, '1'), 254),
+              "The list of cancelled bills \"" + QString(40, '1') +
+                  "...\" is longer than the 254 characters the box takes.");
+}
