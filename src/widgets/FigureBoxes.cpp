@@ -51,15 +51,14 @@ protected:
     }
 
 private:
-    // The box's text with `added` in place of its selection, or at `at` when there is none.
-    QString With(const QString& added, int at) const
+    // The box's text with `added` in place of its selection, or at the cursor.
+    QString With(const QString& added) const
     {
         QString text = box_->text();
         if (box_->hasSelectedText())
             return text.replace(box_->selectionStart(), box_->selectedText().size(), added);
-        return text.insert(at, added);
+        return text.insert(box_->cursorPosition(), added);
     }
-    QString With(const QString& added) const { return With(added, box_->cursorPosition()); }
 
     // An addition may not make the text longer than the cap, nor longer still when the program
     // showed a longer text.
@@ -116,7 +115,8 @@ private:
         const QString added = drop->mimeData()->text();
         if (added.isEmpty() || (drop->source() == box_ && drop->dropAction() == Qt::MoveAction))
             return false;
-        const QString after = box_->text() + added;
+        QString after = box_->text();
+        after.insert(box_->cursorPositionAt(drop->position().toPoint()), added);
         if (!TooLong(after))
             return false;
         drop->ignore();

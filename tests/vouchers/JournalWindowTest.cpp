@@ -783,3 +783,31 @@ TEST(JournalWindow, BillFrameOfAReceiptLine)
     EXPECT_EQ(j.Row(1)[JournalWindow::ColCBillNo], "0");
     EXPECT_EQ(prompt.Shown.size(), 1);
 }
+
+// The bill frame's boxes refuse a longer paste whole, naming the box, and keys typed into the
+// Cancel box stop at its 254 characters (a longer list was cut inside its last number).
+TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-A");
+    j.Type(w.txtParticulars, "Bill fee" + kCr);
+    j.Key(Qt::Key_Return);
+    w.txtBill->setFocus();
+    ASSERT_TRUE(w.FrmBill->isVisible());
+    PasteOverByKeys(w.TxtFrom, "1000000000000");
+    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 12)});
+    EXPECT_EQ(w.TxtFrom->text(), "");
+    const QString list = "101" + QString(",102").repeated(63); // 255 characters
+    prompt.Shown.clear();
+    PasteOverByKeys(w.TxtCancel, list);
+    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("list of cancelled bills", list, 254)});
+    EXPECT_EQ(w.TxtCancel->text(), "");
+    prompt.Shown.clear();
+    QTest::keyClicks(w.TxtCancel, list);
+    EXPECT_EQ(w.TxtCancel->text(), list.left(254));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
