@@ -10,6 +10,9 @@
 #include <optional>
 #include <vector>
 
+// The voucher list box takes at most this many characters.
+inline constexpr int kVoucherListChars = 100;
+
 // The typed voucher list normalised: the runs of digits in order, joined by single commas
 // ("12,,34, 5-6," gives "12,34,5,6"); "" when the text holds no digit.
 QString DetectError(const QString& text);

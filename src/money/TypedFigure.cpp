@@ -30,9 +30,10 @@ bool IsEmptyBox(const QString& text)
 std::optional<Parts> Parse(const QString& text)
 {
     // ASCII digits only, grouped in thousands ("100,000"), in lakhs and crores ("1,00,000": groups
-    // of two before the last three), or not at all; the point and the decimals optional.
+    // of two before the last three), or not at all; the point and the decimals optional. A grouped
+    // figure's first group starts with 1-9: "0,500" is a decimal comma, not five hundred.
     static const QRegularExpression figure(QStringLiteral(
-        R"(^([+-]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]{1,2}(?:,[0-9]{2})+,[0-9]{3}|[0-9]*)(?:\.([0-9]*))?$)"));
+        R"(^([+-]?)([1-9][0-9]{0,2}(?:,[0-9]{3})+|[1-9][0-9]?(?:,[0-9]{2})+,[0-9]{3}|[0-9]*)(?:\.([0-9]*))?$)"));
     if (IsEmptyBox(text))
         return Parts{};
     const QRegularExpressionMatch m = figure.match(text.trimmed());
@@ -55,14 +56,16 @@ QString Typed(const QString& text)
     return text.trimmed();
 }
 
-QString NotAFigureMessage(const QString& text, const FigureBox& box)
+// A figure with a fraction in a box of whole numbers "is not a whole number"; any other text
+// "is not a number".
+QString NotAFigureMessage(const QString& text, const FigureBox& box, bool isFigure)
 {
     const QString sign =
         box.Signed ? QStringLiteral(" A minus in front makes it negative.") : QString();
     if (TakesWholeNumbers(box))
-        return QStringLiteral("The %1 \"%2\" is not a whole number. Type digits, as 1500, 1,500 or "
-                              "1,00,000.%3")
-            .arg(box.What, Typed(text), sign);
+        return QStringLiteral(
+                   "The %1 \"%2\" is not a %3. Type digits, as 1500, 1,500 or 1,00,000.%4")
+            .arg(box.What, Typed(text), isFigure ? "whole number" : "number", sign);
     return QStringLiteral("The %1 \"%2\" is not a number. Type digits with at most one point, as "
                           "1250.50, 1,250.50 or 1,00,000.%3")
         .arg(box.What, Typed(text), sign);
@@ -128,7 +131,7 @@ InputCheck CheckFigure(const QString& text, const FigureBox& box)
 {
     const std::optional<Parts> p = Parse(text);
     if (!p || (TakesWholeNumbers(box) && !p->Value.IsWhole()))
-        return InputCheck::Fail(NotAFigureMessage(text, box), box.Name);
+        return InputCheck::Fail(NotAFigureMessage(text, box, p.has_value()), box.Name);
     if (p->HasSign && !box.Signed)
         return InputCheck::Fail(
             QStringLiteral("The %1 \"%2\" may not carry a sign: type the figure alone.")
@@ -167,6 +170,16 @@ std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box)
 {
     const std::optional<Decimal> figure = FigureIn(text, box);
     return figure ? std::optional(figure->Units(0)) : std::nullopt;
+}
+
+QString TooLongMessage(const QString& what, const QString& text, int mostChars)
+{
+    constexpr int kQuoted = 40;
+    const QString typed = Typed(text);
+    const QString quoted = typed.size() > kQuoted ? typed.left(kQuoted) + "..." : typed;
+    return QStringLiteral("The %1 \"%2\" is longer than the %3 characters the box takes.")
+        .arg(what, quoted)
+        .arg(mostChars);
 }
 
 QString NumberTooLargeMessage(const QString& what, qint64 most)

@@ -1,10 +1,11 @@
 // Figures typed or pasted into the amount and number boxes of every window, read by one
 // grammar: digits, plain ("100000.50") or grouped in thousands ("100,000.50") or in lakhs and
 // crores ("1,00,000.50"), with a point and decimals, a leading "-" or "+" where the box takes a
-// sign, and blanks around them. An empty box and the empty-field mark "===" hold 0. Any other
-// text ("1,0000", "10,00", "1.000,50", "500/-", "Rs. 500", "12abc", "1e5", Devanagari digits)
-// is no figure: the box refuses it with a message that names it, and nothing is written, never
-// 0, never its leading digits, never the figure with its separators dropped.
+// sign, and blanks around them; a grouped figure's first group starts with 1-9. An empty box and
+// the empty-field mark "===" hold 0. Any other text ("1,0000", "10,00", "0,500", "1.000,50",
+// "500/-", "Rs. 500", "12abc", "1e5", Devanagari digits) is no figure: the box refuses it with a
+// message that names it, and nothing is written, never 0, never its leading digits, never the
+// figure with its separators dropped.
 #pragma once
 
 #include "core/InputCheck.h"
@@ -59,6 +60,11 @@ std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box);
 std::optional<double> NumberIn(const QString& text, const FigureBox& box);
 std::optional<Money> AmountIn(const QString& text, const FigureBox& box);
 std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);
+
+// "The <what> "<text>" is longer than the <mostChars> characters the box takes.": a paste that
+// a box of that many characters refuses (widgets/FigureBoxes.h). A text of more than 40
+// characters is quoted by its beginning.
+QString TooLongMessage(const QString& what, const QString& text, int mostChars);
 
 // "A <what> may not be above <most>."
 QString NumberTooLargeMessage(const QString& what, qint64 most);

@@ -30,6 +30,9 @@ inline const QString kCancelListedTwiceMessage =
 // The From and To boxes take bill numbers, which BillRecord keeps in int columns.
 inline const FigureBox kBillFromBox{kBillNumber, "TxtFrom", FigureKind::WholeNumber};
 inline const FigureBox kBillToBox{kBillNumber, "TxtTo", FigureKind::WholeNumber};
+// The Cancel box: at most this many characters, called so when a paste is longer.
+inline constexpr int kCancelBoxChars = 254;
+inline const QString kCancelBoxWhat = QStringLiteral("list of cancelled bills");
 
 // A range of the frame's list is a BillRange of the line's bill texts (vouchers/BillTexts.h).
 

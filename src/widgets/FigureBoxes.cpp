@@ -4,10 +4,154 @@
 #include "core/Prompt.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace {
+
+// A QLineEdit's own limit, which cuts every text set or pasted past it: the cap is kept here
+// instead, on what the user adds.
+constexpr int kLineEditMost = 32767;
+constexpr char kCapProperty[] = "cappedChars";
+
+// The cap of one box, on the events by which the user adds to its text.
+class CharacterCap : public QObject {
+public:
+    CharacterCap(QLineEdit* box, int mostChars, std::function<QString()> what)
+        : QObject(box), box_(box), most_(mostChars), what_(std::move(what))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (box_->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyPressed(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return MiddleClicked(static_cast<QMouseEvent*>(event));
+        case QEvent::Drop:
+            return Dropped(static_cast<QDropEvent*>(event));
+        case QEvent::ContextMenu:
+            ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The box's text with `added` in place of its selection, or at the cursor.
+    QString With(const QString& added) const
+    {
+        QString text = box_->text();
+        if (box_->hasSelectedText())
+            return text.replace(box_->selectionStart(), box_->selectedText().size(), added);
+        return text.insert(box_->cursorPosition(), added);
+    }
+
+    // An addition may not make the text longer than the cap, nor longer still when the program
+    // showed a longer text.
+    bool TooLong(const QString& after) const
+    {
+        return after.size() > most_ && after.size() > box_->text().size();
+    }
+
+    void Refuse(const QString& after) const
+    {
+        ShowMessage(TooLongMessage(what_(), after, most_));
+        box_->setFocus();
+    }
+
+    // A key that types its text into the box, as QLineEdit tells one from a shortcut.
+    static bool Types(const QKeyEvent* key)
+    {
+        const QString text = key->text();
+        const Qt::KeyboardModifiers control{Qt::ControlModifier};
+        return !text.isEmpty() && text.front().category() != QChar::Other_Control &&
+               key->modifiers() != control && key->modifiers() != (control | Qt::ShiftModifier);
+    }
+
+    bool KeyPressed(const QKeyEvent* key) const
+    {
+        if (key->matches(QKeySequence::Paste)) {
+            const QString after = With(QGuiApplication::clipboard()->text());
+            if (!TooLong(after))
+                return false;
+            Refuse(after);
+            return true;
+        }
+        return Types(key) && TooLong(With(key->text())); // typing stops at the cap
+    }
+
+    // X11's middle click pastes the selection at the point clicked, which the press made the
+    // cursor's, after dropping the box's selection.
+    bool MiddleClicked(const QMouseEvent* click) const
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (click->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        QString after = box_->text();
+        after.insert(box_->cursorPosition(), clipboard->text(QClipboard::Selection));
+        if (!TooLong(after))
+            return false;
+        Refuse(after);
+        return true;
+    }
+
+    // A drop inserts at the point dropped, the text dragged within the box only moving.
+    bool Dropped(QDropEvent* drop)
+    {
+        const QString added = drop->mimeData()->text();
+        if (added.isEmpty() || (drop->source() == box_ && drop->dropAction() == Qt::MoveAction))
+            return false;
+        QString after = box_->text();
+        after.insert(box_->cursorPositionAt(drop->position().toPoint()), added);
+        if (!TooLong(after))
+            return false;
+        drop->ignore();
+        QDragLeaveEvent leave; // the box drops its drop cursor
+        QCoreApplication::sendEvent(box_, &leave);
+        // Told once the drag has ended: a message inside it would hold the dragging program.
+        QTimer::singleShot(0, this, [this, after] { Refuse(after); });
+        return true;
+    }
+
+    // The box's own menu, its Paste refused as Ctrl+V is.
+    void ShowContextMenu(const QPoint& at)
+    {
+        QMenu* menu = box_->createStandardContextMenu();
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(paste)) {
+                disconnect(action, &QAction::triggered, box_, nullptr);
+                connect(action, &QAction::triggered, this, [this] {
+                    const QString after = With(QGuiApplication::clipboard()->text());
+                    if (TooLong(after))
+                        Refuse(after);
+                    else
+                        box_->paste();
+                });
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    QLineEdit* box_;
+    int most_;
+    std::function<QString()> what_;
+};
 
 const char* const kDiscards = "discardsTyping";
 
@@ -42,4 +186,22 @@ bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check)
 void MarkDiscarding(QAbstractButton* button, bool discards)
 {
     button->setProperty(kDiscards, discards);
+}
+
+void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what)
+{
+    box->setMaxLength(kLineEditMost);
+    box->setProperty(kCapProperty, mostChars);
+    box->installEventFilter(new CharacterCap(box, mostChars, std::move(what)));
+}
+
+void CapFigureBox(QLineEdit* box, int mostChars, const FigureBox& figure)
+{
+    CapFigureBox(box, mostChars, [what = figure.What] { return what; });
+}
+
+int CappedChars(const QLineEdit* box)
+{
+    const QVariant cap = box->property(kCapProperty);
+    return cap.isValid() ? cap.toInt() : box->maxLength();
 }

@@ -1,7 +1,10 @@
-// Boxes that take a typed figure (money/TypedFigure.h): the refusal when the user leaves one.
+// Boxes that take a typed figure (money/TypedFigure.h): the refusal when the user leaves one, and
+// the cap on the characters a box takes.
 #pragma once
 
 #include "money/TypedFigure.h"
+
+#include <functional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -20,3 +23,12 @@ bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check);
 // Marks the button as one that discards what the window's boxes hold (its Cancel or Close), or
 // no longer does: leaving a box for it refuses nothing.
 void MarkDiscarding(QAbstractButton* button, bool discards = true);
+// A box that takes at most mostChars characters from the user, never a cut text: keys typed stop
+// at the cap, and a paste (Ctrl+V, Shift+Insert, the context menu's Paste, a middle click) or a
+// drop that would make the text longer than the cap is refused whole with TooLongMessage naming
+// the box (`what`, as its figure's messages call it; asked at each refusal), the box left as it
+// was. What the program shows in the box is shown whole, whatever its length.
+void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what);
+void CapFigureBox(QLineEdit* box, int mostChars, const FigureBox& figure);
+// The most characters the user may give a box: its cap, or the box's own limit without one.
+int CappedChars(const QLineEdit* box);

@@ -7,9 +7,11 @@
 #include "shell/MainFrame.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "widgets/Commands.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QCheckBox>
@@ -151,4 +153,36 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
     EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
     EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Master WHERE Index_Rec = 3").toInt(), 5);
+}
+
+// A voucher list pasted longer than the box's hundred characters is refused whole, naming the
+// box, and nothing merges by it (cut, the list below ended in voucher 5 instead of 56); a list
+// within them merges its vouchers.
+TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    Book(office);
+    RecordingPrompt prompt;
+    s.IsSuperUser = true;
+    MergeWindow m(s);
+    ASSERT_NE(m.window, nullptr);
+    MergeTransactionsWindow& w = *m.window;
+    w.TxtSearch->setText("Old cash");
+    w.SourceLeft();
+    w.Txtsearch1->setText("Cash's box");
+    w.TargetLeft();
+    w.Check1->setChecked(true);
+    const QString longer = "12," + QString("9,").repeated(48) + "56";
+    PasteOverByKeys(w.Text1, longer);
+    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("list of vouchers", longer, 100)});
+    EXPECT_EQ(w.Text1->text(), "");
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown.last(), "Enter the voucher numbers to merge.");
+    PasteOverByKeys(w.Text1, "34,56");
+    prompt.Answers = {true};
+    w.CmdMerge_Click();
+    EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
 }

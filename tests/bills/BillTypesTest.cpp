@@ -10,9 +10,11 @@
 #include "support/BookBuilder.h"
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
+#include "widgets/FigureBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -219,8 +221,8 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
     for (const TypedFigureCase& c : kTypedFigureCases)
         for (const bool left : {false, true}) {
             const QString typed = QString::fromUtf8(c.Text);
-            if (typed.size() > w->TxtNOBPP->maxLength())
-                continue; // a paste is cut at the box's length
+            if (typed.size() > CappedChars(w->TxtNOBPP))
+                continue; // a longer paste is refused whole (FigureBoxCapTest)
             SCOPED_TRACE((typed + (left ? " left" : " not left")).toStdString());
             if (w->CmdAdd->text() == "&Add")
                 w->CmdAdd->click();
@@ -259,6 +261,15 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
 {
     OfficeFixture office;
+}
+
+// A number of bills per pad pasted longer than the box's nine characters is refused whole,
+// naming the box, and Save stores the number the box held ("1,000,000,000" was cut to
+// "1,000,000" and stored); a paste within them is stored.
+TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
     IncomeChart(office);
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterBillsCommands);
@@ -287,4 +298,27 @@ TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
     EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
     EXPECT_FALSE(w->TxtNOBPP->isEnabled());
     EXPECT_EQ(Types(office.Db()), "");
+}
+
+    const struct {
+        const char* Name;
+        const char* Pasted;
+        int Stored;
+    } cases[] = {
+        {"t1", "1,000,000,000", 50}, {"t2", "1000000000", 50}, {"t3", "1,000,000", 1000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pasted);
+        w->CmdAdd->click();
+        w->TxtBillName->setText(c.Name);
+        w->TxtNOBPP->setText("50");
+        prompt.Shown.clear();
+        PasteOverByKeys(w->TxtNOBPP, c.Pasted);
+        const bool refused = c.Stored == 50;
+        EXPECT_EQ(prompt.Shown,
+                  refused ? QStringList{TooLongMessage("number of bills per pad", c.Pasted, 9)}
+                          : QStringList{});
+        w->CmdDelete->click(); // Save
+        EXPECT_EQ(ScalarSql(db, "SELECT NOBPP FROM BillType WHERE BillName = ?", {c.Name}).toInt(),
+                  c.Stored);
+    }
 }

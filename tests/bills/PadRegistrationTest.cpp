@@ -10,10 +10,12 @@
 #include "bills/windows/BillControls.h"
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
+#include "widgets/FigureBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -286,8 +288,8 @@ TEST(PadRegistrationWindow, TheRangeBoxesReadATypedFigureOneWay)
         for (const TypedFigureCase& c : kTypedFigureCases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
-                if (typed.size() > box->maxLength())
-                    continue; // a paste is cut at the box's length
+                if (typed.size() > CappedChars(box))
+                    continue; // a longer paste is refused whole (FigureBoxCapTest)
                 SCOPED_TRACE(
                     (box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
                         .toStdString());
@@ -373,4 +375,37 @@ TEST(PadRegistrationWindow, ClosesAtOnceWhateverABoxHolds)
         EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
         EXPECT_TRUE(!open || !open->isVisible()) << "the window stayed open";
     }
+}
+
+// A bill number pasted longer than its box's ten characters is refused whole, naming the box, and
+// the pads are cut to the number the box held ("1000000000000" was cut to 1000000000); a paste
+// within them is taken.
+TEST(PadRegistrationWindow, ABillNumberPastedLongerThanItsBoxIsRefusedNeverCut)
+{
+    OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+    const QSqlDatabase db = office.Db();
+    Type(db, 1, "a", 1, 0, 2.0); // pads of one bill: any range
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<PadRegistrationWindow>(BillCommand::BillEntry, "FRMBILLENTRY");
+    ASSERT_TRUE(w);
+    w->cmbBt->setCurrentIndex(0);
+    w->cmbBt_Chosen(0);
+    w->txtF->setText("1");
+    w->txtT->setText("3");
+    for (QLineEdit* box : {w->txtF, w->txtT}) {
+        const QString before = box->text();
+        prompt.Shown.clear();
+        PasteOverByKeys(box, "1000000000000");
+        EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 10)});
+        EXPECT_EQ(box->text(), before);
+    }
+    PasteOverByKeys(w->txtT, "1,000");
+    EXPECT_EQ(w->txtT->text(), "1,000");
+    w->txtT->setText("3");
+    prompt.Shown.clear();
+    w->cmdOK->click();
+    prompt.Answers = {true};
+    w->cmdSave->click();
+    EXPECT_EQ(BillRows(db), "1:1 1-1 1x2=2 1:2 2-2 1x2=2 1:3 3-3 1x2=2");
 }

@@ -69,9 +69,8 @@ TEST(InventoryEntryLookups, PurchaseOrderChecks)
     EXPECT_EQ(tooLarge.Message, NumberTooLargeMessage(kPurchaseOrderNoBox.What, kIntColumnMost));
     EXPECT_EQ(tooLarge.Box, "TxtPONo");
     // No leading digits: "7abc" is no order number, not order 7.
-    EXPECT_TRUE(
-        CheckPurchaseOrder(db, 1, "7abc", 0)
-            .Message.startsWith("The purchase order number \"7abc\" is not a whole number"));
+    EXPECT_TRUE(CheckPurchaseOrder(db, 1, "7abc", 0)
+                    .Message.startsWith("The purchase order number \"7abc\" is not a number"));
     const InputCheck missing = CheckPurchaseOrder(db, 1, "9", 0); // another year's order
     EXPECT_EQ(missing.Message, kPurchaseOrderNotFound);
     EXPECT_EQ(missing.Box, "TxtPONo");

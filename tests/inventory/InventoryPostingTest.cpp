@@ -130,7 +130,7 @@ TEST_F(InventoryPosting, TheHeaderBoxesAreWrittenByTheirValues)
         Post(v);
         ADD_FAILURE() << "posted";
     } catch (const PostingRefused& refused) {
-        EXPECT_EQ(refused.Message(), "The Darta number \"x\" is not a whole number. Type "
+        EXPECT_EQ(refused.Message(), "The Darta number \"x\" is not a number. Type "
                                      "digits, as 1500, 1,500 or 1,00,000.");
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Master"), 0);

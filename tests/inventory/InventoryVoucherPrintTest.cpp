@@ -254,7 +254,7 @@ TEST_F(InventoryVoucherPrintBook, ThePrintButtons)
          "A voucher number may not be above 2147483647."},
         // No leading digits: "12abc" is no voucher number, not voucher 12.
         {K::Voucher, "12abc", "0012",
-         "The voucher number \"12abc\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "The voucher number \"12abc\" is not a number. Type digits, as 1500, 1,500 or "
          "1,00,000."},
         {K::GoodsReceipt, "12", "0", "Voucher No 0 not matched."},
         {K::GoodsReceipt, "12", "0000", "Voucher No 0000 not matched."},

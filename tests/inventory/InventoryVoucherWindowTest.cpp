@@ -33,6 +33,7 @@
 #include "vouchers/windows/JournalWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/ReportPageSetup.h"
 
@@ -693,10 +694,10 @@ TEST(InventoryVoucherWindow, AfterAReadOnlyOpeningEveryVoucherPickedStaysReadOnl
 namespace {
 
 // What a box of a kind reads from a case's text ("refused"), to two places; none when the text
-// is longer than the box takes (a paste is cut at the box's length, a text the table leaves out).
+// is longer than the box takes (a longer paste is refused whole, FigureBoxCapTest).
 std::optional<QString> Reads(const TypedFigureCase& c, const QLineEdit* box, bool whole)
 {
-    if (QString::fromUtf8(c.Text).size() > box->maxLength())
+    if (QString::fromUtf8(c.Text).size() > CappedChars(box))
         return std::nullopt;
     return QString(whole ? c.WholeNumber : c.Number);
 }
@@ -718,7 +719,7 @@ TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
     TradeBook(office);
     const QSqlDatabase db = office.Db();
     // The orders that the table's numbers name, for leaving the box to find them.
-    for (const int order : {5, 7, 1250, 100000})
+    for (const int order : {5, 7, 500, 1250, 100000})
         RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Qty) VALUES (?, ?, 1, 1101, 1)",
                {order, order});
     RecordingPrompt prompt;

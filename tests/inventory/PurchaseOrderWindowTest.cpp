@@ -15,6 +15,7 @@
 #include "support/BookBuilder.h"
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
 #include "support/WindowClosing.h"
@@ -24,6 +25,7 @@
 #include "vouchers/windows/CancelVoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 #include "widgets/DateBox.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/MainMenuLock.h"
 #include "widgets/ReportPageSetup.h"
 
@@ -418,6 +420,23 @@ TEST(PurchaseOrderWindow, ClosingAsksOnlyOverUnsavedWork)
         kExitWithoutSavingQuestion, prompt);
 }
 
+namespace {
+
+// The entry row with a stock item taken: one rice bag at 2.000, its boxes open as taking the
+// item opens them.
+void TakeRiceBag(PurchaseOrderWindow* w)
+{
+    w->txtParticulars->setText("Rice bag");
+    w->txtCode->setText("1501");
+    for (const auto& [box, text] :
+         {std::pair{w->TxtQty, "1"}, {w->TxtRate, "2.000"}, {w->txtDebit, "2.00"}}) {
+        box->setEnabled(true);
+        box->setText(text);
+    }
+}
+
+} // namespace
+
 // The entry row's quantity, rate and amount boxes read a typed or pasted text by the one
 // grammar, whether the box was left before the line is added or not: a figure goes into the line
 // as its value; any other text is refused on leaving and when the line is added, naming the box,
@@ -441,19 +460,12 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
         for (const TypedFigureCase& c : kTypedFigureCases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
-                if (typed.size() > b.box->maxLength())
-                    continue; // a paste is cut at the box's length
+                if (typed.size() > CappedChars(b.box))
+                    continue; // a longer paste is refused whole (FigureBoxCapTest)
                 SCOPED_TRACE(
                     (b.box->objectName() + " \"" + typed + (left ? "\" left" : "\" not left"))
                         .toStdString());
-                w->txtParticulars->setText("Rice bag");
-                w->txtCode->setText("1501");
-                // A stock item's boxes, open as taking the item opens them.
-                for (const auto& [box, text] :
-                     {std::pair{w->TxtQty, "1"}, {w->TxtRate, "2.000"}, {w->txtDebit, "2.00"}}) {
-                    box->setEnabled(true);
-                    box->setText(text);
-                }
+                TakeRiceBag(w);
                 b.box->setFocus();
                 b.box->setText(typed);
                 prompt.Shown.clear();
@@ -483,4 +495,45 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
                 EXPECT_EQ(b.box->text(), typed) << "the box keeps what was typed";
                 EXPECT_EQ(w->DataGrid1->topLevelItemCount(), lines);
             }
+}
+
+// A figure pasted longer than its box takes (a quantity of ten characters, a rate and an amount
+// of twelve) is refused whole, naming the box, and the line is added with the figures the boxes
+// held ("1,23,45,678.95" was cut to an amount of 12345678, "12345678901" to a quantity of
+// 1234567890); a paste within them is taken.
+TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    const struct {
+        QLineEdit* box;
+        int most;
+        const char* what;
+        const char* longer;
+        const char* within;
+    } boxes[] = {{w->TxtQty, 10, "quantity", "12345678901", "1234567890"},
+                 {w->TxtRate, 12, "rate", "1,234,567.125", "1,234,567.12"},
+                 {w->txtDebit, 12, "amount", "1,23,45,678.95", "1,23,45,678."}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        TakeRiceBag(w);
+        const QString before = b.box->text();
+        prompt.Shown.clear();
+        PasteOverByKeys(b.box, b.longer);
+        EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage(b.what, b.longer, b.most)});
+        EXPECT_EQ(b.box->text(), before);
+        PasteOverByKeys(b.box, b.within);
+        EXPECT_EQ(b.box->text(), b.within);
+        b.box->setText(before);
+        const int lines = w->DataGrid1->topLevelItemCount();
+        w->MakeBuffer();
+        ASSERT_EQ(w->DataGrid1->topLevelItemCount(), lines + 1);
+        const QTreeWidgetItem* line = w->DataGrid1->topLevelItem(lines);
+        EXPECT_EQ(line->text(PurchaseOrderWindow::ColQty), "1.00");
+        EXPECT_EQ(line->text(PurchaseOrderWindow::ColAmount), "2.00");
+    }
 }

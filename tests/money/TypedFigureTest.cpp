@@ -13,6 +13,7 @@ const FigureBox kBudget{"budget", "txtNumber", FigureKind::Amount, true, kIntCol
 const FigureBox kPadNumber{"bill number", "txtF", FigureKind::WholeNumber};
 // A number rounded into an int column.
 const FigureBox kPeriod{"loan period", "txtYear", FigureKind::Number, false, kIntColumnMost};
+const FigureBox kSortNumber{"sort number", "txtSort", FigureKind::Number, false, kIntColumnMost, 0};
 const FigureBox kReceiptNumber{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
                                kWholeNumberMost};
 
@@ -45,11 +46,24 @@ TEST(TypedFigure, ARefusalNamesTheBoxAndSaysWhy)
          "The rate \"1,0000\" is not a number. Type digits with at most one point, as 1250.50, "
          "1,250.50 or 1,00,000."},
         {" 12abc ", kPadNumber,
-         "The bill number \"12abc\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "The bill number \"12abc\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        {"Rs. 500", kPadNumber,
+         "The bill number \"Rs. 500\" is not a number. Type digits, as 1500, 1,500 or "
          "1,00,000."},
+        {"1e5", kReceiptNumber,
+         "The receipt number \"1e5\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        {"0,500", kPadNumber,
+         "The bill number \"0,500\" is not a number. Type digits, as 1500, 1,500 or 1,00,000."},
+        // Only a figure with a fraction is a number that is not whole.
         {"12.5", kPadNumber,
          "The bill number \"12.5\" is not a whole number. Type digits, as 1500, 1,500 or "
          "1,00,000."},
+        {"1,250.75", kSortNumber,
+         "The sort number \"1,250.75\" is not a whole number. Type digits, as 1500, 1,500 or "
+         "1,00,000."},
+        {"0,500", kAmount,
+         "The amount \"0,500\" is not a number. Type digits with at most one point, as "
+         "1250.50, 1,250.50 or 1,00,000."},
         {"Rs. 500", kBudget,
          "The budget \"Rs. 500\" is not a number. Type digits with at most one point, as "
          "1250.50, 1,250.50 or 1,00,000. A minus in front makes it negative."},
@@ -91,4 +105,14 @@ TEST(TypedFigure, TheGrammarAloneReadsNoEmptyText)
     EXPECT_FALSE(ReadFigure("===", true));
     EXPECT_FALSE(ReadFigure("-5", false));
     EXPECT_EQ(ReadFigure("-1,00,000.50", true)->ToFixed(2), "-100000.50");
+}
+
+TEST(TypedFigure, ATextLongerThanItsBoxIsQuotedByItsBeginning)
+{
+    EXPECT_EQ(TooLongMessage("number of bills per pad", " 1,000,000,000 ", 9),
+              "The number of bills per pad \"1,000,000,000\" is longer than the 9 characters the "
+              "box takes.");
+    EXPECT_EQ(TooLongMessage("list of cancelled bills", QString(300, '1'), 254),
+              "The list of cancelled bills \"" + QString(40, '1') +
+                  "...\" is longer than the 254 characters the box takes.");
 }

@@ -17,6 +17,7 @@
 #include "reports/OpenerLock.h"
 #include "shell/MainPanel.h"
 #include "support/NoSpreadsheet.h"
+#include "support/PasteByKeys.h"
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
@@ -262,6 +263,54 @@ TEST(BudgetWindow, APastedTextIsReadAsEveryBoxReadsIt)
     EXPECT_DOUBLE_EQ(
         ScalarSql(office.Db(), "SELECT Budget_Dr FROM Acc WHERE Accode = ?", {kFees}).toDouble(),
         100000);
+}
+
+// A paste longer than the cell's twelve characters is refused whole, naming the cell, and the
+// cell keeps its figure ("1,23,45,678.95" was cut to "1,23,45,678." and saved as 12345678,
+// "10000000000000" as 100000000000); a paste within them is saved; a figure that the cell
+// shows longer than twelve characters is taken into the editor and saved whole, not cut.
+TEST(BudgetWindow, APasteLongerThanTheCellIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    const auto budget = [&] {
+        return ScalarSql(office.Db(), "SELECT Budget_Dr FROM Acc WHERE Accode = ?", {kFees})
+            .toDouble();
+    };
+    const auto paste = [&](int column, const QString& text) {
+        s.At(kFeesRow, column);
+        s.Key(Qt::Key_F2);
+        PasteOverByKeys(s.w->txtNumber, text);
+        s.Key(Qt::Key_Return);
+    };
+    for (const auto& [column, what] :
+         {std::pair{kBudgetAmountColumn, "budget"}, {kBudgetSortColumn, "sort number"}})
+        for (const QString longer : {"1,23,45,678.95", "10000000000000"}) {
+            SCOPED_TRACE((what + (" " + longer)).toStdString());
+            const QString before = s.Cell(kFeesRow, column);
+            s.prompt.Shown.clear();
+            paste(column, longer);
+            EXPECT_EQ(s.prompt.Shown, QStringList{TooLongMessage(what, longer, 12)});
+            EXPECT_EQ(s.Cell(kFeesRow, column), before);
+        }
+    s.prompt.Shown.clear();
+    s.w->CmdUpdate->click();
+    EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
+    EXPECT_DOUBLE_EQ(budget(), 1000);
+
+    paste(kBudgetAmountColumn, "12345678.95");
+    s.w->CmdUpdate->click();
+    EXPECT_DOUBLE_EQ(budget(), 12345678.95);
+
+    RunSql(office.Db(), "UPDATE Acc SET Budget_Dr = 1234567890.55 WHERE Accode = ?", {kFees});
+    s.w->CmdShow->click();
+    s.At(kFeesRow, kBudgetAmountColumn);
+    s.Key(Qt::Key_F2);
+    EXPECT_EQ(s.w->txtNumber->text(), "1234567890.55");
+    s.Key(Qt::Key_Return);
+    s.w->CmdUpdate->click();
+    EXPECT_DOUBLE_EQ(budget(), 1234567890.55);
 }
 
 // Keys on a heading, the name column or a blank row open no editor; a double click keeps Left

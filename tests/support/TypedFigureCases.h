@@ -22,7 +22,11 @@ inline constexpr TypedFigureCase kTypedFigureCases[] = {
     {"", "0.00", "0.00", "0.00"},
     {"===", "0.00", "0.00", "0.00"},
     {"-1,000.50", "refused", "refused", "-1000.50"},
+    {"0500", "500.00", "500.00", "500.00"},
     {"1,0000", "refused", "refused", "refused"},
+    {"0,500", "refused", "refused", "refused"}, // a decimal comma: half a rupee, not 500
+    {"00,500", "refused", "refused", "refused"},
+    {"0,00,500", "refused", "refused", "refused"},
     {"10,00", "refused", "refused", "refused"},
     {"1,000,00", "refused", "refused", "refused"},
     {"100,00,000", "refused", "refused", "refused"},

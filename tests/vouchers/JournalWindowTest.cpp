@@ -9,6 +9,7 @@
 #include "support/BookBuilder.h"
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
@@ -296,6 +297,52 @@ TEST(JournalWindow, APastedAmountIsReadOneWay)
 // whether it holds a balancing proposal, the user's own amount, or the amount of a line taken
 // back from a balanced voucher (where the focus once went on to the cheque box after the first
 // key).
+// An amount pasted longer than its box's eighteen characters is refused whole, naming the box,
+// the box as it was ("1,234,567,890,123.45" was cut to "1,234,567,890,123." and added as
+// 1,234,567,890,123.00); within them it is added, and a line taken back shows it whole again, so
+// that Enter adds it to the paisa.
+TEST(JournalWindow, AnAmountLongerThanItsBoxIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-B");
+    const QString longer = "1,234,567,890,123.45";
+    for (const bool debit : {true, false}) {
+        SCOPED_TRACE(debit ? "debit" : "credit");
+        j.ChooseAccount(debit ? QString("Cash in hand") : "Rita" + kCr);
+        QLineEdit* box = debit ? w.txtDebit : w.txtCredit;
+        ASSERT_TRUE(box->isEnabled());
+        const QString before = box->text();
+        prompt.Shown.clear();
+        PasteOverByKeys(box, longer);
+        EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage(debit ? "debit amount" : "credit amount",
+                                                           longer, 18)});
+        EXPECT_EQ(box->text(), before);
+        w.StartAsNew();
+    }
+    prompt.Shown.clear();
+    const Money amount = Money::FromPaisa(123456789012345);
+    j.ChooseAccount("Cash in hand");
+    PasteOverByKeys(w.txtDebit, "1234567890123.45");
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Lines().back().Debit, amount);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->setFocus();
+    j.Key(Qt::Key_Return);
+    j.Key(Qt::Key_Return);
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(w.txtDebit->text(), longer);
+    w.txtDebit->setFocus();
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Lines().back().Debit, amount);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
 TEST(JournalWindow, TypedAmountsStayInTheirBox)
 {
     enum class Held { Proposal, OwnAmount, TakenBackFromBalanced };
@@ -790,4 +837,32 @@ TEST(JournalWindow, BillFrameOfAReceiptLine)
     EXPECT_EQ(j.Row(1)[JournalWindow::ColBillNo], "0");
     EXPECT_EQ(j.Row(1)[JournalWindow::ColCBillNo], "0");
     EXPECT_EQ(prompt.Shown.size(), 1);
+}
+
+// The bill frame's boxes refuse a longer paste whole, naming the box, and keys typed into the
+// Cancel box stop at its 254 characters (a longer list was cut inside its last number).
+TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-A");
+    j.Type(w.txtParticulars, "Bill fee" + kCr);
+    j.Key(Qt::Key_Return);
+    w.txtBill->setFocus();
+    ASSERT_TRUE(w.FrmBill->isVisible());
+    PasteOverByKeys(w.TxtFrom, "1000000000000");
+    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 12)});
+    EXPECT_EQ(w.TxtFrom->text(), "");
+    const QString list = "101" + QString(",102").repeated(63); // 255 characters
+    prompt.Shown.clear();
+    PasteOverByKeys(w.TxtCancel, list);
+    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("list of cancelled bills", list, 254)});
+    EXPECT_EQ(w.TxtCancel->text(), "");
+    prompt.Shown.clear();
+    QTest::keyClicks(w.TxtCancel, list);
+    EXPECT_EQ(w.TxtCancel->text(), list.left(254));
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }

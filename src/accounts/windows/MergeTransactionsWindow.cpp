@@ -15,6 +15,7 @@
 #include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ MergeTransactionsWindow::MergeTransactionsWindow(Session& session, WindowHost* f
     Check1->setToolTip("To merged selected voucher only");
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
-    Text1->setMaxLength(100);
+    CapFigureBox(Text1, kVoucherListChars, [] { return QStringLiteral("list of vouchers"); });
     Text1->setEnabled(false);
     lblso = new QLabel("000", this);
     lblso->setObjectName("lblso");
@@ -177,8 +178,9 @@ bool MergeTransactionsWindow::eventFilter(QObject* watched, QEvent* event)
         if (c == '-' || c == ',') {
             const QString text = Text1->text();
             const int pos = Text1->cursorPosition();
-            const bool allowed =
-                pos > 0 && text.at(pos - 1) != ',' && (pos >= text.size() || text.at(pos) != ',');
+            const bool allowed = pos > 0 && text.at(pos - 1) != ',' &&
+                                 (pos >= text.size() || text.at(pos) != ',') &&
+                                 text.size() < kVoucherListChars;
             if (allowed)
                 Text1->insert(",");
         }

@@ -39,7 +39,8 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
     List1->setFont(legacy);
     TxtBillName = NamedBox(this, "TxtBillName", ColumnWidth("BillType", "BillName"));
     TxtBillName->setFont(legacy);
-    TxtNOBPP = NamedBox(this, "TxtNOBPP", 9);
+    TxtNOBPP = NamedBox(this, "TxtNOBPP");
+    CapFigureBox(TxtNOBPP, 9, kBillTypePadSizeBox);
     NumericKeyFilter::Install(TxtNOBPP, false);
     // Left as a save or a cancel locks it, the box is past typing: no refusal then.
     connect(TxtNOBPP, &QLineEdit::editingFinished, this, [this] {

@@ -48,8 +48,10 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
     setWindowTitle("Bill Issue");
     const QFont legacy = FontFor(TextScript::Legacy, 12);
     cmbBt = LegacyPickBox(this, "cmbBt");
-    txtFrom = NamedBox(this, "txtFrom", kIntTextWidth);
-    txtTo = NamedBox(this, "txtTo", kIntTextWidth);
+    txtFrom = NamedBox(this, "txtFrom");
+    CapFigureBox(txtFrom, kIntTextWidth, [] { return QStringLiteral("first bill number"); });
+    txtTo = NamedBox(this, "txtTo");
+    CapFigureBox(txtTo, kIntTextWidth, [] { return QStringLiteral("last bill number"); });
     for (QLineEdit* box : {txtFrom, txtTo}) {
         NumericKeyFilter::Install(box, false);
         EnterAsTab::KeepEnter(box);

@@ -47,8 +47,10 @@ PadRegistrationWindow::PadRegistrationWindow(Session& session, WindowHost* frame
     cmbBt = LegacyPickBox(this, "cmbBt");
     txtDate = new DateBox(this);
     txtDate->setObjectName("txtDate");
-    txtF = NamedBox(this, "txtF", 10);
-    txtT = NamedBox(this, "txtT", 10);
+    txtF = NamedBox(this, "txtF");
+    CapFigureBox(txtF, 10, kPadFromBox);
+    txtT = NamedBox(this, "txtT");
+    CapFigureBox(txtT, 10, kPadToBox);
     NumericKeyFilter::Install(txtF, false);
     NumericKeyFilter::Install(txtT, false);
     txtQty = LockedBox(this, "txtQty");

@@ -4,6 +4,7 @@
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
+#include "inventory/InventorySaveCheck.h"
 #include "layout/Twips.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
@@ -53,7 +54,7 @@ void InventoryVoucherWindow::BuildControls()
     LblVoucherNo = boxes.Label("LblVoucherNo");
     LblVno = boxes.Label("LblVno");
     LblStatus = boxes.Label("LblStatus", "C");
-    TxtPONo = boxes.Box("TxtPONo", 10);
+    TxtPONo = boxes.Figure(kPurchaseOrderNoBox, 10);
     TxtBillNo = boxes.Box("TxtBillNo", 10);
     TxtBillDate = boxes.Date("TxtBillDate");
     TxtCustomer = boxes.Box("TxtCustomer", 80, legacy);

@@ -26,11 +26,11 @@ void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& 
                                        shape.Leaving, std::move(source));
     Lstitem = new PopupLookupList(txtUnit, PopupLookupList::BoxKeys::Owner);
     Lstitem->setObjectName("Lstitem");
-    TxtQty = boxes.Box("TxtQty", 10);
-    TxtRate = boxes.Box("TxtRate", 12);
-    txtDebit = boxes.Box("txtDebit", 12);
+    TxtQty = boxes.Figure(kQtyBox, 10);
+    TxtRate = boxes.Figure(kRateBox, 12);
+    txtDebit = boxes.Figure(*shape.Amount, 12);
     if (shape.BillAndCredit) {
-        txtCredit = boxes.Box("txtCredit", 12);
+        txtCredit = boxes.Figure(kCreditBox, 12);
         EnterAsTab::KeepEnter(txtCredit);
         NumericKeyFilter::Install(txtCredit, true);
     }

@@ -4,6 +4,7 @@
 // a base, so that the controls are its own by name.
 #pragma once
 
+#include "inventory/InventoryLineEntry.h"
 #include "inventory/ItemRowRules.h"
 #include "vouchers/windows/VoucherAccountPicker.h"
 
@@ -17,13 +18,14 @@ class QLineEdit;
 class VoucherBoxes;
 
 // What sets a window's row apart: the lengths of the narration and the unit (0: the box's own),
-// what leaving the account box takes, and whether a line has a bill number (after its
-// narration) and a credit amount (after the debit) of its own.
+// what leaving the account box takes, whether a line has a bill number (after its narration) and
+// a credit amount (after the debit) of its own, and what the amount box is called.
 struct ItemRowShape {
     int NarrationLength = 0;
     int UnitLength = 0;
     VoucherAccountPicker::Leaving Leaving = VoucherAccountPicker::Leaving::TakesBeginning;
     bool BillAndCredit = false;
+    const FigureBox* Amount = &kDebitBox;
 };
 
 struct ItemEntryRow {

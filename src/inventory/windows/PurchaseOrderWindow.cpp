@@ -70,7 +70,10 @@ void PurchaseOrderWindow::BuildControls()
     Text1 = boxes.Box("Text1", 0, legacy);
     List1 = boxes.Lookup(Text1, "List1");
     LblCID = Hidden(boxes.Label("LblCID", "0"));
-    BuildEntryRow(boxes, {kOrderDescriptionWidth - 1, kOrderUnitWidth},
+    BuildEntryRow(boxes,
+                  {.NarrationLength = kOrderDescriptionWidth - 1,
+                   .UnitLength = kOrderUnitWidth,
+                   .Amount = &kOrderAmountBox},
                   [this](const QString& typed) {
                       std::vector<PickerEntry> items;
                       for (const OrderAccount& a : OrderItems(session_.MainConnection(), typed))

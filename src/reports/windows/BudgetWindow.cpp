@@ -8,6 +8,7 @@
 #include "reports/windows/ExportMenu.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/ExcelPasteExport.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/ReportModel.h"
 
@@ -64,7 +65,8 @@ BudgetWindow::BudgetWindow(Session& session, WindowHost* frame)
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
 
-    txtNumber = NamedBox(MSFlexGrid1->viewport(), "txtNumber", 12);
+    txtNumber = NamedBox(MSFlexGrid1->viewport(), "txtNumber");
+    CapFigureBox(txtNumber, 12, [this] { return BudgetCellFigure(editing_.column()).What; });
     txtNumber->setAlignment(Qt::AlignRight);
     txtNumber->setFont(FontFor(TextScript::Latin, 9));
     txtNumber->setStyleSheet("background-color: rgb(192, 192, 255)");

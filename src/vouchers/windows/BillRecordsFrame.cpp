@@ -22,9 +22,12 @@ void BillRecordsFrame::BuildBillFrame(QWidget* window)
 {
     FrmBill = new QGroupBox("Bill Records", window);
     FrmBill->setObjectName("FrmBill");
-    TxtFrom = NamedBox(FrmBill, "TxtFrom", 12);
-    TxtTo = NamedBox(FrmBill, "TxtTo", 12);
-    TxtCancel = NamedBox(FrmBill, "TxtCancel", 254);
+    TxtFrom = NamedBox(FrmBill, "TxtFrom");
+    CapFigureBox(TxtFrom, 12, kBillFromBox);
+    TxtTo = NamedBox(FrmBill, "TxtTo");
+    CapFigureBox(TxtTo, 12, kBillToBox);
+    TxtCancel = NamedBox(FrmBill, "TxtCancel");
+    CapFigureBox(TxtCancel, kCancelBoxChars, [] { return kCancelBoxWhat; });
     EnterAsTab::KeepEnter(TxtCancel);
     LstBill = new QTreeWidget(FrmBill);
     LstBill->setObjectName("LstBill");
@@ -181,7 +184,9 @@ void BillRecordsFrame::FillBillKeys(KeyTable& keys)
             return false;
         const auto accepted =
             CancelBoxKey(typed.at(0), TxtCancel->text(), TxtCancel->cursorPosition());
-        if (accepted)
+        // Typing stops at the box's cap, as in every capped box.
+        if (accepted &&
+            TxtCancel->text().size() - TxtCancel->selectedText().size() < kCancelBoxChars)
             TxtCancel->insert(QString(*accepted));
         return true;
     });

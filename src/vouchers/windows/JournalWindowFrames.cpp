@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "text/LegacyText.h"
 #include "text/TextScript.h"
+#include "vouchers/AccountPicker.h"
 #include "vouchers/BillTexts.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/VoucherKinds.h"
@@ -73,8 +74,8 @@ void JournalWindow::BuildControls()
     TxtCBill = boxes.Box("TxtCBill");
     for (QLineEdit* b : {txtBill, TxtCBill})
         b->setReadOnly(true);
-    txtDebit = boxes.Box("txtDebit", 18);
-    txtCredit = boxes.Box("txtCredit", 18);
+    txtDebit = boxes.Figure(kDebitAmountBox, 18);
+    txtCredit = boxes.Figure(kCreditAmountBox, 18);
     for (QLineEdit* b : {txtDebit, txtCredit}) {
         b->setAlignment(Qt::AlignRight);
         b->setEnabled(false);

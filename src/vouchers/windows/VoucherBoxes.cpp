@@ -6,6 +6,7 @@
 #include "vouchers/windows/LineGrid.h"
 #include "widgets/DateBox.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 
@@ -26,6 +27,13 @@ QLineEdit* VoucherBoxes::Box(const char* name, int maxLength, TextScript script)
     QLineEdit* box = NamedBox(window_, name, maxLength);
     if (script == TextScript::Legacy)
         box->setFont(legacy_);
+    return box;
+}
+
+QLineEdit* VoucherBoxes::Figure(const FigureBox& figure, int mostChars) const
+{
+    QLineEdit* box = Box(figure.Name.toLatin1().constData());
+    CapFigureBox(box, mostChars, figure);
     return box;
 }
 
