@@ -261,15 +261,6 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
 {
     OfficeFixture office;
-}
-
-// A number of bills per pad pasted longer than the box's nine characters is refused whole,
-// naming the box, and Save stores the number the box held ("1,000,000,000" was cut to
-// "1,000,000" and stored); a paste within them is stored.
-TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
-{
-    OfficeFixture office;
-    const QSqlDatabase db = office.Db();
     IncomeChart(office);
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterBillsCommands);
@@ -300,6 +291,18 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
     EXPECT_EQ(Types(office.Db()), "");
 }
 
+// A number of bills per pad pasted longer than the box's nine characters is refused whole,
+// naming the box, and Save stores the number the box held ("1,000,000,000" was cut to
+// "1,000,000" and stored); a paste within them is stored.
+TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    ASSERT_TRUE(w);
     const struct {
         const char* Name;
         const char* Pasted;
