@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -156,12 +157,15 @@ private:
 const char* const kDiscards = "discardsTyping";
 
 // The box is left for a button that discards what it holds or for its window's frame (a click on
-// the title bar, its close box among them), or it cannot be typed in any more.
+// the title bar, its close box among them), or it cannot be typed in any more. An editable list
+// that holds the box keeps the focus while its box is typed in: that is no frame.
 bool LeftUntyped(const QLineEdit* box)
 {
     const QWidget* next = QApplication::focusWidget();
+    const bool frame = next && (next->isWindow() || qobject_cast<const QMdiSubWindow*>(next)) &&
+                       next->isAncestorOf(box);
     return !box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
-           (next && next != box && (next->property(kDiscards).toBool() || next->isAncestorOf(box)));
+           (next && next != box && (next->property(kDiscards).toBool() || frame));
 }
 
 } // namespace

@@ -1019,10 +1019,14 @@ TEST(AccountsEditorWindow, OpenedFromThePanelItGivesBackTheMenuAndThePanel)
 TEST(AccountsEditorWindow, BudgetAndMinimumBalanceBoxesKeepATextAndRefuseItOnLeaving)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
-    RecordingPrompt prompt;
-    Editor e(office);
-    ASSERT_NE(e.window, nullptr);
+    NumberBoxes n(office);
+    RecordingPrompt& prompt = n.prompt;
+    Editor& e = n.e;
+    ASSERT_TRUE(n.Activate());
+    n.StartRow({NumberBoxes::Frame::Account, e.window->accountFrame->txtOC, nullptr});
     for (QLineEdit* box : {e.window->accountFrame->txtBd, e.window->accountFrame->txtOC}) {
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        box->setFocus();
         box->setText("12.5");
         EXPECT_EQ(box->text(), "12.5");
         box->setText("12.5.");

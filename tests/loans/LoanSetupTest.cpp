@@ -12,11 +12,13 @@
 #include "support/WindowHarness.h"
 #include "widgets/PopupLookupList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -405,6 +407,7 @@ TEST(LoanSetupWindow, TheTermsAreSavedWithinTheirColumnsAsTheBoxesShowThem)
                              .toStdString());
             RunSql(db, "DELETE FROM Amortization");
             w->cmbLT->setCurrentText(kYearlyLoanType);
+            emit w->cmbLT->activated(w->cmbLT->currentIndex()); // opens the payments a year
             w->cmbFixed->setCurrentText(kFixedByPrincipal);
             w->txtLoan->setText("120000.00");
             w->txtRate->setText("12.00");
@@ -413,6 +416,7 @@ TEST(LoanSetupWindow, TheTermsAreSavedWithinTheirColumnsAsTheBoxesShowThem)
             w->txtKista->setText("10000.00");
             w->txtNKista->setText("12");
             Paste(c.box, c.typed);
+            c.box->setFocus();
             prompt.Shown.clear();
             if (left && c.box == w->txtRate)
                 w->RateLeft();
@@ -562,4 +566,28 @@ TEST(LoanSetupWindow, ThePaymentsAYearAgreeWithTheLoanTypeShown)
     EXPECT_EQ(w->LblCode->text(), "301");
     SCOPED_TRACE("opened with a loan without terms");
     shows("Monthly", "1", false);
+}
+
+// The payments a year are typed in an editable list, which keeps the focus while its box is
+// typed in: Enter there refuses a figure past the column at once, as leaving does (the list was
+// taken for the window's frame and the refusal waited for the save).
+TEST(LoanSetupWindow, EnterInThePaymentsAYearRefusesAFigurePastItsColumn)
+{
+    RamSetupWindow setup;
+    AmortizationWindow* w = setup.w;
+    ASSERT_TRUE(w);
+    setup.windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup.windows.frame));
+    w->cmbLT->setCurrentText(kYearlyLoanType);
+    emit w->cmbLT->activated(w->cmbLT->currentIndex());
+    QLineEdit* perYear = w->txtNOPPY->lineEdit();
+    w->txtNOPPY->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtNOPPY);
+    perYear->selectAll();
+    QTest::keyClicks(perYear, "99999999999");
+    setup.prompt.Shown.clear();
+    QTest::keyClick(perYear, Qt::Key_Return);
+    EXPECT_EQ(setup.prompt.Shown,
+              QStringList{"A number of payments a year may not be above 2147483647."});
+    EXPECT_EQ(perYear->text(), "99999999999");
 }
