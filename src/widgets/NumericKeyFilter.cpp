@@ -34,6 +34,11 @@ void NumericKeyFilter::Install(QLineEdit* box, bool dotAllowed)
     box->installEventFilter(new NumericKeyFilter(box, dotAllowed));
 }
 
+void NumericKeyFilter::InstallWholeNumber(QLineEdit* box)
+{
+    Install(box, true);
+}
+
 bool NumericKeyFilter::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

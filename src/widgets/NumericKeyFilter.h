@@ -27,6 +27,10 @@ public:
     // Installs the filter on a box (owned by it). Keys without a printable character (arrows,
     // Delete, Enter, shortcuts) are not filtered.
     static void Install(QLineEdit* box, bool dotAllowed);
+    // The filter of a box of whole numbers: digits, and one point, which the box's own check
+    // then refuses in words with its fraction ("12.5" is not a whole number): a point dropped
+    // without a word would make 125 of a typed 12.5.
+    static void InstallWholeNumber(QLineEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1064,8 +1064,6 @@ TEST(AccountsEditorWindow, AFigureTypedKeyByKeyIsTheFigureKept)
     for (const auto& b : boxes)
         for (const KeyByKeyCase& c : kKeyByKeyCases)
             for (const Leaving way : kLeavings) {
-                if (b.box == w.subLedgerFrame->txtNBPPs && !IsWhole(c))
-                    continue;
                 SCOPED_TRACE(QString("%1 \"%2\" %3")
                                  .arg(b.box->objectName(), c.Text, LeavingName(way))
                                  .toStdString());
@@ -1074,6 +1072,21 @@ TEST(AccountsEditorWindow, AFigureTypedKeyByKeyIsTheFigureKept)
                                                                : w.accountFrame->txtNameA;
                 n.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(b.box, c.Text, way, other);
+                // The bills per pad are whole: a fraction typed stays (the box takes no comma)
+                // and is refused in words, and nothing is written (the point was dropped).
+                if (b.box == w.subLedgerFrame->txtNBPPs && !IsWhole(c)) {
+                    const QString kept = QString(c.Text).remove(',');
+                    EXPECT_EQ(b.box->text(), kept);
+                    n.Save(b);
+                    ASSERT_FALSE(n.prompt.Shown.isEmpty());
+                    for (const QString& shown : n.prompt.Shown)
+                        EXPECT_TRUE(shown.startsWith(
+                            QString("The number of bills per pad \"%1\" is not a whole number")
+                                .arg(kept)))
+                            << shown.toStdString();
+                    EXPECT_TRUE(RowsSql(n.db, b.stored, {name}).empty());
+                    continue;
+                }
                 EXPECT_TRUE(n.prompt.Shown.isEmpty()) << n.prompt.Shown.join('|').toStdString();
                 const std::optional<Decimal> shown = ReadFigure(b.box->text(), false);
                 ASSERT_TRUE(shown) << b.box->text().toStdString();

@@ -677,8 +677,9 @@ TEST(OpeningBalanceWindow, AnAmountTypedKeyByKeyIsTheAmountWritten)
 }
 
 // A quantity or rate typed key by key is the figure Update writes, and the amount is that
-// quantity times that rate ("1,250" in the rate box was 250, the box emptied at "1,"). While a
-// box holds a figure half typed, the amount stays that of the figures before it.
+// quantity times that rate ("1,250" in the rate box was 250, the box emptied at "1,"); a
+// fraction typed into the whole small units is refused in words. While a box holds a figure half
+// typed, the amount stays that of the figures before it.
 TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
 {
     SmallBookWindow book;
@@ -694,9 +695,6 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
     for (QLineEdit* box : {w.TxtQty, w.txtsqty, w.TxtRate})
         for (const KeyByKeyCase& c : kKeyByKeyCases)
             for (const Leaving way : kLeavings) {
-                // The small units are whole: their box drops a typed point.
-                if (box == w.txtsqty && !IsWhole(c))
-                    continue;
                 SCOPED_TRACE(QString("%1 \"%2\" %3")
                                  .arg(box->objectName(), c.Text, LeavingName(way))
                                  .toStdString());
@@ -704,6 +702,24 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
                 book.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(box, c.Text, way, w.TxtRemarks);
                 w.CmdUpdate->click();
+                // The small units are whole: a fraction typed stays (its box takes no comma)
+                // and is refused in words, and nothing is written (the point was dropped: ".5"
+                // was 5 pieces).
+                if (box == w.txtsqty && !IsWhole(c)) {
+                    const QString kept = QString(c.Text).remove(',');
+                    EXPECT_EQ(box->text(), kept);
+                    ASSERT_FALSE(book.prompt.Shown.isEmpty());
+                    for (const QString& shown : book.prompt.Shown)
+                        EXPECT_TRUE(shown.startsWith(QString("The quantity in small units \"%1\" "
+                                                             "is not a whole number")
+                                                         .arg(kept)))
+                            << shown.toStdString();
+                    const SqlRow stored =
+                        RowsSql(db, "SELECT Qty, Opening_Dr FROM Acc WHERE Accode = 21").front();
+                    EXPECT_DOUBLE_EQ(stored.at(0).toDouble(), 3);
+                    EXPECT_EQ(AmountOf(stored.at(1)).ToText("0.00"), "75.00");
+                    continue;
+                }
                 EXPECT_TRUE(book.prompt.Shown.isEmpty())
                     << book.prompt.Shown.join('|').toStdString();
                 const double typed = QString(c.Reads).toDouble();

@@ -355,11 +355,12 @@ TEST(DateBox, RepairGivesADateOfTheCalendar)
 
 TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
 {
-    Form form(4);
+    Form form(5);
     QuoteKeyMapping::Install(form.Boxes[0]);
     NumericKeyFilter::Install(form.Boxes[1], true);
     NumericKeyFilter::Install(form.Boxes[2], false);
     EmptyFieldMarker::Install(form.Boxes[3]);
+    NumericKeyFilter::InstallWholeNumber(form.Boxes[4]);
     form.Show();
 
     form.Boxes[0]->setFocus();
@@ -383,6 +384,10 @@ TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
     form.Boxes[2]->setFocus();
     QTest::keyClicks(form.Boxes[2], "1a2.3");
     EXPECT_EQ(form.Boxes[2]->text(), "123");
+    // A box of whole numbers keeps a typed point, for its check to refuse the fraction in words.
+    form.Boxes[4]->setFocus();
+    QTest::keyClicks(form.Boxes[4], "1a2.3.");
+    EXPECT_EQ(form.Boxes[4]->text(), "12.3");
     EXPECT_EQ(FilterNumericKey('.', "12.5", true), NumericKey::DropWithBeep);
     EXPECT_EQ(FilterNumericKey('x', "12", true), NumericKey::DropWithBeep);
     EXPECT_EQ(FilterNumericKey('.', "12", false), NumericKey::Drop);

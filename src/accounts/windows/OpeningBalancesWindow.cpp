@@ -195,7 +195,7 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
 
     // Key filters, focus and leaving rules of the number boxes.
     NumericKeyFilter::Install(TxtQty, true);
-    NumericKeyFilter::Install(txtsqty, false);
+    NumericKeyFilter::InstallWholeNumber(txtsqty);
     QuoteKeyMapping::Install(TxtRemarks);
     QuoteKeyMapping::Install(TxtSearch);
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopendr, txtopencr})

@@ -103,7 +103,7 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
     LblCode = lookup_->CodeLabel();
     TxtRno = AmountBox(this, "TxtRno", false);
     TxtRno->clear();
-    NumericKeyFilter::Install(TxtRno, false);
+    NumericKeyFilter::InstallWholeNumber(TxtRno);
     TxtTotal = AmountBox(this, "TxtTotal", false);
     TxtInterest = AmountBox(this, "TxtInterest");
     Txtpenal = AmountBox(this, "Txtpenal");

@@ -212,8 +212,8 @@ void JournalWindow::ConnectHandlers()
         QuoteKeyMapping::Install(b);
     NumericKeyFilter::Install(txtDebit, true);
     NumericKeyFilter::Install(txtCredit, true);
-    NumericKeyFilter::Install(TxtFrom, false);
-    NumericKeyFilter::Install(TxtTo, false);
+    NumericKeyFilter::InstallWholeNumber(TxtFrom);
+    NumericKeyFilter::InstallWholeNumber(TxtTo);
     InstallVoucherKeys();
 
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
