@@ -68,7 +68,8 @@ TEST(InterestDays, CountedFromTheDayAfterThePaidUpToDateOrTheStart)
 // 2079÷04÷01 owes 9 days on 11,500, 34.00, in every view (the overdue list counted 5 days from
 // the receipt, 19.00; the dues 34.00). A receipt dated after the date counts in the views that
 // read every line (the interest due, the ageing, the receipt's proposal and the ageing report),
-// not in those that read the lines up to the date (the overdue list and the loan dues).
+// not in those that read the lines up to the date (the overdue list and the loan dues). The same
+// for loans paid out after the opening balances were applied over their accounts.
 TEST(InterestDays, EveryLoanViewAgrees)
 {
     OfficeFixture office;
@@ -134,84 +135,91 @@ TEST(InterestDays, EveryLoanViewAgrees)
     };
     int code = 300;
     int voucherNo = 10;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const int loan = book.Loan(++code);
-        book.SetUp(loan, 12000, 12, start, 1000);
-        book.Disburse(loan, start, 12000, ++voucherNo);
-        for (const Receipt& receipt : c.receipts)
-            book.Receive(loan, receipt.date, 500, 100, receipt.paidUpto, ++voucherNo);
-        if (c.laterPayout)
-            book.Disburse(loan, "2079÷04÷08", 1000, ++voucherNo);
-        ASSERT_FALSE(RebuildAllSchedules(db));
-        const auto interest = [](Money balance, int days) {
-            return balance.ToRupees() * 12 / 100 * days / 365;
-        };
-        const auto whole = [](double exact) {
-            return Money::FromRupeesChecked(RoundHalfEven(exact, 0));
-        };
-        const double exact = interest(c.balance, c.days);
-        const QString shown = whole(exact).ToText("0.00");
-        const Money wholeToDate = whole(interest(c.balanceToDate, c.daysToDate));
+    // Each loan also on an account the opening balances were applied over before its pay-out:
+    // the line of no amount that Apply writes changes nothing.
+    for (const bool applied : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            SCOPED_TRACE(applied ? "opening line of no amount" : "no opening line");
+            const int loan = book.Loan(++code);
+            if (applied)
+                book.Opening(loan, "2078÷04÷01", 0, NoDate);
+            book.SetUp(loan, 12000, 12, start, 1000);
+            book.Disburse(loan, start, 12000, ++voucherNo);
+            for (const Receipt& receipt : c.receipts)
+                book.Receive(loan, receipt.date, 500, 100, receipt.paidUpto, ++voucherNo);
+            if (c.laterPayout)
+                book.Disburse(loan, "2079÷04÷08", 1000, ++voucherNo);
+            ASSERT_FALSE(RebuildAllSchedules(db));
+            const auto interest = [](Money balance, int days) {
+                return balance.ToRupees() * 12 / 100 * days / 365;
+            };
+            const auto whole = [](double exact) {
+                return Money::FromRupeesChecked(RoundHalfEven(exact, 0));
+            };
+            const double exact = interest(c.balance, c.days);
+            const QString shown = whole(exact).ToText("0.00");
+            const Money wholeToDate = whole(interest(c.balanceToDate, c.daysToDate));
 
-        LoanState state;
-        EXPECT_DOUBLE_EQ(GetInterestDue(s, loan, asOf, 12, state), exact) << "interest due";
-        state.LoanInterestDays = 77;
-        GetAgeingLoan(s, loan, asOf, 12, state);
-        EXPECT_EQ(state.LoanInterestDays, c.days) << "ageing";
-        const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New);
-        EXPECT_EQ(proposal.InterestDays, c.days) << "receipt's proposal";
-        EXPECT_EQ(proposal.InterestDue, whole(exact)) << "receipt's proposal";
+            LoanState state;
+            EXPECT_DOUBLE_EQ(GetInterestDue(s, loan, asOf, 12, state), exact) << "interest due";
+            state.LoanInterestDays = 77;
+            GetAgeingLoan(s, loan, asOf, 12, state);
+            EXPECT_EQ(state.LoanInterestDays, c.days) << "ageing";
+            const LoanDues proposal = ComputeDues(s, loan, asOf, asOf, VoucherMode::New);
+            EXPECT_EQ(proposal.InterestDays, c.days) << "receipt's proposal";
+            EXPECT_EQ(proposal.InterestDue, whole(exact)) << "receipt's proposal";
 
-        const std::optional<DueLoan> due =
-            ReadDueLoan(db, loan, {.Date = asOf, .WorkingDate = s.WorkingDate});
-        ASSERT_TRUE(due.has_value());
-        EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, wholeToDate)
-            << "loan dues";
+            const std::optional<DueLoan> due =
+                ReadDueLoan(db, loan, {.Date = asOf, .WorkingDate = s.WorkingDate});
+            ASSERT_TRUE(due.has_value());
+            EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, wholeToDate)
+                << "loan dues";
 
-        // The running mode leaves out a loan with a line after the date; every mode shows the
-        // same interest.
-        for (const AgeingMode mode : {AgeingMode::Running, AgeingMode::All}) {
-            Report ageing;
-            BuildLoanAgeingReport(db,
-                                  {.AsOf = asOf,
-                                   .Mode = mode,
-                                   .Code = loan,
-                                   .WorkingDate = s.WorkingDate,
-                                   .DaysInYear = 365},
-                                  ageing);
-            const QStringList line = LineOf(ageing, loan);
-            if (mode == AgeingMode::Running && c.balance != c.balanceToDate)
-                continue;
-            ASSERT_FALSE(line.isEmpty());
-            // The all mode's days read "ageing-interest_".
-            const QString days =
-                mode == AgeingMode::All ? line[3].section('-', 1).chopped(1) : line[3];
-            EXPECT_EQ(days, QString::number(c.days)) << "ageing report";
-            EXPECT_EQ(line[7], shown) << "ageing report";
+            // The running mode leaves out a loan with a line after the date; every mode shows the
+            // same interest.
+            for (const AgeingMode mode : {AgeingMode::Running, AgeingMode::All}) {
+                Report ageing;
+                BuildLoanAgeingReport(db,
+                                      {.AsOf = asOf,
+                                       .Mode = mode,
+                                       .Code = loan,
+                                       .WorkingDate = s.WorkingDate,
+                                       .DaysInYear = 365},
+                                      ageing);
+                const QStringList line = LineOf(ageing, loan);
+                if (mode == AgeingMode::Running && c.balance != c.balanceToDate)
+                    continue;
+                ASSERT_FALSE(line.isEmpty());
+                // The all mode's days read "ageing-interest_".
+                const QString days =
+                    mode == AgeingMode::All ? line[3].section('-', 1).chopped(1) : line[3];
+                EXPECT_EQ(days, QString::number(c.days)) << "ageing report";
+                EXPECT_EQ(line[7], shown) << "ageing report";
+            }
+            for (const bool periodic : {false, true}) {
+                Report overdue;
+                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
+                const QStringList row = LineOf(overdue, loan);
+                ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
+                EXPECT_EQ(row[7], wholeToDate.ToText("0.00"))
+                    << "overdue list, periodic " << periodic;
+            }
+
+            // A receipt taken on the date for the interest proposed: loaded again, its days are
+            // those it took.
+            LoanReceiptVoucher receipt;
+            receipt.Code = loan;
+            receipt.Date = asOf;
+            receipt.InterestUpTo = asOf;
+            receipt.Principal = Rs(100);
+            receipt.Interest = proposal.InterestDue;
+            receipt.Total = receipt.Principal + receipt.Interest;
+            receipt.Remarks = "ls:tf eÚQmfgL";
+            const LoadedReceipt loaded = LoadRecord(s, PostReceipt(s, receipt).VoucherNo);
+            EXPECT_EQ(loaded.InterestDays, c.days) << "a loaded receipt";
+            EXPECT_EQ(loaded.Interest, whole(exact)) << "a loaded receipt";
         }
-        for (const bool periodic : {false, true}) {
-            Report overdue;
-            BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
-            const QStringList row = LineOf(overdue, loan);
-            ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
-            EXPECT_EQ(row[7], wholeToDate.ToText("0.00")) << "overdue list, periodic " << periodic;
-        }
-
-        // A receipt taken on the date for the interest proposed: loaded again, its days are
-        // those it took.
-        LoanReceiptVoucher receipt;
-        receipt.Code = loan;
-        receipt.Date = asOf;
-        receipt.InterestUpTo = asOf;
-        receipt.Principal = Rs(100);
-        receipt.Interest = proposal.InterestDue;
-        receipt.Total = receipt.Principal + receipt.Interest;
-        receipt.Remarks = "ls:tf eÚQmfgL";
-        const LoadedReceipt loaded = LoadRecord(s, PostReceipt(s, receipt).VoucherNo);
-        EXPECT_EQ(loaded.InterestDays, c.days) << "a loaded receipt";
-        EXPECT_EQ(loaded.Interest, whole(exact)) << "a loaded receipt";
-    }
 }
 
 // Applying the opening balances writes a line of no amount on every balance-sheet account that
