@@ -18,10 +18,7 @@ bool IsBlankName(const QString& text)
 
 std::optional<Decimal> EditorFigure(const QString& text, const FigureBox& box)
 {
-    const std::optional<Decimal> figure = FigureIn(text, box);
-    if (!figure || TakesWholeNumbers(box))
-        return figure;
-    return figure->Rounded(2);
+    return TakesWholeNumbers(box) ? FigureIn(text, box) : FigureIn(text, box, 2);
 }
 
 QString EditorFigureText(const Decimal& figure, const FigureBox& box)

@@ -143,8 +143,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
 
 double OpeningFigure(const QString& text, const FigureBox& box)
 {
-    const std::optional<Decimal> figure = FigureIn(text, box);
-    return figure ? figure->Rounded(2).ToDouble() : 0;
+    const std::optional<Decimal> figure = FigureIn(text, box, 2);
+    return figure ? figure->ToDouble() : 0;
 }
 
 Money StockOpeningAmount(double qty, double rate)

@@ -153,8 +153,8 @@ QString LeftPaymentsPerYear(double perYear)
 
 std::optional<double> RateIn(const QString& text)
 {
-    const std::optional<Decimal> rate = FigureIn(text, kLoanRateBox);
-    return rate ? std::optional(rate->Rounded(2).ToDouble()) : std::nullopt;
+    const std::optional<Decimal> rate = FigureIn(text, kLoanRateBox, 2);
+    return rate ? std::optional(rate->ToDouble()) : std::nullopt;
 }
 
 LeftRateBox LeftRate(double rate)

@@ -9,18 +9,6 @@
 #include "layout/FormatMask.h"
 #include "loans/LoanRefused.h"
 
-namespace {
-
-// A box's rate as the window keeps it: to two decimals, as leaving the box shows it and as the
-// save writes it, whether the box was left or not.
-std::optional<Decimal> KeptRate(const QString& text, size_t box)
-{
-    const std::optional<Decimal> rate = FigureIn(text, kPenaltyRateBoxes[box]);
-    return rate ? std::optional(rate->Rounded(2)) : std::nullopt;
-}
-
-} // namespace
-
 PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 {
     const auto rows = RowsSql(db, "SELECT P1, p2, p3, p4 FROM OtherSetting");
@@ -32,7 +20,8 @@ PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
 
 QString LeftPenaltyBox(int box, const QString& text)
 {
-    const std::optional<Decimal> rate = KeptRate(text, size_t(box));
+    // To two decimals, as the save writes it whether the box was left or not.
+    const std::optional<Decimal> rate = FigureIn(text, kPenaltyRateBoxes[size_t(box)], 2);
     if (!rate || (box < 3 && text.trimmed().isEmpty()))
         return text;
     return rate->ToFixed(2);
@@ -48,7 +37,9 @@ void SavePenaltySettings(Session& session, const PenaltyBoxTexts& boxes)
 {
     if (const InputCheck check = CheckPenaltyBoxes(boxes); !check.Passed())
         throw LoanRefused(check.Message);
-    const auto rate = [&](size_t box) { return KeptRate(boxes[box], box)->ToDouble(); };
+    const auto rate = [&](size_t box) {
+        return FigureIn(boxes[box], kPenaltyRateBoxes[box], 2)->ToDouble();
+    };
     const QSqlDatabase db = session.MainConnection();
     {
         Transaction transaction(db);

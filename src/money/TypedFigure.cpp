@@ -154,6 +154,12 @@ std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box)
     return Parse(text)->Value;
 }
 
+std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box, int places)
+{
+    const std::optional<Decimal> figure = FigureIn(text, box);
+    return figure ? std::optional(figure->Rounded(places)) : std::nullopt;
+}
+
 std::optional<double> NumberIn(const QString& text, const FigureBox& box)
 {
     const std::optional<Decimal> figure = FigureIn(text, box);

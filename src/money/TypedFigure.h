@@ -57,6 +57,9 @@ InputCheck CheckFigure(const QString& text, const FigureBox& box);
 
 // The value of a text that passes CheckFigure; none when it does not.
 std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box);
+// The same rounded to so many decimals (halves away from zero): the figure of a box that shows
+// it so once left, which its save writes whether the box was left or not.
+std::optional<Decimal> FigureIn(const QString& text, const FigureBox& box, int places);
 std::optional<double> NumberIn(const QString& text, const FigureBox& box);
 std::optional<Money> AmountIn(const QString& text, const FigureBox& box);
 std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);

@@ -97,6 +97,10 @@ TEST(TypedFigure, TheValuesOfEachKind)
     EXPECT_EQ(WholeNumberIn("9223372036854775808", kReceiptNumber), std::nullopt);
     EXPECT_EQ(WholeNumberIn("0000000000000000000000012", kPadNumber), 12);
     EXPECT_EQ(WholeNumberIn("", kPadNumber), 0);
+    // Rounded as a box shows its figure once left: halves away from zero.
+    EXPECT_EQ(Shown(FigureIn("12.345", kRate, 2)), "12.35");
+    EXPECT_EQ(Shown(FigureIn("0.125", kRate, 2)), "0.13");
+    EXPECT_EQ(FigureIn("12abc", kRate, 2), std::nullopt);
 }
 
 TEST(TypedFigure, TheGrammarAloneReadsNoEmptyText)
