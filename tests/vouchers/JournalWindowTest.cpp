@@ -118,6 +118,14 @@ struct Journal {
         box->setFocus();
         Key(Qt::Key_Return);
     }
+    // A receipt line of the bill fee account, its bill frame opened.
+    void OpenBillFrame()
+    {
+        SetType("Journal-A");
+        Type(w->txtParticulars, "Bill fee" + JournalWindow::kCreditMark);
+        Key(Qt::Key_Return);
+        w->txtBill->setFocus();
+    }
     QStringList Row(int i) const
     {
         QStringList texts;
@@ -714,10 +722,7 @@ TEST(JournalWindow, TheBillFrameRefusesACancelListItCannotCount)
     RecordingPrompt prompt;
     Journal j(office.session());
     JournalWindow& w = *j.w;
-    j.SetType("Journal-A");
-    j.Type(w.txtParticulars, "Bill fee" + kCr);
-    j.Key(Qt::Key_Return);
-    w.txtBill->setFocus();
+    j.OpenBillFrame();
     ASSERT_TRUE(w.FrmBill->isVisible());
     const struct {
         QString cancel;
@@ -848,10 +853,7 @@ TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
     RecordingPrompt prompt;
     Journal j(office.session());
     JournalWindow& w = *j.w;
-    j.SetType("Journal-A");
-    j.Type(w.txtParticulars, "Bill fee" + kCr);
-    j.Key(Qt::Key_Return);
-    w.txtBill->setFocus();
+    j.OpenBillFrame();
     ASSERT_TRUE(w.FrmBill->isVisible());
     PasteOverByKeys(w.TxtFrom, "1000000000000");
     EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 12)});
