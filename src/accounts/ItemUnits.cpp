@@ -40,3 +40,29 @@ QString FormatUnitQty(const QSqlDatabase& db, int accode, const QString& quantit
     }
     return whole + " " + big + " / " + smallCount + " " + row[1].toString();
 }
+
+std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int code)
+{
+    const auto rows = RowsSql(db,
+                              "SELECT BigUnit, SmallUnit, Prate, Srate, BigUnitNo, SmallUnitNo "
+                              "FROM Acc WHERE Accode = ?",
+                              {code});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& r = rows.front();
+    return ItemRateColumns{r[0], r[1], r[2], r[3], r[4], r[5]};
+}
+
+bool IsBigUnit(const ItemRateColumns& item, const QString& unit)
+{
+    return !item.BigUnit.isNull() && item.BigUnit.toString().toUpper() == unit.toUpper();
+}
+
+double BigUnitRate(const ItemRateColumns& item, const QString& unit, double rate)
+{
+    const double bigNo = item.BigUnitNo.toDouble();
+    const double smallNo = item.SmallUnitNo.toDouble();
+    if (IsBigUnit(item, unit) || !(bigNo > 0 && smallNo > 0))
+        return rate;
+    return RoundHalfAway(rate * smallNo / bigNo, 2);
+}

@@ -2,14 +2,10 @@
 // the stock journal has class "S", each numbered apart from the journal's classes.
 #pragma once
 
+#include "vouchers/VoucherKinds.h" // the five types' names
+
 #include <QChar>
 #include <QString>
-
-inline const QString kPurchaseType = QStringLiteral("Purchase");
-inline const QString kPurchaseReturnType = QStringLiteral("Purchase Return");
-inline const QString kSalesType = QStringLiteral("Sales");
-inline const QString kSalesReturnType = QStringLiteral("Sales Return");
-inline const QString kStockJournalType = QStringLiteral("Stock Journal");
 
 inline constexpr QChar kTradeClass = u'C';
 inline constexpr QChar kStockJournalClass = u'S';

@@ -9,6 +9,7 @@
 #include "inventory/ItemRates.h"
 #include "money/TypedFigure.h"
 #include "vouchers/AccountPicker.h"
+#include "vouchers/ItemDefaultRates.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherPosting.h"
@@ -131,8 +132,16 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
         }
         return rows;
     };
+    // An edit's items take the rates of the vouchers that remain; a new voucher sets its own.
+    std::optional<VoucherItems> replaced;
+    p.Replacing = [&](const QSqlDatabase& db, const VoucherNumbers& numbers) {
+        replaced = ReadVoucherItems(db, p.Head.Fyear, numbers.VoucherNo);
+    };
     p.Written = [&](const QSqlDatabase& db, const VoucherNumbers&) {
-        UpdateRates(db, v.Vtype, rates);
+        if (replaced)
+            FollowRemainingRates(db, *replaced, {v.Vtype, p.Codes});
+        else
+            UpdateRates(db, v.Vtype, rates);
     };
     return PostVoucher(session, p);
 }

@@ -13,24 +13,7 @@ bool IsDebitSide(const QString& side)
     return side.toUpper() == "D";
 }
 
-bool IsBigUnit(const ItemRateColumns& item, const QString& unit)
-{
-    return !item.BigUnit.isNull() && item.BigUnit.toString().toUpper() == unit.toUpper();
-}
-
 } // namespace
-
-std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int code)
-{
-    const auto rows = RowsSql(db,
-                              "SELECT BigUnit, SmallUnit, Prate, Srate, BigUnitNo, SmallUnitNo "
-                              "FROM Acc WHERE Accode = ?",
-                              {code});
-    if (rows.empty())
-        return std::nullopt;
-    const SqlRow& r = rows.front();
-    return ItemRateColumns{r[0], r[1], r[2], r[3], r[4], r[5]};
-}
 
 double DefaultUnitRate(const ItemRateColumns& item, const QString& side, const QString& unit)
 {
@@ -41,15 +24,6 @@ double DefaultUnitRate(const ItemRateColumns& item, const QString& side, const Q
     if (smallNo > 0)
         return RoundHalfAway(rate * item.BigUnitNo.toDouble() / smallNo, 3);
     return RoundHalfAway(rate, 3);
-}
-
-double BigUnitRate(const ItemRateColumns& item, const QString& unit, double rate)
-{
-    const double bigNo = item.BigUnitNo.toDouble();
-    const double smallNo = item.SmallUnitNo.toDouble();
-    if (IsBigUnit(item, unit) || !(bigNo > 0 && smallNo > 0))
-        return rate;
-    return RoundHalfAway(rate * smallNo / bigNo, 2);
 }
 
 QString RateHint(const ItemRateColumns& item, const QString& side)

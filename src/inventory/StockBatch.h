@@ -1,5 +1,5 @@
-// One inflow batch of a stock item: a "Purchase", "Opening Balance" or "Sales Return" row of
-// Master with its date, quantity in (PQty) and unit rate.
+// One inflow batch of a stock item: a "Purchase" or "Opening Balance" row of Master with its
+// date, quantity in (PQty) and unit rate; and the lines the batches are read with.
 #pragma once
 
 #include <QString>
@@ -11,4 +11,14 @@ struct StockBatch {
     double Qty = 0;  // PQty; Null counts 0
     double Rate = 0; // Rate; Null counts 0
     qint64 Line = 0; // Index_Rec: the order of the rows of one date
+};
+
+// A line of an item as the batches are read: an inflow batch, or a purchase return (a
+// "Purchase Return" row: Qty its SQty, at its rate), which lowers the batches dated on or
+// before it. Day orders the lines by date: lines of one date share it, a later date has a
+// larger one, a line without a date the smallest.
+struct StockEntry {
+    StockBatch Batch;
+    bool PurchaseReturn = false;
+    qint64 Day = 0;
 };

@@ -8,17 +8,18 @@
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
+#include "inventory/FifoWalk.h"
 #include "inventory/InventoryKinds.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <QSqlQuery>
 
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace {
-
-const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
 
 // The ledgers of the class, as an IN list of bound names.
 QString LedgerCondition(StockItemClass itemClass, SqlParams& params)
@@ -158,32 +159,6 @@ QHash<int, double> LatestRates(const QSqlDatabase& db, const std::vector<int>& c
     });
     return rates;
 }
-
-// Fills a list of batches, ordered by item, from lines ordered by item, date and line, with
-// the lines without a date first within their item: the engines put them at opposite ends.
-class UndatedFirst {
-public:
-    explicit UndatedFirst(std::vector<StockBatch>& list) : list_(list) {}
-
-    void NextItem()
-    {
-        itemStart_ = list_.size();
-        undated_ = 0;
-    }
-
-    void Add(const StockBatch& batch, bool undated)
-    {
-        if (undated)
-            list_.insert(list_.begin() + qsizetype(itemStart_ + undated_++), batch);
-        else
-            list_.push_back(batch);
-    }
-
-private:
-    std::vector<StockBatch>& list_;
-    size_t itemStart_ = 0;
-    size_t undated_ = 0;
-};
 
 } // namespace
 
@@ -367,14 +342,48 @@ PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& code
 
 namespace {
 
+// One item's lines in a window, in the order read (by date and line), those without a date
+// put first: the engines put them at opposite ends. Flush gives its batches after their
+// purchase returns to the window's list.
+class ItemLines {
+public:
+    void Add(const StockEntry& entry, bool undated)
+    {
+        (undated ? undated_ : dated_).push_back(entry);
+        returns_ = returns_ || entry.PurchaseReturn;
+    }
+
+    void FlushInto(std::vector<StockBatch>& list)
+    {
+        undated_.insert(undated_.end(), dated_.begin(), dated_.end());
+        if (returns_) {
+            const std::vector<StockBatch> batches = BatchesAfterReturns(undated_);
+            list.insert(list.end(), batches.begin(), batches.end());
+        } else {
+            for (const StockEntry& e : undated_)
+                list.push_back(e.Batch);
+        }
+        undated_.clear();
+        dated_.clear();
+        returns_ = false;
+    }
+
+private:
+    std::vector<StockEntry> undated_, dated_;
+    bool returns_ = false;
+};
+
 // The items' inflow batches in each of the windows, each line read once for all of them: a
-// list per window, ordered as ReadPeriodBatches orders them.
+// list per window, ordered as ReadPeriodBatches orders them, after the window's purchase
+// returns.
 std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                                                     const std::vector<int>& codes,
                                                     const std::vector<BatchWindow>& windows)
 {
-    // Bit w of a line's mark: it falls in window w; the next bit: it has no date.
+    // Bit w of a line's mark: it falls in window w; the next bits: it has no date, it is a
+    // purchase return.
     const int undatedBit = 1 << windows.size();
+    const int returnBit = undatedBit << 1;
     const auto bit = [](const SqlPiece& c, int value) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + QString::number(value) + " ELSE 0 END";
     };
@@ -384,30 +393,50 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
         marks << bit(in, 1 << w) << " + ";
         any << (w == 0 ? "" : " OR ") << in;
     }
-    marks << bit({"Date IS NULL"}, undatedBit);
+    marks << bit({"Date IS NULL"}, undatedBit) << " + "
+          << bit({"Vtype = ?", {kPurchaseReturnType}}, returnBit);
     std::vector<std::vector<StockBatch>> lists(windows.size());
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code, PQty, Rate, "};
-        sql << marks
+        SqlPiece sql{"SELECT Code, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, ",
+                     {kPurchaseReturnType}};
+        sql << marks << ", Date"
             << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
-                        {kPurchaseType, kOpeningBalanceType, kSalesReturnType}}
+                        {kPurchaseType, kOpeningBalanceType, kPurchaseReturnType}}
             << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
-        std::vector<UndatedFirst> fill(lists.begin(), lists.end());
+        std::vector<ItemLines> items(windows.size());
+        const auto flush = [&] {
+            for (size_t w = 0; w < items.size(); ++w)
+                items[w].FlushInto(lists[w]);
+        };
         std::optional<int> item;
+        // The day of a dated line: one more at each new date (the lines come by date), so that
+        // lines of one date share it; a line without a date has day 0.
+        qint64 day = 0;
+        std::string lastDate;
         // Of the order of a hundred thousand rows on a large book: read past the driver.
         BulkRows q(db, sql.Sql, sql.Params);
         while (q.Next()) {
-            const StockBatch b{int(q.Int(0)), {}, q.Double(1), q.Double(2)};
             const int mark = int(q.Int(3));
-            if (b.Code != item) {
-                item = b.Code;
-                for (UndatedFirst& list : fill)
-                    list.NextItem();
+            const bool undated = mark & undatedBit;
+            StockEntry e{{int(q.Int(0)), {}, q.Double(1), q.Double(2)}, bool(mark & returnBit)};
+            if (e.Batch.Code != item) {
+                flush();
+                item = e.Batch.Code;
             }
-            for (size_t w = 0; w < fill.size(); ++w)
+            if (!undated) {
+                const QByteArrayView date = q.Bytes(4);
+                if (day == 0 ||
+                    date != QByteArrayView(lastDate.data(), qsizetype(lastDate.size()))) {
+                    ++day;
+                    lastDate.assign(date.data(), size_t(date.size()));
+                }
+                e.Day = day;
+            }
+            for (size_t w = 0; w < items.size(); ++w)
                 if (mark & (1 << w))
-                    fill[w].Add(b, mark & undatedBit);
+                    items[w].Add(e, undated);
         }
+        flush();
     });
     return lists;
 }

@@ -127,7 +127,8 @@ PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& code
 
 // The items' inflow batches in an opening and a closing window, each line read once for both:
 // each list ordered by item, date (a line without a date first) and line, as
-// ReadInflowBatches orders them. The server orders them, so Date and Line stay empty.
+// ReadInflowBatches orders them, after each window's purchase returns (BatchesAfterReturns).
+// The server orders them, so Date and Line stay empty.
 struct PeriodBatches {
     std::vector<StockBatch> Opening, Closing;
 };

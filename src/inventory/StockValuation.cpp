@@ -5,6 +5,7 @@
 #include "inventory/FifoWalk.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/StockFigures.h"
+#include "inventory/ValuationSetting.h"
 #include "money/DecimalRounding.h"
 #include "money/Money.h"
 #include "vouchers/VoucherKinds.h"
@@ -13,12 +14,13 @@
 
 std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
 {
-    const auto rows = RowsSql(db,
-                              "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
-                              "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
-                              "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Prate "
-                              "ORDER BY a.Accode",
-                              {currentFyear});
+    const auto rows =
+        RowsSql(db,
+                "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
+                "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
+                "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Name, a.Prate "
+                "ORDER BY a.Name, a.Accode",
+                {currentFyear});
     std::vector<EarlierStock> items;
     items.reserve(rows.size());
     for (const SqlRow& r : rows)
@@ -29,23 +31,28 @@ std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFy
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           int code)
 {
-    SqlParams params{kPurchaseType, kOpeningBalanceType, kSalesReturnType, code};
-    const QString sql = "SELECT Code, Date, PQty, Rate, Index_Rec FROM Master WHERE Vtype IN "
-                        "(?, ?, ?) AND Code = ? AND " +
+    SqlParams params{kPurchaseReturnType, kPurchaseReturnType, kPurchaseType,
+                     kOpeningBalanceType, kPurchaseReturnType, code};
+    const QString sql = "SELECT Code, Date, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, "
+                        "Index_Rec, CASE WHEN Vtype = ? THEN 1 ELSE 0 END FROM Master WHERE "
+                        "Vtype IN (?, ?, ?) AND Code = ? AND " +
                         BatchWindowSql(window, params);
     // Sorted here, a missing date first, then by date and line: the engines put a missing date
     // at opposite ends.
     QSqlQuery q = RunSql(db, sql, params);
-    std::vector<StockBatch> batches;
+    std::vector<StockEntry> entries;
     while (NextRow(q))
-        batches.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
-                           q.value(3).toDouble(), q.value(4).toLongLong()});
-    std::sort(batches.begin(), batches.end(), [](const StockBatch& a, const StockBatch& b) {
-        if (const int c = QString::compare(a.Date, b.Date); c != 0)
+        entries.push_back({{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                            q.value(3).toDouble(), q.value(4).toLongLong()},
+                           q.value(5).toInt() != 0});
+    std::sort(entries.begin(), entries.end(), [](const StockEntry& a, const StockEntry& b) {
+        if (const int c = QString::compare(a.Batch.Date, b.Batch.Date); c != 0)
             return c < 0;
-        return a.Line < b.Line;
+        return a.Batch.Line < b.Batch.Line;
     });
-    return batches;
+    for (size_t i = 1; i < entries.size(); ++i)
+        entries[i].Day = entries[i - 1].Day + (entries[i].Batch.Date != entries[i - 1].Batch.Date);
+    return BatchesAfterReturns(entries);
 }
 
 QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
@@ -66,8 +73,11 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
 
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
 {
-    return ScalarSql(db, "SELECT coalesce(Sum(SQty), 0) FROM Master WHERE Code = ? AND Date <= ?",
-                     {code, date})
+    return ScalarSql(db,
+                     "SELECT coalesce(Sum(CASE WHEN Vtype = ? THEN 0 ELSE SQty END), 0) - "
+                     "coalesce(Sum(CASE WHEN Vtype = ? THEN PQty ELSE 0 END), 0) FROM Master "
+                     "WHERE Code = ? AND Date <= ?",
+                     {kPurchaseReturnType, kSalesReturnType, code, date})
         .toDouble();
 }
 
@@ -100,29 +110,35 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method,
                         const std::vector<EarlierStock>& items)
 {
-    if (items.empty()) // nothing carried in: no rates or batches to read
+    std::vector<HeldItem> held;
+    held.reserve(items.size());
+    for (const EarlierStock& item : items)
+        held.push_back({item.Code, item.Qty});
+    return HeldStockValue(db, StockCut::StartOf(currentFyear), method, held);
+}
+
+double HeldStockValue(const QSqlDatabase& db, const StockCut& cut, const QString& method,
+                      const std::vector<HeldItem>& items)
+{
+    if (items.empty()) // nothing to value: no rates or batches to read
         return 0;
     std::vector<int> codes;
-    for (const EarlierStock& item : items)
+    codes.reserve(items.size());
+    for (const HeldItem& item : items)
         codes.push_back(item.Code);
-    if (method == "CV") {
-        // GetPriorPurchaseRate of every item, read at once.
-        const QHash<int, double> prior =
-            ReadLatestPurchaseRates(db, codes, {currentFyear, {}}, RateCut::BeforePeriod);
+    if (method == kCurrentValueMethod) {
+        const QHash<int, double> rates =
+            cut.Date.isEmpty()
+                ? ReadLatestPurchaseRates(db, codes, {cut.Fyear, {}}, RateCut::BeforePeriod)
+                : ReadLatestPurchaseRatesUpTo(db, codes, cut.Date, cut.Fyear);
         Money total;
-        for (const EarlierStock& item : items) {
-            double rate = prior.value(item.Code);
-            if (rate == 0)
-                rate = item.Prate;
-            total += Money::FromRupeesChecked(RoundHalfAway(item.Qty * rate, 2));
-        }
+        for (const HeldItem& item : items)
+            total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
         return total.ToRupees();
     }
-
-    // First in, first out over the items' batches of the earlier years, read at once.
-    const ItemBatches batches(ReadItemBatches(db, codes, BatchWindow::EarlierYears(currentFyear)));
+    const ItemBatches batches(ReadItemBatches(db, codes, cut.Batches));
     double total = 0;
-    for (const EarlierStock& item : items)
+    for (const HeldItem& item : items)
         total += FifoHeldValue(batches.Of(item.Code), item.Qty);
     return total;
 }

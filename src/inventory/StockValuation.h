@@ -34,8 +34,9 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params);
 // goods received free (a quantity at rate 0) do. Every rate read below keeps to it.
 inline const QString kCarriesQuantity = QStringLiteral("PQty <> 0");
 
-// The item's inflow batches in the window, ordered by date and line (Index_Rec): what
-// FifoHeldValue and FifoIssueCost walk. Reports read many items' at once (ReadItemBatches).
+// The item's inflow batches in the window, ordered by date and line (Index_Rec), after the
+// window's purchase returns of the item (BatchesAfterReturns): what FifoHeldValue and
+// FifoIssueCost walk. Reports read many items' at once (ReadItemBatches).
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           int code);
 
@@ -46,10 +47,12 @@ struct EarlierStock {
     double Qty = 0;
     double Prate = 0;
 };
-// Every stock item that has rows in the years before currentFyear, by code.
+// Every stock item that has rows in the years before currentFyear, by name and code.
 std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear);
 
-// Sum(SQty) of all the item's Master rows (any type) dated up to and including the date.
+// What has been issued of the item up to and including the date: Sum(SQty) of its Master rows
+// of every type but "Purchase Return" (sales and stock-journal issues), less Sum(PQty) of its
+// "Sales Return" rows.
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date);
 
 // The value of the closing quantity held at the end of the date (batches of every year).
@@ -61,14 +64,42 @@ double GetFIFOClosingValue(const QSqlDatabase& db, const QString& date, int code
 double GetFIFOOpeningValue(const QSqlDatabase& db, const QString& date, int code, double openingQty,
                            bool beforeDate, int currentFyear);
 
-// The cost of issuing the quantity at the date: what the batches up to the date still hold
-// after every issue up to the date. The issue rate is this divided by the quantity.
+// The cost of issuing the quantity at the date: what the batches up to the date (after their
+// purchase returns) still hold after what has been issued up to the date (IssuedUpTo). The
+// issue rate is this divided by the quantity.
 double GetFIFOIssueCost(const QSqlDatabase& db, const QString& date, int code, double quantity);
 
-// The value of the stock carried into currentFyear, summed over the stock items with rows in
-// earlier years. Method "CV": each item's quantity at GetPriorPurchaseRate (Acc.Prate when
-// that is 0), rounded to paisa half away from zero; any other method: first-in-first-out
-// over the batches of the earlier years.
+// A stock item's quantity held at a cut.
+struct HeldItem {
+    int Code = 0;
+    double Qty = 0;
+};
+
+// Where the final reports value the stock: at the end of a date of a year (the closing stock:
+// the lines dated up to it, of the years up to that one) or at the start of a year (the stock
+// carried in: the lines of the years before it, the opening rows among them), so that a year's
+// opening stock is the closing stock of the year before at its last day.
+struct StockCut {
+    BatchWindow Batches; // what the first-in-first-out walk reads
+    QString Date;        // the end date; empty at the start of a year
+    int Fyear = 0;
+
+    static StockCut EndOf(const QString& date, int fyear)
+    {
+        return {BatchWindow::UpTo(date), date, fyear};
+    }
+    static StockCut StartOf(int fyear) { return {BatchWindow::EarlierYears(fyear), {}, fyear}; }
+};
+
+// The value of the items' quantities held at the cut, summed in their order: method "CMV" each
+// at the rate of the item's latest "Purchase" or "Opening Balance" line that carries a quantity
+// at the cut (0 without one), rounded to the paisa half away from zero; any other method first
+// in, first out over the item's batches at the cut, unrounded.
+double HeldStockValue(const QSqlDatabase& db, const StockCut& cut, const QString& method,
+                      const std::vector<HeldItem>& items);
+
+// The value of the stock carried into currentFyear: HeldStockValue at the start of the year
+// of the stock items with rows in earlier years, valued as the closing stock is.
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method);
 // The same over the items ReadEarlierStock gives, read already.
 double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString& method,

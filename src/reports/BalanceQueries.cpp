@@ -12,8 +12,6 @@
 #include "inventory/StockValuation.h"
 #include "money/DecimalRounding.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString kCurrentValueMethod = QStringLiteral("CMV");
@@ -106,49 +104,6 @@ Sums StockLedgerSums(const QSqlDatabase& db, const FinalPeriod& period)
                         "INNER JOIN Master ON Acc.Accode = Master.Code WHERE Ledger.Name = ?" +
                         PeriodCondition(period, YearRule::CurrentYear, params);
     return ReadSums(db, sql, params);
-}
-
-// Values each item's quantity first in, first out over its inflow batches up to the date, the
-// batches of the items `codes` read in one query.
-class FifoValues {
-public:
-    FifoValues(const QSqlDatabase& db, const std::vector<int>& codes, const QString& date)
-        : batches_(ReadItemBatches(db, codes, BatchWindow::UpTo(date)))
-    {
-    }
-    double Of(int code, double qty) const { return FifoHeldValue(batches_.Of(code), qty); }
-
-private:
-    ItemBatches batches_;
-};
-
-// A stock item's quantity held at the end date, and the closing value of such quantities.
-struct HeldStock {
-    int Code = 0;
-    double Qty = 0;
-};
-
-double ClosingStockValue(const QSqlDatabase& db, const FinalPeriod& period, const QString& method,
-                         const std::vector<HeldStock>& items)
-{
-    if (items.empty()) // nothing to value: no rates or batches to read
-        return 0;
-    const QString& date = period.EndDate;
-    std::vector<int> codes;
-    for (const HeldStock& item : items)
-        codes.push_back(item.Code);
-    if (method == kCurrentValueMethod) {
-        const QHash<int, double> rates = ReadLatestPurchaseRatesUpTo(db, codes, date, period.Fyear);
-        Money total;
-        for (const HeldStock& item : items)
-            total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
-        return total.ToRupees();
-    }
-    const FifoValues fifo(db, codes, date);
-    double total = 0;
-    for (const HeldStock& item : items)
-        total += fifo.Of(item.Code, item.Qty);
-    return total;
 }
 
 } // namespace
@@ -251,11 +206,11 @@ double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QStrin
                 "WHERE Master.Date <= ? AND Master.Fyear <= ? AND Acc.Stock <> 0 "
                 "GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
                 {period.EndDate, period.Fyear});
-    std::vector<HeldStock> items;
+    std::vector<HeldItem> items;
     items.reserve(rows.size());
     for (const SqlRow& r : rows)
         items.push_back({r.at(0).toInt(), r.at(1).toDouble()});
-    return ClosingStockValue(db, period, method, items);
+    return HeldStockValue(db, StockCut::EndOf(period.EndDate, period.Fyear), method, items);
 }
 
 FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
@@ -272,7 +227,7 @@ FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, con
         codes.push_back(r.at(0).toInt());
     const QHash<int, HeldQuantities> held =
         ReadHeldQuantities(db, codes, period.EndDate, period.Fyear);
-    std::vector<HeldStock> closing;
+    std::vector<HeldItem> closing;
     std::vector<EarlierStock> earlier;
     for (const SqlRow& r : items) {
         const int code = r.at(0).toInt();
@@ -284,9 +239,8 @@ FinalStock ReadFinalStock(const QSqlDatabase& db, const FinalPeriod& period, con
         if (found->EarlierLines > 0)
             earlier.push_back({code, found->Earlier, r.at(1).toDouble()});
     }
-    std::sort(earlier.begin(), earlier.end(),
-              [](const EarlierStock& a, const EarlierStock& b) { return a.Code < b.Code; });
-    return {ClosingStockValue(db, period, method, closing),
+    // Both in the items' order, as the year before summed its closing stock.
+    return {HeldStockValue(db, StockCut::EndOf(period.EndDate, period.Fyear), method, closing),
             CalcOpeningStock(db, period.Fyear, method, earlier)};
 }
 
@@ -309,9 +263,9 @@ double GetStockLast(const QSqlDatabase& db, const FinalPeriod& period, const QSt
         }
         return total;
     }
-    const FifoValues fifo(db, codes, date);
+    const ItemBatches batches(ReadItemBatches(db, codes, BatchWindow::UpTo(date)));
     for (const EarlierStock& item : items)
-        total += fifo.Of(item.Code, item.Qty);
+        total += FifoHeldValue(batches.Of(item.Code), item.Qty);
     return total;
 }
 

@@ -81,8 +81,10 @@ CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period);
 // item's batches up to the date.
 double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method);
 
-// The final reports' closing stock (GetStockB) and opening stock (GetOpeningStockValue), the
-// items' quantities of both read in one pass over their lines.
+// The final reports' closing stock (GetStockB) and opening stock (GetOpeningStockValue: the
+// quantities of the earlier years valued as the closing stock is, so that it equals the closing
+// stock of the year before at its last day), the items' quantities of both read in one pass
+// over their lines.
 struct FinalStock {
     double Closing = 0;
     double Opening = 0;

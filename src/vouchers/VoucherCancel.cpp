@@ -6,6 +6,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "vouchers/ItemDefaultRates.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
@@ -32,6 +33,8 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
                                     {c.VoucherNo, session.CurrentFyear});
     if (zeroed.numRowsAffected() <= 0)
         throw PostingRefused(kVoucherNotFoundMessage); // the lock's transaction rolls back
+    // A purchase's or sale's items take the rates of the vouchers that remain.
+    FollowRemainingRates(db, session.CurrentFyear, c.VoucherNo);
     lock.Commit();
 }
 

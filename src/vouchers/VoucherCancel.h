@@ -26,7 +26,8 @@ struct VoucherCancellation {
 };
 
 // Writes the audit row and zeroes the voucher's lines in one transaction under the posting
-// lock, so that a failure leaves neither. Throws PostingRefused ("No Authority to edit
+// lock, so that a failure leaves neither; the items of a purchase or a sale then take the rates
+// of the vouchers that remain (FollowRemainingRates). Throws PostingRefused ("No Authority to edit
 // record.") for a user who is not a super user, for lines that changed since the caller loaded
 // them (kChangedElsewhereMessage) and for a number without lines in the year,
 // PostingBusyError when another workstation holds the lock past the wait, DbError otherwise.

@@ -19,9 +19,14 @@ inline const QString kDepositType = QStringLiteral("Journal-D");
 // (older books hold the bare "Journal" and "Journal-C" too).
 bool IsJournalType(const QString& vtype);
 
-// Types written by the other windows.
-inline const QStringList kInventoryTypes = {"Purchase", "Purchase Return", "Sales", "Sales Return",
-                                            "Stock Journal"};
+// Types written by the other windows: the inventory voucher's five.
+inline const QString kPurchaseType = QStringLiteral("Purchase");
+inline const QString kPurchaseReturnType = QStringLiteral("Purchase Return");
+inline const QString kSalesType = QStringLiteral("Sales");
+inline const QString kSalesReturnType = QStringLiteral("Sales Return");
+inline const QString kStockJournalType = QStringLiteral("Stock Journal");
+inline const QStringList kInventoryTypes = {kPurchaseType, kPurchaseReturnType, kSalesType,
+                                            kSalesReturnType, kStockJournalType};
 inline const QString kOpeningBalanceType = QStringLiteral("Opening Balance");
 
 // The entry of a type list that stands for every type.

@@ -38,8 +38,8 @@ TEST(StockValuation, HeldValuesInTheirWindows)
     Item(db, 22);
     book.StockLine(21, "Opening Balance", Day("04÷01", 2080), 0, 10, 4);
     book.StockLine(21, "Purchase", Day("05÷01", 2080), 1, 5, 6);
-    book.StockLine(21, "Sales Return", Day("04÷05"), 2, 3, 7);
-    book.StockLine(21, "Sales", Day("04÷06"), 2, 0, 100, 6); // no batch
+    book.StockLine(21, "Sales Return", Day("04÷05"), 2, 3, 7); // no batch
+    book.StockLine(21, "Sales", Day("04÷06"), 2, 0, 100, 6);   // no batch
     book.StockLine(21, "Purchase", Day("04÷10"), 2, 4, 9);
     book.StockLine(22, "Purchase", Day("04÷01", 2080), 1, 50, 1000); // another item
 
@@ -49,9 +49,11 @@ TEST(StockValuation, HeldValuesInTheirWindows)
         const char* why;
     };
     const Case cases[] = {
-        {GetFIFOClosingValue(db, Day("04÷05"), 21, 18), 91, "closing: up to the date, all years"},
-        {GetFIFOClosingValue(db, Day("04÷10"), 21, 5), 1 * 7 + 4 * 9, "closing: the newest five"},
-        {GetFIFOClosingValue(db, Day("04÷10"), 21, 24), 12 * 4 + 5 * 6 + 3 * 7 + 4 * 9,
+        {GetFIFOClosingValue(db, Day("04÷05"), 21, 18), 13 * 4 + 5 * 6,
+         "closing: up to the date, all years; the three taken back before any sale are beyond "
+         "the inflow, at the oldest rate"},
+        {GetFIFOClosingValue(db, Day("04÷10"), 21, 5), 1 * 6 + 4 * 9, "closing: the newest five"},
+        {GetFIFOClosingValue(db, Day("04÷10"), 21, 24), 15 * 4 + 5 * 6 + 4 * 9,
          "closing beyond the inflow: the excess at the oldest rate"},
         {GetFIFOClosingValue(db, Day("04÷10"), 21, 0), 0, "nothing held"},
         {GetFIFOClosingValue(db, Day("04÷10"), 21, -2), 0, "a negative quantity"},
@@ -130,10 +132,11 @@ TEST(StockValuation, OpeningStockUnderBothMethods)
     book.StockLine(21, "Purchase", Day("04÷01", 2080), 1, 5, 6);
     book.StockLine(21, "Sales", Day("05÷01", 2080), 2, 0, 9, 3);
     book.StockLine(21, "Purchase", Day("04÷01"), 3, 100, 50); // this year: not counted
-    // 22: no purchase or opening row before the year: its Acc.Prate, a decimal half.
+    // 22: no purchase or opening row before the year (a sales return is no batch): 0 either
+    // way, whatever its Acc.Prate.
     Item(db, 22, true, 1.005);
     book.StockLine(22, "Sales Return", Day("04÷01", 2080), 1, 1, 2.5);
-    // 25: its last purchase before the year has rate 0: its Acc.Prate.
+    // 25: its last purchase before the year has rate 0: 0 either way, whatever its Acc.Prate.
     Item(db, 25, true, 7.0);
     book.StockLine(25, "Purchase", Day("04÷01", 2080), 1, 2, 0);
     // Not counted: an account that is no stock item, an item of this year only.
@@ -142,8 +145,10 @@ TEST(StockValuation, OpeningStockUnderBothMethods)
     Item(db, 24, true, 3.0);
     book.StockLine(24, "Purchase", Day("04÷01"), 3, 9, 3);
 
-    EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CV"), 12 * 6 + 1.01 + 2 * 7);
-    EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CMV"), (7 * 4 + 5 * 6) + 2.5 + 0);
+    // Valued as the closing stock is: "CMV" at the latest rate before the year, any other
+    // method first in, first out over the earlier years' batches.
+    EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CMV"), 12 * 6 + 0 + 0);
+    EXPECT_DOUBLE_EQ(CalcOpeningStock(db, 3, "CV"), (7 * 4 + 5 * 6) + 0 + 0);
     EXPECT_DOUBLE_EQ(GetOpeningStockValue(db, 3, "CV"), CalcOpeningStock(db, 3, "CV"));
     EXPECT_EQ(CalcOpeningStock(db, 0, "CV"), 0);
 }

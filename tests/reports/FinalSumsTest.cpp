@@ -82,18 +82,18 @@ TEST(FinalSums, StockValuedAsThePerItemCalls)
             closing += GetFIFOClosingValue(db, period.EndDate, item[0].toInt(), item[1].toDouble());
         EXPECT_NEAR(GetStockB(db, period, "CV"), closing, 1e-6) << period.Periodic;
     }
+    // The opening stock is valued as the closing stock is: "CMV" at the latest rate before the
+    // year (0 without one, whatever Acc.Prate holds), any other method first in, first out.
     double fifo = 0;
     Money atPriorRate;
     for (const EarlierStock& item : ReadEarlierStock(db, session.CurrentFyear)) {
         fifo += GetFIFOOpeningValue(db, {}, item.Code, item.Qty, false, session.CurrentFyear);
-        double rate = GetPriorPurchaseRate(db, item.Code, session.CurrentFyear);
-        if (rate == 0)
-            rate = item.Prate;
+        const double rate = GetPriorPurchaseRate(db, item.Code, session.CurrentFyear);
         atPriorRate += Money::FromRupeesChecked(RoundHalfAway(item.Qty * rate, 2));
     }
     EXPECT_GT(fifo, 0);
-    EXPECT_NEAR(GetOpeningStockValue(db, session.CurrentFyear, "CMV"), fifo, 1e-6);
-    EXPECT_EQ(Money::FromRupeesChecked(GetOpeningStockValue(db, session.CurrentFyear, "CV")),
+    EXPECT_NEAR(GetOpeningStockValue(db, session.CurrentFyear, "CV"), fifo, 1e-6);
+    EXPECT_EQ(Money::FromRupeesChecked(GetOpeningStockValue(db, session.CurrentFyear, "CMV")),
               atPriorRate);
 }
 
