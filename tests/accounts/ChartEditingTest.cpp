@@ -86,7 +86,7 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     LedgerRow fees{0, 3, "fees", "PL", 0};
-    ASSERT_EQ(SaveLedger(db, fees, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveLedger(office.session(), fees, false), SaveOutcome::Saved);
     EXPECT_EQ(fees.Lcode, 19);
     BookBuilder book(office);
     book.SubLedger(30, 19, "f1", "PL");
@@ -94,16 +94,16 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
     book.Line({.Code = 30, .Debit = 10, .AcType = "PL"});
 
     LedgerRow copy{0, 3, "fees", "PL", 0};
-    EXPECT_EQ(SaveLedger(db, copy, false), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveLedger(office.session(), copy, false), SaveOutcome::DuplicateName);
     LedgerRow rename{19, 3, OtherIncomeLedgerName, "PL", 0};
-    EXPECT_EQ(SaveLedger(db, rename, true), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveLedger(office.session(), rename, true), SaveOutcome::DuplicateName);
     LedgerRow gone{77, 3, "gone", "PL", 0};
-    EXPECT_EQ(SaveLedger(db, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(SaveLedger(office.session(), gone, true), SaveOutcome::NotFound);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Ledger").toInt(), 19);
     EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Ledger WHERE Lcode = 19"), "fees");
 
     LedgerRow edit{19, 3, "fees and charges", "BS", 2.5};
-    ASSERT_EQ(SaveLedger(db, edit, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveLedger(office.session(), edit, true), SaveOutcome::Saved);
     EXPECT_EQ(ScalarSql(db, "SELECT Type FROM SubLedger WHERE SubCode = 30"), "BS");
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 30"), "BS");
     EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = 30"), "PL");
@@ -126,7 +126,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     goods.SubBill = true;
     goods.CGS = true;
     goods.ClaimAc = true;
-    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), goods, false), SaveOutcome::Saved);
     EXPECT_EQ(goods.SubCode, 14); // taken at save
     EXPECT_EQ(goods.AcNum, " ");
     EXPECT_EQ(RowsSql(db, "SELECT BillID, acCode, billname, Rate, NoBPP FROM TblBillSetting"),
@@ -134,10 +134,10 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     EXPECT_NE(ScalarSql(db, "SELECT Stock FROM SubLedger WHERE SubCode = 14").toInt(), 0);
 
     SubLedgerRow duplicate = goods;
-    EXPECT_EQ(SaveSubLedger(db, duplicate, false), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveSubLedger(office.session(), duplicate, false), SaveOutcome::DuplicateName);
     SubLedgerRow rename = goods;
     rename.Name = CashSubLedgerName;
-    EXPECT_EQ(SaveSubLedger(db, rename, true), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveSubLedger(office.session(), rename, true), SaveOutcome::DuplicateName);
 
     // Loading and saving unchanged keeps every flag and the stored bill-pad figures.
     RunSql(db, "UPDATE TblBillSetting SET Rate = 50, NoBPP = 20");
@@ -146,7 +146,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     EXPECT_TRUE(loaded->CGS && loaded->ClaimAc && loaded->SubBill);
     EXPECT_DOUBLE_EQ(loaded->BillRate, 50);
     EXPECT_EQ(loaded->NoBPP, 20);
-    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), *loaded, true), SaveOutcome::Saved);
     EXPECT_EQ(RowsSql(db, "SELECT CGS, ClaimAc, SubBill FROM SubLedger WHERE SubCode = 14"),
               std::vector<SqlRow>({{1, 1, 1}}));
     EXPECT_EQ(ScalarSql(db, "SELECT Rate FROM TblBillSetting WHERE acCode = 14").toDouble(), 50);
@@ -154,12 +154,12 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     loaded->SubBill = false;
     loaded->Type = "PL";
     BookBuilder(office).Account(40, 14, "rice");
-    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), *loaded, true), SaveOutcome::Saved);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM TblBillSetting").toInt(), 0);
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 40"), "PL");
     SubLedgerRow gone = *loaded;
     gone.SubCode = 99;
-    EXPECT_EQ(SaveSubLedger(db, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(SaveSubLedger(office.session(), gone, true), SaveOutcome::NotFound);
 }
 
 TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
@@ -213,7 +213,7 @@ TEST(ChartEditing, StockItemsTakeTheirUnitsAndTheFlagOfTheirGroup)
     goods.LCode = Code(db, "Ledger", "Lcode", StockLedgerName);
     goods.Name = "goods";
     goods.Type = "BS";
-    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), goods, false), SaveOutcome::Saved);
     AccountRow rice = NewAccount(goods.SubCode, "rice");
     rice.BigUnit = "kg";
     rice.SmallUnit = "===";

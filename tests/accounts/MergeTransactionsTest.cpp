@@ -23,11 +23,14 @@
 
 namespace {
 
-// Accounts 1 "Old cash" (sub-ledger 5) and 2 "Cash's box" (sub-ledger 6); lines of account 1
-// in vouchers 12 (years 1 and 2), 34 and 56, one line of account 3; each debits 10.
+// The years 2080/81 (1) and 2081/82 (2, in use); accounts 1 "Old cash" (sub-ledger 5) and 2
+// "Cash's box" (sub-ledger 6); lines of account 1 in vouchers 12 (years 1 and 2), 34 and 56,
+// one line of account 3; each debits 10.
 void Book(OfficeFixture& office)
 {
     BookBuilder book(office);
+    book.FiscalYear(2080, false);
+    book.FiscalYear(2081, true);
     book.Account(1, 5, "Old cash");
     book.Account(2, 6, "Cash's box");
     book.Line({.VoucherNo = 12, .Code = 1, .Debit = 10, .Fyear = 1});
@@ -70,20 +73,31 @@ TEST(MergeTransactions, VoucherListIsNormalisedAndParsed)
     EXPECT_EQ(ParseVoucherList("1,99999999999"), std::nullopt);
 }
 
-TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
+// Voucher numbers start again each year: a list names the vouchers of the year in use (2)
+// only, in the lines moved and in the count, and never the opening line (voucher 0, no year).
+// A merge of every line moves every year's.
+TEST(MergeTransactions, AListNamesTheVouchersOfTheYearInUseOnly)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     Book(office);
-    const std::vector<int> list{12, 34};
-    EXPECT_EQ(CountMergeLines(db, 1, &list), 3);
-    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, &list), 3);
-    EXPECT_EQ(Lines(db), (QStringList{"1 2 Cash's box 5", "2 2 Cash's box 5", "3 2 Cash's box 5",
-                                      "4 1 - -", "5 3 - -"}));
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 1);
-    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr), 1);
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 0);
-    EXPECT_EQ(CountMergeLines(db, 2, nullptr), 4);
+    BookBuilder(office).Line({.VoucherNo = 0,
+                              .Type = "Opening Balance",
+                              .Status = "OP",
+                              .Code = 1,
+                              .Debit = 10,
+                              .Fyear = 0});
+    const std::vector<int> list{12, 34, 0};
+    EXPECT_EQ(CountMergeLines(db, 1, &list, 2), 2);
+    const MergeOutcome listed = MergePostings(db, 1, 2, "Cash's box", 5, &list, 2);
+    EXPECT_EQ(listed.Refusal, "");
+    EXPECT_EQ(listed.Moved, 2);
+    EXPECT_EQ(Lines(db), (QStringList{"1 1 - -", "2 2 Cash's box 5", "3 2 Cash's box 5", "4 1 - -",
+                                      "5 3 - -", "6 1 - -"}));
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 3);
+    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr, 2).Moved, 3);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 0);
+    EXPECT_EQ(CountMergeLines(db, 2, nullptr, 2), 5);
 }
 
 namespace {
@@ -147,11 +161,11 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     prompt.Answers = {false};
     w.CmdMerge_Click();
     EXPECT_EQ(prompt.Shown.last(), "2 Record(s) are going to be merged. Are you sure to continue?");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 4);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 4);
     prompt.Answers = {true};
     w.CmdMerge_Click();
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 2);
     EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Master WHERE Index_Rec = 3").toInt(), 5);
 }
 
@@ -184,5 +198,5 @@ TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
     prompt.Answers = {true};
     w.CmdMerge_Click();
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 2);
 }
