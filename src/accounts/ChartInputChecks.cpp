@@ -111,13 +111,16 @@ InputCheck CheckSideChange(const std::vector<SideTies>& accounts, const QString&
             ties << "opening figures in the opening balances window";
         if (account.EarlierYears)
             ties << "lines of an earlier fiscal year";
-        return InputCheck::Fail(
-            "The account " + LegacyInMessage(account.Name) + " is on " + SideText(from) +
-                " and holds " + ties.join(" and ") + ", which keep it there: " + change +
-                " would put it on " + SideText(to) +
-                ", where the reports would count them otherwise. Nothing was changed. Open a "
-                "new account for its later postings.",
-            box);
+        const QString counted = to == BookSide::ProfitLoss
+                                    ? QStringLiteral("only the year in use")
+                                    : QStringLiteral("every year up to the one in use");
+        return InputCheck::Fail("The account " + LegacyInMessage(account.Name) + " holds " +
+                                    ties.join(" and ") + ", so it stays on " + SideText(from) +
+                                    ": " + change + " would put it on " + SideText(to) +
+                                    ", where the reports count " + counted +
+                                    ". Nothing was changed. Open a new account for its later "
+                                    "postings.",
+                                box);
     }
     return InputCheck::Pass();
 }

@@ -3,6 +3,7 @@
 #include "accounts/MergeTransactions.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/MergeTransactionsWindow.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "support/BookBuilder.h"
@@ -112,6 +113,15 @@ struct MergeWindow : WindowHarness {
     MergeTransactionsWindow* window = nullptr;
 };
 
+// Names the two accounts in their boxes and leaves each.
+void ChooseAccounts(MergeTransactionsWindow& w, const QString& source, const QString& target)
+{
+    w.TxtSearch->setText(source);
+    w.SourceLeft();
+    w.Txtsearch1->setText(target);
+    w.TargetLeft();
+}
+
 } // namespace
 
 TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
@@ -183,10 +193,7 @@ TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
     MergeWindow m(s);
     ASSERT_NE(m.window, nullptr);
     MergeTransactionsWindow& w = *m.window;
-    w.TxtSearch->setText("Old cash");
-    w.SourceLeft();
-    w.Txtsearch1->setText("Cash's box");
-    w.TargetLeft();
+    ChooseAccounts(w, "Old cash", "Cash's box");
     w.Check1->setChecked(true);
     const QString longer = "12," + QString("9,").repeated(48) + "56";
     PasteOverByKeys(w.Text1, longer);
@@ -199,4 +206,52 @@ TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
     w.CmdMerge_Click();
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
     EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 2);
+}
+
+// A merge of every line of an account tied to its side (here by its opening line and figures)
+// into an account of the other side is refused in words before the question, and nothing is
+// written; its listed vouchers, of the year in use, still merge.
+TEST(MergeAcWindow, AMergeIntoTheOtherSideIsRefusedWhileTheSourceIsTiedToItsSide)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    Book(office);
+    BookBuilder book(office);
+    book.Account(4, 7, "fees", "PL");
+    book.Line({.VoucherNo = 0,
+               .Type = "Opening Balance",
+               .Status = "OP",
+               .Code = 1,
+               .Debit = 10,
+               .Fyear = 0});
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 10 WHERE Accode = 1");
+    const QString refusal = CheckMergeSides(db, 1, 4, true, 2).Message;
+    EXPECT_TRUE(refusal.startsWith("The account " + LegacyInMessage("Old cash") +
+                                   " holds an applied opening balance and lines of an earlier "
+                                   "fiscal year, so it stays on the balance sheet (BS): merging "
+                                   "its postings into " +
+                                   LegacyInMessage("fees") + " would put it on profit and loss"))
+        << refusal.toStdString();
+    const auto before = RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec");
+    EXPECT_EQ(MergePostings(db, 1, 4, "fees", 5, nullptr, 2).Refusal, refusal);
+    EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec"), before);
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 1").toDouble(), 10.0);
+
+    RecordingPrompt prompt;
+    s.IsSuperUser = true;
+    MergeWindow m(s);
+    ASSERT_NE(m.window, nullptr);
+    MergeTransactionsWindow& w = *m.window;
+    ChooseAccounts(w, "Old cash", "fees");
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal});
+    EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec"), before);
+
+    w.Check1->setChecked(true);
+    PasteOverByKeys(w.Text1, "12,34");
+    prompt.Answers = {true};
+    w.CmdMerge_Click();
+    EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
+    EXPECT_EQ(CountMergeLines(db, 4, nullptr, 2), 2);
 }
