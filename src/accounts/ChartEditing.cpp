@@ -2,7 +2,11 @@
 #include "accounts/ChartEditing.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/ChartInputChecks.h"
 #include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
+#include "db/CatalogueSnapshot.h"
+#include "db/DbError.h"
 #include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/PrefixMatch.h"
@@ -15,6 +19,9 @@
 #include "text/TextMatch.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -57,7 +64,143 @@ bool InList(const QStringList& list, const QString& name)
     return false;
 }
 
+// A column that holds codes of one kind.
+struct CodeColumn {
+    const char* Table;
+    const char* Column;
+};
+
+// Where an account's code stands besides the account itself.
+constexpr CodeColumn kAccountCodeColumns[] = {{"Acc", "Accode"},       {"Master", "Code"},
+                                              {"Master", "aCode"},     {"Amortization", "Accode"},
+                                              {"AmDetails", "Accode"}, {"BillRecord", "Accode"},
+                                              {"PO", "Code"},          {"TranStores", "Code"}};
+// Where a sub-ledger's code stands besides the sub-ledger itself.
+constexpr CodeColumn kSubLedgerCodeColumns[] = {{"SubLedger", "SubCode"},
+                                                {"Acc", "SubCode"},
+                                                {"BillType", "SubCode"},
+                                                {"MappingBill", "Subcode"},
+                                                {"TblBillSetting", "acCode"}};
+
+// The largest value of the columns that the books have, 0 when none holds one.
+template <size_t N>
+long long LargestCode(const QSqlDatabase& db, const CatalogueSnapshot& catalogue,
+                      const CodeColumn (&columns)[N])
+{
+    QStringList parts;
+    for (const CodeColumn& c : columns)
+        if (catalogue.HasColumn(c.Table, c.Column))
+            parts << QString("SELECT max(%1) AS c FROM %2").arg(c.Column, QuoteName(c.Table));
+    if (parts.isEmpty())
+        return 0;
+    const QVariant v = ScalarSql(db, "SELECT max(c) FROM (" + parts.join(" UNION ALL ") + ") t");
+    return v.isValid() && !v.isNull() ? std::max(0LL, v.toLongLong()) : 0;
+}
+
+// The next code after the largest, refused past the 32-bit codes.
+int NextCode(long long largest)
+{
+    if (largest >= std::numeric_limits<int>::max())
+        throw DbError("0", "No code is left for a new row: the largest in use is " +
+                               QString::number(largest) + ".");
+    return int(largest) + 1;
+}
+
+// The account codes that the bill mappings list ("12,15"; "0" for none).
+long long LargestMappedAccount(const QSqlDatabase& db, const CatalogueSnapshot& catalogue)
+{
+    if (!catalogue.HasColumn("MappingBill", "MapIn"))
+        return 0;
+    long long largest = 0;
+    for (const SqlRow& r : RowsSql(db, "SELECT MapIn FROM MappingBill")) {
+        for (const QString& part : TextOf(r.at(0)).split(',')) {
+            bool ok = false;
+            const long long code = part.trimmed().toLongLong(&ok);
+            if (ok)
+                largest = std::max(largest, code);
+        }
+    }
+    return largest;
+}
+
+// Whether giving the accounts of the row the type would move one tied to its side to the other
+// side (CheckSideChange); the refusal's words go to `refusal` when asked for.
+bool SideRefused(const Session& session, ChartLevel level, int code, const QString& newType,
+                 const QString& change, QString* refusal)
+{
+    const std::vector<SideTies> ties =
+        ReadSideTies(session.MainConnection(), level, code, session.CurrentFyear);
+    const InputCheck check = CheckSideChange(ties, newType, change);
+    if (refusal)
+        *refusal = check.Message;
+    return !check.Passed();
+}
+
 } // namespace
+
+int NextAccountCode(const QSqlDatabase& db, const CatalogueSnapshot& catalogue)
+{
+    return NextCode(std::max(LargestCode(db, catalogue, kAccountCodeColumns),
+                             LargestMappedAccount(db, catalogue)));
+}
+
+int NextSubLedgerCode(const QSqlDatabase& db, const CatalogueSnapshot& catalogue)
+{
+    return NextCode(LargestCode(db, catalogue, kSubLedgerCodeColumns));
+}
+
+int NextAccountCode(const QSqlDatabase& db)
+{
+    return NextAccountCode(db, ReadCatalogue(db));
+}
+
+int NextSubLedgerCode(const QSqlDatabase& db)
+{
+    return NextSubLedgerCode(db, ReadCatalogue(db));
+}
+
+std::vector<SideTies> ReadSideTies(const QSqlDatabase& db, ChartLevel level, int code,
+                                   int currentFyear)
+{
+    QString where;
+    switch (level) {
+    case ChartLevel::Account:
+        where = "Acc.Accode = ?";
+        break;
+    case ChartLevel::SubLedger:
+        where = "Acc.SubCode = ?";
+        break;
+    case ChartLevel::Ledger:
+        where = "Acc.SubCode IN (SELECT SubCode FROM SubLedger WHERE LCode = ?)";
+        break;
+    case ChartLevel::Group:
+        return {};
+    }
+    const auto rows = RowsSql(
+        db,
+        "SELECT Acc.Accode, Acc.Name, Acc.ACTYPE, Acc.Opening_Dr, Acc.Opening_Cr, Acc.Qty, "
+        "CASE WHEN EXISTS (SELECT 1 FROM Master m WHERE m.Code = Acc.Accode AND m.Vtype = ? AND "
+        "(coalesce(m.Debit, 0) <> 0 OR coalesce(m.Credit, 0) <> 0 OR coalesce(m.PQty, 0) <> 0)) "
+        "THEN 1 ELSE 0 END, "
+        "CASE WHEN EXISTS (SELECT 1 FROM Master m WHERE m.Code = Acc.Accode AND m.Fyear > 0 AND "
+        "m.Fyear < ?) THEN 1 ELSE 0 END FROM Acc WHERE " +
+            where + " ORDER BY Acc.Name, Acc.Accode",
+        {kOpeningVtype, currentFyear, code});
+    std::vector<SideTies> ties;
+    ties.reserve(rows.size());
+    for (const SqlRow& r : rows) {
+        SideTies t;
+        t.Accode = r.at(0).toInt();
+        t.Name = TextOf(r.at(1));
+        t.Type = TextOf(r.at(2));
+        t.OpeningFigures =
+            !AmountOf(r.at(3)).IsZero() || !AmountOf(r.at(4)).IsZero() || Number(r.at(5)) != 0;
+        t.OpeningLine = r.at(6).toInt() != 0;
+        t.EarlierYears = r.at(7).toInt() != 0;
+        ties.push_back(std::move(t));
+    }
+    return ties;
+}
 
 std::vector<ChartNode> LoadChartTree(const QSqlDatabase& db)
 {
@@ -229,13 +372,19 @@ std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode)
     return a;
 }
 
-SaveOutcome SaveLedger(const QSqlDatabase& db, LedgerRow& row, bool editing)
+SaveOutcome SaveLedger(const Session& session, LedgerRow& row, bool editing, QString* refusal)
 {
+    const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
     if (editing && !RowExists(db, "Ledger", "Lcode", row.Lcode))
         return SaveOutcome::NotFound;
     if (NameTaken(db, "Ledger", "Lcode", row.Name, editing ? row.Lcode : -1))
         return SaveOutcome::DuplicateName;
+    // The type is copied down to every account of the ledger.
+    if (editing &&
+        SideRefused(session, ChartLevel::Ledger, row.Lcode, row.Type,
+                    "changing the type of its ledger group " + LegacyInMessage(row.Name), refusal))
+        return SaveOutcome::SideRefused;
     if (editing) {
         RunSql(db,
                "UPDATE Ledger SET DID = ?, Name = ?, Type = ?, Stock = 0, SortNo = ? "
@@ -257,20 +406,25 @@ SaveOutcome SaveLedger(const QSqlDatabase& db, LedgerRow& row, bool editing)
     return SaveOutcome::Saved;
 }
 
-SaveOutcome SaveSubLedger(const QSqlDatabase& db, SubLedgerRow& row, bool editing)
+SaveOutcome SaveSubLedger(const Session& session, SubLedgerRow& row, bool editing, QString* refusal)
 {
+    const QSqlDatabase db = session.MainConnection();
     Transaction tx(db);
     if (editing && !RowExists(db, "SubLedger", "SubCode", row.SubCode))
         return SaveOutcome::NotFound;
     if (NameTaken(db, "SubLedger", "SubCode", row.Name, editing ? row.SubCode : -1))
         return SaveOutcome::DuplicateName;
+    if (editing &&
+        SideRefused(session, ChartLevel::SubLedger, row.SubCode, row.Type,
+                    "changing the type of its ledger " + LegacyInMessage(row.Name), refusal))
+        return SaveOutcome::SideRefused;
     const QString acNum = row.AcNum.isEmpty() ? QString(" ") : row.AcNum;
     bool stock = false;
     if (editing) {
         stock = IsStockFlagSet(db, "SubLedger", "SubCode", row.SubCode);
     } else {
         stock = IsStockFlagSet(db, "Ledger", "Lcode", row.LCode);
-        row.SubCode = GetNextId(db, "SubLedger", "SubCode");
+        row.SubCode = NextSubLedgerCode(db);
         RunSql(db, "INSERT INTO SubLedger (SubCode, LCode) VALUES (?, ?)",
                {row.SubCode, row.LCode});
     }
@@ -299,7 +453,7 @@ SaveOutcome SaveSubLedger(const QSqlDatabase& db, SubLedgerRow& row, bool editin
     return SaveOutcome::Saved;
 }
 
-SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing)
+SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing, QString* refusal)
 {
     const QSqlDatabase db = session.MainConnection();
     {
@@ -308,8 +462,13 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing)
             return SaveOutcome::NotFound;
         if (NameTaken(db, "Acc", "Accode", row.Name, editing ? row.Accode : -1))
             return SaveOutcome::DuplicateName;
+        if (editing && SideRefused(session, ChartLevel::Account, row.Accode, row.AcType,
+                                   "moving it to the ledger " +
+                                       LegacyInMessage(GetSubLedgerName(db, row.SubCode)),
+                                   refusal))
+            return SaveOutcome::SideRefused;
         if (!editing) {
-            row.Accode = GetNextId(db, "Acc", "Accode");
+            row.Accode = NextAccountCode(db);
             RunSql(db, "INSERT INTO Acc (Accode, SubCode) VALUES (?, ?)",
                    {row.Accode, row.SubCode});
         }
@@ -402,6 +561,8 @@ DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code)
         if (refusal != DeleteRefusal::None)
             return refusal;
         RunSql(db, "DELETE FROM Acc WHERE Accode = ?", {code});
+        RunSql(db, "DELETE FROM Amortization WHERE Accode = ?", {code});
+        RunSql(db, "DELETE FROM AmDetails WHERE Accode = ?", {code});
         lock.Commit();
         return DeleteRefusal::None;
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+struct CatalogueSnapshot;
 struct Session;
 
 enum class ChartLevel { Group, Ledger, SubLedger, Account };
@@ -33,7 +34,7 @@ const QStringList& PopupProtectedNames();
 bool NotEditable(const QString& name);
 bool IsPopupProtected(const QString& name);
 
-enum class SaveOutcome { Saved, NotFound, DuplicateName };
+enum class SaveOutcome { Saved, NotFound, DuplicateName, SideRefused };
 
 struct LedgerRow {
     int Lcode = 0;
@@ -86,15 +87,52 @@ std::optional<LedgerRow> LoadLedger(const QSqlDatabase& db, int lcode);
 std::optional<SubLedgerRow> LoadSubLedger(const QSqlDatabase& db, int subCode);
 std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode);
 
+// The code a new account takes: one more than the largest account code that any account, any
+// voucher line (its account or its reference account), loan set-up or schedule, bill mapping,
+// bill record, purchase-order line or field-store row holds, so that a deleted account's code is
+// never given again (the rows that keep it would pass to the new account). Tables and columns
+// that older books lack are left out.
+int NextAccountCode(const QSqlDatabase& db);
+// The code a new sub-ledger takes: one more than the largest sub-ledger code held by any
+// sub-ledger, account, bill type, bill mapping or bill-pad row.
+int NextSubLedgerCode(const QSqlDatabase& db);
+// The same with the books' tables as the snapshot has them (no catalogue read).
+int NextAccountCode(const QSqlDatabase& db, const CatalogueSnapshot& catalogue);
+int NextSubLedgerCode(const QSqlDatabase& db, const CatalogueSnapshot& catalogue);
+
+// What keeps an account on its side of the books, the balance sheet or profit and loss: an
+// opening line with an amount or a quantity, stored opening figures other than 0, or lines of a
+// fiscal year before the one in use. On the other side the reports would drop them or count
+// them again, so a change of side is refused while any of them is there.
+struct SideTies {
+    int Accode = 0;
+    QString Name;
+    QString Type; // the account's type (ACTYPE) as it stands
+    bool OpeningLine = false;
+    bool OpeningFigures = false;
+    bool EarlierYears = false;
+
+    bool Any() const { return OpeningLine || OpeningFigures || EarlierYears; }
+};
+// The ties of the accounts of a row of that level (an account: itself), by name.
+std::vector<SideTies> ReadSideTies(const QSqlDatabase& db, ChartLevel level, int code,
+                                   int currentFyear);
+
 // Each save runs in one transaction. A new row takes its code at this moment (written back
 // into the row); a name that another row of the table holds is refused, on renames as on new
 // rows; an edited row that no longer exists is refused and nothing changes. The ledger's and
-// the sub-ledger's type is copied down to the rows below (not into posted lines).
-SaveOutcome SaveLedger(const QSqlDatabase& db, LedgerRow& row, bool editing);
-SaveOutcome SaveSubLedger(const QSqlDatabase& db, SubLedgerRow& row, bool editing);
+// the sub-ledger's type is copied down to the rows below (not into posted lines). A save that
+// would move an account tied to its side to the other side (by the type copied down, or by
+// the group of a moved account) is refused with the words of CheckSideChange, given in
+// `refusal`, and nothing is written.
+SaveOutcome SaveLedger(const Session& session, LedgerRow& row, bool editing,
+                       QString* refusal = nullptr);
+SaveOutcome SaveSubLedger(const Session& session, SubLedgerRow& row, bool editing,
+                          QString* refusal = nullptr);
 // The working cash/bank flag is kept only for accounts of the cash or the bank sub-ledger.
 // While the secondary database is connected the mapped member gets the account's code.
-SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing);
+SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing,
+                        QString* refusal = nullptr);
 // Whether an account other than the one of that code (-1: any) holds the name, which the
 // account's save refuses.
 bool AccountNameTaken(const QSqlDatabase& db, const QString& name, int ownCode);
@@ -106,7 +144,9 @@ QString RefusalMessage(DeleteRefusal refusal);
 // (also hidden ones), an account whose voucher lines sum to zero on each side.
 DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code);
 // Checks again and deletes in one transaction (an account under the posting lock, so that no
-// voucher is posted to it between the check and the delete).
+// voucher is posted to it between the check and the delete). An account's loan set-up and
+// repayment schedule go with it; its voucher lines and bill rows stay under its code, which no
+// new account takes again.
 DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code);
 
 // A member of the secondary (members') database, to which an account may be mapped.

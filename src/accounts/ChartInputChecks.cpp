@@ -85,6 +85,46 @@ InputCheck CheckAccountUnit(const AccountRow& row, bool stockOrFixedGroup)
     return InputCheck::Pass();
 }
 
+BookSide SideOfType(const QString& type)
+{
+    return type == "PL" ? BookSide::ProfitLoss : BookSide::BalanceSheet;
+}
+
+QString SideText(BookSide side)
+{
+    return side == BookSide::ProfitLoss ? QStringLiteral("profit and loss (PL)")
+                                        : QStringLiteral("the balance sheet (BS)");
+}
+
+InputCheck CheckSideChange(const std::vector<SideTies>& accounts, const QString& newType,
+                           const QString& change, const QString& box)
+{
+    const BookSide to = SideOfType(newType);
+    for (const SideTies& account : accounts) {
+        const BookSide from = SideOfType(account.Type);
+        if (from == to || !account.Any())
+            continue;
+        QStringList ties;
+        if (account.OpeningLine)
+            ties << "an applied opening balance";
+        else if (account.OpeningFigures)
+            ties << "opening figures in the opening balances window";
+        if (account.EarlierYears)
+            ties << "lines of an earlier fiscal year";
+        const QString counted = to == BookSide::ProfitLoss
+                                    ? QStringLiteral("only the year in use")
+                                    : QStringLiteral("every year up to the one in use");
+        return InputCheck::Fail("The account " + LegacyInMessage(account.Name) + " holds " +
+                                    ties.join(" and ") + ", so it stays on " + SideText(from) +
+                                    ": " + change + " would put it on " + SideText(to) +
+                                    ", where the reports count " + counted +
+                                    ". Nothing was changed. Open a new account for its later "
+                                    "postings.",
+                                box);
+    }
+    return InputCheck::Pass();
+}
+
 namespace {
 
 // A built-in account: its name, the groups under which that name makes it, what the program

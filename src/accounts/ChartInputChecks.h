@@ -49,6 +49,19 @@ QString BuiltInAccountNote(BuiltInAccount account);
 InputCheck CheckGivenName(const QString& name, const QString& group, const QString& what,
                           const QString& box);
 
+// The side of the books a type puts an account on: "PL" profit and loss, whose reports count
+// the year in use only; any other type the balance sheet, which counts every year up to it.
+enum class BookSide { BalanceSheet, ProfitLoss };
+BookSide SideOfType(const QString& type);
+// "the balance sheet (BS)", "profit and loss (PL)".
+QString SideText(BookSide side);
+// Refuses giving the accounts the new type when that puts an account tied to its side (SideTies)
+// on the other side. The message names the first such account, its side and what ties it, says
+// what the change was (`change`: "moving it to the ledger X", in the message's words) and tells
+// the user to open a new account for the later postings.
+InputCheck CheckSideChange(const std::vector<SideTies>& accounts, const QString& newType,
+                           const QString& change, const QString& box = {});
+
 // The number boxes of the editor's frames, each with the column it is written to: amounts
 // (a minimum balance, a bill rate) to the paisa; sort numbers and stock rates any number; a bill
 // pad's bills and rate whole numbers up to 2147483647, as their boxes take digits only (the

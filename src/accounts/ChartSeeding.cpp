@@ -2,6 +2,7 @@
 #include "accounts/ChartSeeding.h"
 
 #include "accounts/AccountRepair.h"
+#include "accounts/ChartEditing.h"
 #include "accounts/ChartNames.h"
 #include "db/CatalogueSnapshot.h"
 #include "db/DbError.h"
@@ -159,7 +160,7 @@ int SeedAccount(const QSqlDatabase& db, const CatalogueSnapshot& catalogue, cons
         return 0;
     const int subCode = GetCodeByName(db, "SubLedger", "SubCode", name);
     InsertPresent(db, catalogue, "Acc",
-                  {{"Accode", GetNextId(db, "Acc", "Accode")},
+                  {{"Accode", NextAccountCode(db, catalogue)},
                    {"SubCode", subCode},
                    {"Name", name},
                    {"ACTYPE", TypeUnderSubLedger(db, subCode)},
@@ -210,7 +211,7 @@ int SeedBuiltInChart(const QSqlDatabase& db)
             for (const QString& sub : ledger.SubLedgers) {
                 if (!NameExists(db, "SubLedger", sub)) {
                     InsertPresent(db, catalogue, "SubLedger",
-                                  {{"SubCode", GetNextId(db, "SubLedger", "SubCode")},
+                                  {{"SubCode", NextSubLedgerCode(db, catalogue)},
                                    {"LCode", lcode},
                                    {"Name", sub},
                                    {"Type", TypeUnderLedger(db, lcode)},

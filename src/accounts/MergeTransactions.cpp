@@ -1,24 +1,59 @@
 // Moving voucher lines between accounts.
 #include "accounts/MergeTransactions.h"
 
+#include "accounts/AccountLookups.h"
+#include "accounts/ChartEditing.h"
+#include "accounts/ChartInputChecks.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
+#include "money/DecimalRounding.h"
 
 #include <limits>
 
 namespace {
 
-// " AND Voucher_No IN (?, ?, ...)" with the numbers appended to the values.
-QString VoucherCondition(const std::vector<int>* vouchers, SqlParams& params)
+// " AND Fyear = ? AND Voucher_No IN (?, ?, ...)" with the year and the numbers appended to
+// the values.
+QString VoucherCondition(const std::vector<int>* vouchers, int currentFyear, SqlParams& params)
 {
     if (!vouchers)
         return {};
     QStringList marks;
+    params << currentFyear;
     for (int v : *vouchers) {
         marks << "?";
         params << v;
     }
-    return " AND Voucher_No IN (" + marks.join(", ") + ")";
+    return " AND Fyear = ? AND Voucher_No IN (" + marks.join(", ") + ")";
+}
+
+std::optional<StoredOpening> ReadStoredOpening(const QSqlDatabase& db, int code)
+{
+    const auto rows =
+        RowsSql(db, "SELECT Opening_Dr, Opening_Cr, Qty, Prate FROM Acc WHERE Accode = ?", {code});
+    if (rows.empty())
+        return std::nullopt;
+    const SqlRow& r = rows.front();
+    return StoredOpening{AmountOf(r.at(0)), AmountOf(r.at(1)),
+                         r.at(2).isNull() ? 0.0 : r.at(2).toDouble(),
+                         r.at(3).isNull() ? 0.0 : r.at(3).toDouble()};
+}
+
+void WriteStoredOpening(const QSqlDatabase& db, int code, const StoredOpening& figures)
+{
+    RunSql(db, "UPDATE Acc SET Opening_Dr = ?, Opening_Cr = ?, Qty = ?, Prate = ? WHERE Accode = ?",
+           {figures.Debit.ToRupees(), figures.Credit.ToRupees(), figures.Qty, figures.Rate, code});
+}
+
+// Moves the source's stored figures onto the target's.
+void MergeStoredOpening(const QSqlDatabase& db, int source, int target)
+{
+    const std::optional<StoredOpening> from = ReadStoredOpening(db, source);
+    const std::optional<StoredOpening> to = ReadStoredOpening(db, target);
+    if (!from || !to || from->IsZero())
+        return;
+    WriteStoredOpening(db, target, MergedOpening(*to, *from));
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 0, Opening_Cr = 0, Qty = 0 WHERE Accode = ?", {source});
 }
 
 } // namespace
@@ -58,27 +93,59 @@ std::optional<std::vector<int>> ParseVoucherList(const QString& text)
     return numbers;
 }
 
-int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers)
+int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers,
+                    int currentFyear)
 {
     SqlParams params{source};
-    const QString condition = VoucherCondition(vouchers, params);
+    const QString condition = VoucherCondition(vouchers, currentFyear, params);
     const QVariant v =
         ScalarSql(db, "SELECT count(Code) FROM Master WHERE Code = ?" + condition, params);
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 
-int MergePostings(const QSqlDatabase& db, int source, int target, const QString& targetName,
-                  int subCode, const std::vector<int>* vouchers)
+StoredOpening MergedOpening(const StoredOpening& target, const StoredOpening& source)
+{
+    if (source.IsZero())
+        return target;
+    StoredOpening merged = target;
+    const Money net = (target.Debit + source.Debit) - (target.Credit + source.Credit);
+    merged.Debit = net < Money{} ? Money{} : net;
+    merged.Credit = net < Money{} ? -net : Money{};
+    merged.Qty = target.Qty + source.Qty;
+    if (merged.Qty != 0)
+        merged.Rate = RoundHalfAway(merged.Debit.ToRupees() / merged.Qty, 2);
+    return merged;
+}
+
+InputCheck CheckMergeSides(const QSqlDatabase& db, int source, int target, bool everyLine,
+                           int currentFyear)
+{
+    if (!everyLine || source == target)
+        return InputCheck::Pass();
+    const std::vector<SideTies> ties = ReadSideTies(db, ChartLevel::Account, source, currentFyear);
+    return CheckSideChange(
+        ties, GetAcType(db, target),
+        "merging its postings into " + LegacyInMessage(GetAccountName(db, target)), "Txtsearch1");
+}
+
+MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
+                           const QString& targetName, int subCode, const std::vector<int>* vouchers,
+                           int currentFyear)
 {
     Transaction tx(db);
+    const InputCheck sides = CheckMergeSides(db, source, target, !vouchers, currentFyear);
+    if (!sides.Passed())
+        return {sides.Message, 0};
     SqlParams params{target, targetName, subCode, source};
-    const QString condition = VoucherCondition(vouchers, params);
+    const QString condition = VoucherCondition(vouchers, currentFyear, params);
     const int moved =
         RunSql(db, "UPDATE Master SET Code = ?, AcName = ?, SubCode = ? WHERE Code = ?" + condition,
                params)
             .numRowsAffected();
+    if (!vouchers && source != target)
+        MergeStoredOpening(db, source, target);
     tx.Commit();
-    return moved;
+    return {{}, moved};
 }
 
 InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,

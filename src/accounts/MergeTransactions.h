@@ -1,8 +1,9 @@
-// Moving the voucher lines of one account to another (all of them, or those of the listed
-// voucher numbers, in every fiscal year). The accounts themselves are not touched.
+// Moving the voucher lines of one account to another: all of them, with the source's stored
+// opening figures, or those of the listed voucher numbers of the fiscal year in use.
 #pragma once
 
 #include "core/InputCheck.h"
+#include "money/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -26,10 +27,41 @@ std::optional<std::vector<int>> ParseVoucherList(const QString& text);
 InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,
                            const QString& voucherList);
 
-// Lines of the source account, only those of the listed vouchers when a list is given.
-int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers);
+// Lines of the source account; when a list is given, only those of the listed vouchers of the
+// fiscal year in use (voucher numbers start again each year, and the opening line, outside any
+// year, is never named by one).
+int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers,
+                    int currentFyear);
 
-// Re-points the lines to the target (Code, AcName, SubCode), in one transaction; gives the
-// number of lines moved.
-int MergePostings(const QSqlDatabase& db, int source, int target, const QString& targetName,
-                  int subCode, const std::vector<int>* vouchers);
+// An account's stored opening figures (Opening_Dr, Opening_Cr, Qty and Prate of Acc).
+struct StoredOpening {
+    Money Debit = {};
+    Money Credit = {};
+    double Qty = 0;
+    double Rate = 0;
+
+    bool IsZero() const { return Debit.IsZero() && Credit.IsZero() && Qty == 0; }
+    friend bool operator==(const StoredOpening&, const StoredOpening&) = default;
+};
+// The target's figures once the source's are added: the debits and the credits netted to one
+// side (the opening window holds one side at a time), the quantities added and, while the
+// quantity is not 0, the rate the combined debit over the combined quantity (two decimals, as
+// the window stores a rate). The target's own when the source holds none.
+StoredOpening MergedOpening(const StoredOpening& target, const StoredOpening& source);
+
+// The refusal of a merge of every line, which would move the source to the target's side
+// (balance sheet or profit and loss) while it is tied to its own (SideTies); a pass for a merge
+// of listed vouchers, which moves lines of the year in use only.
+InputCheck CheckMergeSides(const QSqlDatabase& db, int source, int target, bool everyLine,
+                           int currentFyear);
+
+struct MergeOutcome {
+    QString Refusal; // the words of CheckMergeSides; nothing was written
+    int Moved = 0;
+};
+// Re-points the lines to the target (Code, AcName, SubCode), in one transaction. A merge of
+// every line also adds the source's stored opening figures to the target's (MergedOpening) and
+// sets the source's to 0, so that each account's figures stay those of its opening lines.
+MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
+                           const QString& targetName, int subCode, const std::vector<int>* vouchers,
+                           int currentFyear);

@@ -14,6 +14,8 @@
 #include "text/DateText.h"
 #include "text/TextMatch.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <unordered_map>
 
@@ -42,6 +44,12 @@ std::vector<OpeningAccount> Accounts(const std::vector<SqlRow>& rows)
         out.push_back({r[0].toInt(), Text(r[1])});
     return out;
 }
+
+// An opening line of Master: its Index_Rec and branch (0 for none).
+struct OpeningLine {
+    int IndexRec = 0;
+    int Bid = 0;
+};
 
 // Amounts in the preview and the difference: "1234.50".
 QString Plain(Money amount)
@@ -172,6 +180,11 @@ QString CheckOpeningTotals(const OpeningTotals& totals)
     return {};
 }
 
+double OpeningLineRate(Money debit, double qty)
+{
+    return qty != 0 ? debit.ToRupees() / qty : 0.0;
+}
+
 QString ApplyOpeningBalances(Session& session, const QString& date,
                              const std::function<void(int percent)>& progress)
 {
@@ -183,15 +196,18 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         return refusal;
 
     const auto accounts = RowsSql(db, "SELECT Accode, ACTYPE, Opening_Dr, Opening_Cr, Qty, "
-                                      "BigUnit, Prate, Remarks FROM Acc WHERE ACTYPE = 'BS' "
+                                      "BigUnit, Remarks FROM Acc WHERE ACTYPE = 'BS' "
                                       "ORDER BY Accode");
-    // The first opening row of each account is the one it updates.
-    std::unordered_map<int, int> existing;
+    // Each account's opening lines, the first the one it rewrites, and the branch each names.
+    std::unordered_map<int, std::vector<OpeningLine>> existing;
     for (const SqlRow& r : RowsSql(db,
-                                   "SELECT Index_Rec, Code FROM Master WHERE Vtype = ? "
+                                   "SELECT Index_Rec, Code, Bid FROM Master WHERE Vtype = ? "
                                    "ORDER BY Index_Rec",
                                    {kOpeningVtype}))
-        existing.emplace(r[1].toInt(), r[0].toInt());
+        existing[r[1].toInt()].push_back({r[0].toInt(), r[2].isNull() ? 0 : r[2].toInt()});
+    QSet<int> branches;
+    for (const SqlRow& r : RowsSql(db, "SELECT SN FROM tblBranch"))
+        branches.insert(r[0].toInt());
     int nextIndex = GetNextId(db, "Master", "Index_Rec");
 
     const int count = int(accounts.size());
@@ -199,14 +215,14 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
     for (const SqlRow& a : accounts) {
         const int code = a[0].toInt();
         const double qty = Num(a[4]);
-        const QString remark = a[7].isNull() ? QStringLiteral("===") : a[7].toString();
+        const QString remark = a[6].isNull() ? QStringLiteral("===") : a[6].toString();
         MasterRow row;
         row.Debit = AmountOf(a[2]);
         row.Credit = AmountOf(a[3]);
         row.PQty = qty;
         row.SQty = 0.0;
         row.Unit = qty != 0 ? a[5].toString() : QStringLiteral("===");
-        row.Rate = qty != 0 ? Num(a[6]) : 0.0;
+        row.Rate = OpeningLineRate(*row.Debit, qty);
         row.Code = code;
         row.AcType = Text(a[1]);
         row.Date = date;
@@ -219,13 +235,18 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         row.Status = kOpeningStatus;
         row.Fyear = 0;
         row.UID = session.CurrentUserId;
-        row.Bid = session.CurrentBranchId;
-        if (auto it = existing.find(code); it != existing.end()) {
-            UpdateMasterRow(db, it->second, row);
+        const auto lines = existing.find(code);
+        if (lines == existing.end()) {
+            row.Bid = session.CurrentBranchId;
+            InsertMasterRow(db, nextIndex++, row);
         } else {
-            InsertMasterRow(db, nextIndex, row);
-            existing.emplace(code, nextIndex);
-            ++nextIndex;
+            const OpeningLine& first = lines->second.front();
+            if (first.Bid == 0 || !branches.contains(first.Bid))
+                row.Bid = session.CurrentBranchId;
+            UpdateMasterRow(db, first.IndexRec, row);
+            // The account's other opening lines (moved to it by a merge) are in its figures.
+            for (size_t i = 1; i < lines->second.size(); ++i)
+                RunSql(db, "DELETE FROM Master WHERE Index_Rec = ?", {lines->second[i].IndexRec});
         }
         ++done;
         if (progress)

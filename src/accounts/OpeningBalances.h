@@ -96,11 +96,18 @@ void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit,
 // The message that refuses an apply of these totals, or "" when it may run.
 QString CheckOpeningTotals(const OpeningTotals& totals);
 
-// Writes the opening voucher: one row per balance-sheet account, updating the account's
-// existing opening row in place. Runs in one transaction under the posting lock, so a failure
-// leaves nothing written. The date must be a valid date ("Enter valid date." otherwise); the
-// totals are checked again under the lock. progress gets the share done in percent after each
-// row. Gives the refusal message, or "" when written (the date is then the working date).
+// The rate of a stock item's opening line: the rate its opening was typed at, the stored debit
+// over the quantity (0 without a quantity), whatever purchases have made the item's rate since.
+double OpeningLineRate(Money debit, double qty);
+
+// Writes the opening voucher: exactly one row per balance-sheet account, from its stored
+// figures. An account's first opening row is rewritten in place and its further ones (moved to
+// it by a merge, whose figures the merge added to the account's) are deleted. A row keeps its
+// branch unless that is 0 or names no branch; those and new rows take the applied branch. Runs
+// in one transaction under the posting lock, so a failure leaves nothing written. The date must
+// be a valid date ("Enter valid date." otherwise); the totals are checked again under the lock.
+// progress gets the share done in percent after each row. Gives the refusal message, or ""
+// when written (the date is then the working date).
 QString ApplyOpeningBalances(Session& session, const QString& date,
                              const std::function<void(int percent)>& progress = {});
 

@@ -8,7 +8,9 @@
 #include "accounts/windows/FindDialog.h"
 #include "accounts/windows/LedgerFrame.h"
 #include "accounts/windows/SubLedgerFrame.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
+#include "db/SqlName.h"
 #include "money/TypedFigure.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -917,6 +919,7 @@ TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)
     book.Account(30, cash, "petty cash");
     book.Line({.Code = 30, .Debit = 5});
     book.Account(31, cash, "spare");
+    book.Line({.Status = "Cancel", .Code = 31}); // a cancelled voucher's line, kept at 0
     RecordingPrompt prompt;
     Editor e(office);
     AccountsEditorWindow& w = *e.window;
@@ -945,6 +948,60 @@ TEST(AccountsEditorWindow, DeletingNeedsASuperUserAndNothingBelowTheRow)
     w.DeleteAccount();
     EXPECT_EQ(w.FindNode("31A"), nullptr);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 31").toInt(), 0);
+    // The deleted account's code, which its line keeps, is not offered again.
+    e.Select(QString::number(cash) + "S");
+    w.NewAccount();
+    EXPECT_EQ(w.accountFrame->LblAccode->text(), "00032");
+}
+
+// A change of side of an account that holds an applied opening balance is refused in words
+// from each frame, which stays open as it was typed, and nothing is written.
+TEST(AccountsEditorWindow, AChangeOfSideIsRefusedAndTheFrameStaysOpen)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    book.Ledger(40, Code(db, QuoteName("Default"), "DID", AssetsGroupName), "deposit ledgers");
+    book.SubLedger(40, 40, "deposits");
+    book.Account(30, 40, "A");
+    book.Account(31, 40, "B");
+    book.OpeningVoucher({{30, 100, 0}, {31, 0, 100}});
+    const auto chart = [&] {
+        return RowsSql(db, "SELECT l.Type, s.Type, a.SubCode, a.ACTYPE FROM Acc a JOIN SubLedger "
+                           "s ON s.SubCode = 40 JOIN Ledger l ON l.Lcode = 40 ORDER BY a.Accode");
+    };
+    const auto before = chart();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    const QString refused = "The account " + LegacyInMessage("A") + " holds an applied opening";
+
+    e.Select("40L");
+    w.EditLedger();
+    w.ledgerFrame->TxtType->setText("PL");
+    w.SaveLedgerClicked();
+    EXPECT_TRUE(prompt.Shown.last().startsWith(refused)) << prompt.Shown.last().toStdString();
+    EXPECT_FALSE(w.ledgerFrame->isHidden());
+    EXPECT_EQ(w.ledgerFrame->TxtType->text(), "PL");
+
+    e.Select("40S");
+    w.EditSubLedger();
+    w.subLedgerFrame->cmbLtype->setText("PL");
+    w.SaveSubLedgerClicked();
+    EXPECT_TRUE(prompt.Shown.last().startsWith(refused));
+    EXPECT_FALSE(w.subLedgerFrame->isHidden());
+
+    e.Select("30A");
+    w.EditAccount();
+    w.accountFrame->TxtLhead->setText(SalarySubLedgerName);
+    emit w.accountFrame->TxtLhead->editingFinished(); // the group box left
+    EXPECT_EQ(w.accountFrame->cmbAt->text(), "PL");
+    prompt.Answers = {true};
+    w.SaveAccountClicked();
+    EXPECT_TRUE(prompt.Shown.last().startsWith(refused));
+    EXPECT_FALSE(w.accountFrame->isHidden());
+    EXPECT_TRUE(w.IsEditing());
+    EXPECT_EQ(chart(), before);
 }
 
 TEST(AccountsEditorWindow, FindSelectsTheNodeAndTheEditorStillReturnsToItsOpener)

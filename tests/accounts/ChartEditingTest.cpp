@@ -4,9 +4,12 @@
 #include "accounts/ChartEditing.h"
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
+#include "core/Prompt.h"
 #include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/Sql.h"
+#include "db/SqlName.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 
@@ -86,7 +89,7 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office.Db();
     LedgerRow fees{0, 3, "fees", "PL", 0};
-    ASSERT_EQ(SaveLedger(db, fees, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveLedger(office.session(), fees, false), SaveOutcome::Saved);
     EXPECT_EQ(fees.Lcode, 19);
     BookBuilder book(office);
     book.SubLedger(30, 19, "f1", "PL");
@@ -94,16 +97,16 @@ TEST(ChartEditing, LedgerSavesRefuseTakenNamesAndCopyTheTypeDown)
     book.Line({.Code = 30, .Debit = 10, .AcType = "PL"});
 
     LedgerRow copy{0, 3, "fees", "PL", 0};
-    EXPECT_EQ(SaveLedger(db, copy, false), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveLedger(office.session(), copy, false), SaveOutcome::DuplicateName);
     LedgerRow rename{19, 3, OtherIncomeLedgerName, "PL", 0};
-    EXPECT_EQ(SaveLedger(db, rename, true), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveLedger(office.session(), rename, true), SaveOutcome::DuplicateName);
     LedgerRow gone{77, 3, "gone", "PL", 0};
-    EXPECT_EQ(SaveLedger(db, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(SaveLedger(office.session(), gone, true), SaveOutcome::NotFound);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Ledger").toInt(), 19);
     EXPECT_EQ(ScalarSql(db, "SELECT Name FROM Ledger WHERE Lcode = 19"), "fees");
 
     LedgerRow edit{19, 3, "fees and charges", "BS", 2.5};
-    ASSERT_EQ(SaveLedger(db, edit, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveLedger(office.session(), edit, true), SaveOutcome::Saved);
     EXPECT_EQ(ScalarSql(db, "SELECT Type FROM SubLedger WHERE SubCode = 30"), "BS");
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 30"), "BS");
     EXPECT_EQ(ScalarSql(db, "SELECT AcType FROM Master WHERE Code = 30"), "PL");
@@ -126,7 +129,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     goods.SubBill = true;
     goods.CGS = true;
     goods.ClaimAc = true;
-    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), goods, false), SaveOutcome::Saved);
     EXPECT_EQ(goods.SubCode, 14); // taken at save
     EXPECT_EQ(goods.AcNum, " ");
     EXPECT_EQ(RowsSql(db, "SELECT BillID, acCode, billname, Rate, NoBPP FROM TblBillSetting"),
@@ -134,10 +137,10 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     EXPECT_NE(ScalarSql(db, "SELECT Stock FROM SubLedger WHERE SubCode = 14").toInt(), 0);
 
     SubLedgerRow duplicate = goods;
-    EXPECT_EQ(SaveSubLedger(db, duplicate, false), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveSubLedger(office.session(), duplicate, false), SaveOutcome::DuplicateName);
     SubLedgerRow rename = goods;
     rename.Name = CashSubLedgerName;
-    EXPECT_EQ(SaveSubLedger(db, rename, true), SaveOutcome::DuplicateName);
+    EXPECT_EQ(SaveSubLedger(office.session(), rename, true), SaveOutcome::DuplicateName);
 
     // Loading and saving unchanged keeps every flag and the stored bill-pad figures.
     RunSql(db, "UPDATE TblBillSetting SET Rate = 50, NoBPP = 20");
@@ -146,7 +149,7 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     EXPECT_TRUE(loaded->CGS && loaded->ClaimAc && loaded->SubBill);
     EXPECT_DOUBLE_EQ(loaded->BillRate, 50);
     EXPECT_EQ(loaded->NoBPP, 20);
-    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), *loaded, true), SaveOutcome::Saved);
     EXPECT_EQ(RowsSql(db, "SELECT CGS, ClaimAc, SubBill FROM SubLedger WHERE SubCode = 14"),
               std::vector<SqlRow>({{1, 1, 1}}));
     EXPECT_EQ(ScalarSql(db, "SELECT Rate FROM TblBillSetting WHERE acCode = 14").toDouble(), 50);
@@ -154,12 +157,12 @@ TEST(ChartEditing, SubLedgerSavesKeepTheBillPadRowAndEveryFlag)
     loaded->SubBill = false;
     loaded->Type = "PL";
     BookBuilder(office).Account(40, 14, "rice");
-    ASSERT_EQ(SaveSubLedger(db, *loaded, true), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), *loaded, true), SaveOutcome::Saved);
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM TblBillSetting").toInt(), 0);
     EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = 40"), "PL");
     SubLedgerRow gone = *loaded;
     gone.SubCode = 99;
-    EXPECT_EQ(SaveSubLedger(db, gone, true), SaveOutcome::NotFound);
+    EXPECT_EQ(SaveSubLedger(office.session(), gone, true), SaveOutcome::NotFound);
 }
 
 TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
@@ -213,7 +216,7 @@ TEST(ChartEditing, StockItemsTakeTheirUnitsAndTheFlagOfTheirGroup)
     goods.LCode = Code(db, "Ledger", "Lcode", StockLedgerName);
     goods.Name = "goods";
     goods.Type = "BS";
-    ASSERT_EQ(SaveSubLedger(db, goods, false), SaveOutcome::Saved);
+    ASSERT_EQ(SaveSubLedger(office.session(), goods, false), SaveOutcome::Saved);
     AccountRow rice = NewAccount(goods.SubCode, "rice");
     rice.BigUnit = "kg";
     rice.SmallUnit = "===";
@@ -289,4 +292,176 @@ TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
     EXPECT_EQ(AccountNamesBeginningWith(db, "GUB"), (QStringList{"gub vftf", "Gub"}));
     EXPECT_EQ(AccountNamesBeginningWith(db, "x%"), QStringList{"x%y"});
     EXPECT_EQ(AccountNamesBeginningWith(db, "g'u[b"), (QStringList{"gub vftf", "Gub"}));
+}
+
+namespace {
+
+// The chart's rows and the voucher lines, to show that a refused change wrote nothing.
+std::vector<SqlRow> ChartAndLines(const QSqlDatabase& db)
+{
+    std::vector<SqlRow> rows;
+    for (const char* sql :
+         {"SELECT Lcode, Name, Type FROM Ledger ORDER BY Lcode",
+          "SELECT SubCode, LCode, Name, Type FROM SubLedger ORDER BY SubCode",
+          "SELECT Accode, SubCode, Name, ACTYPE, Opening_Dr, Qty FROM Acc ORDER BY Accode",
+          "SELECT Index_Rec, Code, Debit, Credit, AcType FROM Master ORDER BY Index_Rec"})
+        for (SqlRow& r : RowsSql(db, sql))
+            rows.push_back(std::move(r));
+    return rows;
+}
+
+} // namespace
+
+// An account holding an opening line with an amount or a quantity, stored opening figures or
+// lines of an earlier year keeps its side: moving it to a profit-and-loss ledger, or making its
+// ledger or ledger group "PL", is refused in words naming it, and nothing is written. An
+// account tied by nothing (lines of the year in use, an opening line of 0) changes side.
+TEST(ChartEditing, AChangeOfSideIsRefusedWhileTheAccountIsTiedToItsSide)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.FiscalYear(2080, false);
+    s.CurrentFyear = book.FiscalYear(2081, true);
+    const int assets = Code(db, QuoteName("Default"), "DID", AssetsGroupName);
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+    book.Ledger(40, assets, "capital side", "BS");
+    book.SubLedger(40, 40, "capital", "BS");
+    book.Account(40, 40, "capital");
+    const struct {
+        const char* what;
+        VoucherLine line; // the account's, balanced by the capital
+        bool figures;     // stored opening figures
+        bool refused;
+    } cases[] = {
+        {"applied opening",
+         {.VoucherNo = 0, .Type = kOpeningVtype, .Debit = 100, .Fyear = 0},
+         true,
+         true},
+        {"opening quantity only",
+         {.VoucherNo = 0, .Type = kOpeningVtype, .QtyIn = 3, .Fyear = 0},
+         false,
+         true},
+        {"figures not applied", {.Fyear = 2}, true, true},
+        {"a line of an earlier year", {.Debit = 100, .Fyear = 1}, false, true},
+        {"lines of the year in use", {.Debit = 100, .Fyear = 2}, false, false},
+        {"an opening line of 0", {.VoucherNo = 0, .Type = kOpeningVtype, .Fyear = 0}, false, false},
+    };
+    int code = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++code;
+        const QString name = QString("A%1").arg(code);
+        book.Ledger(code, assets, "ledger " + name, "BS");
+        book.SubLedger(code, code, "sub " + name, "BS");
+        book.Account(code, code, name);
+        VoucherLine line = c.line;
+        line.Code = code;
+        book.Line(line);
+        line.Code = 40;
+        std::swap(line.Debit, line.Credit);
+        book.Line(line);
+        if (c.figures)
+            RunSql(db, "UPDATE Acc SET Opening_Dr = 100 WHERE Accode = ?", {code});
+
+        std::optional<LedgerRow> ledger = LoadLedger(db, code);
+        std::optional<SubLedgerRow> sub = LoadSubLedger(db, code);
+        std::optional<AccountRow> account = LoadAccount(db, code);
+        ASSERT_TRUE(ledger && sub && account);
+        ledger->Type = sub->Type = account->AcType = "PL";
+        account->SubCode = salary;
+        if (!c.refused) {
+            QString refusal;
+            EXPECT_EQ(SaveAccount(s, *account, true, &refusal), SaveOutcome::Saved)
+                << refusal.toStdString();
+            EXPECT_EQ(ScalarSql(db, "SELECT ACTYPE FROM Acc WHERE Accode = ?", {code}), "PL");
+            continue;
+        }
+        const auto before = ChartAndLines(db);
+        QString byLedger, bySub, byMove;
+        EXPECT_EQ(SaveLedger(s, *ledger, true, &byLedger), SaveOutcome::SideRefused);
+        EXPECT_EQ(SaveSubLedger(s, *sub, true, &bySub), SaveOutcome::SideRefused);
+        EXPECT_EQ(SaveAccount(s, *account, true, &byMove), SaveOutcome::SideRefused);
+        EXPECT_EQ(ChartAndLines(db), before);
+        const QString named = "The account " + LegacyInMessage(name) + " holds ";
+        EXPECT_TRUE(byLedger.startsWith(named)) << byLedger.toStdString();
+        EXPECT_TRUE(byLedger.contains("changing the type of its ledger group " +
+                                      LegacyInMessage(ledger->Name)));
+        EXPECT_TRUE(
+            bySub.contains("changing the type of its ledger " + LegacyInMessage(sub->Name)));
+        EXPECT_TRUE(byMove.contains("moving it to the ledger " +
+                                    LegacyInMessage(SalarySubLedgerName) +
+                                    " would put it on profit and loss (PL)"));
+        // A change within the balance sheet is unchanged.
+        ledger->Type = "BS";
+        EXPECT_EQ(SaveLedger(s, *ledger, true), SaveOutcome::Saved);
+    }
+}
+
+// A new account takes one more than the largest account code anything holds, so the last
+// account, deleted with a cancelled voucher's line and a loan set-up, does not pass them on:
+// its loan set-up and schedule go with it, its line stays under its code, and the next account
+// starts with no line, no stock and no loan. A new sub-ledger likewise passes every sub-ledger
+// code that a bill type, a bill mapping or a bill-pad row holds.
+TEST(ChartEditing, ADeletedAccountsCodeIsNeverGivenAgain)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    BookBuilder book(office);
+    book.Account(30, cash, "member");
+    book.Line({.Status = "Cancel", .Code = 30, .QtyIn = 5}); // a cancelled voucher's line
+    RunSql(db, "INSERT INTO Amortization (SN, Accode, tDate, Loan) VALUES (1, 30, ?, 50000)",
+           {kBookDate});
+    RunSql(db, "INSERT INTO AmDetails (SN, Accode, tDate, LoanAmt) VALUES (1, 30, ?, 50000)",
+           {kBookDate});
+    ASSERT_EQ(DeleteChartRow(s, ChartLevel::Account, 30), DeleteRefusal::None);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Amortization").toInt(), 0);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM AmDetails").toInt(), 0);
+
+    AccountRow next = NewAccount(cash, "new member");
+    ASSERT_EQ(SaveAccount(s, next, false), SaveOutcome::Saved);
+    EXPECT_EQ(next.Accode, 31);
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Code = 31").toInt(), 0);
+    EXPECT_EQ(RowsSql(db, "SELECT Code, Status, PQty FROM Master"),
+              std::vector<SqlRow>({{30, "Cancel", 5.0}}));
+
+    // Each place that holds an account's code, the largest in turn.
+    const struct {
+        const char* sql;
+        int next;
+    } accounts[] = {
+        {"INSERT INTO Master (Index_Rec, Code, aCode) VALUES (2, 1, 40)", 41},
+        {"INSERT INTO Amortization (SN, Accode) VALUES (2, 41)", 42},
+        {"INSERT INTO AmDetails (SN, Accode) VALUES (2, 42)", 43},
+        {"INSERT INTO MappingBill (Subcode, Name, MapIn) VALUES (1, 'x', '7,43')", 44},
+        {"INSERT INTO BillRecord (Vno, Accode) VALUES (1, 44)", 45},
+        {"INSERT INTO PO (SN, Code) VALUES (1, 45)", 46},
+        {"INSERT INTO TranStores (Code) VALUES (46)", 47},
+    };
+    for (const auto& c : accounts) {
+        RunSql(db, c.sql);
+        EXPECT_EQ(NextAccountCode(db), c.next) << c.sql;
+    }
+    const int lastSub = ScalarSql(db, "SELECT max(SubCode) FROM SubLedger").toInt();
+    const struct {
+        const char* sql;
+        int next;
+    } subLedgers[] = {
+        {"INSERT INTO BillType (BillID, BillName, SubCode) VALUES (1, 'b', ?)", 1},
+        {"UPDATE MappingBill SET Subcode = ?", 2},
+        {"INSERT INTO TblBillSetting (BillID, acCode) VALUES (1, ?)", 3},
+    };
+    for (const auto& c : subLedgers) {
+        RunSql(db, c.sql, {lastSub + c.next});
+        EXPECT_EQ(NextSubLedgerCode(db), lastSub + c.next + 1) << c.sql;
+    }
+    SubLedgerRow sub;
+    sub.LCode = Code(db, "Ledger", "Lcode", CurrentAssetsLedgerName);
+    sub.Name = "new ledger";
+    sub.Type = "BS";
+    ASSERT_EQ(SaveSubLedger(s, sub, false), SaveOutcome::Saved);
+    EXPECT_EQ(sub.SubCode, lastSub + 4);
 }

@@ -2,6 +2,7 @@
 // order the editor asks them, and what passes.
 #include "accounts/ChartInputChecks.h"
 #include "accounts/MergeTransactions.h"
+#include "core/Prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -163,5 +164,94 @@ TEST(MergeChecks, BothAccountsThenAReadableListWhenOnlyListedVouchersMerge)
         const InputCheck check = CheckMergeInput(c.source, c.target, c.listed, c.list);
         EXPECT_EQ(check.Message, c.message) << c.list.toStdString();
         EXPECT_EQ(check.Box, c.box);
+    }
+}
+
+// A merge nets the two accounts' debits and credits to one side, adds the quantities and sets
+// the rate to the combined debit over the combined quantity; a source without figures leaves
+// the target as it was.
+TEST(MergeChecks, TheSourcesOpeningFiguresAreAddedToTheTargets)
+{
+    const auto rupees = [](double r) { return Money::FromRupeesChecked(r); };
+    const struct {
+        const char* what;
+        StoredOpening target, source, merged;
+    } cases[] = {
+        {"debits", {rupees(500), {}, 0, 0}, {rupees(1000), {}, 0, 0}, {rupees(1500), {}, 0, 0}},
+        {"netted to the credit",
+         {rupees(500), {}, 0, 0},
+         {{}, rupees(800.25), 0, 0},
+         {{}, rupees(300.25), 0, 0}},
+        {"netted to nothing", {{}, rupees(10), 0, 0}, {rupees(10), {}, 0, 0}, {{}, {}, 0, 0}},
+        {"stock: 5 at 120 and 10 at 100",
+         {rupees(600), {}, 5, 120},
+         {rupees(1000), {}, 10, 100},
+         {rupees(1600), {}, 15, 106.67}},
+        {"stock into an item without figures keeps the typed rate",
+         {{}, {}, 0, 150},
+         {rupees(28.13), {}, 1.125, 25},
+         {rupees(28.13), {}, 1.125, 25}},
+        {"a source without figures",
+         {rupees(600), {}, 5, 120},
+         {{}, {}, 0, 99},
+         {rupees(600), {}, 5, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StoredOpening merged = MergedOpening(c.target, c.source);
+        EXPECT_EQ(merged.Debit, c.merged.Debit);
+        EXPECT_EQ(merged.Credit, c.merged.Credit);
+        EXPECT_DOUBLE_EQ(merged.Qty, c.merged.Qty);
+        EXPECT_DOUBLE_EQ(merged.Rate, c.merged.Rate);
+    }
+}
+
+// A change of side is refused for an account tied to its side, naming it, its side, what ties
+// it and the change; a change within one side, or of an account tied by nothing, passes.
+TEST(ChartInputChecks, AChangeOfSideIsRefusedWhileTheAccountIsTiedToItsSide)
+{
+    const QString a = "The account " + LegacyInMessage("A") + " holds ";
+    const QString toPL = ": moving it would put it on profit and loss (PL), where the reports "
+                         "count only the year in use. Nothing was changed. Open a new account "
+                         "for its later postings.";
+    const struct {
+        const char* what;
+        SideTies account;
+        QString newType;
+        QString message;
+    } cases[] = {
+        {"applied opening",
+         {1, "A", "BS", true, true, false},
+         "PL",
+         a + "an applied opening balance, so it stays on the balance sheet (BS)" + toPL},
+        {"figures only",
+         {1, "A", "BS", false, true, false},
+         "PL",
+         a +
+             "opening figures in the opening balances window, so it stays on the balance sheet "
+             "(BS)" +
+             toPL},
+        {"opening and earlier years",
+         {1, "A", "BS", true, false, true},
+         "PL",
+         a +
+             "an applied opening balance and lines of an earlier fiscal year, so it stays on the "
+             "balance sheet (BS)" +
+             toPL},
+        {"earlier years, from profit and loss",
+         {1, "A", "PL", false, false, true},
+         "BS",
+         a + "lines of an earlier fiscal year, so it stays on profit and loss (PL): moving it "
+             "would put it on the balance sheet (BS), where the reports count every year up to "
+             "the one in use. Nothing was changed. Open a new account for its later postings."},
+        {"a type other than PL is the balance sheet", {1, "A", "BS", true, true, true}, "TR", ""},
+        {"nothing ties it", {1, "A", "BS", false, false, false}, "PL", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InputCheck check = CheckSideChange(
+            {{2, "untied", "BS", false, false, false}, c.account}, c.newType, "moving it", "box");
+        EXPECT_EQ(check.Message, c.message);
+        EXPECT_EQ(check.Box, c.message.isEmpty() ? "" : "box");
     }
 }

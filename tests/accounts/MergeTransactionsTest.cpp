@@ -3,6 +3,7 @@
 #include "accounts/MergeTransactions.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/MergeTransactionsWindow.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "shell/MainFrame.h"
 #include "support/BookBuilder.h"
@@ -23,11 +24,14 @@
 
 namespace {
 
-// Accounts 1 "Old cash" (sub-ledger 5) and 2 "Cash's box" (sub-ledger 6); lines of account 1
-// in vouchers 12 (years 1 and 2), 34 and 56, one line of account 3; each debits 10.
+// The years 2080/81 (1) and 2081/82 (2, in use); accounts 1 "Old cash" (sub-ledger 5) and 2
+// "Cash's box" (sub-ledger 6); lines of account 1 in vouchers 12 (years 1 and 2), 34 and 56,
+// one line of account 3; each debits 10.
 void Book(OfficeFixture& office)
 {
     BookBuilder book(office);
+    book.FiscalYear(2080, false);
+    book.FiscalYear(2081, true);
     book.Account(1, 5, "Old cash");
     book.Account(2, 6, "Cash's box");
     book.Line({.VoucherNo = 12, .Code = 1, .Debit = 10, .Fyear = 1});
@@ -70,20 +74,31 @@ TEST(MergeTransactions, VoucherListIsNormalisedAndParsed)
     EXPECT_EQ(ParseVoucherList("1,99999999999"), std::nullopt);
 }
 
-TEST(MergeTransactions, MovesAllLinesOrThoseOfTheListedVouchersInEveryYear)
+// Voucher numbers start again each year: a list names the vouchers of the year in use (2)
+// only, in the lines moved and in the count, and never the opening line (voucher 0, no year).
+// A merge of every line moves every year's.
+TEST(MergeTransactions, AListNamesTheVouchersOfTheYearInUseOnly)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
     Book(office);
-    const std::vector<int> list{12, 34};
-    EXPECT_EQ(CountMergeLines(db, 1, &list), 3);
-    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, &list), 3);
-    EXPECT_EQ(Lines(db), (QStringList{"1 2 Cash's box 5", "2 2 Cash's box 5", "3 2 Cash's box 5",
-                                      "4 1 - -", "5 3 - -"}));
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 1);
-    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr), 1);
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 0);
-    EXPECT_EQ(CountMergeLines(db, 2, nullptr), 4);
+    BookBuilder(office).Line({.VoucherNo = 0,
+                              .Type = "Opening Balance",
+                              .Status = "OP",
+                              .Code = 1,
+                              .Debit = 10,
+                              .Fyear = 0});
+    const std::vector<int> list{12, 34, 0};
+    EXPECT_EQ(CountMergeLines(db, 1, &list, 2), 2);
+    const MergeOutcome listed = MergePostings(db, 1, 2, "Cash's box", 5, &list, 2);
+    EXPECT_EQ(listed.Refusal, "");
+    EXPECT_EQ(listed.Moved, 2);
+    EXPECT_EQ(Lines(db), (QStringList{"1 1 - -", "2 2 Cash's box 5", "3 2 Cash's box 5", "4 1 - -",
+                                      "5 3 - -", "6 1 - -"}));
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 3);
+    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr, 2).Moved, 3);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 0);
+    EXPECT_EQ(CountMergeLines(db, 2, nullptr, 2), 5);
 }
 
 namespace {
@@ -97,6 +112,15 @@ struct MergeWindow : WindowHarness {
     ~MergeWindow() { delete window; }
     MergeTransactionsWindow* window = nullptr;
 };
+
+// Names the two accounts in their boxes and leaves each.
+void ChooseAccounts(MergeTransactionsWindow& w, const QString& source, const QString& target)
+{
+    w.TxtSearch->setText(source);
+    w.SourceLeft();
+    w.Txtsearch1->setText(target);
+    w.TargetLeft();
+}
 
 } // namespace
 
@@ -147,11 +171,11 @@ TEST(MergeAcWindow, OnlySuperUsersMergeAndNamesMustResolve)
     prompt.Answers = {false};
     w.CmdMerge_Click();
     EXPECT_EQ(prompt.Shown.last(), "2 Record(s) are going to be merged. Are you sure to continue?");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 4);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 4);
     prompt.Answers = {true};
     w.CmdMerge_Click();
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 2);
     EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Master WHERE Index_Rec = 3").toInt(), 5);
 }
 
@@ -169,10 +193,7 @@ TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
     MergeWindow m(s);
     ASSERT_NE(m.window, nullptr);
     MergeTransactionsWindow& w = *m.window;
-    w.TxtSearch->setText("Old cash");
-    w.SourceLeft();
-    w.Txtsearch1->setText("Cash's box");
-    w.TargetLeft();
+    ChooseAccounts(w, "Old cash", "Cash's box");
     w.Check1->setChecked(true);
     const QString longer = "12," + QString("9,").repeated(48) + "56";
     PasteOverByKeys(w.Text1, longer);
@@ -184,5 +205,53 @@ TEST(MergeAcWindow, AVoucherListPastedLongerThanTheBoxIsRefusedNeverCut)
     prompt.Answers = {true};
     w.CmdMerge_Click();
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
-    EXPECT_EQ(CountMergeLines(db, 1, nullptr), 2);
+    EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 2);
+}
+
+// A merge of every line of an account tied to its side (here by its opening line and figures)
+// into an account of the other side is refused in words before the question, and nothing is
+// written; its listed vouchers, of the year in use, still merge.
+TEST(MergeAcWindow, AMergeIntoTheOtherSideIsRefusedWhileTheSourceIsTiedToItsSide)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    Book(office);
+    BookBuilder book(office);
+    book.Account(4, 7, "fees", "PL");
+    book.Line({.VoucherNo = 0,
+               .Type = "Opening Balance",
+               .Status = "OP",
+               .Code = 1,
+               .Debit = 10,
+               .Fyear = 0});
+    RunSql(db, "UPDATE Acc SET Opening_Dr = 10 WHERE Accode = 1");
+    const QString refusal = CheckMergeSides(db, 1, 4, true, 2).Message;
+    EXPECT_TRUE(refusal.startsWith("The account " + LegacyInMessage("Old cash") +
+                                   " holds an applied opening balance and lines of an earlier "
+                                   "fiscal year, so it stays on the balance sheet (BS): merging "
+                                   "its postings into " +
+                                   LegacyInMessage("fees") + " would put it on profit and loss"))
+        << refusal.toStdString();
+    const auto before = RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec");
+    EXPECT_EQ(MergePostings(db, 1, 4, "fees", 5, nullptr, 2).Refusal, refusal);
+    EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec"), before);
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 1").toDouble(), 10.0);
+
+    RecordingPrompt prompt;
+    s.IsSuperUser = true;
+    MergeWindow m(s);
+    ASSERT_NE(m.window, nullptr);
+    MergeTransactionsWindow& w = *m.window;
+    ChooseAccounts(w, "Old cash", "fees");
+    w.CmdMerge_Click();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal});
+    EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec"), before);
+
+    w.Check1->setChecked(true);
+    PasteOverByKeys(w.Text1, "12,34");
+    prompt.Answers = {true};
+    w.CmdMerge_Click();
+    EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
+    EXPECT_EQ(CountMergeLines(db, 4, nullptr, 2), 2);
 }

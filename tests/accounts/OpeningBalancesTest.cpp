@@ -225,6 +225,47 @@ TEST(OpeningBalances, ApplyWritesOneOpeningRowPerBalanceSheetAccountAndUpdatesTh
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master").toInt(), 5);
 }
 
+// Applied again, each account keeps exactly one opening line: its first, rewritten with its
+// figures (further ones, which a merge moved to it, are folded in); a stock item's at the rate
+// its opening was typed at, whatever its purchase rate is now; each line under its own branch,
+// unless that is 0 or names no branch, when it takes the applied one, as a new line does.
+TEST(OpeningBalances, ApplyFoldsAnAccountsOpeningLinesAndKeepsTheirBranch)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    BookBuilder book(office);
+    const int head = book.Branch("head office");
+    s.CurrentBranchId = book.Branch("ward", true);
+    const auto opening = [&](int index, int code, double debit, int branch) {
+        book.Line({.IndexRec = index,
+                   .VoucherNo = 0,
+                   .Type = kOpeningVtype,
+                   .Status = "OP",
+                   .Code = code,
+                   .Debit = debit,
+                   .Branch = branch,
+                   .Fyear = 0});
+    };
+    opening(1, 11, 60, head);
+    opening(2, 11, 40, s.CurrentBranchId);
+    opening(3, 12, 0, 0);
+    opening(4, 21, 75, 9);
+    RunSql(db, "UPDATE Acc SET Prate = 30 WHERE Accode = 21"); // a later purchase's rate
+
+    ASSERT_EQ(ApplyOpeningBalances(s, kDate), "");
+    EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code, Debit, Credit, PQty, Rate, Bid FROM Master "
+                          "ORDER BY Index_Rec"),
+              (std::vector<SqlRow>{{1, 11, 100.0, 0.0, 0.0, 0.0, head},
+                                   {3, 12, 0.0, 0.0, 0.0, 0.0, 2},
+                                   {4, 21, 75.0, 0.0, 3.0, 25.0, 2},
+                                   {5, 31, 0.0, 175.0, 0.0, 0.0, 2}}));
+    // The rate of an opening typed as a quantity and an amount: the amount over the quantity.
+    EXPECT_DOUBLE_EQ(OpeningLineRate(Money::FromRupeesChecked(28.13), 1.125), 28.13 / 1.125);
+    EXPECT_EQ(OpeningLineRate(Money::FromRupeesChecked(28.13), 0), 0.0);
+}
+
 TEST(OpeningBalances, ApplyRefusalsAndAFailureInTheMiddleWriteNothing)
 {
     OfficeFixture office;

@@ -621,8 +621,9 @@ void AccountsEditorWindow::SaveLedgerClicked()
         return;
     if (GivesName(row.Name) && !Passes(CheckGivenName(row.Name, {}, "ledger group", "TxtName")))
         return;
+    QString refusal;
     Run([&] {
-        const SaveOutcome outcome = SaveLedger(session_.MainConnection(), row, IsEditing());
+        const SaveOutcome outcome = SaveLedger(session_, row, IsEditing(), &refusal);
         if (outcome == SaveOutcome::Saved) {
             if (IsEditing()) {
                 if (QTreeWidgetItem* node = FindNode(editedKey_)) {
@@ -633,6 +634,9 @@ void AccountsEditorWindow::SaveLedgerClicked()
                 group->setExpanded(true);
                 SelectSaved(AddNode(group, ChartLevel::Ledger, row.Lcode, row.Name));
             }
+        } else if (outcome == SaveOutcome::SideRefused) {
+            // The frame stays open with the type as typed, to be set back.
+            ShowMessage(refusal);
         } else {
             if (outcome == SaveOutcome::NotFound)
                 ShowMessage("Record not found.", PromptIcon::None);
@@ -641,7 +645,8 @@ void AccountsEditorWindow::SaveLedgerClicked()
             ShowMessage("Unable to perform operation.");
         }
     });
-    CancelAll();
+    if (refusal.isEmpty())
+        CancelAll();
 }
 
 // ---- Sub-ledgers ---------------------------------------------------------------------------
@@ -657,7 +662,7 @@ void AccountsEditorWindow::NewSubLedger()
         ApplyMode(Mode::CreatingSubLedger);
         const QSqlDatabase db = session_.MainConnection();
         // The code is taken again when the sub-ledger is saved.
-        subLedgerFrame->StartNew(GetNextId(db, "SubLedger", "SubCode"), CodeOf(node),
+        subLedgerFrame->StartNew(NextSubLedgerCode(db), CodeOf(node),
                                  GetLedgerType(db, CodeOf(node)), IsExpAc(db, CodeOf(node)));
         accountFrame->cmBbigunit->hide();
         subLedgerFrame->txtSname->setFocus();
@@ -691,7 +696,12 @@ void AccountsEditorWindow::SaveSubLedgerClicked()
     if (GivesName(row.Name) && !Passes(CheckGivenName(row.Name, {}, "ledger", "txtSname")))
         return;
     if (!Run([&] {
-            const SaveOutcome outcome = SaveSubLedger(session_.MainConnection(), row, IsEditing());
+            QString refusal;
+            const SaveOutcome outcome = SaveSubLedger(session_, row, IsEditing(), &refusal);
+            if (outcome == SaveOutcome::SideRefused) {
+                ShowMessage(refusal);
+                return false;
+            }
             if (outcome == SaveOutcome::NotFound) {
                 ShowMessage("Record not found.", PromptIcon::Critical);
                 return false;
@@ -723,7 +733,7 @@ void AccountsEditorWindow::StartAccount(const QString& group, int subCode, const
     ResetAll();
     editedKey_.clear();
     ApplyMode(Mode::CreatingAccount);
-    accountFrame->StartNew(group, subCode, GetNextId(db, "Acc", "Accode"), type);
+    accountFrame->StartNew(group, subCode, NextAccountCode(db), type);
     accountFrame->txtNameA->setFocus();
 }
 
@@ -810,7 +820,12 @@ void AccountsEditorWindow::SaveAccountClicked()
     if (!AskYesNo("Are you sure to save the record?", true, PromptIcon::Information))
         return;
     if (!Run([&] {
-            const SaveOutcome outcome = SaveAccount(session_, row, IsEditing());
+            QString refusal;
+            const SaveOutcome outcome = SaveAccount(session_, row, IsEditing(), &refusal);
+            if (outcome == SaveOutcome::SideRefused) {
+                ShowMessage(refusal);
+                return false;
+            }
             if (outcome != SaveOutcome::Saved) {
                 ShowMessage(outcome == SaveOutcome::NotFound ? "Record not found."
                                                              : "Same Record already exists.",

@@ -152,15 +152,23 @@ void MergeTransactionsWindow::CmdMerge_Click()
     std::vector<int> vouchers;
     if (limited)
         vouchers = *ParseVoucherList(Text1->text());
+    const std::vector<int>* listed = limited ? &vouchers : nullptr;
+    const int year = session_.CurrentFyear;
     Trap([&] {
         const QSqlDatabase db = session_.MainConnection();
+        if (ShowFailedCheck(this, CheckMergeSides(db, source, target, !limited, year)))
+            return;
         const int subCode = GetCodeByName(db, "Acc", "SubCode", TxtSearch->text());
-        const int count = CountMergeLines(db, source, limited ? &vouchers : nullptr);
+        const int count = CountMergeLines(db, source, listed, year);
         if (!AskYesNo(QString::number(count) +
                       " Record(s) are going to be merged. Are you sure to continue?"))
             return;
-        MergePostings(db, source, target, Txtsearch1->text(), subCode,
-                      limited ? &vouchers : nullptr);
+        const MergeOutcome outcome =
+            MergePostings(db, source, target, Txtsearch1->text(), subCode, listed, year);
+        if (!outcome.Refusal.isEmpty()) {
+            ShowMessage(outcome.Refusal);
+            return;
+        }
         lblinfo->setText(QString::number(count) + " Record(s) has been merged.");
     });
 }
