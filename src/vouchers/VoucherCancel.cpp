@@ -32,6 +32,9 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
                                     {c.VoucherNo, session.CurrentFyear});
     if (zeroed.numRowsAffected() <= 0)
         throw PostingRefused(kVoucherNotFoundMessage); // the lock's transaction rolls back
+    // The bill ranges a receipt took in go with it, as an edit's do.
+    RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?",
+           {c.VoucherNo, session.CurrentFyear});
     lock.Commit();
 }
 
