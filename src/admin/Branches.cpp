@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "db/Transaction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +26,16 @@ ListEntry Entry(const SqlRow& r, bool branch)
 bool Exists(const QSqlDatabase& db, const QString& sql, int id)
 {
     return RunSql(db, sql, {id}).next();
+}
+
+// One above the largest branch number that the branches, the voucher lines and the applied
+// branch hold: a deleted branch's number, still on lines, is never given to another branch.
+int NextBranchSn(const QSqlDatabase& db)
+{
+    const QVariant highest =
+        ScalarSql(db, "SELECT max(SN) FROM (SELECT max(SN) AS SN FROM tblBranch UNION ALL "
+                      "SELECT max(Bid) FROM Master UNION ALL SELECT max(SN) FROM Branch) n");
+    return (highest.isNull() ? 0 : std::max(0, highest.toInt())) + 1;
 }
 } // namespace
 
@@ -67,7 +78,7 @@ QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString
     Transaction tx(db);
     if (branch && ScalarSql(db, "SELECT count(*) FROM tblBranch").toLongLong() >= kMaxBranches)
         return kBranchLimitMessage;
-    const int sn = GetNextId(db, table, "SN");
+    const int sn = branch ? NextBranchSn(db) : GetNextId(db, table, "SN");
     if (branch)
         RunSql(db, "INSERT INTO tblBranch (SN, Name, Head) VALUES (?, ?, 1)", {sn, name});
     else
@@ -91,7 +102,8 @@ void UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const
 bool IsListEntryUsed(const QSqlDatabase& db, const QString& table, int sn)
 {
     if (IsBranchTable(table))
-        return Exists(db, "SELECT 1 FROM Master WHERE Bid = ? LIMIT 1", sn);
+        return Exists(db, "SELECT 1 FROM Master WHERE Bid = ? LIMIT 1", sn) ||
+               Exists(db, "SELECT 1 FROM Branch WHERE SN = ? LIMIT 1", sn);
     return Exists(db, "SELECT 1 FROM Master WHERE CID = ? LIMIT 1", sn) ||
            Exists(db, "SELECT 1 FROM TblCIB WHERE Acid = ? LIMIT 1", sn) ||
            Exists(db, "SELECT 1 FROM tblTransaction WHERE Acid = ? LIMIT 1", sn);

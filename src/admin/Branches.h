@@ -32,8 +32,11 @@ QString ListEntryText(const ListEntry& entry);
 // Whether the head-office tick box may be used.
 bool CheckHeadOffice(const QSqlDatabase& db);
 
-// Adds a branch (always marked head office) or a counter with the next id. Returns "" when
-// added, else the refusal (a fourth branch). Throws DbError.
+// Adds a branch (always marked head office) or a counter with the next id: a counter one above
+// the largest counter, a branch one above the largest number among the branches, the voucher
+// lines' branch column and the applied branch (so that no deleted branch's number, still on
+// lines, is given again). Returns "" when added, else the refusal (a fourth branch). Throws
+// DbError.
 QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString& name,
                      int* newSn = nullptr);
 
@@ -41,7 +44,8 @@ QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString
 void UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
                      bool head);
 
-// True when a voucher line (branch, counter) or a bill pad (counter) refers to the id.
+// True when a voucher line of any year or status (branch, counter), the applied branch
+// (branch) or a bill pad (counter) refers to the id.
 bool IsListEntryUsed(const QSqlDatabase& db, const QString& table, int sn);
 
 // Deletes an entry that nothing refers to; "" when deleted, else the refusal.

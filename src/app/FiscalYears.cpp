@@ -7,6 +7,8 @@
 #include "db/SqlName.h"
 #include "db/Transaction.h"
 
+#include <utility>
+
 namespace {
 const QChar kDiv(0x00F7);
 
@@ -31,6 +33,50 @@ QString CheckName(const FiscalYearInput& year)
 void MakeOnlyCurrent(const QSqlDatabase& db, int sn)
 {
     RunSql(db, "UPDATE YearSetting SET " + UsingColumn() + " = 0 WHERE Sn <> ?", {sn});
+}
+
+// A date with "/" shown as "÷" (rows written by earlier versions use "/"), so that the dates
+// of every row compare as texts.
+QString Shown(QString date)
+{
+    return date.replace('/', kDiv);
+}
+
+// The year numbered `sn` (0: a year being added, numbered above every other) with these dates
+// keeps the numbers in the order of the dates: it begins after the last day of every year
+// numbered below it and ends before the first day of every year numbered above it. The
+// refusal names the other year whose day it crosses (the latest last day, the earliest first
+// day); "" when the order holds.
+QString CheckYearOrder(const QSqlDatabase& db, int sn, const FiscalYearInput& year)
+{
+    const QString from = Shown(year.From);
+    const QString to = Shown(year.To);
+    std::optional<std::pair<QString, QString>> before; // the other year's last day and name
+    std::optional<std::pair<QString, QString>> after;  // its first day and name
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Sn, FYear, Dfrom, Dto FROM YearSetting WHERE Sn <> ?", {sn})) {
+        const bool below = sn == 0 || r.at(0).toInt() < sn;
+        const QString name = Shown(r.at(1).toString());
+        const QString first = Shown(r.at(2).toString());
+        const QString last = Shown(r.at(3).toString());
+        if (below && last >= from && (!before || last > before->first))
+            before = {last, name};
+        if (!below && first <= to && (!after || first < after->first))
+            after = {first, name};
+    }
+    if (before)
+        return kYearBeginsTooEarlyMessage.arg(before->second, before->first);
+    if (after)
+        return kYearEndsTooLateMessage.arg(after->second, after->first);
+    return {};
+}
+
+// Whether the stored year's dates differ from these.
+bool DatesChanged(const QSqlDatabase& db, int sn, const FiscalYearInput& year)
+{
+    const auto rows = RowsSql(db, "SELECT Dfrom, Dto FROM YearSetting WHERE Sn = ?", {sn});
+    return rows.empty() || Shown(rows.front().at(0).toString()) != Shown(year.From) ||
+           Shown(rows.front().at(1).toString()) != Shown(year.To);
 }
 } // namespace
 
@@ -133,6 +179,8 @@ QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* 
     Transaction tx(db);
     if (IsNameTaken(db, year.Name, 0))
         return "Same Record already exists.";
+    if (const QString m = CheckYearOrder(db, 0, year); !m.isEmpty())
+        return m;
     const int sn = GetNextId(db, "YearSetting", "Sn");
     const bool current = year.Current || sn == 1;
     RunSql(db,
@@ -154,6 +202,9 @@ QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& 
     Transaction tx(db);
     if (IsNameTaken(db, year.Name, sn))
         return "Same Record already exists.";
+    if (DatesChanged(db, sn, year))
+        if (const QString m = CheckYearOrder(db, sn, year); !m.isEmpty())
+            return m;
     RunSql(db,
            "UPDATE YearSetting SET FYear = ?, Dfrom = ?, Dto = ?, " + UsingColumn() +
                " = ? WHERE Sn = ?",

@@ -48,10 +48,21 @@ std::vector<FiscalYearRow> ListFiscalYears(const QSqlDatabase& db);
 // One year's name and dates ("/" shown as "÷") and its current flag; nothing without a row.
 std::optional<FiscalYearInput> LoadFiscalYear(const QSqlDatabase& db, int sn);
 
+// A year added or given new dates that would not keep the year numbers in the order of the
+// dates: it must begin after the last day of every year numbered below it (every year, when
+// added) and end before the first day of every year numbered above it. %1 names the other
+// year, %2 gives its day.
+inline const QString kYearBeginsTooEarlyMessage =
+    QStringLiteral("The year must begin after the last day of the fiscal year %1 (%2).");
+inline const QString kYearEndsTooLateMessage =
+    QStringLiteral("The year must end before the first day of the fiscal year %1 (%2).");
+
 // Each returns the message to show, or "" when the change was made (in one transaction).
-// Adding takes the next number; the first year of an empty
-// table is always current; a current year makes every other year not current. A name another year
-// has is refused.
+// Adding takes the next number, and only a year that begins after the last day of every
+// existing year; the first year of an empty table is always current; a current year makes
+// every other year not current. A name another year has is refused, and so are new dates
+// that would take a year out of the order of the numbers (the stored dates saved again are
+// not tested).
 QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* newSn = nullptr);
 QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& year);
 // Refuses a year that has voucher lines.

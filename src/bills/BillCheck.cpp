@@ -2,6 +2,7 @@
 #include "bills/BillCheck.h"
 
 #include "bills/BillLedger.h"
+#include "bills/BillRecords.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 
@@ -88,9 +89,11 @@ BillAnswer CheckBill(const QSqlDatabase& db, const BillCheckQuery& query)
         SqlParams params{n};
         const QString marks = BindList(params, query.Accounts);
         for (const SqlRow& r : RowsSql(db,
-                                       "SELECT bFrom, bTo, bDate, Vno, bCancel, Fyear FROM "
-                                       "BillRecord WHERE bFrom <= ? AND Accode IN (" +
-                                           marks + ") ORDER BY bFrom, Fyear, Vno",
+                                       "SELECT r.bFrom, r.bTo, r.bDate, r.Vno, r.bCancel, "
+                                       "r.Fyear FROM BillRecord r WHERE r.bFrom <= ? AND "
+                                       "r.Accode IN (" +
+                                           marks + ") AND " + RecordVoucherHoldsAmount("r") +
+                                           " ORDER BY r.bFrom, r.Fyear, r.Vno",
                                        params)) {
             if (n > r[1].toLongLong())
                 continue;

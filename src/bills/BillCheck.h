@@ -37,6 +37,7 @@ struct BillCheckQuery {
     qint64 BillNo = 0;
 };
 // The answer for the number: of the ranges of the ticked accounts that start at or below it (of
-// every year, by their first number) the first that holds it answers; none, or a number of 0,
-// gives the not-received line.
+// every year, by their first number) the first that holds it answers; a range whose voucher
+// holds no amount (a cancelled one) is none. None, or a number of 0, gives the not-received
+// line.
 BillAnswer CheckBill(const QSqlDatabase& db, const BillCheckQuery& query);

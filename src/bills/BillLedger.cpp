@@ -160,22 +160,29 @@ namespace {
 void BuildReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& query, Report& report)
 {
     const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::Received);
+    // One row per voucher and range, however many of its lines carry the range (the bill boxes
+    // stay from line to line); its amount is the voucher's credits summed once, by a reading
+    // per voucher and year: of the chosen counter's class A lines, or of every receipt line.
     SqlParams params;
     const QString accounts = AccountsIn(params, query);
-    params << query.From << query.To;
-    QString sql = "SELECT m.VC, r.bDate, r.bFrom, r.bTo, r.bCancel, m.Vno, sum(m.Credit) FROM "
-                  "BillRecord r INNER JOIN Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear "
-                  "WHERE " +
-                  accounts + " AND r.bDate >= ? AND r.bDate <= ? AND r.Fyear = ?";
-    params << query.Fyear;
+    params << query.From << query.To << query.Fyear << query.Fyear << query.Fyear;
+    QString receipts = "Vtype = 'Journal-A'";
     if (query.Counter != 0) {
-        sql += " AND m.CID = ? AND m.VC = 'A' GROUP BY m.CID, r.bDate, r.bFrom, r.bTo, "
-               "r.bCancel, r.Fyear, m.Voucher_No, m.Vno, m.VC ORDER BY r.bFrom, m.Vno";
+        receipts = "CID = ? AND VC = 'A'";
         params << query.Counter;
-    } else {
-        sql += " AND m.Vtype = 'Journal-A' GROUP BY m.CID, r.Vno, r.bDate, r.bFrom, r.bTo, "
-               "r.bCancel, r.Fyear, m.Voucher_No, m.Vno, m.VC ORDER BY r.bFrom, m.Vno";
     }
+    const QString sql =
+        "SELECT v.VC, r.bDate, r.bFrom, r.bTo, r.bCancel, v.Vno, v.Amount FROM (SELECT r.Vno, "
+        "r.Fyear, r.bFrom, r.bTo, min(r.bDate) AS bDate, max(r.bCancel) AS bCancel FROM "
+        "BillRecord r WHERE " +
+        accounts + " AND r.bDate >= ? AND r.bDate <= ? AND r.Fyear = ? AND " +
+        RecordVoucherHoldsAmount("r") +
+        " GROUP BY r.Vno, r.Fyear, r.bFrom, r.bTo) r INNER JOIN (SELECT Voucher_No, Fyear, "
+        "min(VC) AS VC, min(Vno) AS Vno, sum(Credit) AS Amount FROM Master WHERE Fyear = ? AND "
+        "Voucher_No IN (SELECT Vno FROM BillRecord WHERE Fyear = ?) AND " +
+        receipts +
+        " GROUP BY Voucher_No, Fyear) v ON v.Voucher_No = r.Vno AND v.Fyear = r.Fyear ORDER BY "
+        "r.bFrom, v.Vno, r.Vno, r.bTo";
     qint64 next = 0;
     for (const SqlRow& r : RowsSql(db, sql, params)) {
         const qint64 from = r[2].toLongLong();
@@ -230,14 +237,15 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
     const QString accounts = AccountsIn(params, query);
     params << query.From << query.To << query.Fyear;
     // Ranges dated on the From date itself are left out.
-    const std::vector<SqlRow> ranges =
-        RowsSql(db,
-                "SELECT min(m.Voucher_No), r.bDate, r.bFrom, r.bTo FROM BillRecord r INNER JOIN "
-                "Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear WHERE " +
-                    accounts +
-                    " AND r.bDate > ? AND r.bDate <= ? AND m.VC = 'A' AND r.Fyear = ? GROUP BY "
-                    "r.bDate, r.bFrom, r.bTo, r.bCancel, r.Fyear ORDER BY r.bFrom, r.bTo, r.bDate",
-                params);
+    const std::vector<SqlRow> ranges = RowsSql(
+        db,
+        "SELECT min(m.Voucher_No), r.bDate, r.bFrom, r.bTo FROM BillRecord r INNER JOIN "
+        "Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear WHERE " +
+            accounts + " AND r.bDate > ? AND r.bDate <= ? AND m.VC = 'A' AND r.Fyear = ? AND " +
+            RecordVoucherHoldsAmount("r") +
+            " GROUP BY r.bDate, r.bFrom, r.bTo, r.bCancel, r.Fyear ORDER BY r.bFrom, "
+            "r.bTo, r.bDate",
+        params);
     qint64 prevTo = 0;
     QString prevSerial;
     QString prevDate;
@@ -251,8 +259,8 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
             } else {
                 QString count;
                 if (last - prevTo >= n) {
-                    // The gap widened to whole pads.
-                    const qint64 start = (prevTo + 1) - ((prevTo + 1) % n) + 1;
+                    // The gap widened to whole pads, from the pad that holds its first bill.
+                    const qint64 start = prevTo + 1 - (prevTo % n);
                     const qint64 end = last % n == 0 ? last : last + n - (last % n);
                     count = bills::GetBillCount(db, query, int(start),
                                                 int(std::min<qint64>(end, INT_MAX)),

@@ -48,9 +48,11 @@ std::vector<ReportColumn> BillLedgerColumns(BillLedgerView view);
 // windows show it.
 QString VoucherMark(const QString& classLetter, const QString& serial);
 
-// The columns of the request's view, then its rows. The not-received view of a type of no bills
-// per pad builds nothing; the issued view throws PadCountError at the first row of such a type
-// (the rows before stay).
+// The columns of the request's view, then its rows. The received view gives one row per
+// voucher and range, with the voucher's credits counted once; the received and not-received
+// views leave out the ranges of a voucher that holds no amount (a cancelled one). The
+// not-received view of a type of no bills per pad builds nothing; the issued view throws
+// PadCountError at the first row of such a type (the rows before stay).
 void BuildBillLedger(const QSqlDatabase& db, const BillLedgerRequest& request, Report& report,
                      const ReportProgress& progress = {});
 

@@ -108,6 +108,12 @@ int GetPadBillId(const QSqlDatabase& db, int padId)
                                {padId}));
 }
 
+QString RecordVoucherHoldsAmount(const QString& record)
+{
+    return "EXISTS (SELECT 1 FROM Master h WHERE h.Voucher_No = " + record +
+           ".Vno AND h.Fyear = " + record + ".Fyear AND (h.Debit <> 0 OR h.Credit <> 0))";
+}
+
 std::vector<BillPick> LoadBillTypePicks(const QSqlDatabase& db)
 {
     return Picks(db, "SELECT BillID, BillName FROM BillType ORDER BY BillID");

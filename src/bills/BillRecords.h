@@ -33,6 +33,11 @@ int GetNextIssueTranId(const QSqlDatabase& db);
 // The bill type of a registered pad; 0 when there is none.
 int GetPadBillId(const QSqlDatabase& db, int padId);
 
+// The condition that the voucher of a received range (BillRecord aliased `record`), of its
+// number and year, still holds an amount on a line: the ranges of a voucher all of whose lines
+// are 0 (a cancelled one) count as never received.
+QString RecordVoucherHoldsAmount(const QString& record);
+
 // Every bill type by id.
 std::vector<BillPick> LoadBillTypePicks(const QSqlDatabase& db);
 // The counters (tblCounter) by number, or by name.

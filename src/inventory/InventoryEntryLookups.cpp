@@ -45,16 +45,17 @@ QStringList LoadReference(const QSqlDatabase& db, const QString& text)
     return names;
 }
 
-std::optional<int> IsBillExist(const QSqlDatabase& db, const QString& bill)
+std::optional<int> IsBillExist(const QSqlDatabase& db, int fyear, const QString& bill)
 {
     const QString trimmed = bill.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("0"))
         return std::nullopt;
+    // Voucher numbers start again each year: a number of another year would name no voucher.
     const QVariant voucher =
         ScalarSql(db,
-                  "SELECT Voucher_No FROM Master WHERE Vtype = ? AND BillNo = ? "
-                  "ORDER BY Fyear, Voucher_No LIMIT 1",
-                  {kSalesType, trimmed});
+                  "SELECT Voucher_No FROM Master WHERE Fyear = ? AND Vtype = ? AND BillNo = ? "
+                  "ORDER BY Voucher_No LIMIT 1",
+                  {fyear, kSalesType, trimmed});
     if (!voucher.isValid())
         return std::nullopt;
     return voucher.toInt();

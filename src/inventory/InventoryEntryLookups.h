@@ -26,10 +26,10 @@ InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& 
 // included, by name.
 QStringList LoadReference(const QSqlDatabase& db, const QString& text);
 
-// IsBillExist: the number of a "Sales" voucher whose line carries the bill number (any year);
-// none for "0", an empty bill or a bill on no sales line.
+// IsBillExist: the number of a "Sales" voucher of the year whose line carries the bill number;
+// none for "0", an empty bill or a bill on no sales line of the year.
 inline const QString kBillExists = QStringLiteral("The Bill No already exists in Voucher No: ");
-std::optional<int> IsBillExist(const QSqlDatabase& db, const QString& bill);
+std::optional<int> IsBillExist(const QSqlDatabase& db, int fyear, const QString& bill);
 
 // loadUnit: the item's big and small units that are set, in that order; "===" (no unit) is
 // left out and noted. Nothing for code 0 or no row.

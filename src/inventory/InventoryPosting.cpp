@@ -98,6 +98,8 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
         p.Codes.push_back(line.Code);
     p.EditedVoucherNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;
     p.LoadedRows = v.LoadedRows;
+    // An edited voucher stays in its branch, whichever branch is applied now.
+    p.KeepsStoredBranch = true;
     // An edit replaces the voucher the window loaded while the year still holds rows of it that
     // loading would show; without them it is saved as a new voucher.
     p.Replaces = [](const std::optional<StoredVoucher>& stored) -> const StoredRow* {

@@ -37,12 +37,14 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
 // unless OptionMergeAllBranches). Edit mode replaces the voucher loaded (VoucherNo): while the
 // year still holds rows of it that loading would show, and they are still those loaded
 // (LoadedRows; kChangedElsewhereMessage otherwise), every stored row of that number is
-// deleted and the lines are written under it again, keeping its serial (the next serial of the
-// new class when its class letter changed); without such rows it is saved as a new voucher.
-// A new sale or purchase of a stock item or fixed asset at a rate above 0 sets the item's
-// Srate or Prate to the line's rate per big unit (BigUnitRate; the last such line of an item
-// decides); after an edit the items on the voucher before or after it take the rates of the
-// vouchers that remain (vouchers/ItemDefaultRates.h). A line whose quantity or rate is not finite
-// is refused. All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock
-// was held past Session::PostingLockWaitMs) or DbError, and then nothing was written.
+// deleted and the lines are written under it again, in the branch it was stored in (whichever
+// branch is applied now), keeping its serial (the next serial of the new class in that branch,
+// or over all branches when they are merged, when its class letter changed); without such rows
+// it is saved as a new voucher.
+// A new sale or purchase of a stock item or fixed asset at a rate above 0 sets the item's Srate
+// or Prate to the line's rate per big unit (BigUnitRate; the last such line of an item decides);
+// after an edit the items on the voucher before or after it take the rates of the vouchers that
+// remain (vouchers/ItemDefaultRates.h). A line whose quantity or rate is not finite is refused.
+// All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock was held
+// past Session::PostingLockWaitMs) or DbError, and then nothing was written.
 SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);

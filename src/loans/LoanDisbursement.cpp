@@ -99,6 +99,7 @@ SavedVoucher PostDisbursement(Session& session, const LoanDisbursement& d)
     if (d.Mode == VoucherMode::Edit) {
         p.EditedVoucherNo = d.VoucherNo;
         p.LoadedRows = d.LoadedRows;
+        p.KeepsStoredBranch = true; // it stays in its branch, whichever is applied now
         p.Replaces = [&](const std::optional<StoredVoucher>& stored) {
             if (!stored)
                 throw PostingRefused(kDisbursementGoneMessage.arg(d.VoucherNo));

@@ -67,7 +67,8 @@ InputCheck CheckDisbursementSave(const Session& session, const LoanDisbursement&
 
 // Posts the disbursement under the posting lock: New numbers the voucher and its class serial
 // ("0000" form, for the session's branch); Edit replaces the loaded voucher (only when every
-// row is still a disbursement's, and as loaded) under its number and serial. Both lines carry
+// row is still a disbursement's, and as loaded) under its number and serial, in the branch it
+// was stored in. Both lines carry
 // the loan account's type. Throws PostingRefused, PostingBusyError or DbError, and then nothing
 // was written.
 SavedVoucher PostDisbursement(Session& session, const LoanDisbursement& d);

@@ -156,6 +156,7 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
     if (update) {
         p.EditedVoucherNo = v.VoucherNo;
         p.LoadedRows = v.LoadedRows;
+        p.KeepsStoredBranch = true; // it stays in its branch, whichever is applied now
         p.Replaces = [&](const std::optional<StoredVoucher>& stored) {
             if (!stored)
                 throw PostingRefused(kReceiptGoneMessage.arg(v.VoucherNo));

@@ -57,9 +57,9 @@ InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVouche
 // Posts the receipt under the posting lock: a new receipt is numbered with the next voucher
 // number and the next class A serial in plain digits (for the session's branch); an update
 // replaces the loaded receipt (only a receipt's lines, still as loaded) under its number and
-// serial. The receipt number goes to BillNo as its whole number; a text that is no whole number,
-// or one that does not fit, is refused. The user "Administrator" may not update. Throws
-// PostingRefused (nothing written, the lock free), PostingBusyError or DbError.
+// serial, in the branch it was stored in. The receipt number goes to BillNo as its whole number; a
+// text that is no whole number, or one that does not fit, is refused. The user "Administrator" may
+// not update. Throws PostingRefused (nothing written, the lock free), PostingBusyError or DbError.
 SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v);
 
 // The year's receipts (their voucher numbers, ascending).

@@ -142,14 +142,14 @@ std::optional<Money> GetSubBal(const QSqlDatabase& db, const FinalPeriod& period
     return CreditBalance(ReadSums(db, sql, params));
 }
 
-int CountSubLedgerAccounts(const QSqlDatabase& db, int subCode)
+int CountSubLedgerAccounts(const QSqlDatabase& db, int fyear, int subCode)
 {
-    const std::vector<SqlRow> accounts =
-        RowsSql(db,
-                "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc INNER JOIN Master ON "
-                "Acc.Accode = Master.Code WHERE Acc.SubCode = ?" +
-                    kNotProfitLoss + " GROUP BY Acc.Accode",
-                {subCode, ProfitLossName});
+    const std::vector<SqlRow> accounts = RowsSql(
+        db,
+        "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc INNER JOIN Master ON "
+        "Acc.Accode = Master.Code WHERE Acc.SubCode = ?" +
+            kNotProfitLoss + " AND (Master.Fyear IS NULL OR Master.Fyear <= ?) GROUP BY Acc.Accode",
+        {subCode, ProfitLossName, fyear});
     int count = 0;
     for (const SqlRow& sums : accounts)
         if (AmountOf(sums.at(0)) != AmountOf(sums.at(1)))

@@ -49,8 +49,9 @@ std::optional<Money> GetlBalAst(const QSqlDatabase& db, const FinalPeriod& perio
 std::optional<Money> GetSubBal(const QSqlDatabase& db, const FinalPeriod& period, int subCode);
 
 // The number of the sub-ledger's accounts, the profit-and-loss account left out, whose balance
-// over all their rows (every year and date, whatever the period) is not zero.
-int CountSubLedgerAccounts(const QSqlDatabase& db, int subCode);
+// over their rows of every date, whatever the period, is not zero: the rows of every year up to
+// `fyear` (the current one) and of no year; a later year's rows do not count.
+int CountSubLedgerAccounts(const QSqlDatabase& db, int fyear, int subCode);
 
 // Cr - Dr of every account under the income and expense groups in the current year: the
 // year's profit up to the end date (a loss is below zero).

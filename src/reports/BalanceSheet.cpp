@@ -215,7 +215,7 @@ void BuildBSAc(const QSqlDatabase& db, const FinalRequest& request, Report& repo
         const auto found = sums.constFind(a.Accode);
         if (found == sums.cend() || !a.Lcode)
             continue;
-        const Money credit = found->AllYears;
+        const Money credit = found->NoLaterYear;
         if (a.GroupName == AssetsGroupName && a.SubName != ProfitLossAccountSubLedgerName) {
             GroupFold::Group& g = assets.At(a.SubCode, a.SubName);
             g.Listing += credit;

@@ -12,10 +12,10 @@
 // expenses, so its movement is not counted again. When the totals still differ, this year's
 // profit and the result of earlier years close the gap.
 //
-// At sub-ledger level no fiscal year is compared: rows of every year count, up to the end date
-// when periodic. Its sub-ledgers show their book balances (the stock too), R is GetProfitBS
-// alone, and the row of earlier years is always there. Its heading and rule rows carry a fifth
-// cell, which only the export shows.
+// At sub-ledger level the rows of every year up to the current one count, and those of no
+// year, up to the end date when periodic: no row of a later year. Its sub-ledgers show their book
+// balances (the stock too), R is GetProfitBS alone, and the row of earlier years is always there.
+// Its heading and rule rows carry a fifth cell, which only the export shows.
 //
 // Groups and lines come in the order of their codes. The figures come from a fixed number of
 // queries whatever the size of the chart. A database error throws DbError.

@@ -67,13 +67,16 @@ QHash<int, AccountSums> ReadAccountSums(const QSqlDatabase& db, const FinalPerio
     QHash<int, AccountSums> sums;
     QSqlQuery q = RunSql(db, query.Sql, query.Params);
     while (NextRow(q)) {
-        AccountSums& s = sums[q.value(0).toInt()];
-        const Money ever = AmountOf(q.value(3)) - AmountOf(q.value(2));
-        const Money inPeriod = period.Periodic ? AmountOf(q.value(5)) - AmountOf(q.value(4)) : ever;
-        s.Ever += ever;
-        s.AllYears += inPeriod;
         const QVariant fyear = q.value(1);
-        if (fyear.isNull() || fyear.toInt() > period.Fyear)
+        if (!fyear.isNull() && fyear.toInt() > period.Fyear)
+            continue;
+        AccountSums& s = sums[q.value(0).toInt()];
+        const Money anyDate = AmountOf(q.value(3)) - AmountOf(q.value(2));
+        const Money inPeriod =
+            period.Periodic ? AmountOf(q.value(5)) - AmountOf(q.value(4)) : anyDate;
+        s.NoLaterYearAnyDate += anyDate;
+        s.NoLaterYear += inPeriod;
+        if (fyear.isNull())
             continue;
         s.UpToYear += inPeriod;
         if (fyear.toInt() == period.Fyear)
@@ -88,7 +91,7 @@ QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
     QHash<int, int> counts;
     for (const ChartAccount& a : chart) {
         const auto found = sums.constFind(a.Accode);
-        if (!a.IsProfitLoss() && found != sums.cend() && !found->Ever.IsZero())
+        if (!a.IsProfitLoss() && found != sums.cend() && !found->NoLaterYearAnyDate.IsZero())
             ++counts[a.SubCode];
     }
     return counts;

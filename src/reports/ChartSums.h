@@ -37,12 +37,13 @@ struct ChartAccount {
 // Every account whose sub-ledger exists, by sub-ledger code and account code.
 std::vector<ChartAccount> ReadChartAccounts(const QSqlDatabase& db);
 
-// Cr - Dr of one account's rows, under each rule.
+// Cr - Dr of one account's rows, under each rule. No sum takes a row of a year after the
+// current one: an earlier year made current again reads as it closed.
 struct AccountSums {
-    Money CurrentYear; // the current fiscal year, up to the end date when periodic
-    Money UpToYear;    // every year up to the current one, up to the end date when periodic
-    Money AllYears;    // every fiscal year, up to the end date when periodic
-    Money Ever;        // every row, whatever the period (CountSubLedgerAccounts)
+    Money CurrentYear;        // the current fiscal year, up to the end date when periodic
+    Money UpToYear;           // every year up to the current one, up to the end date when periodic
+    Money NoLaterYear;        // the same and the rows of no year, up to the end date when periodic
+    Money NoLaterYearAnyDate; // the same whatever the date (CountSubLedgerAccounts)
 
     // The year rule of a group of the type (TakesCurrentYear).
     Money ByYearRule(const QString& groupType) const;
@@ -95,7 +96,8 @@ TradingFigures ReadTradingFigures(const QSqlDatabase& db, const FinalPeriod& per
 Money ProfitOfYear(const std::vector<ChartAccount>& chart, const QHash<int, AccountSums>& sums);
 
 // CountSubLedgerAccounts of every sub-ledger from the sums: the number of its accounts, the
-// profit-and-loss account left out, whose rows do not net to zero. Sub-ledgers without such
+// profit-and-loss account left out, whose rows (of any date, of no later year) do not net to
+// zero. Sub-ledgers without such
 // accounts are missing.
 QHash<int, int> SubLedgerAccountCounts(const std::vector<ChartAccount>& chart,
                                        const QHash<int, AccountSums>& sums);

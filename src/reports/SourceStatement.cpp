@@ -103,11 +103,12 @@ QHash<int, QString> ShownAccountNames(const QSqlDatabase& db, const QSet<int>& c
     return names;
 }
 
-// Every line of the current-year vouchers that hold a line of the account in the range, and
+// Every line of the current-year vouchers that hold a line of the account from `from` to To, and
 // the statement's order of them: thousands of vouchers on a busy account, read past the
 // driver's conversions. The accounts' names are read apart, once per account: joined to
 // every line, they made the server probe the chart line by line and send each name again.
-ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementRequest& request)
+ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementRequest& request,
+                             const QString& from)
 {
     const StatementDates& dates = request.Dates;
     const int fyear = request.Fyear;
@@ -119,7 +120,7 @@ ReadLines ReadStatementLines(const QSqlDatabase& db, const SourceStatementReques
                "WHERE Fyear = ? AND Date >= ? AND Date <= ? AND Voucher_No IN (SELECT "
                "Voucher_No FROM Master WHERE Code = ? AND Date >= ? AND Date <= ? AND "
                "coalesce(Debit, 0) + coalesce(Credit, 0) > 0 AND Fyear = ?)",
-               {fyear, dates.From, dates.To, request.Code, dates.From, dates.To, fyear});
+               {fyear, from, dates.To, request.Code, from, dates.To, fyear});
     while (q.Next()) {
         const int code = int(q.Int(1));
         codes.insert(code);
@@ -181,13 +182,20 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
 
     Money dr;
     Money cr;
+    // From before the year's first day: what lies before that day, of this year and the years
+    // before, is brought forward, and the lines start there.
+    const bool beforeYear = !request.FyearFrom.isEmpty() && dates.From < request.FyearFrom;
+    const QString from = beforeYear ? request.FyearFrom : dates.From;
     // The opening voucher's rows are of no year, so the lines never show them: they are brought
     // forward whatever their date.
-    SqlParams params{code, dates.From, kOpeningFyear};
+    SqlParams params{code, from, kOpeningFyear};
     QString opening = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
                       "Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
                       "WHERE Master.Code = ? AND (Master.Date < ? OR Master.Fyear = ?)";
-    if (SourceOpeningYears(GetAcType(db, code)) == StatementYears::CurrentOnly) {
+    if (beforeYear) {
+        opening += " AND Master.Fyear <= ?";
+        params << fyear;
+    } else if (SourceOpeningYears(GetAcType(db, code)) == StatementYears::CurrentOnly) {
         opening += " AND Master.Fyear = ?";
         params << fyear;
     }
@@ -203,7 +211,7 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
              .Style = kBold});
     }
 
-    ReadLines read = ReadStatementLines(db, request);
+    ReadLines read = ReadStatementLines(db, request, from);
     const auto count = static_cast<long long>(read.Order.size());
     ShareProgress share(progress, count);
     int voucher = -1;

@@ -22,10 +22,16 @@ StatementYears SourceOpeningYears(const QString& acType);
 // Builds the statement into the report: the opening row when rows before From count, the
 // vouchers in date and voucher order (their lines in line order), the closing rows; the totals
 // are the account's own. Progress goes as the share of lines done.
+//
+// A From date before the current year's first day: the opening brings forward every line of
+// the account of this year and the years before dated before that first day (and the opening
+// voucher's rows), and the vouchers are listed from that day on, so that the closing is the
+// account's balance at To.
 struct SourceStatementRequest {
     int Fyear = 0; // the session's current year
     int Code = 0;
     StatementDates Dates;
+    QString FyearFrom = {}; // the current year's first day (CurrentFyearFrom)
 };
 void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& request,
                           Report& report, const ReportProgress& progress = {});

@@ -43,7 +43,7 @@ public:
         GroupSums& g = groups_[groupCode];
         g.Name = groupName;
         if (listing)
-            g.Listing += found->AllYears;
+            g.Listing += found->NoLaterYear;
         const Money balance = found->ByYearRule(groupType);
         g.Balance += balance;
         TrialLine& line = g.Lines[lineCode];

@@ -1,13 +1,13 @@
 // The trial balance of the current fiscal year, or of the year up to an end date: every ledger
 // (ledger level) or sub-ledger (sub-ledger level) whose balance is not zero, on its debit or
 // credit side, with the lines below it that are not zero and the two side totals. A group is
-// listed when its rows of every year (up to the end date) do not net to zero, and then shows
-// its balance under the year rule (reports/BalanceQueries.h), unless that is zero. At ledger
-// level the profit-and-loss account is left out of every figure; at sub-ledger level only of
-// the listing, so that it shows as a line of its sub-ledger. Since the income and expense rows
-// of earlier years and that account are left out, the sides differ by the result carried from
-// earlier years: a balancing line on the smaller side makes them agree. Groups and lines come
-// in the order of their codes.
+// listed when its rows of every year up to the current one and of no year (up to the end date)
+// do not net to zero, and then shows its balance under the year rule
+// (reports/BalanceQueries.h), unless that is zero. At ledger level the profit-and-loss account
+// is left out of every figure; at sub-ledger level only of the listing, so that it shows as a
+// line of its sub-ledger. Since the income and expense rows of earlier years and that account
+// are left out, the sides differ by the result carried from earlier years: a balancing line on
+// the smaller side makes them agree. Groups and lines come in the order of their codes.
 //
 // The figures come from two queries (reports/ChartSums.h) whatever the size of the chart. A
 // database error throws DbError.

@@ -35,6 +35,9 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
         throw PostingRefused(kVoucherNotFoundMessage); // the lock's transaction rolls back
     // A purchase's or sale's items take the rates of the vouchers that remain.
     FollowRemainingRates(db, session.CurrentFyear, c.VoucherNo);
+    // The bill ranges a receipt took in go with it, as an edit's do.
+    RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?",
+           {c.VoucherNo, session.CurrentFyear});
     lock.Commit();
 }
 

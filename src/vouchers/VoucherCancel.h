@@ -1,6 +1,6 @@
 // Cancelling a posted voucher: its lines of the current fiscal year keep their accounts, texts
 // and numbers, and their amounts, quantities and rates become 0, with one audit row in
-// CurVoucher. No widgets.
+// CurVoucher; the bill ranges it recorded (BillRecord) are deleted. No widgets.
 #pragma once
 
 #include "vouchers/RowsFingerprint.h"
@@ -25,12 +25,13 @@ struct VoucherCancellation {
     RowsFingerprint LoadedRows; // the voucher's rows as the caller loaded them
 };
 
-// Writes the audit row and zeroes the voucher's lines in one transaction under the posting
-// lock, so that a failure leaves neither; the items of a purchase or a sale then take the rates
-// of the vouchers that remain (FollowRemainingRates). Throws PostingRefused ("No Authority to edit
-// record.") for a user who is not a super user, for lines that changed since the caller loaded
-// them (kChangedElsewhereMessage) and for a number without lines in the year,
-// PostingBusyError when another workstation holds the lock past the wait, DbError otherwise.
+// Writes the audit row, zeroes the voucher's lines and deletes its bill ranges of the year in
+// one transaction under the posting lock, so that a failure leaves none of them; the items of a
+// purchase or a sale then take the rates of the vouchers that remain (FollowRemainingRates).
+// Throws PostingRefused ("No Authority to edit record.") for a user who is not a super user, for
+// lines that changed since the caller loaded them (kChangedElsewhereMessage) and for a number
+// without lines in the year, PostingBusyError when another workstation holds the lock past the
+// wait, DbError otherwise.
 void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
 
 // What the cancel window shows for the voucher it cancels: the reference the user knows

@@ -130,9 +130,9 @@ VoucherHead NewHead(const Session& session, const QString& vtype, const QString&
 
 SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
 {
-    const VoucherHead& head = p.Head;
+    VoucherHead head = p.Head;
     const int fyear = head.Fyear;
-    const std::optional<int> serialBranch =
+    std::optional<int> serialBranch =
         session.OptionMergeAllBranches ? std::nullopt : std::optional<int>(head.Branch);
     SavedVoucher posted;
     {
@@ -148,6 +148,11 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
             if (const StoredRow* kept = p.Replaces(stored)) {
                 RefuseChangedRows(db, StoredRows::VoucherLines, fyear, p.EditedVoucherNo,
                                   p.LoadedRows);
+                if (p.KeepsStoredBranch) {
+                    head.Branch = kept->Branch;
+                    if (serialBranch)
+                        serialBranch = head.Branch;
+                }
                 numbers =
                     VoucherNumbers{p.EditedVoucherNo,
                                    p.EditedSerial ? p.EditedSerial(db, *kept)

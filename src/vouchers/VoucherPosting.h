@@ -134,6 +134,10 @@ struct VoucherPosting {
     // Edit: the stored row whose serial the edit keeps, refusing (PostingRefused) a voucher it
     // may not replace; null to post the voucher as a new one.
     std::function<const StoredRow*(const std::optional<StoredVoucher>&)> Replaces;
+    // Edit: the voucher stays in the branch it was stored in (that row's Bid, read under the
+    // lock) whatever branch the head names, and its serials are counted there; a voucher
+    // posted as new takes the head's branch.
+    bool KeepsStoredBranch = false;
     // Edit, once the rows are found still as loaded: the serial written (KeptSerial unless
     // given).
     std::function<QString(const QSqlDatabase&, const StoredRow&)> EditedSerial;
@@ -161,6 +165,7 @@ struct SavedVoucher {
 // numbered inside the lock (Voucher_No and the next class serial, counted for the head's branch
 // unless OptionMergeAllBranches); an edit whose voucher is replaced refuses rows changed since
 // they were loaded (kChangedElsewhereMessage), then deletes them and writes the lines under the
-// same number. All or nothing: throws PostingRefused, PostingBusyError (the lock was held past
-// Session::PostingLockWaitMs) or DbError, and then nothing was written.
+// same number (and, with KeepsStoredBranch, in the stored branch). All or nothing: throws
+// PostingRefused, PostingBusyError (the lock was held past Session::PostingLockWaitMs) or DbError,
+// and then nothing was written.
 SavedVoucher PostVoucher(Session& session, const VoucherPosting& posting);

@@ -151,6 +151,50 @@ TEST(Branches, DeleteIsRefusedWhileAnIdRefersToTheEntry)
     EXPECT_EQ(DeleteListEntry(db, kBranchTable, 1), kNameInUseMessage);
 }
 
+// A branch that the applied branch or a voucher line of any year or status names (opening and
+// cancelled lines too) cannot be deleted, in the window as by the call; renaming stays free.
+// A new branch takes one above every number the branches, the lines and the applied branch
+// hold, so that a deleted branch's number, still on lines, is never given again.
+TEST(Branches, DeleteRefusesTheAppliedBranchAndAnyBranchOnALineAndNoNumberIsGivenAgain)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    AddBranches(db, {"k", "v", "u"});
+    ASSERT_TRUE(ApplyBranch(db, 3));
+    BookBuilder book(office);
+    book.Line({.VoucherNo = 0, .Type = "Opening Balance", .Status = "OP", .Branch = 1, .Fyear = 0});
+    book.Line({.VoucherNo = 7, .Debit = 0, .Branch = 2, .Fyear = 5}); // cancelled, another year
+    for (const int sn : {1, 2, 3}) {
+        EXPECT_TRUE(IsListEntryUsed(db, kBranchTable, sn)) << sn;
+        EXPECT_EQ(DeleteListEntry(db, kBranchTable, sn), kNameInUseMessage) << sn;
+    }
+    RecordingPrompt prompt;
+    {
+        BranchesWindow w(office.session());
+        w.LoadWindow();
+        w.lstData->setCurrentRow(2); // the applied branch
+        w.DeleteClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{kNameInUseMessage});
+        w.EditClicked();
+        w.txtName->setText("u2");
+        w.EditClicked();
+        EXPECT_EQ(FindListEntry(db, kBranchTable, 3)->Name, "u2");
+    }
+
+    // Books where branches 3 (applied) and 4 (on lines) were deleted before.
+    RunSql(db, "DELETE FROM tblBranch WHERE SN = 3");
+    int sn = 0;
+    EXPECT_EQ(AddListEntry(db, kBranchTable, "w", &sn), "");
+    EXPECT_EQ(sn, 4);
+    RunSql(db, "DELETE FROM tblBranch WHERE SN = 4");
+    book.Line({.VoucherNo = 8, .Branch = 6});
+    EXPECT_EQ(AddListEntry(db, kBranchTable, "x", &sn), "");
+    EXPECT_EQ(sn, 7);
+    // Counters keep their own numbering.
+    EXPECT_EQ(AddListEntry(db, kCounterTable, "c", &sn), "");
+    EXPECT_EQ(sn, 1);
+}
+
 TEST(Branches, TheNameBoxRefusesQuotesAndBrackets)
 {
     OfficeFixture office;

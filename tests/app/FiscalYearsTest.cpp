@@ -123,3 +123,56 @@ TEST(FiscalYears, DeleteGuardAndDateTests)
     RunSql(db, "UPDATE Master SET Fyear = 0");
     EXPECT_FALSE(HasPreviousYearData(s));
 }
+
+// Years are numbered in the order of their dates: a year that does not begin after the last
+// day of every year is refused when added, and new dates that would take a year out of that
+// order when it is changed, each naming the other year. Saving a year with its own dates again
+// (to make it current) is not tested, and neither are dates written with "/".
+TEST(FiscalYears, AYearIsAddedOnlyAfterTheOthersAndKeepsItsPlaceInTheOrder)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    const QString later = Y("2081", "82");
+    const QString earlier = Y("2080", "81");
+    ASSERT_EQ(AddFiscalYear(db, Year(later, true)), "");
+    EXPECT_EQ(AddFiscalYear(db, Year(earlier, false)),
+              kYearBeginsTooEarlyMessage.arg(later, Y("2082", "03") + D + "32"));
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM YearSetting").toInt(), 1);
+
+    RunSql(db, "UPDATE YearSetting SET Dto = '2082/03/32'");
+    FiscalYearInput overlapping = Year(Y("2082", "83"), false);
+    overlapping.From = Y("2082", "03") + D + "15";
+    EXPECT_EQ(AddFiscalYear(db, overlapping),
+              kYearBeginsTooEarlyMessage.arg(later, Y("2082", "03") + D + "32"));
+    int sn = 0;
+    ASSERT_EQ(AddFiscalYear(db, Year(Y("2082", "83"), false), &sn), "");
+    EXPECT_EQ(sn, 2);
+
+    struct Case {
+        int sn;
+        QString from, to, message;
+    };
+    const QString firstEnd = Y("2082", "03") + D + "32";
+    const QString secondStart = Y("2082", "04") + D + "01";
+    for (const Case& c :
+         std::vector<Case>{{1, Y("2081", "04") + D + "01", secondStart,
+                            kYearEndsTooLateMessage.arg(Y("2082", "83"), secondStart)},
+                           {2, firstEnd, Y("2083", "03") + D + "32",
+                            kYearBeginsTooEarlyMessage.arg(later, firstEnd)},
+                           {1, Y("2081", "04") + D + "01", Y("2082", "03") + D + "31", ""},
+                           {2, secondStart, Y("2083", "03") + D + "32", ""}}) {
+        const std::optional<FiscalYearInput> stored = LoadFiscalYear(db, c.sn);
+        ASSERT_TRUE(stored);
+        FiscalYearInput year = *stored;
+        year.From = c.from;
+        year.To = c.to;
+        EXPECT_EQ(UpdateFiscalYear(db, c.sn, year), c.message) << c.sn << c.to.toStdString();
+    }
+
+    // Books whose years were out of order already: a year saved with its own dates passes.
+    RunSql(db, "UPDATE YearSetting SET Dfrom = '2079/04/01' WHERE Sn = 2");
+    FiscalYearInput second = *LoadFiscalYear(db, 2);
+    second.Current = true;
+    EXPECT_EQ(UpdateFiscalYear(db, 2, second), "");
+    EXPECT_EQ(ScalarSql(db, "SELECT Sn FROM YearSetting WHERE \"Using\" <> 0").toInt(), 2);
+}

@@ -20,6 +20,9 @@
 #include "support/RecordingPrompt.h"
 #include "support/ReferenceFile.h"
 #include "support/WindowHarness.h"
+#include "vouchers/JournalPosting.h"
+#include "vouchers/TestChart.h"
+#include "vouchers/VoucherCancel.h"
 #include "widgets/DateBox.h"
 
 #include <QAction>
@@ -168,6 +171,149 @@ TEST(BillLedger, IssuedSpansGroupedByCounterOrType)
     Report broken;
     EXPECT_THROW(Build(office.Db(), BillLedgerView::Issued, Query(1), broken), PadCountError);
     EXPECT_EQ(broken.RowCount(), 2) << "the rows before the failure stay";
+}
+
+// A receipt whose billable lines each carry the same range writes one record per line: the
+// received view still gives one row per voucher and range, with the voucher's credits once
+// (20 + 10 on two accounts, 20 + 20, and 15 + 15 on one account), for a counter and for all.
+// A gap's pads start with the pad that holds its first bill: with 1..150 issued and 151..200
+// received, the last bill received before at 45, 49 or 50 leaves 105, 101 or 100 unreceived.
+TEST(BillLedger, AReceiptCountsOnceAndAGapStartsAtThePadOfItsFirstBill)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    Type(db, 1, "receipts", 50, 41);
+    Counter(db, 1, "front");
+    BookBuilder book(office);
+    book.SubLedger(41, 1, "fees", "PL");
+    book.Account(kIncome, 41, "entry fee", "PL");
+    book.Account(kIncome + 1, 41, "form fee", "PL");
+    const auto receipt = [&](int voucherNo, std::vector<Posting> credits, int from, int to) {
+        double total = 0;
+        for (const Posting& p : credits) {
+            total += p.Credit;
+            Received(db, voucherNo, p.Code, from, to);
+        }
+        credits.insert(credits.begin(), Posting{101, total, 0});
+        book.Voucher({.VoucherNo = voucherNo,
+                      .Vno = QString("%1").arg(voucherNo, 4, 10, QChar('0')),
+                      .Date = kDay2,
+                      .Counter = 1},
+                     credits);
+    };
+    receipt(2, {{kIncome, 0, 20}, {kIncome + 1, 0, 10}}, 301, 310);
+    receipt(3, {{kIncome, 0, 20}, {kIncome + 1, 0, 20}}, 311, 320);
+    receipt(4, {{kIncome, 0, 15}, {kIncome, 0, 15}}, 321, 330);
+    for (const int counter : {1, 0}) {
+        BillLedgerRequest query = Query(counter);
+        query.Accounts = {kIncome, kIncome + 1};
+        Report report;
+        Build(db, BillLedgerView::Received, query, report);
+        ASSERT_EQ(report.RowCount(), 4) << counter;
+        QStringList amounts;
+        for (int row = 1; row < 4; ++row)
+            amounts << Cells(report, row)[0] + " " + Cells(report, row)[1] + " " +
+                           Cells(report, row)[4];
+        EXPECT_EQ(amounts, QStringList({"301M310 P0002 30.00", "311M320 P0003 40.00",
+                                        "321M330 P0004 30.00"}))
+            << counter;
+    }
+
+    RunSql(db, "DELETE FROM BillRecord");
+    for (int pad = 1; pad <= 4; ++pad) {
+        Pad(db, pad, 1, pad * 50 - 49, pad * 50, 1, 1, false);
+        Issued(db, pad, pad, 1, 1, pad * 50 - 49, pad * 50, kDay2);
+    }
+    Received(db, 3, kIncome, 151, 200, "0", kDay3);
+    const struct {
+        int lastBefore;
+        QString count;
+    } gaps[] = {{45, "1M50, 51M100, 101M150 af^ 105 yfg"},
+                {49, "1M50, 51M100, 101M150 af^ 101 yfg"},
+                {50, "51M100, 101M150 af^ 100 yfg"}};
+    for (const auto& g : gaps) {
+        RunSql(db, "DELETE FROM BillRecord WHERE Vno = 2");
+        Received(db, 2, kIncome, 1, g.lastBefore);
+        Report report;
+        Build(db, BillLedgerView::NotReceived, Query(1), report);
+        ASSERT_EQ(report.RowCount(), 1) << g.lastBefore;
+        EXPECT_EQ(Cells(report, 0),
+                  QStringList({"151M" + QString::number(g.lastBefore), g.count, "0002 / 0003",
+                               kDay2 + " / " + kDay3, "001 front"}))
+            << g.lastBefore;
+    }
+}
+
+// A receipt of bills 301..310 cancelled and entered again with the same range: the bill
+// ledger and the bill check read as in a book where only the second was entered (but for its
+// serial and number, which the cancelled voucher keeps). The cancel deletes the voucher's
+// records of its year alone; records that older books still hold for a cancelled voucher are
+// skipped.
+TEST(BillLedger, ACancelledReceiptTakesItsBillsBack)
+{
+    struct Book {
+        Book()
+        {
+            AddTestChart(office);
+            const QSqlDatabase db = office.Db();
+            Type(db, 1, "fees", 50, 90111);
+            Counter(db, 1, "front");
+            Pad(db, 7, 1, 301, 350, 1, 1, false);
+            Issued(db, 1, 7, 1, 1, 301, 350, kDay1);
+        }
+        SavedVoucher Post()
+        {
+            JournalVoucher v = Receipt(100);
+            v.Date = kDay2;
+            v.CounterId = 1;
+            v.Lines[1] = {
+                .Code = kBillFees, .Credit = Rs(100), .BillNo = "301M310", .CBillNo = "0"};
+            return PostJournalVoucher(office.session(), v);
+        }
+        // The received and not-received rows and the check of bill 305, each voucher's
+        // serial and number written as "#".
+        QStringList Views(const SavedVoucher& shown)
+        {
+            BillLedgerRequest query = Query(1);
+            query.Accounts = {kBillFees};
+            QStringList texts;
+            for (const BillLedgerView view :
+                 {BillLedgerView::Received, BillLedgerView::NotReceived}) {
+                Report report;
+                Build(office.Db(), view, query, report);
+                for (int row = 0; row < report.RowCount(); ++row)
+                    texts << Cells(report, row).join('|');
+            }
+            for (const auto& [first, second] :
+                 CheckBill(office.Db(), {"001 fees", {kBillFees}, "front", 305}))
+                texts << first + '|' + second;
+            const QString number = "ef}r/ g+=|";
+            return texts.replaceInStrings(shown.Vno, "#")
+                .replaceInStrings(number + QString::number(shown.VoucherNo), number + "#");
+        }
+        OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
+    };
+
+    Book fresh;
+    const QStringList expected = fresh.Views(fresh.Post());
+    ASSERT_TRUE(expected.contains("ef}r/ g+=|#")) << expected.join('\n').toStdString();
+
+    Book cancelled;
+    Session& s = cancelled.office.session();
+    const SavedVoucher first = cancelled.Post();
+    // The same number in the next year keeps its records.
+    billbook::Received(cancelled.office.Db(), first.VoucherNo, kBillFees, 901, 910, "0", kDay2, 2);
+    CancelVoucher(s, {first.VoucherNo, kDay2, first.Vno,
+                      ReadRowsFingerprint(cancelled.office.Db(), StoredRows::VoucherLines,
+                                          s.CurrentFyear, first.VoucherNo)});
+    EXPECT_EQ(RowsSql(cancelled.office.Db(), "SELECT Fyear FROM BillRecord"),
+              std::vector<SqlRow>{{2}});
+    const SavedVoucher again = cancelled.Post();
+    EXPECT_EQ(cancelled.Views(again), expected);
+
+    // Books that kept the cancelled voucher's records read the same.
+    Received(cancelled.office.Db(), first.VoucherNo, kBillFees, 301, 310, "0", kDay2);
+    EXPECT_EQ(cancelled.Views(again), expected);
 }
 
 TEST(BillLedger, SearchChecksAndTheLayouts)

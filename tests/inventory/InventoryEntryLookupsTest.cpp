@@ -105,12 +105,25 @@ TEST(InventoryEntryLookups, ReferenceAccountsAndSalesBills)
                .Status = "SP",
                .Code = 1101,
                .Debit = 10});
+    // Sale 3 of the next year, whose numbers start again.
+    book.Line({.VoucherNo = 3,
+               .Class = "C",
+               .Type = "Sales",
+               .Status = "SP",
+               .Code = 1101,
+               .Credit = 10,
+               .Fyear = 2});
     RunSql(db, "UPDATE Master SET BillNo = 'B-1' WHERE Voucher_No IN (5, 6)");
     RunSql(db, "UPDATE Master SET BillNo = 'P-2' WHERE Voucher_No = 6");
-    EXPECT_EQ(IsBillExist(db, "B-1"), 5);
-    EXPECT_EQ(IsBillExist(db, "P-2"), std::nullopt); // only sales lines count
-    EXPECT_EQ(IsBillExist(db, "0"), std::nullopt);
-    EXPECT_EQ(IsBillExist(db, ""), std::nullopt);
+    RunSql(db, "UPDATE Master SET BillNo = 'N-3' WHERE Voucher_No = 3");
+    EXPECT_EQ(IsBillExist(db, 1, "B-1"), 5);
+    EXPECT_EQ(IsBillExist(db, 1, "P-2"), std::nullopt); // only sales lines count
+    EXPECT_EQ(IsBillExist(db, 1, "0"), std::nullopt);
+    EXPECT_EQ(IsBillExist(db, 1, ""), std::nullopt);
+    // Each year's sales alone: a bill of the other year names no voucher of this one.
+    EXPECT_EQ(IsBillExist(db, 1, "N-3"), std::nullopt);
+    EXPECT_EQ(IsBillExist(db, 2, "N-3"), 3);
+    EXPECT_EQ(IsBillExist(db, 2, "B-1"), std::nullopt);
 }
 
 TEST(InventoryEntryLookups, ItemUnits)

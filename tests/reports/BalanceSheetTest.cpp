@@ -1,7 +1,7 @@
 // The balance sheet on both engines: both levels, for the year and up to an end date, as
 // reference files on the small trading book with figures worked out by hand beside them; the
 // year's result equals the income statement's without a stock journal; the edge cases of the
-// balancing rows; the rows of every year at sub-ledger level; and a new office's first loan
+// balancing rows; no row of a later year at either level; and a new office's first loan
 // receipt, whose interest and penalty are income.
 #include "reports/BalanceSheet.h"
 
@@ -295,9 +295,9 @@ TEST(BalanceSheet, BalancingRows)
     }
 }
 
-// At sub-ledger level no year is compared: the rows of the year after the current one count,
-// while the ledger level leaves them out. The row of earlier years is always there.
-TEST(BalanceSheet, SubLedgerLevelCountsEveryYear)
+// Neither level counts the rows of the year after the current one. The row of earlier years is
+// always there at sub-ledger level.
+TEST(BalanceSheet, NeitherLevelCountsALaterYear)
 {
     OfficeFixture office;
     WriteFinalBook(office);
@@ -308,7 +308,7 @@ TEST(BalanceSheet, SubLedgerLevelCountsEveryYear)
     BuildBSAc(db, {.Period = WholeYear(office.session())}, accounts);
     // FinalBook: cash 1645 up to the current year, and 1000 more in the year after.
     EXPECT_EQ(CellOf(ledgers, CashLedgerName, 3), "1645.00");
-    EXPECT_EQ(CellOf(accounts, CashLedgerName + " sub -1_", 3), "2645.00");
+    EXPECT_EQ(CellOf(accounts, CashLedgerName + " sub -1_", 3), "1645.00");
     EXPECT_NE(FindRow(accounts, kEarlierYears), nullptr);
 }
 

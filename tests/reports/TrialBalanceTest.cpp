@@ -83,28 +83,31 @@ TEST(TrialBalance, FiguresByHand)
 
 namespace {
 
-// The trial balance's own road, group by group: the list of groups whose rows of every year
-// (up to the end date) do not net to zero, each one's balance from GetlBal or GetSubBal, its
-// lines from a query of its own under the group's type, and the counts from
-// CountSubLedgerAccounts.
+// The trial balance's own road, group by group: the list of groups whose rows of every year up
+// to the current one and of no year (up to the end date) do not net to zero, each one's balance
+// from GetlBal or GetSubBal, its lines from a query of its own under the group's type, and the
+// counts from CountSubLedgerAccounts.
 TrialFigures PerGroupFigures(const QSqlDatabase& db, const FinalPeriod& period, bool ledgerLevel)
 {
     const QString toDate = period.Periodic ? " AND Master.Date <= ?" : "";
+    const QString noLaterYear = " AND (Master.Fyear IS NULL OR Master.Fyear <= ?)";
     SqlParams listParams{ProfitLossName};
     if (period.Periodic)
         listParams << period.EndDate;
+    listParams << period.Fyear;
     const QString list =
         ledgerLevel
             ? "SELECT Ledger.Lcode, Ledger.Name, sum(Master.Debit), sum(Master.Credit) "
               "FROM Ledger INNER JOIN SubLedger ON Ledger.Lcode = SubLedger.LCode "
               "INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode INNER JOIN Master ON "
               "Acc.Accode = Master.Code WHERE coalesce(Acc.Name, '') <> ?" +
-                  toDate + " GROUP BY Ledger.Lcode, Ledger.Name ORDER BY Ledger.Lcode"
+                  toDate + noLaterYear + " GROUP BY Ledger.Lcode, Ledger.Name ORDER BY Ledger.Lcode"
             : "SELECT SubLedger.SubCode, SubLedger.Name, sum(Master.Debit), "
               "sum(Master.Credit) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
               "Acc.SubCode INNER JOIN Master ON Acc.Accode = Master.Code WHERE "
               "coalesce(Acc.Name, '') <> ?" +
-                  toDate + " GROUP BY SubLedger.SubCode, SubLedger.Name ORDER BY SubLedger.SubCode";
+                  toDate + noLaterYear +
+                  " GROUP BY SubLedger.SubCode, SubLedger.Name ORDER BY SubLedger.SubCode";
     TrialFigures f;
     for (const SqlRow& g : RowsSql(db, list, listParams)) {
         if (AmountOf(g[2]) == AmountOf(g[3]))
@@ -125,7 +128,7 @@ TrialFigures PerGroupFigures(const QSqlDatabase& db, const FinalPeriod& period, 
                     "SubLedger.LCode = ? AND coalesce(Acc.Name, '') <> ?";
             params << ProfitLossName;
         } else {
-            group.Count = CountSubLedgerAccounts(db, code);
+            group.Count = CountSubLedgerAccounts(db, period.Fyear, code);
             lines = "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
                     "INNER JOIN Master ON Acc.Accode = Master.Code WHERE Acc.SubCode = ?";
         }
@@ -145,7 +148,7 @@ TrialFigures PerGroupFigures(const QSqlDatabase& db, const FinalPeriod& period, 
             if (line.Balance.IsZero())
                 continue;
             if (ledgerLevel)
-                line.Count = CountSubLedgerAccounts(db, line.Code);
+                line.Count = CountSubLedgerAccounts(db, period.Fyear, line.Code);
             group.Lines.push_back(line);
         }
         if (balance < Money())

@@ -244,7 +244,8 @@ bool InventoryVoucherWindow::BillRefused()
     if (txtBill->text().trimmed().isEmpty())
         txtBill->setText("0");
     else if (mode_ == VoucherMode::New && txtvtype1->currentText() == kSalesType)
-        if (const auto voucher = IsBillExist(session_.MainConnection(), txtBill->text())) {
+        if (const auto voucher =
+                IsBillExist(session_.MainConnection(), session_.CurrentFyear, txtBill->text())) {
             ShowMessage(kBillExists + QString::number(*voucher));
             return true;
         }

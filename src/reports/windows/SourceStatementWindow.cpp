@@ -125,7 +125,8 @@ void SourceStatementWindow::CmdPreview_Click()
     if (Refused(CheckStatementInput(code, dates)))
         return;
     ShowReport([&](Report& report, const ReportProgress& progress) {
-        BuildSourceStatement(session_.MainConnection(), {session_.CurrentFyear, code, dates},
+        BuildSourceStatement(session_.MainConnection(),
+                             {session_.CurrentFyear, code, dates, session_.CurrentFyearFrom},
                              report, progress);
     });
 }
