@@ -4,6 +4,7 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartEditing.h"
 #include "accounts/ChartInputChecks.h"
+#include "accounts/OpeningBalances.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "money/DecimalRounding.h"
@@ -54,6 +55,33 @@ void MergeStoredOpening(const QSqlDatabase& db, int source, int target)
         return;
     WriteStoredOpening(db, target, MergedOpening(*to, *from));
     RunSql(db, "UPDATE Acc SET Opening_Dr = 0, Opening_Cr = 0, Qty = 0 WHERE Accode = ?", {source});
+}
+
+// The target's opening lines, its own and the one a merge brought to it, become one, as Apply
+// would write it from the merged figures: the first keeps its date, branch and texts and takes
+// the sum (debit and credit netted to one side), the quantities added, its rate the debit over
+// the quantity. Until the next Apply the stock is then valued as the books built so.
+void FoldOpeningLines(const QSqlDatabase& db, int code)
+{
+    const auto lines = RowsSql(db,
+                               "SELECT Index_Rec, Debit, Credit, PQty FROM Master WHERE Code = ? "
+                               "AND Vtype = ? ORDER BY Index_Rec",
+                               {code, kOpeningVtype});
+    if (lines.size() < 2)
+        return;
+    Money net;
+    double qty = 0;
+    for (const SqlRow& r : lines) {
+        net = net + AmountOf(r.at(1)) - AmountOf(r.at(2));
+        qty += r.at(3).isNull() ? 0.0 : r.at(3).toDouble();
+    }
+    const Money debit = net < Money{} ? Money{} : net;
+    const Money credit = net < Money{} ? -net : Money{};
+    RunSql(db, "UPDATE Master SET Debit = ?, Credit = ?, PQty = ?, Rate = ? WHERE Index_Rec = ?",
+           {debit.ToRupees(), credit.ToRupees(), qty, OpeningLineRate(debit, qty),
+            lines.front().at(0)});
+    for (size_t i = 1; i < lines.size(); ++i)
+        RunSql(db, "DELETE FROM Master WHERE Index_Rec = ?", {lines[i].at(0)});
 }
 
 } // namespace
@@ -142,8 +170,10 @@ MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
         RunSql(db, "UPDATE Master SET Code = ?, AcName = ?, SubCode = ? WHERE Code = ?" + condition,
                params)
             .numRowsAffected();
-    if (!vouchers && source != target)
+    if (!vouchers && source != target) {
         MergeStoredOpening(db, source, target);
+        FoldOpeningLines(db, target);
+    }
     tx.Commit();
     return {{}, moved};
 }

@@ -110,6 +110,17 @@ QString EveryReport(OfficeFixture& office)
     return text;
 }
 
+// The report texts without the stock position's rows of items that hold nothing (an item
+// whose only line a merge moved away is listed only once Apply writes its empty opening line).
+QString WithoutEmptyItems(const QString& reports)
+{
+    QStringList kept;
+    for (const QString& row : reports.split('\n'))
+        if (!row.contains(",0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,item,"))
+            kept << row;
+    return kept.join('\n');
+}
+
 // The opening lines' debits and credits, and the opening window's totals.
 QString OpeningLineTotals(const QSqlDatabase& db)
 {
@@ -130,7 +141,8 @@ QString WindowTotals(const QSqlDatabase& db)
 // books are those with B holding 1,500 from the start (A's figures, left on it, used to come
 // back as a second line of 1,000 beside B's), and the opening window's totals are the opening
 // lines'. A stock item merged with its opening quantity likewise: 10 kg at 100 into 5 kg at 120
-// make 15 kg worth 1,600 at 106.67, as the books built so. The capital holds 3,100 Cr.
+// make 15 kg worth 1,600 at 106.67, as the books built so, already before the second Apply.
+// The capital holds 3,100 Cr.
 TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
 {
     OfficeFixture changed(OfficeFixture::Contents::WorkingOffice);
@@ -150,6 +162,11 @@ TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
     }
     EXPECT_EQ(WindowTotals(db), "3100.00 3100.00");
     EXPECT_EQ(OpeningLineTotals(db), "3100.00 3100.00");
+    // The merge itself leaves one opening line on each target, so that the books read as built
+    // before any Apply (the stock valued at the latest rate too).
+    for (const int code : {kB, kY})
+        EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Code = ?", {code}).toInt(), 1);
+    const QString merged = EveryReport(changed);
     Apply(changed);
     EXPECT_EQ(WindowTotals(db), OpeningLineTotals(db));
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Code = ?", {kB}).toInt(), 1);
@@ -163,6 +180,7 @@ TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
     Opening(final, kCapital, 0, 3100);
     Apply(final);
     const QString built = EveryReport(final);
+    EXPECT_EQ(merged, WithoutEmptyItems(built));
     EXPECT_EQ(EveryReport(changed), built);
     EXPECT_EQ(RowsSql(db,
                       "SELECT Accode, Opening_Dr, Opening_Cr, Qty, Prate FROM Acc WHERE "
