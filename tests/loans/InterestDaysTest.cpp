@@ -65,11 +65,11 @@ TEST(InterestDays, CountedFromTheDayAfterThePaidUpToDateOrTheStart)
 
 // Loans of 12,000 at 12 % with 1,000 of principal due each month from 2079÷02÷01, seen on
 // 2079÷04÷10. The loan of the report: 500 repaid on 2079÷04÷05 with the interest paid only up to
-// 2079÷04÷01 owes 9 days on 11,500, 34.00, in every view (the overdue list counted 5 days from
-// the receipt, 19.00; the dues 34.00). A receipt dated after the date counts in the views that
-// read every line (the interest due, the ageing, the receipt's proposal and the ageing report),
-// not in those that read the lines up to the date (the overdue list and the loan dues). The same
-// for loans paid out after the opening balances were applied over their accounts.
+// 2079÷04÷01 owes 9 days, 4 on 12,000 and 5 on 11,500, 35.00, in every view (the overdue list
+// once counted 5 days from the receipt, 19.00). A receipt dated after the date counts in the views
+// that read every line (the interest due, the ageing, the receipt's proposal and the ageing
+// report), not in those that read the lines up to the date (the overdue list and the loan dues).
+// The same for loans paid out after the opening balances were applied over their accounts.
 TEST(InterestDays, EveryLoanViewAgrees)
 {
     OfficeFixture office;
@@ -84,54 +84,51 @@ TEST(InterestDays, EveryLoanViewAgrees)
     struct Receipt {
         QString date, paidUpto; // 500 of principal and 100 of interest
     };
+    // Each day of interest owes on the balance of the lines dated before it: paid up to
+    // 2079÷04÷01 by a receipt of 2079÷04÷05, 12,000 for 4 days and 11,500 for 5.
+    const double behind = 12000 * 4 + 11500 * 5;
     const struct {
         const char* why;
         std::vector<Receipt> receipts;
         bool laterPayout; // 1,000 more paid out on 2079÷04÷08
         int days;         // every line read
-        Money balance;
-        int daysToDate; // the lines up to the date read
-        Money balanceToDate;
+        double rupeeDays; // the balance owed summed over those days
+        int daysToDate;   // the lines up to the date read
+        double rupeeDaysToDate;
     } cases[] = {
-        {"paid behind the date", {{"2079÷04÷05", "2079÷04÷01"}}, false, 9, Rs(11500), 9, Rs(11500)},
+        {"paid behind the date", {{"2079÷04÷05", "2079÷04÷01"}}, false, 9, behind, 9, behind},
         {"paid behind, a pay-out after the receipt",
          {{"2079÷04÷05", "2079÷04÷01"}},
          true,
          9,
-         Rs(12500),
+         12000 * 4 + 11500 * 3 + 12500 * 2,
          9,
-         Rs(12500)},
-        {"paid up to the date", {{"2079÷04÷05", asOf}}, false, 0, Rs(11500), 0, Rs(11500)},
-        {"paid ahead of the date",
-         {{"2079÷04÷05", "2079÷04÷20"}},
-         false,
-         0,
-         Rs(11500),
-         0,
-         Rs(11500)},
+         12000 * 4 + 11500 * 3 + 12500 * 2},
+        {"paid up to the date", {{"2079÷04÷05", asOf}}, false, 0, 0, 0, 0},
+        {"paid ahead of the date", {{"2079÷04÷05", "2079÷04÷20"}}, false, 0, 0, 0, 0},
         {"nothing paid: from the day after the pay-out",
          {},
          false,
          DaysFrom(start, asOf),
-         Rs(12000),
+         12000. * DaysFrom(start, asOf),
          DaysFrom(start, asOf),
-         Rs(12000)},
+         12000. * DaysFrom(start, asOf)},
         {"a receipt dated after the date",
          {{"2079÷03÷20", "2079÷03÷20"}, {"2079÷04÷15", "2079÷04÷15"}},
          false,
          0,
-         Rs(11000),
+         0,
          DaysFrom("2079÷03÷20", asOf),
-         Rs(11500)},
+         11500. * DaysFrom("2079÷03÷20", asOf)},
         // The receipt taken on the date below is then entered late: its proposal and the receipt
         // loaded again count no day, the later receipt having paid them.
         {"a receipt after the date paid the days of one entered late",
          {{"2079÷04÷05", "2079÷04÷01"}, {"2079÷04÷20", "2079÷04÷20"}},
          false,
          0,
-         Rs(11000),
+         0,
          9,
-         Rs(11500)},
+         behind},
     };
     int code = 300;
     int voucherNo = 10;
@@ -151,15 +148,13 @@ TEST(InterestDays, EveryLoanViewAgrees)
             if (c.laterPayout)
                 book.Disburse(loan, "2079÷04÷08", 1000, ++voucherNo);
             ASSERT_FALSE(RebuildAllSchedules(db));
-            const auto interest = [](Money balance, int days) {
-                return balance.ToRupees() * 12 / 100 * days / 365;
-            };
+            const auto interest = [](double rupeeDays) { return rupeeDays * 12 / 100 / 365; };
             const auto whole = [](double exact) {
                 return Money::FromRupeesChecked(RoundHalfEven(exact, 0));
             };
-            const double exact = interest(c.balance, c.days);
+            const double exact = interest(c.rupeeDays);
             const QString shown = whole(exact).ToText("0.00");
-            const Money wholeToDate = whole(interest(c.balanceToDate, c.daysToDate));
+            const Money wholeToDate = whole(interest(c.rupeeDaysToDate));
 
             LoanState state;
             EXPECT_DOUBLE_EQ(GetInterestDue(s, loan, asOf, 12, state), exact) << "interest due";
@@ -188,7 +183,7 @@ TEST(InterestDays, EveryLoanViewAgrees)
                                        .DaysInYear = 365},
                                       ageing);
                 const QStringList line = LineOf(ageing, loan);
-                if (mode == AgeingMode::Running && c.balance != c.balanceToDate)
+                if (mode == AgeingMode::Running && c.days != c.daysToDate)
                     continue;
                 ASSERT_FALSE(line.isEmpty());
                 // The all mode's days read "ageing-interest_".
