@@ -17,6 +17,7 @@
 #include "loans/LoanReceiptPosting.h"
 #include "loans/LoanSetup.h"
 #include "loans/LoanState.h"
+#include "loans/LoanViews.h"
 #include "loans/OverdueLoans.h"
 #include "money/DecimalRounding.h"
 #include "text/BsCalendar.h"
@@ -25,15 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The cells of the loan's line in a report, or none when it is not listed.
-QStringList LineOf(const Report& report, int code)
-{
-    for (int r = 0; r < report.RowCount(); ++r)
-        if (report.RowsOrNone().Cell(r, 0) == QString::number(code))
-            return report.RowsOrNone().Cells(r);
-    return {};
-}
 
 int DaysFrom(QString first, QString second)
 {
@@ -174,15 +166,7 @@ TEST(InterestDays, EveryLoanViewAgrees)
             // The running mode leaves out a loan with a line after the date; every mode shows the
             // same interest.
             for (const AgeingMode mode : {AgeingMode::Running, AgeingMode::All}) {
-                Report ageing;
-                BuildLoanAgeingReport(db,
-                                      {.AsOf = asOf,
-                                       .Mode = mode,
-                                       .Code = loan,
-                                       .WorkingDate = s.WorkingDate,
-                                       .DaysInYear = 365},
-                                      ageing);
-                const QStringList line = LineOf(ageing, loan);
+                const QStringList line = AgeingReportLine(s, loan, asOf, mode);
                 if (mode == AgeingMode::Running && c.days != c.daysToDate)
                     continue;
                 ASSERT_FALSE(line.isEmpty());
@@ -193,9 +177,7 @@ TEST(InterestDays, EveryLoanViewAgrees)
                 EXPECT_EQ(line[7], shown) << "ageing report";
             }
             for (const bool periodic : {false, true}) {
-                Report overdue;
-                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
-                const QStringList row = LineOf(overdue, loan);
+                const QStringList row = OverdueLine(s, loan, asOf, periodic, 0);
                 ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
                 EXPECT_EQ(row[7], wholeToDate.ToText("0.00"))
                     << "overdue list, periodic " << periodic;
@@ -304,24 +286,14 @@ TEST(InterestDays, ALoanStartsAtItsPayoutOrItsOpeningDebit)
             EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, c.interest)
                 << "loan dues";
 
-            Report ageing;
-            BuildLoanAgeingReport(db,
-                                  {.AsOf = asOf,
-                                   .Mode = AgeingMode::All,
-                                   .Code = c.code,
-                                   .WorkingDate = s.WorkingDate,
-                                   .DaysInYear = 365},
-                                  ageing);
-            const QStringList line = LineOf(ageing, c.code);
+            const QStringList line = AgeingReportLine(s, c.code, asOf, AgeingMode::All);
             ASSERT_FALSE(line.isEmpty());
             EXPECT_EQ(line[3].section('-', 1).chopped(1), QString::number(c.days))
                 << "ageing report";
             EXPECT_EQ(line[7], c.interest.ToText("0.00")) << "ageing report";
 
             for (const bool periodic : {false, true}) {
-                Report overdue;
-                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
-                const QStringList row = LineOf(overdue, c.code);
+                const QStringList row = OverdueLine(s, c.code, asOf, periodic, 0);
                 ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
                 EXPECT_EQ(row[7], c.interest.ToText("0.00"))
                     << "overdue list, periodic " << periodic;
