@@ -4,6 +4,7 @@
 // Each case is seen through every view (tests/loans/LoanViews.h) against the same loan entered
 // without what must not count, or on an account of its own, and against a hand computation.
 // 2079: months 1 to 8 of 31, 31, 32, 31, 31, 31, 30 and 29 days.
+#include "loans/InterestDetails.h"
 #include "loans/LoanBook.h"
 #include "loans/LoanSetup.h"
 #include "loans/LoanViews.h"
@@ -347,9 +348,12 @@ TEST_F(LoanRun, ATopUpEarnsInterestFromItsOwnPayout)
          14000 * 69},
         {"a top-up before a receipt that pays ahead", "2079÷02÷10", true, "2079÷04÷10", 14000 * 11},
     };
+    int first = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const int loan = book.Loan(++code);
+        if (first == 0)
+            first = loan;
         SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
         PayOut(loan, "2079÷01÷15", 12000);
         if (c.topUpFirst)
@@ -363,6 +367,13 @@ TEST_F(LoanRun, ATopUpEarnsInterestFromItsOwnPayout)
                   QStringList({QString::number(exact, 'f', 2), whole, whole, whole, whole, whole}))
             << "interest due, receipt's proposal, ageing report, loan dues, overdue lists";
     }
+    // The interest details show a row for each balance, and the interest of them all.
+    const std::optional<InterestDetailsLines> details = DispInt(office.session(), first, asOf);
+    ASSERT_TRUE(details.has_value());
+    ASSERT_EQ(details->Lines.size(), 2u);
+    EXPECT_EQ(details->Lines[0], QStringList({"2079/02/16", "11000.00", "49.00", "177.21"}));
+    EXPECT_EQ(details->Lines[1], QStringList({"2079/04/02", "14000.00", "20.00", "92.05"}));
+    EXPECT_EQ(details->Total, "Total Interest : 269.26");
 }
 
 // Only a repayment is a payment: the loan dues' penalty runs from the due date or the last
