@@ -55,6 +55,17 @@ int DaysAfter(QString first, QString last)
 const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billing",
                                        "Journal",          "IntPosting", "DLCollection"};
 
+// What kind of line the query says a line is: a disbursement (status Loan), an opening-balance
+// line, an opening or payment-voucher line (counted with the disbursements in what was paid
+// out), a line of the statuses the paid-up-to search walks, a receipt's, and a receipt's line of
+// no amount whose voucher still holds one.
+constexpr int kLineDisbursement = 1;
+constexpr int kLineOpening = 2;
+constexpr int kLinePaidOut = 4;
+constexpr int kLineMayDate = 8;
+constexpr int kLineReceipt = 16;
+constexpr int kLineVoucherStands = 32;
+
 // A line as read, before the current loan is found among the account's lines.
 struct ReadLine {
     LoanLine Line;
@@ -144,12 +155,12 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
         "(SELECT max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND i.Fyear = l.Fyear AND "
         "i.Voucher_No = l.Voucher_No AND (i.Debit + i.Credit) > 0" +
         chosen.On("i", params) + ")";
-    const QString sql = "SELECT l.Code, l.Index_Rec, " + ofVoucher +
-                        " FROM Master l WHERE l.Code IN (" + BindList(params, codes) + ")";
+    const QString sql = "SELECT Code, Index_Rec, PaidUpto FROM (SELECT l.Code, l.Index_Rec, " +
+                        ofVoucher + " AS PaidUpto FROM Master l WHERE l.Code IN (" +
+                        BindList(params, codes) + ")) d WHERE PaidUpto IS NOT NULL";
     std::unordered_map<qint64, QString> dated; // by the loan line
     for (const SqlRow& r : RowsSql(db, sql, params))
-        if (!r.at(2).isNull())
-            dated.emplace(r.at(1).toLongLong(), r.at(2).toString());
+        dated.emplace(r.at(1).toLongLong(), r.at(2).toString());
     for (const int code : codes) {
         LoanFigures& loan = figures.at(code);
         for (int i = 0; i < int(loan.Run.size()); ++i) {
@@ -233,14 +244,23 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
     const ChosenLines chosen(request);
-    // Every line of the accounts, in order; a receipt's loan line of no amount with whether its
-    // voucher still holds one.
-    SqlParams params{kLoanReceiptStatus};
-    QString sql = "SELECT Acc.Accode, m.Date, m.Index_Rec, m.Debit, m.Credit, m.Status, m.Vtype, "
-                  "m.PaidUpto, CASE WHEN m.Status = ? AND coalesce(m.Debit, 0) = 0 AND "
-                  "coalesce(m.Credit, 0) = 0 THEN CASE WHEN EXISTS (SELECT 1 FROM Master v WHERE "
-                  "v.Fyear = m.Fyear AND v.Voucher_No = m.Voucher_No AND (v.Debit <> 0 OR "
-                  "v.Credit <> 0)) THEN 1 ELSE 0 END END FROM ";
+    // Every line of the accounts, in order, with what kind of line it is (kLine... flags); a
+    // receipt's loan line of no amount with whether its voucher still holds one.
+    SqlParams params{kLoanStatus, kOpeningBalanceType, kOpeningBalanceType, kPaymentType};
+    const QString mayDate = BindList(params, kPaidUptoStatuses);
+    params << kLoanReceiptStatus << kLoanReceiptStatus;
+    QString sql = "SELECT Acc.Accode, m.Date, m.Index_Rec, m.Debit, m.Credit, m.PaidUpto, "
+                  "CASE WHEN m.Status = ? THEN 1 ELSE 0 END + "
+                  "CASE WHEN m.Vtype = ? THEN 2 ELSE 0 END + "
+                  "CASE WHEN m.Vtype = ? OR m.Vtype = ? THEN 4 ELSE 0 END + "
+                  "CASE WHEN m.Status IN (" +
+                  mayDate +
+                  ") THEN 8 ELSE 0 END + "
+                  "CASE WHEN m.Status = ? THEN 16 ELSE 0 END + "
+                  "CASE WHEN m.Status = ? AND coalesce(m.Debit, 0) = 0 AND coalesce(m.Credit, 0) "
+                  "= 0 AND EXISTS (SELECT 1 FROM Master v WHERE v.Fyear = m.Fyear AND "
+                  "v.Voucher_No = m.Voucher_No AND (v.Debit <> 0 OR v.Credit <> 0)) THEN 32 "
+                  "ELSE 0 END FROM ";
     sql += request.Code ? QStringLiteral("Acc")
                         : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
                                          "Acc.SubCode");
@@ -270,21 +290,21 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         ReadLine r;
         r.Debit = AmountOf(q.value(3));
         r.Credit = AmountOf(q.value(4));
-        const QString status = q.value(5).toString();
-        const QString vtype = q.value(6).toString();
-        const bool opening = vtype == kOpeningBalanceType;
+        const int kind = q.value(6).toInt();
+        const bool opening = (kind & kLineOpening) != 0;
+        const bool amount = !r.Debit.IsZero() || !r.Credit.IsZero();
+        const bool standingReceipt =
+            (kind & kLineReceipt) != 0 && (amount || (kind & kLineVoucherStands) != 0);
         LoanLine& line = r.Line;
         line.Date = q.value(1).toString();
         line.IndexRec = q.value(2).toLongLong();
         line.Change = r.Debit - r.Credit;
-        line.PaidUpto = q.value(7).toString();
-        line.PayOut = (status == kLoanStatus || opening) && r.Debit > Money();
-        const bool standingReceipt = !q.value(8).isNull() && q.value(8).toInt() != 0;
-        line.Dates = !r.Debit.IsZero() || !r.Credit.IsZero() || standingReceipt;
-        line.Repays = r.Credit > Money() || standingReceipt ||
-                      (status == kLoanReceiptStatus && !r.Credit.IsZero());
-        line.MayDate = kPaidUptoStatuses.contains(status) || (opening && r.Debit > Money());
-        r.Disbursement = status == kLoanStatus || opening || vtype == kPaymentType;
+        line.PaidUpto = q.value(5).toString();
+        line.PayOut = ((kind & kLineDisbursement) != 0 || opening) && r.Debit > Money();
+        line.Dates = amount || standingReceipt;
+        line.Repays = r.Credit > Money() || standingReceipt;
+        line.MayDate = (kind & kLineMayDate) != 0 || (opening && r.Debit > Money());
+        r.Disbursement = (kind & (kLineDisbursement | kLinePaidOut)) != 0;
         lines.push_back(std::move(r));
     }
     settle();
