@@ -322,6 +322,30 @@ TEST_F(LoanRun, ASecondLoanCountsFromItsOwnPayout)
         << "the receivable";
 }
 
+// A loan lent again without its set-up saved again: the instalments dated before its pay-out
+// are the first loan's, not its own. 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on
+// 2079÷08÷05 the instalments of 2079÷06÷15 and 2079÷07÷15 are due, 2,000, in every view.
+TEST_F(LoanRun, InstalmentsBeforeALoansPayoutAreNotItsOwn)
+{
+    const int loan = book.Loan(++code);
+    SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
+    PayOut(loan, "2079÷01÷15", 12000);
+    Receive(loan, "2079÷02÷15", 12000, 122, "2079÷02÷15");
+    PayOut(loan, "2079÷06÷01", 6000);
+    const QString asOf = "2079÷08÷05";
+    Session& s = office.session();
+    EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).Ageing, Rs(2000));
+    const std::optional<DueLoan> due = ReadDueLoan(office.Db(), loan, {.Date = asOf});
+    ASSERT_TRUE(due.has_value());
+    EXPECT_EQ(due->Payable, Rs(2000));
+    const LoanDueFigures dues = ReadLoanDues(office.Db(), {.Loan = *due, .Date = asOf});
+    ASSERT_EQ(dues.Instalments.size(), 2u);
+    EXPECT_EQ(dues.Instalments[0].Date, "2079÷06÷15");
+    EXPECT_EQ(AgeingReportLine(s, loan, asOf, AgeingMode::All).value(6), "2000.00");
+    for (const bool periodic : {false, true})
+        EXPECT_EQ(OverdueLine(s, loan, asOf, periodic, 0).value(6), "2000.00");
+}
+
 // 12,000 at 12 % paid out on 2079÷01÷15, 1,000 of principal received on 2079÷02÷15 with the
 // interest up to that day, and 3,000 more paid out on 2079÷04÷01: on 2079÷04÷21 the interest
 // owes 11,000 for 49 days and 14,000 for 20 (269.26, proposed 269) in every view. Paid ahead to
