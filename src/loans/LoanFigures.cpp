@@ -94,7 +94,7 @@ void TakeLines(LoanFigures& f, const std::vector<ReadLine>& lines,
         }
         owed += lines[i].Line.Change;
     }
-    size_t first = start.value_or(0);
+    const size_t first = start.value_or(0);
     if (start) {
         f.Start = lines[*start].Line.Date;
     } else {

@@ -107,7 +107,8 @@ struct LoanFigures {
 
     Money Carried;             // the balance carried into the current loan (0 or a credit)
     std::vector<LoanLine> Run; // the current loan's lines read, in order
-    int PaidUptoLine = -1;     // the last of them that carries PaidUpto; -1 for none
+    int PaidUptoLine = -1;     // the last of them that carries PaidUpto (a date), on its own
+                               // line or its voucher's interest line; -1 for none
 
     // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
     // fails as GetLoanRate fails.
@@ -122,7 +123,8 @@ struct LoanFigures {
     // The principal owed on the days of interest up to the date: the days owed, each with the
     // balance of the current loan's lines dated before it (a line counts from the day after its
     // date); before them, each pay-out after the line that carries the paid-up-to date and
-    // dated before that date, for the days after its own date up to that date (or upTo).
+    // dated before that date, for the days after its own date up to that date (or upTo, when
+    // earlier): the interest paid ahead did not cover it.
     std::vector<InterestSpan> InterestSpans(const QString& upTo) const;
     // The sum over those days of the principal owed, in rupee-days: days owing 0 or less count
     // nothing.
