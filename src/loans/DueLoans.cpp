@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
-#include "loans/InterestDays.h"
+#include "loans/InterestDue.h"
 #include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanReportFigures.h"
@@ -77,10 +77,10 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                      .Taken = f.Debits,
                      .Paid = f.Repaid,
                      .PaidUpto = f.PaidUpto,
-                     .StoredPaidUpto = f.PaidUpto,
-                     .LastLine = f.LastLine,
+                     .LastPayment = f.LastPayment,
                      .Balance = f.Balance(),
                      .Payable = scheduled - f.Repaid,
+                     .OwedRupeeDays = f.OwedRupeeDays(date),
                      .Expiry = f.LastInstalment.value_or(NoDate),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
         if (loan.PaidUpto.isEmpty() || loan.PaidUpto == NoDate)
@@ -142,21 +142,21 @@ void BuildDueLoans(const QSqlDatabase& db, const DueLoansRequest& request, Repor
         rows->Add({.Cells = {QString::number(loan.Code), CodeText(loan.Code, 4),
                              CodeText(++serial, 4), loan.Name, loan.LoanDate, AmountText(Money()),
                              AmountText(loan.Taken), AmountText(loan.Paid), loan.PaidUpto,
-                             loan.LastLine, AmountText(loan.Balance), AmountText(loan.Payable),
+                             loan.LastPayment, AmountText(loan.Balance), AmountText(loan.Payable),
                              loan.Expiry, loan.Mobile},
                    .Kind = ReportRowKind::Account,
                    .Target = AccountTarget(loan.Code)});
 }
 
 std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
-                                                      const QString& date)
+                                                      const QString& start, const QString& date)
 {
     std::vector<OverdueInstalment> overdue;
     Money running;
     for (const SqlRow& r : RowsSql(db,
                                    "SELECT tDate, Principal FROM AmDetails WHERE Accode = ? "
-                                   "AND tDate <= ? ORDER BY tDate",
-                                   {code, date})) {
+                                   "AND tDate >= ? AND tDate <= ? ORDER BY tDate",
+                                   {code, start, date})) {
         const Money principal = AmountOf(r.at(1));
         running += principal;
         if (running <= paid)
@@ -166,23 +166,22 @@ std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, in
     return overdue;
 }
 
-Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear)
+Money DueInterest(const DueLoan& loan, double rate, int daysInYear)
 {
     if (rate <= 0)
         return {};
-    const int days = CountInterestDays(loan.StoredPaidUpto, loan.LoanDate, date).Days;
     return Money::FromRupeesChecked(
-        RoundHalfEven(days * loan.Balance.ToRupees() * rate / 100 / daysInYear, 0));
+        RoundHalfEven(InterestOn(loan.OwedRupeeDays, rate, daysInYear), 0));
 }
 
-double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
+double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastPayment,
                   const QString& date, const std::array<double, 4>& rates, int daysInYear)
 {
     double penalty = 0;
     int k = int(instalments.size());
     for (const OverdueInstalment& instalment : instalments) {
         const double rate = rates[size_t(std::clamp(k, 1, 4) - 1)];
-        const QString start = lastLine >= instalment.Date ? lastLine : instalment.Date;
+        const QString start = lastPayment >= instalment.Date ? lastPayment : instalment.Date;
         const int days = date > start ? DaysBetween(start, date) : 0;
         penalty += instalment.Amount.ToRupees() * rate / 100 * days / daysInYear;
         --k;
@@ -202,13 +201,14 @@ LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& reque
 {
     const DueLoan& loan = request.Loan;
     LoanDueFigures dues;
-    dues.Instalments = ReadOverdueInstalments(db, loan.Code, loan.Paid, request.Date);
+    dues.Instalments =
+        ReadOverdueInstalments(db, loan.Code, loan.Paid, loan.LoanDate, request.Date);
     for (const OverdueInstalment& instalment : dues.Instalments)
         dues.Overdue += instalment.Amount;
     dues.Rate = GetLoanRate(db, loan.Code);
-    dues.Interest = DueInterest(loan, dues.Rate, request.Date, request.DaysInYear);
+    dues.Interest = DueInterest(loan, dues.Rate, request.DaysInYear);
     dues.Penalty = Money::FromRupeesChecked(
-        RoundHalfEven(DuePenalty(dues.Instalments, loan.LastLine, request.Date,
+        RoundHalfEven(DuePenalty(dues.Instalments, loan.LastPayment, request.Date,
                                  request.PenaltyRates, request.DaysInYear),
                       0));
     return dues;
@@ -242,7 +242,7 @@ void BuildLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request, Repor
     rows->Add({.Cells = {"M", "cGo hfgsf/L", " "}, .Style = heading});
     // The loan's dates stand in the amount column, drawn as the grid's other dates are.
     for (const auto& [label, date] :
-         {std::pair{"C)f ldltM", loan.LoanDate}, std::pair{"lt/]sf] ldltM", loan.LastLine},
+         {std::pair{"C)f ldltM", loan.LoanDate}, std::pair{"lt/]sf] ldltM", loan.LastPayment},
           std::pair{"Aofh ;Ddsf]M", loan.PaidUpto}}) {
         ReportRow row = DuesRow("M", label, date);
         row.CellStyles = {{2, CellStyle{.Date = true}}};
@@ -276,7 +276,7 @@ ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues)
                                 AmountText(loan.Payable),
                                 loan.LoanDate,
                                 loan.PaidUpto,
-                                loan.LastLine,
+                                loan.LastPayment,
                                 loan.Expiry};
     QStringList shown;
     for (const QString& value : values)

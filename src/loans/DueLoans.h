@@ -19,18 +19,19 @@
 struct DueLoan {
     int Code = 0;
     QString Name;
-    QString LoanDate;       // the loan's start up to the date (LoanFigures::Start): interest
-                            // owed with none paid runs from the day after it
-    Money Taken;            // debits up to the date
-    Money Paid;             // credits up to the date
-    QString PaidUpto;       // the greatest PaidUpto up to the date, or the loan date when none
-                            // (or NoDate)
-    QString StoredPaidUpto; // the greatest PaidUpto up to the date as stored ("" for a Null)
-    QString LastLine;       // the latest line up to the date
-    Money Balance;          // Taken - Paid
-    Money Payable;          // the scheduled principal up to the date - Paid
-    QString Expiry;         // the last instalment's date, NoDate when none
-    QString Mobile;         // "0" when none
+    QString LoanDate;         // the current loan's start up to the date (LoanFigures::Start):
+                              // interest owed with none paid runs from the day after it
+    Money Taken;              // its debits up to the date
+    Money Paid;               // its credits up to the date, a credit carried into it included
+    QString PaidUpto;         // its paid-up-to date up to the date, or the loan date when none (or
+                              // NoDate)
+    QString LastPayment;      // its latest line up to the date that repays; the loan date when none
+    Money Balance;            // Taken - Paid
+    Money Payable;            // its scheduled principal up to the date - Paid
+    double OwedRupeeDays = 0; // the principal owed on the days of interest up to the date
+                              // (LoanFigures::OwedRupeeDays)
+    QString Expiry;           // the last instalment's date, NoDate when none
+    QString Mobile;           // "0" when none
 };
 
 // What the list is asked for: the date, whether only the loans with an instalment dated on it,
@@ -61,21 +62,22 @@ struct OverdueInstalment {
     QString Date;
     Money Amount;
 };
-// The instalments of the loan due up to the date whose running sum exceeds what was paid.
+// The instalments of the loan due from its start (the current loan's) up to the date whose
+// running sum exceeds what was paid.
 std::vector<OverdueInstalment> ReadOverdueInstalments(const QSqlDatabase& db, int code, Money paid,
-                                                      const QString& date);
+                                                      const QString& start, const QString& date);
 
-// The interest due: the days owed up to the date (CountInterestDays of the stored paid-up-to
-// date and the loan date) on the balance at the rate over the days of the year, rounded to
-// whole rupees (halves to even); 0 at a rate of 0 or less.
-Money DueInterest(const DueLoan& loan, double rate, const QString& date, int daysInYear);
+// The interest due: the principal owed on the days of interest up to the list's date at the rate
+// over the days of the year (InterestOn), rounded to whole rupees (halves to even); 0 at a rate
+// of 0 or less.
+Money DueInterest(const DueLoan& loan, double rate, int daysInYear);
 
 // The penalty due, unrounded: for each overdue instalment, oldest first with k from their
 // number down to 1, amount x rate(k) / 100 x days / days of the year, where rate(k) is the
 // fourth rate for k of 4 or more, else the k-th, and days run from the due date (or the loan's
-// last line, when that is on or after it) up to the date; a start on or after the date counts
+// last payment, when that is on or after it) up to the date; a start on or after the date counts
 // no day.
-double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastLine,
+double DuePenalty(const std::vector<OverdueInstalment>& instalments, const QString& lastPayment,
                   const QString& date, const std::array<double, 4>& rates, int daysInYear);
 
 // What the dues of one loan are asked for: the loan as the list read it, the date, the four

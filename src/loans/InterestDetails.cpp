@@ -10,16 +10,18 @@
 
 #include <cmath>
 
-std::optional<InterestDetailsLine> DispInt(const Session& session, int code, const QString& date)
+std::optional<InterestDetailsLines> DispInt(const Session& session, int code, const QString& date)
 {
     LoanState state;
     const double rate = GetLoanRate(session.MainConnection(), code);
     const std::vector<InterestDueRow> rows = GetInterestDueRows(session, code, date, rate, state);
     if (rows.empty())
         return std::nullopt;
-    const InterestDueRow& r = rows.back();
-    const QString interest = FormatNumber(r.Interest, "0.00");
-    return InterestDetailsLine{{PrintedDate(r.Date), r.CurrentBalance.Abs().ToText("0.00"),
-                                FormatNumber(r.Days, "0.00"), interest},
-                               "Total Interest : " + interest};
+    InterestDetailsLines details;
+    for (const InterestDueRow& r : rows)
+        details.Lines.push_back({PrintedDate(r.Date), r.CurrentBalance.Abs().ToText("0.00"),
+                                 FormatNumber(r.Days, "0.00"), FormatNumber(r.Interest, "0.00")});
+    details.Total = "Total Interest : " +
+                    FormatNumber(GetInterestDue(session, code, date, rate, state), "0.00");
+    return details;
 }

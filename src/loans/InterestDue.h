@@ -19,37 +19,44 @@ inline const QString kLoanInterestAccountName = QStringLiteral("Interest from Lo
 
 // Finds the loan's interest paid-up-to date into state.LoanPaidUpto: its figures' over every
 // line (ReadLoanFigure), NoDate when none. Gives the date of the loan line the search settles on
-// (NoDate when none; never ""): of the loan's disbursement, receipt and opening debits, the
-// newest when its own lines date its interest, the oldest when no line does; the paid-up-to
-// date itself when it stands on an interest line only or is NoDate; for a loan without such
-// lines, its latest line's date when a paid-up-to date was found. Changes no other value of
-// the state.
+// (NoDate when none; never ""): of the current loan's disbursement, receipt and opening debits
+// that date it, the newest when its own lines date its interest, the oldest when no line does;
+// the paid-up-to date itself when it stands on an interest line only or is NoDate; for a loan
+// without such lines, its latest line's date when a paid-up-to date was found. Changes no other
+// value of the state.
 QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state);
 
-// The interest-due row up to the date T at the annual rate (callers pass GetLoanRate).
+// A row of the interest due up to the date T at the annual rate (callers pass GetLoanRate): a
+// stretch of days on which the principal owed stays the same (LoanFigures::InterestSpans).
 struct InterestDueRow {
     QString Date;          // the first day of interest
-    Money CurrentBalance;  // credit minus debit over all the loan's lines, whatever their dates
+    Money CurrentBalance;  // credit minus debit on those days (negative while the loan is owed);
+                           // on the one row of no days, over all the loan's lines
     double AgeingDays = 0; // the same balance again, in rupees; nobody reads it
     int Days = 0;          // the interest days
-    double Interest = 0;   // |balance x rate / 100 x days / DaysInYear|, not rounded
+    double Interest = 0;   // the balance owed x rate / 100 x days / DaysInYear, not rounded; 0
+                           // on days owing 0 or less
 };
 
-// One row, or none when the loan has no start at all. Reads the loan's figures over every line
+// The rows, or none when the loan has no start at all. Reads the loan's figures over every line
 // (ReadLoanFigure) and sets state.LoanPaidUpto to their paid-up-to date (NoDate when none), the
 // date FindLastPaidUpto finds; the days are those the figures owe (CountInterestDays) from that
-// date, or from the loan's start when none is stored: the row's first day is the day after it. A T
-// not later than it gives 0 days and 0 interest and leaves state.LoanInterestDays as it was;
-// otherwise state.LoanInterestDays takes the days. Refused (LoanRefused) when the session's
-// DaysInYear is not above 0, before anything is read or changed.
+// date, or from the loan's start when none is stored: its first row's first day is the day
+// after it (a pay-out the interest paid ahead did not cover comes first, from the day after its
+// own date). A T not later than it gives one row of 0 days and 0 interest (besides those
+// pay-outs) and leaves state.LoanInterestDays as it was; otherwise state.LoanInterestDays takes
+// the days. Refused (LoanRefused) when the session's DaysInYear is not above 0, before anything
+// is read or changed.
 std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
                                                const QString& upTo, double rate, LoanState& state);
 
-// |balance x rate / 100 x days / daysInYear|, in double in that order, not rounded: the interest
-// of the days owed on a loan's balance. Refused (LoanRefused) when daysInYear is not above 0.
-double InterestOn(Money balance, double rate, int days, int daysInYear);
+// rupeeDays x rate / 100 / daysInYear, in double in that order, not rounded: the interest of
+// the principal owed summed over the days (in rupee-days). Refused (LoanRefused) when daysInYear
+// is not above 0.
+double InterestOn(double rupeeDays, double rate, int daysInYear);
 
-// The interest of GetInterestDueRows (0 without a row), not rounded.
+// The interest of GetInterestDueRows (0 without a row), not rounded: computed once over their
+// days, as every loan view computes it (LoanFigures::InterestOwed).
 double GetInterestDue(const Session& session, int code, const QString& upTo, double rate,
                       LoanState& state);
 

@@ -32,7 +32,7 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
                                                   : BuildPrincipalSchedule(terms);
     Money due;
     for (const ScheduleRow& row : schedule)
-        if (row.tDate <= asOf)
+        if (row.tDate <= asOf && row.tDate >= loan.Start)
             due += row.Principal;
     return due > loan.Repaid ? due - loan.Repaid : Money();
 }

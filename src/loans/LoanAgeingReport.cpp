@@ -125,13 +125,13 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const double rate = f.Rate.toDouble();
         const QString expiry = f.Expiry;
         const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
-        const QString mDate = f.LastActive;
+        const QString mDate = f.LastPayment;
         const QString payout = f.Start;
 
         const InterestDays counted = f.DaysOwed(asOf);
         const int interestDays = counted.Days;
         const Money interest = Money::FromRupeesChecked(
-            RoundHalfEven(interestDays * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
+            RoundHalfEven(f.InterestOwed(asOf, rate, request.DaysInYear), 0));
         const QString lastDate = lastLine.isEmpty() || lastLine == NoDate ? payout : lastLine;
         const bool running = expiry > asOf;
         if (request.Working) {

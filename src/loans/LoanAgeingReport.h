@@ -46,9 +46,9 @@ struct LoanAgeingRequest {
 };
 
 // Builds the report: one query reads every loan account with a set-up row (its member data and
-// expiry), its figures come from every line (ReadLoanFigures: rate, sums, last line, last
-// active line and scheduled principal up to the date, interest paid-up-to date and first
-// pay-out date); the accounts with a balance over all their lines give the lines of the mode,
+// expiry), its figures come from every line (ReadLoanFigures: rate, the current loan's sums,
+// last line, last payment up to the date, scheduled principal up to the date, interest owed
+// and start); the accounts with a balance over all their lines give the lines of the mode,
 // then come the rule, total and rule rows. Every amount is rounded to whole rupees (halves to even)
 // and the totals add what the lines show. LineCount is the number of accounts listed.
 void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,

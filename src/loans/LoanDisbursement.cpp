@@ -5,6 +5,7 @@
 #include "app/FiscalYears.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "loans/LoanFigures.h"
 #include "text/EmptyFieldMark.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
@@ -31,10 +32,19 @@ LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
     // before the values are read refuses the save instead of being overwritten by it.
     std::vector<SqlRow> line;
     while (line.empty()) {
-        const auto debits = RowsSql(db,
-                                    "SELECT Voucher_No, Fyear FROM Master WHERE Code = ? AND "
-                                    "Debit > 0 ORDER BY Date, Index_Rec LIMIT 1",
-                                    {loan.Code});
+        // The current loan's first debit line; none when the account owes nothing (a loan repaid
+        // is lent again by a new disbursement).
+        const LoanFigures figures =
+            ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = loan.Code});
+        const auto debits =
+            figures.Run.empty() || figures.Balance() <= Money()
+                ? std::vector<SqlRow>()
+                : RowsSql(db,
+                          "SELECT Voucher_No, Fyear FROM Master WHERE Code = ? AND Debit > 0 AND "
+                          "(Date > ? OR (Date = ? AND Index_Rec >= ?)) ORDER BY Date, Index_Rec "
+                          "LIMIT 1",
+                          {loan.Code, figures.Run.front().Date, figures.Run.front().Date,
+                           figures.Run.front().IndexRec});
         if (debits.empty()) {
             d.VoucherNo = GetNextVoucherNo(session);
             return d;

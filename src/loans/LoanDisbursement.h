@@ -52,10 +52,12 @@ struct LoanDisbursement {
     RowsFingerprint LoadedRows;
 };
 
-// LoadLoan: the account's earliest debit line of any year is the disbursement shown (Edit),
-// with its paying account and any service-charge line of its voucher; Save is allowed only
-// when that line is a disbursement (status Loan) of the current year. Without a debit line a
-// new disbursement of the set-up window's amount and date, numbered by a preview. The voucher
+// LoadLoan: the current loan's earliest debit line of any year (LoanFigures: the loan lent
+// since the account last owed nothing) is the disbursement shown (Edit), with its paying account
+// and any service-charge line of its voucher; Save is allowed only when that line is a
+// disbursement (status Loan) of the current year. Without a debit line, or when the account owes
+// nothing (its loan repaid: a new loan), a new disbursement of the set-up window's amount and
+// date, numbered by a preview. The voucher
 // is found first, then its fingerprint read, then its values, as every loader reads them; the
 // probe runs between the fingerprint and the values (tests commit a change there).
 using DisbursementLoadProbe = std::function<void()>;

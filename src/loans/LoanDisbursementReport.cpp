@@ -17,7 +17,8 @@ const CellStyle kHeadingLine{true, kBlueColour};
 const CellStyle kGroupLine{true, kMagentaColour};
 
 // One loan account's figures: paid out and received in the range, its disbursement lines
-// there, and whether its balance at the end date is 0 in whole rupees.
+// there (a cancelled one, of no amount, is none), and whether its balance at the end date is 0
+// in whole rupees.
 struct LoanFigures {
     int Code = 0;
     QString Name;
@@ -40,7 +41,8 @@ std::map<int, SubLedgerFigures> ReadLoanFigures(const QSqlDatabase& db, const QS
          RowsSql(db,
                  "SELECT SubLedger.SubCode, SubLedger.Name, Acc.Accode, Acc.Name, "
                  "sum(CASE WHEN m.Status = 'Loan' AND m.Date >= ? THEN m.Debit ELSE 0 END), "
-                 "sum(CASE WHEN m.Status = 'Loan' AND m.Date >= ? THEN 1 ELSE 0 END), "
+                 "sum(CASE WHEN m.Status = 'Loan' AND m.Date >= ? AND m.Debit <> 0 THEN 1 ELSE "
+                 "0 END), "
                  "sum(CASE WHEN m.Status = 'LoanR' AND m.Date >= ? THEN m.Credit ELSE 0 END), "
                  "sum(m.Debit) - sum(m.Credit) "
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "

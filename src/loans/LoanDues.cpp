@@ -35,12 +35,9 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
     dues.Ageing = OverduePrincipal(db, loan, receiptDate, rate);
     const InterestDays owed = loan.DaysOwed(interestUpTo);
     dues.InterestDays = owed.Days;
-    if (mode == VoucherMode::Edit || owed.Days > 0) {
-        const double interest =
-            InterestOn(loan.Repaid - loan.Debits, rate, owed.Days, session.DaysInYear);
-        dues.InterestDue =
-            mode == VoucherMode::Edit ? Money::FromRupeesChecked(interest) : WholeRupees(interest);
-    }
+    const double interest = loan.InterestOwed(interestUpTo, rate, session.DaysInYear);
+    dues.InterestDue =
+        mode == VoucherMode::Edit ? Money::FromRupeesChecked(interest) : WholeRupees(interest);
     dues.TotalLoan = loan.Debits;
     dues.LoanDate = loan.Start;
     dues.Paid = loan.Repaid;

@@ -17,13 +17,13 @@ struct Session;
 
 struct LoanDues {
     QString LastPaidDate; // TxtLastPaidDate: the interest paid-up-to date, NoDate when none
-    Money TotalLoan;      // every debit of the account
-    QString LoanDate;     // the loan's start
-    Money Paid;           // every credit of the account
+    Money TotalLoan;      // every debit of the current loan
+    QString LoanDate;     // the current loan's start
+    Money Paid;           // every credit of the current loan, a credit carried into it included
     Money Due;            // TotalLoan - Paid
     QString Instalment;   // the scheduled payment in whole rupees ("0.00"); "" when not set up
     Money Ageing;         // the overdue principal on the receipt date
-    Money InterestDue;    // New: whole rupees, 0 unless days are owed up to the interest-up-to date
+    Money InterestDue;    // New: whole rupees; 0 when nothing is owed up to the interest-up-to date
     Money PenaltyDue;     // no penalty is computed: 0
     int InterestDays = 0; // the days of that interest (0 when none is owed)
     // The split proposed in New mode: the overdue principal, the interest and penalty due.
@@ -33,10 +33,10 @@ struct LoanDues {
 
 // The dues of the loan, as leaving the name box computes them, from the loan's figures read
 // once over every line (ReadLoanFigure): the paid-up-to date, the overdue principal on the
-// receipt date, and the interest of the days owed up to interestUpTo (CountInterestDays, as in
-// every loan view): in New mode rounded to whole rupees (halves to even), in Edit mode not
-// rounded. A loan without a set-up row has no instalment and no overdue principal; the rest is
-// computed all the same.
+// receipt date, and the interest owed up to interestUpTo (LoanFigures::InterestOwed, as in every
+// loan view): in New mode rounded to whole rupees (halves to even), in Edit mode not rounded. A
+// loan without a set-up row has no instalment and no overdue principal; the rest is computed all
+// the same.
 LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
                      const QString& interestUpTo, VoucherMode mode);
 

@@ -1,10 +1,19 @@
 // A member loan's figures as every loan view reads them: its debits, credits and pay-outs, its
-// first and last lines, its start, its interest paid-up-to date, its scheduled principal, its
-// rate and expiry, for one loan or every loan account: one grouped query over the lines, one
+// first and last lines, its start, its interest paid-up-to date, its last payment, its
+// scheduled principal, its rate and expiry, and the principal owed on each day of interest,
+// for one loan or every loan account: one query over the lines (every loan's, in order), one
 // over the instalments, one over the set-up rows (and one more for the loans whose paid-up-to
-// date stands on an interest line only). Which lines count is the caller's named choice (those
+// date stands on an interest line only, and one for the few loans with instalments dated
+// before their current loan's pay-out). Which lines count is the caller's named choice (those
 // up to the date asked for, every line, or those saved before a voucher); the views compute
 // from what is read with pure rules, the days of interest with CountInterestDays.
+//
+// An account may have lent several loans in turn: the figures are those of its current loan,
+// the run of lines from its latest pay-out before which the account owed nothing (a credit
+// balance carried in counts as repaid in it). A line dates the loan (its paid-up-to date, last
+// line and last payment) when it holds an amount, or when it is the loan line of a receipt
+// whose voucher still holds an amount (an interest-only receipt): a cancelled voucher, all of
+// whose lines are 0, dates nothing.
 #pragma once
 
 #include "loans/InterestDays.h"
@@ -17,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 // The lines of a loan a view reads.
 enum class LoanLines : std::uint8_t {
@@ -34,7 +44,8 @@ struct VoucherKey {
 
 struct LoanFiguresRequest {
     LoanLines Lines = LoanLines::Every;
-    // The date asked for: the last of the lines read up to it, and of the scheduled principal.
+    // The date asked for: the last of the lines read up to it, of the scheduled principal and
+    // of the last payment.
     QString Date = {};
     // One account (any account, a loan or not); none: every account under the loans-given
     // sub-ledger.
@@ -45,32 +56,59 @@ struct LoanFiguresRequest {
     VoucherKey Before = {};
 };
 
+// A line of the current loan, in the order of the lines (by date, then as they were saved).
+struct LoanLine {
+    QString Date;
+    qint64 IndexRec = 0;
+    Money Change;         // its debit less its credit
+    bool PayOut = false;  // a disbursement or an opening debit above 0
+    bool Dates = false;   // it dates the loan
+    bool Repays = false;  // a credit above 0, or the loan line of a receipt still standing
+    bool MayDate = false; // of the kinds the paid-up-to search walks (receipts, pay-outs...)
+    QString PaidUpto;     // as stored ("" for a Null)
+};
+
+// A stretch of the days of interest on which the principal owed stays the same.
+struct InterestSpan {
+    QString After; // the day before its first day
+    Money Owed;    // the principal owed on each of its days (debit less credit)
+    int Days = 0;
+};
+
 struct LoanFigures {
     int Code = 0;
-    Money Debits;      // every debit of the lines read
-    Money Repaid;      // every credit of the lines read
-    Money PaidOut;     // the debits of the disbursement, opening-balance and payment-voucher lines
-    QString FirstLine; // the earliest line's date; "" when none was read
-    QString LastLine;  // the latest line's date; "" when none was read
-    // The loan's start: the earliest disbursement or opening-balance line with a debit above 0
-    // (an opening line with no amount, written for every account the opening balances were
-    // applied over, neither starts nor dates a loan), else the working date.
+    Money Debits;      // every debit of the current loan's lines read
+    Money Repaid;      // every credit of them, with the credit balance carried in
+    Money PaidOut;     // the debits of its disbursement, opening-balance and payment-voucher lines
+    QString FirstLine; // the earliest date of the account's lines read; "" when none was read
+    QString LastLine;  // the latest date of the current loan's lines that date it; "" for none
+    // The current loan's start: its latest disbursement or opening-balance line with a debit
+    // above 0 before which the account owed nothing (an opening line with no amount, written
+    // for every account the opening balances were applied over, neither starts nor dates a
+    // loan); else the earliest such line; else the working date.
     QString Start;
-    // The latest of the lines up to the date other than interest postings (LastActiveDateSql);
-    // "" when their debits and credits cancel out.
-    QString LastActive;
-    // The greatest PaidUpto of the lines read; when none holds a date, the greatest of the
-    // interest-income lines of the loan's vouchers ("Interest from Loan A/C"), with an amount,
-    // among the lines read. "" for a Null; NoDate when that is all there is.
+    // The latest date up to the date asked for of the current loan's lines that repay; the
+    // start when none does; "" when the start is after the date.
+    QString LastPayment;
+    // The greatest PaidUpto of the current loan's lines that date it; when none holds a date,
+    // the greatest of the interest-income lines of the loan's vouchers ("Interest from Loan
+    // A/C"), with an amount, among the lines read. Never before the start. "" for a Null;
+    // NoDate when that is all there is.
     QString PaidUpto;
-    QString OwnPaidUpto; // the greatest PaidUpto of the loan's own lines read; "" for a Null
-    std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date;
-                                           // none without one
+    QString OwnPaidUpto; // the greatest PaidUpto of the loan's own lines that date it; "" for
+                         // a Null
+    std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date
+                                           // from the start; none without one
     std::optional<QString> LastInstalment; // the latest stored instalment's date, whatever the
                                            // date asked for; none without one
     bool SetUp = false;                    // the loan has a set-up row
     QVariant Rate;                         // its rate as stored; Null without a row
     QString Expiry; // its last instalment's date as set up (LDate); "" without
+
+    Money Carried;             // the balance carried into the current loan (0 or a credit)
+    std::vector<LoanLine> Run; // the current loan's lines read, in order
+    int PaidUptoLine = -1;     // the last of them that carries PaidUpto (a date), on its own
+                               // line or its voucher's interest line; -1 for none
 
     // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
     // fails as GetLoanRate fails.
@@ -82,6 +120,17 @@ struct LoanFigures {
     {
         return CountInterestDays(PaidUpto, Start, upTo);
     }
+    // The principal owed on the days of interest up to the date: the days owed, each with the
+    // balance of the current loan's lines dated before it (a line counts from the day after its
+    // date); before them, each pay-out after the line that carries the paid-up-to date and
+    // dated before that date, for the days after its own date up to that date (or upTo, when
+    // earlier): the interest paid ahead did not cover it.
+    std::vector<InterestSpan> InterestSpans(const QString& upTo) const;
+    // The sum over those days of the principal owed, in rupee-days: days owing 0 or less count
+    // nothing.
+    double OwedRupeeDays(const QString& upTo) const;
+    // The interest of the days owed up to the date (InterestOn of OwedRupeeDays), not rounded.
+    double InterestOwed(const QString& upTo, double rate, int daysInYear) const;
 };
 
 // The figures of the loan or of every loan account (in no order), each over the lines chosen.

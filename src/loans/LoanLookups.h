@@ -28,15 +28,17 @@ std::optional<Money> ScheduledPayment(const QSqlDatabase& db, int code);
 // The same as a text ("0.00"); "" where there is none.
 QString GetScheduledPayment(const QSqlDatabase& db, int code);
 
-// The earliest date of the loan's disbursement and opening-balance lines with a debit above 0;
-// the session's working date when it has none.
+// The current loan's start (LoanFigures::Start): its latest disbursement or opening-balance
+// line with a debit above 0 before which the account owed nothing; the session's working date
+// when it has none.
 QString GetLoanStartDate(const Session& session, int code);
 
-// The greatest PaidUpto of the account's own lines (the loan's figures over every line; Nulls
-// count below every date); NoDate when every line's is Null, "" when the account has no line.
+// The greatest PaidUpto of the current loan's own lines that date it (the loan's figures over
+// every line; Nulls count below every date); NoDate when every line's is Null, "" when the
+// account has no line.
 QString GetMaxPaidUpto(const QSqlDatabase& db, int code);
 
-// The sum of the account's debits (0 without lines).
+// The sum of the current loan's debits (0 without lines).
 Money GetAccountDebitTotal(const QSqlDatabase& db, int code);
 // Credit minus debit over every line of the account: negative while a loan is owed (0 without
 // lines).
@@ -49,8 +51,9 @@ std::optional<Money> GetBalanceBeforeVoucher(const QSqlDatabase& db, int code, c
 // when the debits are greater, " Cr" otherwise; "0.00 Dr" when it has no line up to the date.
 QString GetBalanceText(const QSqlDatabase& db, int code, const QString& date);
 
-// A loan's totals over every fiscal year: Repaid every credit on the account, Disbursed the
-// debits of its disbursement, opening-balance and payment-voucher lines (0 when none).
+// A loan's totals over every fiscal year: Repaid every credit of the current loan (a credit
+// balance carried into it included), Disbursed the debits of its disbursement, opening-balance
+// and payment-voucher lines (0 when none).
 struct LoanTotals {
     Money Disbursed;
     Money Repaid;

@@ -15,11 +15,3 @@ QString WithoutLeadingBlanks(const QString& text)
         ++blanks;
     return text.mid(blanks);
 }
-
-QString LastActiveDateSql(const QString& condition)
-{
-    const QString when = "CASE WHEN coalesce(m.Status, '') <> 'IntPosting'" +
-                         (condition.isEmpty() ? QString() : " AND " + condition) + " THEN ";
-    return "CASE WHEN abs(sum(" + when + "m.Debit END) - sum(" + when +
-           "m.Credit END)) >= 0.005 THEN max(" + when + "m.Date END) END";
-}

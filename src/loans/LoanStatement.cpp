@@ -62,50 +62,52 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
     report.Rows = rows;
     report.Subject = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
 
-    Money disbursed, cash, interest, penalty, principal;
-    QString previous = dates.From;
-    const std::vector<SqlRow> payout =
+    // Every pay-out (a disbursement, or the opening balance, with an amount): the first whatever
+    // its date, the later ones (a top-up, or a loan lent again) up to the To date.
+    const std::vector<SqlRow> payouts =
         RowsSql(db,
-                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype FROM Master "
-                "WHERE Code = ? AND (Status = 'Loan' OR Vtype = 'Opening Balance') AND Debit <> 0 "
-                "ORDER BY Date, Fyear, Voucher_No, Index_Rec LIMIT 1",
+                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Index_Rec FROM "
+                "Master WHERE Code = ? AND (Status = 'Loan' OR Vtype = 'Opening Balance') AND "
+                "Debit <> 0 ORDER BY Date, Fyear, Voucher_No, Index_Rec",
                 {code});
-    if (!payout.empty()) {
-        const SqlRow& line = payout.front();
-        const int voucherNo = line.at(3).toInt();
-        const bool opening = line.at(6).toString() == "Opening Balance";
-        disbursed = AmountOf(line.at(1)) - AmountOf(line.at(2));
-        previous = line.at(0).toString();
-        rows->Add({.Cells = {CodeText(voucherNo, 4), previous,
-                             Narration(line.at(5).toString(), voucherNo),
-                             AmountText(disbursed, kAmountMask), " ", " ", " ", " ", " ",
-                             AmountText(disbursed, kAmountMask)},
-                   .Kind = ReportRowKind::VoucherLine,
-                   .Target = {opening ? TargetKind::OpeningVoucher : TargetKind::LoanPayout,
-                              voucherNo, line.at(4).toInt()},
-                   .Style = {.Bold = true}});
-    }
-
-    // Every receipt voucher with a line on the loan, and its figures from all its lines.
+    // Every receipt voucher with a line on the loan, and its figures from all its lines; in the
+    // order its loan line was saved among the pay-outs of its date.
     const std::vector<SqlRow> receipts = RowsSql(
         db,
         "SELECT r.Date, r.Voucher_No, r.Fyear, r.Vtype, "
         "sum(CASE WHEN Acc.Name = ? THEN m.Debit ELSE 0 END), "
         "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
         "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
-        "sum(CASE WHEN m.Code = ? THEN m.Credit ELSE 0 END) "
-        "FROM (SELECT DISTINCT Date, Voucher_No, Fyear, Vtype FROM Master "
-        "WHERE Code = ? AND Date <= ? AND Status = 'LoanR') r "
+        "sum(CASE WHEN m.Code = ? THEN m.Credit ELSE 0 END), r.Saved "
+        "FROM (SELECT Date, Voucher_No, Fyear, Vtype, min(Index_Rec) AS Saved FROM Master "
+        "WHERE Code = ? AND Date <= ? AND Status = 'LoanR' GROUP BY Date, Voucher_No, Fyear, "
+        "Vtype) r "
         "INNER JOIN Master m ON m.Fyear = r.Fyear AND m.Voucher_No = r.Voucher_No "
         "AND m.Date = r.Date "
         "INNER JOIN Acc ON Acc.Accode = m.Code "
-        "GROUP BY r.Date, r.Voucher_No, r.Fyear, r.Vtype ORDER BY r.Date, r.Voucher_No, r.Fyear",
+        "GROUP BY r.Date, r.Voucher_No, r.Fyear, r.Vtype, r.Saved "
+        "ORDER BY r.Date, r.Voucher_No, r.Fyear",
         {CashSubLedgerName, InterestIncomeName, PenaltyIncomeName, code, code, dates.To});
     ShareProgress share(progress, qint64(receipts.size()));
-    Money repaid;
-    for (size_t n = 0; n < receipts.size(); ++n) {
-        share.Done(qint64(n + 1));
-        const SqlRow& r = receipts[n];
+
+    Money disbursed, cash, interest, penalty, repaid;
+    QString previous = dates.From;
+    const auto payOut = [&](const SqlRow& line) {
+        const int voucherNo = line.at(3).toInt();
+        const bool opening = line.at(6).toString() == "Opening Balance";
+        const Money amount = AmountOf(line.at(1)) - AmountOf(line.at(2));
+        disbursed += amount;
+        previous = line.at(0).toString();
+        rows->Add(
+            {.Cells = {CodeText(voucherNo, 4), previous,
+                       Narration(line.at(5).toString(), voucherNo), AmountText(amount, kAmountMask),
+                       " ", " ", " ", " ", " ", AmountText(disbursed - repaid, kAmountMask)},
+             .Kind = ReportRowKind::VoucherLine,
+             .Target = {opening ? TargetKind::OpeningVoucher : TargetKind::LoanPayout, voucherNo,
+                        line.at(4).toInt()},
+             .Style = {.Bold = true}});
+    };
+    const auto receive = [&](const SqlRow& r) {
         QString date = r.at(0).toString();
         const int voucherNo = r.at(1).toInt();
         const Money lineCash = AmountOf(r.at(4));
@@ -128,7 +130,24 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
              .Kind = ReportRowKind::VoucherLine,
              .Target = {TargetKind::LoanReceipt, voucherNo, r.at(2).toInt()}});
         previous = date;
+    };
+    // A line's place: its date, then the order it was saved in.
+    const auto before = [](const SqlRow& a, int aSaved, const SqlRow& b, int bSaved) {
+        const QString aDate = a.at(0).toString(), bDate = b.at(0).toString();
+        return aDate != bDate ? aDate < bDate
+                              : a.at(aSaved).toLongLong() < b.at(bSaved).toLongLong();
+    };
+    size_t p = 0;
+    if (!payouts.empty())
+        payOut(payouts[p++]);
+    for (size_t n = 0; n < receipts.size(); ++n) {
+        share.Done(qint64(n + 1));
+        for (; p < payouts.size() && before(payouts[p], 7, receipts[n], 8); ++p)
+            payOut(payouts[p]);
+        receive(receipts[n]);
     }
+    for (; p < payouts.size() && payouts[p].at(0).toString() <= dates.To; ++p)
+        payOut(payouts[p]);
     report.LineCount = rows->RowCount();
 
     rows->Add(RuleRow(kRuleLengths));

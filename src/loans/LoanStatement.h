@@ -1,5 +1,5 @@
-// The statement of one member loan ("LoanStatement"): the line on which the loan was paid out,
-// then every loan receipt up to an ending date, split into the cash received, the days since
+// The statement of one member loan ("LoanStatement"): the lines on which the loan was paid out,
+// with every loan receipt up to an ending date, split into the cash received, the days since
 // the previous line, interest, penalty and principal, with the principal balance running down;
 // the print of it.
 #pragma once
@@ -30,9 +30,11 @@ struct LoanStatementRequest {
 
 // Builds the statement of the loan account: the disbursement line (the earliest line with
 // status "Loan" or of the opening-balance voucher that pays out, whatever its date; bold),
-// then one line per receipt voucher dated up to the To date, oldest first, each voucher's
-// figures summed in one grouped query, then a rule, the totals and a rule. The first day count
-// runs from the disbursement line, or from the From date when the loan has none. Each line
+// then one line per receipt voucher and per later pay-out (a top-up, or a loan lent again after
+// the first was repaid; bold) dated up to the To date, by date and then in the order they were
+// saved, each voucher's figures summed in one grouped query, then a rule, the totals and a
+// rule. A receipt's day count runs from the line before it, or from the From date when the
+// loan has none. Each line
 // opens its voucher: the disbursement (or the opening balances' voucher) and the receipts.
 // The report's Subject is the account's name (the print's header), its LineCount the lines
 // before the closing rows. Progress goes as the share of receipts done.

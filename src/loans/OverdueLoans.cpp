@@ -133,12 +133,12 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             if (overdue <= Money())
                 continue;
             // The days of interest owed; the periodic mode lists a loan by the days since its
-            // last line instead.
+            // last payment instead, its age in both modes.
             const int days = f.DaysOwed(d).Days;
-            if ((periodic ? DaysBetween(f.LastLine, d) : days) < request.AgeingDays)
+            const QString lastPayment = f.LastPayment;
+            const int age = lastPayment.isEmpty() ? 0 : DaysBetween(lastPayment, d);
+            if ((periodic ? age : days) < request.AgeingDays)
                 continue;
-            const QString lastActive = f.LastActive;
-            const int age = lastActive.isEmpty() ? 0 : DaysBetween(lastActive, d);
             const qint64 group = loan.at(5).toLongLong();
             if (first ? group != 0 : group != lastGroup) {
                 ReportRow separator{.Kind = ReportRowKind::Blank};
@@ -150,13 +150,12 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
             first = false;
             lastGroup = group;
             ++count;
-            const double rate = f.Rate.toDouble();
             const Money interest = Money::FromRupeesChecked(
-                RoundHalfEven(days * balance.ToRupees() * rate / 100 / request.DaysInYear, 0));
+                RoundHalfEven(f.InterestOwed(d, f.Rate.toDouble(), request.DaysInYear), 0));
             ReportRow line{.Kind = ReportRowKind::Account,
                            .Target = AccountTarget(loan.at(0).toInt())};
             line.Cells << loan.at(0).toString() << QString::number(loan.at(4).toLongLong())
-                       << MemberName(name, loan.at(4), loan.at(3).toString()) << lastActive
+                       << MemberName(name, loan.at(4), loan.at(3).toString()) << lastPayment
                        << QString::number(age) << AmountText(balance) << AmountText(overdue)
                        << AmountText(interest) << AmountText(overdue + interest);
             if (periodic) {

@@ -2,7 +2,8 @@
 // overdue and whose last activity lies at least a number of days back, with the balance, the
 // overdue principal, the interest due and the total due, by member group; in the periodic mode
 // the overdue principal also goes into five age columns. The interest is that of the days owed
-// (CountInterestDays) in both modes.
+// (LoanFigures::InterestOwed) in both modes; a loan's age counts the days since its last
+// payment (a top-up is none).
 #pragma once
 
 #include "layout/ReportTable.h"
@@ -30,14 +31,14 @@ struct OverdueLoansRequest {
     QString Date;
     bool Periodic = false;
     int AgeingDays = 0;    // the least number of inclusion days: unpaid days, or the days since
-                           // the last line when periodic
+                           // the last payment when periodic
     bool ByMember = false; // by member number (Nulls first), then code; else by code
     int DaysInYear = 365;
     QString WorkingDate = {}; // a loan's start when it has no disbursement or opening line
 };
 
 // Builds the list from the loan accounts' member data and groups (one query) and their figures
-// from the lines up to the date (ReadLoanFigures, its last active line included): the loans
+// from the lines up to the date (ReadLoanFigures, its last payment included): the loans
 // with a balance on the date, overdue principal and enough inclusion days, a separator row
 // where the member group changes, the rule, total and rule rows. LineCount is the number of loans
 // listed. A failure on an account throws LoanRefused with "Problem found in Loan A/C=" and its

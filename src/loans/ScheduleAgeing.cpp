@@ -16,8 +16,7 @@ ScheduleAgeing AgeSchedule(const Session& session, int code, const std::vector<S
                                                  .Code = code,
                                                  .WorkingDate = session.WorkingDate});
     const double rate = loan.AnnualRate();
-    a.InterestDue = Money::FromRupeesChecked(
-        InterestOn(loan.Repaid - loan.Debits, rate, loan.DaysOwed(asOf).Days, session.DaysInYear));
+    a.InterestDue = Money::FromRupeesChecked(loan.InterestOwed(asOf, rate, session.DaysInYear));
     a.OverduePrincipal = OverduePrincipal(db, loan, asOf, rate);
     Money disbursed = loan.PaidOut;
     a.Repaid = loan.Repaid;

@@ -17,6 +17,7 @@
 #include "loans/LoanReceiptPosting.h"
 #include "loans/LoanSetup.h"
 #include "loans/LoanState.h"
+#include "loans/LoanViews.h"
 #include "loans/OverdueLoans.h"
 #include "money/DecimalRounding.h"
 #include "text/BsCalendar.h"
@@ -25,15 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The cells of the loan's line in a report, or none when it is not listed.
-QStringList LineOf(const Report& report, int code)
-{
-    for (int r = 0; r < report.RowCount(); ++r)
-        if (report.RowsOrNone().Cell(r, 0) == QString::number(code))
-            return report.RowsOrNone().Cells(r);
-    return {};
-}
 
 int DaysFrom(QString first, QString second)
 {
@@ -65,11 +57,11 @@ TEST(InterestDays, CountedFromTheDayAfterThePaidUpToDateOrTheStart)
 
 // Loans of 12,000 at 12 % with 1,000 of principal due each month from 2079÷02÷01, seen on
 // 2079÷04÷10. The loan of the report: 500 repaid on 2079÷04÷05 with the interest paid only up to
-// 2079÷04÷01 owes 9 days on 11,500, 34.00, in every view (the overdue list counted 5 days from
-// the receipt, 19.00; the dues 34.00). A receipt dated after the date counts in the views that
-// read every line (the interest due, the ageing, the receipt's proposal and the ageing report),
-// not in those that read the lines up to the date (the overdue list and the loan dues). The same
-// for loans paid out after the opening balances were applied over their accounts.
+// 2079÷04÷01 owes 9 days, 4 on 12,000 and 5 on 11,500, 35.00, in every view (the overdue list
+// once counted 5 days from the receipt, 19.00). A receipt dated after the date counts in the views
+// that read every line (the interest due, the ageing, the receipt's proposal and the ageing
+// report), not in those that read the lines up to the date (the overdue list and the loan dues).
+// The same for loans paid out after the opening balances were applied over their accounts.
 TEST(InterestDays, EveryLoanViewAgrees)
 {
     OfficeFixture office;
@@ -84,54 +76,51 @@ TEST(InterestDays, EveryLoanViewAgrees)
     struct Receipt {
         QString date, paidUpto; // 500 of principal and 100 of interest
     };
+    // Each day of interest owes on the balance of the lines dated before it: paid up to
+    // 2079÷04÷01 by a receipt of 2079÷04÷05, 12,000 for 4 days and 11,500 for 5.
+    const double behind = 12000 * 4 + 11500 * 5;
     const struct {
         const char* why;
         std::vector<Receipt> receipts;
         bool laterPayout; // 1,000 more paid out on 2079÷04÷08
         int days;         // every line read
-        Money balance;
-        int daysToDate; // the lines up to the date read
-        Money balanceToDate;
+        double rupeeDays; // the balance owed summed over those days
+        int daysToDate;   // the lines up to the date read
+        double rupeeDaysToDate;
     } cases[] = {
-        {"paid behind the date", {{"2079÷04÷05", "2079÷04÷01"}}, false, 9, Rs(11500), 9, Rs(11500)},
+        {"paid behind the date", {{"2079÷04÷05", "2079÷04÷01"}}, false, 9, behind, 9, behind},
         {"paid behind, a pay-out after the receipt",
          {{"2079÷04÷05", "2079÷04÷01"}},
          true,
          9,
-         Rs(12500),
+         12000 * 4 + 11500 * 3 + 12500 * 2,
          9,
-         Rs(12500)},
-        {"paid up to the date", {{"2079÷04÷05", asOf}}, false, 0, Rs(11500), 0, Rs(11500)},
-        {"paid ahead of the date",
-         {{"2079÷04÷05", "2079÷04÷20"}},
-         false,
-         0,
-         Rs(11500),
-         0,
-         Rs(11500)},
+         12000 * 4 + 11500 * 3 + 12500 * 2},
+        {"paid up to the date", {{"2079÷04÷05", asOf}}, false, 0, 0, 0, 0},
+        {"paid ahead of the date", {{"2079÷04÷05", "2079÷04÷20"}}, false, 0, 0, 0, 0},
         {"nothing paid: from the day after the pay-out",
          {},
          false,
          DaysFrom(start, asOf),
-         Rs(12000),
+         12000. * DaysFrom(start, asOf),
          DaysFrom(start, asOf),
-         Rs(12000)},
+         12000. * DaysFrom(start, asOf)},
         {"a receipt dated after the date",
          {{"2079÷03÷20", "2079÷03÷20"}, {"2079÷04÷15", "2079÷04÷15"}},
          false,
          0,
-         Rs(11000),
+         0,
          DaysFrom("2079÷03÷20", asOf),
-         Rs(11500)},
+         11500. * DaysFrom("2079÷03÷20", asOf)},
         // The receipt taken on the date below is then entered late: its proposal and the receipt
         // loaded again count no day, the later receipt having paid them.
         {"a receipt after the date paid the days of one entered late",
          {{"2079÷04÷05", "2079÷04÷01"}, {"2079÷04÷20", "2079÷04÷20"}},
          false,
          0,
-         Rs(11000),
+         0,
          9,
-         Rs(11500)},
+         behind},
     };
     int code = 300;
     int voucherNo = 10;
@@ -151,15 +140,13 @@ TEST(InterestDays, EveryLoanViewAgrees)
             if (c.laterPayout)
                 book.Disburse(loan, "2079÷04÷08", 1000, ++voucherNo);
             ASSERT_FALSE(RebuildAllSchedules(db));
-            const auto interest = [](Money balance, int days) {
-                return balance.ToRupees() * 12 / 100 * days / 365;
-            };
+            const auto interest = [](double rupeeDays) { return rupeeDays * 12 / 100 / 365; };
             const auto whole = [](double exact) {
                 return Money::FromRupeesChecked(RoundHalfEven(exact, 0));
             };
-            const double exact = interest(c.balance, c.days);
+            const double exact = interest(c.rupeeDays);
             const QString shown = whole(exact).ToText("0.00");
-            const Money wholeToDate = whole(interest(c.balanceToDate, c.daysToDate));
+            const Money wholeToDate = whole(interest(c.rupeeDaysToDate));
 
             LoanState state;
             EXPECT_DOUBLE_EQ(GetInterestDue(s, loan, asOf, 12, state), exact) << "interest due";
@@ -179,16 +166,8 @@ TEST(InterestDays, EveryLoanViewAgrees)
             // The running mode leaves out a loan with a line after the date; every mode shows the
             // same interest.
             for (const AgeingMode mode : {AgeingMode::Running, AgeingMode::All}) {
-                Report ageing;
-                BuildLoanAgeingReport(db,
-                                      {.AsOf = asOf,
-                                       .Mode = mode,
-                                       .Code = loan,
-                                       .WorkingDate = s.WorkingDate,
-                                       .DaysInYear = 365},
-                                      ageing);
-                const QStringList line = LineOf(ageing, loan);
-                if (mode == AgeingMode::Running && c.balance != c.balanceToDate)
+                const QStringList line = AgeingReportLine(s, loan, asOf, mode);
+                if (mode == AgeingMode::Running && c.days != c.daysToDate)
                     continue;
                 ASSERT_FALSE(line.isEmpty());
                 // The all mode's days read "ageing-interest_".
@@ -198,9 +177,7 @@ TEST(InterestDays, EveryLoanViewAgrees)
                 EXPECT_EQ(line[7], shown) << "ageing report";
             }
             for (const bool periodic : {false, true}) {
-                Report overdue;
-                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
-                const QStringList row = LineOf(overdue, loan);
+                const QStringList row = OverdueLine(s, loan, asOf, periodic, 0);
                 ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
                 EXPECT_EQ(row[7], wholeToDate.ToText("0.00"))
                     << "overdue list, periodic " << periodic;
@@ -309,24 +286,14 @@ TEST(InterestDays, ALoanStartsAtItsPayoutOrItsOpeningDebit)
             EXPECT_EQ(ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest, c.interest)
                 << "loan dues";
 
-            Report ageing;
-            BuildLoanAgeingReport(db,
-                                  {.AsOf = asOf,
-                                   .Mode = AgeingMode::All,
-                                   .Code = c.code,
-                                   .WorkingDate = s.WorkingDate,
-                                   .DaysInYear = 365},
-                                  ageing);
-            const QStringList line = LineOf(ageing, c.code);
+            const QStringList line = AgeingReportLine(s, c.code, asOf, AgeingMode::All);
             ASSERT_FALSE(line.isEmpty());
             EXPECT_EQ(line[3].section('-', 1).chopped(1), QString::number(c.days))
                 << "ageing report";
             EXPECT_EQ(line[7], c.interest.ToText("0.00")) << "ageing report";
 
             for (const bool periodic : {false, true}) {
-                Report overdue;
-                BuildOverdueLoans(db, {asOf, periodic, 0, false, 365, s.WorkingDate}, overdue);
-                const QStringList row = LineOf(overdue, c.code);
+                const QStringList row = OverdueLine(s, c.code, asOf, periodic, 0);
                 ASSERT_FALSE(row.isEmpty()) << "periodic " << periodic;
                 EXPECT_EQ(row[7], c.interest.ToText("0.00"))
                     << "overdue list, periodic " << periodic;

@@ -25,10 +25,6 @@ TEST(InterestDue, RowsOfTheLoans)
     const int receipt = book.Loan(304);
     book.Disburse(receipt, start, 20000, 3);
     book.Receive(receipt, "2079÷02÷15", 2000, 300, "2079÷02÷15", 4);
-    const int laterDisbursement = book.Loan(305);
-    book.Disburse(laterDisbursement, start, 20000, 5);
-    book.Receive(laterDisbursement, "2079÷02÷15", 2000, 300, "2079÷02÷15", 6);
-    book.Disburse(laterDisbursement, "2079÷02÷20", 5000, 7);
     const int nothing = book.Loan(306);
     // Another member's receipt, whose interest line carries a later date.
     const int other = book.Loan(307);
@@ -81,9 +77,6 @@ TEST(InterestDue, RowsOfTheLoans)
         {"after a receipt: from the day after the paid-up-to date", receipt, "2079÷03÷15",
          "2079÷02÷15", "2079÷02÷15", "2079÷02÷16", month2, Rs(-18000),
          18000 * 12 / 100. * month2 / 365},
-        {"a later disbursement does not move the start; the balance is today's", laterDisbursement,
-         "2079÷03÷15", "2079÷02÷20", "2079÷02÷15", "2079÷02÷16", month2, Rs(-23000),
-         23000 * 12 / 100. * month2 / 365},
         {"no loan line: from the day after the working date, on a zero balance", nothing,
          "2081÷06÷20", NoDate, NoDate, "2081÷06÷11", 10, Money(), 0},
         {"another member's interest line is not this loan's", other, "2079÷01÷31", NoDate, NoDate,
@@ -91,8 +84,8 @@ TEST(InterestDue, RowsOfTheLoans)
         {"the interest line of a voucher with a line on the loan dates it", interestLine,
          "2079÷03÷15", "2079÷02÷10", "2079÷02÷10", "2079÷02÷11", month2 + 5, Rs(-19900),
          19900 * 12 / 100. * (month2 + 5) / 365},
-        {"walked back to the first disbursement: from the day after", twoNulls, "2079÷01÷31", start,
-         NoDate, "2079÷01÷02", 30, Rs(-20000), 197.26027397260273},
+        {"walked back to the first disbursement: from the day after, before the second", twoNulls,
+         "2079÷01÷20", start, NoDate, "2079÷01÷02", 19, Rs(-10000), 10000 * 12 / 100. * 19 / 365},
         {"an opening line of no amount neither starts nor dates the loan", zeroOpening,
          "2079÷01÷31", "2079÷01÷05", NoDate, "2079÷01÷06", 26, Rs(-20000),
          20000 * 12 / 100. * 26 / 365},
@@ -117,6 +110,35 @@ TEST(InterestDue, RowsOfTheLoans)
         EXPECT_EQ(state.LoanInterestDays, c.days);
         EXPECT_DOUBLE_EQ(GetInterestDue(office.session(), c.code, c.upTo, 12, state), c.interest);
     }
+}
+
+// A disbursement after a receipt does not move the start of the interest, and earns it from
+// the day after it: a row for each balance, their interest computed once.
+TEST(InterestDue, APayoutAfterAReceiptEarnsFromTheDayAfterIt)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    const int loan = book.Loan(305);
+    book.Disburse(loan, "2079÷01÷01", 20000, 5);
+    book.Receive(loan, "2079÷02÷15", 2000, 300, "2079÷02÷15", 6);
+    book.Disburse(loan, "2079÷02÷20", 5000, 7);
+    const int month2 = BsMonthLength(2079, 2);
+    LoanState state{"x", 77};
+    EXPECT_EQ(FindLastPaidUpto(office.Db(), loan, state), "2079÷02÷20");
+    const auto rows = GetInterestDueRows(office.session(), loan, "2079÷03÷15", 12, state);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Date, "2079÷02÷16");
+    EXPECT_EQ(rows[0].Days, 5);
+    EXPECT_EQ(rows[0].CurrentBalance, Rs(-18000));
+    EXPECT_DOUBLE_EQ(rows[0].Interest, 18000 * 5 * 12 / 100. / 365);
+    EXPECT_EQ(rows[1].Date, "2079÷02÷21");
+    EXPECT_EQ(rows[1].Days, month2 - 5);
+    EXPECT_EQ(rows[1].CurrentBalance, Rs(-23000));
+    EXPECT_DOUBLE_EQ(rows[1].Interest, 23000 * (month2 - 5) * 12 / 100. / 365);
+    EXPECT_EQ(state.LoanPaidUpto, "2079÷02÷15");
+    EXPECT_EQ(state.LoanInterestDays, month2);
+    EXPECT_DOUBLE_EQ(GetInterestDue(office.session(), loan, "2079÷03÷15", 12, state),
+                     (18000 * 5 + 23000 * (month2 - 5)) * 12 / 100. / 365);
 }
 
 TEST(InterestDue, UpToDatesNotAfterTheStart)

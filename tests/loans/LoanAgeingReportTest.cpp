@@ -97,14 +97,15 @@ TEST_F(LoanAgeingBook, AllLoans)
     EXPECT_EQ(rows.Cell(0, 14), "9841000001");
 }
 
-// An interest posting after the last receipt counts in what was paid out and in the balance,
-// but the date shown is that of the last other line up to the date.
+// An interest posting after the last receipt counts in what was paid out and in the balance
+// (interest on it from the day after it: 85000 for 10 days and 85500 for 10 at 12 %, 560.55),
+// but the date shown is that of the last payment up to the date.
 TEST_F(LoanAgeingBook, InterestPostingKeepsTheLastDate)
 {
     book.Builder().Voucher({.VoucherNo = 20, .Status = "IntPosting", .Date = "2081÷08÷20"},
                            {{kRepaid, 500, 0}, {LoanBook::kInterest, 0, 500}});
     Build(AgeingMode::Running);
-    EXPECT_EQ(Figures(kRepaid), "lgM2081÷08÷10|20|100500.00|85500.00|25000.00|562.00|25000.00|"
+    EXPECT_EQ(Figures(kRepaid), "lgM2081÷08÷10|20|100500.00|85500.00|25000.00|561.00|25000.00|"
                                 "0.00|0.00|0.00|0.00|0.00");
 }
 

@@ -69,6 +69,17 @@ TEST_F(LoanDRBook, DisbursedAndCollected)
     EXPECT_EQ(records.RowCount(), 21);
 }
 
+// A cancelled disbursement (its amounts 0) counts no loan paid out, alone on its account or
+// beside a loan paid out.
+TEST_F(LoanDRBook, ACancelledDisbursementCountsNothing)
+{
+    const QStringList before = Build("2081÷04÷01", "2081÷05÷31");
+    const int cancelled = book.Loan(212);
+    book.Disburse(cancelled, "2081÷04÷12", 0, 22);
+    book.Disburse(209, "2081÷04÷15", 0, 23);
+    EXPECT_EQ(Build("2081÷04÷01", "2081÷05÷31"), before);
+}
+
 TEST_F(LoanDRBook, EmptyRangeAndDateOrder)
 {
     const QStringList rows = Build("2080÷01÷01", "2080÷01÷01");

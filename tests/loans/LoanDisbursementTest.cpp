@@ -114,6 +114,31 @@ TEST_F(LoanDisbursementTest, NewThenEditedUnderTheSameNumbers)
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT min(Remarks) FROM Master WHERE Voucher_No = 2"), "x");
 }
 
+// A loan repaid in full is lent again by a new disbursement, which leaves the first one in
+// place; the window then edits the second loan's.
+TEST_F(LoanDisbursementTest, ALoanRepaidIsLentAgainByANewDisbursement)
+{
+    Session& s = office.session();
+    LoanDisbursement first = LoadLoan(s, {kLoan, "12 Ram", Rs(12000), "2081÷04÷15"});
+    first.PaidBy = LoanBook::kCash;
+    const int firstNo = PostDisbursement(s, first).VoucherNo;
+    EXPECT_EQ(LoadLoan(s, Loan(6000)).Mode, VoucherMode::Edit) << "while it is owed";
+    book.Receive(kLoan, "2081÷05÷15", 12000, 120, "2081÷05÷15", 10, year);
+
+    LoanDisbursement second = LoadLoan(s, {kLoan, "12 Ram", Rs(6000), "2081÷06÷01"});
+    EXPECT_EQ(second.Mode, VoucherMode::New);
+    EXPECT_EQ(second.Amount, Rs(6000));
+    second.PaidBy = LoanBook::kCash;
+    const int secondNo = PostDisbursement(s, second).VoucherNo;
+    EXPECT_NE(secondNo, firstNo);
+    EXPECT_EQ(Lines(office.Db(), firstNo).size(), 2) << "the first loan's disbursement stays";
+    const LoanDisbursement shown = LoadLoan(s, Loan(1));
+    EXPECT_EQ(shown.Mode, VoucherMode::Edit);
+    EXPECT_EQ(shown.VoucherNo, secondNo);
+    EXPECT_EQ(shown.Amount, Rs(6000));
+    EXPECT_EQ(shown.Date, "2081÷06÷01");
+}
+
 TEST_F(LoanDisbursementTest, OnlyTheLoansOwnDisbursementOfThisYearIsSaved)
 {
     Session& s = office.session();

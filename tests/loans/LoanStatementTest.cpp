@@ -60,6 +60,38 @@ TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
     EXPECT_EQ(report.RowsOrNone().Cell(5, 9), "85,000.00");
 }
 
+// Every pay-out stands among the receipts, by date and then as saved: a loan repaid and lent
+// again, a top-up, a receipt saved after a pay-out of its day, and a cancelled pay-out (no
+// amount) left out; the balance and the days run over them all.
+TEST_F(LoanStatementBook, EveryPayoutAmongTheReceipts)
+{
+    constexpr int kAgain = 250;
+    book.Loan(kAgain);
+    book.Disburse(kAgain, "2081÷04÷05", 12000, 40);
+    Receipt(book, kAgain, "2081÷05÷05", 41, 12000, 120, 0);
+    book.Disburse(kAgain, "2081÷06÷01", 6000, 42);
+    Receipt(book, kAgain, "2081÷06÷01", 43, 500, 0, 0);
+    book.Disburse(kAgain, "2081÷06÷10", 2000, 44);
+    book.Disburse(kAgain, "2081÷06÷15", 0, 45);
+    Receipt(book, kAgain, "2081÷06÷20", 46, 1000, 50, 0);
+    book.Disburse(kAgain, "2081÷07÷01", 3000, 47); // after the ending date
+    StatementOf(kAgain, "2081÷04÷01", "2081÷06÷30");
+    EXPECT_EQ(report.LineCount, 6);
+    const QStringList dates = {"2081÷04÷05", "2081÷05÷05", "2081÷06÷01",
+                               "2081÷06÷01", "2081÷06÷10", "2081÷06÷20"};
+    const QStringList days = {" ", "32", " ", "0", " ", "10"};
+    const QStringList balances = {"12,000.00", "0.00",     "6,000.00",
+                                  "5,500.00",  "7,500.00", "6,500.00"};
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(report.RowsOrNone().Cell(r, 1), dates[r]);
+        EXPECT_EQ(report.RowsOrNone().Cell(r, 5), days[r]);
+        EXPECT_EQ(report.RowsOrNone().Cell(r, 9), balances[r]);
+        EXPECT_EQ(report.RowsOrNone().RowStyle(r).Bold, days[r] == " ") << "a pay-out is bold";
+    }
+    EXPECT_EQ(Row(7), " | |  hDdfM|20,000.00|13,670.00| |170.00|0.00|13,500.00|6,500.00");
+}
+
 // A loan brought forward: its opening line is the disbursement line and counts the days; a
 // loan without one starts with its first receipt, counts from the beginning date and runs
 // below zero, with a loan total of 0.00; the header still names the account.

@@ -91,14 +91,15 @@ TEST_F(OverdueBook, PeriodicMode)
                                      "fixtures/loans/overdue-periodic.csv"));
 }
 
-// An interest posting after the last receipt counts in the balance, but neither in the days of
-// interest, owed from the paid-up-to date, nor in the last activity shown.
+// An interest posting after the last receipt counts in the balance (owed from the day after
+// it: 85000 for 10 days and 85500 for 10 at 12 %, 560.55), but neither in the days of interest,
+// owed from the paid-up-to date, nor in the last payment shown.
 TEST_F(OverdueBook, InterestPostingKeepsTheLastActivity)
 {
     book.Builder().Voucher({.VoucherNo = 20, .Status = "IntPosting", .Date = "2081÷08÷20"},
                            {{kRepaid, 500, 0}, {LoanBook::kInterest, 0, 500}});
     EXPECT_EQ(Build(false, 0).value(0),
-              "201|0|Member 201÷|2081÷08÷10|20|85500.00|25000.00|562.00|25562.00||");
+              "201|0|Member 201÷|2081÷08÷10|20|85500.00|25000.00|561.00|25561.00||");
 }
 
 // Interest is counted from the paid-up-to date in both modes: a loan of 12000 at 12 % with

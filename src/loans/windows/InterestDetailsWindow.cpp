@@ -86,17 +86,20 @@ void InterestDetailsWindow::CalculateClicked()
             ShowMessage(kNoAccountIdMessage);
             return;
         }
-        const std::optional<InterestDetailsLine> line = DispInt(session_, code, txtDate2->Date());
+        const std::optional<InterestDetailsLines> details =
+            DispInt(session_, code, txtDate2->Date());
         ListView1->clear();
         ListView1->setColumnCount(int(kInterestDetailsColumns.size()));
         ListView1->setHeaderLabels(kInterestDetailsColumns);
         for (int c = 0; c < int(kInterestDetailsColumns.size()); ++c)
             ListView1->setColumnWidth(c, TwipsToPixels(kDetailsColumnTwips));
-        if (!line)
+        if (!details)
             return;
-        auto* item = new QTreeWidgetItem(ListView1, line->Cells);
-        for (int c = 1; c < int(line->Cells.size()); ++c)
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        lblInt->setText(line->Total);
+        for (const QStringList& cells : details->Lines) {
+            auto* item = new QTreeWidgetItem(ListView1, cells);
+            for (int c = 1; c < int(cells.size()); ++c)
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        lblInt->setText(details->Total);
     });
 }

@@ -1,0 +1,121 @@
+// Every view of one member loan on a date, as text: what the receipt window proposes, the
+// interest due and the ageing, the loan ageing report in its all and running modes, the loan
+// dues' row and the dues of a click on it, and the overdue list in both modes with and without
+// an ageing limit. The cells that name the account (its code, name, member number, serial and
+// telephone) are left out, so that two accounts holding the same loan read the same.
+#pragma once
+
+#include "db/Session.h"
+#include "layout/ReportTable.h"
+#include "loans/DueLoans.h"
+#include "loans/InterestDue.h"
+#include "loans/LoanAgeing.h"
+#include "loans/LoanAgeingReport.h"
+#include "loans/LoanDues.h"
+#include "loans/LoanLookups.h"
+#include "loans/LoanState.h"
+#include "loans/OverdueLoans.h"
+
+#include <QStringList>
+
+#include <string>
+
+// The cells of the loan's line in a report, or none when it is not listed.
+inline QStringList LineOf(const Report& report, int code)
+{
+    for (int r = 0; r < report.RowCount(); ++r)
+        if (report.RowsOrNone().Cell(r, 0) == QString::number(code))
+            return report.RowsOrNone().Cells(r);
+    return {};
+}
+
+// The loan's line in the ageing report of the mode (built for that account), or none.
+inline QStringList AgeingReportLine(const Session& s, int code, const QString& asOf,
+                                    AgeingMode mode)
+{
+    Report report;
+    BuildLoanAgeingReport(s.MainConnection(),
+                          {.AsOf = asOf,
+                           .Mode = mode,
+                           .Code = code,
+                           .WorkingDate = s.WorkingDate,
+                           .DaysInYear = s.DaysInYear},
+                          report);
+    return LineOf(report, code);
+}
+
+// The loan's line in the overdue list of the mode and ageing limit, or none.
+inline QStringList OverdueLine(const Session& s, int code, const QString& asOf, bool periodic,
+                               int limit)
+{
+    Report report;
+    BuildOverdueLoans(s.MainConnection(),
+                      {asOf, periodic, limit, false, s.DaysInYear, s.WorkingDate}, report);
+    return LineOf(report, code);
+}
+
+// The penalty rates the views' loan dues take: 12 % a year on every overdue instalment.
+inline constexpr std::array<double, 4> kViewPenaltyRates{12, 12, 12, 12};
+
+// The views, one line each; `ageingLimit` is the overdue list's limit besides 0.
+inline QStringList EveryLoanView(const Session& s, int code, const QString& asOf,
+                                 int ageingLimit = 30)
+{
+    const QSqlDatabase db = s.MainConnection();
+    const auto money = [](Money m) { return m.ToText("0.00"); };
+    const auto cells = [](const QStringList& line, qsizetype from, qsizetype count) {
+        return line.isEmpty() ? QStringLiteral("(not listed)") : line.mid(from, count).join('|');
+    };
+    QStringList views;
+    const LoanDues proposal = ComputeDues(s, code, asOf, asOf, VoucherMode::New);
+    views << QString("receipt's proposal: %1 days, interest %2, overdue %3, paid up to %4, loan "
+                     "date %5, taken %6, paid %7, due %8")
+                 .arg(proposal.InterestDays)
+                 .arg(money(proposal.InterestDue), money(proposal.Ageing), proposal.LastPaidDate,
+                      proposal.LoanDate, money(proposal.TotalLoan), money(proposal.Paid),
+                      money(proposal.Due));
+    const double rate = GetLoanRate(db, code);
+    LoanState state{"", 0};
+    const double interest = GetInterestDue(s, code, asOf, rate, state);
+    views << QString("interest due: %1, %2 days after %3")
+                 .arg(interest, 0, 'f', 6)
+                 .arg(state.LoanInterestDays)
+                 .arg(state.LoanPaidUpto);
+    state = {"", 0};
+    const Money overdue = GetAgeingLoan(s, code, asOf, rate, state);
+    views << QString("ageing: %1, %2 days after %3")
+                 .arg(money(overdue))
+                 .arg(state.LoanInterestDays)
+                 .arg(state.LoanPaidUpto);
+    for (const AgeingMode mode : {AgeingMode::All, AgeingMode::Running})
+        views << QString("ageing report, %1: ").arg(mode == AgeingMode::All ? "all" : "running") +
+                     cells(AgeingReportLine(s, code, asOf, mode), 2, 12);
+    Report list;
+    const DueLoansRequest request{asOf, false, s.WorkingDate};
+    BuildDueLoans(db, request, list);
+    views << "loan dues: " + cells(LineOf(list, code), 4, 9);
+    if (const std::optional<DueLoan> due = ReadDueLoan(db, code, request)) {
+        const LoanDueFigures dues = ReadLoanDues(
+            db, {.Loan = *due, .Date = asOf, .PenaltyRates = kViewPenaltyRates, .DaysInYear = 365});
+        QString text = QString("the loan's dues: overdue %1, interest %2, penalty %3;")
+                           .arg(money(dues.Overdue), money(dues.Interest), money(dues.Penalty));
+        for (const OverdueInstalment& instalment : dues.Instalments)
+            text += " " + instalment.Date + " " + money(instalment.Amount);
+        views << text;
+    }
+    for (const bool periodic : {false, true})
+        for (const int limit : {0, ageingLimit}) {
+            const QStringList line = OverdueLine(s, code, asOf, periodic, limit);
+            views << QString("overdue list, %1, %2 days or more: ")
+                             .arg(periodic ? "periodic" : "all")
+                             .arg(limit) +
+                         cells(line, 3, line.size() - 5);
+        }
+    return views;
+}
+
+// The views as one text, a line each, for a readable difference.
+inline std::string ViewsText(const QStringList& views)
+{
+    return views.join('\n').toStdString();
+}
