@@ -414,7 +414,9 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     const QString caption = o.frame.windowTitle();
     prompt.Answers = {true};
     w.ApplyClicked();
-    EXPECT_EQ(prompt.Shown.last(), "Are you sure to set Opening Balance ?");
+    // The question names the date the voucher will carry: the Current Date typed.
+    EXPECT_EQ(prompt.Shown.last(), "Are you sure to set Opening Balance ?\nThe opening voucher "
+                                   "will be dated 2081/04/01, the Current Date.");
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Status = 'OP'").toInt(),
               ScalarSql(db, "SELECT count(*) FROM Acc WHERE ACTYPE = 'BS'").toInt());
     EXPECT_EQ(s.WorkingDate, kDate);
@@ -572,10 +574,16 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
     EXPECT_EQ(w.txtsqty->text(), "6");
     EXPECT_EQ(w.lblbu->text(), "Box ");
     EXPECT_EQ(w.lblsu->text(), "Pcs ");
-    EXPECT_EQ(w.txtopendr->text(), "87.50"); // 3.5 x 25, not the stored 60
+    // The stored debit, not 3.5 x 25: the amount is worked out again only when the quantity or
+    // the rate is changed.
+    EXPECT_EQ(w.txtopendr->text(), "60.00");
+    EXPECT_EQ(w.txtamt->text(), "60.00");
     w.UpdateClicked();
-    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 87.5);
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 60);
     EXPECT_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.5);
+    w.TxtRate->selectAll();
+    QTest::keyClicks(w.TxtRate, "30");
+    EXPECT_EQ(w.txtopendr->text(), "105.00"); // 3.5 x 30
 
     w.TxtSearch->setText("rI'");
     EXPECT_EQ(prompt.Shown.last(), "Do not use the symbol ' or \".");
