@@ -219,8 +219,11 @@ void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals)
     StoredFigure* memory = StoredFigureOf(box);
     if (!memory)
         memory = new StoredFigure(box);
-    box->setText(StoredFigureText(stored, leastDecimals));
-    memory->Hold(stored, box->text());
+    const QString text = StoredFigureText(stored, leastDecimals);
+    box->setText(text);
+    // A box whose own limit cut the text does not show the figure: it holds no figure.
+    if (box->text() == text)
+        memory->Hold(stored, text);
 }
 
 void ShowStoredFigure(QLineEdit* box, Money stored)
