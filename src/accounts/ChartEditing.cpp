@@ -338,7 +338,7 @@ std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode)
         db,
         "SELECT Accode, SubCode, Name, Vehicle, ACTYPE, AcNum, Bcom, BillRate, pInfo, Title, "
         "Address, Phone, Remarks, PAN, Bank, BigUnit, SmallUnit, Prate, Srate, MBalance, WB, "
-        "Disable, VID, Budget_Dr, Budget_Cr FROM Acc WHERE Accode = ?",
+        "Disable, VID, Budget_Dr, Budget_Cr, BigUnitNo, SmallUnitNo FROM Acc WHERE Accode = ?",
         {accode});
     if (rows.empty())
         return std::nullopt;
@@ -369,6 +369,8 @@ std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode)
     a.VID = r.at(22).isNull() ? 0 : r.at(22).toInt();
     a.BudgetDr = Number(r.at(23));
     a.BudgetCr = Number(r.at(24));
+    a.BigUnitNo = Number(r.at(25));
+    a.SmallUnitNo = Number(r.at(26));
     return a;
 }
 
@@ -483,9 +485,10 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing, Q
         if (IsStockOrFixedSubLedger(db, row.SubCode)) {
             stock = IsStockFlagSet(db, "SubLedger", "SubCode", row.SubCode);
             RunSql(db,
-                   "UPDATE Acc SET SmallUnit = ?, BigUnit = ?, BigUnitNo = 0, SmallUnitNo = 0, "
+                   "UPDATE Acc SET SmallUnit = ?, BigUnit = ?, BigUnitNo = ?, SmallUnitNo = ?, "
                    "Prate = ?, Srate = ? WHERE Accode = ?",
-                   {row.SmallUnit, row.BigUnit, row.Prate, row.Srate, row.Accode});
+                   {row.SmallUnit, row.BigUnit, row.BigUnitNo, row.SmallUnitNo, row.Prate,
+                    row.Srate, row.Accode});
         }
         RunSql(db,
                "UPDATE Acc SET SubCode = ?, pInfo = ?, Title = ?, Address = ?, Phone = ?, "

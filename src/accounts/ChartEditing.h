@@ -74,6 +74,9 @@ struct AccountRow {
     QString Title, Address, Phone, Remarks, PAN, Bank;
     QString BigUnit, SmallUnit;
     double Prate = 0, Srate = 0;
+    // The conversion of small units into big ones, which the editor shows and does not change:
+    // written back as loaded for a stock or fixed-assets account, 0 and 0 for a new one.
+    double BigUnitNo = 0, SmallUnitNo = 0;
     Money MBalance = {}; // the minimum balance: debit above zero, credit below
     bool WB = false;
     bool Disable = false;

@@ -32,6 +32,11 @@ std::optional<double> EditorNumber(const QString& text, const FigureBox& box)
     return figure ? std::optional(figure->ToDouble()) : std::nullopt;
 }
 
+std::optional<double> EditorNumber(const HeldFigure& held, const FigureBox& box)
+{
+    return held.Stored ? held.Stored : EditorNumber(held.Text, box);
+}
+
 InputCheck CheckLedgerInput(const LedgerRow& row)
 {
     if (IsBlankName(row.Name))

@@ -85,3 +85,6 @@ inline const FigureBox kSalesRateBox{"sales rate", "txtsrate"};
 std::optional<Decimal> EditorFigure(const QString& text, const FigureBox& box);
 QString EditorFigureText(const Decimal& figure, const FigureBox& box);
 std::optional<double> EditorNumber(const QString& text, const FigureBox& box);
+// A box's figure as its save writes it: a stored figure the box holds as it was shown, as it is
+// stored; a typed one as EditorNumber reads it.
+std::optional<double> EditorNumber(const HeldFigure& held, const FigureBox& box);

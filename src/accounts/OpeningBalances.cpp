@@ -149,10 +149,9 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     return f;
 }
 
-double OpeningFigure(const QString& text, const FigureBox& box)
+double OpeningFigure(const HeldFigure& held, const FigureBox& box)
 {
-    const std::optional<Decimal> figure = FigureIn(text, box, 2);
-    return figure ? figure->ToDouble() : 0;
+    return NumberIn(held, box, 2).value_or(0);
 }
 
 Money StockOpeningAmount(double qty, double rate)
@@ -166,7 +165,7 @@ void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit,
     RunSql(db,
            "UPDATE Acc SET Unit = ?, Qty = ?, Prate = ?, Opening_Dr = ?, Opening_Cr = ?, "
            "Remarks = ? WHERE Accode = ?",
-           {unit, qty, RoundHalfAway(rate, 2), Money::FromRupeesChecked(debit).ToRupees(),
+           {unit, qty, rate, Money::FromRupeesChecked(debit).ToRupees(),
             Money::FromRupeesChecked(credit).ToRupees(),
             remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
 }

@@ -83,13 +83,14 @@ inline const FigureBox kOpeningSmallQtyBox{"quantity in small units", "txtsqty",
 inline const FigureBox kOpeningRateBox{"rate", "TxtRate"};
 inline const FigureBox kOpeningDebitBox{"opening debit", "txtopendr", FigureKind::Amount};
 inline const FigureBox kOpeningCreditBox{"opening credit", "txtopencr", FigureKind::Amount};
-// A box's figure as the window keeps it: to two decimals, as leaving the box shows it, as the
-// stock amount is worked out from it and as Update writes it, whether the box was left or not;
-// 0 for a text the box refuses (Update refuses it first).
-double OpeningFigure(const QString& text, const FigureBox& box);
+// A box's figure as the window keeps it: a figure typed to two decimals, as leaving the box
+// shows it, as the stock amount is worked out from it and as Update writes it, whether the box
+// was left or not; a stored figure the box holds as it was loaded as it is stored; 0 for a text
+// the box refuses (Update refuses it first).
+double OpeningFigure(const HeldFigure& held, const FigureBox& box);
 
-// Stores one account's figures (amounts rounded to paisa, the rate to two decimals, an empty
-// remark as "===").
+// Stores one account's figures (amounts rounded to paisa, the quantity and the rate as given,
+// an empty remark as "===").
 void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
                           double rate, double debit, double credit, const QString& remarks);
 

@@ -114,10 +114,12 @@ InventoryLine BuildLine(const EntryRow& row)
     line.Remarks = row.Remarks.trimmed().isEmpty() ? QStringLiteral("===") : row.Remarks;
     line.BillNo = row.BillNo.trimmed().isEmpty() ? QStringLiteral("0") : row.BillNo;
     line.Unit = row.Unit.trimmed().isEmpty() ? QStringLiteral("===") : row.Unit;
-    line.Qty = Checked(NumberIn(row.Qty, kQtyBox), row.Qty);
-    line.Rate = RoundHalfAway(Checked(RateOfText(row.Rate), row.Rate), 2);
-    line.Debit = Checked(AmountIn(row.Debit, kDebitBox), row.Debit);
-    line.Credit = Checked(AmountIn(row.Credit, kCreditBox), row.Credit);
+    line.Qty = Checked(NumberIn(row.Qty, kQtyBox), row.Qty.Text);
+    line.Rate = row.Rate.Stored
+                    ? *row.Rate.Stored
+                    : RoundHalfAway(Checked(RateOfText(row.Rate.Text), row.Rate.Text), 2);
+    line.Debit = Checked(AmountIn(row.Debit, kDebitBox), row.Debit.Text);
+    line.Credit = Checked(AmountIn(row.Credit, kCreditBox), row.Credit.Text);
     return line;
 }
 

@@ -66,7 +66,8 @@ LineCorrection IsChanged(double qty, double rate, Money amount);
 // without trailing zeros ("2.5", "3"), so that taking the line again keeps its quantity.
 QString TakenBackQtyText(double qty);
 
-// The entry row's boxes as MakeBuffer reads them.
+// The entry row's boxes as MakeBuffer reads them: the figures of a line taken back held as it
+// stored them while their boxes are unchanged.
 struct EntryRow {
     QString Sn;          // TxtSn, "000"
     QString Code;        // txtCode, "0000"
@@ -74,14 +75,15 @@ struct EntryRow {
     QString Remarks;     // TxtLhead
     QString BillNo;      // txtBill
     QString Unit;        // txtUnit
-    QString Qty;
-    QString Rate;
-    QString Debit;
-    QString Credit;
+    HeldFigure Qty;
+    HeldFigure Rate;
+    HeldFigure Debit;
+    HeldFigure Credit;
 };
 // The line MakeBuffer writes: a remark "===" when none, a bill "0" when none, a unit "==="
-// when none, the rate kept with two decimals, the amounts to the paisa. The figures were
-// checked before: one that is no figure is never written as 0 (std::invalid_argument).
+// when none, a rate typed kept with two decimals, amounts typed to the paisa, and a figure held
+// as stored as it is. The figures were checked before: one that is no figure is never written
+// as 0 (std::invalid_argument).
 InventoryLine BuildLine(const EntryRow& row);
 // The grid's cells of a line, in the order of the window's columns.
 QStringList InventoryLineCells(const InventoryLine& line);

@@ -58,6 +58,10 @@ RowAnswer DebitEntered(const ItemRowValues& row)
     if (const std::optional<RowAnswer> refused = RefusedFigure(row))
         return *refused;
     RowAnswer answer;
+    if (row.AsStored) {
+        answer.Take = true;
+        return answer;
+    }
     const QString debit = *DebitAfterFormula(row.Debit, row.DiscountLine, row.CreditTotal);
     if (debit != row.Debit)
         answer.Texts.push_back({RowBox::Debit, debit});
@@ -85,7 +89,8 @@ RowAnswer CreditEntered(const ItemRowValues& row)
     const double rate = *RateOfText(row.Rate);
     const Money credit = *AmountIn(row.Credit, kCreditBox);
     const bool billed = !row.Bill.trimmed().isEmpty();
-    if (billed && !row.StockJournal && row.StockItem && credit != CalcAmount(qty, rate)) {
+    if (billed && !row.AsStored && !row.StockJournal && row.StockItem &&
+        credit != CalcAmount(qty, rate)) {
         if (qty == 0 && rate == 0) {
             answer.Texts.push_back({RowBox::Credit, "0.00"});
             answer.Focus = RowBox::Credit;

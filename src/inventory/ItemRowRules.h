@@ -34,6 +34,9 @@ struct ItemRowValues {
     bool DiscountLine = false;
     Money CreditTotal;      // the voucher's, for a discount's "=p"
     double AverageRate = 0; // the item's average stock rate
+    // A line taken back whose quantity, rate and amounts are all as it stored them: taken as
+    // it is, without the rules that make them agree (it was stored so).
+    bool AsStored = false;
 };
 
 // The debit box of a discount line reads "=p" as p per cent of the credit total: the amount's
@@ -45,12 +48,14 @@ std::optional<QString> DebitAfterFormula(const QString& debit, bool discountLine
 // first that is no figure is refused with the message that names its box, and the focus goes
 // there; the line is not taken.
 // Enter in the debit box: the discount formula read; then quantity, rate and amount must agree
-// (IsChanged), and a stock item outside a stock journal needs a quantity and a rate.
+// (IsChanged), and a stock item outside a stock journal needs a quantity and a rate; a line as
+// stored is taken.
 RowAnswer DebitEntered(const ItemRowValues& row);
 // Enter in the credit box: a line with a bill for a stock item outside a stock journal whose
 // amount is not quantity x rate is mended: without quantity and rate the amount is emptied,
 // without quantity the quantity is the amount over the rate, otherwise the rate becomes the
-// average rate and the line is taken. A line without a bill is taken with bill "0".
+// average rate and the line is taken; a line as stored is taken as it is. A line without a bill
+// is taken with bill "0".
 RowAnswer CreditEntered(const ItemRowValues& row);
 
 // An account chosen for the line: the amount on its side kept to the paisa, the other side's

@@ -115,8 +115,7 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
     for (size_t i = 0; i < order.Lines.size(); ++i) {
         const PurchaseOrderLine& line = order.Lines[i];
         rows.push_back({int(i + 1), line.Code, double(line.Qty),
-                        TextOrMark(line.Unit, kOrderUnitWidth), RoundHalfAway(line.Rate, 2),
-                        line.Amount.ToRupees(),
+                        TextOrMark(line.Unit, kOrderUnitWidth), line.Rate, line.Amount.ToRupees(),
                         TextOrMark(line.Description, kOrderDescriptionWidth)});
     }
     SqlParams params{order.Date, session.CurrentUserId, fyear,
@@ -258,8 +257,9 @@ double OrderLineAmount(double qty, double rate)
 
 InputCheck CheckOrderEntry(const OrderEntryTexts& row)
 {
-    for (const InputCheck& check : {CheckFigure(row.Qty, kQtyBox), CheckRate(row.Rate),
-                                    CheckFigure(row.Amount, kOrderAmountBox)})
+    const InputCheck rate = row.Rate.Stored ? InputCheck::Pass() : CheckRate(row.Rate.Text);
+    for (const InputCheck& check :
+         {CheckFigure(row.Qty, kQtyBox), rate, CheckFigure(row.Amount, kOrderAmountBox)})
         if (!check.Passed())
             return check;
     return InputCheck::Pass();
@@ -276,7 +276,7 @@ PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row)
     line.Description = FieldTextOrMark(row.Description);
     line.Unit = FieldTextOrMark(row.Unit);
     line.Qty = *NumberIn(row.Qty, kQtyBox);
-    line.Rate = RoundHalfAway(*RateOfText(row.Rate), 2);
+    line.Rate = row.Rate.Stored ? *row.Rate.Stored : RoundHalfAway(*RateOfText(row.Rate.Text), 2);
     line.Amount = *AmountIn(row.Amount, kOrderAmountBox);
     return line;
 }

@@ -104,11 +104,13 @@ inline const FigureBox kOrderAmountBox{"amount", "txtDebit", FigureKind::Amount}
 double OrderLineAmount(double qty, double rate);
 
 // The entry row's boxes as typed, and the line they make: a blank description or unit is
-// "===", the rate is kept to two decimals. Its quantity, rate and amount are checked first, the
-// first that is no figure refused naming its box; OrderLineOf takes a row that passed
+// "===", a rate typed is kept to two decimals, and the figures of a line taken back that their
+// boxes hold as it stored them are kept as they are. Its quantity, rate and amount are checked
+// first, the first that is no figure refused naming its box; OrderLineOf takes a row that passed
 // (std::invalid_argument otherwise), so that no such text becomes 0.
 struct OrderEntryTexts {
-    QString Sn, Code, Item, Description, Unit, Qty, Rate, Amount;
+    QString Sn, Code, Item, Description, Unit;
+    HeldFigure Qty, Rate, Amount;
 };
 InputCheck CheckOrderEntry(const OrderEntryTexts& row);
 PurchaseOrderLine OrderLineOf(const OrderEntryTexts& row);

@@ -151,10 +151,9 @@ QString LeftPaymentsPerYear(double perYear)
     return QStringLiteral("12");
 }
 
-std::optional<double> RateIn(const QString& text)
+std::optional<double> RateIn(const HeldFigure& held)
 {
-    const std::optional<Decimal> rate = FigureIn(text, kLoanRateBox, 2);
-    return rate ? std::optional(rate->ToDouble()) : std::nullopt;
+    return NumberIn(held, kLoanRateBox, 2);
 }
 
 LeftRateBox LeftRate(double rate)

@@ -61,9 +61,10 @@ inline const FigureBox kInstalmentBox{"Kista amount", "txtKista", FigureKind::Am
 // The field rules of the boxes as the user leaves them, on the figure the box holds.
 inline constexpr double kHighestLoanRate = 36;
 inline const QString kInvalidRateMessage = QStringLiteral("Oh ! Invalid interest rate.");
-// The rate as its box keeps it: to two decimals, as leaving the box shows it and as Process,
-// Show and Save read it whether the box was left or not; none for a text the box refuses.
-std::optional<double> RateIn(const QString& text);
+// The rate as its box keeps it: a rate typed to two decimals, as leaving the box shows it and as
+// Process, Show and Save read it whether the box was left or not; the stored rate the box holds
+// as it was loaded as it is stored; none for a text the box refuses.
+std::optional<double> RateIn(const HeldFigure& held);
 // The rate box left with a rate (RateIn): the rate with two decimals; a rate below 0 or above
 // kHighestLoanRate is refused (kInvalidRateMessage), and the box keeps none of it ("0.00",
 // which Process and Save refuse in turn).

@@ -6,16 +6,15 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
-#include "layout/FormatMask.h"
 #include "loans/LoanRefused.h"
 
-PenaltyBoxTexts LoadPenaltyBoxes(const QSqlDatabase& db)
+std::array<double, 4> StoredPenaltyRates(const QSqlDatabase& db)
 {
     const auto rows = RowsSql(db, "SELECT P1, p2, p3, p4 FROM OtherSetting");
-    PenaltyBoxTexts boxes;
+    std::array<double, 4> rates{};
     for (int i = 0; i < 4; ++i)
-        boxes[i] = TwoDecimals(rows.empty() ? 0.0 : rows.front().at(i).toDouble());
-    return boxes;
+        rates[size_t(i)] = rows.empty() ? 0.0 : rows.front().at(i).toDouble();
+    return rates;
 }
 
 QString LeftPenaltyBox(int box, const QString& text)
@@ -37,9 +36,7 @@ void SavePenaltySettings(Session& session, const PenaltyBoxTexts& boxes)
 {
     if (const InputCheck check = CheckPenaltyBoxes(boxes); !check.Passed())
         throw LoanRefused(check.Message);
-    const auto rate = [&](size_t box) {
-        return FigureIn(boxes[box], kPenaltyRateBoxes[box], 2)->ToDouble();
-    };
+    const auto rate = [&](size_t box) { return *NumberIn(boxes[box], kPenaltyRateBoxes[box], 2); };
     const QSqlDatabase db = session.MainConnection();
     {
         Transaction transaction(db);

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -176,6 +177,54 @@ std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box)
 {
     const std::optional<Decimal> figure = FigureIn(text, box);
     return figure ? std::optional(figure->Units(0)) : std::nullopt;
+}
+
+QString StoredFigureText(double value, int leastDecimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // The shortest digits that read back as the same double, in fixed notation (at most 309
+    // digits before the point and 1074 after it).
+    char digits[1100];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(digits, written.ptr - digits);
+    if (value == 0)
+        text = QStringLiteral("0"); // no "-0.00"
+    const qsizetype point = text.indexOf('.');
+    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    if (decimals < leastDecimals)
+        text +=
+            (point < 0 ? QStringLiteral(".") : QString()) + QString(leastDecimals - decimals, '0');
+    return text;
+}
+
+QString StoredFigureText(Money amount)
+{
+    return StoredFigureText(amount.ToRupees());
+}
+
+InputCheck CheckFigure(const HeldFigure& held, const FigureBox& box)
+{
+    return held.Stored ? InputCheck::Pass() : CheckFigure(held.Text, box);
+}
+
+std::optional<double> NumberIn(const HeldFigure& held, const FigureBox& box)
+{
+    return held.Stored ? held.Stored : NumberIn(held.Text, box);
+}
+
+std::optional<double> NumberIn(const HeldFigure& held, const FigureBox& box, int places)
+{
+    if (held.Stored)
+        return held.Stored;
+    const std::optional<Decimal> figure = FigureIn(held.Text, box, places);
+    return figure ? std::optional(figure->ToDouble()) : std::nullopt;
+}
+
+std::optional<Money> AmountIn(const HeldFigure& held, const FigureBox& box)
+{
+    return held.Stored ? Money::FromRupees(*held.Stored) : AmountIn(held.Text, box);
 }
 
 QString TooLongMessage(const QString& what, const QString& text, int mostChars)

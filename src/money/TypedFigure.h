@@ -64,6 +64,35 @@ std::optional<double> NumberIn(const QString& text, const FigureBox& box);
 std::optional<Money> AmountIn(const QString& text, const FigureBox& box);
 std::optional<qint64> WholeNumberIn(const QString& text, const FigureBox& box);
 
+// The text a box shows for a figure stored in the books: the shortest that reads back as the very
+// same number, with at least leastDecimals decimals and never in exponent form: 12345.67 gives
+// "12345.67", 1.125 "1.125", 2500000 "2500000.00", 1000000 with no decimals asked "1000000".
+// A value that is no number gives "nan", "inf" or "-inf", which no box takes when typed.
+QString StoredFigureText(double value, int leastDecimals = 2);
+QString StoredFigureText(Money amount);
+
+// What a box holds for its save: the text it shows, and while that text is the one a figure of
+// the books was shown with (widgets/FigureBoxes.h), that figure as stored. A stored figure is
+// written back as it is: it passes the box's check and is neither rounded nor refused, whatever
+// decimals or fraction it carries; a text changed since is read by the box's own rule.
+struct HeldFigure {
+    QString Text;
+    std::optional<double> Stored = std::nullopt;
+
+    HeldFigure() = default;
+    HeldFigure(const QString& text, std::optional<double> stored = std::nullopt)
+        : Text(text), Stored(stored)
+    {
+    }
+};
+InputCheck CheckFigure(const HeldFigure& held, const FigureBox& box);
+// The stored figure as it is; a typed one as NumberIn reads it, or rounded to so many places as
+// FigureIn does.
+std::optional<double> NumberIn(const HeldFigure& held, const FigureBox& box);
+std::optional<double> NumberIn(const HeldFigure& held, const FigureBox& box, int places);
+// The stored figure to the paisa; a typed one as AmountIn reads it.
+std::optional<Money> AmountIn(const HeldFigure& held, const FigureBox& box);
+
 // "The <what> "<text>" is longer than the <mostChars> characters the box takes.": a paste that
 // a box of that many characters refuses (widgets/FigureBoxes.h). A text of more than 40
 // characters is quoted by its beginning.

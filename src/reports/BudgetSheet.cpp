@@ -4,7 +4,6 @@
 #include "db/Sql.h"
 #include "db/Transaction.h"
 #include "layout/ReportTexts.h"
-#include "money/DecimalRounding.h"
 
 #include <QRegularExpression>
 
@@ -70,7 +69,7 @@ BudgetSheet::BudgetSheet(BudgetSide side, const std::vector<BudgetAccount>& acco
                           .SubCode = a.SubCode,
                           .Accode = a.Accode,
                           .Name = a.Name,
-                          .SortNo = RoundHalfAway(a.SortNo, 2),
+                          .SortNo = a.SortNo,
                           .Amount = a.Budget,
                           .Heading = heading});
         lines_[size_t(heading)].Amount += a.Budget;
@@ -107,6 +106,14 @@ bool BudgetSheet::Commit(int row, int column, const QString& text)
     lines_[size_t(line.Heading)].Amount += *figure - line.Amount;
     line.Amount = *figure;
     return true;
+}
+
+double BudgetSheet::CellFigure(int row, int column) const
+{
+    if (!IsEditable(row, column))
+        return 0;
+    const BudgetSheetLine& line = lines_[size_t(row)];
+    return column == kBudgetSortColumn ? line.SortNo : line.Amount.ToRupees();
 }
 
 Money BudgetSheet::GroupTotal(int headingRow) const
@@ -158,7 +165,7 @@ QString BudgetSheet::Cell(int row, int cell) const
     case 1:
         return line->Name;
     case 2:
-        return AmountText(line->SortNo);
+        return StoredFigureText(line->SortNo);
     case 3:
         return AmountText(line->Amount);
     case 4:

@@ -27,7 +27,7 @@ struct BudgetSheetLine {
     QString Name;    // the sub-ledger's or the account's name
     // Heading: the sub-ledger's sort number as stored, "..." when it has none.
     QString SortText = {};
-    double SortNo = 0; // account: its sort number, as shown ("0.00")
+    double SortNo = 0; // account: its sort number as stored, shown with at least two decimals
     Money Amount = {}; // account: its budget; heading: the total of its group
     int Heading = -1;  // account: the row of its heading; heading: its own row
 };
@@ -57,6 +57,9 @@ public:
     // (BudgetCellFigure), shown "0.00"; the amount's group total follows. False, changing
     // nothing, for any other text.
     bool Commit(int row, int column, const QString& text);
+    // The figure of an editable cell as the line keeps it (0 for any other cell), which the
+    // editor opened on the cell shows and keeps unchanged while it is not typed over.
+    double CellFigure(int row, int column) const;
 
     // The total of the heading's group, and of every account line.
     Money GroupTotal(int headingRow) const;

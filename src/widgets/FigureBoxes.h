@@ -9,6 +9,22 @@
 class QAbstractButton;
 class QLineEdit;
 
+// Shows a figure stored in the books in the box (StoredFigureText) and keeps it: while the box
+// holds the text shown, it holds that figure as stored, which leaving the box does not refuse
+// nor rewrite and which its save writes back unchanged (HeldIn), whatever decimals or fraction
+// the box refuses or rounds when they are typed. Once the text changes, the box's own rule
+// applies to what it holds.
+void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals = 2);
+void ShowStoredFigure(QLineEdit* box, Money stored);
+// The stored figure while the box holds the text it was shown with; none once it changed.
+std::optional<double> StoredFigureIn(const QLineEdit* box);
+// What the box holds for its save: its text, with the stored figure while it is unchanged.
+HeldFigure HeldIn(const QLineEdit* box);
+// A box left: refuses a text that is no figure the box takes (RefuseOnLeaving). True when the
+// box holds a figure typed, which the window may show in its own form; false when it refused,
+// and while the box holds a stored figure as it was shown.
+bool LeftWithTypedFigure(QLineEdit* box, const FigureBox& figure);
+
 // Refuses a text that is no figure the box takes: shows the message that names the box and puts
 // the focus back in it with the text selected, the text kept as typed. True when it refused.
 // A box left for a button that discards what it holds (MarkDiscarding) or for its window's title
@@ -17,7 +33,7 @@ class QLineEdit;
 // close is done at the first click, and what it keeps is checked where it is saved.
 bool RefuseOnLeaving(QLineEdit* box, const FigureBox& figure);
 // The same for a box whose text its own rule checks (a rate's "=r" formula): refuses when the
-// check failed.
+// check failed. Neither refuses a stored figure that the box holds as it was shown.
 bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check);
 
 // Marks the button as one that discards what the window's boxes hold (its Cancel or Close), or

@@ -1201,3 +1201,159 @@ TEST(AccountsEditorWindow, APasteThatIsNoFigureOverASavedFigureWritesNothing)
             w.CancelAll();
         }
 }
+
+namespace {
+
+// The stored figures of a row, each as the exact double it holds, so that a figure rounded by a
+// save shows.
+QStringList StoredFigures(const QSqlDatabase& db, const QString& sql, int code)
+{
+    QStringList figures;
+    for (const SqlRow& r : RowsSql(db, sql, {code}))
+        for (const QVariant& v : r)
+            figures << (v.isNull() ? QString("null") : QString::number(v.toDouble(), 'g', 17));
+    return figures;
+}
+
+} // namespace
+
+// Stored ledgers, sub-ledgers and accounts opened and saved again, with no change and renamed,
+// each number box passed through: every stored figure is written as it was. A minimum balance of
+// 12,345.67 was written 12,345.70 and one of 1,00,000.50 as 1,00,001.00; from ten lakh up its
+// box showed "2.5e+06" and the save was refused; sort numbers and rates of three decimals were
+// rounded to two, a pad rate of ten lakh ("1e+06") and one of 12.5 were refused, and the unit
+// conversion pair was written as 0 and 0.
+TEST(AccountsEditorWindow, AStoredRecordOpenedAndSavedAgainKeepsEveryFigure)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    constexpr int kLedger = 60, kGoods = 61, kPads = 62, kFees = 63;
+    book.Ledger(kLedger, 3, "dues", "PL");
+    RunSql(db, "UPDATE Ledger SET SortNo = 1234567.125 WHERE Lcode = ?", {kLedger});
+    book.SubLedger(kGoods, Code(db, "Ledger", "Lcode", StockLedgerName), "goods", "BS", true);
+    book.SubLedger(kPads, kLedger, "pads", "PL");
+    book.SubLedger(kFees, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName), "fees", "PL");
+    RunSql(db, "UPDATE SubLedger SET SortNo = 2.375, SubBill = 1 WHERE SubCode = ?", {kPads});
+    RunSql(db,
+           "INSERT INTO TblBillSetting (BillID, acCode, billname, Rate, NoBPP) "
+           "VALUES (1, ?, 'pads', 1000000, 50)",
+           {kPads});
+    book.SubLedger(kPads + 10, kLedger, "half pads", "PL");
+    RunSql(db, "UPDATE SubLedger SET SortNo = 0.1, SubBill = 1 WHERE SubCode = ?", {kPads + 10});
+    RunSql(db,
+           "INSERT INTO TblBillSetting (BillID, acCode, billname, Rate, NoBPP) "
+           "VALUES (2, ?, 'half pads', 12.5, 2147483647)",
+           {kPads + 10});
+    // Items whose rates a purchase wrote with three decimals, with twelve pieces to the box;
+    // minimum balances of paisa, of seven and more digits, on either side.
+    const struct {
+        int Code, SubCode;
+        const char* Figures; // the columns set
+    } accounts[] = {
+        {901, kGoods,
+         "Prate = 12.345, Srate = 1234567.891, BigUnitNo = 1, SmallUnitNo = 12, "
+         "MBalance = 12345.67"},
+        {902, kGoods,
+         "Prate = 120, Srate = 0.125, BigUnitNo = 2.5, SmallUnitNo = 30, MBalance = -100000.5"},
+        {903, kGoods, "Prate = 99.99, MBalance = 2500000, Bcom = 1, Budget_Dr = 1234567.89"},
+        {904, kFees, "BillRate = 1.125, MBalance = -123456.78, SortNo = 7.0625"},
+        {905, kFees, "BillRate = 1500000.5, MBalance = 9999999999999.99"},
+    };
+    for (const auto& a : accounts) {
+        book.Account(a.Code, a.SubCode, QString("item %1").arg(a.Code),
+                     a.SubCode == kGoods ? "BS" : "PL");
+        RunSql(db,
+               "UPDATE Acc SET BigUnit = 'Box', SmallUnit = 'Pcs', BillRate = 0, Prate = 0, "
+               "Srate = 0, BigUnitNo = 0, SmallUnitNo = 0, Budget_Dr = 0, Budget_Cr = 0, "
+               "SortNo = 0 WHERE Accode = ?",
+               {a.Code});
+        RunSql(db, QString("UPDATE Acc SET ") + a.Figures + " WHERE Accode = ?", {a.Code});
+    }
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+
+    const QString ledgerFigures = "SELECT SortNo FROM Ledger WHERE Lcode = ?";
+    const QString subLedgerFigures = "SELECT s.SortNo, b.Rate, b.NoBPP FROM SubLedger s "
+                                     "LEFT JOIN TblBillSetting b ON b.acCode = s.SubCode "
+                                     "WHERE s.SubCode = ?";
+    const QString accountFigures =
+        "SELECT BillRate, Prate, Srate, MBalance, BigUnitNo, SmallUnitNo, Budget_Dr, Budget_Cr, "
+        "SortNo FROM Acc WHERE Accode = ?";
+    const struct {
+        QString Key;
+        int Code;
+        const QString& Figures;
+    } rows[] = {{"60L", kLedger, ledgerFigures},       {"62S", kPads, subLedgerFigures},
+                {"72S", kPads + 10, subLedgerFigures}, {"901A", 901, accountFigures},
+                {"902A", 902, accountFigures},         {"903A", 903, accountFigures},
+                {"904A", 904, accountFigures},         {"905A", 905, accountFigures}};
+    for (const auto& r : rows)
+        for (const bool renamed : {false, true}) {
+            SCOPED_TRACE((r.Key + (renamed ? " renamed" : "")).toStdString());
+            const QStringList before = StoredFigures(db, r.Figures, r.Code);
+            e.Select(r.Key);
+            QLineEdit* name = nullptr;
+            QGroupBox* frame = nullptr;
+            if (r.Key.endsWith('L')) {
+                w.EditLedger();
+                name = w.ledgerFrame->TxtName;
+                frame = w.ledgerFrame;
+            } else if (r.Key.endsWith('S')) {
+                w.EditSubLedger();
+                name = w.subLedgerFrame->txtSname;
+                frame = w.subLedgerFrame;
+            } else {
+                w.EditAccount();
+                name = w.accountFrame->txtNameA;
+                frame = w.accountFrame;
+            }
+            ASSERT_FALSE(frame->isHidden());
+            if (renamed)
+                name->setText(name->text() + " x");
+            for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+                if (box->isVisibleTo(frame) && box->isEnabled())
+                    emit box->editingFinished(); // passed through
+            prompt.Shown.clear();
+            const QString typedName = name->text();
+            if (r.Key.endsWith('L'))
+                w.SaveLedgerClicked();
+            else if (r.Key.endsWith('S'))
+                w.SaveSubLedgerClicked();
+            else
+                w.SaveAccountClicked();
+            // Saved: no refusal, and the name as typed.
+            EXPECT_TRUE(prompt.Shown.isEmpty() ||
+                        prompt.Shown == QStringList{"Are you sure to save the record?"})
+                << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(e.window->FindNode(r.Key)->text(0), typedName);
+            EXPECT_EQ(StoredFigures(db, r.Figures, r.Code), before);
+        }
+    // The figures shown, whole: no exponent, no rounding.
+    e.Select("905A");
+    w.EditAccount();
+    EXPECT_EQ(w.accountFrame->txtOC->text(), "9999999999999.99");
+    EXPECT_EQ(w.accountFrame->TxtBillRate->text(), "1500000.50");
+    e.Select("901A");
+    w.EditAccount();
+    EXPECT_EQ(w.accountFrame->txtPrate->text(), "12.345");
+    EXPECT_EQ(w.accountFrame->txtsrate->text(), "1234567.891");
+    EXPECT_EQ(w.accountFrame->txtBigUnitNo->text(), "1");
+    EXPECT_EQ(w.accountFrame->txtSmallUnitNo->text(), "12");
+    EXPECT_FALSE(w.accountFrame->txtSmallUnitNo->isEnabled());
+    // Changed, a box's own rule applies: the sales rate typed is kept to two decimals.
+    w.accountFrame->txtsrate->setText("1.125");
+    w.SaveAccountClicked();
+    EXPECT_EQ(
+        StoredFigures(db, "SELECT Prate, Srate, SmallUnitNo FROM Acc WHERE Accode = ?", 901),
+        QStringList({QString::number(12.345, 'g', 17), QString::number(1.13, 'g', 17), "12"}));
+    // A new account is saved with the pair 0 and 0.
+    e.Select("61S");
+    w.NewAccount();
+    w.accountFrame->txtNameA->setText("new item");
+    w.accountFrame->txtbigunit->setText("Box");
+    w.SaveAccountClicked();
+    EXPECT_EQ(RowsSql(db, "SELECT BigUnitNo, SmallUnitNo FROM Acc WHERE Name = 'new item'"),
+              std::vector<SqlRow>({{0.0, 0.0}}));
+}

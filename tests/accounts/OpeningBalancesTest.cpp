@@ -455,7 +455,9 @@ TEST(OpeningBalanceWindow, UpdateAppliesAndAPreviewDisablesApply)
     const QString caption = o.frame.windowTitle();
     prompt.Answers = {true};
     w.ApplyClicked();
-    EXPECT_EQ(prompt.Shown.last(), "Are you sure to set Opening Balance ?");
+    // The question names the date the voucher will carry: the Current Date typed.
+    EXPECT_EQ(prompt.Shown.last(), "Are you sure to set Opening Balance ?\nThe opening voucher "
+                                   "will be dated 2081/04/01, the Current Date.");
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Master WHERE Status = 'OP'").toInt(),
               ScalarSql(db, "SELECT count(*) FROM Acc WHERE ACTYPE = 'BS'").toInt());
     EXPECT_EQ(s.WorkingDate, kDate);
@@ -613,10 +615,16 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
     EXPECT_EQ(w.txtsqty->text(), "6");
     EXPECT_EQ(w.lblbu->text(), "Box ");
     EXPECT_EQ(w.lblsu->text(), "Pcs ");
-    EXPECT_EQ(w.txtopendr->text(), "87.50"); // 3.5 x 25, not the stored 60
+    // The stored debit, not 3.5 x 25: the amount is worked out again only when the quantity or
+    // the rate is changed.
+    EXPECT_EQ(w.txtopendr->text(), "60.00");
+    EXPECT_EQ(w.txtamt->text(), "60.00");
     w.UpdateClicked();
-    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 87.5);
+    EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 21").toDouble(), 60);
     EXPECT_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.5);
+    w.TxtRate->selectAll();
+    QTest::keyClicks(w.TxtRate, "30");
+    EXPECT_EQ(w.txtopendr->text(), "105.00"); // 3.5 x 30
 
     w.TxtSearch->setText("rI'");
     EXPECT_EQ(prompt.Shown.last(), "Do not use the symbol ' or \".");
@@ -836,4 +844,74 @@ TEST(OpeningBalanceWindow, APasteThatIsNoFigureOverASavedFigureWritesNothing)
             EXPECT_EQ(QApplication::focusWidget(), b.box);
             EXPECT_EQ(b.box->text(), text);
         }
+}
+
+// Stored opening figures opened and written again by Update, with no change and with the remark
+// changed, each number box passed through: every figure is written as it was stored. A stock
+// item's debit was worked out again at load from its quantity and the item's purchase rate,
+// which a purchase had changed since (10 at 100.00 = 1,000.00 was shown and written 1,200.00),
+// and from its quantity rounded to two decimals (1.125 at 25 = 28.13 was written 1.13 and
+// 28.25). The rate box shows the item's purchase rate, and Update writes it as the box shows it.
+TEST(OpeningBalanceWindow, StoredFiguresOpenedAndUpdatedAgainKeepEveryFigure)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.IsSuperUser = true;
+    const struct {
+        int Code;
+        bool Stock;
+        double Dr, Cr, Qty, Rate;
+        QString Qtys, Amount; // as the quantity boxes and the amount show them
+    } stored[] = {
+        // 10 at 100.00 typed; a purchase at 120.00 since set the item's purchase rate.
+        {22, true, 1000, 0, 10, 120, "10|0", "1000.00"},
+        {23, true, 28.13, 0, 1.125, 25, "1.125|0", "28.13"},
+        {24, true, 87.5, 0, 3.5, 25, "3|6", "87.50"},
+        {25, true, 123456789.12, 0, 1234567.891, 100.005, "1234567.891|0", "123456789.12"},
+        {13, false, 12345.67, 0, 0, 0, "0|0", "12345.67"},
+        {14, false, 100000.5, 0, 0, 0, "0|0", "100000.50"},
+        {32, false, 0, 2500000, 0, 0, "0|0", "0.00"},
+        {33, false, 0, 9999999999999.99, 0, 0, "0|0", "0.00"},
+    };
+    for (const auto& a : stored)
+        AddAccount(db, {a.Code, a.Stock ? 2 : 3, QString("opening %1").arg(a.Code), "BS",
+                        a.Stock ? 1 : 0, a.Dr, a.Cr, a.Qty, a.Rate, "as typed"});
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    OpeningBalancesWindow& w = *o.window;
+    const QString figures = "SELECT Opening_Dr, Opening_Cr, Qty, Prate FROM Acc WHERE Accode = ?";
+    for (const auto& a : stored)
+        for (const bool remarked : {false, true}) {
+            SCOPED_TRACE(
+                QString("%1%2").arg(a.Code).arg(remarked ? " remarked" : "").toStdString());
+            (a.Stock ? w.Option1 : w.Option2)->setChecked(true);
+            const std::vector<SqlRow> before = RowsSql(db, figures, {a.Code});
+            o.Pick(a.Code);
+            EXPECT_EQ(w.TxtQty->text() + '|' + w.txtsqty->text(), a.Qtys);
+            EXPECT_EQ(w.txtamt->text(), a.Amount);
+            EXPECT_EQ(w.TxtRate->text(), StoredFigureText(a.Rate));
+            EXPECT_EQ(w.txtopendr->text(), StoredFigureText(a.Dr));
+            EXPECT_EQ(w.txtopencr->text(), StoredFigureText(a.Cr));
+            for (QLineEdit* box : {w.TxtQty, w.txtsqty, w.TxtRate, w.txtopendr, w.txtopencr})
+                emit box->editingFinished(); // passed through
+            if (remarked)
+                w.TxtRemarks->setText("mended");
+            prompt.Shown.clear();
+            w.CmdUpdate->click();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(db, figures, {a.Code}), before);
+            EXPECT_EQ(ScalarSql(db, "SELECT Remarks FROM Acc WHERE Accode = ?", {a.Code}),
+                      remarked ? "mended" : "as typed");
+        }
+    // Once the quantity is changed, the amount follows it at the purchase rate the box shows.
+    w.Option1->setChecked(true);
+    o.Pick(22);
+    w.TxtQty->selectAll();
+    QTest::keyClicks(w.TxtQty, "5");
+    EXPECT_EQ(w.txtamt->text(), "600.00");
+    w.CmdUpdate->click();
+    EXPECT_EQ(RowsSql(db, figures, {22}), std::vector<SqlRow>({{600.0, 0.0, 5.0, 120.0}}));
 }

@@ -325,3 +325,32 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
                   c.Stored);
     }
 }
+
+// A stored type opened and updated again, with no change and renamed: its bills per pad and
+// the rate it keeps, which the window does not show, are written as they were stored.
+TEST(BillTypeWindow, AStoredTypeUpdatedAgainKeepsItsFigures)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    IncomeChart(office);
+    RunSql(db, "INSERT INTO BillType (BillID, BillName, NOBPP, SubCode, Rate) "
+               "VALUES (1, 'receipts', 2147483647, 41, 1234567.125)");
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterBillsCommands);
+    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    ASSERT_TRUE(w);
+    const QString figures = "SELECT NOBPP, SubCode, Rate FROM BillType";
+    const std::vector<SqlRow> stored = RowsSql(db, figures);
+    for (const bool renamed : {false, true}) {
+        w->List1_Click(ItemWithData(w->List1, 1));
+        EXPECT_EQ(w->TxtNOBPP->text(), "2147483647");
+        w->CmdEdit->click();
+        emit w->TxtNOBPP->editingFinished(); // passed through
+        if (renamed)
+            w->TxtBillName->setText("cash receipts");
+        w->CmdDelete->click(); // Update
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(RowsSql(db, figures), stored);
+    }
+    EXPECT_EQ(ScalarSql(db, "SELECT BillName FROM BillType"), "cash receipts");
+}

@@ -125,8 +125,12 @@ TEST(InventoryLineEntry, TakenBackQuantityKeepsItsDecimals)
 
 TEST(InventoryLineEntry, MakeBufferBuildsTheLine)
 {
+    // The ten boxes as typed, none holding a stored figure.
+    const auto row = [](const QStringList& t) {
+        return EntryRow{t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]};
+    };
     const InventoryLine line =
-        BuildLine({"002", "0123", "Rice *]=", "", "", " ", "2.5", "=7.5", "21.19", "0.00"});
+        BuildLine(row({"002", "0123", "Rice *]=", "", "", " ", "2.5", "=7.5", "21.19", "0.00"}));
     EXPECT_EQ(line.SN, 2);
     EXPECT_EQ(line.Code, 123);
     EXPECT_EQ(line.Particulars, "Rice *]=");
@@ -138,17 +142,28 @@ TEST(InventoryLineEntry, MakeBufferBuildsTheLine)
     EXPECT_EQ(line.Debit, Rs("21.19"));
     EXPECT_EQ(line.Credit, Money());
     const InventoryLine kept =
-        BuildLine({"1", "7", "Cash qm]=", "paid", "B-7", "Bag", "", "===", "", "1,00,000"});
+        BuildLine(row({"1", "7", "Cash qm]=", "paid", "B-7", "Bag", "", "===", "", "1,00,000"}));
     EXPECT_EQ(kept.Remarks, "paid");
     EXPECT_EQ(kept.BillNo, "B-7");
     EXPECT_EQ(kept.Unit, "Bag");
     EXPECT_EQ(kept.Qty, 0);
     EXPECT_EQ(kept.Rate, 0);
     EXPECT_EQ(kept.Credit, Rs("100,000.00"));
+    // A line taken back keeps the figures its boxes hold as it stored them: a rate of three
+    // decimals, a quantity of more.
+    EntryRow stored = row({"1", "7", "Rice *]=", "", "", "Bag", "", "", "", "0.00"});
+    stored.Qty = {"1.0625", 1.0625};
+    stored.Rate = {"12.345", 12.345};
+    stored.Debit = {"13.12", 13.12};
+    const InventoryLine asStored = BuildLine(stored);
+    EXPECT_EQ(asStored.Qty, 1.0625);
+    EXPECT_EQ(asStored.Rate, 12.345);
+    EXPECT_EQ(asStored.Debit, Rs("13.12"));
     // A figure that was not checked is never written as 0 (a quantity, a rate, an amount).
-    for (const EntryRow& unchecked :
-         {EntryRow{"1", "7", "Cash qm]=", "", "", "", "x", "0", "0", "5"},
-          EntryRow{"1", "7", "Cash qm]=", "", "", "", "0", "1,0000", "0", "5"},
-          EntryRow{"1", "7", "Cash qm]=", "", "", "", "0", "0", "=10", "0"}})
-        EXPECT_THROW(BuildLine(unchecked), std::invalid_argument) << unchecked.Qty.toStdString();
+    for (const QStringList& unchecked :
+         {QStringList{"1", "7", "Cash qm]=", "", "", "", "x", "0", "0", "5"},
+          QStringList{"1", "7", "Cash qm]=", "", "", "", "0", "1,0000", "0", "5"},
+          QStringList{"1", "7", "Cash qm]=", "", "", "", "0", "0", "=10", "0"}})
+        EXPECT_THROW(BuildLine(row(unchecked)), std::invalid_argument)
+            << unchecked.join(' ').toStdString();
 }

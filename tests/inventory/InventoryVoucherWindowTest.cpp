@@ -1050,3 +1050,90 @@ TEST(InventoryVoucherWindow, AQuantityOrCreditTypedKeyByKeyIsTheFigureSaved)
     EXPECT_EQ(saved("PQty", 1101), 4);
     EXPECT_EQ(saved("Credit", 2001), 10);
 }
+
+// Stored vouchers loaded, each line taken back and passed through every box of the row by Enter,
+// and saved, with no other change and with the narration changed: every figure of the lines is
+// written as it was stored. A purchase of 100 at 12.345 is 1,234.50, stored with the rate 12.35:
+// passed through, the rate box was rewritten "12.350" and the amount 1,235.00 was saved; a
+// stock-journal issue priced at an average rate of three decimals likewise, and a rate of three
+// decimals from an older copy was rounded to two.
+TEST(InventoryVoucherWindow, AStoredVoucherTakenBackAndSavedAgainKeepsEveryFigure)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    const auto amount = [](const char* text) { return *Money::FromText(text); };
+    InventoryVoucher bought;
+    bought.Vtype = "Purchase";
+    bought.Date = kDay3;
+    bought.Remarks = "Rice bought";
+    bought.Lines = {{.SN = 1,
+                     .Code = 1101,
+                     .Particulars = "Rice" + kDr,
+                     .Unit = "Bag",
+                     .Qty = 100,
+                     .Rate = 12.35,
+                     .Debit = amount("1234.50")},
+                    {.SN = 2,
+                     .Code = 1101,
+                     .Particulars = "Rice" + kDr,
+                     .Unit = "Bag",
+                     .Qty = 1234.5678,
+                     .Rate = 1000.005,
+                     .Debit = amount("1234573.97")},
+                    {.SN = 3,
+                     .Code = 2001,
+                     .Particulars = "Raj Traders" + kCr,
+                     .Credit = amount("1235808.47")}};
+    ASSERT_EQ(PostInventoryVoucher(office.session(), bought).VoucherNo, 4);
+    InventoryVoucher issued;
+    issued.Vtype = "Stock Journal";
+    issued.Date = kDay3;
+    issued.Remarks = "Rice issued";
+    issued.Lines = {{.SN = 1, .Code = 1001, .Particulars = "Ram" + kDr, .Debit = amount("31.00")},
+                    {.SN = 2,
+                     .Code = 1101,
+                     .Particulars = "Rice" + kCr,
+                     .Unit = "Bag",
+                     .Qty = 3,
+                     .Rate = 10.33, // 3 at the average 10.333
+                     .Credit = amount("31.00")}};
+    ASSERT_EQ(PostInventoryVoucher(office.session(), issued).VoucherNo, 5);
+
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    const QString figures = "SELECT Rec_No, Code, Debit, Credit, PQty, SQty, Rate, Unit FROM "
+                            "Master WHERE Voucher_No = ? ORDER BY Rec_No";
+    for (const int voucher : {4, 5})
+        for (const bool narrated : {false, true}) {
+            SCOPED_TRACE(QString("voucher %1%2")
+                             .arg(voucher)
+                             .arg(narrated ? " narrated" : "")
+                             .toStdString());
+            const std::vector<SqlRow> stored = RowsSql(office.Db(), figures, {voucher});
+            w.Option2->click();
+            w.cmbVoucher->setEditText(QString::number(voucher));
+            w.cmbVoucher_Click();
+            ASSERT_EQ(int(w.Lines().size()), int(stored.size()));
+            for (int i = 0; i < int(stored.size()); ++i) {
+                w.DataGrid1->setCurrentItem(w.DataGrid1->topLevelItem(i));
+                w.DataGrid1->setFocus();
+                inv.Key(Qt::Key_Return);
+                ASSERT_TRUE(w.EditingLine());
+                // Enter through the account, the remark, the bill, the unit, the quantity and
+                // the rate to the amount, whose Enter takes the line.
+                for (int k = 0; k < 12 && w.EditingLine(); ++k)
+                    inv.Key(Qt::Key_Return);
+                EXPECT_FALSE(w.EditingLine())
+                    << QApplication::focusWidget()->objectName().toStdString();
+            }
+            if (narrated)
+                w.TxtRemarks1->setText("mended");
+            prompt.Shown.clear();
+            w.CmdSave->click();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(office.Db(), figures, {voucher}), stored);
+        }
+}

@@ -537,3 +537,59 @@ TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
         EXPECT_EQ(line->text(PurchaseOrderWindow::ColAmount), "2.00");
     }
 }
+
+// A stored order whose figures an older copy wrote with more decimals, loaded, each line taken
+// back and passed through every box of the row by Enter, and updated, with no other change and
+// with its remarks changed: every figure is written as it was stored (the quantity was shown
+// to two decimals, 1.125 saved as 1.13; the rate box passed re-priced the line, and the save
+// rounded a rate to two decimals).
+TEST(PurchaseOrderWindow, AStoredOrderTakenBackAndUpdatedAgainKeepsEveryFigure)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    const struct {
+        int Sn;
+        double Qty, Rate, Amount;
+    } lines[] = {
+        {1, 1.125, 12.345, 13.89}, {2, 100, 12.35, 1234.5}, {3, 1234567.891, 1.005, 1240740.73}};
+    for (const auto& l : lines)
+        RunSql(office.Db(),
+               "INSERT INTO PO (SN, PNo, Date, Code, Qty, Unit, Rate, Amount, UID, Fyear, "
+               "Description, Remarks, SID) VALUES (?, 1, ?, 1501, ?, 'Bag', ?, ?, 1, 1, 'grain', "
+               "'Urgent', 2001)",
+               {l.Sn, kDate, l.Qty, l.Rate, l.Amount});
+    RecordingPrompt prompt;
+    Frame f(office);
+    PurchaseOrderWindow* w = f.Open();
+    ASSERT_TRUE(w);
+    const QString figures = "SELECT Code, Qty, Unit, Rate, Amount FROM PO ORDER BY Code, Qty";
+    const std::vector<SqlRow> stored = RowsSql(office.Db(), figures);
+    for (const bool remarked : {false, true}) {
+        SCOPED_TRACE(remarked ? "remarks changed" : "no change");
+        w->Option2->setChecked(true);
+        ASSERT_EQ(w->cmbVoucher->count(), 1);
+        w->cmbVoucher->setCurrentIndex(0);
+        w->cmbVoucher_Click();
+        ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            w->DataGrid1->setCurrentItem(w->DataGrid1->topLevelItem(i));
+            w->EditSelectedLine();
+            ASSERT_TRUE(w->EditingLine());
+            EXPECT_EQ(w->TxtQty->text(), StoredFigureText(lines[i].Qty));
+            // Enter through the item, the description, the unit, the quantity and the rate to
+            // the amount, whose Enter takes the line.
+            for (int k = 0; k < 12 && w->EditingLine(); ++k)
+                Frame::Key(Qt::Key_Return);
+            EXPECT_FALSE(w->EditingLine());
+        }
+        if (remarked)
+            w->TxtRemarks->setText("Not urgent");
+        prompt.Answers = {true};
+        prompt.Shown.clear();
+        w->SaveOrder();
+        EXPECT_EQ(prompt.Shown, QStringList{kUpdateOrderQuestion});
+        EXPECT_EQ(RowsSql(office.Db(), figures), stored);
+        EXPECT_EQ(RowsSql(office.Db(), "SELECT DISTINCT PNo, Remarks FROM PO"),
+                  std::vector<SqlRow>({{1, remarked ? "Not urgent" : "Urgent"}}));
+    }
+}

@@ -9,6 +9,7 @@
 #include "db/PostingLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "money/DecimalRounding.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
 #include "support/PostingWorkers.h"
@@ -87,13 +88,15 @@ protected:
         order.Lines = std::move(lines);
         return order;
     }
+    // A line as the entry row makes it of a typed rate: the rate kept to two decimals, the
+    // amount of the rate typed.
     static PurchaseOrderLine Line(int code, double qty, double rate, QString description = "")
     {
         return {.Code = code,
                 .Description = std::move(description),
                 .Unit = "Bag",
                 .Qty = qty,
-                .Rate = rate,
+                .Rate = RoundHalfAway(rate, 2),
                 .Amount = Money::FromRupeesChecked(OrderLineAmount(qty, rate))};
     }
     int Save(const PurchaseOrder& order)

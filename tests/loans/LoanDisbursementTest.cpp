@@ -265,3 +265,42 @@ TEST_F(LoanDisbursementTest, TheAmountBoxReadsATypedFigureOneWay)
             w->CloseWindow();
         }
 }
+
+// A stored disbursement of ten lakh and more with paisa, opened again and saved with no change
+// and with its cheque number changed, the amount box passed through: every figure of its lines
+// is written as it was stored.
+TEST_F(LoanDisbursementTest, AStoredDisbursementSavedAgainKeepsEveryFigure)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterLoansCommands);
+    book.SetUp(kLoan, 1234567.89, 12, "2081÷05÷01", 100000);
+    office.session().ScheduleAccountName = "12 Ram";
+    auto* setup = windows.Open<AmortizationWindow>(Command::LoanIssue, "Amortization");
+    ASSERT_TRUE(setup);
+    setup->CmdDisbursement->click();
+    auto* w = qobject_cast<LoanIssuedWindow*>(windows.FindWindow("LoanIssued"));
+    ASSERT_TRUE(w);
+    w->PaidByChosen(w->TxtPaidBy->findText(CashSubLedgerName));
+    w->CmdSave->click();
+    const QString figures = "SELECT Rec_No, Code, Debit, Credit, PQty, SQty, Rate, Date FROM "
+                            "Master WHERE Voucher_No = 2 ORDER BY Index_Rec";
+    const QStringList stored = RowTexts(office.Db(), figures, {});
+    ASSERT_EQ(stored.size(), 2) << prompt.Shown.join('|').toStdString();
+    EXPECT_TRUE(stored.at(0).contains(",1234567.89,")) << stored.at(0).toStdString();
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "cheque number changed" : "no change");
+        w->CloseWindow();
+        setup->CmdDisbursement->click();
+        w = qobject_cast<LoanIssuedWindow*>(windows.FindWindow("LoanIssued"));
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->windowTitle(), "Disbursement [Edit]");
+        EXPECT_EQ(w->txtLoan->text(), "1234567.89");
+        emit w->txtLoan->editingFinished(); // passed through
+        if (changed)
+            w->TxtChqNo->setText("CHQ-77");
+        prompt.Shown.clear();
+        w->SaveClicked();
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(RowTexts(office.Db(), figures, {}), stored);
+    }
+}

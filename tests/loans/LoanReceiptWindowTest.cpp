@@ -792,3 +792,61 @@ TEST(LoanReceiptSlip, FitsItsPage)
     EXPECT_EQ(paged.PageCount(), 1);
     EXPECT_TRUE(LayoutFaults(paged).isEmpty()) << LayoutFaults(paged).join('\n').toStdString();
 }
+
+// A stored receipt of amounts of seven and more digits and paisa, opened for an edit and updated
+// with no change and with its remark changed, each amount box passed through: every figure of
+// its lines is written as it was stored.
+TEST(LoanReceiptWindow, AStoredReceiptUpdatedAgainKeepsEveryFigure)
+{
+    OfficeFixture office;
+    LoanBook book(office);
+    WriteRamsLoan(office, book, 1000000, 12);
+    book.Builder().Account(403, 40, PenaltyIncomeName, "PL");
+    Session& s = office.session();
+    s.WorkingDate = "2081÷07÷01";
+    RecordingPrompt prompt;
+    WindowHarness windows(s, RegisterLoansCommands);
+    auto* w = windows.Open<LoanReceiptWindow>(Command::LoanReceipt, "LoanReceipt");
+    ASSERT_TRUE(w);
+    w->AddClicked();
+    w->txtdate->SetDate("2081÷07÷01");
+    w->DateLeft();
+    w->NameTyped("12");
+    w->NameLeft();
+    Type(w->TxtInterest, "12345.67");
+    w->AmountLeft(w->TxtInterest);
+    Type(w->Txtpenal, "100000.50");
+    w->AmountLeft(w->Txtpenal);
+    Type(w->TxtTotal, "612346.17");
+    w->AmountLeft(w->TxtTotal);
+    ASSERT_EQ(w->TxtPrincipal->text(), "500000.00");
+    Type(w->TxtRemarks, "first");
+    Type(w->TxtRno, "15");
+    w->CashBankChosen(w->TxtCashBank->findText(CashSubLedgerName));
+    prompt.Answers = {false};
+    w->SaveClicked();
+    const QString lines = "SELECT Rec_No, Code, Debit, Credit, PQty, SQty, Rate, Date, PaidUpto, "
+                          "BillNo FROM Master WHERE Voucher_No = 3 AND Status = 'LoanR' "
+                          "ORDER BY Rec_No, Code";
+    const std::vector<SqlRow> stored = RowsSql(office.Db(), lines);
+    ASSERT_EQ(stored.size(), 4u) << prompt.Shown.join('|').toStdString();
+    for (const bool remarked : {false, true}) {
+        SCOPED_TRACE(remarked ? "remark changed" : "no change");
+        CommandArgs args;
+        args.VoucherNo = 3;
+        args.Fyear = s.CurrentFyear;
+        args.Mode = "Edit";
+        RunCommand(LoanCommand::OpenReceipt, windows.frame, args);
+        ASSERT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Editing);
+        EXPECT_EQ(w->TxtTotal->text(), "612346.17");
+        for (QLineEdit* box : {w->TxtInterest, w->Txtpenal, w->TxtTotal})
+            w->AmountLeft(box); // passed through
+        if (remarked)
+            Type(w->TxtRemarks, "mended");
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->SaveClicked();
+        EXPECT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
+        EXPECT_EQ(RowsSql(office.Db(), lines), stored);
+    }
+}

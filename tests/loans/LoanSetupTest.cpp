@@ -591,3 +591,39 @@ TEST(LoanSetupWindow, EnterInThePaymentsAYearRefusesAFigurePastItsColumn)
               QStringList{"A number of payments a year may not be above 2147483647."});
     EXPECT_EQ(perYear->text(), "99999999999");
 }
+
+// Stored terms opened and saved again, each box passed through: every figure is written as it
+// was stored (a rate of 12.125 was shown 12.13 and saved so, with a schedule of that rate).
+TEST(LoanSetupWindow, StoredTermsOpenedAndSavedAgainKeepEveryFigure)
+{
+    RamSetupWindow s;
+    const QSqlDatabase db = s.office.Db();
+    LoanSetupTerms terms = Monthly(301, 1234567.89, 123456.78, "2081÷04÷01");
+    terms.Name = "12 Ram";
+    terms.Rate = 12.125;
+    terms.Count = 10;
+    // The total interest as the window's listing works it out from the terms.
+    terms.TotalInterest = TotalInterest(SetupSchedule(terms, ListedScheduleType(terms.LoanType)));
+    SaveLoanSetup(db, terms);
+    const QString figures = "SELECT Loan, Interest, NOP, Period, Payment, TNOP, TotalInt, LDate "
+                            "FROM Amortization WHERE Accode = 301";
+    const QString schedule = "SELECT SN, tDate, LoanAmt, Installment, Principal, Interest, "
+                             "Balance FROM AmDetails WHERE Accode = 301 ORDER BY SN";
+    const std::vector<SqlRow> before = RowsSql(db, figures);
+    const std::vector<SqlRow> scheduled = RowsSql(db, schedule);
+    ASSERT_EQ(scheduled.size(), 10u);
+    AmortizationWindow& w = *s.w;
+    w.NameTyped("12");
+    w.NameEntered();
+    EXPECT_EQ(w.txtRate->text(), "12.125");
+    EXPECT_EQ(w.txtLoan->text(), "1234567.89");
+    for (QLineEdit* box : {w.txtLoan, w.txtYear, w.txtKista})
+        emit box->editingFinished(); // passed through
+    w.RateLeft();
+    EXPECT_EQ(w.txtRate->text(), "12.125");
+    s.prompt.Shown.clear();
+    w.SaveClicked();
+    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(RowsSql(db, figures), before);
+    EXPECT_EQ(RowsSql(db, schedule), scheduled);
+}

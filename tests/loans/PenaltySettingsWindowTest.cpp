@@ -69,11 +69,38 @@ TEST(PenaltySettings, SaveWritesTheRowAndTheSessionsRatesAtOnce)
     EXPECT_EQ(s.PenaltyRate3, 3);
     EXPECT_EQ(s.PenaltyRate4, 0);
 
-    // Opened again, it shows the stored row.
-    RunSql(office.Db(), "UPDATE OtherSetting SET p4 = 7.255");
+    // Opened again, it shows the stored row whole, each rate as the shortest text of its value
+    // (7.255 was shown 7.26 and saved so by any save).
+    RunSql(office.Db(), "UPDATE OtherSetting SET p2 = 12.3456789, p4 = 7.255");
     PenaltySettingsWindow again(s);
     again.LoadWindow();
-    EXPECT_EQ(Texts(again), QStringList({"1.50", "0.00", "3.00", "7.26"}));
+    EXPECT_EQ(Texts(again), QStringList({"1.50", "12.3456789", "3.00", "7.255"}));
+}
+
+// The stored rates opened and saved again, with no change or with another box changed, are
+// written as they were stored: left unchanged, a rate of more decimals is neither refused nor
+// rounded; changed, the box's own rule applies.
+TEST(PenaltySettings, StoredRatesOpenedAndSavedAgainKeepEveryFigure)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    RecordingPrompt prompt;
+    const QString stored = "1 1.125 18.0625 1234567.891 0.3";
+    RunSql(office.Db(), "INSERT INTO OtherSetting (Monthly, P1, p2, p3, p4) "
+                        "VALUES (1, 1.125, 18.0625, 1234567.891, 0.3)");
+    for (const bool change : {false, true}) {
+        PenaltySettingsWindow w(s);
+        w.LoadWindow();
+        for (QLineEdit* box : {w.TxtP1, w.TxtP2, w.TxtP3, w.TxtP4})
+            emit box->editingFinished(); // passed through
+        EXPECT_EQ(Texts(w), QStringList({"1.125", "18.0625", "1234567.891", "0.30"}));
+        if (change)
+            Leave(w.TxtP4, "0.305");
+        w.CmdSave->click();
+        EXPECT_EQ(prompt.Shown.last(), "Record(s) saved.");
+        EXPECT_EQ(Rows(office.Db()), change ? "1 1.125 18.0625 1234567.891 0.31" : stored);
+    }
+    EXPECT_EQ(s.PenaltyRate1, 1.125);
 }
 
 TEST(PenaltySettings, AFailedSaveKeepsTheRowAndTheRates)

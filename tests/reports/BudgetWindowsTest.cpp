@@ -610,3 +610,45 @@ TEST(BudgetComparisonPreview, ShowsEveryAccount)
     EXPECT_EQ(page.Texts("Text5").at(4), "-1,000.00");
     ClosePreview(preview);
 }
+
+// Stored sort numbers and budgets opened on the sheet, each cell passed through (F2 and Enter)
+// and saved, with no change and with another account's budget changed: every figure is written
+// as it was stored (every save writes every line's sort number, and 1.125 was shown 1.13 and
+// written so).
+TEST(BudgetWindow, StoredFiguresSavedAgainKeepEveryFigure)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "another budget changed" : "no change");
+        Sheet s(office);
+        SetBudget(office, kFees, 1234567.89, 50, 1.125);
+        SetBudget(office, kInterest, 2500000, 0, 1234567.0625);
+        s.w->CmdShow->click();
+        const QString figures = "SELECT Budget_Dr, Budget_Cr, SortNo FROM Acc WHERE Accode IN "
+                                "(?, ?) ORDER BY Accode";
+        const std::vector<SqlRow> before = RowsSql(office.Db(), figures, {kFees, kInterest});
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "1.125");
+        EXPECT_EQ(s.Cell(kInterestRow, kBudgetSortColumn), "1234567.0625");
+        for (const int row : {kFeesRow, kInterestRow})
+            for (const int column : {kBudgetSortColumn, kBudgetAmountColumn}) {
+                s.At(row, column);
+                s.Key(Qt::Key_F2);
+                ASSERT_TRUE(s.w->IsEditing());
+                s.Key(Qt::Key_Return);
+                EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+            }
+        if (changed) {
+            s.At(kInterestRow, kBudgetAmountColumn);
+            s.Keys("300");
+            s.Key(Qt::Key_Return);
+        }
+        s.w->CmdUpdate->click();
+        EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
+        std::vector<SqlRow> expected = before;
+        if (changed)
+            expected[1][0] = 300.0; // the interest's budget, Accode after the fees'
+        EXPECT_EQ(RowsSql(office.Db(), figures, {kFees, kInterest}), expected);
+        s.w->close();
+    }
+}

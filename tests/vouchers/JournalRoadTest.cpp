@@ -476,3 +476,39 @@ TEST_F(JournalRoad, ADebitTypedKeyByKeyIsTheAmountSaved)
     EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
     EXPECT_EQ(AmountOf(ScalarSql(Db(), lastCash)).ToText("0.00"), "250000.00");
 }
+
+// A stored voucher of amounts of seven and more digits and paisa, loaded, each line taken back
+// and entered again unchanged, and saved, with no other change and with its narration changed:
+// every figure of its lines is written as it was stored.
+TEST_F(JournalRoad, AStoredVoucherSavedAgainKeepsEveryFigure)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B");
+    Account("Cash");
+    Amount("12,34,567.89");
+    Account("Party" + kCreditMark);
+    Amount("1134567.39");
+    Account("Claim advance" + kCreditMark);
+    Amount("");
+    prompt.Answers = {false};
+    w->CmdSave->click();
+    const QString figures = "SELECT Rec_No, Code, Debit, Credit, PQty, SQty, Rate FROM Master "
+                            "ORDER BY Rec_No";
+    const std::vector<QStringList> stored = Rows(figures);
+    ASSERT_EQ(stored.size(), 3u) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(stored[2].at(3), "100000.5");
+    for (const bool narrated : {false, true}) {
+        SCOPED_TRACE(narrated ? "narration changed" : "no change");
+        LoadBySerial("Journal-B", "0001");
+        ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            ChangeLine(i, "");
+        if (narrated)
+            Type(w->txtremarks1, "Fees mended");
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+        EXPECT_EQ(Rows(figures), stored);
+    }
+}

@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 AccountFrame::AccountFrame(Session& session, QWidget* parent)
     : QGroupBox("Creating/Editing Account", parent), session_(session)
 {
@@ -343,7 +341,7 @@ void AccountFrame::Load(const AccountRow& row)
     txtNameA->setText(row.Name);
     txtvehicle->setText(row.Vehicle);
     cmbAt->setText(row.AcType);
-    TxtBillRate->setText(TwoDecimals(row.BillRate));
+    ShowStoredFigure(TxtBillRate, row.BillRate);
     TxtAcNumA->setText(row.AcNum);
     ApplyStockFrameRule(row.SubCode);
     LoadUnitLists();
@@ -351,16 +349,17 @@ void AccountFrame::Load(const AccountRow& row)
         txtSmallUnit->setText(row.SmallUnit == "..." ? QString() : row.SmallUnit);
         txtbigunit->setText(row.BigUnit);
         chkUnitMore->setChecked(false);
-        txtBigUnitNo->setText("0");
-        txtSmallUnitNo->setText("0");
-        txtPrate->setText(TwoDecimals(row.Prate));
-        txtsrate->setText(TwoDecimals(row.Srate));
+        ShowStoredFigure(txtPrate, row.Prate);
+        ShowStoredFigure(txtsrate, row.Srate);
     }
+    // The conversion pair, shown in its closed boxes and written back as loaded.
+    ShowStoredFigure(txtBigUnitNo, row.BigUnitNo, 0);
+    ShowStoredFigure(txtSmallUnitNo, row.SmallUnitNo, 0);
     ChWB->setChecked(row.WB);
     chkBc->setChecked(row.Bcom);
     if (row.Bcom) {
         const bool debit = row.BudgetCr == 0;
-        txtBd->setText(TwoDecimals(debit ? row.BudgetDr : row.BudgetCr));
+        ShowStoredFigure(txtBd, debit ? row.BudgetDr : row.BudgetCr);
         txtDC1->setText(debit ? DebitSideWord : CreditSideWord);
         cmbDC1->hide();
     } else {
@@ -369,7 +368,7 @@ void AccountFrame::Load(const AccountRow& row)
     Check1->setChecked(!row.MBalance.IsZero());
     if (!row.MBalance.IsZero()) {
         txtdc->setText(row.MBalance > Money() ? DebitSideWord : CreditSideWord);
-        txtOC->setText(QString::number(std::fabs(row.MBalance.ToRupees())));
+        ShowStoredFigure(txtOC, row.MBalance.Abs());
     } else {
         txtOC->setText(TwoDecimals(0));
     }
@@ -411,7 +410,7 @@ AccountRow AccountFrame::Row() const
     row.Bcom = chkBc->isChecked();
     // Each figure passed CheckFigures before the row is read.
     row.BillRate =
-        TxtBillRate->isHidden() ? 0.0 : EditorNumber(TxtBillRate->text(), kBillRateBox).value_or(0);
+        TxtBillRate->isHidden() ? 0.0 : EditorNumber(HeldIn(TxtBillRate), kBillRateBox).value_or(0);
     row.PInfo = Chpinfo->isChecked();
     row.Title = txtsecondname->text();
     row.Address = TxtAddress->text();
@@ -421,10 +420,12 @@ AccountRow AccountFrame::Row() const
     row.Bank = txtbankac->text();
     row.BigUnit = txtbigunit->text();
     row.SmallUnit = txtSmallUnit->text();
-    row.Prate = EditorNumber(txtPrate->text(), kPurchaseRateBox).value_or(0);
-    row.Srate = EditorNumber(txtsrate->text(), kSalesRateBox).value_or(0);
+    row.Prate = EditorNumber(HeldIn(txtPrate), kPurchaseRateBox).value_or(0);
+    row.Srate = EditorNumber(HeldIn(txtsrate), kSalesRateBox).value_or(0);
+    row.BigUnitNo = StoredFigureIn(txtBigUnitNo).value_or(0);
+    row.SmallUnitNo = StoredFigureIn(txtSmallUnitNo).value_or(0);
     if (Check1->isChecked()) {
-        const Money amount = AmountIn(txtOC->text(), kMinimumBalanceBox).value_or(Money());
+        const Money amount = AmountIn(HeldIn(txtOC), kMinimumBalanceBox).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
     row.WB = ChWB->isChecked();
@@ -438,7 +439,7 @@ InputCheck AccountFrame::CheckFigures() const
     // The boxes shown for the account: those whose figures the save writes, and the budget,
     // which it shows and does not write, so that no text typed there passes unread.
     const auto check = [](bool shown, const QLineEdit* box, const FigureBox& figure) {
-        return shown ? CheckFigure(box->text(), figure) : InputCheck::Pass();
+        return shown ? CheckFigure(HeldIn(box), figure) : InputCheck::Pass();
     };
     const bool stockItem = !FrmAst->isHidden();
     return FirstFailed({check(chkBc->isChecked(), txtBd, kBudgetLimitBox),

@@ -53,7 +53,7 @@ QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure)
     // A point passes in every number box: one of whole numbers refuses a fraction in words.
     NumericKeyFilter::Install(box, true);
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, figure] {
-        if (!RefuseOnLeaving(box, figure))
+        if (LeftWithTypedFigure(box, figure))
             box->setText(EditorFigureText(*EditorFigure(box->text(), figure), figure));
     });
     // Installed last, so the zero is gone before the text is selected.

@@ -15,7 +15,8 @@ class QWidget;
 
 QLineEdit* EditorBox(QWidget* owner, const char* name, int maxLength = 0);
 // A box of whole numbers takes digits and shows its number plainly; others take a "." and show
-// their figure with two decimals.
+// their figure with two decimals. A stored figure shown in it (ShowStoredFigure) stays as shown
+// until the user changes it.
 QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure);
 // The list of a pop-up box, with its fixed names when given.
 PopupLookupList* EditorLookup(QLineEdit* box, const char* name, const QStringList& items = {});

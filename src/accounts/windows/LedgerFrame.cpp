@@ -3,7 +3,6 @@
 
 #include "accounts/ChartInputChecks.h"
 #include "accounts/windows/EditorBoxes.h"
-#include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "widgets/FigureBoxes.h"
@@ -67,19 +66,19 @@ void LedgerFrame::Load(const LedgerRow& row)
     lblLcode->setText(ZeroPadded(row.Lcode, 4));
     TxtName->setText(row.Name);
     TxtType->setText(row.Type);
-    TxtLSortNo->setText(TwoDecimals(row.SortNo));
+    ShowStoredFigure(TxtLSortNo, row.SortNo);
 }
 
 LedgerRow LedgerFrame::Row() const
 {
     return {lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
             TxtType->text().trimmed().toUpper(),
-            EditorNumber(TxtLSortNo->text(), kLedgerSortNoBox).value_or(0)};
+            EditorNumber(HeldIn(TxtLSortNo), kLedgerSortNoBox).value_or(0)};
 }
 
 InputCheck LedgerFrame::CheckFigures() const
 {
-    return CheckFigure(TxtLSortNo->text(), kLedgerSortNoBox);
+    return CheckFigure(HeldIn(TxtLSortNo), kLedgerSortNoBox);
 }
 
 void LedgerFrame::HideTypeList()

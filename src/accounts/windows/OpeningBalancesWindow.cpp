@@ -366,12 +366,14 @@ const FigureBox& OpeningBalancesWindow::FigureOf(const QLineEdit* box) const
 double OpeningBalancesWindow::Figure(const QLineEdit* box) const
 {
     // A figure the box refuses counts nothing in the amount shown; Update refuses it.
-    return OpeningFigure(box->text(), FigureOf(box));
+    return OpeningFigure(HeldIn(box), FigureOf(box));
 }
 
-double OpeningBalancesWindow::CombinedQty() const
+double OpeningBalancesWindow::CombinedQty(double smallUnitNo) const
 {
-    return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo_;
+    if (StoredFigureIn(TxtQty) && StoredFigureIn(txtsqty))
+        return loadedQty_;
+    return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo;
 }
 
 void OpeningBalancesWindow::Opening_Data(int code)
@@ -384,26 +386,23 @@ void OpeningBalancesWindow::Opening_Data(int code)
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
     lblType->setText(f->AcType);
-    txtopencr->setText(TwoDecimals(f->Credit.ToRupees()));
-    txtopendr->setText(TwoDecimals(f->Debit.ToRupees()));
-    TxtRate->setText(TwoDecimals(f->Rate));
-    // The stored quantity over the two boxes so that Update stores it again unchanged: whole
-    // big units and the rest in small units when the item has a small unit, else all in the
-    // big-unit box (which takes decimals).
+    // The stored figures, each shown whole, so that Update stores them again unchanged. The
+    // amount is the stored debit: it is worked out again only when the quantity or the rate is
+    // changed.
+    ShowStoredFigure(txtopencr, f->Credit);
+    ShowStoredFigure(txtopendr, f->Debit);
+    ShowStoredFigure(TxtRate, f->Rate);
+    // The quantity over the two boxes: whole big units and the rest in small units when the
+    // item has a small unit, else all in the big-unit box (which takes decimals).
+    loadedQty_ = f->Qty;
     const bool hasSmall = !f->SmallUnit.isEmpty() && f->SmallUnit != "===";
     const double whole = std::trunc(f->Qty);
     const double small = (f->Qty - whole) * smallUnitNo_;
-    if (hasSmall && std::abs(small - std::round(small)) < 1e-6) {
-        TxtQty->setText(QString::number(whole, 'f', 0));
-        txtsqty->setText(QString::number(std::round(small), 'f', 0));
-    } else {
-        TxtQty->setText(QString::number(f->Qty, 'g', 15));
-        txtsqty->setText("0");
-    }
-    txtamt->setText(TwoDecimals(f->Debit.ToRupees()));
+    const bool split = hasSmall && std::abs(small - std::round(small)) < 1e-6;
+    ShowStoredFigure(TxtQty, split ? whole : f->Qty, 0);
+    ShowStoredFigure(txtsqty, split ? std::round(small) : 0, 0);
+    txtamt->setText(StoredFigureText(f->Debit));
     TxtRemarks->setText(f->Remarks);
-    if (StockMode())
-        ShowStockAmount();
 }
 
 void OpeningBalancesWindow::LoadUnit(int code)
@@ -431,7 +430,7 @@ void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 
 void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 {
-    if (RefuseOnLeaving(box, FigureOf(box)))
+    if (!LeftWithTypedFigure(box, FigureOf(box)))
         return;
     box->setText(TwoDecimals(Figure(box)));
     if (box == txtopendr)
@@ -446,9 +445,9 @@ void OpeningBalancesWindow::ShowStockAmount()
 {
     // While a box holds no figure (a figure half typed, "35,"), the amount stays as it was.
     for (const QLineEdit* box : {TxtQty, txtsqty, TxtRate})
-        if (!NumberIn(box->text(), FigureOf(box)))
+        if (!NumberIn(HeldIn(box), FigureOf(box)))
             return;
-    txtamt->setText(StockOpeningAmount(CombinedQty(), Figure(TxtRate)).ToText("0.00"));
+    txtamt->setText(StockOpeningAmount(CombinedQty(smallUnitNo_), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
 }
 
@@ -456,7 +455,7 @@ void OpeningBalancesWindow::SideChanged(const QLineEdit* box, QLineEdit* other)
 {
     // An amount above 0 closes the other side; while the box holds no figure the other side
     // stays as it was.
-    const std::optional<double> amount = NumberIn(box->text(), FigureOf(box));
+    const std::optional<double> amount = NumberIn(HeldIn(box), FigureOf(box));
     if (!locked_ && amount)
         other->setEnabled(!(*amount > 0));
 }
@@ -469,15 +468,14 @@ void OpeningBalancesWindow::UpdateClicked()
         return;
     }
     // A figure past its range is refused, and nothing is written.
-    if (ShowFailedCheck(this, FirstFailed({CheckFigure(TxtQty->text(), kOpeningQtyBox),
-                                           CheckFigure(txtsqty->text(), kOpeningSmallQtyBox),
-                                           CheckFigure(TxtRate->text(), kOpeningRateBox),
-                                           CheckFigure(txtopendr->text(), kOpeningDebitBox),
-                                           CheckFigure(txtopencr->text(), kOpeningCreditBox)})))
+    const auto check = [this](const QLineEdit* box) {
+        return CheckFigure(HeldIn(box), FigureOf(box));
+    };
+    if (ShowFailedCheck(this, FirstFailed({check(TxtQty), check(txtsqty), check(TxtRate),
+                                           check(txtopendr), check(txtopencr)})))
         return;
     Trap([this, code] {
-        const double qty =
-            Figure(TxtQty) + Figure(txtsqty) / GetSmallUnitNo(session_.MainConnection(), code);
+        const double qty = CombinedQty(GetSmallUnitNo(session_.MainConnection(), code));
         UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty, Figure(TxtRate),
                              Figure(txtopendr), Figure(txtopencr), TxtRemarks->text());
         GetTotal();
@@ -511,7 +509,7 @@ void OpeningBalancesWindow::ApplyClicked()
         ShowMessage(refusal);
         return;
     }
-    if (!AskYesNo("Are you sure to set Opening Balance ?"))
+    if (!AskYesNo(OpeningApplyQuestion(txtdate->Date())))
         return;
     QWidget* captionOwner = frame_ ? frame_->HostWidget() : this;
     const QString caption = captionOwner->windowTitle();

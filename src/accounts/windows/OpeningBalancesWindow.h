@@ -36,6 +36,14 @@ inline QString OpeningAppliedText(const QString& date)
     return "Opening balances applied, dated " + PrintedDate(date) + ".";
 }
 
+// The question before Apply: it names the date the opening voucher will carry, the Current Date
+// of the window (which starts as the date of the voucher applied before, or the working date).
+inline QString OpeningApplyQuestion(const QString& date)
+{
+    return "Are you sure to set Opening Balance ?\nThe opening voucher will be dated " +
+           PrintedDate(date) + ", the Current Date.";
+}
+
 // The word after each Update: saved figures wait on the account rows, out of every report,
 // until the opening voucher is written from them. A print preview leaves Apply disabled until
 // the window is opened again, and the word says so.
@@ -113,19 +121,23 @@ protected:
 private:
     void FillList(const std::vector<OpeningAccount>& accounts, int count);
     void StockAmountChanged(QLineEdit* box);
-    // Leaving a number box: its text rounded to two decimals; a stock box's amount follows.
+    // Leaving a number box: a figure typed rounded to two decimals, and a stock box's amount
+    // follows it; a stored figure the box holds as loaded stays as it is, and so does the amount.
     void NumberBoxLeft(QLineEdit* box);
     // txtamt and txtopendr from the quantity and rate boxes, while each holds a figure.
     void ShowStockAmount();
     // One side at a time: the other side open while the box holds no amount above 0.
     void SideChanged(const QLineEdit* box, QLineEdit* other);
-    // The rules of a number box, and the figure it holds (0 for a text it refuses).
+    // The rules of a number box, and the figure it holds (0 for a text it refuses): a figure
+    // stored as it was loaded, a typed one as OpeningFigure reads it.
     const FigureBox& FigureOf(const QLineEdit* box) const;
     double Figure(const QLineEdit* box) const;
-    double CombinedQty() const;
+    // The quantity in big units: the stored quantity while both boxes hold it as loaded.
+    double CombinedQty(double smallUnitNo) const;
     bool StockMode() const { return Option1->isChecked(); }
 
     bool locked_ = false;
     bool previewed_ = false;
     double smallUnitNo_ = 1;
+    double loadedQty_ = 0;
 };

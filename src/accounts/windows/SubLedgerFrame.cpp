@@ -4,7 +4,6 @@
 #include "accounts/ChartInputChecks.h"
 #include "accounts/windows/EditorBoxes.h"
 #include "db/OfficeSchema.h"
-#include "layout/FormatMask.h"
 #include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
@@ -119,12 +118,12 @@ void SubLedgerFrame::Load(const SubLedgerRow& row, bool expense)
     lblSlCode->setText(QString::number(row.SubCode));
     txtSname->setText(row.Name);
     cmbLtype->setText(row.Type);
-    TxtSortNo->setText(TwoDecimals(row.SortNo));
+    ShowStoredFigure(TxtSortNo, row.SortNo);
     TxtAcNum->setText(row.AcNum);
     chkSubbill->setChecked(row.SubBill);
     ShowBillPadBoxes(row.SubBill);
-    txtNBPPs->setText(QString::number(row.NoBPP));
-    txtbRATEs->setText(QString::number(row.BillRate));
+    ShowStoredFigure(txtNBPPs, row.NoBPP, 0);
+    ShowStoredFigure(txtbRATEs, row.BillRate, 0);
     ChCGS->setChecked(row.CGS);
     ChBudget->setChecked(row.Budget);
     ChCareOf->setChecked(row.CareOf);
@@ -141,25 +140,25 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.Name = txtSname->text();
     row.Type = cmbLtype->text();
     // Each figure passed CheckFigures before the row is read.
-    row.SortNo = EditorNumber(TxtSortNo->text(), kSubLedgerSortNoBox).value_or(0);
+    row.SortNo = EditorNumber(HeldIn(TxtSortNo), kSubLedgerSortNoBox).value_or(0);
     row.AcNum = TxtAcNum->text();
     row.SubBill = chkSubbill->isChecked();
     row.Budget = ChBudget->isChecked();
     row.CGS = ChCGS->isChecked();
     row.CareOf = ChCareOf->isChecked();
     row.ClaimAc = ChClaim->isChecked();
-    row.BillRate = EditorNumber(txtbRATEs->text(), kPadRateBox).value_or(0);
-    row.NoBPP = int(WholeNumberIn(txtNBPPs->text(), kBillsPerPadBox).value_or(0));
+    row.BillRate = EditorNumber(HeldIn(txtbRATEs), kPadRateBox).value_or(0);
+    row.NoBPP = int(EditorNumber(HeldIn(txtNBPPs), kBillsPerPadBox).value_or(0));
     return row;
 }
 
 InputCheck SubLedgerFrame::CheckFigures() const
 {
-    const InputCheck sortNo = CheckFigure(TxtSortNo->text(), kSubLedgerSortNoBox);
+    const InputCheck sortNo = CheckFigure(HeldIn(TxtSortNo), kSubLedgerSortNoBox);
     if (!chkSubbill->isChecked())
         return sortNo;
-    return FirstFailed({sortNo, CheckFigure(txtNBPPs->text(), kBillsPerPadBox),
-                        CheckFigure(txtbRATEs->text(), kPadRateBox)});
+    return FirstFailed({sortNo, CheckFigure(HeldIn(txtNBPPs), kBillsPerPadBox),
+                        CheckFigure(HeldIn(txtbRATEs), kPadRateBox)});
 }
 
 void SubLedgerFrame::HideTypeList()

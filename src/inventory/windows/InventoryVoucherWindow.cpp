@@ -205,12 +205,13 @@ void InventoryVoucherWindow::FillKeys()
     });
 
     FillRowKeys(*keys_, [this] { UnitRate(); });
-    // Enter waits for a quantity; a quantity typed empties the amounts.
+    // Enter waits for a quantity; a quantity typed empties the amounts, and Enter passing the
+    // quantity of a line taken back as it stored it leaves them.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (NumberIn(TxtQty->text(), kQtyBox) == 0.0)
             return enter;
-        if (enter || !key->text().isEmpty()) {
+        if ((enter && !StoredFigureIn(TxtQty)) || (!enter && !key->text().isEmpty())) {
             txtDebit->setText("0.00");
             txtCredit->setText("0.00");
         }

@@ -9,7 +9,6 @@
 #include "inventory/InventoryLineEntry.h"
 #include "inventory/ItemRates.h"
 #include "inventory/StockIssuePricing.h"
-#include "layout/FormatMask.h"
 #include "money/DecimalRounding.h"
 #include "money/TypedFigure.h"
 #include "text/EmptyFieldMark.h"
@@ -154,6 +153,10 @@ void InventoryVoucherWindow::LoadUnit(int code)
 
 void InventoryVoucherWindow::UnitRate()
 {
+    // A line taken back keeps its rate and amounts while its unit is the one it was stored with.
+    if (lines_.Taking() && StoredFigureIn(TxtRate) &&
+        txtUnit->text() == lines_.At(lines_.TakenRow()).Unit)
+        return;
     const QString side = txtDebit->isEnabled() ? "D" : "C";
     const QSqlDatabase db = session_.MainConnection();
     const double rate = IsStockJournal()
@@ -167,7 +170,8 @@ void InventoryVoucherWindow::UnitRate()
 
 void InventoryVoucherWindow::QtyLeft()
 {
-    if (RefuseOnLeaving(TxtQty, kQtyBox))
+    // A quantity held as its line stored it prices nothing again.
+    if (!LeftWithTypedFigure(TxtQty, kQtyBox))
         return;
     const double qty = *NumberIn(TxtQty->text(), kQtyBox);
     TxtRate->setReadOnly(false);
@@ -193,10 +197,14 @@ void InventoryVoucherWindow::RateLeft()
 {
     if (RefuseOnLeaving(TxtRate, CheckRate(TxtRate->text())))
         return;
-    TxtRate->setText(RateBoxText(*RateOfText(TxtRate->text())));
+    // A rate held as its line stored it stays as shown, and the amount with it.
+    const bool typed = !StoredFigureIn(TxtRate);
+    if (typed)
+        TxtRate->setText(RateBoxText(*RateOfText(TxtRate->text())));
     if (!picker_->Held())
         return;
-    CalcAmount();
+    if (typed)
+        CalcAmount();
     const bool debit = picker_->HeldSide() == LineSide::Debit;
     SetBoxEnabled(debit ? txtDebit : txtCredit, true, true);
     SetBoxEnabled(debit ? txtCredit : txtDebit, false);
@@ -263,7 +271,9 @@ ItemRowValues InventoryVoucherWindow::RowValues()
             .StockJournal = IsStockJournal(),
             .DiscountLine = IsDiscountLine(),
             .CreditTotal = lines_.Totals().Credit,
-            .AverageRate = averageRate_};
+            .AverageRate = averageRate_,
+            .AsStored = StoredFigureIn(TxtQty) && StoredFigureIn(TxtRate) &&
+                        StoredFigureIn(txtDebit) && StoredFigureIn(txtCredit)};
 }
 
 void InventoryVoucherWindow::DebitEnter()
@@ -281,8 +291,8 @@ void InventoryVoucherWindow::CreditEnter()
 void InventoryVoucherWindow::MakeBuffer()
 {
     const EntryRow row{TxtSn->text(),    txtCode->text(),  txtParticulars->text(), TxtLhead->text(),
-                       txtBill->text(),  txtUnit->text(),  TxtQty->text(),         TxtRate->text(),
-                       txtDebit->text(), txtCredit->text()};
+                       txtBill->text(),  txtUnit->text(),  HeldIn(TxtQty),         HeldIn(TxtRate),
+                       HeldIn(txtDebit), HeldIn(txtCredit)};
     const InventoryLine line = BuildLine(row);
     lines_.Enter(line);
     ShowLines();
@@ -316,10 +326,11 @@ void InventoryVoucherWindow::TakeLineBack()
     txtCode->setText(ZeroPadded(line.Code, 4));
     txtBill->setText(line.BillNo);
     TxtLhead->setText(line.Remarks);
-    txtDebit->setText(line.Debit.ToText("0.00"));
-    txtCredit->setText(line.Credit.ToText("0.00"));
-    TxtRate->setText(FormatNumber(line.Rate, "0.00"));
-    TxtQty->setText(TakenBackQtyText(line.Qty));
+    // The figures as the line stored them: taken again unchanged, they are written as they are.
+    ShowStoredFigure(txtDebit, line.Debit);
+    ShowStoredFigure(txtCredit, line.Credit);
+    ShowStoredFigure(TxtRate, line.Rate);
+    ShowStoredFigure(TxtQty, line.Qty, 0);
     rememberedQty_ = line.Qty; // what the box shows
     picker_->Restore(line.Particulars);
     txtUnit->setText(line.Unit);

@@ -340,7 +340,9 @@ void PurchaseOrderWindow::AttributeOfAll(int code)
 
 void PurchaseOrderWindow::UnitRate()
 {
-    if (Lstitem->count() == 0)
+    // A line taken back keeps its rate and amount while its unit is the one it was stored with.
+    if (Lstitem->count() == 0 || (lines_.Taking() && StoredFigureIn(TxtRate) &&
+                                  txtUnit->text() == lines_.At(lines_.TakenRow()).Unit))
         return;
     const double rate = GetDefaultUnitRate(session_.MainConnection(), CurrentCode(),
                                            txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
@@ -352,11 +354,16 @@ void PurchaseOrderWindow::RateLeft()
 {
     if (RefuseOnLeaving(TxtRate, CheckRate(TxtRate->text())))
         return;
-    TxtRate->setText(FormatNumber(*RateOfText(TxtRate->text()), "0.000"));
+    // A rate held as its line stored it stays as shown; the amount follows a quantity or a rate
+    // changed, and a line taken back unchanged keeps its own.
+    const bool rateTyped = !StoredFigureIn(TxtRate);
+    if (rateTyped)
+        TxtRate->setText(FormatNumber(*RateOfText(TxtRate->text()), "0.000"));
     if (!picker_->Held())
         return;
     // A quantity that is no figure is refused when its box is left.
-    if (const std::optional<double> qty = NumberIn(TxtQty->text(), kQtyBox))
+    if (const std::optional<double> qty = NumberIn(TxtQty->text(), kQtyBox);
+        qty && (rateTyped || !StoredFigureIn(TxtQty)))
         txtDebit->setText(
             FormatNumber(OrderLineAmount(*qty, *RateOfText(TxtRate->text())), "0.00"));
     txtDebit->setEnabled(true);
@@ -371,8 +378,8 @@ void PurchaseOrderWindow::AmountEnter()
 bool PurchaseOrderWindow::MakeBuffer()
 {
     const OrderEntryTexts row{TxtSn->text(),    txtCode->text(), txtParticulars->text(),
-                              TxtLhead->text(), txtUnit->text(), TxtQty->text(),
-                              TxtRate->text(),  txtDebit->text()};
+                              TxtLhead->text(), txtUnit->text(), HeldIn(TxtQty),
+                              HeldIn(TxtRate),  HeldIn(txtDebit)};
     if (Refused(CheckOrderEntry(row)))
         return false;
     lines_.Enter(OrderLineOf(row));
@@ -405,11 +412,11 @@ void PurchaseOrderWindow::EditSelectedLine()
     txtCode->setText(FormatNumber(line.Code, "0000"));
     picker_->Hold({line.Item, line.Code});
     TxtLhead->setText(line.Description);
-    txtDebit->setText(line.Amount.ToText("0.00"));
     AttributeOfAll(line.Code);
-    // The quantity keeps its decimals, so that the line is accepted again unchanged.
-    TxtQty->setText(FormatNumber(line.Qty, "0.00"));
-    TxtRate->setText(FormatNumber(line.Rate, "0.00"));
+    // The figures as the line stored them, so that it is accepted again unchanged.
+    ShowStoredFigure(txtDebit, line.Amount);
+    ShowStoredFigure(TxtQty, line.Qty);
+    ShowStoredFigure(TxtRate, line.Rate);
     txtUnit->setText(line.Unit);
     txtParticulars->setFocus();
 }
@@ -544,7 +551,7 @@ void PurchaseOrderWindow::ControlLeft(QWidget* control)
     } else if (control == TxtRate) {
         RateLeft();
     } else if (control == TxtQty) {
-        if (!RefuseOnLeaving(TxtQty, kQtyBox))
+        if (LeftWithTypedFigure(TxtQty, kQtyBox))
             TxtQty->setText(FormatNumber(*NumberIn(TxtQty->text(), kQtyBox), "0.00"));
     } else if (control == txtDebit) {
         RefuseOnLeaving(txtDebit, kOrderAmountBox);

@@ -7,7 +7,6 @@
 #include "core/InputCheck.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
-#include "layout/FormatMask.h"
 #include "layout/Twips.h"
 #include "text/TextScript.h"
 #include "widgets/DateBox.h"
@@ -331,7 +330,7 @@ LoanSetupTerms AmortizationWindow::Terms() const
     t.FixedBy = cmbFixed->currentText();
     // The buttons that use the terms check the typed figures first (CheckFigures).
     t.Loan = AmountIn(txtLoan->text(), kLoanAmountBox).value_or(Money());
-    t.Rate = RateIn(txtRate->text()).value_or(0);
+    t.Rate = RateIn(HeldIn(txtRate)).value_or(0);
     t.Period = NumberIn(txtYear->text(), kLoanPeriodBox).value_or(0);
     t.Nop = NumberIn(txtNOPPY->currentText(), kPaymentsPerYearBox).value_or(0);
     t.Start = txtDate->Date();
@@ -344,7 +343,7 @@ LoanSetupTerms AmortizationWindow::Terms() const
 InputCheck AmortizationWindow::CheckTermFigures() const
 {
     return FirstFailed({CheckFigure(txtLoan->text(), kLoanAmountBox),
-                        CheckFigure(txtRate->text(), kLoanRateBox),
+                        CheckFigure(HeldIn(txtRate), kLoanRateBox),
                         CheckFigure(txtYear->text(), kLoanPeriodBox),
                         CheckFigure(txtNOPPY->currentText(), kPaymentsPerYearBox)});
 }
@@ -357,7 +356,7 @@ InputCheck AmortizationWindow::CheckFigures() const
 void AmortizationWindow::ShowTerms(const LoanSetupTerms& t)
 {
     txtLoan->setText(t.Loan.ToText("0.00"));
-    txtRate->setText(TwoDecimals(t.Rate));
+    ShowStoredFigure(txtRate, t.Rate);
     txtKista->setText(t.Payment.ToText("0.00"));
     txtTotalInterest->setText(t.TotalInterest.ToText("0.00"));
     txtYear->setText(LeftPeriod(t.Period));
@@ -390,7 +389,7 @@ void AmortizationWindow::LoanTypeLeft()
 
 void AmortizationWindow::RateLeft()
 {
-    if (RefuseOnLeaving(txtRate, kLoanRateBox))
+    if (!LeftWithTypedFigure(txtRate, kLoanRateBox))
         return;
     const LeftRateBox left = LeftRate(*RateIn(txtRate->text()));
     txtRate->setText(left.Text);

@@ -45,7 +45,7 @@ PenaltySettingsWindow::PenaltySettingsWindow(Session& session, WindowHost* frame
         NumericKeyFilter::Install(boxes[i], true);
         SelectOnFocus::Install(boxes[i]);
         connect(boxes[i], &QLineEdit::editingFinished, this, [box = boxes[i], i, &rate] {
-            if (!RefuseOnLeaving(box, rate))
+            if (LeftWithTypedFigure(box, rate))
                 box->setText(LeftPenaltyBox(i, box->text()));
         });
         grid->addWidget(caption, 1, i);
@@ -65,9 +65,9 @@ PenaltySettingsWindow::PenaltySettingsWindow(Session& session, WindowHost* frame
 void PenaltySettingsWindow::LoadWindow()
 {
     Run([this] {
-        const PenaltyBoxTexts texts = LoadPenaltyBoxes(session_.MainConnection());
+        const std::array<double, 4> rates = StoredPenaltyRates(session_.MainConnection());
         for (int i = 0; i < 4; ++i)
-            Boxes()[i]->setText(texts[i]);
+            ShowStoredFigure(Boxes()[i], rates[size_t(i)]);
     });
 }
 
@@ -75,7 +75,7 @@ void PenaltySettingsWindow::SaveClicked()
 {
     PenaltyBoxTexts texts;
     for (int i = 0; i < 4; ++i)
-        texts[i] = Boxes()[i]->text();
+        texts[i] = HeldIn(Boxes()[i]);
     if (ShowFailedCheck(this, CheckPenaltyBoxes(texts)))
         return;
     Run([&] {

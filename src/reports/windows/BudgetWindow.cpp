@@ -201,15 +201,16 @@ void BudgetWindow::OpenEditor(int keyCode, bool byDoubleClick)
     if (!index.isValid() || !Model()->IsEditable(index.row(), index.column()))
         return;
     editFlag_ = byDoubleClick;
-    QString text;
-    if (keyCode <= 32)
-        text = index.data(Qt::EditRole).toString();
-    else if (BudgetEditorTakes(QChar(keyCode), {}))
-        text = QChar(keyCode);
     editing_ = index;
     txtNumber->setGeometry(MSFlexGrid1->visualRect(index).adjusted(-kEditorOverlap, -kEditorOverlap,
                                                                    kEditorOverlap, kEditorOverlap));
-    txtNumber->setText(text);
+    // Opened on the cell, the editor shows its figure as the line keeps it, and leaves it so
+    // while it is not typed over; a key that opens it starts a figure of its own.
+    if (keyCode <= 32)
+        ShowStoredFigure(txtNumber, sheet_->CellFigure(index.row(), index.column()));
+    else
+        txtNumber->setText(BudgetEditorTakes(QChar(keyCode), {}) ? QString(QChar(keyCode))
+                                                                 : QString());
     // The cell's figure is taken whole, as the voucher windows' boxes take theirs: typing
     // replaces it rather than adding to it.
     if (keyCode <= 32)
@@ -226,7 +227,10 @@ bool BudgetWindow::CommitEditor()
         return true;
     const QModelIndex index = editing_;
     const QString text = txtNumber->text();
+    const bool unchanged = StoredFigureIn(txtNumber).has_value();
     CloseEditor();
+    if (unchanged)
+        return true; // the line keeps its figure as it is
     if (const InputCheck figure = CheckFigure(text, BudgetCellFigure(index.column()));
         !figure.Passed()) {
         editFlag_ = false;
