@@ -1072,10 +1072,10 @@ TEST(AccountsEditorWindow, AFigureTypedKeyByKeyIsTheFigureKept)
                                                                : w.accountFrame->txtNameA;
                 n.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(b.box, c.Text, way, other);
-                // The bills per pad are whole: a fraction typed stays (the box takes no comma)
-                // and is refused in words, and nothing is written (the point was dropped).
+                // The bills per pad are whole: a fraction typed stays as typed and is refused
+                // in words, and nothing is written (the point was dropped).
                 if (b.box == w.subLedgerFrame->txtNBPPs && !IsWhole(c)) {
-                    const QString kept = QString(c.Text).remove(',');
+                    const QString kept = c.Text;
                     EXPECT_EQ(b.box->text(), kept);
                     n.Save(b);
                     ASSERT_FALSE(n.prompt.Shown.isEmpty());

@@ -702,11 +702,10 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
                 book.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(box, c.Text, way, w.TxtRemarks);
                 w.CmdUpdate->click();
-                // The small units are whole: a fraction typed stays (its box takes no comma)
-                // and is refused in words, and nothing is written (the point was dropped: ".5"
-                // was 5 pieces).
+                // The small units are whole: a fraction typed stays as typed and is refused in
+                // words, and nothing is written (the point was dropped: ".5" was 5 pieces).
                 if (box == w.txtsqty && !IsWhole(c)) {
-                    const QString kept = QString(c.Text).remove(',');
+                    const QString kept = c.Text;
                     EXPECT_EQ(box->text(), kept);
                     ASSERT_FALSE(book.prompt.Shown.isEmpty());
                     for (const QString& shown : book.prompt.Shown)

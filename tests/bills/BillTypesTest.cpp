@@ -291,9 +291,10 @@ TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
     EXPECT_EQ(Types(office.Db()), "");
 }
 
-// A number of bills per pad pasted longer than the box's nine characters is refused whole,
-// naming the box, and Save stores the number the box held ("1,000,000,000" was cut to
-// "1,000,000" and stored); a paste within them is stored.
+// A number of bills per pad pasted longer than the box's twelve characters (nine and their
+// grouping commas) is refused whole, naming the box, and Save stores the number the box held (in
+// nine, "1,000,000,000" was cut to "1,000,000" and stored); a paste within them is stored, the
+// largest of nine digits grouped among them.
 TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
@@ -307,8 +308,10 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
         const char* Name;
         const char* Pasted;
         int Stored;
-    } cases[] = {
-        {"t1", "1,000,000,000", 50}, {"t2", "1000000000", 50}, {"t3", "1,000,000", 1000000}};
+    } cases[] = {{"t1", "1,000,000,0000", 50},
+                 {"t2", "1000000000000", 50},
+                 {"t3", "1,000,000", 1000000},
+                 {"t4", "99,99,99,999", 999999999}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Pasted);
         w->CmdAdd->click();
@@ -318,7 +321,7 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
         PasteOverByKeys(w->TxtNOBPP, c.Pasted);
         const bool refused = c.Stored == 50;
         EXPECT_EQ(prompt.Shown,
-                  refused ? QStringList{TooLongMessage("number of bills per pad", c.Pasted, 9)}
+                  refused ? QStringList{TooLongMessage("number of bills per pad", c.Pasted, 12)}
                           : QStringList{});
         w->CmdDelete->click(); // Save
         EXPECT_EQ(ScalarSql(db, "SELECT NOBPP FROM BillType WHERE BillName = ?", {c.Name}).toInt(),

@@ -719,7 +719,7 @@ TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
     TradeBook(office);
     const QSqlDatabase db = office.Db();
     // The orders that the table's numbers name, for leaving the box to find them.
-    for (const int order : {5, 7, 500, 1250, 100000})
+    for (const int order : {5, 7, 500, 1250, 100000, 10000000})
         RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Qty) VALUES (?, ?, 1, 1101, 1)",
                {order, order});
     RecordingPrompt prompt;

@@ -497,10 +497,11 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
             }
 }
 
-// A figure pasted longer than its box takes (a quantity of ten characters, a rate and an amount
-// of twelve) is refused whole, naming the box, and the line is added with the figures the boxes
-// held ("1,23,45,678.95" was cut to an amount of 12345678, "12345678901" to a quantity of
-// 1234567890); a paste within them is taken.
+// A figure pasted longer than its box takes (a quantity of fourteen characters, a rate and an
+// amount of seventeen: ten and twelve with their grouping commas) is refused whole, naming the
+// box, and the line is added with the figures the boxes held ("1,23,45,678.95" was cut to an
+// amount of 12345678, "12345678901" to a quantity of 1234567890); a paste within them is taken,
+// a grouped figure of as many digits as the box took before among them.
 TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
@@ -515,9 +516,9 @@ TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
         const char* what;
         const char* longer;
         const char* within;
-    } boxes[] = {{w->TxtQty, 10, "quantity", "12345678901", "1234567890"},
-                 {w->TxtRate, 12, "rate", "1,234,567.125", "1,234,567.12"},
-                 {w->txtDebit, 12, "amount", "1,23,45,678.95", "1,23,45,678."}};
+    } boxes[] = {{w->TxtQty, 14, "quantity", "123,456,789,012", "1,23,45,678.90"},
+                 {w->TxtRate, 17, "rate", "12,345,678,901.125", "1,234,567,890.125"},
+                 {w->txtDebit, 17, "amount", "10,00,00,00,000.95", "1,00,00,00,000.95"}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.what);
         TakeRiceBag(w);

@@ -41,7 +41,7 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
     TxtBillName->setFont(legacy);
     TxtNOBPP = NamedBox(this, "TxtNOBPP");
     CapFigureBox(TxtNOBPP, 9, kBillTypePadSizeBox);
-    NumericKeyFilter::InstallWholeNumber(TxtNOBPP);
+    NumericKeyFilter::Install(TxtNOBPP);
     // Left as a save or a cancel locks it, the box is past typing: no refusal then.
     connect(TxtNOBPP, &QLineEdit::editingFinished, this, [this] {
         if (TxtNOBPP->isEnabled())

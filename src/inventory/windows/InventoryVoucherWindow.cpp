@@ -221,15 +221,13 @@ void InventoryVoucherWindow::FillKeys()
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         if (typed == '=')
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true) !=
-               NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
     keys_->OnCharacter(txtDebit, [this](QChar typed) {
         if (IsDiscountLine())
             return typed == '=' && !txtDebit->text().isEmpty() && !txtDebit->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), TextBesideTyping(txtDebit), true) !=
-               NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });

@@ -32,7 +32,7 @@ void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& 
     if (shape.BillAndCredit) {
         txtCredit = boxes.Figure(kCreditBox, 12);
         EnterAsTab::KeepEnter(txtCredit);
-        NumericKeyFilter::Install(txtCredit, true);
+        NumericKeyFilter::Install(txtCredit);
     }
     for (QLineEdit* box : {txtBill, TxtQty, TxtRate, txtDebit, txtCredit}) {
         if (box) {
@@ -44,7 +44,7 @@ void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& 
         SelectOnFocus::Install(box);
     for (QLineEdit* box : {txtParticulars, txtUnit, TxtRate, txtDebit})
         EnterAsTab::KeepEnter(box);
-    NumericKeyFilter::Install(TxtQty, true);
+    NumericKeyFilter::Install(TxtQty);
     TxtSn = Hidden(boxes.Box("TxtSn"));
     txtCode = Hidden(boxes.Box("txtCode"));
     QObject::connect(txtUnit, &QLineEdit::textEdited, txtUnit, [this](const QString& text) {

@@ -508,11 +508,7 @@ void PurchaseOrderWindow::FillKeys()
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')
             return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
-        const NumericKey filtered =
-            FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true);
-        if (filtered == NumericKey::DropWithBeep)
-            QApplication::beep();
-        return filtered != NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtDebit, K::Enter(), [this] { AmountEnter(); });
     keys_->On(DataGrid1, K::Enter(), [this] { EditSelectedLine(); });

@@ -124,7 +124,9 @@ void JournalWindow::ControlLeft(QWidget* control)
         if (Fdate->isEnabled() && CheckDateBox(*Fdate))
             Run([this] { LoadVoucherNo(); });
     } else if (control == txtvtype1) {
-        Run([this] { txtvtype1_CLICK(); });
+        Run([this] { TypeBoxLeft(); });
+    } else if (control == TxtVtype) {
+        Run([this] { FilterTypeLeft(); });
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
     } else if (control == txtDebit || control == txtCredit) {

@@ -157,6 +157,7 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     auto* box = new QComboBox(this);
     box->setObjectName("txtvtype1");
     box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert); // a typed text never joins the list
     box->addItems(types);
     box->setCurrentIndex(-1);
     return box;
