@@ -209,8 +209,10 @@ void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what, 
 
 void CapFigureBox(QLineEdit* box, int plainChars, const FigureBox& figure)
 {
+    const int fraction = TakesWholeNumbers(figure) ? 3 : 0;
     CapFigureBox(
-        box, GroupedChars(plainChars), [what = figure.What] { return what; }, PastTheCap::Refused);
+        box, GroupedChars(plainChars) + fraction, [what = figure.What] { return what; },
+        PastTheCap::Refused);
 }
 
 int GroupedChars(int plainChars)

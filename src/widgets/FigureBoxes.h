@@ -37,7 +37,9 @@ enum class PastTheCap {
 void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what,
                   PastTheCap typing = PastTheCap::Stops);
 // The box of a figure whose largest is plainChars characters written without grouping: it takes
-// GroupedChars(plainChars), and refuses a key past them in words.
+// GroupedChars(plainChars), and a box of whole numbers three more, for a point and two decimals
+// (a fraction typed is refused as one, not stopped at its point); a key past them is refused in
+// words.
 void CapFigureBox(QLineEdit* box, int plainChars, const FigureBox& figure);
 // The characters of a figure of plainChars characters with the grouping commas of as many digits
 // (in lakhs and crores, which take more than thousands): 12 gives 17, room for "1,23,45,678.90".

@@ -856,8 +856,9 @@ TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
     JournalWindow& w = *j.w;
     j.OpenBillFrame();
     ASSERT_TRUE(w.FrmBill->isVisible());
-    PasteOverByKeys(w.TxtFrom, "100000000000000000");
-    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "100000000000000000", 17)});
+    PasteOverByKeys(w.TxtFrom, "100000000000000000000");
+    EXPECT_EQ(prompt.Shown,
+              QStringList{TooLongMessage("bill number", "100000000000000000000", 20)});
     EXPECT_EQ(w.TxtFrom->text(), "");
     const QString list = "101" + QString(",102").repeated(63); // 255 characters
     prompt.Shown.clear();

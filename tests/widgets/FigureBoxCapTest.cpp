@@ -160,6 +160,16 @@ TEST(FigureBoxCap, AGroupedFigureFitsAndAKeyPastTheCapIsRefusedInWords)
     EXPECT_EQ(b.prompt.Shown.size(), 1);
     b.prompt.Shown.clear();
 
+    // A box of whole numbers of nine digits takes a fraction typed whole, for its check to refuse
+    // it, rather than stopping it at its point ("1,23,45,678." would read as 12345678).
+    QLineEdit whole;
+    CapFigureBox(&whole, 9, FigureBox{"number of bills per pad", "w", FigureKind::WholeNumber});
+    whole.show();
+    whole.setFocus();
+    QTest::keyClicks(&whole, "1,23,45,678.90");
+    EXPECT_EQ(whole.text(), "1,23,45,678.90");
+    EXPECT_TRUE(b.prompt.Shown.isEmpty()) << b.prompt.Shown.join('|').toStdString();
+
     QLineEdit list;
     CapFigureBox(&list, 12, [] { return QStringLiteral("list of vouchers"); });
     list.show();
