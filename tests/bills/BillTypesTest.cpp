@@ -46,6 +46,20 @@ void IncomeChart(OfficeFixture& office)
     book.SubLedger(51, 50, "salaries", "PL");
 }
 
+// The bill type window over the income chart, its frame active.
+struct TypeWindow {
+    explicit TypeWindow(OfficeFixture& office)
+        : windows((IncomeChart(office), office.session()), RegisterBillsCommands)
+    {
+        w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    }
+    RecordingPrompt prompt;
+    WindowHarness windows;
+    BillTypeWindow* w = nullptr;
+};
+
 QStringList Captions(const BillTypeWindow& w)
 {
     return {w.CmdAdd->text(), w.CmdEdit->text(), w.CmdDelete->text()};
@@ -113,11 +127,10 @@ TEST(BillTypeWindow, AddsEditsAndDeletesThroughItsModes)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     EXPECT_EQ(w->TxtType->count(), 2) << "the income sub-ledgers only";
     EXPECT_FALSE(w->TxtBillName->isEnabled());
     EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
@@ -213,11 +226,10 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     int names = 0;
     for (const TypedFigureCase& c : kTypedFigureCases)
         for (const bool left : {false, true}) {
@@ -262,13 +274,10 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
 {
     OfficeFixture office;
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    RecordingPrompt& prompt = t.prompt;
     const auto paste = [&] {
         w->TxtNOBPP->setFocus();
         QApplication::clipboard()->setText("12abc");
@@ -300,11 +309,10 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     const struct {
         const char* Name;
         const char* Pasted;
@@ -339,15 +347,12 @@ TEST(BillTypeWindow, ASubLedgerTypedIsTheOneSavedOrRefusedInWords)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
     Type(db, 1, "receipts", 50, 41);
     Type(db, 2, "salary slips", 10, 51); // an expense sub-ledger, which the box does not list
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    RecordingPrompt& prompt = t.prompt;
     const struct {
         const char* Typed;
         bool Left;
@@ -406,13 +411,10 @@ TEST(BillTypeWindow, BillsPerPadTypedWithACommaAreReadOrRefusedNeverAnotherNumbe
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    RecordingPrompt& prompt = t.prompt;
     int names = 0;
     for (const TypedFigureCase& c : kTypedCommaCases) {
         SCOPED_TRACE(c.Text);
