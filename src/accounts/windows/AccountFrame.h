@@ -33,6 +33,11 @@ public:
     InputCheck CheckFigures() const;
     // After a save: the boxes empty for the next account under the same group.
     void ClearForNext();
+    // The member box's text taken, when it is left and before the save: the member whose vehicle
+    // number it names (equal to it, else the first it begins), shown whole; a text that begins no
+    // member's is emptied, no member then. Nothing while the box is hidden or no members'
+    // database is connected.
+    void TakeMember();
     // The group list offers every sub-ledger.
     void LoadGroupList();
     void HideLists();

@@ -776,6 +776,7 @@ void AccountsEditorWindow::EditAccount()
 
 void AccountsEditorWindow::SaveAccountClicked()
 {
+    accountFrame->TakeMember(); // as leaving its box does: the save writes the member shown
     AccountRow row = accountFrame->Row();
     // Every account needs its group, also one with personal details.
     if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
