@@ -40,6 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kDate = QString::fromUtf8("2081\u00F704\u00F710");
@@ -440,7 +443,8 @@ void TakeRiceBag(PurchaseOrderWindow* w)
 // The entry row's quantity, rate and amount boxes read a typed or pasted text by the one
 // grammar, whether the box was left before the line is added or not: a figure goes into the line
 // as its value; any other text is refused on leaving and when the line is added, naming the box,
-// and no line is added ("1,0000" was a quantity, rate or amount of 0).
+// and no line is added ("1,0000" was a quantity, rate or amount of 0; typed, "12,5" was a
+// quantity of 125).
 TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office;
@@ -456,8 +460,14 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
     } boxes[] = {{w->TxtQty, PurchaseOrderWindow::ColQty, "quantity"},
                  {w->TxtRate, PurchaseOrderWindow::ColRate, "rate"},
                  {w->txtDebit, PurchaseOrderWindow::ColAmount, "amount"}};
+    // Pasted, and typed key by key with a comma, a second point or a sign.
+    std::vector<std::pair<TypedFigureCase, bool>> cases;
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        cases.push_back({c, false});
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        cases.push_back({c, true});
     for (const auto& b : boxes)
-        for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const auto& [c, byKeys] : cases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
                 if (typed.size() > CappedChars(b.box))
@@ -467,7 +477,14 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
                         .toStdString());
                 TakeRiceBag(w);
                 b.box->setFocus();
-                b.box->setText(typed);
+                if (byKeys) {
+                    QCoreApplication::processEvents();
+                    b.box->selectAll();
+                    TypeKeyByKey(typed);
+                    EXPECT_EQ(b.box->text(), typed) << "every key reached the box";
+                } else {
+                    b.box->setText(typed);
+                }
                 prompt.Shown.clear();
                 if (left) {
                     w->TxtLhead->setFocus();

@@ -204,7 +204,7 @@ void InventoryVoucherWindow::FillKeys()
                              .Selected = cmbVoucher->currentText()});
     });
 
-    FillRowKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, VoucherUnitLeft, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -503,7 +503,7 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    FillRowKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, OrderUnitLeft, [this] { UnitRate(); });
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')
