@@ -187,11 +187,17 @@ bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check)
 {
     if (check.Passed())
         return false;
-    if (LeftUntyped(box))
+    // A box left while another's refusal puts the focus back refuses without a word: two boxes
+    // that both hold a text they refuse would otherwise take the focus from each other without
+    // end.
+    static bool refusing = false;
+    if (refusing || LeftUntyped(box))
         return true;
+    refusing = true;
     ShowMessage(check.Message, check.Icon);
     box->setFocus();
     box->selectAll();
+    refusing = false;
     return true;
 }
 

@@ -164,6 +164,39 @@ TEST(BudgetWindow, EditorKeys)
     EXPECT_EQ(s.w->MSFlexGrid1->viewport()->findChildren<QLabel*>("LblEmpty").size(), 1);
 }
 
+// A budget typed key by key into a cell with a comma, a second point or a sign keeps every key
+// (the cell of twelve characters stopped "1,23,45,678.90" at "1,23,45,678."): Enter takes the
+// figure the grammar reads, negative ones among them, and Save writes it; any other text is
+// refused in words naming the cell, which keeps its figure ("1250,50" was 125050, "12,5" 125).
+TEST(BudgetWindow, ABudgetTypedWithACommaIsReadOrRefused)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    for (const TypedFigureCase& c : kTypedCommaCases) {
+        SCOPED_TRACE(c.Text);
+        s.w->CmdShow->click();
+        const QString before = s.Cell(kFeesRow, kBudgetAmountColumn);
+        s.At(kFeesRow, kBudgetAmountColumn);
+        s.prompt.Shown.clear();
+        s.Keys(c.Text);
+        EXPECT_EQ(s.w->txtNumber->text(), c.Text) << "every key reached the cell";
+        s.Key(Qt::Key_Return);
+        if (QString(c.Signed) == "refused") {
+            ASSERT_EQ(s.prompt.Shown.size(), 1);
+            EXPECT_TRUE(s.prompt.Shown[0].startsWith(QString("The budget \"%1\"").arg(c.Text)))
+                << s.prompt.Shown[0].toStdString();
+            EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), before);
+            continue;
+        }
+        EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Signed);
+        s.w->CmdUpdate->click();
+        s.w->CmdShow->click();
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Signed) << "as saved";
+    }
+}
+
 // Every way into a cell replaces its figure: typing starts from the typed key, a double click
 // and F2 take the whole figure, so that 60000 typed over 1000.00 stores 60000.00 (not
 // "1000.0060000" read as 1000.01). A text that is no figure is refused with a message, the

@@ -9,6 +9,7 @@
 #include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
@@ -594,4 +595,42 @@ TEST_F(JournalRoad, TheFilterTypeTypedIsTheClassListedAndOpened)
         EXPECT_EQ(w->LblVC->text(), c.Letter);
     }
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// A debit typed key by key with a comma, a second point or a sign keeps every key, and Enter adds
+// the amount the grammar reads, left before or not; any other text is refused in words naming
+// the box, on leaving and at Enter, and no line is added ("1250,50" was added as 1,25,050.00,
+// "12,5" as 125.00 and "-5" as 5.00).
+TEST_F(JournalRoad, ADebitTypedWithACommaIsReadOrRefused)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B");
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        for (const Leaving way : {Leaving::Tab, Leaving::NotLeft}) {
+            SCOPED_TRACE(QString("\"%1\" %2").arg(c.Text, LeavingName(way)).toStdString());
+            Account("Cash");
+            const int lines = w->ListView1->topLevelItemCount();
+            prompt.Shown.clear();
+            TypeKeyByKeyAndLeave(w->txtDebit, c.Text, Leaving::NotLeft, nullptr);
+            EXPECT_EQ(w->txtDebit->text(), c.Text) << "every key reached the box";
+            Key(way == Leaving::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            if (QString(c.Number) == "refused") {
+                ASSERT_FALSE(prompt.Shown.isEmpty());
+                EXPECT_TRUE(
+                    prompt.Shown[0].startsWith(QString("The debit amount \"%1\"").arg(c.Text)))
+                    << prompt.Shown[0].toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), w->txtDebit);
+                EXPECT_EQ(w->txtDebit->text(), c.Text);
+                EXPECT_EQ(w->ListView1->topLevelItemCount(), lines);
+                Key(Qt::Key_Escape); // the row given up
+                continue;
+            }
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            if (way == Leaving::Tab) {
+                w->txtDebit->setFocus();
+                Key(Qt::Key_Return);
+            }
+            ASSERT_EQ(w->ListView1->topLevelItemCount(), lines + 1);
+            EXPECT_EQ(w->Lines().back().Debit.ToText("0.00"), c.Number);
+        }
 }

@@ -8,6 +8,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
@@ -421,6 +422,33 @@ TEST(KeyFilters, AFigureBoxKeepsEveryKeyOfATypedFigure)
             TypeKeyByKey(c.Text);
             EXPECT_EQ(box->text(), c.Text);
         }
+}
+
+// Two figure boxes that both hold a text they refuse (one dropped into while the other had the
+// focus): leaving the one for the other refuses once, in words, and the focus goes back to the
+// box left; the two no longer take the focus from each other without end (the program crashed).
+TEST(KeyFilters, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
+{
+    Form form(2);
+    const FigureBox figures[] = {{"quantity", "a"}, {"rate", "b"}};
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* box = form.Boxes[size_t(i)];
+        NumericKeyFilter::Install(box);
+        QObject::connect(box, &QLineEdit::editingFinished, box,
+                         [box, figure = figures[i]] { RefuseOnLeaving(box, figure); });
+    }
+    form.Show();
+    RecordingPrompt prompt;
+    form.Boxes[1]->setText("1.2.3");
+    form.Boxes[0]->setFocus();
+    QCoreApplication::processEvents();
+    TypeKeyByKey("12,5");
+    form.Boxes[1]->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith("The quantity \"12,5\""))
+        << prompt.Shown[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), form.Boxes[0]);
 }
 
 TEST(PopupLookupList, TakesANameWithEnter)
