@@ -634,3 +634,34 @@ TEST_F(JournalRoad, ADebitTypedWithACommaIsReadOrRefused)
             EXPECT_EQ(w->Lines().back().Debit.ToText("0.00"), c.Number);
         }
 }
+
+// "Account Of" typed and saved without leaving the box is read as leaving it reads it: the save
+// writes the account of the name the box shows, or refuses a text that names none in words naming
+// the box (it wrote the party chosen before, under "Cas" typed over it).
+TEST_F(JournalRoad, TheVoucherReferenceSavedIsTheOneItsBoxShows)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B"); // the party, taken by leaving the box
+    ASSERT_EQ(w->LblAcOf->text(), QString::number(kParty));
+    Account("Cash");
+    Amount("500");
+    Account("Party" + kCreditMark);
+    Amount("");
+    const auto typeAndSave = [&](const QString& typed) {
+        w->TxtAccountOf->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtAccountOf->selectAll();
+        TypeKeyByKey(typed);
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+    };
+    typeAndSave("Cas");
+    EXPECT_EQ(prompt.Shown, QStringList{AccountOfMissingMessage()});
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtAccountOf);
+    EXPECT_EQ(Count("SELECT count(*) FROM Master"), 0);
+    typeAndSave("Cash");
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows("SELECT DISTINCT aCode FROM Master"),
+              (std::vector<QStringList>{{QString::number(kCash)}}));
+}

@@ -572,6 +572,38 @@ TEST(JournalWindow, WindowKeysAndClosing)
     EXPECT_TRUE(other.w->isMinimized());
 }
 
+// The care-of box left takes the care-of account its text names, or none: a text that names none
+// is emptied, and the line carries no care-of account (it kept the text and the account picked
+// before).
+TEST(JournalWindow, TheCareOfBoxShowsTheCareOfAccountTheLineCarries)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-B");
+    j.ChooseAccount("Cash in hand");
+    const auto typeCareOf = [&](const QString& typed) {
+        w.TxtCareOf->setFocus();
+        QCoreApplication::processEvents();
+        w.TxtCareOf->selectAll();
+        TypeKeyByKey(typed);
+        j.Key(Qt::Key_Tab);
+    };
+    typeCareOf("Ri");
+    EXPECT_EQ(w.TxtCareOf->text(), "Rita");
+    EXPECT_EQ(w.LblCareOf->text(), "1003");
+    typeCareOf("Xy");
+    EXPECT_EQ(w.TxtCareOf->text(), "");
+    EXPECT_EQ(w.LblCareOf->text(), "0");
+    j.Type(w.txtDebit, "100");
+    w.txtDebit->setFocus();
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Lines().back().CareOf, 0);
+}
+
 namespace {
 // A click into a balancing proposal selects it whole, in each state in which a real display's
 // click finds the box, and the amount typed then replaces it.

@@ -487,6 +487,7 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 
 void InventoryVoucherWindow::SaveVoucher()
 {
+    LeaveFocusedBox({TxtCustomer});
     NormalizeDateBox(*txtdate);
     if (ShowFailedCheck(this,
                         CheckInventorySave(SaveInputOf(VoucherOnScreen(), session_.CurrentFyearFrom,

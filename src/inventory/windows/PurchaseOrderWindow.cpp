@@ -441,6 +441,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
 
 void PurchaseOrderWindow::SaveOrder()
 {
+    LeaveFocusedBox({Text1});
     const PurchaseOrder order = Order();
     if (Refused(CheckPurchaseOrderSave(order)))
         return;

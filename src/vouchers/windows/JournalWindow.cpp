@@ -651,6 +651,7 @@ JournalWindow::ShownVoucher JournalWindow::Shown() const
 void JournalWindow::SaveVoucher()
 {
     Run([this] { SnapTypeBox(); });
+    LeaveFocusedBox({TxtAccountOf, TxtCID, txtbid});
     JournalSaveInput input;
     JournalVoucher voucher = VoucherOnScreen();
     const bool built = Run([&] {

@@ -115,6 +115,11 @@ void JournalWindow::ControlLeft(QWidget* control)
                 ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
+        // The name selected, or none: a text that names no care-of account is not kept.
+        if (LstCareOf->SelectedRow() < 0) {
+            TxtCareOf->clear();
+            LblCareOf->setText("0");
+        }
         LstCareOf->TakeName(LstCareOf->SelectedRow());
     } else if (control == TxtCheckno) {
         MarkIfBlank(TxtCheckno);

@@ -94,6 +94,14 @@ void VoucherWindow::InstallVoucherKeys()
     keys_->Install();
 }
 
+void VoucherWindow::LeaveFocusedBox(std::initializer_list<QWidget*> boxes)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* box : boxes)
+        if (box == focus)
+            ControlLeft(box);
+}
+
 void VoucherWindow::SetUpOptions(bool optionButtons)
 {
     Option1->setObjectName("Option1");
