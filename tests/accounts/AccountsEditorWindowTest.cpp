@@ -14,6 +14,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
@@ -1270,4 +1271,45 @@ TEST(AccountsEditorWindow, TheMemberBoxShowsTheMemberSaved)
                 .toInt(),
             c.Vid == 0 ? 0 : 1);
     }
+}
+
+// The group and the minimum balance's side typed and saved without leaving their boxes are read
+// as leaving them reads them: the group its list gives for the text (the account was saved under
+// the group shown before), the side likewise ("q" of the credit word was saved as it happened,
+// any text but the debit word counting as credit).
+TEST(AccountsEditorWindow, AGroupOrSideTypedAndSavedIsTheOneTheBoxShows)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    e.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame));
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+    const QString loans =
+        QString::number(Code(db, "SubLedger", "SubCode", LoansGivenSubLedgerName));
+    const auto typeInto = [](QLineEdit* box, const QString& typed) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        box->selectAll();
+        TypeKeyByKey(typed);
+    };
+    e.Select(loans + "S");
+    w.NewAccount();
+    w.accountFrame->txtNameA->setText("advance");
+    typeInto(w.accountFrame->TxtLhead, SalarySubLedgerName.left(5));
+    prompt.Answers = {true};
+    w.SaveAccountClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Acc WHERE Name = 'advance'").toInt(), salary);
+
+    e.Select(loans + "S");
+    w.NewAccount();
+    w.accountFrame->txtNameA->setText("deposit");
+    w.accountFrame->Check1->setChecked(true);
+    w.accountFrame->txtOC->setText("100");
+    typeInto(w.accountFrame->txtdc, DebitSideWord.left(1));
+    prompt.Answers = {true};
+    w.SaveAccountClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT MBalance FROM Acc WHERE Name = 'deposit'").toDouble(), 100);
 }

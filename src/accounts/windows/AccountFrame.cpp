@@ -18,6 +18,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -252,6 +253,16 @@ void AccountFrame::TakeMember()
         LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
         emit OwnerChanged(member ? member->OwnerName : QString());
     });
+}
+
+void AccountFrame::LeaveFocusedList()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (PopupLookupList* list : {lstLhead, cmbDC, cmbDC1, cmBbigunit, CmbSmallUnit})
+        if (list->Box() == focus && list->isVisible())
+            list->TakeOnLeave();
+    if (focus == TxtLhead)
+        GroupLeft();
 }
 
 void AccountFrame::LoadGroupList()
