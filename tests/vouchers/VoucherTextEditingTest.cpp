@@ -66,6 +66,21 @@ protected:
                            LoadVoucherTexts(office.Db(), B::kThisYear, no).LoadedRows, texts);
     }
 
+    // The window opened in its active frame, on the first date's first voucher.
+    static EditVoucherWindow* OpenOnFirstVoucher(WindowHarness& windows)
+    {
+        auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+        if (!w)
+            return nullptr;
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        w->TxtDate->setCurrentIndex(0);
+        w->TxtDate_Click();
+        w->txtSN->setCurrentIndex(0);
+        w->txtSN_Click();
+        return w;
+    }
+
     OfficeFixture office;
     JournalBook book{office};
 };
@@ -221,14 +236,8 @@ TEST_F(VoucherTextBook, WindowRefusesASerialThatDoesNotFitBeforeAsking)
     Voucher(5, "0003");
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterVouchersCommands);
-    auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+    auto* w = OpenOnFirstVoucher(windows);
     ASSERT_NE(w, nullptr);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
-    w->TxtDate->setCurrentIndex(0);
-    w->TxtDate_Click();
-    w->txtSN->setCurrentIndex(0);
-    w->txtSN_Click();
     ASSERT_EQ(w->TxtVno->text(), "0003");
     w->TxtVno->setFocus();
     w->TxtVno->setReadOnly(false);
@@ -311,14 +320,8 @@ TEST_F(VoucherTextBook, WindowWritesTheCounterItsBoxShows)
         ScalarSql(office.Db(), "SELECT SN FROM TblCounter WHERE Name = 'Kamala'").toInt();
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterVouchersCommands);
-    auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+    auto* w = OpenOnFirstVoucher(windows);
     ASSERT_NE(w, nullptr);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
-    w->TxtDate->setCurrentIndex(0);
-    w->TxtDate_Click();
-    w->txtSN->setCurrentIndex(0);
-    w->txtSN_Click();
     w->TxtCID->setFocus();
     QCoreApplication::processEvents();
     w->TxtCID->selectAll();
