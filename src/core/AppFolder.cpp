@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -50,9 +49,10 @@ QString NameOf(const QString& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// A part's name ends in six letters or digits of QTemporaryFile's and this ending, which no
+// A part's name ends in six random letters or digits (mkostemps's) and this ending, which no
 // other program writes: so the program knows its own parts from anything of the user's.
-const QString kPartEnding = QStringLiteral(".XXXXXX.vessajux-part");
+const QString kPartMark = QStringLiteral(".vessajux-part");
+const QString kPartEnding = ".XXXXXX" + kPartMark;
 
 // A file that could not be written, with the system's errno (its words end the text).
 std::system_error CannotWrite(const QString& path, int failure)
@@ -220,17 +220,17 @@ QString CreatePartFile(const QString& target)
         std::min(MaxNameBytes(folder) - fixed, engineMaxPath - folderBytes - fixed);
     while (!stem.isEmpty() && QFile::encodeName(stem).size() > room)
         stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
-    // QTemporaryFile makes a new name with O_EXCL and mode 0600.
-    QTemporaryFile part(folder + stem + kPartEnding);
-    part.setAutoRemove(false);
-    // An open file may still lack its name: QTemporaryFile can open an unnamed file and give
-    // it the name only when asked, and that can fail.
-    const QString name = part.open() ? part.fileName() : QString();
-    if (name.isEmpty())
-        throw std::runtime_error("Cannot create a file beside " + target.toStdString() + ": " +
-                                 part.errorString().toStdString());
-    LiveParts().Hold(name, part.handle());
-    return name;
+    // mkostemps makes a new name with O_EXCL and mode 0600, and keeps the errno of a failure (a
+    // disk out of room or of file entries, or read-only).
+    QByteArray name = QFile::encodeName(folder + stem + kPartEnding);
+    const int fd = ::mkostemps(name.data(), int(QFile::encodeName(kPartMark).size()), O_CLOEXEC);
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(),
+                                "Cannot create a file beside " + target.toStdString());
+    const QString part = QFile::decodeName(name);
+    LiveParts().Hold(part, fd);
+    ::close(fd);
+    return part;
 }
 
 QString WritePartFile(const QString& target, const QByteArray& bytes)

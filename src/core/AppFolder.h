@@ -31,9 +31,9 @@ bool FileNameFits(const QString& path);
 // name is the target's, cut short where the added ending would not fit the file system or the
 // paths SQLite opens, so that any target whose name fits has a part; CreatePartFile first
 // removes the parts that a cut left in that folder (only the program's own, none still being
-// written). Both throw std::runtime_error, ReplaceWithPart a std::system_error with the errno
-// of the step that failed ("Cannot write <target>: <the system's words>"); when only the
-// folder's flush fails, the target already holds the new file.
+// written). Both throw std::runtime_error, as a std::system_error with the errno of the step
+// that failed ("Cannot create a file beside <target>: <the system's words>", "Cannot write
+// <target>: ..."); when only the folder's flush fails, the target already holds the new file.
 QString CreatePartFile(const QString& target);
 void ReplaceWithPart(const QString& part, const QString& target);
 // Removes a part that will not replace its target, with the files the engine made beside it

@@ -48,6 +48,11 @@ int FileSteps::FlushFolder(const QString& folder)
     return Flush(folder.isEmpty() ? QStringLiteral(".") : folder, O_DIRECTORY);
 }
 
+int FileSteps::Remove(const QString& path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 FileSteps& CurrentFileSteps()
 {
     static FileSteps system;

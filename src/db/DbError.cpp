@@ -128,26 +128,43 @@ QString EngineMessage(const QSqlError& error, const QString& number)
     return text;
 }
 
-// A write's errno in the words of its disk: full, failed, or the write's own words.
-QString WriteFailure(int failure, const QString& words, const QString& full, const QString& failed)
+// A write's errno in the words of its disk: full (no room or no file entry left), failed or
+// read-only; other failures in the write's own words, followed by what was not done.
+QString WriteFailure(int failure, const QString& words, const QString& full, const QString& failed,
+                     const QString& readOnly, const QString& notDone)
 {
     if (failure == ENOSPC || failure == EDQUOT)
         return full;
     if (failure == EIO)
         return failed;
-    return words;
+    if (failure == EROFS)
+        return readOnly;
+    return words + ". " + notDone;
 }
+
+const QString kNothingRestored = QStringLiteral("Nothing was restored.");
 
 } // namespace
 
 QString BackupWriteFailure(int failure, const QString& words)
 {
-    return WriteFailure(failure, words, kBackupDiskFullMessage, kBackupDiskFailedMessage);
+    return WriteFailure(failure, words, kBackupDiskFullMessage, kBackupDiskFailedMessage,
+                        kBackupDiskReadOnlyMessage, QStringLiteral("No backup was made."));
 }
 
-QString RestoreWriteFailure(int failure, const QString& words)
+QString RestoreWriteFailure(int failure, const QString& words, const QString& booksLeftAt)
 {
-    return WriteFailure(failure, words, kRestoreDiskFullMessage, kRestoreDiskFailedMessage);
+    const QString said =
+        WriteFailure(failure, words, kRestoreDiskFullMessage, kRestoreDiskFailedMessage,
+                     kRestoreDiskReadOnlyMessage, kNothingRestored);
+    return booksLeftAt.isEmpty()
+               ? said
+               : QString(said).replace(kNothingRestored, RestoredBooksLeft(booksLeftAt));
+}
+
+QString RestoredBooksLeft(const QString& where)
+{
+    return "The new books could not be removed and may be there: " + where + ".";
 }
 
 QString LinkLossIn(const QString& text)

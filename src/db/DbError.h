@@ -27,25 +27,36 @@ inline const QString kDiskFailedMessage = QStringLiteral(
     "disk and its connection, then try again.");
 // The same error while a backup was written: the backup's disk failed, not the books'.
 inline const QString kBackupDiskFailedMessage = QStringLiteral(
-    "The disk that the backup is written to could not be written (disk I/O error). Check the "
-    "disk and its connection, then try again.");
+    "The disk that the backup is written to could not be written (disk I/O error). No backup was "
+    "made. Check the disk and its connection, then try again.");
 // A backup's disk that is full (the engine's "database or disk is full", or a file of the
-// backup that the system found no room for): the books lack nothing.
-inline const QString kBackupDiskFullMessage = QStringLiteral(
-    "The disk that the backup is written to is full. Make room on it, or choose another disk, "
-    "then try again.");
-// The words for a failed write of the backup's own files (the backup and its side file, with
-// the system's errno): its disk failed or is full; other failures keep their own words.
+// backup that the system found no room or no file entry for): the books lack nothing.
+inline const QString kBackupDiskFullMessage =
+    QStringLiteral("The disk that the backup is written to is full. No backup was made. Make room "
+                   "on it, or choose another disk, then try again.");
+inline const QString kBackupDiskReadOnlyMessage =
+    QStringLiteral("The disk that the backup is written to is read-only. No backup was made. "
+                   "Choose another disk or folder, then try again.");
+// The words for a failed write of the backup's own files (the backup and its side file, their
+// creation among them, with the system's errno): its disk failed, is full or read-only; other
+// failures keep their own words, and say that no backup was made.
 QString BackupWriteFailure(int failure, const QString& words);
-// The same while a backup is restored: the disk of the books being restored failed or is full,
-// and nothing was restored.
+// The same while a backup is restored: the disk of the books being restored failed, is full or
+// read-only, and nothing was restored.
 inline const QString kRestoreDiskFailedMessage = QStringLiteral(
     "The disk that the books are restored to could not be written (disk I/O error). Nothing was "
     "restored. Check the disk and its connection, then try again.");
 inline const QString kRestoreDiskFullMessage =
     QStringLiteral("The disk that the books are restored to is full. Nothing was restored. Make "
                    "room on it, then try again.");
-QString RestoreWriteFailure(int failure, const QString& words);
+inline const QString kRestoreDiskReadOnlyMessage =
+    QStringLiteral("The disk that the books are restored to is read-only. Nothing was restored. "
+                   "Make it writable, then try again.");
+// booksLeftAt: where the new books that the failed restore made, and could not remove again,
+// may be; the words then say so in place of "Nothing was restored".
+QString RestoreWriteFailure(int failure, const QString& words, const QString& booksLeftAt = {});
+// "The new books could not be removed and may be there: <where>."
+QString RestoredBooksLeft(const QString& where);
 
 class DbError : public NumberedError {
 public:

@@ -110,14 +110,29 @@ void PostgresServer::StartBackupInto(const QString& storedName, const QString& f
 void PostgresServer::RestoreNew(const QString& file, const QString& newName)
 {
     CreateNew(newName);
-    try {
-        RunClientTool(PgRestoreCall(settings_, newName, file));
-    } catch (...) {
+    const auto dropped = [&] {
         try {
             DropExisting(newName);
+            return true;
         } catch (const std::exception&) {
-            // The restore's own error is the one to tell.
+            return false;
         }
+    };
+    const ClientToolCall call = PgRestoreCall(settings_, newName, file);
+    try {
+        RunClientTool(call);
+    } catch (const DbError& e) {
+        if (dropped())
+            throw;
+        // The restore's own error is told, with where the new books may be.
+        const QString left =
+            RestoredBooksLeft("the database \"" + newName + "\" on the server " + settings_.Server);
+        QString said = e.Description();
+        throw DbError(e.Number(), said.contains(call.Unfinished)
+                                      ? said.replace(call.Unfinished, left)
+                                      : said + "\n" + left);
+    } catch (...) {
+        dropped();
         throw;
     }
 }

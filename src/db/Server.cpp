@@ -124,8 +124,8 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
     QString part;
     try {
         part = CreatePartFile(target);
-    } catch (const std::runtime_error& e) {
-        throw DbError("0", QString::fromStdString(e.what()));
+    } catch (const std::system_error& e) {
+        throw DbError("0", BackupWriteFailure(e.code().value(), QString::fromStdString(e.what())));
     }
     const QPointer<QObject> receiver(context);
     StartBackupInto(

@@ -2,6 +2,7 @@
 #include "db/SqliteServer.h"
 
 #include "core/AppFolder.h"
+#include "core/FileSteps.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
@@ -143,20 +144,21 @@ void SqliteServer::RestoreNew(const QString& file, const QString& newName)
     QString part;
     try {
         part = CreatePartFile(target);
-    } catch (const std::runtime_error& e) {
-        throw DbError("0", QString::fromStdString(e.what()));
+    } catch (const std::system_error& e) {
+        throw DbError("0", RestoreWriteFailure(e.code().value(), QString::fromStdString(e.what())));
     }
     try {
         CopyBackup(file, part, target);
         ReplaceWithPart(part, target);
     } catch (const std::runtime_error& e) {
-        // The database is new: a restore that failed, even at the folder's flush, leaves none.
+        // The database is new: a restore that failed, even at the folder's flush, leaves none,
+        // or says where it may be.
         DiscardPart(part);
-        QFile::remove(target);
+        const QString left = CurrentFileSteps().Remove(target) == 0 ? QString() : target;
         const QString words = QString::fromStdString(e.what());
         if (const auto* write = dynamic_cast<const std::system_error*>(&e))
-            throw DbError("0", RestoreWriteFailure(write->code().value(), words));
-        throw DbError("0", words);
+            throw DbError("0", RestoreWriteFailure(write->code().value(), words, left));
+        throw DbError("0", left.isEmpty() ? words : words + ". " + RestoredBooksLeft(left));
     }
 }
 

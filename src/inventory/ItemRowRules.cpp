@@ -152,28 +152,35 @@ RowAnswer QuantityLeft(double qty, const std::optional<StockIssuePrice>& issue)
     return answer;
 }
 
-QString VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem)
+namespace {
+
+// A unit typed for an item whose units are listed: the listed unit it names, "===" as it is, or
+// the refusal naming the box.
+UnitTaken ListedUnit(const QString& unit, const QStringList& units)
 {
-    QString left = unit;
-    if (stockItem) {
-        const bool begins =
-            !unit.isEmpty() && std::any_of(units.begin(), units.end(), [&](const QString& listed) {
-                return StartsWithNoCase(listed, unit);
-            });
-        if (!begins && unit != EmptyFieldMark)
-            left = units.isEmpty() ? EmptyFieldMark : units.first();
-    } else if (unit.trimmed().isEmpty() && !units.isEmpty()) {
-        left = units.first();
-    }
-    return left.trimmed().isEmpty() ? EmptyFieldMark : left;
+    if (unit == EmptyFieldMark)
+        return {unit, InputCheck::Pass()};
+    const qsizetype named = ListedItemNamed(unit, units);
+    if (named >= 0)
+        return {units[named], InputCheck::Pass()};
+    return {unit, InputCheck::Fail(units.isEmpty() ? kItemHasNoUnitsMessage : kUnitNotListedMessage,
+                                   "txtUnit")};
 }
 
-QString OrderUnitLeft(const QString& unit, const QStringList& units, bool)
+} // namespace
+
+UnitTaken VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem)
 {
-    const QString trimmed = unit.trimmed();
-    if (trimmed.isEmpty())
-        return EmptyFieldMark;
-    if (!units.contains(trimmed))
-        return units.isEmpty() ? EmptyFieldMark : units.first();
-    return unit;
+    if (unit.trimmed().isEmpty())
+        return {units.isEmpty() ? EmptyFieldMark : units.first(), InputCheck::Pass()};
+    if (stockItem)
+        return ListedUnit(unit, units);
+    return {unit, InputCheck::Pass()};
+}
+
+UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool)
+{
+    if (unit.trimmed().isEmpty())
+        return {EmptyFieldMark, InputCheck::Pass()};
+    return ListedUnit(unit, units);
 }

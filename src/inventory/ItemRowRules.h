@@ -3,6 +3,7 @@
 // box that gets the focus and whether the line may be taken; the window only shows the answer.
 #pragma once
 
+#include "core/InputCheck.h"
 #include "inventory/StockIssuePricing.h"
 #include "money/Money.h"
 
@@ -72,10 +73,22 @@ RowAnswer BalancingAmount(RowBox box, const QString& qty, const QString& rate, M
 // quantity and rate emptied.
 RowAnswer QuantityLeft(double qty, const std::optional<StockIssuePrice>& issue);
 
-// The unit box left, in the inventory voucher: a stock item's unit that begins none of its units
-// becomes the first ("===" when it has none); another item's empty unit its first; a unit left
+// The unit a unit box holds once left, or its refusal in words naming the box.
+struct UnitTaken {
+    QString Unit;
+    InputCheck Check;
+};
+inline const QString kUnitNotListedMessage = QStringLiteral(
+    "The unit typed is none of the item's units: choose one from the list of its units.");
+inline const QString kItemHasNoUnitsMessage =
+    QStringLiteral("The item has no units: leave the unit box empty.");
+
+// The unit box left, in the inventory voucher: a stock item's unit becomes the unit of its list
+// that it names (equal to it, else the first it begins: "B" is "Box"), an empty box its first
+// ("===" when it has none), "===" stays; any other text is refused (never the first unit in its
+// place, nor read as the small unit). Another item's empty unit becomes its first; a unit left
 // empty "===".
-QString VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
-// The unit box left, in the purchase order: an empty unit "===", a unit not among the item's
-// its first ("===" when it has none).
-QString OrderUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
+UnitTaken VoucherUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
+// The unit box left, in the purchase order: an empty unit "===", a unit the item's list names
+// becomes it; any other text is refused.
+UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool stockItem);

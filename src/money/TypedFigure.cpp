@@ -118,6 +118,12 @@ bool TakesWholeNumbers(const FigureBox& box)
     return box.Kind == FigureKind::WholeNumber || box.MostDecimals == 0;
 }
 
+bool MayStandInFigure(QChar typed)
+{
+    return typed.isDigit() || typed == '.' || typed == ',' || typed == '-' || typed == '+' ||
+           typed == ' ';
+}
+
 std::optional<Decimal> ReadFigure(const QString& text, bool signedAllowed)
 {
     if (IsEmptyBox(text))

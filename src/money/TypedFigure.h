@@ -46,6 +46,12 @@ struct FigureBox {
 // (digits only, written to a column of any number).
 bool TakesWholeNumbers(const FigureBox& box);
 
+// True for a character that may stand in a typed figure, or in a text that the grammar refuses
+// in words: a digit of any script, the point, the grouping comma, a sign and a blank. A box of
+// figures lets every one reach it, since dropping one would make another figure of what was
+// typed ("1250,50" would be 125050); it may drop any other key (a letter).
+bool MayStandInFigure(QChar typed);
+
 // The grammar alone: the figure a text stands for; none for any other text, and for an empty
 // text or "===", which only a box reads as 0.
 std::optional<Decimal> ReadFigure(const QString& text, bool signedAllowed);

@@ -232,15 +232,6 @@ const FigureBox& BudgetCellFigure(int column)
     return column == kBudgetSortColumn ? kBudgetSortCell : kBudgetAmountCell;
 }
 
-bool BudgetEditorTakes(QChar typed, const QString& text)
-{
-    if (typed == '-')
-        return !text.startsWith('-');
-    if (typed == '.')
-        return !text.contains('.');
-    return typed.isDigit() && typed.unicode() < 128;
-}
-
 ExportTable BudgetDetailsExport(const QString& officeName, std::vector<ReportColumn> columns,
                                 const ReportRows& rows, Money total)
 {

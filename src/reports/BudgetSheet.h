@@ -98,10 +98,6 @@ inline const FigureBox kBudgetAmountCell{"budget", "txtNumber",    FigureKind::A
                                          true,     kIntColumnMost, 2};
 const FigureBox& BudgetCellFigure(int column);
 
-// Whether the editor takes a typed character: digits; one "."; a "-" anywhere unless the text
-// already begins with one. Any other character is dropped without a sound.
-bool BudgetEditorTakes(QChar typed, const QString& text);
-
 // The spreadsheet's export of the budget windows: the office's name, an empty line,
 // "Budget Details:", then the caption line of the columns (a caption equal to the one before it
 // left empty), one line per row of their cells, and the line of an empty cell, "Total: ", an

@@ -21,3 +21,15 @@ bool StartsWithNoCase(const QString& text, const QString& prefix)
 {
     return text.size() >= prefix.size() && EqualsNoCase(text.left(prefix.size()), prefix);
 }
+
+qsizetype ListedItemNamed(const QString& text, const QStringList& items)
+{
+    if (text.trimmed().isEmpty())
+        return -1;
+    if (const qsizetype equal = items.indexOf(text); equal >= 0)
+        return equal;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (StartsWithNoCase(items[i], text))
+            return i;
+    return -1;
+}

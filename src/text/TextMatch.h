@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Upper-cases the ASCII letters a-z and leaves every other character as it is.
 QString AsciiUpper(const QString& text);
@@ -13,3 +14,7 @@ bool EqualsNoCase(const QString& a, const QString& b);
 
 // True when text begins with prefix, ASCII letters folded.
 bool StartsWithNoCase(const QString& text, const QString& prefix);
+
+// The item of a list that a typed text names: the one equal to it, else the first that it begins
+// (ASCII letters folded, as a pop-up list finds one); -1 for a blank text or when none is.
+qsizetype ListedItemNamed(const QString& text, const QStringList& items);

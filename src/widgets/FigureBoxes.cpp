@@ -27,8 +27,8 @@ constexpr char kCapProperty[] = "cappedChars";
 // The cap of one box, on the events by which the user adds to its text.
 class CharacterCap : public QObject {
 public:
-    CharacterCap(QLineEdit* box, int mostChars, std::function<QString()> what)
-        : QObject(box), box_(box), most_(mostChars), what_(std::move(what))
+    CharacterCap(QLineEdit* box, int mostChars, std::function<QString()> what, PastTheCap typing)
+        : QObject(box), box_(box), most_(mostChars), what_(std::move(what)), typing_(typing)
     {
     }
 
@@ -93,7 +93,14 @@ private:
             Refuse(after);
             return true;
         }
-        return Types(key) && TooLong(With(key->text())); // typing stops at the cap
+        if (!Types(key))
+            return false;
+        const QString after = With(key->text());
+        if (!TooLong(after))
+            return false;
+        if (typing_ == PastTheCap::Refused)
+            Refuse(after);
+        return true;
     }
 
     // X11's middle click pastes the selection at the point clicked, which the press made the
@@ -152,6 +159,7 @@ private:
     QLineEdit* box_;
     int most_;
     std::function<QString()> what_;
+    PastTheCap typing_;
 };
 
 const char* const kDiscards = "discardsTyping";
@@ -256,11 +264,17 @@ bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check)
 {
     if (check.Passed() || StoredFigureIn(box))
         return false;
-    if (LeftUntyped(box))
+    // A box left while another's refusal puts the focus back refuses without a word: two boxes
+    // that both hold a text they refuse would otherwise take the focus from each other without
+    // end.
+    static bool refusing = false;
+    if (refusing || LeftUntyped(box))
         return true;
+    refusing = true;
     ShowMessage(check.Message, check.Icon);
     box->setFocus();
     box->selectAll();
+    refusing = false;
     return true;
 }
 
@@ -269,16 +283,25 @@ void MarkDiscarding(QAbstractButton* button, bool discards)
     button->setProperty(kDiscards, discards);
 }
 
-void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what)
+void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what, PastTheCap typing)
 {
     box->setMaxLength(kLineEditMost);
     box->setProperty(kCapProperty, mostChars);
-    box->installEventFilter(new CharacterCap(box, mostChars, std::move(what)));
+    box->installEventFilter(new CharacterCap(box, mostChars, std::move(what), typing));
 }
 
-void CapFigureBox(QLineEdit* box, int mostChars, const FigureBox& figure)
+void CapFigureBox(QLineEdit* box, int plainChars, const FigureBox& figure)
 {
-    CapFigureBox(box, mostChars, [what = figure.What] { return what; });
+    const int fraction = TakesWholeNumbers(figure) ? 3 : 0;
+    CapFigureBox(
+        box, GroupedChars(plainChars) + fraction, [what = figure.What] { return what; },
+        PastTheCap::Refused);
+}
+
+int GroupedChars(int plainChars)
+{
+    // One comma before the last three digits, then one before every two.
+    return plainChars <= 3 ? plainChars : plainChars + 1 + (plainChars - 4) / 2;
 }
 
 int CappedChars(const QLineEdit* box)

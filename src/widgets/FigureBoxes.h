@@ -39,12 +39,26 @@ bool RefuseOnLeaving(QLineEdit* box, const InputCheck& check);
 // Marks the button as one that discards what the window's boxes hold (its Cancel or Close), or
 // no longer does: leaving a box for it refuses nothing.
 void MarkDiscarding(QAbstractButton* button, bool discards = true);
-// A box that takes at most mostChars characters from the user, never a cut text: keys typed stop
-// at the cap, and a paste (Ctrl+V, Shift+Insert, the context menu's Paste, a middle click) or a
-// drop that would make the text longer than the cap is refused whole with TooLongMessage naming
-// the box (`what`, as its figure's messages call it; asked at each refusal), the box left as it
-// was. What the program shows in the box is shown whole, whatever its length.
-void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what);
-void CapFigureBox(QLineEdit* box, int mostChars, const FigureBox& figure);
+// What a key typed past a box's cap does.
+enum class PastTheCap {
+    Stops,   // typing stops there (a list of numbers, a code of digits)
+    Refused, // the key is refused in words, as a longer paste is (a figure)
+};
+// A box that takes at most mostChars characters from the user, never a cut text: a key typed past
+// the cap stops or is refused, and a paste (Ctrl+V, Shift+Insert, the context menu's Paste, a
+// middle click) or a drop that would make the text longer than the cap is refused whole with
+// TooLongMessage naming the box (`what`, as its figure's messages call it; asked at each
+// refusal), the box left as it was. What the program shows in the box is shown whole, whatever
+// its length.
+void CapFigureBox(QLineEdit* box, int mostChars, std::function<QString()> what,
+                  PastTheCap typing = PastTheCap::Stops);
+// The box of a figure whose largest is plainChars characters written without grouping: it takes
+// GroupedChars(plainChars), and a box of whole numbers three more, for a point and two decimals
+// (a fraction typed is refused as one, not stopped at its point); a key past them is refused in
+// words.
+void CapFigureBox(QLineEdit* box, int plainChars, const FigureBox& figure);
+// The characters of a figure of plainChars characters with the grouping commas of as many digits
+// (in lakhs and crores, which take more than thousands): 12 gives 17, room for "1,23,45,678.90".
+int GroupedChars(int plainChars);
 // The most characters the user may give a box: its cap, or the box's own limit without one.
 int CappedChars(const QLineEdit* box);

@@ -1,42 +1,34 @@
 // The numeric key filter.
 #include "widgets/NumericKeyFilter.h"
 
+#include "money/TypedFigure.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-NumericKey FilterNumericKey(int code, const QString& text, bool dotAllowed)
+NumericKey FilterNumericKey(int code, NumericBox box)
 {
     if (code == 8 || (code >= '0' && code <= '9'))
         return NumericKey::Keep;
-    if (!dotAllowed)
+    if (box == NumericBox::Digits)
         return NumericKey::Drop;
-    if (code == '.' && !text.contains('.'))
-        return NumericKey::Keep;
-    return NumericKey::DropWithBeep;
+    return MayStandInFigure(QChar(code)) ? NumericKey::Keep : NumericKey::DropWithBeep;
 }
 
-QString TextBesideTyping(const QLineEdit* box)
+bool FigureKeyDropped(QChar typed)
 {
-    QString text = box->text();
-    if (box->hasSelectedText())
-        text.remove(box->selectionStart(), box->selectionLength());
-    return text;
+    const NumericKey key = FilterNumericKey(typed.unicode(), NumericBox::Figure);
+    if (key == NumericKey::DropWithBeep)
+        QApplication::beep();
+    return key != NumericKey::Keep;
 }
 
-NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool dotAllowed)
-    : QObject(box), box_(box), dotAllowed_(dotAllowed)
-{
-}
+NumericKeyFilter::NumericKeyFilter(QLineEdit* box, NumericBox kind) : QObject(box), kind_(kind) {}
 
-void NumericKeyFilter::Install(QLineEdit* box, bool dotAllowed)
+void NumericKeyFilter::Install(QLineEdit* box, NumericBox kind)
 {
-    box->installEventFilter(new NumericKeyFilter(box, dotAllowed));
-}
-
-void NumericKeyFilter::InstallWholeNumber(QLineEdit* box)
-{
-    Install(box, true);
+    box->installEventFilter(new NumericKeyFilter(box, kind));
 }
 
 bool NumericKeyFilter::eventFilter(QObject*, QEvent* event)
@@ -48,7 +40,7 @@ bool NumericKeyFilter::eventFilter(QObject*, QEvent* event)
     if (typed.size() != 1 || (typed[0].unicode() < 32 && typed[0] != '\b') ||
         typed[0].unicode() == 127)
         return false;
-    switch (FilterNumericKey(typed[0].unicode(), TextBesideTyping(box_), dotAllowed_)) {
+    switch (FilterNumericKey(typed[0].unicode(), kind_)) {
     case NumericKey::Keep:
         return false;
     case NumericKey::DropWithBeep:

@@ -1,8 +1,9 @@
-// Amount, rate and quantity boxes accept only digits (and one "." where decimals are allowed).
+// The keys that amount, rate, quantity and number boxes take, and those that code boxes of
+// digits take.
 #pragma once
 
+#include <QChar>
 #include <QObject>
-#include <QString>
 
 class QLineEdit;
 
@@ -12,32 +13,35 @@ enum class NumericKey {
     DropWithBeep // the key is dropped with a beep
 };
 
-// What becomes of a typed character code in a box holding text: Backspace (8) and the digits
-// pass; with dots allowed a "." passes while the text holds none yet and any other key is
-// dropped with a beep; without dots every other key is dropped silently.
-NumericKey FilterNumericKey(int code, const QString& text, bool dotAllowed);
+// What a box takes.
+enum class NumericBox {
+    // A figure (money/TypedFigure.h): every key that may stand in a figure reaches the box, a
+    // comma, a second point and a minus among them, and the box's own check reads or refuses the
+    // whole text in words; a key that never stands in one (a letter) is dropped with a beep.
+    Figure,
+    // A code of digits (a PAN, a serial picked, the beginning of a number searched): the digits
+    // pass, any other key is dropped silently.
+    Digits,
+};
 
-// The text a typed key joins: the box's text without its selection, which the key replaces (a
-// "." typed over a selected "1250.00" starts ".5").
-QString TextBesideTyping(const QLineEdit* box);
+// What becomes of a typed character code in a box of that kind; Backspace (8) always passes.
+NumericKey FilterNumericKey(int code, NumericBox box);
+// For a figure box whose window reads its keys itself (a rate's "=" rule): true when the typed
+// character is dropped, which beeps.
+bool FigureKeyDropped(QChar typed);
 
 class NumericKeyFilter : public QObject {
     Q_OBJECT
 public:
     // Installs the filter on a box (owned by it). Keys without a printable character (arrows,
     // Delete, Enter, shortcuts) are not filtered.
-    static void Install(QLineEdit* box, bool dotAllowed);
-    // The filter of a box of whole numbers: digits, and one point, which the box's own check
-    // then refuses in words with its fraction ("12.5" is not a whole number): a point dropped
-    // without a word would make 125 of a typed 12.5.
-    static void InstallWholeNumber(QLineEdit* box);
+    static void Install(QLineEdit* box, NumericBox kind = NumericBox::Figure);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    NumericKeyFilter(QLineEdit* box, bool dotAllowed);
+    NumericKeyFilter(QLineEdit* box, NumericBox kind);
 
-    QLineEdit* box_;
-    bool dotAllowed_;
+    NumericBox kind_;
 };

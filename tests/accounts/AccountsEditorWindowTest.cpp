@@ -2,6 +2,7 @@
 // touching what its frame hides, the popup and double-click rules of protected nodes, the
 // refusals of deleting, Find, and the return to the window that opened the editor.
 #include "accounts/windows/AccountsEditorWindow.h"
+#include "accounts/ChartInputChecks.h"
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountFrame.h"
 #include "accounts/windows/AccountsWindows.h"
@@ -15,6 +16,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
@@ -1129,10 +1131,10 @@ TEST(AccountsEditorWindow, AFigureTypedKeyByKeyIsTheFigureKept)
                                                                : w.accountFrame->txtNameA;
                 n.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(b.box, c.Text, way, other);
-                // The bills per pad are whole: a fraction typed stays (the box takes no comma)
-                // and is refused in words, and nothing is written (the point was dropped).
+                // The bills per pad are whole: a fraction typed stays as typed and is refused
+                // in words, and nothing is written (the point was dropped).
                 if (b.box == w.subLedgerFrame->txtNBPPs && !IsWhole(c)) {
-                    const QString kept = QString(c.Text).remove(',');
+                    const QString kept = c.Text;
                     EXPECT_EQ(b.box->text(), kept);
                     n.Save(b);
                     ASSERT_FALSE(n.prompt.Shown.isEmpty());
@@ -1356,4 +1358,171 @@ TEST(AccountsEditorWindow, AStoredRecordOpenedAndSavedAgainKeepsEveryFigure)
     w.SaveAccountClicked();
     EXPECT_EQ(RowsSql(db, "SELECT BigUnitNo, SmallUnitNo FROM Acc WHERE Name = 'new item'"),
               std::vector<SqlRow>({{0.0, 0.0}}));
+}
+
+// A minimum balance (an amount) and bills per pad (a whole number) typed key by key with a
+// comma, a second point or a sign: every key reaches the box, and the save writes the figure the
+// grammar reads or refuses the text in words naming the box ("1250,50" was 125050, "12,5" 125,
+// "-5" a minimum balance of 5), whether the box was left or not.
+TEST(AccountsEditorWindow, AFigureTypedWithACommaIsReadOrRefusedNeverAnotherFigure)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    NumberBoxes n(office);
+    AccountsEditorWindow& w = n.w;
+    ASSERT_TRUE(n.Activate());
+    using Frame = NumberBoxes::Frame;
+    const struct {
+        NumberBoxes::Box Box;
+        const FigureBox& Figure;
+    } boxes[] = {
+        {{Frame::Account, w.accountFrame->txtOC, "SELECT abs(MBalance) FROM Acc WHERE Name = ?"},
+         kMinimumBalanceBox},
+        {{Frame::SubLedger, w.subLedgerFrame->txtNBPPs,
+          "SELECT NoBPP FROM TblBillSetting WHERE billname = ?"},
+         kBillsPerPadBox},
+    };
+    for (const auto& [b, figure] : boxes)
+        for (const TypedFigureCase& c : kTypedCommaCases)
+            for (const Leaving way : {Leaving::Tab, Leaving::NotLeft}) {
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(b.box->objectName(), c.Text, LeavingName(way))
+                                 .toStdString());
+                const QString name = n.StartRow(b);
+                n.prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(b.box, c.Text, way, nullptr);
+                const QStringList leftMessages = n.prompt.Shown;
+                const QString reads = TakesWholeNumbers(figure) ? c.WholeNumber : c.Number;
+                if (way == Leaving::NotLeft || reads == "refused") {
+                    EXPECT_EQ(b.box->text(), c.Text) << "every key reached the box";
+                }
+                n.prompt.Shown.clear();
+                n.Save(b);
+                const std::vector<SqlRow> stored = RowsSql(n.db, b.stored, {name});
+                if (reads == "refused") {
+                    const QString says = QString("The %1 \"%2\"").arg(figure.What, c.Text);
+                    EXPECT_TRUE(n.prompt.Shown.value(0).startsWith(says))
+                        << n.prompt.Shown.join('|').toStdString();
+                    if (way == Leaving::Tab) {
+                        EXPECT_TRUE(leftMessages.value(0).startsWith(says))
+                            << leftMessages.join('|').toStdString();
+                    }
+                    EXPECT_TRUE(stored.empty());
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 1u) << n.prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(QString::number(stored[0].at(0).toDouble(), 'f', 2), reads);
+            }
+}
+
+namespace {
+
+// The members' database stands in the office's own, as the session's secondary connection: three
+// members, two of whose vehicle numbers begin "Ba", listed by their plate numbers.
+void MembersDatabase(OfficeFixture& office)
+{
+    const QSqlDatabase members = office.OpenConnection("SecondaryConnection");
+    ExecSql(members, "CREATE TABLE Tbl_Vehicle_MemberInfo (VID integer, Vehicle_No varchar(20), "
+                     "PlateNo varchar(20), Owner_Name varchar(50), acode integer)");
+    RunSql(members, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (7, 'Ba 2 Kha 10', '2', 'Ram', 0)");
+    RunSql(members, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (8, 'Ba 1 Kha 5', '1', 'Sita', 0)");
+    RunSql(members, "INSERT INTO Tbl_Vehicle_MemberInfo VALUES (9, 'Na 3 Pa 1', '3', 'Hari', 0)");
+    office.session().HasSecondaryDatabase = true;
+}
+
+} // namespace
+
+// The member box of a loan account takes the member whose vehicle number its text names, typed
+// key by key, left or not before the save: "Ba 2" is Ba 2 Kha 10, "Ba" the first by plate
+// number, Ba 1 Kha 5; a text that begins no member's ("Xa") is emptied, and the account mapped
+// to no member (the text stayed while the save un-mapped the account). What the box shows is
+// what the save writes.
+TEST(AccountsEditorWindow, TheMemberBoxShowsTheMemberSaved)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    MembersDatabase(office);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    e.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame));
+    const QString loans =
+        QString::number(Code(db, "SubLedger", "SubCode", LoansGivenSubLedgerName));
+    const struct {
+        const char* Typed;
+        Leaving Way;
+        const char* Shown;
+        int Vid;
+    } cases[] = {
+        {"Ba 2", Leaving::Tab, "Ba 2 Kha 10", 7},
+        {"Ba", Leaving::Tab, "Ba 1 Kha 5", 8},
+        {"Xa", Leaving::Tab, "", 0},
+        {"Ba 2", Leaving::NotLeft, "Ba 2 Kha 10", 7},
+        {"Xa", Leaving::NotLeft, "", 0},
+        {"Na", Leaving::NotLeft, "Na 3 Pa 1", 9},
+    };
+    int names = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2").arg(c.Typed, LeavingName(c.Way)).toStdString());
+        e.Select(loans + "S");
+        w.NewAccount();
+        ASSERT_FALSE(w.accountFrame->TxtMapName->isHidden());
+        const QString name = QString("loan %1").arg(++names);
+        w.accountFrame->txtNameA->setText(name);
+        TypeKeyByKeyAndLeave(w.accountFrame->TxtMapName, c.Typed, c.Way, nullptr);
+        if (c.Way != Leaving::NotLeft) {
+            EXPECT_EQ(w.accountFrame->TxtMapName->text(), c.Shown);
+            EXPECT_EQ(w.accountFrame->LblMapID->text(), QString::number(c.Vid));
+        }
+        prompt.Answers = {true};
+        w.SaveAccountClicked();
+        const int code = ScalarSql(db, "SELECT Accode FROM Acc WHERE Name = ?", {name}).toInt();
+        ASSERT_NE(code, 0) << prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(ScalarSql(db, "SELECT VID FROM Acc WHERE Accode = ?", {code}).toInt(), c.Vid);
+        EXPECT_EQ(
+            ScalarSql(db, "SELECT count(*) FROM Tbl_Vehicle_MemberInfo WHERE acode = ?", {code})
+                .toInt(),
+            c.Vid == 0 ? 0 : 1);
+    }
+}
+
+// The group and the minimum balance's side typed and saved without leaving their boxes are read
+// as leaving them reads them: the group its list gives for the text (the account was saved under
+// the group shown before), the side likewise ("q" of the credit word was saved as it happened,
+// any text but the debit word counting as credit).
+TEST(AccountsEditorWindow, AGroupOrSideTypedAndSavedIsTheOneTheBoxShows)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    e.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame));
+    const int salary = Code(db, "SubLedger", "SubCode", SalarySubLedgerName);
+    const QString loans =
+        QString::number(Code(db, "SubLedger", "SubCode", LoansGivenSubLedgerName));
+    const auto typeInto = [](QLineEdit* box, const QString& typed) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        box->selectAll();
+        TypeKeyByKey(typed);
+    };
+    e.Select(loans + "S");
+    w.NewAccount();
+    w.accountFrame->txtNameA->setText("advance");
+    typeInto(w.accountFrame->TxtLhead, SalarySubLedgerName.left(5));
+    prompt.Answers = {true};
+    w.SaveAccountClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM Acc WHERE Name = 'advance'").toInt(), salary);
+
+    e.Select(loans + "S");
+    w.NewAccount();
+    w.accountFrame->txtNameA->setText("deposit");
+    w.accountFrame->Check1->setChecked(true);
+    w.accountFrame->txtOC->setText("100");
+    typeInto(w.accountFrame->txtdc, DebitSideWord.left(1));
+    prompt.Answers = {true};
+    w.SaveAccountClicked();
+    EXPECT_EQ(ScalarSql(db, "SELECT MBalance FROM Acc WHERE Name = 'deposit'").toDouble(), 100);
 }

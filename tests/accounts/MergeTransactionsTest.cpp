@@ -255,3 +255,34 @@ TEST(MergeAcWindow, AMergeIntoTheOtherSideIsRefusedWhileTheSourceIsTiedToItsSide
     EXPECT_EQ(w.lblinfo->text(), "2 Record(s) has been merged.");
     EXPECT_EQ(CountMergeLines(db, 4, nullptr, 2), 2);
 }
+
+// The target typed and merged without leaving its box is read as leaving it reads it: the name
+// its list gives ("Cash" is Cash's box) and that account's code, so that the lines move to the
+// account the box shows (the target's code was that of the text left before, none here).
+TEST(MergeAcWindow, TheAccountsMergedAreThoseTheBoxesShow)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    Book(office);
+    RecordingPrompt prompt;
+    s.IsSuperUser = true;
+    MergeWindow m(s);
+    ASSERT_NE(m.window, nullptr);
+    MergeTransactionsWindow& w = *m.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.TxtSearch->setFocus();
+    QTest::keyClicks(w.TxtSearch, "Old");
+    w.Txtsearch1->setFocus(); // the source left: its list's name and code
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.TxtSearch->text(), "Old cash");
+    QTest::keyClicks(w.Txtsearch1, "Cash");
+    ASSERT_EQ(w.lblDis->text().toInt(), 0);
+    prompt.Answers = {true};
+    w.CmdMerge_Click();
+    EXPECT_EQ(w.Txtsearch1->text(), "Cash's box");
+    EXPECT_EQ(w.lblinfo->text(), "4 Record(s) has been merged.");
+    EXPECT_EQ(CountMergeLines(db, 2, nullptr, s.CurrentFyear), 4);
+}

@@ -751,11 +751,10 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
                 book.prompt.Shown.clear();
                 TypeKeyByKeyAndLeave(box, c.Text, way, w.TxtRemarks);
                 w.CmdUpdate->click();
-                // The small units are whole: a fraction typed stays (its box takes no comma)
-                // and is refused in words, and nothing is written (the point was dropped: ".5"
-                // was 5 pieces).
+                // The small units are whole: a fraction typed stays as typed and is refused in
+                // words, and nothing is written (the point was dropped: ".5" was 5 pieces).
                 if (box == w.txtsqty && !IsWhole(c)) {
-                    const QString kept = QString(c.Text).remove(',');
+                    const QString kept = c.Text;
                     EXPECT_EQ(box->text(), kept);
                     ASSERT_FALSE(book.prompt.Shown.isEmpty());
                     for (const QString& shown : book.prompt.Shown)
@@ -790,6 +789,60 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
     EXPECT_EQ(w.txtopendr->text(), "3.00");
     TypeKeyByKey("250");
     EXPECT_EQ(w.txtamt->text(), "3750.00");
+}
+
+// The opening quantity and small units typed key by key with a comma, a second point or a sign
+// keep every key, and Update writes the figure the grammar reads or refuses the text in words
+// naming the box, the row as it was ("12,5" was a quantity of 125, "1250,50" 125050).
+TEST(OpeningBalanceWindow, AQuantityTypedWithACommaIsReadOrRefused)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    OpeningBalancesWindow& w = *book.o.window;
+    ASSERT_TRUE(book.Activate());
+    w.Option1->setChecked(true);
+    for (QLineEdit* box : {w.TxtQty, w.txtsqty})
+        for (const TypedFigureCase& c : kTypedCommaCases)
+            for (const Leaving way : {Leaving::Tab, Leaving::NotLeft}) {
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(box->objectName(), c.Text, LeavingName(way))
+                                 .toStdString());
+                RunSql(db, "UPDATE Acc SET Qty = 3, Prate = 25, Opening_Dr = 75 WHERE Accode = 21");
+                book.o.Pick(21);
+                if (box == w.txtsqty)
+                    w.TxtQty->setText("0");
+                book.prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(box, c.Text, Leaving::NotLeft, nullptr);
+                EXPECT_EQ(box->text(), c.Text) << "every key reached the box";
+                if (way == Leaving::Tab)
+                    QTest::keyClick(box, Qt::Key_Tab);
+                const QStringList leftMessages = book.prompt.Shown;
+                book.prompt.Shown.clear();
+                w.CmdUpdate->click();
+                const bool whole = box == w.txtsqty;
+                const QString reads = whole ? c.WholeNumber : c.Number;
+                const double qty =
+                    ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble();
+                if (reads == "refused") {
+                    const QString says =
+                        QString("The %1 \"%2\"")
+                            .arg(whole ? "quantity in small units" : "quantity", c.Text);
+                    ASSERT_FALSE(book.prompt.Shown.isEmpty());
+                    EXPECT_TRUE(book.prompt.Shown[0].startsWith(says))
+                        << book.prompt.Shown[0].toStdString();
+                    if (way == Leaving::Tab) {
+                        ASSERT_FALSE(leftMessages.isEmpty());
+                        EXPECT_TRUE(leftMessages[0].startsWith(says))
+                            << leftMessages[0].toStdString();
+                    }
+                    EXPECT_DOUBLE_EQ(qty, 3);
+                    box->setText("0"); // mended, so that the next case may leave it
+                    continue;
+                }
+                EXPECT_TRUE(book.prompt.Shown.isEmpty())
+                    << book.prompt.Shown.join('|').toStdString();
+                EXPECT_NEAR(qty, QString(reads).toDouble(), 1e-9);
+            }
 }
 
 // A text pasted over a saved figure that is no figure is refused at Update and on leaving,

@@ -13,6 +13,7 @@
 #include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "widgets/FigureBoxes.h"
 
@@ -44,6 +45,20 @@ void IncomeChart(OfficeFixture& office)
     book.Ledger(50, 5, "costs", "PL");
     book.SubLedger(51, 50, "salaries", "PL");
 }
+
+// The bill type window over the income chart, its frame active.
+struct TypeWindow {
+    explicit TypeWindow(OfficeFixture& office)
+        : windows((IncomeChart(office), office.session()), RegisterBillsCommands)
+    {
+        w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    }
+    RecordingPrompt prompt;
+    WindowHarness windows;
+    BillTypeWindow* w = nullptr;
+};
 
 QStringList Captions(const BillTypeWindow& w)
 {
@@ -112,11 +127,10 @@ TEST(BillTypeWindow, AddsEditsAndDeletesThroughItsModes)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     EXPECT_EQ(w->TxtType->count(), 2) << "the income sub-ledgers only";
     EXPECT_FALSE(w->TxtBillName->isEnabled());
     EXPECT_EQ(Captions(*w), QStringList({"&Add", "&Edit", "&Delete"}));
@@ -212,11 +226,10 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     int names = 0;
     for (const TypedFigureCase& c : kTypedFigureCases)
         for (const bool left : {false, true}) {
@@ -261,13 +274,10 @@ TEST(BillTypeWindow, TheBillsPerPadBoxReadsATypedFigureOneWay)
 TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
 {
     OfficeFixture office;
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+    RecordingPrompt& prompt = t.prompt;
     const auto paste = [&] {
         w->TxtNOBPP->setFocus();
         QApplication::clipboard()->setText("12abc");
@@ -291,24 +301,26 @@ TEST(BillTypeWindow, CancelGoesOnWhateverTheBoxHolds)
     EXPECT_EQ(Types(office.Db()), "");
 }
 
-// A number of bills per pad pasted longer than the box's nine characters is refused whole,
-// naming the box, and Save stores the number the box held ("1,000,000,000" was cut to
-// "1,000,000" and stored); a paste within them is stored.
+// A number of bills per pad pasted longer than the box's fifteen characters (nine, their grouping
+// commas, and a point and two decimals) is refused whole, naming the box, and Save stores the
+// number the box held (in nine, "1,000,000,000" was cut to "1,000,000" and stored); a paste within
+// them is stored, the largest of nine digits grouped among them.
 TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
-    IncomeChart(office);
-    RecordingPrompt prompt;
-    WindowHarness windows(office.session(), RegisterBillsCommands);
-    auto* w = windows.Open<BillTypeWindow>(BillCommand::BillTypes, "BillType");
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
     ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
     const struct {
         const char* Name;
         const char* Pasted;
         int Stored;
-    } cases[] = {
-        {"t1", "1,000,000,000", 50}, {"t2", "1000000000", 50}, {"t3", "1,000,000", 1000000}};
+    } cases[] = {{"t1", "1,000,000,000000", 50},
+                 {"t2", "1000000000000000", 50},
+                 {"t3", "1,000,000", 1000000},
+                 {"t4", "99,99,99,999", 999999999}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Pasted);
         w->CmdAdd->click();
@@ -318,7 +330,7 @@ TEST(BillTypeWindow, ABillsPerPadPastedLongerThanTheBoxIsRefusedNeverCut)
         PasteOverByKeys(w->TxtNOBPP, c.Pasted);
         const bool refused = c.Stored == 50;
         EXPECT_EQ(prompt.Shown,
-                  refused ? QStringList{TooLongMessage("number of bills per pad", c.Pasted, 9)}
+                  refused ? QStringList{TooLongMessage("number of bills per pad", c.Pasted, 15)}
                           : QStringList{});
         w->CmdDelete->click(); // Save
         EXPECT_EQ(ScalarSql(db, "SELECT NOBPP FROM BillType WHERE BillName = ?", {c.Name}).toInt(),
@@ -353,4 +365,106 @@ TEST(BillTypeWindow, AStoredTypeUpdatedAgainKeepsItsFigures)
         EXPECT_EQ(RowsSql(db, figures), stored);
     }
     EXPECT_EQ(ScalarSql(db, "SELECT BillName FROM BillType"), "cash receipts");
+}
+
+// The income sub-ledger box takes the listed sub-ledger its text names, typed key by key and
+// left, or not left before Update: "re" is rent, "FEES" fees, an empty box none; a text
+// that names none ("xyz") is refused in words naming the box, on leaving and at Update, and
+// nothing is written (the typed name stayed while Update wrote the sub-ledger last picked). A type
+// whose sub-ledger is no longer listed keeps it while the box is unchanged.
+TEST(BillTypeWindow, ASubLedgerTypedIsTheOneSavedOrRefusedInWords)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    Type(db, 1, "receipts", 50, 41);
+    Type(db, 2, "salary slips", 10, 51); // an expense sub-ledger, which the box does not list
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
+    ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
+    const struct {
+        const char* Typed;
+        bool Left;
+        const char* Shown; // nullptr: refused, the box keeping what was typed
+        int Stored;
+    } cases[] = {
+        {"re", true, "rent", 42},   {"FEES", true, "fees", 41},  {"re", false, "rent", 42},
+        {"xyz", true, nullptr, 41}, {"xyz", false, nullptr, 41}, {"", true, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2").arg(c.Typed, c.Left ? "left" : "not left").toStdString());
+        RunSql(db, "UPDATE BillType SET SubCode = 41 WHERE BillID = 1");
+        w->List1_Click(ItemWithData(w->List1, 1));
+        w->CmdEdit->click();
+        w->TxtType->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtType->lineEdit()->selectAll();
+        if (QString(c.Typed).isEmpty())
+            QTest::keyClick(w->TxtType, Qt::Key_Delete);
+        TypeKeyByKey(c.Typed);
+        prompt.Shown.clear();
+        if (c.Left) {
+            // Back to the box before: Tab goes on to Cancel, which leaving for refuses nothing.
+            QTest::keyClick(w->TxtType, Qt::Key_Tab, Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompt.Shown,
+                      c.Shown ? QStringList{} : QStringList{kSubLedgerNotListedMessage});
+            if (c.Shown) {
+                EXPECT_EQ(w->TxtType->currentText(), c.Shown);
+            } else {
+                EXPECT_EQ(QApplication::focusWidget(), w->TxtType);
+            }
+        }
+        prompt.Shown.clear();
+        w->CmdDelete->click(); // Update
+        EXPECT_EQ(prompt.Shown, c.Shown ? QStringList{} : QStringList{kSubLedgerNotListedMessage});
+        EXPECT_EQ(ScalarSql(db, "SELECT SubCode FROM BillType WHERE BillID = 1").toInt(), c.Stored);
+        if (!c.Shown) {
+            EXPECT_EQ(w->TxtType->currentText(), c.Typed);
+            w->CmdEdit->click(); // its Cancel
+        }
+    }
+    w->List1_Click(ItemWithData(w->List1, 2));
+    w->CmdEdit->click();
+    w->TxtNOBPP->setText("20");
+    prompt.Shown.clear();
+    w->CmdDelete->click();
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(Types(db), "1 receipts 50 0|2 salary slips 20 51");
+}
+
+// Bills per pad typed key by key with a comma, a second point or a sign: every key reaches the
+// box, which Save reads by the one grammar or refuses in words ("12,5" was stored as 125 and
+// "1250,50" as 125050).
+TEST(BillTypeWindow, BillsPerPadTypedWithACommaAreReadOrRefusedNeverAnotherNumber)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    TypeWindow t(office);
+    BillTypeWindow* w = t.w;
+    ASSERT_TRUE(w);
+    RecordingPrompt& prompt = t.prompt;
+    int names = 0;
+    for (const TypedFigureCase& c : kTypedCommaCases) {
+        SCOPED_TRACE(c.Text);
+        if (w->CmdAdd->text() == "&Add")
+            w->CmdAdd->click();
+        const QString name = QString("t%1").arg(++names);
+        w->TxtBillName->setText(name);
+        TypeKeyByKeyAndLeave(w->TxtNOBPP, c.Text, Leaving::NotLeft, nullptr);
+        EXPECT_EQ(w->TxtNOBPP->text(), c.Text) << "every key reached the box";
+        prompt.Shown.clear();
+        w->CmdDelete->click(); // Save
+        const std::vector<SqlRow> stored =
+            RowsSql(db, "SELECT NOBPP FROM BillType WHERE BillName = ?", {name});
+        if (QString(c.WholeNumber) == "refused") {
+            EXPECT_TRUE(prompt.Shown.value(0).startsWith(
+                QString("The number of bills per pad \"%1\"").arg(c.Text)))
+                << prompt.Shown.join('|').toStdString();
+            EXPECT_TRUE(stored.empty());
+        } else {
+            ASSERT_EQ(stored.size(), 1u) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(QString::number(stored[0].at(0).toDouble(), 'f', 2), c.WholeNumber);
+        }
+    }
 }

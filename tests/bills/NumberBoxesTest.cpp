@@ -3,9 +3,9 @@
 // number (BillNo, read back as a 64-bit number), the inventory voucher's purchase-order and
 // registration numbers, the journal's bill ranges and the pad registration's (int columns).
 #include "bills/PadRegistration.h"
-#include "money/TypedFigure.h"
 #include "inventory/InventorySaveCheck.h"
 #include "loans/LoanReceiptPosting.h"
+#include "money/TypedFigure.h"
 #include "vouchers/BillFrameChecks.h"
 
 #include <gtest/gtest.h>

@@ -377,9 +377,10 @@ TEST(PadRegistrationWindow, ClosesAtOnceWhateverABoxHolds)
     }
 }
 
-// A bill number pasted longer than its box's ten characters is refused whole, naming the box, and
-// the pads are cut to the number the box held ("1000000000000" was cut to 1000000000); a paste
-// within them is taken.
+// A bill number pasted longer than its box's seventeen characters (ten, their grouping commas,
+// and a point and two decimals) is refused whole, naming the box, and the pads are cut to the
+// number the box held (in ten, "1000000000000" was cut to 1000000000); a paste within them is
+// taken, the largest bill number grouped among them.
 TEST(PadRegistrationWindow, ABillNumberPastedLongerThanItsBoxIsRefusedNeverCut)
 {
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
@@ -396,12 +397,13 @@ TEST(PadRegistrationWindow, ABillNumberPastedLongerThanItsBoxIsRefusedNeverCut)
     for (QLineEdit* box : {w->txtF, w->txtT}) {
         const QString before = box->text();
         prompt.Shown.clear();
-        PasteOverByKeys(box, "1000000000000");
-        EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 10)});
+        PasteOverByKeys(box, "100000000000000000");
+        EXPECT_EQ(prompt.Shown,
+                  QStringList{TooLongMessage("bill number", "100000000000000000", 17)});
         EXPECT_EQ(box->text(), before);
     }
-    PasteOverByKeys(w->txtT, "1,000");
-    EXPECT_EQ(w->txtT->text(), "1,000");
+    PasteOverByKeys(w->txtT, "2,14,74,83,647");
+    EXPECT_EQ(w->txtT->text(), "2,14,74,83,647");
     w->txtT->setText("3");
     prompt.Shown.clear();
     w->cmdOK->click();

@@ -1,9 +1,10 @@
 // The embedded store on a full disk: opening the books says that the disk is full, a backup
 // onto a full disk says that the backup's disk is full, and a restore whose books find no room
-// or a failing disk says so of their disk and leaves the books there as they were. The full disk
-// is a small file system of the test's own, mounted in a mount namespace that only the test's
-// thread sees and that goes with it (it needs the right to mount, as root has); a failing disk
-// fails the flushes and renames of core/FileSteps.h.
+// or a failing disk says so of their disk and leaves the books there as they were; a disk out of
+// file entries or read-only alike. The full disk is a small file system of the test's own,
+// mounted in a mount namespace that only the test's thread sees and that goes with it (it needs
+// the right to mount, as root has); a failing disk fails the flushes, renames and removals of
+// core/FileSteps.h.
 #include "core/AppFolder.h"
 #include "core/FileSteps.h"
 #include "db/Connections.h"
@@ -50,6 +51,26 @@ std::optional<QString> OnSmallDisk(const QString& folder, const QString& size,
         work();
     }).join();
     return unable;
+}
+
+// Uses up the file entries (inodes) of the folder's file system: no file can be made there, while
+// its bytes are free.
+void FillEntries(const QString& folder)
+{
+    for (int i = 0;; ++i) {
+        QFile entry(folder + QString("/entry%1").arg(i));
+        if (!entry.open(QIODevice::WriteOnly))
+            return;
+    }
+}
+
+// Mounts the folder's file system again read-only.
+void MakeReadOnly(const QString& folder)
+{
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                      MS_REMOUNT | MS_RDONLY, nullptr),
+              0)
+        << std::strerror(errno);
 }
 
 // Fills the file system of the folder to its last byte.
@@ -132,9 +153,42 @@ public:
     {
         return FolderFails ? FolderFails : FileSteps::FlushFolder(folder);
     }
+    int Remove(const QString& path) override
+    {
+        return RemoveFails ? RemoveFails : FileSteps::Remove(path);
+    }
 
-    int FileFails = 0, RenameFails = 0, FolderFails = 0;
+    int FileFails = 0, RenameFails = 0, FolderFails = 0, RemoveFails = 0;
 };
+
+// Backs new books of the embedded store up onto a small disk of that size (as OnSmallDisk
+// takes it) that `spoil` made unusable: what the backup said. No file of the backup's is left
+// there. Gives why it could not, when it could not.
+std::optional<QString> BackUpOntoSpoiledDisk(const QString& size,
+                                             const std::function<void(const QString&)>& spoil,
+                                             QString& said)
+{
+    QTemporaryDir books;
+    QTemporaryDir disk;
+    EXPECT_TRUE(books.isValid() && disk.isValid());
+    return OnSmallDisk(disk.path(), size, [&] {
+        SetAppFolder(books.path());
+        const std::unique_ptr<Server> store = Server::For({".", {}, {}, {}}, "spoiled-backup");
+        const QString office = store->CreateDatabase(QStringLiteral("books"));
+        CreateStartingSchema(OpenOfficeConnection("spoiled-backup-books", {".", {}, {}, office}));
+        CloseConnection("spoiled-backup-books");
+        spoil(disk.path());
+        const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        try {
+            store->Backup(office, disk.path() + "/books.BAK");
+        } catch (const DbError& e) {
+            said = e.Description();
+        }
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), left) << "a part left";
+        CloseConnection("spoiled-backup");
+        SetAppFolder({});
+    });
+}
 
 } // namespace
 
@@ -172,31 +226,10 @@ TEST(FullDisk, OpeningEmbeddedBooksSaysTheDiskIsFull)
 
 TEST(FullDisk, ABackupOntoAFullDiskSaysThatTheBackupsDiskIsFull)
 {
-    QTemporaryDir books;
-    QTemporaryDir disk;
-    ASSERT_TRUE(books.isValid() && disk.isValid());
     QString said;
-    QStringList left;
-    const std::optional<QString> unable = OnSmallDisk(disk.path(), "1m", [&] {
-        SetAppFolder(books.path());
-        const std::unique_ptr<Server> store = Server::For({".", {}, {}, {}}, "full-backup");
-        const QString office = store->CreateDatabase(QStringLiteral("books"));
-        CreateStartingSchema(OpenOfficeConnection("full-backup-books", {".", {}, {}, office}));
-        CloseConnection("full-backup-books");
-        FillDisk(disk.path());
-        try {
-            store->Backup(office, disk.path() + "/books.BAK");
-        } catch (const DbError& e) {
-            said = e.Description();
-        }
-        left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
-        CloseConnection("full-backup");
-        SetAppFolder({});
-    });
-    if (unable)
+    if (const std::optional<QString> unable = BackUpOntoSpoiledDisk("1m", FillDisk, said))
         GTEST_SKIP() << unable->toStdString();
     EXPECT_EQ(said.toStdString(), kBackupDiskFullMessage.toStdString());
-    EXPECT_EQ(left, QStringList({"filler"})) << "a part left";
 }
 
 TEST(FullDisk, ARestoreOntoAFullDiskSaysThatTheRestoredBooksDiskIsFull)
@@ -242,4 +275,65 @@ TEST(FailingDisk, ARestoreWhoseBooksCannotReachTheDiskSaysSoOfTheirDisk)
         store.ExpectBooksAsTheyWere();
     }
     EXPECT_EQ(store.Restore(), QString()) << "the disk mended, the restore goes through";
+}
+
+// A disk on which the backup's or the restored books' file cannot even be made (no file entry
+// left, or mounted read-only) says which disk failed and that no backup was made or nothing was
+// restored, as a write that fails does ("Cannot create a file beside ...: No space left on
+// device" said neither), and leaves nothing there.
+TEST(FullDisk, APartThatCannotBeMadeNamesItsDiskAndWhatWasNotDone)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "no file entry left");
+        QTemporaryDir backups;
+        QTemporaryDir disk;
+        ASSERT_TRUE(backups.isValid() && disk.isValid());
+        const std::optional<QString> unable = OnSmallDisk(disk.path(), "8m,nr_inodes=64", [&] {
+            StoreWithBackup store(disk.path() + "/data", backups.path());
+            if (readOnly)
+                MakeReadOnly(disk.path());
+            else
+                FillEntries(disk.path());
+            EXPECT_EQ(
+                store.Restore().toStdString(),
+                (readOnly ? kRestoreDiskReadOnlyMessage : kRestoreDiskFullMessage).toStdString());
+            store.ExpectBooksAsTheyWere();
+        });
+        if (unable)
+            GTEST_SKIP() << unable->toStdString();
+    }
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "a backup onto a read-only disk" : "a backup, no file entry left");
+        QString said;
+        if (const std::optional<QString> unable = BackUpOntoSpoiledDisk(
+                "1m,nr_inodes=64", readOnly ? MakeReadOnly : FillEntries, said))
+            GTEST_SKIP() << unable->toStdString();
+        EXPECT_EQ(said.toStdString(),
+                  (readOnly ? kBackupDiskReadOnlyMessage : kBackupDiskFullMessage).toStdString());
+    }
+}
+
+// A restore whose books took their place and whose folder's flush then failed, and which cannot
+// remove those books again, says that they may be there and where, not that nothing was restored.
+TEST(FailingDisk, ARestoreThatCannotRemoveItsNewBooksSaysWhereTheyMayBe)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StoreWithBackup store(folder.path() + "/data", folder.path());
+    const QString restored = DatabaseFilePath("restored");
+    {
+        FailingDisk disk;
+        disk.FolderFails = EIO;
+        disk.RemoveFails = EROFS;
+        const QString said = store.Restore();
+        EXPECT_EQ(said.toStdString(),
+                  QString(kRestoreDiskFailedMessage)
+                      .replace("Nothing was restored.", RestoredBooksLeft(restored))
+                      .toStdString());
+        EXPECT_FALSE(said.contains("Nothing was restored"));
+        EXPECT_TRUE(said.contains(restored));
+    }
+    EXPECT_TRUE(QFile::exists(restored)) << "the books are where the message says";
+    ASSERT_TRUE(QFile::remove(restored));
+    EXPECT_EQ(store.Restore(), QString()) << "removed, the books restore";
 }

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 const QString kDay2 = kRiceDay2;
@@ -719,7 +721,7 @@ TEST(InventoryVoucherWindow, TheHeaderNumberBoxesReadATypedFigureOneWay)
     TradeBook(office);
     const QSqlDatabase db = office.Db();
     // The orders that the table's numbers name, for leaving the box to find them.
-    for (const int order : {5, 7, 500, 1250, 100000})
+    for (const int order : {5, 7, 500, 1250, 100000, 10000000})
         RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Qty) VALUES (?, ?, 1, 1101, 1)",
                {order, order});
     RecordingPrompt prompt;
@@ -1136,4 +1138,138 @@ TEST(InventoryVoucherWindow, AStoredVoucherTakenBackAndSavedAgainKeepsEveryFigur
             EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
             EXPECT_EQ(RowsSql(office.Db(), figures, {voucher}), stored);
         }
+}
+
+// The unit box of a stock item typed key by key takes the unit of the item that its text names,
+// left with Tab or taken with Enter: "B" is Bag with Bag's rate, "k" Kg; the line saved carries
+// the unit the box shows, and the rate written to the item is that unit's. A text that names none
+// of its units ("Box") is refused in words naming the box, kept, the focus back in it (a beginning
+// was kept and read as the small unit, its rate fifty times smaller and the item's rate written
+// fifty times larger, and another text became the first unit).
+TEST(InventoryVoucherWindow, TheUnitTypedIsAUnitOfTheItemOrRefused)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    const QSqlDatabase db = office.Db();
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    RunSql(db, "UPDATE Acc SET Prate = 100 WHERE Accode = 1101"); // a bag; a kilo is 2
+    const auto typeUnit = [&](const QString& typed, bool enter) {
+        inv.SetType("Purchase");
+        inv.Account("Ric");
+        w.txtUnit->setFocus();
+        QCoreApplication::processEvents();
+        w.txtUnit->selectAll();
+        TypeKeyByKey(typed);
+        prompt.Shown.clear();
+        inv.Key(enter ? Qt::Key_Return : Qt::Key_Tab);
+    };
+    // The rate each unit proposes, with its name typed whole.
+    std::map<QString, QString> rates;
+    for (const char* unit : {"Bag", "Kg"}) {
+        typeUnit(unit, true);
+        rates[unit] = w.TxtRate->text();
+        w.EmptyRow();
+    }
+    ASSERT_NE(rates["Bag"], rates["Kg"]);
+    const struct {
+        const char* Typed;
+        bool Enter;
+        const char* Shown; // nullptr: refused
+    } cases[] = {
+        {"B", true, "Bag"},     {"b", false, "Bag"},     {"k", true, "Kg"},
+        {"Box", true, nullptr}, {"Box", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2").arg(c.Typed, c.Enter ? "Enter" : "Tab").toStdString());
+        RunSql(db, "UPDATE Acc SET Prate = 100 WHERE Accode = 1101"); // each save writes it
+        typeUnit(c.Typed, c.Enter);
+        if (!c.Shown) {
+            EXPECT_EQ(prompt.Shown, QStringList{kUnitNotListedMessage});
+            EXPECT_EQ(QApplication::focusWidget(), w.txtUnit);
+            EXPECT_EQ(w.txtUnit->text(), c.Typed);
+            w.EmptyRow();
+            continue;
+        }
+        EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(w.txtUnit->text(), c.Shown);
+        if (c.Enter) {
+            EXPECT_EQ(w.TxtRate->text(), rates[c.Shown]);
+        }
+        inv.Type(w.TxtQty, "2");
+        inv.Type(w.TxtRate, "3");
+        w.txtDebit->setFocus();
+        inv.Key(Qt::Key_Return);
+        inv.Account("Raj");
+        w.txtCredit->setFocus();
+        inv.Key(Qt::Key_Return);
+        ASSERT_EQ(w.Lines().size(), 2u) << prompt.Shown.join('|').toStdString();
+        w.TxtRemarks1->setText("Units");
+        w.CmdSave->click();
+        EXPECT_EQ(ScalarSql(db, "SELECT Unit FROM Master WHERE Code = 1101 AND Voucher_No = "
+                                "(SELECT max(Voucher_No) FROM Master)")
+                      .toString(),
+                  c.Shown);
+        // The purchase rate written to the item is a bag's: 3 a bag, or 3 a kilo times fifty.
+        EXPECT_DOUBLE_EQ(ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = 1101").toDouble(),
+                         QString(c.Shown) == "Bag" ? 3 : 150);
+    }
+}
+
+// The quantity and the rate typed key by key with a comma, a second point or a sign: every key
+// reaches the box, and the line takes the figure the grammar reads, or the box refuses the text
+// in words on leaving and at Enter and no line is taken ("12,5" was a quantity of 125 and
+// "1250,50" a rate of 125050).
+TEST(InventoryVoucherWindow, AQuantityOrRateTypedWithACommaIsReadOrRefused)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    for (const bool qty : {true, false})
+        for (const TypedFigureCase& c : kTypedCommaCases)
+            for (const Leaving way : {Leaving::Tab, Leaving::NotLeft}) {
+                SCOPED_TRACE(QString("%1 \"%2\" %3")
+                                 .arg(qty ? "quantity" : "rate", c.Text, LeavingName(way))
+                                 .toStdString());
+                inv.SetType("Purchase");
+                inv.Account("Ric");
+                const size_t lines = w.Lines().size();
+                QLineEdit* box = qty ? w.TxtQty : w.TxtRate;
+                inv.Type(qty ? w.TxtRate : w.TxtQty, "2");
+                prompt.Shown.clear();
+                TypeKeyByKeyAndLeave(box, c.Text, Leaving::NotLeft, nullptr);
+                EXPECT_EQ(box->text(), c.Text) << "every key reached the box";
+                inv.Key(way == Leaving::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                const QString reads = c.Number;
+                if (reads == "refused") {
+                    const QString says =
+                        QString("The %1 \"%2\"").arg(qty ? "quantity" : "rate", c.Text);
+                    ASSERT_FALSE(prompt.Shown.isEmpty());
+                    EXPECT_TRUE(prompt.Shown[0].startsWith(says)) << prompt.Shown[0].toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    EXPECT_EQ(box->text(), c.Text);
+                    // The amount box cannot be reached: no line is taken.
+                    w.txtDebit->setFocus();
+                    QCoreApplication::processEvents();
+                    inv.Key(Qt::Key_Return);
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    EXPECT_EQ(w.Lines().size(), lines);
+                    w.EmptyRow();
+                    continue;
+                }
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                w.txtDebit->setFocus();
+                QCoreApplication::processEvents();
+                inv.Key(Qt::Key_Return);
+                ASSERT_EQ(w.Lines().size(), lines + 1) << prompt.Shown.join('|').toStdString();
+                const InventoryLine& line = w.Lines().back();
+                EXPECT_NEAR(qty ? line.Qty : line.Rate, QString(reads).toDouble(), 1e-9);
+            }
 }

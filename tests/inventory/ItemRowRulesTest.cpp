@@ -106,28 +106,42 @@ TEST(ItemRowRules, EnterRefusesTheFirstBoxThatHoldsNoFigure)
         }
 }
 
+// The unit a unit box keeps when left: the listed unit its text names, or a refusal in words;
+// never the list's first unit in place of a text that names none, nor a beginning ("B") kept for
+// the rate rules to read as the small unit.
 TEST(ItemRowRules, TheUnitKeptOnLeaving)
 {
-    const QStringList units{"Kg", "Bag"};
+    const QStringList units{"Kg", "Bag", "Box"};
+    const QString refused = "refused";
+    const QString noUnits = "no units";
     const struct {
         const char* typed;
         QStringList units;
         bool stockItem;
-        const char* voucher; // VoucherUnitLeft
-        const char* order;   // OrderUnitLeft
+        QString voucher; // VoucherUnitLeft
+        QString order;   // OrderUnitLeft
     } cases[] = {
-        {"ba", units, true, "ba", "Kg"}, // a beginning is enough in the voucher only
-        {"Bag", units, true, "Bag", "Bag"},
-        {"Box", units, true, "Kg", "Kg"},
-        {"Box", {}, true, "===", "==="},
+        {"ba", units, true, "Bag", "Bag"}, // a beginning names the first unit it begins
+        {"B", units, true, "Bag", "Bag"},
+        {"Box", units, true, "Box", "Box"},
+        {"BOX", units, true, "Box", "Box"},
+        {"Crate", units, true, refused, refused}, // was the first unit, Kg
+        {"Box", {}, true, noUnits, noUnits},      // was "==="
+        {"===", units, true, "===", "==="},
         {"", units, true, "Kg", "==="},
         {"", units, false, "Kg", "==="},
-        {"Box", units, false, "Box", "Kg"}, // another item's unit is typed in the voucher
+        {"Crate", units, false, "Crate", refused}, // another item's unit is typed in the voucher
         {" ", {}, false, "===", "==="},
     };
+    const auto said = [&](const UnitTaken& taken) {
+        if (taken.Check.Passed())
+            return taken.Unit;
+        EXPECT_EQ(taken.Check.Box, "txtUnit");
+        return taken.Check.Message == kItemHasNoUnitsMessage ? noUnits : refused;
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(VoucherUnitLeft(c.typed, c.units, c.stockItem), c.voucher) << c.typed;
-        EXPECT_EQ(OrderUnitLeft(c.typed, c.units, c.stockItem), c.order) << c.typed;
+        EXPECT_EQ(said(VoucherUnitLeft(c.typed, c.units, c.stockItem)), c.voucher) << c.typed;
+        EXPECT_EQ(said(OrderUnitLeft(c.typed, c.units, c.stockItem)), c.order) << c.typed;
     }
 }
 

@@ -40,6 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kDate = QString::fromUtf8("2081\u00F704\u00F710");
@@ -440,7 +443,8 @@ void TakeRiceBag(PurchaseOrderWindow* w)
 // The entry row's quantity, rate and amount boxes read a typed or pasted text by the one
 // grammar, whether the box was left before the line is added or not: a figure goes into the line
 // as its value; any other text is refused on leaving and when the line is added, naming the box,
-// and no line is added ("1,0000" was a quantity, rate or amount of 0).
+// and no line is added ("1,0000" was a quantity, rate or amount of 0; typed, "12,5" was a
+// quantity of 125).
 TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office;
@@ -456,8 +460,14 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
     } boxes[] = {{w->TxtQty, PurchaseOrderWindow::ColQty, "quantity"},
                  {w->TxtRate, PurchaseOrderWindow::ColRate, "rate"},
                  {w->txtDebit, PurchaseOrderWindow::ColAmount, "amount"}};
+    // Pasted, and typed key by key with a comma, a second point or a sign.
+    std::vector<std::pair<TypedFigureCase, bool>> cases;
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        cases.push_back({c, false});
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        cases.push_back({c, true});
     for (const auto& b : boxes)
-        for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const auto& [c, byKeys] : cases)
             for (const bool left : {false, true}) {
                 const QString typed = QString::fromUtf8(c.Text);
                 if (typed.size() > CappedChars(b.box))
@@ -467,7 +477,14 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
                         .toStdString());
                 TakeRiceBag(w);
                 b.box->setFocus();
-                b.box->setText(typed);
+                if (byKeys) {
+                    QCoreApplication::processEvents();
+                    b.box->selectAll();
+                    TypeKeyByKey(typed);
+                    EXPECT_EQ(b.box->text(), typed) << "every key reached the box";
+                } else {
+                    b.box->setText(typed);
+                }
                 prompt.Shown.clear();
                 if (left) {
                     w->TxtLhead->setFocus();
@@ -497,10 +514,11 @@ TEST(PurchaseOrderWindow, EveryLineFigureBoxReadsATypedFigureOneWay)
             }
 }
 
-// A figure pasted longer than its box takes (a quantity of ten characters, a rate and an amount
-// of twelve) is refused whole, naming the box, and the line is added with the figures the boxes
-// held ("1,23,45,678.95" was cut to an amount of 12345678, "12345678901" to a quantity of
-// 1234567890); a paste within them is taken.
+// A figure pasted longer than its box takes (a quantity of fourteen characters, a rate and an
+// amount of seventeen: ten and twelve with their grouping commas) is refused whole, naming the
+// box, and the line is added with the figures the boxes held ("1,23,45,678.95" was cut to an
+// amount of 12345678, "12345678901" to a quantity of 1234567890); a paste within them is taken,
+// a grouped figure of as many digits as the box took before among them.
 TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
@@ -515,9 +533,9 @@ TEST(PurchaseOrderWindow, AFigurePastedLongerThanItsBoxIsRefusedNeverCut)
         const char* what;
         const char* longer;
         const char* within;
-    } boxes[] = {{w->TxtQty, 10, "quantity", "12345678901", "1234567890"},
-                 {w->TxtRate, 12, "rate", "1,234,567.125", "1,234,567.12"},
-                 {w->txtDebit, 12, "amount", "1,23,45,678.95", "1,23,45,678."}};
+    } boxes[] = {{w->TxtQty, 14, "quantity", "123,456,789,012", "1,23,45,678.90"},
+                 {w->TxtRate, 17, "rate", "12,345,678,901.125", "1,234,567,890.125"},
+                 {w->txtDebit, 17, "amount", "10,00,00,00,000.95", "1,00,00,00,000.95"}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.what);
         TakeRiceBag(w);

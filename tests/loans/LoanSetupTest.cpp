@@ -9,6 +9,7 @@
 #include "loans/windows/LoansWindows.h"
 #include "money/DecimalRounding.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "widgets/PopupLookupList.h"
 
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -291,9 +294,20 @@ TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
         {w->txtYear, "loan period", "Period", leave(w->txtYear), "Enter Loan."},
         {w->txtKista, "Kista amount", "Payment", leave(w->txtKista), kFixedPrincipalMessage},
     };
+    // Pasted, or typed key by key with a comma, a second point or a sign into the loan amount and
+    // the period ("12,5" was a loan of 125).
+    setup.windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup.windows.frame));
+    std::vector<std::pair<TypedFigureCase, bool>> cases;
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        cases.push_back({c, false});
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        cases.push_back({c, true});
     for (const auto& b : boxes)
-        for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const auto& [c, byKeys] : cases)
             for (const bool left : {false, true}) {
+                if (byKeys && b.box != w->txtLoan && b.box != w->txtYear)
+                    continue;
                 const QString typed = QString::fromUtf8(c.Text);
                 SCOPED_TRACE(
                     (b.what + " \"" + typed + (left ? "\" left" : "\" not left")).toStdString());
@@ -310,7 +324,12 @@ TEST(LoanSetupWindow, EveryBoxReadsATypedFigureOneWay)
                 if (value != 0 && b.box == w->txtKista)
                     w->txtLoan->setText(reading);
                 prompt.Shown.clear();
-                Paste(b.box, typed);
+                if (byKeys) {
+                    TypeKeyByKeyAndLeave(b.box, typed, Leaving::NotLeft, nullptr);
+                    EXPECT_EQ(b.box->text(), typed) << "every key reached the box";
+                } else {
+                    Paste(b.box, typed);
+                }
                 if (left)
                     b.left();
                 const QStringList leftMessages = prompt.Shown;

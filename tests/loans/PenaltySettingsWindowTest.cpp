@@ -8,11 +8,16 @@
 #include "loans/TypedFigureBoxes.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,7 +134,8 @@ TEST(PenaltySettings, AFailedSaveKeepsTheRowAndTheRates)
 
 // Every rate box reads a pasted text by the one grammar, whether it was left before Save or not:
 // a rate is saved as its value (an empty box as 0); any other text is refused on leaving and by
-// Save, naming the box, and the row stays as it was (it was saved as 0).
+// Save, naming the box, and the row stays as it was (it was saved as 0). A rate typed key by key
+// with a comma, a second point or a sign keeps every key and is read alike ("12,5" was 125).
 TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
 {
     OfficeFixture office;
@@ -137,12 +143,21 @@ TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
     WindowHarness windows(office.session(), RegisterLoansCommands);
     auto* w = windows.Open<PenaltySettingsWindow>(Command::PenaltySettings, "OtherSetting");
     ASSERT_TRUE(w);
+    windows.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
     const std::array<QLineEdit*, 4> boxes = {w->TxtP1, w->TxtP2, w->TxtP3, w->TxtP4};
     const QString instalments[] = {"first instalment", "second instalment", "third instalment",
                                    "fourth and later instalments"};
+    std::vector<std::pair<TypedFigureCase, bool>> cases; // pasted, or typed key by key
+    for (const TypedFigureCase& c : kTypedFigureCases)
+        cases.push_back({c, false});
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        cases.push_back({c, true});
     for (int i = 0; i < 4; ++i)
-        for (const TypedFigureCase& c : kTypedFigureCases)
+        for (const auto& [c, byKeys] : cases)
             for (const bool left : {false, true}) {
+                if (byKeys && i > 0)
+                    continue; // one box of the kind
                 QLineEdit* box = boxes[size_t(i)];
                 const QString typed = QString::fromUtf8(c.Text);
                 SCOPED_TRACE(
@@ -154,7 +169,12 @@ TEST(PenaltySettings, EveryBoxReadsATypedFigureOneWay)
                 for (QLineEdit* other : boxes)
                     other->setText("0.00");
                 prompt.Shown.clear();
-                Paste(box, typed);
+                if (byKeys) {
+                    TypeKeyByKeyAndLeave(box, typed, Leaving::NotLeft, nullptr);
+                    EXPECT_EQ(box->text(), typed) << "every key reached the box";
+                } else {
+                    Paste(box, typed);
+                }
                 if (left)
                     emit box->editingFinished();
                 const QStringList leftMessages = prompt.Shown;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 const FigureBox kRate{"rate", "txtRate", FigureKind::Number};
@@ -26,7 +29,9 @@ QString Shown(const std::optional<Decimal>& figure)
 
 TEST(TypedFigure, EveryKindOfBoxReadsTheSameTextTheSameWay)
 {
-    for (const TypedFigureCase& c : kTypedFigureCases) {
+    std::vector<TypedFigureCase> cases(std::begin(kTypedFigureCases), std::end(kTypedFigureCases));
+    cases.insert(cases.end(), std::begin(kTypedCommaCases), std::end(kTypedCommaCases));
+    for (const TypedFigureCase& c : cases) {
         const QString text = QString::fromUtf8(c.Text);
         EXPECT_EQ(Shown(FigureIn(text, kRate)), c.Number) << c.Text;
         EXPECT_EQ(Shown(FigureIn(text, kAmount)), c.Number) << c.Text;

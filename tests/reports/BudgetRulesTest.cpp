@@ -53,23 +53,6 @@ TEST(BudgetRules, ACellTakesAFigureOfAtMostTwoDecimals)
     }
 }
 
-TEST(BudgetRules, TheEditorTakesDigitsOnePointAndAMinusUnlessOneLeads)
-{
-    struct Case {
-        QChar Typed;
-        QString Text;
-        bool Taken;
-    };
-    const Case cases[] = {
-        {'7', "", true},  {'0', "12", true}, {'.', "12", true},  {'.', "1.2", false},
-        {'-', "", true},  {'-', "12", true}, {'-', "1-2", true}, {'-', "-12", false},
-        {'a', "", false}, {'+', "", false},  {',', "1", false},  {' ', "1", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(BudgetEditorTakes(c.Typed, c.Text), c.Taken)
-            << QString(c.Typed).toStdString() << " after \"" << c.Text.toStdString() << '"';
-}
-
 // Each type's periods for the fiscal year 2069/70: the captions, the months they take (the
 // yearly period every row of the year) and the end of the cash and bank balances.
 TEST(BudgetRules, PeriodsOfEachType)

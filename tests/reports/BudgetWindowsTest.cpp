@@ -98,8 +98,9 @@ struct Sheet : Windows {
 } // namespace
 
 // The editor's keys, each from the fees amount: a digit opens it with that digit, Enter
-// commits and moves down, Escape leaves the cell as it was, a second "." and a second leading
-// "-" are refused, a "-" within the text is taken by the editor but refused as a figure.
+// commits and moves down, Escape leaves the cell as it was; a comma, a second "." and a second
+// "-" reach the editor, which reads the whole text as a figure or refuses it ("12,5" was 125, and
+// "1.5.2" 1.52), and a letter is dropped.
 TEST(BudgetWindow, EditorKeys)
 {
     OfficeFixture office;
@@ -119,9 +120,12 @@ TEST(BudgetWindow, EditorKeys)
     const Case cases[] = {
         {"digit and Enter", "7", Qt::Key_Return, "7", "7.00", kInterestRow},
         {"Escape", "7", Qt::Key_Escape, "7", "1000.00", kFeesRow},
-        {"second point", "1.5.2", Qt::Key_Return, "1.52", "1.52", kInterestRow},
+        {"second point: refused", "1.5.2", Qt::Key_Return, "1.5.2", "1000.00", kFeesRow},
         {"minus within: refused", "12-3", Qt::Key_Down, "12-3", "1000.00", kFeesRow},
-        {"leading minus", "-4-", Qt::Key_Up, "-4", "-4.00", kFeesRow},
+        {"second minus: refused", "-4-", Qt::Key_Up, "-4-", "1000.00", kFeesRow},
+        {"leading minus", "-4", Qt::Key_Up, "-4", "-4.00", kFeesRow},
+        {"a decimal comma: refused", "12,5", Qt::Key_Return, "12,5", "1000.00", kFeesRow},
+        {"grouped", "1,250.5", Qt::Key_Return, "1,250.5", "1250.50", kInterestRow},
         {"a letter", "a9", Qt::Key_Return, "9", "9.00", kInterestRow},
     };
     for (const Case& c : cases) {
@@ -136,11 +140,9 @@ TEST(BudgetWindow, EditorKeys)
         EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Cell) << c.Name;
         EXPECT_EQ(s.Current().row(), c.Row) << c.Name;
     }
-    // "-" is refused once the text begins with one, wherever the caret stands.
+    // A "-" typed before the figure makes it negative.
     s.At(kFeesRow, kBudgetAmountColumn);
     s.Keys("5");
-    s.w->txtNumber->setCursorPosition(0);
-    s.Keys("-");
     s.w->txtNumber->setCursorPosition(0);
     s.Keys("-");
     EXPECT_EQ(s.w->txtNumber->text(), "-5");
@@ -160,6 +162,39 @@ TEST(BudgetWindow, EditorKeys)
         EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), "-5.00");
     }
     EXPECT_EQ(s.w->MSFlexGrid1->viewport()->findChildren<QLabel*>("LblEmpty").size(), 1);
+}
+
+// A budget typed key by key into a cell with a comma, a second point or a sign keeps every key
+// (the cell of twelve characters stopped "1,23,45,678.90" at "1,23,45,678."): Enter takes the
+// figure the grammar reads, negative ones among them, and Save writes it; any other text is
+// refused in words naming the cell, which keeps its figure ("1250,50" was 125050, "12,5" 125).
+TEST(BudgetWindow, ABudgetTypedWithACommaIsReadOrRefused)
+{
+    OfficeFixture office;
+    WriteBudgetBook(office);
+    Sheet s(office);
+    for (const TypedFigureCase& c : kTypedCommaCases) {
+        SCOPED_TRACE(c.Text);
+        s.w->CmdShow->click();
+        const QString before = s.Cell(kFeesRow, kBudgetAmountColumn);
+        s.At(kFeesRow, kBudgetAmountColumn);
+        s.prompt.Shown.clear();
+        s.Keys(c.Text);
+        EXPECT_EQ(s.w->txtNumber->text(), c.Text) << "every key reached the cell";
+        s.Key(Qt::Key_Return);
+        if (QString(c.Signed) == "refused") {
+            ASSERT_EQ(s.prompt.Shown.size(), 1);
+            EXPECT_TRUE(s.prompt.Shown[0].startsWith(QString("The budget \"%1\"").arg(c.Text)))
+                << s.prompt.Shown[0].toStdString();
+            EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), before);
+            continue;
+        }
+        EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Signed);
+        s.w->CmdUpdate->click();
+        s.w->CmdShow->click();
+        EXPECT_EQ(s.Cell(kFeesRow, kBudgetAmountColumn), c.Signed) << "as saved";
+    }
 }
 
 // Every way into a cell replaces its figure: typing starts from the typed key, a double click
@@ -265,9 +300,10 @@ TEST(BudgetWindow, APastedTextIsReadAsEveryBoxReadsIt)
         100000);
 }
 
-// A paste longer than the cell's twelve characters is refused whole, naming the cell, and the
-// cell keeps its figure ("1,23,45,678.95" was cut to "1,23,45,678." and saved as 12345678,
-// "10000000000000" as 100000000000); a paste within them is saved; a figure that the cell
+// A paste longer than the cell's seventeen characters (twelve and their grouping commas) is
+// refused whole, naming the cell, and the cell keeps its figure (in twelve, "1,23,45,678.95" was
+// cut to "1,23,45,678." and saved as 12345678); a paste within them is saved, a grouped figure of
+// twelve digits and points among them; a figure that the cell
 // shows longer than twelve characters is taken into the editor and saved whole, not cut.
 TEST(BudgetWindow, APasteLongerThanTheCellIsRefusedNeverCut)
 {
@@ -286,12 +322,12 @@ TEST(BudgetWindow, APasteLongerThanTheCellIsRefusedNeverCut)
     };
     for (const auto& [column, what] :
          {std::pair{kBudgetAmountColumn, "budget"}, {kBudgetSortColumn, "sort number"}})
-        for (const QString longer : {"1,23,45,678.95", "10000000000000"}) {
+        for (const QString longer : {"-1,23,45,67,890.95", "100000000000000000"}) {
             SCOPED_TRACE((what + (" " + longer)).toStdString());
             const QString before = s.Cell(kFeesRow, column);
             s.prompt.Shown.clear();
             paste(column, longer);
-            EXPECT_EQ(s.prompt.Shown, QStringList{TooLongMessage(what, longer, 12)});
+            EXPECT_EQ(s.prompt.Shown, QStringList{TooLongMessage(what, longer, 17)});
             EXPECT_EQ(s.Cell(kFeesRow, column), before);
         }
     s.prompt.Shown.clear();
@@ -299,7 +335,7 @@ TEST(BudgetWindow, APasteLongerThanTheCellIsRefusedNeverCut)
     EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
     EXPECT_DOUBLE_EQ(budget(), 1000);
 
-    paste(kBudgetAmountColumn, "12345678.95");
+    paste(kBudgetAmountColumn, "1,23,45,678.95");
     s.w->CmdUpdate->click();
     EXPECT_DOUBLE_EQ(budget(), 12345678.95);
 

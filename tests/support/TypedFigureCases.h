@@ -39,3 +39,17 @@ inline constexpr TypedFigureCase kTypedFigureCases[] = {
     {".", "refused", "refused", "refused"},
     {"\u0967,\u0966\u0966,\u0966\u0966\u0966", "refused", "refused", "refused"}, // Devanagari
 };
+
+// Figures typed key by key with a comma, a second point or a sign, each of which the key filters
+// let through to the box (a dropped comma made 125050 of "1250,50", and a budget cell of twelve
+// characters kept "1,23,45,678." of "1,23,45,678.90"): what each kind of box reads from them.
+// Window tests type them through their boxes and their saves.
+inline constexpr TypedFigureCase kTypedCommaCases[] = {
+    {"1250,50", "refused", "refused", "refused"},
+    {"12,5", "refused", "refused", "refused"},
+    {"1.250,50", "refused", "refused", "refused"},
+    {"2.50.000,00", "refused", "refused", "refused"},
+    {"1,00,000.50", "100000.50", "refused", "100000.50"},
+    {"1,23,45,678.90", "12345678.90", "refused", "12345678.90"},
+    {"-5", "refused", "refused", "-5.00"},
+};

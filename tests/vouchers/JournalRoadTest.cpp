@@ -6,14 +6,17 @@
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
 #include "support/BookBuilder.h"
+#include "support/DisplayClicks.h"
 #include "support/OfficeFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
+#include "vouchers/JournalTypeRules.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/TestChart.h"
 #include "vouchers/UnsavedWork.h"
@@ -511,4 +514,190 @@ TEST_F(JournalRoad, AStoredVoucherSavedAgainKeepsEveryFigure)
         EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
         EXPECT_EQ(Rows(figures), stored);
     }
+}
+
+// The voucher type typed key by key is snapped when the box is left, as the first Enter of the
+// account box snaps it: "B" over "Journal-A", or "B" after it ("Journal-AB"), begins no listed
+// type and is Journal-A, "journal-b" is Journal-B. The class letter, the serial preview, the
+// narration and the save read the type the box shows ("Journal-AB" showed class B and B's serial,
+// and was saved as A). Not left before the save, the save snaps it and writes what the box then
+// shows.
+TEST_F(JournalRoad, ATypedVoucherTypeIsTheTypeShownPreviewedAndSaved)
+{
+    PostJournalVoucher(S(), Receipt()); // A 0001: A's next serial is 0002, B's 0001
+    ASSERT_TRUE(Open());
+    QLineEdit* typeText = w->txtvtype1->lineEdit();
+    const QString lastVoucher =
+        "SELECT DISTINCT Vtype, VC, Vno FROM Master WHERE Voucher_No = (SELECT max(Voucher_No) "
+        "FROM Master)";
+    const auto lines = [&] {
+        Account("Cash");
+        Amount("500");
+        Account("Party" + kCreditMark);
+        Amount("");
+        ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    };
+    const auto save = [&] {
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    };
+    const struct {
+        const char* Typed;
+        bool Over; // typed over the selected "Journal-A", or after it
+        Leaving Way;
+        const char* Shown;
+        const char* Letter;
+        const char* Serial;
+    } cases[] = {
+        {"B", true, Leaving::Tab, "Journal-A", "A", "0002"},
+        {"B", false, Leaving::Tab, "Journal-A", "A", "0002"},
+        {"B", false, Leaving::Click, "Journal-A", "A", "0002"},
+        {"journal-b", true, Leaving::Tab, "Journal-B", "B", "0001"},
+        {"B", true, Leaving::NotLeft, "Journal-A", "A", "0002"},
+        {"Journal-AB", true, Leaving::NotLeft, "Journal-A", "A", "0002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2 %3")
+                         .arg(c.Typed, c.Over ? "over" : "after", LeavingName(c.Way))
+                         .toStdString());
+        Head("Journal-A");
+        if (c.Way == Leaving::NotLeft)
+            lines(); // the lines first: the type box stays the last box typed in
+        w->txtvtype1->setFocus();
+        QCoreApplication::processEvents();
+        if (c.Over)
+            typeText->selectAll();
+        else
+            typeText->end(false);
+        TypeKeyByKey(c.Typed);
+        if (c.Way == Leaving::NotLeft) {
+            save();
+        } else {
+            if (c.Way == Leaving::Tab)
+                Key(Qt::Key_Tab);
+            else
+                ClickAsOnADisplay(w->txtremarks1, DisplayClick::FromAnotherBox, typeText);
+            EXPECT_EQ(w->txtvtype1->currentText(), c.Shown);
+            EXPECT_EQ(w->LblVC->text(), c.Letter);
+            EXPECT_EQ(w->TxtVno->text(), c.Serial);
+            EXPECT_EQ(w->TxtRemarks->text(), RuleOfJournalType(c.Shown).Narration);
+            lines();
+            save();
+        }
+        EXPECT_EQ(Rows(lastVoucher), (std::vector<QStringList>{{c.Shown, c.Letter, c.Serial}}));
+        // Gone again, so that each case numbers from the same serials.
+        RunSql(Db(), "DELETE FROM Master WHERE Voucher_No = (SELECT max(Voucher_No) FROM Master)");
+    }
+}
+
+// The filter's type typed and left is snapped as the voucher type is, and the serial list, its
+// class label and the voucher opened read the one class it shows: "B" over "Journal-A" is
+// Journal-A, whose serial 0001 opens the A voucher (typed and not snapped, the B voucher of that
+// serial opened from the A list); "journal-b" is Journal-B, its list and its voucher.
+TEST_F(JournalRoad, TheFilterTypeTypedIsTheClassListedAndOpened)
+{
+    const SavedVoucher a = PostJournalVoucher(S(), Receipt());
+    JournalVoucher payment = Receipt(300);
+    payment.Vtype = "Journal-B";
+    const SavedVoucher b = PostJournalVoucher(S(), payment);
+    ASSERT_EQ(a.Vno, b.Vno);
+    ASSERT_TRUE(Open());
+    LoadBySerial("Journal-A", a.Vno);
+    ASSERT_EQ(w->LoadedVoucherNo(), a.VoucherNo);
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        const char* Letter;
+        int Opened;
+    } cases[] = {{"B", "Journal-A", "A", a.VoucherNo},
+                 {"journal-b", "Journal-B", "B", b.VoucherNo},
+                 {"Journal-BA", "Journal-A", "A", a.VoucherNo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        w->TxtVtype->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtVtype->lineEdit()->selectAll();
+        TypeKeyByKey(c.Typed);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(w->TxtVtype->currentText(), c.Shown);
+        EXPECT_EQ(w->LblVC1->text(), c.Letter);
+        EXPECT_EQ(w->cmbVoucher->count(), 1);
+        w->cmbVoucher->setFocus();
+        w->cmbVoucher->setEditText(a.Vno);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(w->LoadedVoucherNo(), c.Opened);
+        EXPECT_EQ(w->LblVC->text(), c.Letter);
+    }
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// A debit typed key by key with a comma, a second point or a sign keeps every key, and Enter adds
+// the amount the grammar reads, left before or not; any other text is refused in words naming
+// the box, on leaving and at Enter, and no line is added ("1250,50" was added as 1,25,050.00,
+// "12,5" as 125.00 and "-5" as 5.00).
+TEST_F(JournalRoad, ADebitTypedWithACommaIsReadOrRefused)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B");
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        for (const Leaving way : {Leaving::Tab, Leaving::NotLeft}) {
+            SCOPED_TRACE(QString("\"%1\" %2").arg(c.Text, LeavingName(way)).toStdString());
+            Account("Cash");
+            const int lines = w->ListView1->topLevelItemCount();
+            prompt.Shown.clear();
+            TypeKeyByKeyAndLeave(w->txtDebit, c.Text, Leaving::NotLeft, nullptr);
+            EXPECT_EQ(w->txtDebit->text(), c.Text) << "every key reached the box";
+            Key(way == Leaving::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            if (QString(c.Number) == "refused") {
+                ASSERT_FALSE(prompt.Shown.isEmpty());
+                EXPECT_TRUE(
+                    prompt.Shown[0].startsWith(QString("The debit amount \"%1\"").arg(c.Text)))
+                    << prompt.Shown[0].toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), w->txtDebit);
+                EXPECT_EQ(w->txtDebit->text(), c.Text);
+                EXPECT_EQ(w->ListView1->topLevelItemCount(), lines);
+                Key(Qt::Key_Escape); // the row given up
+                continue;
+            }
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            if (way == Leaving::Tab) {
+                w->txtDebit->setFocus();
+                Key(Qt::Key_Return);
+            }
+            ASSERT_EQ(w->ListView1->topLevelItemCount(), lines + 1);
+            EXPECT_EQ(w->Lines().back().Debit.ToText("0.00"), c.Number);
+        }
+}
+
+// "Account Of" typed and saved without leaving the box is read as leaving it reads it: the save
+// writes the account of the name the box shows, or refuses a text that names none in words naming
+// the box (it wrote the party chosen before, under "Cas" typed over it).
+TEST_F(JournalRoad, TheVoucherReferenceSavedIsTheOneItsBoxShows)
+{
+    ASSERT_TRUE(Open());
+    Head("Journal-B"); // the party, taken by leaving the box
+    ASSERT_EQ(w->LblAcOf->text(), QString::number(kParty));
+    Account("Cash");
+    Amount("500");
+    Account("Party" + kCreditMark);
+    Amount("");
+    const auto typeAndSave = [&](const QString& typed) {
+        w->TxtAccountOf->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtAccountOf->selectAll();
+        TypeKeyByKey(typed);
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+    };
+    typeAndSave("Cas");
+    EXPECT_EQ(prompt.Shown, QStringList{AccountOfMissingMessage()});
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtAccountOf);
+    EXPECT_EQ(Count("SELECT count(*) FROM Master"), 0);
+    typeAndSave("Cash");
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows("SELECT DISTINCT aCode FROM Master"),
+              (std::vector<QStringList>{{QString::number(kCash)}}));
 }

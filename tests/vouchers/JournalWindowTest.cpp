@@ -305,10 +305,11 @@ TEST(JournalWindow, APastedAmountIsReadOneWay)
 // whether it holds a balancing proposal, the user's own amount, or the amount of a line taken
 // back from a balanced voucher (where the focus once went on to the cheque box after the first
 // key).
-// An amount pasted longer than its box's eighteen characters is refused whole, naming the box,
-// the box as it was ("1,234,567,890,123.45" was cut to "1,234,567,890,123." and added as
-// 1,234,567,890,123.00); within them it is added, and a line taken back shows it whole again, so
-// that Enter adds it to the paisa.
+// An amount pasted longer than its box's twenty-six characters is refused whole, naming the box,
+// the box as it was (a longer text was cut to "1,234,567,890,123." and added as
+// 1,234,567,890,123.00); within them it is added, the largest amount grouped in lakhs and crores
+// among them (eighteen characters cut it), and a line taken back shows it whole again, so that
+// Enter adds it to the paisa.
 TEST(JournalWindow, AnAmountLongerThanItsBoxIsRefusedNeverCut)
 {
     OfficeFixture office;
@@ -317,7 +318,7 @@ TEST(JournalWindow, AnAmountLongerThanItsBoxIsRefusedNeverCut)
     Journal j(office.session());
     JournalWindow& w = *j.w;
     j.SetType("Journal-B");
-    const QString longer = "1,234,567,890,123.45";
+    const QString longer = "1,234,567,890,123,456,789.45";
     for (const bool debit : {true, false}) {
         SCOPED_TRACE(debit ? "debit" : "credit");
         j.ChooseAccount(debit ? QString("Cash in hand") : "Rita" + kCr);
@@ -327,14 +328,14 @@ TEST(JournalWindow, AnAmountLongerThanItsBoxIsRefusedNeverCut)
         prompt.Shown.clear();
         PasteOverByKeys(box, longer);
         EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage(debit ? "debit amount" : "credit amount",
-                                                           longer, 18)});
+                                                           longer, 26)});
         EXPECT_EQ(box->text(), before);
         w.StartAsNew();
     }
     prompt.Shown.clear();
     const Money amount = Money::FromPaisa(123456789012345);
     j.ChooseAccount("Cash in hand");
-    PasteOverByKeys(w.txtDebit, "1234567890123.45");
+    PasteOverByKeys(w.txtDebit, "12,34,56,78,90,123.45");
     j.Key(Qt::Key_Return);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(w.Lines().back().Debit, amount);
@@ -343,7 +344,7 @@ TEST(JournalWindow, AnAmountLongerThanItsBoxIsRefusedNeverCut)
     j.Key(Qt::Key_Return);
     j.Key(Qt::Key_Return);
     j.Key(Qt::Key_Return);
-    EXPECT_EQ(w.txtDebit->text(), longer);
+    EXPECT_EQ(w.txtDebit->text(), "1,234,567,890,123.45");
     w.txtDebit->setFocus();
     j.Key(Qt::Key_Return);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
@@ -569,6 +570,38 @@ TEST(JournalWindow, WindowKeysAndClosing)
     other.Key(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(other.w->windowTitle(), "Voucher Entry");
     EXPECT_TRUE(other.w->isMinimized());
+}
+
+// The care-of box left takes the care-of account its text names, or none: a text that names none
+// is emptied, and the line carries no care-of account (it kept the text and the account picked
+// before).
+TEST(JournalWindow, TheCareOfBoxShowsTheCareOfAccountTheLineCarries)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    j.SetType("Journal-B");
+    j.ChooseAccount("Cash in hand");
+    const auto typeCareOf = [&](const QString& typed) {
+        w.TxtCareOf->setFocus();
+        QCoreApplication::processEvents();
+        w.TxtCareOf->selectAll();
+        TypeKeyByKey(typed);
+        j.Key(Qt::Key_Tab);
+    };
+    typeCareOf("Ri");
+    EXPECT_EQ(w.TxtCareOf->text(), "Rita");
+    EXPECT_EQ(w.LblCareOf->text(), "1003");
+    typeCareOf("Xy");
+    EXPECT_EQ(w.TxtCareOf->text(), "");
+    EXPECT_EQ(w.LblCareOf->text(), "0");
+    j.Type(w.txtDebit, "100");
+    w.txtDebit->setFocus();
+    j.Key(Qt::Key_Return);
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Lines().back().CareOf, 0);
 }
 
 namespace {
@@ -855,8 +888,9 @@ TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
     JournalWindow& w = *j.w;
     j.OpenBillFrame();
     ASSERT_TRUE(w.FrmBill->isVisible());
-    PasteOverByKeys(w.TxtFrom, "1000000000000");
-    EXPECT_EQ(prompt.Shown, QStringList{TooLongMessage("bill number", "1000000000000", 12)});
+    PasteOverByKeys(w.TxtFrom, "100000000000000000000");
+    EXPECT_EQ(prompt.Shown,
+              QStringList{TooLongMessage("bill number", "100000000000000000000", 20)});
     EXPECT_EQ(w.TxtFrom->text(), "");
     const QString list = "101" + QString(",102").repeated(63); // 255 characters
     prompt.Shown.clear();

@@ -9,7 +9,9 @@
 #include "vouchers/windows/EditVoucherWindow.h"
 #include "vouchers/windows/VouchersWindows.h"
 
+#include "admin/Branches.h"
 #include "db/Sql.h"
+#include "support/DisplayClicks.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
 #include "vouchers/JournalBook.h"
@@ -62,6 +64,21 @@ protected:
     {
         UpdateVoucherTexts(office.session(), no,
                            LoadVoucherTexts(office.Db(), B::kThisYear, no).LoadedRows, texts);
+    }
+
+    // The window opened in its active frame, on the first date's first voucher.
+    static EditVoucherWindow* OpenOnFirstVoucher(WindowHarness& windows)
+    {
+        auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+        if (!w)
+            return nullptr;
+        windows.frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
+        w->TxtDate->setCurrentIndex(0);
+        w->TxtDate_Click();
+        w->txtSN->setCurrentIndex(0);
+        w->txtSN_Click();
+        return w;
     }
 
     OfficeFixture office;
@@ -219,14 +236,8 @@ TEST_F(VoucherTextBook, WindowRefusesASerialThatDoesNotFitBeforeAsking)
     Voucher(5, "0003");
     RecordingPrompt prompt;
     WindowHarness windows(office.session(), RegisterVouchersCommands);
-    auto* w = windows.Open<EditVoucherWindow>(Command::VoucherText, kEditVoucherWindowName);
+    auto* w = OpenOnFirstVoucher(windows);
     ASSERT_NE(w, nullptr);
-    windows.frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
-    w->TxtDate->setCurrentIndex(0);
-    w->TxtDate_Click();
-    w->txtSN->setCurrentIndex(0);
-    w->txtSN_Click();
     ASSERT_EQ(w->TxtVno->text(), "0003");
     w->TxtVno->setFocus();
     w->TxtVno->setReadOnly(false);
@@ -295,5 +306,31 @@ TEST_F(VoucherTextBook, WindowPicksByReferenceAtTheSamePlaceAndShowsARefusal)
         EXPECT_EQ(prompt.Shown.last(), kUpdateVoucherQuestion);
         EXPECT_EQ(Texts(7).front().at(1).toString(), cheque);
     }
+    w->CloseWindow();
+}
+
+// The counter typed and the texts updated without leaving its box: the update writes the counter
+// of the name the box's list gives, as leaving the box does (it wrote the counter shown before).
+TEST_F(VoucherTextBook, WindowWritesTheCounterItsBoxShows)
+{
+    Voucher(5, "0003");
+    for (const char* name : {"Krishna", "Kamala"})
+        AddListEntry(office.Db(), kCounterTable, name);
+    const int kamala =
+        ScalarSql(office.Db(), "SELECT SN FROM TblCounter WHERE Name = 'Kamala'").toInt();
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterVouchersCommands);
+    auto* w = OpenOnFirstVoucher(windows);
+    ASSERT_NE(w, nullptr);
+    w->TxtCID->setFocus();
+    QCoreApplication::processEvents();
+    w->TxtCID->selectAll();
+    TypeKeyByKey("Kam");
+    prompt.Answers = {true};
+    w->CmdUpdate_Click();
+    EXPECT_EQ(w->TxtCID->text(), "Kamala");
+    EXPECT_EQ(
+        ScalarSql(office.Db(), "SELECT DISTINCT CID FROM Master WHERE Voucher_No = 5").toInt(),
+        kamala);
     w->CloseWindow();
 }

@@ -2,11 +2,13 @@
 // and repair, the key filters, the pop-up look-up list and the pickers' lists.
 #include "support/DisplayClicks.h"
 #include "support/RecordingPrompt.h"
+#include "support/TypedFigureCases.h"
 #include "text/BsCalendar.h"
 #include "text/LegacyText.h"
 #include "widgets/DateBox.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
@@ -355,12 +357,11 @@ TEST(DateBox, RepairGivesADateOfTheCalendar)
 
 TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
 {
-    Form form(5);
+    Form form(4);
     QuoteKeyMapping::Install(form.Boxes[0]);
-    NumericKeyFilter::Install(form.Boxes[1], true);
-    NumericKeyFilter::Install(form.Boxes[2], false);
+    NumericKeyFilter::Install(form.Boxes[1]);
+    NumericKeyFilter::Install(form.Boxes[2], NumericBox::Digits);
     EmptyFieldMarker::Install(form.Boxes[3]);
-    NumericKeyFilter::InstallWholeNumber(form.Boxes[4]);
     form.Show();
 
     form.Boxes[0]->setFocus();
@@ -376,31 +377,22 @@ TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
     EXPECT_FALSE(IsSafeName("Ram's"));
     EXPECT_FALSE(IsSafeName("a[1]"));
 
+    // A figure box drops letters and keeps the rest for its check to read.
     form.Boxes[1]->setFocus();
     QTest::keyClicks(form.Boxes[1], "1a2.3.4-");
-    EXPECT_EQ(form.Boxes[1]->text(), "12.34");
+    EXPECT_EQ(form.Boxes[1]->text(), "12.3.4-");
     QTest::keyClick(form.Boxes[1], Qt::Key_Backspace);
-    EXPECT_EQ(form.Boxes[1]->text(), "12.3");
+    EXPECT_EQ(form.Boxes[1]->text(), "12.3.4");
+    // A code box takes digits only.
     form.Boxes[2]->setFocus();
-    QTest::keyClicks(form.Boxes[2], "1a2.3");
-    EXPECT_EQ(form.Boxes[2]->text(), "123");
-    // A box of whole numbers keeps a typed point, for its check to refuse the fraction in words.
-    form.Boxes[4]->setFocus();
-    QTest::keyClicks(form.Boxes[4], "1a2.3.");
-    EXPECT_EQ(form.Boxes[4]->text(), "12.3");
-    EXPECT_EQ(FilterNumericKey('.', "12.5", true), NumericKey::DropWithBeep);
-    EXPECT_EQ(FilterNumericKey('x', "12", true), NumericKey::DropWithBeep);
-    EXPECT_EQ(FilterNumericKey('.', "12", false), NumericKey::Drop);
-    EXPECT_EQ(FilterNumericKey(8, "12.5", true), NumericKey::Keep);
-    EXPECT_EQ(FilterNumericKey(8, "", false), NumericKey::Keep);
-    // A key replaces the selection: a point typed over a selected figure with a point passes.
-    form.Boxes[1]->setText("1250.00");
-    form.Boxes[1]->selectAll();
-    QTest::keyClicks(form.Boxes[1], ".5");
-    EXPECT_EQ(form.Boxes[1]->text(), ".5");
-    form.Boxes[1]->setSelection(1, 1); // the "5": the point beside it stays the only one
-    QTest::keyClick(form.Boxes[1], '.');
-    EXPECT_EQ(form.Boxes[1]->text(), ".5");
+    QTest::keyClicks(form.Boxes[2], "1a2.3,4-");
+    EXPECT_EQ(form.Boxes[2]->text(), "1234");
+    EXPECT_EQ(FilterNumericKey('x', NumericBox::Figure), NumericKey::DropWithBeep);
+    EXPECT_EQ(FilterNumericKey('=', NumericBox::Figure), NumericKey::DropWithBeep);
+    EXPECT_EQ(FilterNumericKey(0x0967, NumericBox::Figure), NumericKey::Keep); // Devanagari 1
+    EXPECT_EQ(FilterNumericKey(',', NumericBox::Digits), NumericKey::Drop);
+    EXPECT_EQ(FilterNumericKey(8, NumericBox::Figure), NumericKey::Keep);
+    EXPECT_EQ(FilterNumericKey(8, NumericBox::Digits), NumericKey::Keep);
 
     form.Boxes[3]->setText("   ");
     form.Boxes[3]->setFocus();
@@ -410,6 +402,53 @@ TEST(KeyFilters, QuoteKeysNumericKeysAndEmptyFields)
     EXPECT_EQ(FieldTextOrMark("Kathmandu"), "Kathmandu");
     EXPECT_FALSE(HasFieldValue(EmptyFieldMark));
     EXPECT_TRUE(HasFieldValue("9841"));
+}
+
+// Every key of a figure typed with a comma, a second point or a sign reaches a figure box, over a
+// selected figure or after it, so that its check reads or refuses the whole text ("1250,50" was
+// 125050, "12,5" 125 and "2.50.000,00" 2.50000).
+TEST(KeyFilters, AFigureBoxKeepsEveryKeyOfATypedFigure)
+{
+    Form form(1);
+    QLineEdit* box = form.Boxes[0];
+    NumericKeyFilter::Install(box);
+    form.Show();
+    box->setFocus();
+    for (const TypedFigureCase& c : kTypedCommaCases)
+        for (const char* before : {"", "1250.00"}) {
+            SCOPED_TRACE(std::string(c.Text) + " over \"" + before + "\"");
+            box->setText(before);
+            box->selectAll();
+            TypeKeyByKey(c.Text);
+            EXPECT_EQ(box->text(), c.Text);
+        }
+}
+
+// Two figure boxes that both hold a text they refuse (one dropped into while the other had the
+// focus): leaving the one for the other refuses once, in words, and the focus goes back to the
+// box left; the two no longer take the focus from each other without end (the program crashed).
+TEST(KeyFilters, TwoRefusingBoxesDoNotTakeTheFocusFromEachOther)
+{
+    Form form(2);
+    const FigureBox figures[] = {{"quantity", "a"}, {"rate", "b"}};
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* box = form.Boxes[size_t(i)];
+        NumericKeyFilter::Install(box);
+        QObject::connect(box, &QLineEdit::editingFinished, box,
+                         [box, figure = figures[i]] { RefuseOnLeaving(box, figure); });
+    }
+    form.Show();
+    RecordingPrompt prompt;
+    form.Boxes[1]->setText("1.2.3");
+    form.Boxes[0]->setFocus();
+    QCoreApplication::processEvents();
+    TypeKeyByKey("12,5");
+    form.Boxes[1]->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_TRUE(prompt.Shown[0].startsWith("The quantity \"12,5\""))
+        << prompt.Shown[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), form.Boxes[0]);
 }
 
 TEST(PopupLookupList, TakesANameWithEnter)

@@ -10,6 +10,7 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
+#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/FigureBoxes.h"
@@ -17,6 +18,7 @@
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -200,15 +202,7 @@ void AccountFrame::Connect()
             LstMapName->SetNames(MemberVehiclesBeginningWith(session_.SecondaryConnection(), text));
         });
     });
-    connect(TxtMapName, &QLineEdit::editingFinished, this, [this] {
-        if (!session_.HasSecondaryDatabase)
-            return;
-        Trap([this] {
-            const auto member = MemberByVehicle(session_.SecondaryConnection(), TxtMapName->text());
-            LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
-            emit OwnerChanged(member ? member->OwnerName : QString());
-        });
-    });
+    connect(TxtMapName, &QLineEdit::editingFinished, this, &AccountFrame::TakeMember);
 
     ShowListOnFocus(txtdc, cmbDC);
     ShowListOnFocus(txtDC1, cmbDC1);
@@ -239,6 +233,34 @@ void AccountFrame::Reset()
     chkBc->setChecked(false);
     cmbDC->hide();
     cmbDC1->hide();
+}
+
+void AccountFrame::TakeMember()
+{
+    if (!session_.HasSecondaryDatabase || TxtMapName->isHidden())
+        return;
+    Trap([this] {
+        const QSqlDatabase members = session_.SecondaryConnection();
+        const QString text = TxtMapName->text();
+        const QStringList vehicles =
+            text.trimmed().isEmpty() ? QStringList() : MemberVehiclesBeginningWith(members, text);
+        const qsizetype named = ListedItemNamed(text, vehicles);
+        const std::optional<Member> member =
+            named < 0 ? std::nullopt : MemberByVehicle(members, vehicles[named]);
+        TxtMapName->setText(member ? member->VehicleNo : QString());
+        LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
+        emit OwnerChanged(member ? member->OwnerName : QString());
+    });
+}
+
+void AccountFrame::LeaveFocusedList()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (PopupLookupList* list : {lstLhead, cmbDC, cmbDC1, cmBbigunit, CmbSmallUnit})
+        if (list->Box() == focus && list->isVisible())
+            list->TakeOnLeave();
+    if (focus == TxtLhead)
+        GroupLeft();
 }
 
 void AccountFrame::LoadGroupList()

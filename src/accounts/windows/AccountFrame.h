@@ -33,6 +33,15 @@ public:
     InputCheck CheckFigures() const;
     // After a save: the boxes empty for the next account under the same group.
     void ClearForNext();
+    // The member box's text taken, when it is left and before the save: the member whose vehicle
+    // number it names (equal to it, else the first it begins), shown whole; a text that begins no
+    // member's is emptied, no member then. Nothing while the box is hidden or no members'
+    // database is connected.
+    void TakeMember();
+    // Before the save: a box with a pop-up list (the group, the two sides, the units) that still
+    // has the focus takes the name its list gives on leaving, the group's rules with it, so that
+    // the save reads the name the box shows.
+    void LeaveFocusedList();
     // The group list offers every sub-ledger.
     void LoadGroupList();
     void HideLists();

@@ -786,6 +786,9 @@ void AccountsEditorWindow::EditAccount()
 
 void AccountsEditorWindow::SaveAccountClicked()
 {
+    // As leaving their boxes does: the save writes the group, sides, units and member shown.
+    accountFrame->LeaveFocusedList();
+    accountFrame->TakeMember();
     AccountRow row = accountFrame->Row();
     // Every account needs its group, also one with personal details.
     if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))

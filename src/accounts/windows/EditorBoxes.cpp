@@ -50,8 +50,8 @@ QLineEdit* EditorBox(QWidget* owner, const char* name, int maxLength)
 QLineEdit* EditorNumberBox(QWidget* owner, const FigureBox& figure)
 {
     QLineEdit* box = EditorBox(owner, figure.Name.toLatin1().constData());
-    // A point passes in every number box: one of whole numbers refuses a fraction in words.
-    NumericKeyFilter::Install(box, true);
+    // The keys of a figure pass: its check refuses in words what is no figure or a fraction.
+    NumericKeyFilter::Install(box);
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, figure] {
         if (LeftWithTypedFigure(box, figure))
             box->setText(EditorFigureText(*EditorFigure(box->text(), figure), figure));

@@ -18,12 +18,15 @@
 #include "widgets/FigureBoxes.h"
 #include "widgets/PopupLookupList.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -142,6 +145,17 @@ void MergeTransactionsWindow::VoucherListLeft()
 
 void MergeTransactionsWindow::CmdMerge_Click()
 {
+    // A name box that still has the focus is read as leaving it reads it: the name its list
+    // gives, then that account's code, so that the merge moves what the boxes show.
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& [box, list, left] :
+         {std::tuple{TxtSearch, LstText, &MergeTransactionsWindow::SourceLeft},
+          std::tuple{Txtsearch1, LstText1, &MergeTransactionsWindow::TargetLeft}})
+        if (focus == box) {
+            if (list->isVisible())
+                list->TakeOnLeave();
+            (this->*left)();
+        }
     const int source = lblso->text().toInt();
     const int target = lblDis->text().toInt();
     const bool limited = Check1->isChecked();

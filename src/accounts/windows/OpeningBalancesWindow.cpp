@@ -194,8 +194,8 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
     outer->addLayout(grid);
 
     // Key filters, focus and leaving rules of the number boxes.
-    NumericKeyFilter::Install(TxtQty, true);
-    NumericKeyFilter::InstallWholeNumber(txtsqty);
+    NumericKeyFilter::Install(TxtQty);
+    NumericKeyFilter::Install(txtsqty);
     QuoteKeyMapping::Install(TxtRemarks);
     QuoteKeyMapping::Install(TxtSearch);
     for (QLineEdit* b : {TxtQty, txtsqty, TxtRate, txtopendr, txtopencr})

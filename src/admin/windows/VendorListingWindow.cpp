@@ -84,7 +84,7 @@ VendorListingWindow::VendorListingWindow(Session& session, WindowHost* frame)
     CmdExport = NamedButton(this, "E&xport", "CmdExport");
 
     // Quote keys map to their legacy letters in the free-text boxes; the PAN takes digits.
-    NumericKeyFilter::Install(TxtPan, false);
+    NumericKeyFilter::Install(TxtPan, NumericBox::Digits);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtSearch, TxtName, TxtAddress, TxtDartaNo,
                                                       TxtContactPerson, TxtContactNumber, TxtFor,
                                                       TxtRemarks, TxtFileDarta})

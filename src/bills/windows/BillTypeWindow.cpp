@@ -7,6 +7,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
+#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
@@ -41,7 +42,7 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
     TxtBillName->setFont(legacy);
     TxtNOBPP = NamedBox(this, "TxtNOBPP");
     CapFigureBox(TxtNOBPP, 9, kBillTypePadSizeBox);
-    NumericKeyFilter::InstallWholeNumber(TxtNOBPP);
+    NumericKeyFilter::Install(TxtNOBPP);
     // Left as a save or a cancel locks it, the box is past typing: no refusal then.
     connect(TxtNOBPP, &QLineEdit::editingFinished, this, [this] {
         if (TxtNOBPP->isEnabled())
@@ -80,6 +81,10 @@ BillTypeWindow::BillTypeWindow(Session& session, WindowHost* frame)
     InstallKeys();
     connect(List1, &QListWidget::itemClicked, this, &BillTypeWindow::List1_Click);
     connect(TxtType, &QComboBox::activated, this, &BillTypeWindow::TxtType_Chosen);
+    connect(TxtType->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (TxtType->isEnabled())
+            RefuseOnLeaving(TxtType->lineEdit(), TakeSubLedger());
+    });
     connect(CmdAdd, &QPushButton::clicked, this, &BillTypeWindow::CmdAdd_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &BillTypeWindow::CmdEdit_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &BillTypeWindow::CmdDelete_Click);
@@ -119,6 +124,8 @@ void BillTypeWindow::List1_Click(QListWidgetItem* item)
         TxtType->setCurrentIndex(TxtType->findData(subCode_));
         if (TxtType->currentIndex() < 0)
             TxtType->setEditText(GetFieldValue(db, "SubLedger", "Name", "SubCode", subCode_));
+        shownSubLedger_ = TxtType->currentText();
+        shownSubCode_ = subCode_;
         buttons_.EntryChosen();
     });
 }
@@ -126,6 +133,30 @@ void BillTypeWindow::List1_Click(QListWidgetItem* item)
 void BillTypeWindow::TxtType_Chosen(int index)
 {
     subCode_ = index < 0 ? 0 : TxtType->itemData(index).toInt();
+}
+
+InputCheck BillTypeWindow::TakeSubLedger()
+{
+    const QString text = TxtType->currentText();
+    if (shownSubLedger_ && text == *shownSubLedger_) {
+        subCode_ = shownSubCode_; // as the type was shown, a sub-ledger the list may not hold
+        return InputCheck::Pass();
+    }
+    if (text.trimmed().isEmpty()) {
+        TxtType->setCurrentIndex(-1);
+        TxtType->clearEditText();
+        subCode_ = 0;
+        return InputCheck::Pass();
+    }
+    QStringList listed;
+    for (int i = 0; i < TxtType->count(); ++i)
+        listed << TxtType->itemText(i);
+    const qsizetype at = ListedItemNamed(text, listed);
+    if (at < 0)
+        return InputCheck::Fail(kSubLedgerNotListedMessage, TxtType->objectName());
+    TxtType->setCurrentIndex(int(at));
+    subCode_ = TxtType->itemData(int(at)).toInt();
+    return InputCheck::Pass();
 }
 
 void BillTypeWindow::CmdAdd_Click()
@@ -141,7 +172,7 @@ void BillTypeWindow::CmdEdit_Click()
 void BillTypeWindow::CmdDelete_Click()
 {
     if (buttons_.Current() != EditButtons::Mode::Browse &&
-        Refused(CheckFigure(TxtNOBPP->text(), kBillTypePadSizeBox)))
+        (Refused(CheckFigure(TxtNOBPP->text(), kBillTypePadSizeBox)) || Refused(TakeSubLedger())))
         return;
     Run([this] {
         const QSqlDatabase db = session_.MainConnection();
@@ -195,4 +226,5 @@ void BillTypeWindow::ClearBoxes()
     TxtType->clearEditText();
     // The sub-ledger held goes with the box that shows it.
     subCode_ = 0;
+    shownSubLedger_.reset();
 }

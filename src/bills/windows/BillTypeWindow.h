@@ -6,6 +6,8 @@
 #include "bills/BillTypes.h"
 #include "widgets/WorkingWindow.h"
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -45,6 +47,10 @@ protected:
     void EscapePressed() override;
 
 private:
+    // The sub-ledger box's text taken, when it is left and at the save: the listed sub-ledger it
+    // names (shown whole, and held), none for an empty box, the one a type was shown with while
+    // its text is unchanged. Any other text is refused in words naming the box.
+    InputCheck TakeSubLedger();
     void ClearBoxes();
     // The type the boxes hold, its bills per pad checked first.
     BillTypeValues Typed() const;
@@ -52,6 +58,13 @@ private:
     EditButtons buttons_;
     int billId_ = 0;
     int subCode_ = 0;
+    // What the sub-ledger box showed for the type clicked, and the sub-ledger it held.
+    std::optional<QString> shownSubLedger_;
+    int shownSubCode_ = 0;
 };
+
+inline const QString kSubLedgerNotListedMessage =
+    QStringLiteral("The income sub-ledger typed is none of the box's list: choose one from the "
+                   "list, or leave the box empty.");
 
 inline const QString kDeleteBillTypeQuestion = QStringLiteral("Are you sure to delete BillType?");

@@ -53,7 +53,7 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
     txtTo = NamedBox(this, "txtTo");
     CapFigureBox(txtTo, kIntTextWidth, [] { return QStringLiteral("last bill number"); });
     for (QLineEdit* box : {txtFrom, txtTo}) {
-        NumericKeyFilter::Install(box, false); // search prefixes of digits
+        NumericKeyFilter::Install(box, NumericBox::Digits); // search prefixes of digits
         EnterAsTab::KeepEnter(box);
     }
     lblmes = NamedLabel(this, kAvailableCaption, "lblmes");

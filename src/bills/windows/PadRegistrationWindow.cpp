@@ -51,8 +51,8 @@ PadRegistrationWindow::PadRegistrationWindow(Session& session, WindowHost* frame
     CapFigureBox(txtF, 10, kPadFromBox);
     txtT = NamedBox(this, "txtT");
     CapFigureBox(txtT, 10, kPadToBox);
-    NumericKeyFilter::InstallWholeNumber(txtF);
-    NumericKeyFilter::InstallWholeNumber(txtT);
+    NumericKeyFilter::Install(txtF);
+    NumericKeyFilter::Install(txtT);
     txtQty = LockedBox(this, "txtQty");
     txtNop = LockedBox(this, "txtNop");
     txtRemarks = NamedBox(this, "txtRemarks", ColumnWidth("TblBill", "remarks"));

@@ -204,7 +204,7 @@ void InventoryVoucherWindow::FillKeys()
                              .Selected = cmbVoucher->currentText()});
     });
 
-    FillRowKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, VoucherUnitLeft, [this] { UnitRate(); });
     // Enter waits for a quantity; a quantity typed empties the amounts, and Enter passing the
     // quantity of a line taken back as it stored it leaves them.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
@@ -222,15 +222,13 @@ void InventoryVoucherWindow::FillKeys()
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         if (typed == '=')
             return TxtRate->text().startsWith('=') && !TxtRate->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true) !=
-               NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtDebit, K::Enter(), [this] { DebitEnter(); });
     keys_->OnCharacter(txtDebit, [this](QChar typed) {
         if (IsDiscountLine())
             return typed == '=' && !txtDebit->text().isEmpty() && !txtDebit->hasSelectedText();
-        return FilterNumericKey(typed.unicode(), TextBesideTyping(txtDebit), true) !=
-               NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtCredit, K::Enter(), [this] { CreditEnter(); });
     keys_->On(cmbVoucher, K::Enter(), [this] { cmbVoucher_Click(); });
@@ -490,6 +488,7 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 
 void InventoryVoucherWindow::SaveVoucher()
 {
+    LeaveFocusedBox({TxtCustomer});
     NormalizeDateBox(*txtdate);
     if (ShowFailedCheck(this,
                         CheckInventorySave(SaveInputOf(VoucherOnScreen(), session_.CurrentFyearFrom,

@@ -198,7 +198,7 @@ void InventoryVoucherWindow::ConnectHandlers()
     for (QWidget* b : std::initializer_list<QWidget*>{txtUnit, TxtSearch, TxtCustomer, TxtBillNo,
                                                       TxtCheckno, TxtPONo, TxtRemarks1})
         SelectOnFocus::Install(b);
-    NumericKeyFilter::InstallWholeNumber(TxtDarta);
+    NumericKeyFilter::Install(TxtDarta);
     InstallVoucherKeys();
 
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_Click(); }); });

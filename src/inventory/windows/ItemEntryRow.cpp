@@ -2,9 +2,11 @@
 #include "inventory/windows/ItemEntryRow.h"
 
 #include "core/Prompt.h"
+#include "text/EmptyFieldMark.h"
 #include "text/TextScript.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/KeyTable.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/PopupLookupList.h"
@@ -32,7 +34,7 @@ void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& 
     if (shape.BillAndCredit) {
         txtCredit = boxes.Figure(kCreditBox, 12);
         EnterAsTab::KeepEnter(txtCredit);
-        NumericKeyFilter::Install(txtCredit, true);
+        NumericKeyFilter::Install(txtCredit);
     }
     for (QLineEdit* box : {txtBill, TxtQty, TxtRate, txtDebit, txtCredit}) {
         if (box) {
@@ -44,7 +46,7 @@ void ItemEntryRow::BuildEntryRow(const VoucherBoxes& boxes, const ItemRowShape& 
         SelectOnFocus::Install(box);
     for (QLineEdit* box : {txtParticulars, txtUnit, TxtRate, txtDebit})
         EnterAsTab::KeepEnter(box);
-    NumericKeyFilter::Install(TxtQty, true);
+    NumericKeyFilter::Install(TxtQty);
     TxtSn = Hidden(boxes.Box("TxtSn"));
     txtCode = Hidden(boxes.Box("txtCode"));
     QObject::connect(txtUnit, &QLineEdit::textEdited, txtUnit, [this](const QString& text) {
@@ -82,8 +84,10 @@ int ItemEntryRow::CurrentCode() const
 
 void ItemEntryRow::LeaveUnit(UnitRule rule)
 {
-    txtUnit->setText(rule(txtUnit->text(), Units(), stockItem_));
+    const UnitTaken taken = rule(txtUnit->text(), Units(), stockItem_);
     Lstitem->hide();
+    if (!RefuseOnLeaving(txtUnit, taken.Check))
+        txtUnit->setText(taken.Unit);
 }
 
 bool ItemEntryRow::ShowAnswer(const RowAnswer& answer)
@@ -114,7 +118,7 @@ void ItemEntryRow::ShowUnits()
         Lstitem->ShowLookupList(txtUnit->text());
 }
 
-void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
+void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken)
 {
     keys.OnKeys(txtUnit, KeyTable::UpDown(), [this](QKeyEvent* key) {
         if (!stockItem_ || Lstitem->count() == 0)
@@ -122,11 +126,23 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, std::function<void()> unitTaken)
         Lstitem->MoveListSelection(key->key());
         return true;
     });
-    keys.On(txtUnit, KeyTable::Enter(), [this, unitTaken = std::move(unitTaken)] {
+    keys.On(txtUnit, KeyTable::Enter(), [this, rule, unitTaken = std::move(unitTaken)] {
         if (stockItem_) {
             if (Lstitem->count() > 0) {
-                const int row = Lstitem->GetListText().isEmpty() ? 0 : Lstitem->currentRow();
-                txtUnit->setText(Lstitem->item(row)->text());
+                // The unit selected, or the first for a box that names none yet.
+                const QString selected = Lstitem->GetListText();
+                const QString text = txtUnit->text();
+                const UnitTaken taken =
+                    !selected.isEmpty() ? UnitTaken{selected, InputCheck::Pass()}
+                    : text.trimmed().isEmpty() || text == EmptyFieldMark
+                        ? UnitTaken{Lstitem->item(0)->text(), InputCheck::Pass()}
+                        : rule(text, Units(), stockItem_);
+                if (!taken.Check.Passed()) {
+                    ShowMessage(taken.Check.Message, taken.Check.Icon);
+                    txtUnit->selectAll();
+                    return;
+                }
+                txtUnit->setText(taken.Unit);
             }
             Lstitem->hide();
             unitTaken();

@@ -53,18 +53,22 @@ struct ItemEntryRow {
     // quantity or rate, and no stock item.
     void EmptyRow();
 
+    // What the window makes of the unit box's text (ItemRowRules.h).
+    using UnitRule = UnitTaken (*)(const QString& unit, const QStringList& units, bool stockItem);
+
     // The unit box: typed, entered with a stock item, its keys. Up and Down move in the item's
-    // units, Enter takes the unit selected (or the first) and then `unitTaken` (the window's
-    // rate), an item that lists no units moves on; Enter in the rate box moves on.
+    // units, Enter takes the unit selected, or else the one `rule` makes of the text, and then
+    // `unitTaken` (the window's rate), or refuses the text in words and stays; an item that lists
+    // no units moves on; Enter in the rate box moves on.
     void ListUnits(const QStringList& units);
     void ShowUnits();
-    void FillRowKeys(KeyTable& keys, std::function<void()> unitTaken);
+    void FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken);
     // The units listed.
     QStringList Units() const;
     // The line's account or item code.
     int CurrentCode() const;
-    // The unit box left: its text as `rule` makes it of the item's units, the units hidden.
-    using UnitRule = QString (*)(const QString& unit, const QStringList& units, bool stockItem);
+    // The unit box left: its text as `rule` makes it of the item's units, the units hidden; a
+    // text the rule refuses is refused in words, the focus back in the box.
     void LeaveUnit(UnitRule rule);
 
     // A rule's answer shown: the boxes rewritten, its refusal and the focus. True when the line

@@ -448,6 +448,7 @@ PurchaseOrder PurchaseOrderWindow::Order() const
 
 void PurchaseOrderWindow::SaveOrder()
 {
+    LeaveFocusedBox({Text1});
     const PurchaseOrder order = Order();
     if (Refused(CheckPurchaseOrderSave(order)))
         return;
@@ -510,16 +511,12 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    FillRowKeys(*keys_, [this] { UnitRate(); });
+    FillRowKeys(*keys_, OrderUnitLeft, [this] { UnitRate(); });
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')
             return TxtRate->cursorPosition() != 0 || TxtRate->text().contains('=');
-        const NumericKey filtered =
-            FilterNumericKey(typed.unicode(), TextBesideTyping(TxtRate), true);
-        if (filtered == NumericKey::DropWithBeep)
-            QApplication::beep();
-        return filtered != NumericKey::Keep;
+        return FigureKeyDropped(typed);
     });
     keys_->On(txtDebit, K::Enter(), [this] { AmountEnter(); });
     keys_->On(DataGrid1, K::Enter(), [this] { EditSelectedLine(); });

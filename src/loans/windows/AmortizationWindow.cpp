@@ -65,7 +65,7 @@ QLineEdit* NumberBox(QWidget* owner, const char* name, const QString& text, bool
     box->setAlignment(Qt::AlignRight);
     box->setReadOnly(readOnly);
     if (!readOnly)
-        NumericKeyFilter::Install(box, true);
+        NumericKeyFilter::Install(box);
     SelectOnFocus::Install(box);
     return box;
 }

@@ -49,7 +49,7 @@ QLineEdit* AmountBox(QWidget* owner, const char* name, bool dotAllowed = true)
     box->setAlignment(Qt::AlignRight);
     box->setReadOnly(true);
     if (dotAllowed)
-        NumericKeyFilter::Install(box, true);
+        NumericKeyFilter::Install(box);
     SelectOnFocus::Install(box);
     return box;
 }
@@ -103,7 +103,7 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
     LblCode = lookup_->CodeLabel();
     TxtRno = AmountBox(this, "TxtRno", false);
     TxtRno->clear();
-    NumericKeyFilter::InstallWholeNumber(TxtRno);
+    NumericKeyFilter::Install(TxtRno);
     TxtTotal = AmountBox(this, "TxtTotal", false);
     TxtInterest = AmountBox(this, "TxtInterest");
     Txtpenal = AmountBox(this, "Txtpenal");

@@ -45,7 +45,7 @@ OverdueLoansWindow::OverdueLoansWindow(Session& session, WindowHost* frame)
     TxtIntCalc->addItems({kAllLoansType, kPeriodicType});
     Label1 = NamedLabel(this, "Ageing Days(>=)", "Label1");
     TxtDays = NamedBox(this, "TxtDays");
-    NumericKeyFilter::InstallWholeNumber(TxtDays);
+    NumericKeyFilter::Install(TxtDays);
     LblRecords = NamedLabel(this, "0 Record(s)", "LblRecords");
     CmdStart = ShowButton();
     CmdStart->setEnabled(true);

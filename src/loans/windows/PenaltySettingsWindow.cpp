@@ -42,7 +42,7 @@ PenaltySettingsWindow::PenaltySettingsWindow(Session& session, WindowHost* frame
         boxes[i] = NamedBox(this, rate.Name.toLatin1().constData());
         boxes[i]->setText("0.00");
         boxes[i]->setAlignment(Qt::AlignRight);
-        NumericKeyFilter::Install(boxes[i], true);
+        NumericKeyFilter::Install(boxes[i]);
         SelectOnFocus::Install(boxes[i]);
         connect(boxes[i], &QLineEdit::editingFinished, this, [box = boxes[i], i, &rate] {
             if (LeftWithTypedFigure(box, rate))

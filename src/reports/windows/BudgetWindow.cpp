@@ -4,12 +4,14 @@
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
 #include "layout/Twips.h"
+#include "money/TypedFigure.h"
 #include "reports/windows/BudgetGrid.h"
 #include "reports/windows/ExportMenu.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/ExcelPasteExport.h"
 #include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
+#include "widgets/NumericKeyFilter.h"
 #include "widgets/ReportModel.h"
 
 #include <QComboBox>
@@ -66,7 +68,9 @@ BudgetWindow::BudgetWindow(Session& session, WindowHost* frame)
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     txtNumber = NamedBox(MSFlexGrid1->viewport(), "txtNumber");
-    CapFigureBox(txtNumber, 12, [this] { return BudgetCellFigure(editing_.column()).What; });
+    CapFigureBox(
+        txtNumber, GroupedChars(12), [this] { return BudgetCellFigure(editing_.column()).What; },
+        PastTheCap::Refused);
     txtNumber->setAlignment(Qt::AlignRight);
     txtNumber->setFont(FontFor(TextScript::Latin, 9));
     txtNumber->setStyleSheet("background-color: rgb(192, 192, 255)");
@@ -209,8 +213,7 @@ void BudgetWindow::OpenEditor(int keyCode, bool byDoubleClick)
     if (keyCode <= 32)
         ShowStoredFigure(txtNumber, sheet_->CellFigure(index.row(), index.column()));
     else
-        txtNumber->setText(BudgetEditorTakes(QChar(keyCode), {}) ? QString(QChar(keyCode))
-                                                                 : QString());
+        txtNumber->setText(MayStandInFigure(QChar(keyCode)) ? QString(QChar(keyCode)) : QString());
     // The cell's figure is taken whole, as the voucher windows' boxes take theirs: typing
     // replaces it rather than adding to it.
     if (keyCode <= 32)
@@ -302,11 +305,7 @@ bool BudgetWindow::EditorKey(QKeyEvent* key)
     if (typed.isEmpty() || key->key() == Qt::Key_Backspace || typed[0].unicode() < 32 ||
         (key->modifiers() & Qt::ControlModifier))
         return false;
-    // A typed key replaces the selected text: the rest is what it joins.
-    QString rest = txtNumber->text();
-    if (txtNumber->hasSelectedText())
-        rest.remove(txtNumber->selectionStart(), txtNumber->selectedText().size());
-    return !BudgetEditorTakes(typed[0], rest);
+    return FigureKeyDropped(typed[0]);
 }
 
 bool BudgetWindow::GridKey(QKeyEvent* key)

@@ -20,6 +20,7 @@
 #include "widgets/SelectOnFocus.h"
 #include "widgets/WindowHost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -237,6 +238,9 @@ void EditVoucherWindow::CmdUpdate_Click()
         return;
     if (Refused(CheckTypedSerial(TxtVno->text(), "TxtVno")))
         return;
+    // The counter box that still has the focus is read as leaving it reads it.
+    if (QApplication::focusWidget() == TxtCID)
+        CounterLeft();
     if (!AskYesNo(kUpdateVoucherQuestion, true, PromptIcon::Question))
         return;
     const VoucherTexts texts{TxtVno->text(), TxtChqNo->text(), Txtapaidto->text(),

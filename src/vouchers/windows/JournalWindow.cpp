@@ -174,6 +174,44 @@ void JournalWindow::txtvtype1_CLICK()
     SetBillBoxes(rule.Bills);
 }
 
+namespace {
+
+// Shows the type in the type box: the listed item, or the text (a blank box).
+void ShowType(QComboBox* box, const QString& type)
+{
+    const int listed = box->findText(type);
+    if (listed >= 0)
+        box->setCurrentIndex(listed);
+    else
+        box->setEditText(type);
+}
+
+} // namespace
+
+void JournalWindow::TypeBoxLeft()
+{
+    ShowType(txtvtype1, SnapVoucherType(txtvtype1->currentText()));
+    txtvtype1_CLICK();
+}
+
+void JournalWindow::SnapTypeBox()
+{
+    const QString snapped = SnapVoucherType(txtvtype1->currentText());
+    if (snapped == txtvtype1->currentText())
+        return;
+    ShowType(txtvtype1, snapped);
+    txtvtype1_CLICK();
+}
+
+void JournalWindow::FilterTypeLeft()
+{
+    ShowType(TxtVtype, SnapVoucherType(TxtVtype->currentText()));
+    if (ClassLetterOf(TxtVtype->currentText()) == pickClass_)
+        return;
+    ClearGrid();
+    LoadVoucherNo();
+}
+
 void JournalWindow::SetBillBoxes(JournalTypeRule::BillBoxes rule)
 {
     using B = JournalTypeRule::BillBoxes;
@@ -300,10 +338,8 @@ void JournalWindow::GetTotal()
 
 std::vector<PickerEntry> JournalWindow::SideEntries(const QString& typed)
 {
-    const QString snapped = SnapVoucherType(txtvtype1->currentText());
-    if (snapped != txtvtype1->currentText())
-        txtvtype1->setCurrentText(snapped);
-    return ValidItem(session_.MainConnection(), snapped, StripSideMarks(typed),
+    SnapTypeBox();
+    return ValidItem(session_.MainConnection(), txtvtype1->currentText(), StripSideMarks(typed),
                      mnuoption->isChecked());
 }
 
@@ -480,17 +516,17 @@ void JournalWindow::Closing()
 
 void JournalWindow::LoadVoucherNo()
 {
-    pickLists_ = ::LoadVoucherNo(session_.MainConnection(), session_, Fdate->Date(),
-                                 ClassLetterOf(TxtVtype->currentText()));
+    pickClass_ = ClassLetterOf(SnapVoucherType(TxtVtype->currentText()));
+    LblVC1->setText(pickClass_);
+    pickLists_ = ::LoadVoucherNo(session_.MainConnection(), session_, Fdate->Date(), pickClass_);
     SetPickerNumbers(cmbSN, pickLists_.Numbers);
     SetPickerList(cmbVoucher, pickLists_.Serials);
 }
 
 void JournalWindow::cmbVoucher_Click()
 {
-    const VoucherPick pick =
-        PickBySerial(session_.MainConnection(), session_, cmbVoucher->currentText(), pickLists_,
-                     ClassLetterOf(TxtVtype->currentText()));
+    const VoucherPick pick = PickBySerial(session_.MainConnection(), session_,
+                                          cmbVoucher->currentText(), pickLists_, pickClass_);
     ShowPick(pick, cmbSN);
     LstCID->hide();
     LstAccountOf->hide();
@@ -614,6 +650,8 @@ JournalWindow::ShownVoucher JournalWindow::Shown() const
 
 void JournalWindow::SaveVoucher()
 {
+    Run([this] { SnapTypeBox(); });
+    LeaveFocusedBox({TxtAccountOf, TxtCID, txtbid});
     JournalSaveInput input;
     JournalVoucher voucher = VoucherOnScreen();
     const bool built = Run([&] {

@@ -73,6 +73,16 @@ public:
     void Option1_Click();
     void Option2_Click();
     void txtvtype1_CLICK();
+    // The type box left, or read by the save or the account picker: its text snapped to the
+    // listed type it begins, or else to the list's first ("Journal-AB" and "B" to "Journal-A"),
+    // so that the class letter, the serial preview, the narration, the bill boxes and the save
+    // read the type the box shows. The type's rules run again when the box is left or its text
+    // changed.
+    void TypeBoxLeft();
+    void SnapTypeBox();
+    // The filter's type box left: snapped alike; the pickers' lists and their class label are
+    // read again when its class changed.
+    void FilterTypeLeft();
     void MakeBuffer();
     void EditSelectedLine();
     void DeleteSelectedLine();
@@ -254,6 +264,7 @@ private:
     void PrintBillReports();
 
     VoucherPickLists pickLists_;
+    QChar pickClass_ = 'A'; // the class of the pickers' lists, which the pick by serial reads
     VoucherAccountPicker* picker_;
     VoucherLines<JournalRow> lines_;
     LineGrid grid_;

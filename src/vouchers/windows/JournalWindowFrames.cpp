@@ -210,10 +210,10 @@ void JournalWindow::ConnectHandlers()
     for (QWidget* b : std::initializer_list<QWidget*>{txtremarks1, TxtPaid, TxtCareOf,
                                                       txtParticulars, TxtRemarks, TxtSearch})
         QuoteKeyMapping::Install(b);
-    NumericKeyFilter::Install(txtDebit, true);
-    NumericKeyFilter::Install(txtCredit, true);
-    NumericKeyFilter::InstallWholeNumber(TxtFrom);
-    NumericKeyFilter::InstallWholeNumber(TxtTo);
+    NumericKeyFilter::Install(txtDebit);
+    NumericKeyFilter::Install(txtCredit);
+    NumericKeyFilter::Install(TxtFrom);
+    NumericKeyFilter::Install(TxtTo);
     InstallVoucherKeys();
 
     connect(txtvtype1, &QComboBox::activated, this, [this] { Run([this] { txtvtype1_CLICK(); }); });
@@ -246,7 +246,6 @@ void JournalWindow::ConnectHandlers()
     });
     connect(TxtVtype, &QComboBox::activated, this, [this] {
         Run([this] {
-            LblVC1->setText(ClassLetterOf(TxtVtype->currentText()));
             ClearGrid();
             LoadVoucherNo();
         });

@@ -115,6 +115,11 @@ void JournalWindow::ControlLeft(QWidget* control)
                 ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
         });
     } else if (control == TxtCareOf) {
+        // The name selected, or none: a text that names no care-of account is not kept.
+        if (LstCareOf->SelectedRow() < 0) {
+            TxtCareOf->clear();
+            LblCareOf->setText("0");
+        }
         LstCareOf->TakeName(LstCareOf->SelectedRow());
     } else if (control == TxtCheckno) {
         MarkIfBlank(TxtCheckno);
@@ -124,7 +129,9 @@ void JournalWindow::ControlLeft(QWidget* control)
         if (Fdate->isEnabled() && CheckDateBox(*Fdate))
             Run([this] { LoadVoucherNo(); });
     } else if (control == txtvtype1) {
-        Run([this] { txtvtype1_CLICK(); });
+        Run([this] { TypeBoxLeft(); });
+    } else if (control == TxtVtype) {
+        Run([this] { FilterTypeLeft(); });
     } else if (control == TxtRemarks) {
         LineNarrationLeft();
     } else if (control == txtDebit || control == txtCredit) {

@@ -30,10 +30,10 @@ QLineEdit* VoucherBoxes::Box(const char* name, int maxLength, TextScript script)
     return box;
 }
 
-QLineEdit* VoucherBoxes::Figure(const FigureBox& figure, int mostChars) const
+QLineEdit* VoucherBoxes::Figure(const FigureBox& figure, int plainChars) const
 {
     QLineEdit* box = Box(figure.Name.toLatin1().constData());
-    CapFigureBox(box, mostChars, figure);
+    CapFigureBox(box, plainChars, figure);
     return box;
 }
 
@@ -57,6 +57,7 @@ QComboBox* VoucherBoxes::Combo(const char* name, const QStringList& items) const
     auto* box = new QComboBox(window_);
     box->setObjectName(name);
     box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert); // a typed text never joins the list
     box->addItems(items);
     box->setCurrentIndex(-1);
     return box;

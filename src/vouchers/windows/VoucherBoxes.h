@@ -35,9 +35,9 @@ public:
     // maxLength 0 leaves the box's own limit.
     QLineEdit* Box(const char* name, int maxLength = 0,
                    TextScript script = TextScript::Latin) const;
-    // The box of a figure, named as the figure, taking at most mostChars characters from the
-    // user (CapFigureBox).
-    QLineEdit* Figure(const FigureBox& figure, int mostChars) const;
+    // The box of a figure, named as the figure, whose largest is plainChars characters written
+    // without grouping; it takes as many again with the grouping commas (CapFigureBox).
+    QLineEdit* Figure(const FigureBox& figure, int plainChars) const;
     QLabel* Label(const char* name, const QString& text = {},
                   TextScript script = TextScript::Latin) const;
     DateBox* Date(const char* name) const;

@@ -94,6 +94,14 @@ void VoucherWindow::InstallVoucherKeys()
     keys_->Install();
 }
 
+void VoucherWindow::LeaveFocusedBox(std::initializer_list<QWidget*> boxes)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* box : boxes)
+        if (box == focus)
+            ControlLeft(box);
+}
+
 void VoucherWindow::SetUpOptions(bool optionButtons)
 {
     Option1->setObjectName("Option1");
@@ -157,6 +165,7 @@ QComboBox* VoucherWindow::MakeVoucherTypeBox(const QStringList& types, bool edit
     auto* box = new QComboBox(this);
     box->setObjectName("txtvtype1");
     box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert); // a typed text never joins the list
     box->addItems(types);
     box->setCurrentIndex(-1);
     return box;

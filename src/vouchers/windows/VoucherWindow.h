@@ -141,6 +141,10 @@ protected:
     virtual void FillKeys() = 0;
     virtual void ControlEntered(QWidget*) {}
     virtual void ControlLeft(QWidget*) {}
+    // Before a save: the one of these boxes (a party or other name picked from a list, whose
+    // code a hidden label holds) that still has the focus is read as leaving it reads it, so
+    // that the save writes the code of the text the box shows, not the one left before.
+    void LeaveFocusedBox(std::initializer_list<QWidget*> boxes);
 
     // The New and Edit options ("Option1", "Option2"), New chosen: checkable buttons, whose
     // click chooses the mode again, or option buttons, which choose it when they turn on
