@@ -126,13 +126,15 @@ struct AccountLines {
 // So many accounts at most are named in one statement, far below the values an engine binds.
 constexpr size_t kAccountsAStatement = 1000;
 
-// Calls read(list) for the accounts a batch at a time, with their codes bound in a list of
-// marks.
-template <typename Read> void ForAccounts(const std::vector<int>& codes, SqlParams& params, Read read)
+// Calls read(marks, codes) for the accounts a batch at a time: a list of marks for the batch's
+// codes, and the codes to bind to them.
+template <typename Read> void ForAccounts(const std::vector<int>& codes, Read read)
 {
     for (size_t from = 0; from < codes.size(); from += kAccountsAStatement) {
+        SqlParams batch;
         const size_t to = std::min(codes.size(), from + kAccountsAStatement);
-        read(BindList(params, std::span<const int>(codes.data() + from, to - from)));
+        const QString marks = BindList(batch, std::span<const int>(codes.data() + from, to - from));
+        read(marks, batch);
     }
 }
 
@@ -163,20 +165,19 @@ std::set<VoucherId> StandingVouchers(const QSqlDatabase& db, const ChosenLines& 
 {
     std::set<VoucherId> standing;
     const std::vector<int> codes = AccountsWith(lines, accounts, NoAmountReceipt);
-    SqlParams params;
-    ForAccounts(codes, params, [&](const QString& list) {
-        params.prepend(kLoanReceiptStatus);
+    ForAccounts(codes, [&](const QString& marks, const SqlParams& batch) {
+        SqlParams params{kLoanReceiptStatus};
+        params << batch;
         const QString sql =
             "SELECT z.Fyear, z.Voucher_No FROM (SELECT DISTINCT l.Fyear, l.Voucher_No FROM "
             "Master l WHERE l.Status = ? AND coalesce(l.Debit, 0) = 0 AND coalesce(l.Credit, 0) "
             "= 0 AND l.Code IN (" +
-            list + ")" + chosen.On("l", params) +
+            marks + ")" + chosen.On("l", params) +
             ") z WHERE EXISTS (SELECT 1 FROM Master v WHERE v.Fyear = z.Fyear AND v.Voucher_No "
             "= z.Voucher_No AND (v.Debit <> 0 OR v.Credit <> 0))";
         BulkRows q(db, sql, params);
         while (q.Next())
             standing.emplace(int(q.Int(0)), int(q.Int(1)));
-        params.clear();
     });
     return standing;
 }
@@ -201,8 +202,7 @@ void TakeKind(ReadLine& r, const std::set<VoucherId>& standing)
 // The figures of the account whose lines these are, in order: its current loan, the sums and
 // dates of that loan, its last payment and its own paid-up-to date. Gives where the current
 // loan's lines begin among them.
-size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines,
-                 const LoanFiguresRequest& request)
+size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines, const LoanFiguresRequest& request)
 {
     f.Start = request.WorkingDate;
     if (lines.empty())
@@ -260,9 +260,10 @@ size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines,
 // A paid-up-to date dated on the interest line only, for the loans whose own lines hold none:
 // the greatest PaidUpto of the interest lines (with an amount, among the lines chosen) of the
 // vouchers of each current loan's lines that date it. Few loans need it in books the program
-// writes, so it is asked for them only: the interest line of each of their vouchers looked up
-// through the index by account, year and voucher. Written as a join, the engines' plans may
-// read every interest line of the books instead.
+// writes, so it is asked for them only: the interest line of the voucher of each of their
+// lines looked up through the index by account, year and voucher (their lines read from that
+// index alone). Written as a join, the engines' plans may read every interest line of the books
+// instead.
 void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& chosen,
                                    const std::vector<ReadLine>& lines,
                                    const std::vector<AccountLines>& accounts,
@@ -283,23 +284,19 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
     if (interestCode == 0)
         return;
     std::map<VoucherId, QString> dated; // the greatest PaidUpto of each voucher's interest lines
-    SqlParams params;
-    ForAccounts(codes, params, [&](const QString& list) {
-        SqlParams values{interestCode};
+    ForAccounts(codes, [&](const QString& marks, const SqlParams& batch) {
+        SqlParams params{interestCode};
         const QString ofVoucher = "(SELECT max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND "
-                                  "i.Fyear = v.Fyear AND i.Voucher_No = v.Voucher_No AND "
+                                  "i.Fyear = l.Fyear AND i.Voucher_No = l.Voucher_No AND "
                                   "(i.Debit + i.Credit) > 0" +
-                                  chosen.On("i", values) + ")";
-        values << params;
-        const QString sql = "SELECT v.Fyear, v.Voucher_No, " + ofVoucher +
-                            " FROM (SELECT DISTINCT l.Fyear, l.Voucher_No FROM Master l WHERE "
-                            "l.Code IN (" +
-                            list + ")" + chosen.On("l", values) + ") v";
-        BulkRows q(db, sql, values);
+                                  chosen.On("i", params) + ")";
+        params << batch;
+        const QString sql = "SELECT l.Fyear, l.Voucher_No, " + ofVoucher +
+                            " FROM Master l WHERE l.Code IN (" + marks + ")";
+        BulkRows q(db, sql, params);
         while (q.Next())
             if (!q.IsNull(2))
                 dated.emplace(VoucherId(int(q.Int(0)), int(q.Int(1))), q.Text(2));
-        params.clear();
     });
     for (const AccountLines* a : searched) {
         LoanFigures& loan = figures.at(a->Code);
@@ -317,14 +314,6 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
 }
 
 // The figures of the account a row names first, when they were read; none for a Null code.
-LoanFigures* LoanOf(const SqlRow& row, std::unordered_map<int, LoanFigures>& figures)
-{
-    if (row.at(0).isNull())
-        return nullptr;
-    const auto found = figures.find(row.at(0).toInt());
-    return found == figures.end() ? nullptr : &found->second;
-}
-
 LoanFigures* LoanOf(const BulkRows& row, std::unordered_map<int, LoanFigures>& figures)
 {
     if (row.IsNull(0))
@@ -382,11 +371,12 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
     params.clear();
     const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
                            OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";
-    for (const SqlRow& r : RowsSql(db, setUps, params))
+    BulkRows r(db, setUps, params);
+    while (r.Next())
         if (LoanFigures* loan = LoanOf(r, figures); loan && !loan->SetUp) {
             loan->SetUp = true;
-            loan->Rate = r.at(1);
-            loan->Expiry = r.at(2).toString();
+            loan->Rate = r.IsNull(1) ? QVariant() : QVariant(r.Double(1));
+            loan->Expiry = r.Text(2);
         }
 }
 
