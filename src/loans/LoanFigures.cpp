@@ -2,6 +2,8 @@
 #include "loans/LoanFigures.h"
 
 #include "accounts/ChartNames.h"
+#include "db/BulkRows.h"
+#include "db/Dialect.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "loans/InterestDue.h"
@@ -11,6 +13,9 @@
 #include "vouchers/VoucherKinds.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <span>
 
 namespace {
 
@@ -55,33 +60,153 @@ int DaysAfter(QString first, QString last)
 const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billing",
                                        "Journal",          "IntPosting", "DLCollection"};
 
-// What kind of line the query says a line is: a disbursement (status Loan), an opening-balance
-// line, an opening or payment-voucher line (counted with the disbursements in what was paid
-// out), a line of the statuses the paid-up-to search walks, a receipt's, and a receipt's line of
-// no amount whose voucher still holds one.
+// What kind of line a line is, from its status and voucher type: a disbursement (status Loan),
+// an opening-balance line, an opening or payment-voucher line (counted with the disbursements
+// in what was paid out), a line of the statuses the paid-up-to search walks, and a receipt's.
 constexpr int kLineDisbursement = 1;
 constexpr int kLineOpening = 2;
 constexpr int kLinePaidOut = 4;
 constexpr int kLineMayDate = 8;
 constexpr int kLineReceipt = 16;
-constexpr int kLineVoucherStands = 32;
+
+// The statuses and voucher types that give a line its kind, as the engines return them.
+struct KindNames {
+    QByteArray Loan = kLoanStatus.toUtf8();
+    QByteArray Receipt = kLoanReceiptStatus.toUtf8();
+    QByteArray Opening = kOpeningBalanceType.toUtf8();
+    QByteArray Payment = kPaymentType.toUtf8();
+    std::vector<QByteArray> MayDate;
+
+    KindNames()
+    {
+        for (const QString& status : kPaidUptoStatuses)
+            MayDate.push_back(status.toUtf8());
+    }
+
+    // A Null status or type is none of them.
+    int Of(QByteArrayView status, QByteArrayView type) const
+    {
+        int kind = 0;
+        if (status == Loan)
+            kind |= kLineDisbursement;
+        if (type == Opening)
+            kind |= kLineOpening | kLinePaidOut;
+        if (type == Payment)
+            kind |= kLinePaidOut;
+        if (std::ranges::find(MayDate, status) != MayDate.end())
+            kind |= kLineMayDate;
+        if (status == Receipt)
+            kind |= kLineReceipt;
+        return kind;
+    }
+};
+
+// A voucher: its year and number.
+using VoucherId = std::pair<int, int>;
 
 // A line as read, before the current loan is found among the account's lines.
 struct ReadLine {
     LoanLine Line;
     Money Debit;
     Money Credit;
-    bool Disbursement = false; // a disbursement, opening-balance or payment-voucher line
+    std::optional<VoucherId> Voucher; // none when its year or number is Null
+    int Kind = 0;                     // kLine... flags
+    bool NoAmount = false; // its debit and credit are 0 or Null as stored (not only rounded)
 };
 
+// The lines of an account among those read: from Begin up to End, its current loan's from
+// RunBegin.
+struct AccountLines {
+    int Code = 0;
+    size_t Begin = 0;
+    size_t End = 0;
+    size_t RunBegin = 0;
+};
+
+// So many accounts at most are named in one statement, far below the values an engine binds.
+constexpr size_t kAccountsAStatement = 1000;
+
+// Calls read(marks, codes) for the accounts a batch at a time: a list of marks for the batch's
+// codes, and the codes to bind to them.
+template <typename Read> void ForAccounts(const std::vector<int>& codes, Read read)
+{
+    for (size_t from = 0; from < codes.size(); from += kAccountsAStatement) {
+        SqlParams batch;
+        const size_t to = std::min(codes.size(), from + kAccountsAStatement);
+        const QString marks = BindList(batch, std::span<const int>(codes.data() + from, to - from));
+        read(marks, batch);
+    }
+}
+
+// The codes of the accounts that have a line the test takes, in order.
+template <typename Test>
+std::vector<int> AccountsWith(const std::vector<ReadLine>& lines,
+                              const std::vector<AccountLines>& accounts, Test test)
+{
+    std::vector<int> codes;
+    for (const AccountLines& a : accounts)
+        if (std::any_of(lines.begin() + ptrdiff_t(a.Begin), lines.begin() + ptrdiff_t(a.End), test))
+            codes.push_back(a.Code);
+    return codes;
+}
+
+// A receipt's line of no amount, as stored.
+bool NoAmountReceipt(const ReadLine& r)
+{
+    return (r.Kind & kLineReceipt) != 0 && r.NoAmount;
+}
+
+// Of the vouchers of the receipts' lines of no amount, those that still hold an amount (that
+// were not cancelled): those few vouchers of the accounts that have such lines, each looked up
+// once through the index by year and voucher (in place of a subquery on every line read).
+std::set<VoucherId> StandingVouchers(const QSqlDatabase& db, const ChosenLines& chosen,
+                                     const std::vector<ReadLine>& lines,
+                                     const std::vector<AccountLines>& accounts)
+{
+    std::set<VoucherId> standing;
+    const std::vector<int> codes = AccountsWith(lines, accounts, NoAmountReceipt);
+    ForAccounts(codes, [&](const QString& marks, const SqlParams& batch) {
+        SqlParams params{kLoanReceiptStatus};
+        params << batch;
+        const QString sql =
+            "SELECT z.Fyear, z.Voucher_No FROM (SELECT DISTINCT l.Fyear, l.Voucher_No FROM "
+            "Master l WHERE l.Status = ? AND coalesce(l.Debit, 0) = 0 AND coalesce(l.Credit, 0) "
+            "= 0 AND l.Code IN (" +
+            marks + ")" + chosen.On("l", params) +
+            ") z WHERE EXISTS (SELECT 1 FROM Master v WHERE v.Fyear = z.Fyear AND v.Voucher_No "
+            "= z.Voucher_No AND (v.Debit <> 0 OR v.Credit <> 0))";
+        BulkRows q(db, sql, params);
+        while (q.Next())
+            standing.emplace(int(q.Int(0)), int(q.Int(1)));
+    });
+    return standing;
+}
+
+// What a line is to the loan, from its kind and amounts: whether it pays out, dates the loan,
+// repays, is walked by the paid-up-to search, and counts in what was paid out. A receipt's
+// line of no amount stands (dates the loan and repays) while its voucher holds an amount.
+void TakeKind(ReadLine& r, const std::set<VoucherId>& standing)
+{
+    const bool opening = (r.Kind & kLineOpening) != 0;
+    const bool amount = !r.Debit.IsZero() || !r.Credit.IsZero();
+    const bool standingReceipt =
+        (r.Kind & kLineReceipt) != 0 &&
+        (amount || (r.NoAmount && r.Voucher && standing.contains(*r.Voucher)));
+    LoanLine& line = r.Line;
+    line.PayOut = ((r.Kind & kLineDisbursement) != 0 || opening) && r.Debit > Money();
+    line.Dates = amount || standingReceipt;
+    line.Repays = r.Credit > Money() || standingReceipt;
+    line.MayDate = (r.Kind & kLineMayDate) != 0 || (opening && r.Debit > Money());
+}
+
 // The figures of the account whose lines these are, in order: its current loan, the sums and
-// dates of that loan, its last payment and its own paid-up-to date.
-void TakeLines(LoanFigures& f, const std::vector<ReadLine>& lines,
-               const LoanFiguresRequest& request)
+// dates of that loan, its last payment and its own paid-up-to date. Gives where the current
+// loan's lines begin among them.
+size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines, const LoanFiguresRequest& request)
 {
     f.Start = request.WorkingDate;
     if (lines.empty())
-        return;
+        return 0;
     f.FirstLine = lines.front().Line.Date;
     // The current loan starts at the latest pay-out before which the account owed nothing;
     // without one, every line is the loan's and it starts at its first pay-out.
@@ -109,7 +234,7 @@ void TakeLines(LoanFigures& f, const std::vector<ReadLine>& lines,
         const ReadLine& r = lines[i];
         f.Debits += r.Debit;
         f.Repaid += r.Credit;
-        if (r.Disbursement)
+        if ((r.Kind & (kLineDisbursement | kLinePaidOut)) != 0)
             f.PaidOut += r.Debit;
         f.Run.push_back(r.Line);
     }
@@ -129,44 +254,56 @@ void TakeLines(LoanFigures& f, const std::vector<ReadLine>& lines,
     if (f.LastPayment.isEmpty() && (!capped || f.Start <= request.Date))
         f.LastPayment = f.Start;
     f.PaidUpto = f.OwnPaidUpto;
+    return first;
 }
 
 // A paid-up-to date dated on the interest line only, for the loans whose own lines hold none:
 // the greatest PaidUpto of the interest lines (with an amount, among the lines chosen) of the
 // vouchers of each current loan's lines that date it. Few loans need it in books the program
-// writes, so it is asked for them only.
+// writes, so it is asked for them only: the interest line of the voucher of each of their
+// lines looked up through the index by account, year and voucher (their lines read from that
+// index alone). Written as a join, the engines' plans may read every interest line of the books
+// instead.
 void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& chosen,
+                                   const std::vector<ReadLine>& lines,
+                                   const std::vector<AccountLines>& accounts,
                                    std::unordered_map<int, LoanFigures>& figures)
 {
+    std::vector<const AccountLines*> searched;
     std::vector<int> codes;
-    for (const auto& [code, loan] : figures)
-        if (!IsDate(loan.PaidUpto) && !loan.Run.empty())
-            codes.push_back(code);
+    for (const AccountLines& a : accounts) {
+        const LoanFigures& loan = figures.at(a.Code);
+        if (!IsDate(loan.PaidUpto) && !loan.Run.empty()) {
+            searched.push_back(&a);
+            codes.push_back(a.Code);
+        }
+    }
     if (codes.empty())
         return;
     const int interestCode = GetCodeByNameOrAlias(db, kLoanInterestAccountName, "Acc", "Accode");
     if (interestCode == 0)
         return;
-    // The interest line is looked up voucher by voucher through the index by account, year and
-    // voucher: written as a join, PostgreSQL's plan for a prepared statement reused (made for
-    // any interest account) read every interest line of the books instead.
-    SqlParams params{interestCode};
-    const QString ofVoucher =
-        "(SELECT max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND i.Fyear = l.Fyear AND "
-        "i.Voucher_No = l.Voucher_No AND (i.Debit + i.Credit) > 0" +
-        chosen.On("i", params) + ")";
-    const QString sql = "SELECT Code, Index_Rec, PaidUpto FROM (SELECT l.Code, l.Index_Rec, " +
-                        ofVoucher + " AS PaidUpto FROM Master l WHERE l.Code IN (" +
-                        BindList(params, codes) + ")) d WHERE PaidUpto IS NOT NULL";
-    std::unordered_map<qint64, QString> dated; // by the loan line
-    for (const SqlRow& r : RowsSql(db, sql, params))
-        dated.emplace(r.at(1).toLongLong(), r.at(2).toString());
-    for (const int code : codes) {
-        LoanFigures& loan = figures.at(code);
+    std::map<VoucherId, QString> dated; // the greatest PaidUpto of each voucher's interest lines
+    ForAccounts(codes, [&](const QString& marks, const SqlParams& batch) {
+        SqlParams params{interestCode};
+        const QString ofVoucher = "(SELECT max(i.PaidUpto) FROM Master i WHERE i.Code = ? AND "
+                                  "i.Fyear = l.Fyear AND i.Voucher_No = l.Voucher_No AND "
+                                  "(i.Debit + i.Credit) > 0" +
+                                  chosen.On("i", params) + ")";
+        params << batch;
+        const QString sql = "SELECT l.Fyear, l.Voucher_No, " + ofVoucher +
+                            " FROM Master l WHERE l.Code IN (" + marks + ")";
+        BulkRows q(db, sql, params);
+        while (q.Next())
+            if (!q.IsNull(2))
+                dated.emplace(VoucherId(int(q.Int(0)), int(q.Int(1))), q.Text(2));
+    });
+    for (const AccountLines* a : searched) {
+        LoanFigures& loan = figures.at(a->Code);
         for (int i = 0; i < int(loan.Run.size()); ++i) {
-            const LoanLine& line = loan.Run[size_t(i)];
-            const auto found = dated.find(line.IndexRec);
-            if (!line.Dates || found == dated.end() || !IsDate(found->second))
+            const ReadLine& r = lines[a->RunBegin + size_t(i)];
+            const auto found = r.Voucher ? dated.find(*r.Voucher) : dated.end();
+            if (!r.Line.Dates || found == dated.end() || !IsDate(found->second))
                 continue;
             if (!IsDate(loan.PaidUpto) || found->second >= loan.PaidUpto) {
                 loan.PaidUpto = found->second;
@@ -177,11 +314,11 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
 }
 
 // The figures of the account a row names first, when they were read; none for a Null code.
-LoanFigures* LoanOf(const SqlRow& row, std::unordered_map<int, LoanFigures>& figures)
+LoanFigures* LoanOf(const BulkRows& row, std::unordered_map<int, LoanFigures>& figures)
 {
-    if (row.at(0).isNull())
+    if (row.IsNull(0))
         return nullptr;
-    const auto found = figures.find(row.at(0).toInt());
+    const auto found = figures.find(int(row.Int(0)));
     return found == figures.end() ? nullptr : &found->second;
 }
 
@@ -207,15 +344,18 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
                               "max(tDate), min(tDate) FROM AmDetails" +
                               OneAccount(request, "WHERE", params) + " GROUP BY Accode";
     std::vector<int> earlier;
-    for (const SqlRow& r : RowsSql(db, schedules, params))
-        if (LoanFigures* loan = LoanOf(r, figures)) {
-            if (!r.at(1).isNull())
-                loan->Scheduled = AmountOf(r.at(1));
-            if (!r.at(2).isNull())
-                loan->LastInstalment = r.at(2).toString();
-            if (loan->Scheduled && r.at(3).toString() < loan->Start)
-                earlier.push_back(loan->Code);
-        }
+    {
+        BulkRows r(db, schedules, params);
+        while (r.Next())
+            if (LoanFigures* loan = LoanOf(r, figures)) {
+                if (!r.IsNull(1))
+                    loan->Scheduled = r.Amount(1);
+                if (!r.IsNull(2))
+                    loan->LastInstalment = r.Text(2);
+                if (loan->Scheduled && r.Text(3) < loan->Start)
+                    earlier.push_back(loan->Code);
+            }
+    }
     if (!earlier.empty()) {
         for (const int code : earlier)
             figures.at(code).Scheduled.reset();
@@ -223,18 +363,20 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
         const QString own = "SELECT Accode, tDate, Principal FROM AmDetails WHERE tDate <= ? AND "
                             "Accode IN (" +
                             BindList(params, earlier) + ")";
-        for (const SqlRow& r : RowsSql(db, own, params))
-            if (LoanFigures* loan = LoanOf(r, figures); loan && r.at(1).toString() >= loan->Start)
-                loan->Scheduled = loan->Scheduled.value_or(Money()) + AmountOf(r.at(2));
+        BulkRows r(db, own, params);
+        while (r.Next())
+            if (LoanFigures* loan = LoanOf(r, figures); loan && r.Text(1) >= loan->Start)
+                loan->Scheduled = loan->Scheduled.value_or(Money()) + r.Amount(2);
     }
     params.clear();
     const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
                            OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";
-    for (const SqlRow& r : RowsSql(db, setUps, params))
+    BulkRows r(db, setUps, params);
+    while (r.Next())
         if (LoanFigures* loan = LoanOf(r, figures); loan && !loan->SetUp) {
             loan->SetUp = true;
-            loan->Rate = r.at(1);
-            loan->Expiry = r.at(2).toString();
+            loan->Rate = r.IsNull(1) ? QVariant() : QVariant(r.Double(1));
+            loan->Expiry = r.Text(2);
         }
 }
 
@@ -244,72 +386,75 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request)
 {
     const ChosenLines chosen(request);
-    // Every line of the accounts, in order, with what kind of line it is (kLine... flags); a
-    // receipt's loan line of no amount with whether its voucher still holds one.
-    SqlParams params{kLoanStatus, kOpeningBalanceType, kOpeningBalanceType, kPaymentType};
-    const QString mayDate = BindList(params, kPaidUptoStatuses);
-    params << kLoanReceiptStatus << kLoanReceiptStatus;
+    // Every line of the accounts (by account; the program orders each account's lines), read
+    // past the driver: the engine only reads the lines (PostgreSQL sorted every line read by
+    // date, and worked out each line's kind, in about as long as it took to read them).
+    SqlParams params;
     QString sql = "SELECT Acc.Accode, m.Date, m.Index_Rec, m.Debit, m.Credit, m.PaidUpto, "
-                  "CASE WHEN m.Status = ? THEN 1 ELSE 0 END + "
-                  "CASE WHEN m.Vtype = ? THEN 2 ELSE 0 END + "
-                  "CASE WHEN m.Vtype = ? OR m.Vtype = ? THEN 4 ELSE 0 END + "
-                  "CASE WHEN m.Status IN (" +
-                  mayDate +
-                  ") THEN 8 ELSE 0 END + "
-                  "CASE WHEN m.Status = ? THEN 16 ELSE 0 END + "
-                  "CASE WHEN m.Status = ? AND coalesce(m.Debit, 0) = 0 AND coalesce(m.Credit, 0) "
-                  "= 0 AND EXISTS (SELECT 1 FROM Master v WHERE v.Fyear = m.Fyear AND "
-                  "v.Voucher_No = m.Voucher_No AND (v.Debit <> 0 OR v.Credit <> 0)) THEN 32 "
-                  "ELSE 0 END FROM ";
+                  "m.Status, m.Vtype, m.Fyear, m.Voucher_No FROM ";
     sql += request.Code ? QStringLiteral("Acc")
                         : QStringLiteral("SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
                                          "Acc.SubCode");
     sql += " LEFT JOIN Master m ON m.Code = Acc.Accode" + chosen.On("m", params);
     sql += request.Code ? " WHERE Acc.Accode = ?" : " WHERE SubLedger.Name = ?";
     params << (request.Code ? QVariant(*request.Code) : QVariant(LoansGivenSubLedgerName));
-    sql += " ORDER BY Acc.Accode, m.Date, m.Index_Rec";
+    sql += " ORDER BY Acc.Accode";
 
+    static const KindNames names;
     std::unordered_map<int, LoanFigures> figures;
+    std::vector<AccountLines> accounts;
     std::vector<ReadLine> lines;
-    LoanFigures* current = nullptr;
-    const auto settle = [&] {
-        if (current)
-            TakeLines(*current, lines, request);
-        lines.clear();
-    };
-    QSqlQuery q = RunSql(db, sql, params);
-    while (NextRow(q)) {
-        const int code = q.value(0).toInt();
-        if (!current || current->Code != code) {
-            settle();
-            current = &figures[code];
-            current->Code = code;
+    {
+        BulkRows q(db, sql, params);
+        while (q.Next()) {
+            const int code = int(q.Int(0));
+            if (accounts.empty() || accounts.back().Code != code)
+                accounts.push_back({.Code = code, .Begin = lines.size()});
+            if (q.IsNull(2))
+                continue; // an account without lines
+            ReadLine r;
+            r.Debit = q.Amount(3);
+            r.Credit = q.Amount(4);
+            r.NoAmount = q.Double(3) == 0 && q.Double(4) == 0;
+            r.Kind = names.Of(q.IsNull(6) ? QByteArrayView() : q.Bytes(6),
+                              q.IsNull(7) ? QByteArrayView() : q.Bytes(7));
+            if (!q.IsNull(8) && !q.IsNull(9))
+                r.Voucher = VoucherId(int(q.Int(8)), int(q.Int(9)));
+            LoanLine& line = r.Line;
+            line.Date = q.Text(1);
+            line.IndexRec = q.Int(2);
+            line.Change = r.Debit - r.Credit;
+            line.PaidUpto = q.Text(5);
+            lines.push_back(std::move(r));
         }
-        if (q.value(2).isNull())
-            continue; // an account without lines
-        ReadLine r;
-        r.Debit = AmountOf(q.value(3));
-        r.Credit = AmountOf(q.value(4));
-        const int kind = q.value(6).toInt();
-        const bool opening = (kind & kLineOpening) != 0;
-        const bool amount = !r.Debit.IsZero() || !r.Credit.IsZero();
-        const bool standingReceipt =
-            (kind & kLineReceipt) != 0 && (amount || (kind & kLineVoucherStands) != 0);
-        LoanLine& line = r.Line;
-        line.Date = q.value(1).toString();
-        line.IndexRec = q.value(2).toLongLong();
-        line.Change = r.Debit - r.Credit;
-        line.PaidUpto = q.value(5).toString();
-        line.PayOut = ((kind & kLineDisbursement) != 0 || opening) && r.Debit > Money();
-        line.Dates = amount || standingReceipt;
-        line.Repays = r.Credit > Money() || standingReceipt;
-        line.MayDate = (kind & kLineMayDate) != 0 || (opening && r.Debit > Money());
-        r.Disbursement = (kind & (kLineDisbursement | kLinePaidOut)) != 0;
-        lines.push_back(std::move(r));
     }
-    settle();
+    // Each account's lines by date, then as they were saved; a line of no date first where the
+    // engine sorts a Null first.
+    const bool nullFirst = DialectOf(db).SortsNullFirst();
+    for (size_t a = 0; a < accounts.size(); ++a) {
+        AccountLines& account = accounts[a];
+        account.End = a + 1 < accounts.size() ? accounts[a + 1].Begin : lines.size();
+        std::sort(lines.begin() + ptrdiff_t(account.Begin), lines.begin() + ptrdiff_t(account.End),
+                  [nullFirst](const ReadLine& x, const ReadLine& y) {
+                      const QString& a = x.Line.Date;
+                      const QString& b = y.Line.Date;
+                      if (a.isNull() != b.isNull())
+                          return a.isNull() == nullFirst;
+                      return a != b ? a < b : x.Line.IndexRec < y.Line.IndexRec;
+                  });
+    }
+    const std::set<VoucherId> standing = StandingVouchers(db, chosen, lines, accounts);
+    for (ReadLine& r : lines)
+        TakeKind(r, standing);
+    for (AccountLines& account : accounts) {
+        LoanFigures& loan = figures[account.Code];
+        loan.Code = account.Code;
+        const std::span<const ReadLine> own(lines.data() + account.Begin,
+                                            account.End - account.Begin);
+        account.RunBegin = account.Begin + TakeLines(loan, own, request);
+    }
     TakeSchedulesAndSetUps(db, request, figures);
-    TakePaidUptoFromInterestLines(db, chosen, figures);
+    TakePaidUptoFromInterestLines(db, chosen, lines, accounts, figures);
     // The current loan's interest is never paid up to a day before it was lent.
     for (auto& [code, loan] : figures)
         if (IsDate(loan.PaidUpto) && IsDate(loan.Start) && loan.PaidUpto < loan.Start)
