@@ -61,8 +61,10 @@ const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billin
                                        "Journal",          "IntPosting", "DLCollection"};
 
 // What kind of line a line is, from its status and voucher type: a disbursement (status Loan),
-// an opening-balance line, an opening or payment-voucher line (counted with the disbursements
-// in what was paid out), a line of the statuses the paid-up-to search walks, and a receipt's.
+// an opening-balance line, an opening or payment-voucher line (a pay-out with the disbursements:
+// a top-up, or a loan lent again, is paid by a payment voucher, as the disbursement window edits
+// the loan's own disbursement), a line of the statuses the paid-up-to search walks, and a
+// receipt's.
 constexpr int kLineDisbursement = 1;
 constexpr int kLineOpening = 2;
 constexpr int kLinePaidOut = 4;
@@ -193,7 +195,7 @@ void TakeKind(ReadLine& r, const std::set<VoucherId>& standing)
         (r.Kind & kLineReceipt) != 0 &&
         (amount || (r.NoAmount && r.Voucher && standing.contains(*r.Voucher)));
     LoanLine& line = r.Line;
-    line.PayOut = ((r.Kind & kLineDisbursement) != 0 || opening) && r.Debit > Money();
+    line.PayOut = (r.Kind & (kLineDisbursement | kLinePaidOut)) != 0 && r.Debit > Money();
     line.Dates = amount || standingReceipt;
     line.Repays = r.Credit > Money() || standingReceipt;
     line.MayDate = (r.Kind & kLineMayDate) != 0 || (opening && r.Debit > Money());

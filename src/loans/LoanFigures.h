@@ -50,7 +50,7 @@ struct LoanFiguresRequest {
     // One account (any account, a loan or not); none: every account under the loans-given
     // sub-ledger.
     std::optional<int> Code = {};
-    // A loan's start when it has no disbursement or opening debit read.
+    // A loan's start when it has no pay-out read.
     QString WorkingDate = {};
     // SavedBefore: the voucher.
     VoucherKey Before = {};
@@ -61,7 +61,7 @@ struct LoanLine {
     QString Date;
     qint64 IndexRec = 0;
     Money Change;         // its debit less its credit
-    bool PayOut = false;  // a disbursement or an opening debit above 0
+    bool PayOut = false;  // a disbursement, opening or payment-voucher debit above 0
     bool Dates = false;   // it dates the loan
     bool Repays = false;  // a credit above 0, or the loan line of a receipt still standing
     bool MayDate = false; // of the kinds the paid-up-to search walks (receipts, pay-outs...)

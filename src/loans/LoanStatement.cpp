@@ -6,6 +6,7 @@
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
 #include "text/BsCalendar.h"
+#include "vouchers/VoucherKinds.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
     report.Rows = rows;
     report.Subject = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
 
-    // Every pay-out (a disbursement, or the opening balance, with an amount): the first whatever
-    // its date, the later ones (a top-up, or a loan lent again) up to the To date.
+    // Every pay-out (a disbursement, the opening balance or a payment voucher, with an amount):
+    // the first whatever its date, the later ones (a top-up, or a loan lent again) up to the To
+    // date.
     const std::vector<SqlRow> payouts =
         RowsSql(db,
-                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Index_Rec FROM "
-                "Master WHERE Code = ? AND (Status = 'Loan' OR Vtype = 'Opening Balance') AND "
-                "Debit <> 0 ORDER BY Date, Fyear, Voucher_No, Index_Rec",
-                {code});
+                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Index_Rec, Status "
+                "FROM Master WHERE Code = ? AND (Status = ? OR Vtype IN (?, ?)) AND Debit <> 0 "
+                "ORDER BY Date, Fyear, Voucher_No, Index_Rec",
+                {code, kLoanStatus, kOpeningBalanceType, kPaymentType});
     // Every receipt voucher with a line on the loan, and its figures from all its lines; in the
     // order its loan line was saved among the pay-outs of its date.
     const std::vector<SqlRow> receipts = RowsSql(
@@ -94,7 +96,11 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
     QString previous = dates.From;
     const auto payOut = [&](const SqlRow& line) {
         const int voucherNo = line.at(3).toInt();
-        const bool opening = line.at(6).toString() == "Opening Balance";
+        const bool opening = line.at(6).toString() == kOpeningBalanceType;
+        // A disbursement opens as the loan's; a payment voucher in the journal window.
+        const TargetKind kind = opening                                ? TargetKind::OpeningVoucher
+                                : line.at(8).toString() == kLoanStatus ? TargetKind::LoanPayout
+                                                                       : TargetKind::Voucher;
         const Money amount = AmountOf(line.at(1)) - AmountOf(line.at(2));
         disbursed += amount;
         previous = line.at(0).toString();
@@ -103,8 +109,7 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
                        Narration(line.at(5).toString(), voucherNo), AmountText(amount, kAmountMask),
                        " ", " ", " ", " ", " ", AmountText(disbursed - repaid, kAmountMask)},
              .Kind = ReportRowKind::VoucherLine,
-             .Target = {opening ? TargetKind::OpeningVoucher : TargetKind::LoanPayout, voucherNo,
-                        line.at(4).toInt()},
+             .Target = {kind, voucherNo, line.at(4).toInt()},
              .Style = {.Bold = true}});
     };
     const auto receive = [&](const SqlRow& r) {

@@ -78,6 +78,18 @@ protected:
         book.Builder().Voucher({.VoucherNo = ++voucherNo, .Date = date, .Fyear = year},
                                {{LoanBook::kCash, amount, 0}, {code, 0, amount}});
     }
+    // Paid out by a payment voucher of the journal window (class B, status JV): the loan
+    // debited, cash credited.
+    int PayByVoucher(int code, const QString& date, double amount)
+    {
+        book.Builder().Voucher({.VoucherNo = ++voucherNo,
+                                .Class = "B",
+                                .Type = "Journal-B",
+                                .Date = date,
+                                .Fyear = year},
+                               {{code, amount, 0}, {LoanBook::kCash, 0, amount}});
+        return voucherNo;
+    }
     // Cancelled as the voucher windows cancel: every amount of its lines becomes 0.
     void Cancel(int number)
     {
@@ -267,6 +279,13 @@ TEST_F(LoanRun, ASecondLoanCountsFromItsOwnPayout)
              Credit(loan, "2079÷06÷01", 500);
          },
          true},
+        {"lent again by a payment voucher",
+         [&](int loan) {
+             firstLoan(loan, "2079÷02÷15", 12000);
+             SaveTerms(loan, 6000, 15, "2079÷06÷01", 6);
+             PayByVoucher(loan, "2079÷06÷01", 6000);
+         },
+         secondLoan, true},
         {"the second pay-out cancelled",
          [&](int loan) {
              firstLoan(loan, "2079÷02÷15", 12000);
@@ -373,24 +392,31 @@ TEST_F(LoanRun, ATopUpEarnsInterestFromItsOwnPayout)
         {"a top-up before a receipt that pays ahead", "2079÷02÷10", true, "2079÷04÷10", 14000 * 11},
     };
     int first = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const int loan = book.Loan(++code);
-        if (first == 0)
-            first = loan;
-        SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
-        PayOut(loan, "2079÷01÷15", 12000);
-        if (c.topUpFirst)
-            PayOut(loan, c.topUp, 3000);
-        Receive(loan, "2079÷02÷15", 1000, 122, c.paidUpto);
-        if (!c.topUpFirst)
-            PayOut(loan, c.topUp, 3000);
-        const double exact = Interest(c.rupeeDays, 12);
-        const QString whole = Whole(exact).ToText("0.00");
-        EXPECT_EQ(InterestShown(loan, asOf),
-                  QStringList({QString::number(exact, 'f', 2), whole, whole, whole, whole, whole}))
-            << "interest due, receipt's proposal, ageing report, loan dues, overdue lists";
-    }
+    // The top-up paid by a disbursement or by a payment voucher of the journal window.
+    for (const bool byVoucher : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            SCOPED_TRACE(byVoucher ? "by a payment voucher" : "by a disbursement");
+            const int loan = book.Loan(++code);
+            if (first == 0)
+                first = loan;
+            SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
+            PayOut(loan, "2079÷01÷15", 12000);
+            const auto topUp = [&] {
+                byVoucher ? PayByVoucher(loan, c.topUp, 3000) : PayOut(loan, c.topUp, 3000);
+            };
+            if (c.topUpFirst)
+                topUp();
+            Receive(loan, "2079÷02÷15", 1000, 122, c.paidUpto);
+            if (!c.topUpFirst)
+                topUp();
+            const double exact = Interest(c.rupeeDays, 12);
+            const QString whole = Whole(exact).ToText("0.00");
+            EXPECT_EQ(
+                InterestShown(loan, asOf),
+                QStringList({QString::number(exact, 'f', 2), whole, whole, whole, whole, whole}))
+                << "interest due, receipt's proposal, ageing report, loan dues, overdue lists";
+        }
     // The interest details show a row for each balance, and the interest of them all.
     const std::optional<InterestDetailsLines> details = DispInt(office.session(), first, asOf);
     ASSERT_TRUE(details.has_value());

@@ -71,7 +71,10 @@ TEST_F(LoanStatementBook, EveryPayoutAmongTheReceipts)
     Receipt(book, kAgain, "2081÷05÷05", 41, 12000, 120, 0);
     book.Disburse(kAgain, "2081÷06÷01", 6000, 42);
     Receipt(book, kAgain, "2081÷06÷01", 43, 500, 0, 0);
-    book.Disburse(kAgain, "2081÷06÷10", 2000, 44);
+    // A top-up paid by a payment voucher of the journal window.
+    book.Builder().Voucher(
+        {.VoucherNo = 44, .Class = "B", .Type = "Journal-B", .Date = "2081÷06÷10"},
+        {{kAgain, 2000, 0}, {LoanBook::kCash, 0, 2000}});
     book.Disburse(kAgain, "2081÷06÷15", 0, 45);
     Receipt(book, kAgain, "2081÷06÷20", 46, 1000, 50, 0);
     book.Disburse(kAgain, "2081÷07÷01", 3000, 47); // after the ending date
@@ -89,6 +92,10 @@ TEST_F(LoanStatementBook, EveryPayoutAmongTheReceipts)
         EXPECT_EQ(report.RowsOrNone().Cell(r, 9), balances[r]);
         EXPECT_EQ(report.RowsOrNone().RowStyle(r).Bold, days[r] == " ") << "a pay-out is bold";
     }
+    // The disbursements open as the loan's, the payment voucher in the journal window.
+    EXPECT_EQ(report.RowsOrNone().Target(2).Kind, TargetKind::LoanPayout);
+    EXPECT_EQ(report.RowsOrNone().Target(4).Kind, TargetKind::Voucher);
+    EXPECT_EQ(report.RowsOrNone().Target(4).Code, 44);
     EXPECT_EQ(Row(7), " | |  hDdfM|20,000.00|13,670.00| |170.00|0.00|13,500.00|6,500.00");
 }
 

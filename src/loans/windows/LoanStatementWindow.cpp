@@ -27,10 +27,10 @@
 
 namespace {
 
-// What the statement's lines open: the disbursement (or the opening balances' voucher) and the
-// receipts.
+// What the statement's lines open: the disbursement (or the opening balances' voucher, or a
+// payment voucher that paid the loan out) and the receipts.
 const std::vector<TargetKind> kLineTargets = {TargetKind::LoanPayout, TargetKind::OpeningVoucher,
-                                              TargetKind::LoanReceipt};
+                                              TargetKind::Voucher, TargetKind::LoanReceipt};
 
 } // namespace
 
