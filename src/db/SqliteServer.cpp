@@ -141,6 +141,11 @@ void SqliteServer::StartBackupInto(const QString& storedName, const QString& fil
 void SqliteServer::RestoreNew(const QString& file, const QString& newName)
 {
     const QString target = DatabaseFilePath(newName);
+    // Whatever stands under the new books' name (a link, even one that leads nowhere, or a file
+    // the store does not list) is not the program's: the restore neither replaces it nor, when it
+    // fails, removes it. So what it removes after a failure is only the books it put there.
+    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
+        throw DbError("0", "Something already stands at " + target + ". Nothing was restored.");
     QString part;
     try {
         part = CreatePartFile(target);

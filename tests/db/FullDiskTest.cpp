@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -336,4 +337,44 @@ TEST(FailingDisk, ARestoreThatCannotRemoveItsNewBooksSaysWhereTheyMayBe)
     EXPECT_TRUE(QFile::exists(restored)) << "the books are where the message says";
     ASSERT_TRUE(QFile::remove(restored));
     EXPECT_EQ(store.Restore(), QString()) << "removed, the books restore";
+}
+
+// A link planted where the restored books go (to a file of the user's, or leading nowhere) is
+// not the program's: the restore refuses, in words, and leaves the link and the user's file as
+// they were; even a disk that fails after the rename has nothing of the user's to remove.
+TEST(FailingDisk, ARestoreNeverReplacesNorRemovesALinkPlantedWhereItsBooksGo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StoreWithBackup store(folder.path() + "/data", folder.path());
+    const QString restored = DatabaseFilePath("restored");
+    const QString mine = folder.path() + "/mine.txt";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link leading nowhere" : "a link to the user's file");
+        QFile::remove(mine);
+        if (!dangling)
+            WriteFile(mine, "the user's own");
+        ASSERT_TRUE(QFile::link(mine, restored));
+        {
+            FailingDisk disk;
+            disk.FolderFails = EIO;
+            const QString said = store.Restore();
+            // A link to a file is listed as books that exist already; one leading nowhere is
+            // not, and stands in the way.
+            EXPECT_EQ(said.toStdString(),
+                      (dangling ? "Something already stands at " + restored +
+                                      ". Nothing was restored."
+                                : QString("The database \"restored\" exists already"))
+                          .toStdString());
+        }
+        EXPECT_TRUE(QFileInfo(restored).isSymLink()) << "the link is left";
+        EXPECT_EQ(QFileInfo(restored).symLinkTarget(), mine);
+        if (!dangling) {
+            EXPECT_EQ(FileContents(mine), QByteArray("the user's own"));
+        }
+        EXPECT_FALSE(store.Restore().isEmpty()) << "refused on a sound disk too";
+        ASSERT_TRUE(QFile::remove(restored));
+        store.ExpectBooksAsTheyWere();
+    }
+    EXPECT_EQ(store.Restore(), QString()) << "the link gone, the books restore";
 }
