@@ -4,21 +4,16 @@
 #include "text/BsCalendar.h"
 #include "text/BsDate.h"
 
-namespace {
-
-// A stored date: a Null (read as "") and NoDate are none.
-bool IsDate(const QString& date)
+bool IsLoanDate(const QString& date)
 {
     return !date.isEmpty() && date != NoDate;
 }
-
-} // namespace
 
 InterestDays CountInterestDays(const QString& paidUpto, const QString& loanStart,
                                const QString& upTo)
 {
     InterestDays counted;
-    counted.PaidUpTo = IsDate(paidUpto) ? paidUpto : IsDate(loanStart) ? loanStart : NoDate;
+    counted.PaidUpTo = IsLoanDate(paidUpto) ? paidUpto : IsLoanDate(loanStart) ? loanStart : NoDate;
     if (counted.PaidUpTo == NoDate || upTo <= counted.PaidUpTo)
         return counted;
     QString from = counted.PaidUpTo;

@@ -19,3 +19,6 @@ struct InterestDays {
 // report's other sums).
 InterestDays CountInterestDays(const QString& paidUpto, const QString& loanStart,
                                const QString& upTo);
+
+// A stored date of a loan's line: a Null (read as "") and NoDate are none.
+bool IsLoanDate(const QString& date);

@@ -14,14 +14,13 @@ std::optional<InterestDetailsLines> DispInt(const Session& session, int code, co
 {
     LoanState state;
     const double rate = GetLoanRate(session.MainConnection(), code);
-    const std::vector<InterestDueRow> rows = GetInterestDueRows(session, code, date, rate, state);
-    if (rows.empty())
+    const InterestDueFigures due = GetInterestDueFigures(session, code, date, rate, state);
+    if (due.Rows.empty())
         return std::nullopt;
     InterestDetailsLines details;
-    for (const InterestDueRow& r : rows)
+    for (const InterestDueRow& r : due.Rows)
         details.Lines.push_back({PrintedDate(r.Date), r.CurrentBalance.Abs().ToText("0.00"),
                                  FormatNumber(r.Days, "0.00"), FormatNumber(r.Interest, "0.00")});
-    details.Total = "Total Interest : " +
-                    FormatNumber(GetInterestDue(session, code, date, rate, state), "0.00");
+    details.Total = "Total Interest : " + FormatNumber(due.Total, "0.00");
     return details;
 }

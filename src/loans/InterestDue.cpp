@@ -2,6 +2,7 @@
 #include "loans/InterestDue.h"
 
 #include "db/Session.h"
+#include "loans/InterestDays.h"
 #include "loans/LoanFigures.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanState.h"
@@ -42,11 +43,6 @@ std::vector<InterestDueRow> RowsOf(const LoanFigures& loan, const QString& upTo,
     return rows;
 }
 
-bool IsNoDate(const QString& date)
-{
-    return date.isEmpty() || date == NoDate;
-}
-
 // The loan's figures over every line for the interest up to the date, with the paid-up-to date
 // they give left in the state.
 LoanFigures ReadForInterest(const Session& session, int code, const QString& upTo, LoanState& state)
@@ -78,7 +74,7 @@ QString FindLastPaidUpto(const QSqlDatabase& db, int code, LoanState& state)
         }
     if (newest.isEmpty())
         return loan.PaidUpto.isEmpty() ? NoDate : loan.LastLine;
-    if (!IsNoDate(loan.OwnPaidUpto))
+    if (IsLoanDate(loan.OwnPaidUpto))
         return newest;
     // None of the loan's own lines dates its interest: the date an interest line gives, or the
     // NoDate stored; else the oldest line, walked back to.
@@ -92,18 +88,25 @@ double InterestOn(double rupeeDays, double rate, int daysInYear)
     return rupeeDays * rate / 100 / daysInYear;
 }
 
+InterestDueFigures GetInterestDueFigures(const Session& session, int code, const QString& upTo,
+                                         double rate, LoanState& state)
+{
+    const LoanFigures loan = ReadForInterest(session, code, upTo, state);
+    InterestDueFigures figures;
+    figures.Rows = RowsOf(loan, upTo, rate, session.DaysInYear, state);
+    if (!figures.Rows.empty())
+        figures.Total = loan.InterestOwed(upTo, rate, session.DaysInYear);
+    return figures;
+}
+
 std::vector<InterestDueRow> GetInterestDueRows(const Session& session, int code,
                                                const QString& upTo, double rate, LoanState& state)
 {
-    return RowsOf(ReadForInterest(session, code, upTo, state), upTo, rate, session.DaysInYear,
-                  state);
+    return GetInterestDueFigures(session, code, upTo, rate, state).Rows;
 }
 
 double GetInterestDue(const Session& session, int code, const QString& upTo, double rate,
                       LoanState& state)
 {
-    const LoanFigures loan = ReadForInterest(session, code, upTo, state);
-    if (RowsOf(loan, upTo, rate, session.DaysInYear, state).empty())
-        return 0;
-    return loan.InterestOwed(upTo, rate, session.DaysInYear);
+    return GetInterestDueFigures(session, code, upTo, rate, state).Total;
 }

@@ -60,5 +60,14 @@ double InterestOn(double rupeeDays, double rate, int daysInYear);
 double GetInterestDue(const Session& session, int code, const QString& upTo, double rate,
                       LoanState& state);
 
+// The rows of GetInterestDueRows and the interest of GetInterestDue, from one reading of the
+// loan, so that a view showing both shows the rows of the total it shows.
+struct InterestDueFigures {
+    std::vector<InterestDueRow> Rows;
+    double Total = 0;
+};
+InterestDueFigures GetInterestDueFigures(const Session& session, int code, const QString& upTo,
+                                         double rate, LoanState& state);
+
 inline const QString kNoDayBasisMessage =
     QStringLiteral("Loan interest cannot be computed: the number of days in a year is not set.");

@@ -35,9 +35,13 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
     dues.Ageing = OverduePrincipal(db, loan, receiptDate, rate);
     const InterestDays owed = loan.DaysOwed(interestUpTo);
     dues.InterestDays = owed.Days;
-    const double interest = loan.InterestOwed(interestUpTo, rate, session.DaysInYear);
-    dues.InterestDue =
-        mode == VoucherMode::Edit ? Money::FromRupeesChecked(interest) : WholeRupees(interest);
+    // A new receipt of a loan that owes no interest proposes none, whatever the day basis.
+    if (const double rupeeDays = loan.OwedRupeeDays(interestUpTo);
+        mode == VoucherMode::Edit || rupeeDays > 0) {
+        const double interest = InterestOn(rupeeDays, rate, session.DaysInYear);
+        dues.InterestDue =
+            mode == VoucherMode::Edit ? Money::FromRupeesChecked(interest) : WholeRupees(interest);
+    }
     dues.TotalLoan = loan.Debits;
     dues.LoanDate = loan.Start;
     dues.Paid = loan.Repaid;

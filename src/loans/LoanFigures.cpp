@@ -6,8 +6,10 @@
 #include "db/Dialect.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
+#include "loans/InterestDays.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanLookups.h"
+#include "loans/LoanReportFigures.h"
 #include "text/BsCalendar.h"
 #include "text/BsDate.h"
 #include "vouchers/VoucherKinds.h"
@@ -44,16 +46,6 @@ private:
     QString condition_;
     SqlParams values_;
 };
-
-bool IsDate(const QString& date)
-{
-    return !date.isEmpty() && date != NoDate;
-}
-
-int DaysAfter(QString first, QString last)
-{
-    return CountBsDays(first, last);
-}
 
 // The statuses of the lines the paid-up-to search walks (of them the program writes only
 // disbursements and receipts), besides the opening-balance lines with a debit.
@@ -250,7 +242,7 @@ size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines, const LoanFigu
             f.LastPayment = line.Date;
         if (!line.PaidUpto.isEmpty() && line.PaidUpto >= f.OwnPaidUpto) {
             f.OwnPaidUpto = line.PaidUpto;
-            f.PaidUptoLine = IsDate(line.PaidUpto) ? i : -1;
+            f.PaidUptoLine = IsLoanDate(line.PaidUpto) ? i : -1;
         }
     }
     if (f.LastPayment.isEmpty() && (!capped || f.Start <= request.Date))
@@ -275,7 +267,7 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
     std::vector<int> codes;
     for (const AccountLines& a : accounts) {
         const LoanFigures& loan = figures.at(a.Code);
-        if (!IsDate(loan.PaidUpto) && !loan.Run.empty()) {
+        if (!IsLoanDate(loan.PaidUpto) && !loan.Run.empty()) {
             searched.push_back(&a);
             codes.push_back(a.Code);
         }
@@ -305,9 +297,9 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
         for (int i = 0; i < int(loan.Run.size()); ++i) {
             const ReadLine& r = lines[a->RunBegin + size_t(i)];
             const auto found = r.Voucher ? dated.find(*r.Voucher) : dated.end();
-            if (!r.Line.Dates || found == dated.end() || !IsDate(found->second))
+            if (!r.Line.Dates || found == dated.end() || !IsLoanDate(found->second))
                 continue;
-            if (!IsDate(loan.PaidUpto) || found->second >= loan.PaidUpto) {
+            if (!IsLoanDate(loan.PaidUpto) || found->second >= loan.PaidUpto) {
                 loan.PaidUpto = found->second;
                 loan.PaidUptoLine = i;
             }
@@ -459,7 +451,7 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
     TakePaidUptoFromInterestLines(db, chosen, lines, accounts, figures);
     // The current loan's interest is never paid up to a day before it was lent.
     for (auto& [code, loan] : figures)
-        if (IsDate(loan.PaidUpto) && IsDate(loan.Start) && loan.PaidUpto < loan.Start)
+        if (IsLoanDate(loan.PaidUpto) && IsLoanDate(loan.Start) && loan.PaidUpto < loan.Start)
             loan.PaidUpto = loan.Start;
     return figures;
 }
@@ -485,11 +477,11 @@ std::vector<InterestSpan> LoanFigures::InterestSpans(const QString& upTo) const
 {
     std::vector<InterestSpan> spans;
     // The pay-outs the interest paid ahead did not cover.
-    if (PaidUptoLine >= 0 && IsDate(PaidUpto)) {
+    if (PaidUptoLine >= 0 && IsLoanDate(PaidUpto)) {
         const QString until = std::min(PaidUpto, upTo);
         for (size_t i = size_t(PaidUptoLine) + 1; i < Run.size(); ++i)
             if (Run[i].PayOut && Run[i].Date < until)
-                spans.push_back({Run[i].Date, Run[i].Change, DaysAfter(Run[i].Date, until)});
+                spans.push_back({Run[i].Date, Run[i].Change, DaysBetween(Run[i].Date, until)});
     }
     const InterestDays counted = DaysOwed(upTo);
     if (counted.Days == 0)
@@ -501,7 +493,7 @@ std::vector<InterestSpan> LoanFigures::InterestSpans(const QString& upTo) const
         owed += Run[i].Change;
     QString after = counted.PaidUpTo;
     const auto add = [&](const QString& last) {
-        spans.push_back({after, owed, DaysAfter(after, last)});
+        spans.push_back({after, owed, DaysBetween(after, last)});
     };
     while (i < Run.size() && Run[i].Date < upTo) {
         const QString date = Run[i].Date;

@@ -69,7 +69,7 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
     const std::vector<SqlRow> payouts =
         RowsSql(db,
                 "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Index_Rec, Status "
-                "FROM Master WHERE Code = ? AND (Status = ? OR Vtype IN (?, ?)) AND Debit <> 0 "
+                "FROM Master WHERE Code = ? AND (Status = ? OR Vtype IN (?, ?)) AND Debit > 0 "
                 "ORDER BY Date, Fyear, Voucher_No, Index_Rec",
                 {code, kLoanStatus, kOpeningBalanceType, kPaymentType});
     // Every receipt voucher with a line on the loan, and its figures from all its lines; in the

@@ -3,6 +3,7 @@
 // (NoDate against a Null, the search's later lines, another member's receipt).
 #include "loans/InterestDue.h"
 #include "loans/LoanBook.h"
+#include "loans/LoanDues.h"
 #include "loans/LoanRefused.h"
 #include "loans/LoanState.h"
 #include "text/BsCalendar.h"
@@ -185,6 +186,11 @@ TEST(InterestDue, NoDayBasisIsRefusedBeforeAnythingChanges)
     }
     EXPECT_EQ(state.LoanPaidUpto, "x");
     EXPECT_EQ(state.LoanInterestDays, 77);
+    // A new receipt of a loan that owes no interest yet proposes none, with no day basis asked.
+    const LoanDues dues =
+        ComputeDues(office.session(), loan, "2079÷01÷01", "2079÷01÷01", VoucherMode::New);
+    EXPECT_EQ(dues.InterestDue, Money());
+    EXPECT_EQ(dues.InterestDays, 0);
 }
 
 TEST(InterestDue, NoStartAtAllGivesNoRow)
