@@ -224,9 +224,11 @@ QString CreatePartFile(const QString& target)
     // disk out of room or of file entries, or read-only).
     QByteArray name = QFile::encodeName(folder + stem + kPartEnding);
     const int fd = ::mkostemps(name.data(), int(QFile::encodeName(kPartMark).size()), O_CLOEXEC);
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category(),
+    if (fd < 0) {
+        const int failure = errno; // before the message's text is made
+        throw std::system_error(failure, std::generic_category(),
                                 "Cannot create a file beside " + target.toStdString());
+    }
     const QString part = QFile::decodeName(name);
     LiveParts().Hold(part, fd);
     ::close(fd);

@@ -17,9 +17,12 @@
 #include <QThread>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -152,18 +155,28 @@ void SqliteServer::RestoreNew(const QString& file, const QString& newName)
     } catch (const std::system_error& e) {
         throw DbError("0", RestoreWriteFailure(e.code().value(), QString::fromStdString(e.what())));
     }
+    // The books written, as the file system knows them: what the failure may remove.
+    std::optional<std::pair<dev_t, ino_t>> written;
     try {
         CopyBackup(file, part, target);
+        if (struct stat made{}; ::lstat(QFile::encodeName(part).constData(), &made) == 0)
+            written.emplace(made.st_dev, made.st_ino);
         ReplaceWithPart(part, target);
     } catch (const std::runtime_error& e) {
         // The database is new: a restore that failed, even at the folder's flush, leaves none,
-        // or says where it may be.
+        // or says where it may be. Only the file it wrote goes, should another stand there now.
         DiscardPart(part);
-        const QString left = CurrentFileSteps().Remove(target) == 0 ? QString() : target;
+        struct stat standing {};
+        const bool ours = written &&
+                          ::lstat(QFile::encodeName(target).constData(), &standing) == 0 &&
+                          std::pair(standing.st_dev, standing.st_ino) == *written;
+        const QString left = !ours || CurrentFileSteps().Remove(target) == 0 ? QString() : target;
         const QString words = QString::fromStdString(e.what());
         if (const auto* write = dynamic_cast<const std::system_error*>(&e))
             throw DbError("0", RestoreWriteFailure(write->code().value(), words, left));
-        throw DbError("0", left.isEmpty() ? words : words + ". " + RestoredBooksLeft(left));
+        const QString said = words.endsWith('.') ? words + " " : words + ". ";
+        throw DbError("0", said + (left.isEmpty() ? QStringLiteral("Nothing was restored.")
+                                                  : RestoredBooksLeft(left)));
     }
 }
 

@@ -28,6 +28,10 @@ qsizetype ListedItemNamed(const QString& text, const QStringList& items)
         return -1;
     if (const qsizetype equal = items.indexOf(text); equal >= 0)
         return equal;
+    // The item the text spells in other letters' case before one it only begins.
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (EqualsNoCase(items[i], text))
+            return i;
     for (qsizetype i = 0; i < items.size(); ++i)
         if (StartsWithNoCase(items[i], text))
             return i;

@@ -228,10 +228,12 @@ void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals)
     if (!memory)
         memory = new StoredFigure(box);
     const QString text = StoredFigureText(stored, leastDecimals);
+    // The box's own limit never cuts a stored figure to its leading digits: the figure boxes
+    // cap what is typed themselves.
+    if (box->maxLength() < text.size())
+        box->setMaxLength(int(text.size()));
     box->setText(text);
-    // A box whose own limit cut the text does not show the figure: it holds no figure.
-    if (box->text() == text)
-        memory->Hold(stored, text);
+    memory->Hold(stored, text);
 }
 
 void ShowStoredFigure(QLineEdit* box, Money stored)

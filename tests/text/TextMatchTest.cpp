@@ -14,3 +14,15 @@ TEST(TextMatch, FoldsOnlyAsciiLetters)
     EXPECT_TRUE(StartsWithNoCase("VessaJuxFX2080", "VESSAJUXFX"));
     EXPECT_FALSE(StartsWithNoCase("Vessa", "VessaJuxFX"));
 }
+
+// A typed text names the item it spells, in any letters' case, before one it only begins.
+TEST(TextMatch, AListedItemIsTheOneTheTextSpells)
+{
+    const QStringList units = {"Box10", "box", "Bag"};
+    const struct {
+        const char* typed;
+        qsizetype item;
+    } cases[] = {{"box", 1}, {"Box", 1}, {"BOX1", 0}, {"b", 0}, {"Bag", 2}, {"x", -1}, {" ", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ListedItemNamed(c.typed, units), c.item) << c.typed;
+}

@@ -650,7 +650,8 @@ JournalWindow::ShownVoucher JournalWindow::Shown() const
 
 void JournalWindow::SaveVoucher()
 {
-    Run([this] { SnapTypeBox(); });
+    if (!Run([this] { SnapTypeBox(); }))
+        return;
     LeaveFocusedBox({TxtAccountOf, TxtCID, txtbid});
     JournalSaveInput input;
     JournalVoucher voucher = VoucherOnScreen();
