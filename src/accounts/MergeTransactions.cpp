@@ -10,6 +10,8 @@
 #include "money/DecimalRounding.h"
 
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -30,14 +32,16 @@ QString VoucherCondition(const std::vector<int>* vouchers, int currentFyear, Sql
 
 std::optional<StoredOpening> ReadStoredOpening(const QSqlDatabase& db, int code)
 {
-    const auto rows =
-        RowsSql(db, "SELECT Opening_Dr, Opening_Cr, Qty, Prate FROM Acc WHERE Accode = ?", {code});
-    if (rows.empty())
+    const std::optional<OpeningFigures> f = LoadOpeningData(db, code);
+    if (!f)
         return std::nullopt;
-    const SqlRow& r = rows.front();
-    return StoredOpening{AmountOf(r.at(0)), AmountOf(r.at(1)),
-                         r.at(2).isNull() ? 0.0 : r.at(2).toDouble(),
-                         r.at(3).isNull() ? 0.0 : r.at(3).toDouble()};
+    return StoredOpening{f->Debit, f->Credit, f->Qty, f->Rate};
+}
+
+// A net amount as the opening holds it, on one side: a debit, or a credit when below 0.
+std::pair<Money, Money> OnOneSide(Money net)
+{
+    return net < Money{} ? std::pair(Money{}, -net) : std::pair(net, Money{});
 }
 
 void WriteStoredOpening(const QSqlDatabase& db, int code, const StoredOpening& figures)
@@ -75,8 +79,7 @@ void FoldOpeningLines(const QSqlDatabase& db, int code)
         net = net + AmountOf(r.at(1)) - AmountOf(r.at(2));
         qty += r.at(3).isNull() ? 0.0 : r.at(3).toDouble();
     }
-    const Money debit = net < Money{} ? Money{} : net;
-    const Money credit = net < Money{} ? -net : Money{};
+    const auto [debit, credit] = OnOneSide(net);
     RunSql(db, "UPDATE Master SET Debit = ?, Credit = ?, PQty = ?, Rate = ? WHERE Index_Rec = ?",
            {debit.ToRupees(), credit.ToRupees(), qty, OpeningLineRate(debit, qty),
             lines.front().at(0)});
@@ -136,9 +139,8 @@ StoredOpening MergedOpening(const StoredOpening& target, const StoredOpening& so
     if (source.IsZero())
         return target;
     StoredOpening merged = target;
-    const Money net = (target.Debit + source.Debit) - (target.Credit + source.Credit);
-    merged.Debit = net < Money{} ? Money{} : net;
-    merged.Credit = net < Money{} ? -net : Money{};
+    std::tie(merged.Debit, merged.Credit) =
+        OnOneSide((target.Debit + source.Debit) - (target.Credit + source.Credit));
     merged.Qty = target.Qty + source.Qty;
     if (merged.Qty != 0)
         merged.Rate = RoundHalfAway(merged.Debit.ToRupees() / merged.Qty, 2);

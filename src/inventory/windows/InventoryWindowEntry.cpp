@@ -154,8 +154,7 @@ void InventoryVoucherWindow::LoadUnit(int code)
 void InventoryVoucherWindow::UnitRate()
 {
     // A line taken back keeps its rate and amounts while its unit is the one it was stored with.
-    if (lines_.Taking() && StoredFigureIn(TxtRate) &&
-        txtUnit->text() == lines_.At(lines_.TakenRow()).Unit)
+    if (KeepsTakenRate(lines_.Taking(), lines_.Taking() ? lines_.At(lines_.TakenRow()).Unit : ""))
         return;
     const QString side = txtDebit->isEnabled() ? "D" : "C";
     const QSqlDatabase db = session_.MainConnection();

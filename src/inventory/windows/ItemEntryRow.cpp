@@ -151,3 +151,8 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void
     });
     keys.OnEnterMovingOn(TxtRate);
 }
+
+bool ItemEntryRow::KeepsTakenRate(bool taking, const QString& storedUnit) const
+{
+    return taking && StoredFigureIn(TxtRate) && txtUnit->text() == storedUnit;
+}

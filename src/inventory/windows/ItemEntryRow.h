@@ -74,4 +74,8 @@ struct ItemEntryRow {
     // A rule's answer shown: the boxes rewritten, its refusal and the focus. True when the line
     // may be taken.
     bool ShowAnswer(const RowAnswer& answer);
+
+    // Whether a line taken back (`taking`) keeps its rate and amounts: while the rate box holds
+    // the rate as stored and the unit is the one the line was stored with.
+    bool KeepsTakenRate(bool taking, const QString& storedUnit) const;
 };

@@ -341,8 +341,8 @@ void PurchaseOrderWindow::AttributeOfAll(int code)
 void PurchaseOrderWindow::UnitRate()
 {
     // A line taken back keeps its rate and amount while its unit is the one it was stored with.
-    if (Lstitem->count() == 0 || (lines_.Taking() && StoredFigureIn(TxtRate) &&
-                                  txtUnit->text() == lines_.At(lines_.TakenRow()).Unit))
+    if (Lstitem->count() == 0 ||
+        KeepsTakenRate(lines_.Taking(), lines_.Taking() ? lines_.At(lines_.TakenRow()).Unit : ""))
         return;
     const double rate = GetDefaultUnitRate(session_.MainConnection(), CurrentCode(),
                                            txtDebit->isEnabled() ? "D" : "C", txtUnit->text());
