@@ -659,3 +659,12 @@ std::optional<Member> MemberById(const QSqlDatabase& secondary, int vid)
 {
     return FirstMember(secondary, "VID = ?", vid);
 }
+
+std::optional<Member> MemberNamedBy(const QSqlDatabase& secondary, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const QStringList vehicles = MemberVehiclesBeginningWith(secondary, text);
+    const qsizetype named = ListedItemNamed(text, vehicles);
+    return named < 0 ? std::nullopt : MemberByVehicle(secondary, vehicles[named]);
+}

@@ -161,6 +161,9 @@ struct Member {
 QStringList MemberVehiclesBeginningWith(const QSqlDatabase& secondary, const QString& prefix);
 std::optional<Member> MemberByVehicle(const QSqlDatabase& secondary, const QString& vehicleNo);
 std::optional<Member> MemberById(const QSqlDatabase& secondary, int vid);
+// The member a typed vehicle number names: the one it spells, else the first whose number it
+// begins (as the member box lists them); none for a blank text or when it begins none.
+std::optional<Member> MemberNamedBy(const QSqlDatabase& secondary, const QString& text);
 
 // Names of a level beginning with a prefix, in name order: "A" sub-ledgers, "S" ledgers, "L"
 // top groups; any other letter gives none.

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
+#include "text/TextMatch.h"
 
 #include <QRegularExpression>
 
@@ -121,4 +122,16 @@ void ApplyMapping(const QSqlDatabase& db, int subCode, const QString& name,
         RunSql(db, "INSERT INTO MappingBill (Subcode, Name, MapIn) VALUES (?, ?, ?)",
                {subCode, name, mapIn});
     tx.Commit();
+}
+
+SubLedgerTaken TakeSubLedgerText(const QString& text, const std::optional<QString>& shown,
+                                 const QStringList& listed)
+{
+    using Kind = SubLedgerTaken::Kind;
+    if (shown && text == *shown)
+        return {Kind::AsShown};
+    if (text.trimmed().isEmpty())
+        return {Kind::None};
+    const qsizetype at = ListedItemNamed(text, listed);
+    return at < 0 ? SubLedgerTaken{Kind::NotListed} : SubLedgerTaken{Kind::Listed, at};
 }

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -34,6 +35,16 @@ bool HasPads(const QSqlDatabase& db, int billId);
 int AddBillType(const QSqlDatabase& db, const BillTypeValues& values);
 void UpdateBillType(const QSqlDatabase& db, int billId, const BillTypeValues& values);
 void DeleteBillType(const QSqlDatabase& db, int billId);
+
+// What the income sub-ledger box's text takes, of the listed sub-ledgers: the one the type was
+// shown with while the text is unchanged (which the list may not hold), none for a blank text,
+// the listed one it names (its index), or nothing when it names none.
+struct SubLedgerTaken {
+    enum class Kind { AsShown, None, Listed, NotListed } Taken = Kind::NotListed;
+    qsizetype Index = -1; // with Listed
+};
+SubLedgerTaken TakeSubLedgerText(const QString& text, const std::optional<QString>& shown,
+                                 const QStringList& listed);
 
 // The accounts of a sub-ledger, by code.
 std::vector<BillPick> LoadSubLedgerAccounts(const QSqlDatabase& db, int subCode);

@@ -184,3 +184,13 @@ UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool)
         return {EmptyFieldMark, InputCheck::Pass()};
     return ListedUnit(unit, units);
 }
+
+UnitTaken UnitOnEnter(const QString& selected, const QString& text, const QStringList& units,
+                      UnitTaken (*rule)(const QString&, const QStringList&, bool))
+{
+    if (!selected.isEmpty())
+        return {selected, InputCheck::Pass()};
+    if ((text.trimmed().isEmpty() || text == EmptyFieldMark) && !units.isEmpty())
+        return {units.first(), InputCheck::Pass()};
+    return rule(text, units, true);
+}

@@ -92,3 +92,8 @@ UnitTaken VoucherUnitLeft(const QString& unit, const QStringList& units, bool st
 // The unit box left, in the purchase order: an empty unit "===", a unit the item's list names
 // becomes it; any other text is refused.
 UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
+// Enter in a stock item's unit box, its units listed: the unit selected in the list, else the
+// first for a box that names none yet (empty or "==="), else what the window's rule makes of the
+// text.
+UnitTaken UnitOnEnter(const QString& selected, const QString& text, const QStringList& units,
+                      UnitTaken (*rule)(const QString&, const QStringList&, bool));

@@ -16,12 +16,22 @@ NumericKey FilterNumericKey(int code, NumericBox box)
     return MayStandInFigure(QChar(code)) ? NumericKey::Keep : NumericKey::DropWithBeep;
 }
 
-bool FigureKeyDropped(QChar typed)
+namespace {
+
+// Whether the key is dropped from a box of the kind, with the beep of a key dropped so.
+bool KeyDropped(QChar typed, NumericBox box)
 {
-    const NumericKey key = FilterNumericKey(typed.unicode(), NumericBox::Figure);
+    const NumericKey key = FilterNumericKey(typed.unicode(), box);
     if (key == NumericKey::DropWithBeep)
         QApplication::beep();
     return key != NumericKey::Keep;
+}
+
+} // namespace
+
+bool FigureKeyDropped(QChar typed)
+{
+    return KeyDropped(typed, NumericBox::Figure);
 }
 
 NumericKeyFilter::NumericKeyFilter(QLineEdit* box, NumericBox kind) : QObject(box), kind_(kind) {}
@@ -40,14 +50,5 @@ bool NumericKeyFilter::eventFilter(QObject*, QEvent* event)
     if (typed.size() != 1 || (typed[0].unicode() < 32 && typed[0] != '\b') ||
         typed[0].unicode() == 127)
         return false;
-    switch (FilterNumericKey(typed[0].unicode(), kind_)) {
-    case NumericKey::Keep:
-        return false;
-    case NumericKey::DropWithBeep:
-        QApplication::beep();
-        return true;
-    case NumericKey::Drop:
-        return true;
-    }
-    return false;
+    return KeyDropped(typed[0], kind_);
 }

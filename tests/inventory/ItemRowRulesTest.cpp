@@ -143,6 +143,23 @@ TEST(ItemRowRules, TheUnitKeptOnLeaving)
         EXPECT_EQ(said(VoucherUnitLeft(c.typed, c.units, c.stockItem)), c.voucher) << c.typed;
         EXPECT_EQ(said(OrderUnitLeft(c.typed, c.units, c.stockItem)), c.order) << c.typed;
     }
+    // Enter in a stock item's unit box: the unit selected, else the first for a box that names
+    // none yet ("===" in the order too), else the window's own rule.
+    const struct {
+        const char* selected;
+        const char* typed;
+        QString voucher;
+        QString order;
+    } entered[] = {{"Box", "K", "Box", "Box"},
+                   {"", "===", "Kg", "Kg"},
+                   {"", " ", "Kg", "Kg"},
+                   {"", "b", "Bag", "Bag"},
+                   {"", "Crate", refused, refused}};
+    for (const auto& c : entered) {
+        EXPECT_EQ(said(UnitOnEnter(c.selected, c.typed, units, VoucherUnitLeft)), c.voucher)
+            << c.typed;
+        EXPECT_EQ(said(UnitOnEnter(c.selected, c.typed, units, OrderUnitLeft)), c.order) << c.typed;
+    }
 }
 
 TEST(ItemRowRules, AnAmountBoxProposesTheBalanceOnTheShortSide)

@@ -10,7 +10,6 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
-#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/FigureBoxes.h"
@@ -240,13 +239,8 @@ void AccountFrame::TakeMember()
     if (!session_.HasSecondaryDatabase || TxtMapName->isHidden())
         return;
     Trap([this] {
-        const QSqlDatabase members = session_.SecondaryConnection();
-        const QString text = TxtMapName->text();
-        const QStringList vehicles =
-            text.trimmed().isEmpty() ? QStringList() : MemberVehiclesBeginningWith(members, text);
-        const qsizetype named = ListedItemNamed(text, vehicles);
         const std::optional<Member> member =
-            named < 0 ? std::nullopt : MemberByVehicle(members, vehicles[named]);
+            MemberNamedBy(session_.SecondaryConnection(), TxtMapName->text());
         TxtMapName->setText(member ? member->VehicleNo : QString());
         LblMapID->setText(member ? QString::number(member->VID) : QString("0"));
         emit OwnerChanged(member ? member->OwnerName : QString());

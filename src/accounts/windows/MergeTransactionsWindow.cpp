@@ -26,8 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <tuple>
-
 namespace {
 
 QString Code4(int code)
@@ -148,14 +146,15 @@ void MergeTransactionsWindow::CmdMerge_Click()
     // A name box that still has the focus is read as leaving it reads it: the name its list
     // gives, then that account's code, so that the merge moves what the boxes show.
     const QWidget* focus = QApplication::focusWidget();
-    for (const auto& [box, list, left] :
-         {std::tuple{TxtSearch, LstText, &MergeTransactionsWindow::SourceLeft},
-          std::tuple{Txtsearch1, LstText1, &MergeTransactionsWindow::TargetLeft}})
-        if (focus == box) {
-            if (list->isVisible())
-                list->TakeOnLeave();
-            (this->*left)();
-        }
+    if (focus == TxtSearch) {
+        if (LstText->isVisible())
+            LstText->TakeOnLeave();
+        SourceLeft();
+    } else if (focus == Txtsearch1) {
+        if (LstText1->isVisible())
+            LstText1->TakeOnLeave();
+        TargetLeft();
+    }
     const int source = lblso->text().toInt();
     const int target = lblDis->text().toInt();
     const bool limited = Check1->isChecked();

@@ -7,7 +7,6 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "layout/ReportTexts.h"
-#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
@@ -137,25 +136,26 @@ void BillTypeWindow::TxtType_Chosen(int index)
 
 InputCheck BillTypeWindow::TakeSubLedger()
 {
-    const QString text = TxtType->currentText();
-    if (shownSubLedger_ && text == *shownSubLedger_) {
-        subCode_ = shownSubCode_; // as the type was shown, a sub-ledger the list may not hold
-        return InputCheck::Pass();
-    }
-    if (text.trimmed().isEmpty()) {
-        TxtType->setCurrentIndex(-1);
-        TxtType->clearEditText();
-        subCode_ = 0;
-        return InputCheck::Pass();
-    }
     QStringList listed;
     for (int i = 0; i < TxtType->count(); ++i)
         listed << TxtType->itemText(i);
-    const qsizetype at = ListedItemNamed(text, listed);
-    if (at < 0)
+    const SubLedgerTaken taken = TakeSubLedgerText(TxtType->currentText(), shownSubLedger_, listed);
+    switch (taken.Taken) {
+    case SubLedgerTaken::Kind::AsShown:
+        subCode_ = shownSubCode_;
+        break;
+    case SubLedgerTaken::Kind::None:
+        TxtType->setCurrentIndex(-1);
+        TxtType->clearEditText();
+        subCode_ = 0;
+        break;
+    case SubLedgerTaken::Kind::Listed:
+        TxtType->setCurrentIndex(int(taken.Index));
+        subCode_ = TxtType->itemData(int(taken.Index)).toInt();
+        break;
+    case SubLedgerTaken::Kind::NotListed:
         return InputCheck::Fail(kSubLedgerNotListedMessage, TxtType->objectName());
-    TxtType->setCurrentIndex(int(at));
-    subCode_ = TxtType->itemData(int(at)).toInt();
+    }
     return InputCheck::Pass();
 }
 

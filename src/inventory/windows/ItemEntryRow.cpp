@@ -129,14 +129,8 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void
     keys.On(txtUnit, KeyTable::Enter(), [this, rule, unitTaken = std::move(unitTaken)] {
         if (stockItem_) {
             if (Lstitem->count() > 0) {
-                // The unit selected, or the first for a box that names none yet.
-                const QString selected = Lstitem->GetListText();
-                const QString text = txtUnit->text();
                 const UnitTaken taken =
-                    !selected.isEmpty() ? UnitTaken{selected, InputCheck::Pass()}
-                    : text.trimmed().isEmpty() || text == EmptyFieldMark
-                        ? UnitTaken{Lstitem->item(0)->text(), InputCheck::Pass()}
-                        : rule(text, Units(), stockItem_);
+                    UnitOnEnter(Lstitem->GetListText(), txtUnit->text(), Units(), rule);
                 if (!taken.Check.Passed()) {
                     ShowMessage(taken.Check.Message, taken.Check.Icon);
                     txtUnit->selectAll();
