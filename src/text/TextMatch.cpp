@@ -32,6 +32,11 @@ qsizetype ListedItemNamed(const QString& text, const QStringList& items)
     for (qsizetype i = 0; i < items.size(); ++i)
         if (EqualsNoCase(items[i], text))
             return i;
+    return FirstBegunBy(text, items);
+}
+
+qsizetype FirstBegunBy(const QString& text, const QStringList& items)
+{
     for (qsizetype i = 0; i < items.size(); ++i)
         if (StartsWithNoCase(items[i], text))
             return i;

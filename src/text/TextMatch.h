@@ -15,6 +15,10 @@ bool EqualsNoCase(const QString& a, const QString& b);
 // True when text begins with prefix, ASCII letters folded.
 bool StartsWithNoCase(const QString& text, const QString& prefix);
 
+// The first item of a list that the text begins, ASCII letters folded; -1 when none does (an
+// empty text begins every item).
+qsizetype FirstBegunBy(const QString& text, const QStringList& items);
+
 // The item of a list that a typed text names: the one equal to it, else the first equal to it
 // with ASCII letters folded, else the first that it begins (folded, as a pop-up list finds one);
 // -1 for a blank text or when none is.

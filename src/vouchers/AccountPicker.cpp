@@ -13,10 +13,7 @@
 
 int GetItem(const QString& text, const QStringList& list)
 {
-    for (int i = 0; i < list.size(); ++i)
-        if (StartsWithNoCase(list.at(i), text))
-            return i;
-    return -1;
+    return int(FirstBegunBy(text, list));
 }
 
 QString SnapVoucherType(const QString& typed)

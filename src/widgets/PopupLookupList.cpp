@@ -38,13 +38,7 @@ void PopupLookupList::SetNames(const QStringList& names, const QStringList& code
 
 int PopupLookupList::FindListPrefix(const QString& text, const QStringList& items)
 {
-    if (text.isEmpty())
-        return -1;
-    for (int i = 0; i < items.size(); ++i) {
-        if (StartsWithNoCase(items[i], text))
-            return i;
-    }
-    return -1;
+    return text.isEmpty() ? -1 : int(FirstBegunBy(text, items));
 }
 
 int PopupLookupList::FindListPrefix(const QString& text) const
