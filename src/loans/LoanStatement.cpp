@@ -73,7 +73,8 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
                 "ORDER BY Date, Fyear, Voucher_No, Index_Rec",
                 {code, kLoanStatus, kOpeningBalanceType, kPaymentType});
     // Every receipt voucher with a line on the loan, and its figures from all its lines; in the
-    // order its loan line was saved among the pay-outs of its date.
+    // order its loan line was saved among the pay-outs of its date. A cancelled one (every amount
+    // 0) is none: it neither shows nor dates the next receipt's days.
     const std::vector<SqlRow> receipts = RowsSql(
         db,
         "SELECT r.Date, r.Voucher_No, r.Fyear, r.Vtype, "
@@ -88,6 +89,7 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
         "AND m.Date = r.Date "
         "INNER JOIN Acc ON Acc.Accode = m.Code "
         "GROUP BY r.Date, r.Voucher_No, r.Fyear, r.Vtype, r.Saved "
+        "HAVING sum(CASE WHEN m.Debit <> 0 OR m.Credit <> 0 THEN 1 ELSE 0 END) > 0 "
         "ORDER BY r.Date, r.Voucher_No, r.Fyear",
         {CashSubLedgerName, InterestIncomeName, PenaltyIncomeName, code, code, dates.To});
     ShareProgress share(progress, qint64(receipts.size()));

@@ -61,8 +61,8 @@ TEST_F(LoanStatementBook, LinesRunningBalanceAndTotals)
 }
 
 // Every pay-out stands among the receipts, by date and then as saved: a loan repaid and lent
-// again, a top-up, a receipt saved after a pay-out of its day, and a cancelled pay-out (no
-// amount) left out; the balance and the days run over them all.
+// again, a top-up, a receipt saved after a pay-out of its day, and a cancelled pay-out and
+// receipt (no amount) left out; the balance and the days run over them all.
 TEST_F(LoanStatementBook, EveryPayoutAmongTheReceipts)
 {
     constexpr int kAgain = 250;
@@ -76,6 +76,7 @@ TEST_F(LoanStatementBook, EveryPayoutAmongTheReceipts)
         {.VoucherNo = 44, .Class = "B", .Type = "Journal-B", .Date = "2081÷06÷10"},
         {{kAgain, 2000, 0}, {LoanBook::kCash, 0, 2000}});
     book.Disburse(kAgain, "2081÷06÷15", 0, 45);
+    Receipt(book, kAgain, "2081÷06÷17", 48, 0, 0, 0); // cancelled: every amount 0
     Receipt(book, kAgain, "2081÷06÷20", 46, 1000, 50, 0);
     book.Disburse(kAgain, "2081÷07÷01", 3000, 47); // after the ending date
     StatementOf(kAgain, "2081÷04÷01", "2081÷06÷30");
