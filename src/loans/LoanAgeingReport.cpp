@@ -124,7 +124,7 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
         const QString lastLine = f.LastLine;
         const double rate = f.Rate.toDouble();
         const QString expiry = f.Expiry;
-        const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
+        const Money receivable = f.Scheduled ? *f.Scheduled - f.RepaidOnSchedule() : Money();
         const QString mDate = f.LastPayment;
         const QString payout = f.Start;
 

@@ -374,6 +374,40 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
         }
 }
 
+// Each current loan's earlier loans' end and its own set-up (the first set-up row by SN, read
+// in a query of its own): a set-up that starts before the end of the account's earlier loans
+// was theirs, and its instalments are not the current loan's.
+void TakeSetUpsOfLoans(const QSqlDatabase& db, const LoanFiguresRequest& request,
+                       const std::vector<ReadLine>& lines,
+                       const std::vector<AccountLines>& accounts,
+                       std::unordered_map<int, LoanFigures>& figures)
+{
+    SqlParams params;
+    std::unordered_map<int, QString> starts;
+    BulkRows r(db,
+               "SELECT Accode, tDate FROM Amortization" + OneAccount(request, "WHERE", params) +
+                   " ORDER BY Accode, SN",
+               params);
+    while (r.Next())
+        if (!r.IsNull(0))
+            starts.try_emplace(int(r.Int(0)), r.IsNull(1) ? QString() : r.Text(1));
+    for (const AccountLines& a : accounts) {
+        LoanFigures& loan = figures.at(a.Code);
+        for (size_t i = a.Begin; i < a.RunBegin; ++i)
+            if (lines[i].Line.Dates && lines[i].Line.Date > loan.EarlierLoanEnd)
+                loan.EarlierLoanEnd = lines[i].Line.Date;
+        const auto setUp = starts.find(a.Code);
+        if (setUp == starts.end())
+            continue;
+        if (setUp->second >= loan.EarlierLoanEnd) {
+            loan.SetUpStart = setUp->second;
+        } else {
+            loan.Scheduled.reset();
+            loan.LastInstalment.reset();
+        }
+    }
+}
+
 } // namespace
 
 std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
@@ -448,6 +482,7 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         account.RunBegin = account.Begin + TakeLines(loan, own, request);
     }
     TakeSchedulesAndSetUps(db, request, figures);
+    TakeSetUpsOfLoans(db, request, lines, accounts, figures);
     TakePaidUptoFromInterestLines(db, chosen, lines, accounts, figures);
     // The current loan's interest is never paid up to a day before it was lent.
     for (auto& [code, loan] : figures)
@@ -522,4 +557,39 @@ double LoanFigures::OwedRupeeDays(const QString& upTo) const
 double LoanFigures::InterestOwed(const QString& upTo, double rate, int daysInYear) const
 {
     return InterestOn(OwedRupeeDays(upTo), rate, daysInYear);
+}
+
+bool LoanFigures::Rescheduled() const
+{
+    if (!SetUpStart || !IsLoanDate(*SetUpStart) || !IsLoanDate(Start) || *SetUpStart <= Start)
+        return false;
+    // A loan repaid before the set-up's start is not rescheduled by it: the terms are the next
+    // loan's.
+    Money owed = Carried;
+    for (const LoanLine& line : Run)
+        if (line.Date < *SetUpStart)
+            owed += line.Change;
+    return owed > Money();
+}
+
+Money LoanFigures::RepaidOnSchedule() const
+{
+    if (!Rescheduled())
+        return Repaid;
+    Money repaid;
+    for (const LoanLine& line : Run)
+        if (line.Date >= *SetUpStart && line.Change < Money())
+            repaid -= line.Change;
+    return repaid;
+}
+
+Money LoanFigures::LentOnSchedule() const
+{
+    if (!Rescheduled())
+        return PaidOut;
+    Money lent = Carried;
+    for (const LoanLine& line : Run)
+        if (line.Date < *SetUpStart || line.PayOut)
+            lent += line.Change;
+    return lent;
 }

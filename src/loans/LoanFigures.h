@@ -105,6 +105,17 @@ struct LoanFigures {
     QVariant Rate;                         // its rate as stored; Null without a row
     QString Expiry; // its last instalment's date as set up (LDate); "" without
 
+    // The latest date of the account's lines, with an amount, before the current loan's ("" for
+    // none: the current loan is the account's first).
+    QString EarlierLoanEnd;
+    // The start of the current loan's own set-up: the set-up row's start (the first by SN) when
+    // it is on or after EarlierLoanEnd; none when the account has no set-up or only an earlier
+    // loan's, whose instalments are not the current loan's (Scheduled and LastInstalment then
+    // none). A start after the loan's start, while the loan still owed something, is a loan
+    // rescheduled while it runs: its schedule counts only the lines dated from that start
+    // (RepaidOnSchedule, LentOnSchedule).
+    std::optional<QString> SetUpStart;
+
     Money Carried;             // the balance carried into the current loan (0 or a credit)
     std::vector<LoanLine> Run; // the current loan's lines read, in order
     int PaidUptoLine = -1;     // the last of them that carries PaidUpto (a date), on its own
@@ -131,6 +142,14 @@ struct LoanFigures {
     double OwedRupeeDays(const QString& upTo) const;
     // The interest of the days owed up to the date (InterestOn of OwedRupeeDays), not rounded.
     double InterestOwed(const QString& upTo, double rate, int daysInYear) const;
+
+    // What the loan's own schedule counts: the repayments made under it (Repaid, or for a loan
+    // rescheduled the credits of its lines dated from the set-up's start), and what it lends
+    // (PaidOut, or for a loan rescheduled the balance owed before that start and the pay-outs
+    // from it).
+    bool Rescheduled() const;
+    Money RepaidOnSchedule() const;
+    Money LentOnSchedule() const;
 };
 
 // The figures of the loan or of every loan account (in no order), each over the lines chosen.
