@@ -344,8 +344,9 @@ TEST_F(LoanRun, ASecondLoanCountsFromItsOwnPayout)
 // A loan lent again (here by a payment voucher) while the terms stored are the first loan's has
 // no schedule of its own: 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on 2079÷08÷05
 // the first loan's instalments of 06÷15 and 07÷15 are not its own and nothing is due in any view
-// (the receipt window shows no schedule, the set-up window's ageing details are refused), while
-// its interest runs. Once its own terms are saved, 1,000 a month from 06÷01, 2,000 is due.
+// (the receipt window shows no schedule, the set-up window's ageing details are refused, the
+// ageing report leaves it out as a loan without terms), while its interest runs. Once its own terms
+// are saved, 1,000 a month from 06÷01, 2,000 is due.
 TEST_F(LoanRun, ALoanLentAgainOnItsEarlierLoansTermsHasNoSchedule)
 {
     const int loan = book.Loan(++code);
@@ -360,7 +361,7 @@ TEST_F(LoanRun, ALoanLentAgainOnItsEarlierLoansTermsHasNoSchedule)
         QStringList({"receipt's proposal: principal 0.00, instalment ",
                      "receipt's schedule: XX|Daily Loan|||", "ageing: 0.00",
                      "set-up's ageing refused: " + kEarlierLoansTermsMessage.arg("2079÷06÷01"),
-                     "ageing report's receivable: 0.00", "loan dues' payable: (not listed)",
+                     "ageing report's receivable: (not listed)", "loan dues' payable: (not listed)",
                      "overdue list, all: (not listed)", "overdue list, periodic: (not listed)"}));
     EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).InterestDue,
               Whole(Interest(6000. * DaysFrom("2079÷06÷01", asOf), 12)));

@@ -247,3 +247,23 @@ TEST_F(OwnTerms, TermsOfAnEarlierLoanAreRefusedInWords)
     EXPECT_EQ(StoredTerms(loan), "2081÷04÷15,12000,1000");
     EXPECT_TRUE(CheckSetupStart(office.Db(), Terms(loan, 6000, "2081÷05÷20", 6, 1000)).Passed());
 }
+
+// The opening line of no amount that applying the opening balances writes is no earlier loan:
+// a loan set up from 2081÷03÷20 and paid out on 2081÷04÷10, after such a line of 2081÷04÷01, runs
+// on its terms (1,000 a month from 04÷20: 3,000 due on 06÷25), and its terms are the new loan's
+// to the disbursement window.
+TEST_F(OwnTerms, AnOpeningLineOfNoAmountIsNoEarlierLoan)
+{
+    Session& s = office.session();
+    const int loan = book.Loan(301);
+    book.Opening(loan, "2081÷04÷01", 0, NoDate);
+    SaveTerms(loan, 6000, "2081÷03÷20", 6, 1000);
+    LoanDisbursement d = LoadLoan(s, {loan, "Member 301", Rs(6000), "2081÷04÷10"});
+    ASSERT_EQ(d.Mode, VoucherMode::New);
+    const NewLoanTerms terms = TermsForNewLoan(s, d, Terms(loan, 6000, "2081÷03÷20", 6, 1000));
+    EXPECT_FALSE(terms.SaveShown);
+    EXPECT_EQ(terms.Refusal, "");
+    PayOut(loan, "2081÷04÷10", 6000);
+    EXPECT_EQ(ComputeDues(s, loan, "2081÷06÷25", "2081÷06÷25", VoucherMode::New).Principal(),
+              Rs(3000));
+}
