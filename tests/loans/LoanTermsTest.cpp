@@ -161,7 +161,8 @@ TEST_F(OwnTerms, ALoanLentAgainThroughTheSetUpWindowRunsOnItsOwnTerms)
 // 1,500; on 09÷10, 2,500, in every view of the schedule, as a loan of 10,000 lent on 04÷01 on
 // those terms (the 2,000 repaid before counted against the new schedule left nothing overdue
 // until 07÷01). A set-up saved again keeping its start counts every repayment: 1,500 a month
-// from 01÷15, on 05÷10 4,500 due less the 2,000 repaid.
+// from 01÷15, on 05÷10 4,500 due less the 2,000 repaid. A top-up and a later receipt count in
+// both loans alike.
 TEST_F(OwnTerms, ALoanRescheduledWhileItRunsCountsWhatWasRepaidUnderItsNewTerms)
 {
     // The loan as it ran up to its rescheduling.
@@ -198,6 +199,25 @@ TEST_F(OwnTerms, ALoanRescheduledWhileItRunsCountsWhatWasRepaidUnderItsNewTerms)
     }
     EXPECT_EQ(ComputeDues(s, kept, "2079÷05÷10", "2079÷05÷10", VoucherMode::New).Principal(),
               Rs(2500));
+
+    // A top-up by a payment voucher after the rescheduling and a receipt of 06÷05 (after the
+    // first date, before the others): the same in every view of both loans.
+    for (const int loan : {rescheduled, alone}) {
+        book.Builder().Voucher({.VoucherNo = ++voucherNo,
+                                .Class = "B",
+                                .Type = "Journal-B",
+                                .Date = "2079÷04÷20",
+                                .Fyear = year},
+                               {{loan, 2000, 0}, {LoanBook::kCash, 0, 2000}});
+        Receive(loan, "2079÷06÷05", 700, 0);
+    }
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.asOf.toStdString());
+        EXPECT_EQ(ViewsText(ScheduleViews(s, rescheduled, d.asOf)),
+                  ViewsText(ScheduleViews(s, alone, d.asOf)));
+    }
+    EXPECT_EQ(ComputeDues(s, rescheduled, "2079÷07÷10", "2079÷07÷10", VoucherMode::New).Principal(),
+              Rs(800));
 }
 
 // Terms that start before the last day of the account's earlier loan would be that loan's:
