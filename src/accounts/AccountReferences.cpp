@@ -150,6 +150,27 @@ QString AccountNamedElsewhere(const QSqlDatabase& db, int code)
     return {};
 }
 
+QString SubLedgerNamedElsewhere(const QSqlDatabase& db, int subCode)
+{
+    const CatalogueSnapshot catalogue = ReadCatalogue(db);
+    const struct {
+        const char* Sql;
+        const char* Table;
+    } namers[] = {
+        {"SELECT BillName FROM BillType WHERE SubCode = ? ORDER BY BillID LIMIT 1", "BillType"},
+        {"SELECT Name FROM MappingBill WHERE Subcode = ? LIMIT 1", "MappingBill"}};
+    for (const auto& n : namers) {
+        if (!catalogue.HasTable(n.Table))
+            continue;
+        const std::vector<SqlRow> rows = RowsSql(db, n.Sql, {subCode});
+        if (!rows.empty())
+            return "Could not delete because the bill type " +
+                   LegacyInMessage(rows.front().at(0).toString()) +
+                   " counts its bills under this sub ledger.";
+    }
+    return {};
+}
+
 InputCheck CheckMergeReferences(const QSqlDatabase& db, int source, int target,
                                 const std::vector<int>* vouchers, int currentFyear)
 {

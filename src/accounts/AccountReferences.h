@@ -20,6 +20,10 @@
 // stay.
 QString AccountNamedElsewhere(const QSqlDatabase& db, int code);
 
+// The same for a sub-ledger with no account left: a bill type that counts its bills under it, or
+// a bill mapping of it; "" when none does. Its own bill-pad row stays, as it always has.
+QString SubLedgerNamedElsewhere(const QSqlDatabase& db, int subCode);
+
 // The refusal of a merge whose source holds what could not follow its lines to the target, in
 // words naming both, before anything is written: bills (bill records of the lines merged, or,
 // merging every line, a bill mapping) for a target that is no income account or that is mapped

@@ -562,9 +562,14 @@ DeleteRefusal CheckDeleteRow(const QSqlDatabase& db, ChartLevel level, int code,
                    ? DeleteRefusal::HasSubLedgers
                    : DeleteRefusal::None;
     case ChartLevel::SubLedger:
-        return RunSql(db, "SELECT 1 FROM Acc WHERE SubCode = ?", {code}).next()
-                   ? DeleteRefusal::HasAccounts
-                   : DeleteRefusal::None;
+        if (RunSql(db, "SELECT 1 FROM Acc WHERE SubCode = ?", {code}).next())
+            return DeleteRefusal::HasAccounts;
+        if (QString named = SubLedgerNamedElsewhere(db, code); !named.isEmpty()) {
+            if (words)
+                *words = named;
+            return DeleteRefusal::NamedElsewhere;
+        }
+        return DeleteRefusal::None;
     case ChartLevel::Account: {
         // Each side's sum on its own: lines that debit and credit equal amounts still refuse.
         const auto rows =

@@ -151,10 +151,10 @@ enum class DeleteRefusal { None, HasSubLedgers, HasAccounts, HasTransactions, Na
 // The refusal message of a delete ("" for None and for NamedElsewhere, whose words name the row).
 QString RefusalMessage(DeleteRefusal refusal);
 // Whether the row may be deleted: a ledger without sub-ledgers, a sub-ledger without accounts
-// (also hidden ones), an account whose voucher lines sum to zero on each side and that no other
-// row names (AccountNamedElsewhere of accounts/AccountReferences.h: a voucher's Account Of or
-// care-of, bills, a purchase order, a store transfer, a bill mapping). `words` gets the message
-// that refuses it ("" when none).
+// (also hidden ones) that no bill type or mapping names, an account whose voucher lines sum to zero
+// on each side and that no other row names (AccountNamedElsewhere of accounts/AccountReferences.h:
+// a voucher's Account Of or care-of, bills, a purchase order, a store transfer, a bill mapping).
+// `words` gets the message that refuses it ("" when none).
 DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code,
                           QString* words = nullptr);
 // Checks again and deletes in one transaction (an account under the posting lock, so that no

@@ -270,7 +270,7 @@ TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
 // An account that another row names is not deleted: the words name the row (the rows would
 // stay under its code, and the reference statement, an order or a bill ledger lose it for
 // good). A voucher line of no amount (a cancelled voucher's) names it without holding it; once
-// nothing names it, it is deleted.
+// nothing names it, it is deleted. Likewise a sub-ledger that a bill type names.
 TEST(ChartEditing, AnAccountThatARowNamesIsNotDeleted)
 {
     OfficeFixture office(OfficeFixture::Contents::SeededChart);
@@ -331,6 +331,16 @@ TEST(ChartEditing, AnAccountThatARowNamesIsNotDeleted)
     EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 30, &words), DeleteRefusal::None);
     EXPECT_EQ(words, "");
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 30").toInt(), 0);
+
+    // A sub-ledger with no account left under which a bill type counts its bills stays too.
+    book.SubLedger(90, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName), "fees", "PL");
+    RunSql(db,
+           "INSERT INTO BillType (BillID, BillName, NOBPP, SubCode) VALUES (1, 'pads', 50, 90)");
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 90, &words), DeleteRefusal::NamedElsewhere);
+    EXPECT_EQ(words, "Could not delete because the bill type " + LegacyInMessage("pads") +
+                         " counts its bills under this sub ledger.");
+    RunSql(db, "DELETE FROM BillType");
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 90, &words), DeleteRefusal::None);
 }
 
 TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
