@@ -5,8 +5,9 @@
 #include "accounts/ChartEditing.h"
 #include "accounts/ChartInputChecks.h"
 #include "accounts/OpeningBalances.h"
+#include "accounts/StockMoves.h"
+#include "db/PostingLock.h"
 #include "db/Sql.h"
-#include "db/Transaction.h"
 #include "money/DecimalRounding.h"
 
 #include <limits>
@@ -158,14 +159,16 @@ InputCheck CheckMergeSides(const QSqlDatabase& db, int source, int target, bool 
         "merging its postings into " + LegacyInMessage(GetAccountName(db, target)), "Txtsearch1");
 }
 
-MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
-                           const QString& targetName, int subCode, const std::vector<int>* vouchers,
-                           int currentFyear)
+MergeOutcome MergePostings(Session& session, int source, int target, const QString& targetName,
+                           int subCode, const std::vector<int>* vouchers, int currentFyear)
 {
-    Transaction tx(db);
+    PostingLock lock(session);
+    const QSqlDatabase& db = lock.Db();
     const InputCheck sides = CheckMergeSides(db, source, target, !vouchers, currentFyear);
     if (!sides.Passed())
         return {sides.Message, 0};
+    const QString items = QStringLiteral("Code IN (?, ?)");
+    const std::vector<StockLine> before = ReadStockLines(db, items, {source, target});
     SqlParams params{target, targetName, subCode, source};
     const QString condition = VoucherCondition(vouchers, currentFyear, params);
     const int moved =
@@ -176,8 +179,13 @@ MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
         MergeStoredOpening(db, source, target);
         FoldOpeningLines(db, target);
     }
-    tx.Commit();
-    return {{}, moved};
+    // The issues of both items are priced again by the stock each holds now.
+    const IssuesPricedAgain priced = PriceIssuesAgain(
+        db, StockMovedBetween(before, ReadStockLines(db, items, {source, target})));
+    if (!priced.Refusal.isEmpty())
+        return {priced.Refusal, 0}; // the lock's transaction rolls back
+    lock.Commit();
+    return {{}, moved, priced.Count};
 }
 
 InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,

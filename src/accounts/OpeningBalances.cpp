@@ -2,6 +2,7 @@
 #include "accounts/OpeningBalances.h"
 
 #include "accounts/ItemUnits.h"
+#include "accounts/StockMoves.h"
 #include "app/LocalFiles.h"
 #include "db/MasterRow.h"
 #include "db/OfficeSchema.h"
@@ -185,7 +186,7 @@ double OpeningLineRate(Money debit, double qty)
 }
 
 QString ApplyOpeningBalances(Session& session, const QString& date,
-                             const std::function<void(int percent)>& progress)
+                             const std::function<void(int percent)>& progress, int* pricedAgain)
 {
     if (date.size() != 10 || ValidateDateText(date) != DateValid)
         return "Enter valid date.";
@@ -208,6 +209,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
     for (const SqlRow& r : RowsSql(db, "SELECT SN FROM tblBranch"))
         branches.insert(r[0].toInt());
     int nextIndex = GetNextId(db, "Master", "Index_Rec");
+    const QString openingLines = QStringLiteral("Vtype = ?");
+    const std::vector<StockLine> before = ReadStockLines(db, openingLines, {kOpeningVtype});
 
     const int count = int(accounts.size());
     int done = 0;
@@ -251,7 +254,14 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         if (progress)
             progress(int(std::lround(done * 100.0 / count)));
     }
+    // The issues of the items whose opening stock moved are priced again.
+    const IssuesPricedAgain priced = PriceIssuesAgain(
+        db, StockMovedBetween(before, ReadStockLines(db, openingLines, {kOpeningVtype})));
+    if (!priced.Refusal.isEmpty())
+        return priced.Refusal; // the lock's transaction rolls back
     lock.Commit();
+    if (pricedAgain)
+        *pricedAgain = priced.Count;
     SaveWorkingDate(session, date);
     return {};
 }

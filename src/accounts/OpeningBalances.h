@@ -107,10 +107,14 @@ double OpeningLineRate(Money debit, double qty);
 // branch unless that is 0 or names no branch; those and new rows take the applied branch. Runs
 // in one transaction under the posting lock, so a failure leaves nothing written. The date must
 // be a valid date ("Enter valid date." otherwise); the totals are checked again under the lock.
-// progress gets the share done in percent after each row. Gives the refusal message, or ""
-// when written (the date is then the working date).
+// The stock-journal issues of the items whose opening line it changed are then priced again
+// (PriceIssuesAgain, accounts/StockMoves.h), or it is refused in words naming the issue.
+// progress gets the share done in percent after each row; pricedAgain, when given, the number
+// of issues priced again. Gives the refusal message, or "" when written (the date is then the
+// working date).
 QString ApplyOpeningBalances(Session& session, const QString& date,
-                             const std::function<void(int percent)>& progress = {});
+                             const std::function<void(int percent)>& progress = {},
+                             int* pricedAgain = nullptr);
 
 // The preview record set (SN, Particulars, Amount, Dr) and its totals.
 struct OpeningPreview {

@@ -131,6 +131,9 @@ struct VoucherPosting {
     // voucher.
     int EditedVoucherNo = 0;
     RowsFingerprint LoadedRows;
+    // What the save checks again against the books as they stand, before anything is written
+    // (a sale's bill numbers, a purchase's order), refusing with PostingRefused.
+    std::function<void(const QSqlDatabase&)> Checking;
     // Edit: the stored row whose serial the edit keeps, refusing (PostingRefused) a voucher it
     // may not replace; null to post the voucher as a new one.
     std::function<const StoredRow*(const std::optional<StoredVoucher>&)> Replaces;
@@ -156,6 +159,8 @@ struct SavedVoucher {
     QChar ClassLetter;     // VC
     bool Replaced = false; // an edit replaced the voucher it loaded
     RowsFingerprint Rows;  // when replaced: the fingerprint of the rows written
+    // The stock-journal issues the save priced again (accounts/StockMoves.h).
+    int PricedAgain = 0;
     // "number: description" when the voucher was saved but the working date could not be
     // stored; empty otherwise.
     QString WorkingDateFailure;

@@ -1,6 +1,7 @@
 // What a voucher holds of the numbers a sale's bill and a purchase's order take: a cancelled
 // voucher (every amount 0) holds neither, so the checks read as in the books where it was
-// never entered; and a cancelled order cannot be received.
+// never entered; a cancelled order cannot be received; and the save checks them again under
+// the posting lock, so that two workstations cannot both take one bill number or one order.
 #include "inventory/InventoryChart.h"
 #include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryPosting.h"
@@ -116,7 +117,7 @@ TEST(HeldNumbers, ACancelledVoucherHoldsNoBillNumberAndNoOrder)
     EXPECT_EQ(read(true), never);
 }
 
-// A cancelled order is refused on a purchase in words.
+// A cancelled order is refused on a purchase in words, in the window and at the save.
 TEST(HeldNumbers, ACancelledOrderIsNotReceived)
 {
     Books books;
@@ -127,4 +128,42 @@ TEST(HeldNumbers, ACancelledOrderIsNotReceived)
     const InputCheck check = CheckPurchaseOrder(db, books.s.CurrentFyear, "1", 0);
     EXPECT_EQ(check.Message, kPurchaseOrderCancelled);
     EXPECT_EQ(check.Box, "TxtPONo");
+    const auto before = Lines(db);
+    EXPECT_EQ(Saved(books.s, Purchase("1")), kPurchaseOrderCancelled);
+    EXPECT_EQ(Lines(db), before);
+}
+
+// Two workstations save a sale with bill 101, or a purchase on order 1: the second is refused
+// in the words one workstation's window gives it, with nothing written; a sale edited keeps
+// its own bill, and a purchase edited keeps its own order.
+TEST(HeldNumbers, TheSaveChecksTheBillAndTheOrderAsTheBooksStand)
+{
+    Books books;
+    Session& a = books.s;
+    Session& b = books.office.OtherWorkstation("ws-b");
+    const QSqlDatabase db = books.office.Db();
+    SaveOrder(a);
+    const SavedVoucher sale = PostInventoryVoucher(a, Sale("101"));
+    const SavedVoucher purchase = PostInventoryVoucher(a, Purchase("1"));
+
+    // What one workstation's window says to the second sale and the second purchase.
+    const QString billTaken = kBillExists + QString::number(sale.VoucherNo);
+    const QString orderTaken = kPurchaseOrderUsed + QString::number(purchase.VoucherNo);
+    EXPECT_EQ(IsBillExist(db, a.CurrentFyear, "101"), sale.VoucherNo);
+    EXPECT_EQ(CheckPurchaseOrder(db, a.CurrentFyear, "1", 0).Message, orderTaken);
+
+    const auto before = Lines(db);
+    EXPECT_EQ(Saved(b, Sale("101")), billTaken);
+    EXPECT_EQ(Saved(b, Purchase("1")), orderTaken);
+    EXPECT_EQ(Lines(db), before);
+
+    for (auto [saved, voucher] : {std::pair{sale, Sale("101")}, {purchase, Purchase("1")}}) {
+        voucher.Mode = VoucherMode::Edit;
+        voucher.VoucherNo = saved.VoucherNo;
+        voucher.Vno = saved.Vno;
+        voucher.Remarks = "Edited";
+        voucher.LoadedRows =
+            ReadRowsFingerprint(db, StoredRows::VoucherLines, b.CurrentFyear, saved.VoucherNo);
+        EXPECT_EQ(Saved(b, voucher), "");
+    }
 }
