@@ -21,11 +21,11 @@ std::vector<StockLine> ReadStockLines(const QSqlDatabase& db, const QString& con
     std::vector<StockLine> lines;
     for (const SqlRow& r :
          RowsSql(db,
-                 "SELECT Index_Rec, Code, Date, Vtype, PQty, SQty, Rate FROM Master WHERE (" +
+                 "SELECT Index_Rec, Code, Date, Vtype, PQty, SQty, Rate, Unit FROM Master WHERE (" +
                      condition + ") AND (coalesce(PQty, 0) <> 0 OR coalesce(SQty, 0) <> 0)",
                  params))
         lines.push_back({r[0].toLongLong(), r[1].toInt(), r[2].toString(), r[3].toString(),
-                         r[4].toDouble(), r[5].toDouble(), r[6].toDouble()});
+                         r[4].toDouble(), r[5].toDouble(), r[6].toDouble(), r[7].toString()});
     return lines;
 }
 

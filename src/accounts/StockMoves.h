@@ -25,6 +25,7 @@ struct StockLine {
     double PQty = 0;
     double SQty = 0;
     double Rate = 0;
+    QString Unit; // the unit of the quantity, which sets how much of the item it is
     friend bool operator==(const StockLine&, const StockLine&) = default;
 };
 
@@ -34,8 +35,8 @@ std::vector<StockLine> ReadStockLines(const QSqlDatabase& db, const QString& con
                                       const SqlParams& params);
 
 // The items whose stock lines a change moved, each with the earliest date it moved (a line
-// written, removed, or changed in its item, date, type, quantity or rate: the old and the new
-// place both count). A line without a date moves everything of its item.
+// written, removed, or changed in its item, date, type, quantity, rate or unit: the old and the
+// new place both count). A line without a date moves everything of its item.
 struct MovedStock {
     std::map<int, QString> Since;
     void Add(int code, const QString& date);
