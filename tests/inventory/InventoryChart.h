@@ -86,17 +86,15 @@ inline InventoryVoucher SugarStockJournal()
     v.Vtype = "Stock Journal";
     v.Date = kBookDate;
     v.Remarks = "Sugar received";
-    v.Lines = {{.SN = 1,
-                .Code = kSugar,
-                .Particulars = "Zq Sugar *]=",
-                .Unit = "Kg",
-                .Qty = 3,
-                .Rate = 10,
-                .Debit = Rs(30)},
-               {.SN = 2,
-                .Code = kSavingsFund,
-                .Particulars = "Zq Savings fund qm]=",
-                .Credit = Rs(30)}};
+    v.Lines = {
+        {.SN = 1,
+         .Code = kSugar,
+         .Particulars = "Zq Sugar *]=",
+         .Unit = "Kg",
+         .Qty = 3,
+         .Rate = 10,
+         .Debit = Rs(30)},
+        {.SN = 2, .Code = kSavingsFund, .Particulars = "Zq Savings fund qm]=", .Credit = Rs(30)}};
     return v;
 }
 

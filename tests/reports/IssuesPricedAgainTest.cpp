@@ -395,8 +395,8 @@ TEST(IssuesPricedAgain, IssuesOfOneDateFollowEachOther)
 {
     OfficeFixture office{OfficeFixture::Contents::WorkingOffice};
     OpenBooks(office, 90);
-    EXPECT_EQ(Live(office, {Purchase(5, 1, 10, 95), Sale(5, 5, 10), Issue(5, 10, 6), Issue(5, 10, 4),
-                           Mended(0, 100)}),
+    EXPECT_EQ(Live(office, {Purchase(5, 1, 10, 95), Sale(5, 5, 10), Issue(5, 10, 6),
+                            Issue(5, 10, 4), Mended(0, 100)}),
               2);
     const auto credits = RowsSql(office.Db(),
                                  "SELECT Credit FROM Master WHERE Vtype = ? AND Code = ? ORDER BY "
