@@ -91,14 +91,16 @@ SqlPiece WindowCondition(const BatchWindow& window)
 }
 
 // The lines before the period and those in it, as ReadOpeningQuantities and
-// ReadStockMovements keep them. A month text has at most seven characters, so that
-// substr(Date, 1, 7) < month exactly when Date < month, which costs less and which the indexes
-// serve; the lines of the month come after the month's text.
+// ReadStockMovements keep them: the opening rows (year 0) count before every month. A month
+// text has at most seven characters, so that substr(Date, 1, 7) < month exactly when Date <
+// month, which costs less and which the indexes serve; the lines of the month come after the
+// month's text.
 SqlPiece BeforePeriod(const StockPeriod& period)
 {
     if (period.Month.isEmpty())
         return {"Fyear < ?", {period.Fyear}};
-    return {"Fyear <= ? AND Date < ?", {period.Fyear, period.Month}};
+    return {"(" + OpeningLineSql() + " OR (Fyear <= ? AND Date < ?))",
+            {period.Fyear, period.Month}};
 }
 
 SqlPiece InPeriod(const StockPeriod& period)
@@ -115,49 +117,94 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
     const bool before = cut == RateCut::BeforePeriod;
     if (period.Month.isEmpty())
         return {before ? "Fyear < ?" : "Fyear <= ?", {period.Fyear}};
-    return {before ? "Fyear <= ? AND Date < ?" : "Fyear <= ? AND substr(Date, 1, 7) <= ?",
+    return {"(" + OpeningLineSql() + " OR (Fyear <= ? AND " +
+                (before ? "Date < ?" : "substr(Date, 1, 7) <= ?") + "))",
             {period.Fyear, period.Month}};
 }
 
-// The rate of the item's latest purchase or opening line that carries a quantity in the
-// window: of the dated lines the last by date and line, through the index backwards; else
-// (read only then) of the lines without a date, which count as the earliest, the last. Null
-// when there is none.
-SqlPiece LatestRate(const SqlPiece& window)
+// The line (Index_Rec) of the item's latest purchase or opening line that carries a quantity
+// in the window: of the dated lines of a year the last by date and line, through the index
+// backwards; else (read only then) of the opening rows and the lines without a date, which
+// count as the earliest, the last (by date and line, a missing date first). Null when there is
+// none.
+SqlPiece LatestRateLine(const SqlPiece& window)
 {
     const auto line = [&] {
-        return SqlPiece{"SELECT coalesce(m.Rate, 0) FROM Master m WHERE m.Code = a.Accode AND "
+        return SqlPiece{"SELECT m.Index_Rec FROM Master m WHERE m.Code = a.Accode AND "
                         "m.Vtype IN (?, ?) AND m." +
                             kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
     };
     return SqlPiece{"coalesce(("} << line()
-                                  << " AND m.Date > '' ORDER BY m.Date DESC, m.Index_Rec DESC "
-                                     "LIMIT 1), ("
+                                  << " AND m.Date > '' AND NOT (" + OpeningLineSql("m") +
+                                         ") ORDER BY m.Date DESC, m.Index_Rec DESC LIMIT 1), ("
                                   << line()
-                                  << " AND coalesce(m.Date, '') = '' ORDER BY m.Index_Rec DESC "
-                                     "LIMIT 1))";
+                                  << " AND (" + OpeningLineSql("m") +
+                                         " OR coalesce(m.Date, '') = '') ORDER BY "
+                                         "coalesce(m.Date, '') DESC, m.Index_Rec DESC LIMIT 1))";
 }
 
-// The rate of each of the items' latest purchase or opening line that carries a quantity in
-// the window, as LatestRate picks it; items without one are missing. One row per item from
-// the engine, each found through the index of the item's lines backwards: the window's lines
-// of every item would be tens of thousands of rows on a large book.
-QHash<int, double> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
-                               const SqlPiece& window)
+// The columns of a rate line m (LatestRateLine) that its rate per big unit is worked out from.
+QString RateLineColumns(const QString& m)
 {
-    const SqlPiece rate = LatestRate(window);
-    QHash<int, double> rates;
+    return m + ".Unit, " + m + ".PQty, " + m + ".Rate, " + m + ".Debit, " + m + ".Index_Rec";
+}
+
+// The rate per big unit of the rate line read from the columns from `first` on; none when the
+// item has no such line.
+std::optional<double> RateOfLine(const QSqlQuery& q, int first, const UnitPair& pair)
+{
+    if (q.value(first + 4).isNull())
+        return std::nullopt;
+    return pair.BigRate(Number(q.value(first + 1)), q.value(first).toString(),
+                        Number(q.value(first + 2)), Number(q.value(first + 3)));
+}
+
+// The rate per big unit of each of the items' latest purchase or opening line that carries a
+// quantity in the windows, as LatestRateLine picks it; items without one are missing. One row
+// per item from the engine, each found through the index of the item's lines backwards: the
+// window's lines of every item would be tens of thousands of rows on a large book.
+std::vector<QHash<int, double>> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                                            const std::vector<SqlPiece>& windows)
+{
+    const UnitPairs pairs = ReadUnitPairs(db);
+    std::vector<QHash<int, double>> rates(windows.size());
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT a.Accode, "};
-        sql << rate << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+        SqlPiece lines{"SELECT a.Accode"};
+        SqlPiece columns{"SELECT x.Accode"};
+        SqlPiece joins;
+        for (size_t w = 0; w < windows.size(); ++w) {
+            const QString m = "m" + QString::number(w);
+            lines << ", " << LatestRateLine(windows[w]) << " AS R" + QString::number(w);
+            columns << ", " + RateLineColumns(m);
+            joins << " LEFT JOIN Master " + m + " ON " + m + ".Index_Rec = x.R" +
+                         QString::number(w);
+        }
+        lines << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+        SqlPiece sql = columns;
+        sql << " FROM (" << lines << ") x" << joins;
         QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q))
-            if (!q.value(1).isNull())
-                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+        while (NextRow(q)) {
+            const int code = q.value(0).toInt();
+            for (size_t w = 0; w < windows.size(); ++w)
+                if (const auto rate = RateOfLine(q, 1 + int(w) * 5, pairs.value(code)))
+                    rates[w].insert(code, *rate);
+        }
     });
     return rates;
+}
+
+// The lines of each item summed per unit, folded into big units: `fold` gets the item, the
+// unit's pair and the row.
+void ForUnitSums(const QSqlDatabase& db, const SqlPiece& sql, const UnitPairs& pairs,
+                 const std::function<void(int, const UnitPair&, const QSqlQuery&)>& fold)
+{
+    QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+    while (NextRow(q)) {
+        const int code = q.value(0).toInt();
+        fold(code, pairs.value(code), q);
+    }
 }
 
 } // namespace
@@ -196,60 +243,72 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
 
 QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeriod& period)
 {
-    const QString sums =
-        "SELECT Code, coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM Master WHERE ";
-    if (period.Month.isEmpty())
-        return CodeNumbers(db, sums + "Fyear < ? GROUP BY Code", {period.Fyear});
-    return CodeNumbers(db, sums + "Fyear <= ? AND substr(Date, 1, 7) < ? GROUP BY Code",
-                       {period.Fyear, period.Month});
+    SqlPiece sql{"SELECT Code, Unit, coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM "
+                 "Master WHERE "};
+    sql << BeforePeriod(period) << " GROUP BY Code, Unit";
+    QHash<int, double> result;
+    ForUnitSums(db, sql, ReadUnitPairs(db),
+                [&](int code, const UnitPair& pair, const QSqlQuery& q) {
+                    result[code] += pair.BigQty(Number(q.value(2)), q.value(1).toString());
+                });
+    return result;
 }
 
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const std::vector<int>& codes,
                                            const StockPeriod& period, RateCut cut)
 {
-    return LatestRates(db, codes, RateWindow(period, cut));
+    return LatestRates(db, codes, {RateWindow(period, cut)}).front();
 }
 
 QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db,
                                                const std::vector<int>& codes, const QString& date,
                                                int fyear)
 {
-    return LatestRates(db, codes, {"Date <= ? AND Fyear <= ?", {date, fyear}});
+    return LatestRates(db, codes,
+                       {{"(Date <= ? OR " + OpeningLineSql() + ") AND Fyear <= ?", {date, fyear}}})
+        .front();
 }
 
 QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
                                                  const std::vector<int>& codes, const QString& date,
                                                  int fyear)
 {
-    return LatestRates(db, codes, {"Date < ? AND Fyear <= ?", {date, fyear}});
-}
-
-QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db,
-                                                const std::vector<int>& codes, int fyear)
-{
-    return LatestRates(db, codes, {"Fyear <= ? AND Rate <> 0", {fyear}});
+    return LatestRates(db, codes,
+                       {{"(Date < ? OR " + OpeningLineSql() + ") AND Fyear <= ?", {date, fyear}}})
+        .front();
 }
 
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,
                                              const StockPeriod& period)
 {
-    SqlParams params;
-    QString sql = "SELECT Master.Code, sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
-                  "sum(Master.Credit) FROM Master INNER JOIN Acc ON Acc.Accode = Master.Code" +
-                  kItemJoins + " WHERE " + LedgerCondition(itemClass, params) +
-                  " AND Master.Fyear = ?";
-    params << period.Fyear;
-    if (!period.Month.isEmpty()) {
-        sql += " AND substr(Master.Date, 1, 7) = ?";
-        params << period.Month;
-    }
-    sql += " GROUP BY Master.Code";
+    SqlPiece sql{"SELECT Master.Code, Master.Unit, sum(Master.PQty), sum(Master.SQty), "
+                 "sum(Master.Debit), sum(Master.Credit) FROM Master INNER JOIN Acc ON "
+                 "Acc.Accode = Master.Code" +
+                 kItemJoins + " WHERE "};
+    SqlPiece ledgers;
+    ledgers.Sql = LedgerCondition(itemClass, ledgers.Params);
+    sql << ledgers;
+    sql << SqlPiece{" AND Master.Fyear = ?", {period.Fyear}};
+    if (!period.Month.isEmpty())
+        sql << SqlPiece{" AND substr(Master.Date, 1, 7) = ?", {period.Month}};
+    sql << " GROUP BY Master.Code, Master.Unit";
 
+    // The money of one item's units is added before it is taken to the paisa.
     QHash<int, StockMovement> result;
-    QSqlQuery q = RunSql(db, sql, params);
-    while (NextRow(q))
-        result.insert(q.value(0).toInt(), {Number(q.value(1)), Number(q.value(2)),
-                                           AmountOf(q.value(3)), AmountOf(q.value(4))});
+    QHash<int, std::pair<double, double>> money;
+    ForUnitSums(db, sql, ReadUnitPairs(db),
+                [&](int code, const UnitPair& pair, const QSqlQuery& q) {
+                    const QString unit = q.value(1).toString();
+                    StockMovement& m = result[code];
+                    m.In += pair.BigQty(Number(q.value(2)), unit);
+                    m.Out += pair.BigQty(Number(q.value(3)), unit);
+                    money[code].first += Number(q.value(4));
+                    money[code].second += Number(q.value(5));
+                });
+    for (auto m = result.begin(); m != result.end(); ++m) {
+        m->Dr = Money::FromRupeesChecked(money[m.key()].first);
+        m->Cr = Money::FromRupeesChecked(money[m.key()].second);
+    }
     return result;
 }
 
@@ -266,21 +325,32 @@ QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std:
 {
     // The unary plus keeps the embedded engine off the index by item and year, whose lines it
     // would look up in the table one by one: the items' indexes by date hold every column.
+    const UnitPairs pairs = ReadUnitPairs(db);
+    const QString upTo = "(Date <= ? OR " + OpeningLineSql() + ")";
     QHash<int, HeldQuantities> result;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code, count(CASE WHEN Date <= ? THEN 1 END), "
-                     "coalesce(sum(CASE WHEN Date <= ? THEN PQty END), 0) - "
-                     "coalesce(sum(CASE WHEN Date <= ? THEN SQty END), 0), "
-                     "count(CASE WHEN Fyear < ? THEN 1 END), "
-                     "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
-                     "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
-                     "FROM Master WHERE +Fyear <= ? AND Code IN (",
+        SqlPiece sql{"SELECT Code, Unit, count(CASE WHEN " + upTo +
+                         " THEN 1 END), "
+                         "coalesce(sum(CASE WHEN " +
+                         upTo +
+                         " THEN PQty END), 0) - "
+                         "coalesce(sum(CASE WHEN " +
+                         upTo +
+                         " THEN SQty END), 0), "
+                         "count(CASE WHEN Fyear < ? THEN 1 END), "
+                         "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
+                         "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
+                         "FROM Master WHERE +Fyear <= ? AND Code IN (",
                      {date, date, date, fyear, fyear, fyear, fyear}};
-        sql << CodeList(run) << ") GROUP BY Code";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q))
-            result.insert(q.value(0).toInt(), {q.value(1).toLongLong(), Number(q.value(2)),
-                                               q.value(3).toLongLong(), Number(q.value(4))});
+        sql << CodeList(run) << ") GROUP BY Code, Unit";
+        ForUnitSums(db, sql, pairs, [&](int code, const UnitPair& pair, const QSqlQuery& q) {
+            const QString unit = q.value(1).toString();
+            HeldQuantities& h = result[code];
+            h.LinesUpTo += q.value(2).toLongLong();
+            h.UpTo += pair.BigQty(Number(q.value(3)), unit);
+            h.EarlierLines += q.value(4).toLongLong();
+            h.Earlier += pair.BigQty(Number(q.value(5)), unit);
+        });
     });
     return result;
 }
@@ -293,9 +363,12 @@ QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vecto
     const auto when = [](const SqlPiece& c, const QString& then) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + then + " END";
     };
+    const UnitPairs pairs = ReadUnitPairs(db);
     QHash<int, ItemFigures> result;
+    // The money of one item's units is added before it is taken to the paisa.
+    QHash<int, std::pair<double, double>> money;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code"};
+        SqlPiece sql{"SELECT Code, Unit"};
         sql << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
             << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
             << ")";
@@ -303,73 +376,72 @@ QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vecto
             sql << ", sum(" << when(in, column) << ")";
         sql << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
             << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run)
-            << ") GROUP BY Code";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            ItemFigures& f = result[q.value(0).toInt()];
-            f.HasOpening = q.value(1).toLongLong() > 0;
-            f.Opening = Number(q.value(2));
-            f.Moved = q.value(3).toLongLong() > 0;
-            f.Movement = {Number(q.value(4)), Number(q.value(5)), AmountOf(q.value(6)),
-                          AmountOf(q.value(7))};
-            f.NegativeIn = Number(q.value(8)) < 0;
-        }
+            << ") GROUP BY Code, Unit";
+        ForUnitSums(db, sql, pairs, [&](int code, const UnitPair& pair, const QSqlQuery& q) {
+            const QString unit = q.value(1).toString();
+            ItemFigures& f = result[code];
+            f.HasOpening = f.HasOpening || q.value(2).toLongLong() > 0;
+            f.Opening += pair.BigQty(Number(q.value(3)), unit);
+            f.Moved = f.Moved || q.value(4).toLongLong() > 0;
+            f.Movement.In += pair.BigQty(Number(q.value(5)), unit);
+            f.Movement.Out += pair.BigQty(Number(q.value(6)), unit);
+            money[code].first += Number(q.value(7));
+            money[code].second += Number(q.value(8));
+            f.NegativeIn = f.NegativeIn || Number(q.value(9)) < 0;
+        });
     });
+    for (auto f = result.begin(); f != result.end(); ++f) {
+        f->Movement.Dr = Money::FromRupeesChecked(money[f.key()].first);
+        f->Movement.Cr = Money::FromRupeesChecked(money[f.key()].second);
+    }
     return result;
 }
 
 PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& codes,
                             const StockPeriod& period)
 {
-    const SqlPiece opening = LatestRate(RateWindow(period, RateCut::BeforePeriod));
-    const SqlPiece closing = LatestRate(RateWindow(period, RateCut::UpToPeriodEnd));
-    PeriodRates rates;
-    ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT a.Accode, "};
-        sql << opening << ", " << closing << " FROM Acc a WHERE a.Accode IN (" << CodeList(run)
-            << ")";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            const int code = q.value(0).toInt();
-            if (!q.value(1).isNull())
-                rates.Opening.insert(code, q.value(1).toDouble());
-            if (!q.value(2).isNull())
-                rates.Closing.insert(code, q.value(2).toDouble());
-        }
-    });
-    return rates;
+    std::vector<QHash<int, double>> rates = LatestRates(
+        db, codes,
+        {RateWindow(period, RateCut::BeforePeriod), RateWindow(period, RateCut::UpToPeriodEnd)});
+    return {std::move(rates[0]), std::move(rates[1])};
 }
 
 namespace {
 
+// Where a line stands among an item's lines: those without a date first, then the opening rows,
+// then the others, each by date and line.
+enum class LinePlace { NoDate, Opening, Dated };
+
 // One item's lines in a window, in the order read (by date and line), those without a date
-// put first: the engines put them at opposite ends. Flush gives its batches after their
-// purchase returns to the window's list.
+// put first (the engines put them at opposite ends), then the opening rows. Flush gives its
+// batches after their purchase returns to the window's list.
 class ItemLines {
 public:
-    void Add(const StockEntry& entry, bool undated)
+    void Add(const StockEntry& entry, LinePlace place)
     {
-        (undated ? undated_ : dated_).push_back(entry);
+        lines_[int(place)].push_back(entry);
         returns_ = returns_ || entry.PurchaseReturn;
     }
 
     void FlushInto(std::vector<StockBatch>& list)
     {
-        undated_.insert(undated_.end(), dated_.begin(), dated_.end());
+        std::vector<StockEntry>& all = lines_[0];
+        for (int p = 1; p < 3; ++p)
+            all.insert(all.end(), lines_[p].begin(), lines_[p].end());
         if (returns_) {
-            const std::vector<StockBatch> batches = BatchesAfterReturns(undated_);
+            const std::vector<StockBatch> batches = BatchesAfterReturns(all);
             list.insert(list.end(), batches.begin(), batches.end());
         } else {
-            for (const StockEntry& e : undated_)
+            for (const StockEntry& e : all)
                 list.push_back(e.Batch);
         }
-        undated_.clear();
-        dated_.clear();
+        for (std::vector<StockEntry>& l : lines_)
+            l.clear();
         returns_ = false;
     }
 
 private:
-    std::vector<StockEntry> undated_, dated_;
+    std::vector<StockEntry> lines_[3];
     bool returns_ = false;
 };
 
@@ -380,10 +452,11 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                                                     const std::vector<int>& codes,
                                                     const std::vector<BatchWindow>& windows)
 {
-    // Bit w of a line's mark: it falls in window w; the next bits: it has no date, it is a
-    // purchase return.
+    // Bit w of a line's mark: it falls in window w; the next bits: it has no date, it is an
+    // opening row, it is a purchase return.
     const int undatedBit = 1 << windows.size();
-    const int returnBit = undatedBit << 1;
+    const int openingBit = undatedBit << 1;
+    const int returnBit = openingBit << 1;
     const auto bit = [](const SqlPiece& c, int value) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + QString::number(value) + " ELSE 0 END";
     };
@@ -393,13 +466,15 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
         marks << bit(in, 1 << w) << " + ";
         any << (w == 0 ? "" : " OR ") << in;
     }
-    marks << bit({"Date IS NULL"}, undatedBit) << " + "
-          << bit({"Vtype = ?", {kPurchaseReturnType}}, returnBit);
+    marks << bit({"Date IS NULL"}, undatedBit) << " + " << bit({OpeningLineSql()}, openingBit)
+          << " + " << bit({"Vtype = ?", {kPurchaseReturnType}}, returnBit);
+    const UnitPairs pairs = ReadUnitPairs(db);
     std::vector<std::vector<StockBatch>> lists(windows.size());
     ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlPiece sql{"SELECT Code, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, ",
                      {kPurchaseReturnType}};
-        sql << marks << ", Date"
+        sql << marks << ", Date, Unit"
+            << SqlPiece{", CASE WHEN Vtype = ? THEN Credit ELSE Debit END", {kPurchaseReturnType}}
             << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
                         {kPurchaseType, kOpeningBalanceType, kPurchaseReturnType}}
             << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
@@ -410,20 +485,24 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
         };
         std::optional<int> item;
         // The day of a dated line: one more at each new date (the lines come by date), so that
-        // lines of one date share it; a line without a date has day 0.
+        // lines of one date share it; an opening row or a line without a date has day 0.
         qint64 day = 0;
         std::string lastDate;
         // Of the order of a hundred thousand rows on a large book: read past the driver.
         BulkRows q(db, sql.Sql, sql.Params);
         while (q.Next()) {
             const int mark = int(q.Int(3));
-            const bool undated = mark & undatedBit;
-            StockEntry e{{int(q.Int(0)), {}, q.Double(1), q.Double(2)}, bool(mark & returnBit)};
+            const LinePlace place = mark & undatedBit   ? LinePlace::NoDate
+                                    : mark & openingBit ? LinePlace::Opening
+                                                        : LinePlace::Dated;
+            const int code = int(q.Int(0));
+            StockEntry e = BatchEntry(pairs.value(code), {code, {}, q.Double(1), q.Double(2)},
+                                      q.Text(5), q.Double(6), mark & returnBit);
             if (e.Batch.Code != item) {
                 flush();
                 item = e.Batch.Code;
             }
-            if (!undated) {
+            if (place == LinePlace::Dated) {
                 const QByteArrayView date = q.Bytes(4);
                 if (day == 0 ||
                     date != QByteArrayView(lastDate.data(), qsizetype(lastDate.size()))) {
@@ -434,7 +513,7 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
             }
             for (size_t w = 0; w < items.size(); ++w)
                 if (mark & (1 << w))
-                    items[w].Add(e, undated);
+                    items[w].Add(e, place);
         }
         flush();
     });

@@ -1,8 +1,10 @@
 // What the two period reports share.
 #include "reports/PeriodReport.h"
 
+#include "accounts/ItemUnits.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalRows.h"
 
@@ -19,8 +21,11 @@ PeriodLevel PeriodLevelOf(const QString& text)
 std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const PeriodRange& range,
                                               int fyear, const PeriodChart& chart)
 {
-    // The rows before From count in the opening balance even when From lies after To.
+    // The rows before From count in the opening balance even when From lies after To. The
+    // opening rows (year 0) count before From whatever their date: a range of the first year
+    // opens with them and never moves them.
     const bool fromAfterTo = QString::compare(range.From, range.To) > 0;
+    const QString opening = OpeningLineSql("m");
     SqlParams params{range.From, range.To, fyear, fromAfterTo ? range.From : range.To};
     const QString chartAccounts =
         QuoteName("Default") +
@@ -34,18 +39,23 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     // figure compares every line's date a dozen times. The chart's accounts' lines are summed
     // per account before the names are joined: grouped by the names, PostgreSQL sorts every
     // line of the accounts first.
+    // Each account's lines are summed per unit, so that a stock item's quantities count in big
+    // units (UnitPair::BigQty).
+    const UnitPairs pairs = ReadUnitPairs(db);
     QSqlQuery q = RunSql(
         db,
         "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, t.Dr, "
-        "t.Cr, t.P, t.S, t.N FROM (SELECT x.Code, x.Early, x.Dated, sum(x.Debit) AS Dr, "
-        "sum(x.Credit) AS Cr, sum(x.PQty) AS P, sum(x.SQty) AS S, count(*) AS N FROM (SELECT "
-        "m.Code, CASE WHEN m.Date < ? THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? THEN 1 "
-        "ELSE 0 END AS Dated, m.Debit, m.Credit, m.PQty, m.SQty FROM Master m WHERE m.Fyear " +
-            years + " ? AND m.Date " + dates + " ? AND m.Code IN (SELECT a.Accode FROM " +
-            chartAccounts + names +
-            "))) x GROUP BY x.Code, x.Early, x.Dated) t INNER JOIN Acc a ON a.Accode = t.Code "
-            "INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON l.Lcode = "
-            "s.LCode ORDER BY s.SubCode, a.Accode",
+        "t.Cr, t.P, t.S, t.N, t.Unit FROM (SELECT x.Code, x.Early, x.Dated, x.Unit, "
+        "sum(x.Debit) AS Dr, sum(x.Credit) AS Cr, sum(x.PQty) AS P, sum(x.SQty) AS S, "
+        "count(*) AS N FROM (SELECT m.Code, CASE WHEN m.Date < ? OR " +
+            opening + " THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? OR " + opening +
+            " THEN 1 ELSE 0 END AS Dated, m.Unit, m.Debit, m.Credit, m.PQty, m.SQty FROM Master "
+            "m WHERE m.Fyear " +
+            years + " ? AND (m.Date " + dates + " ? OR " + opening +
+            ") AND m.Code IN (SELECT a.Accode FROM " + chartAccounts + names +
+            "))) x GROUP BY x.Code, x.Early, x.Dated, x.Unit) t INNER JOIN Acc a ON a.Accode = "
+            "t.Code INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON "
+            "l.Lcode = s.LCode ORDER BY s.SubCode, a.Accode",
         params);
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     // The sums of one account's groups are added before they are rounded to paisa, as the
@@ -77,8 +87,11 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
         PeriodAccount& a = accounts.back();
         const bool early = q.value(6).toInt() != 0;
         const bool dated = q.value(7).toInt() != 0;
-        const Sums group{number(q.value(8)), number(q.value(9)), number(q.value(10)),
-                         number(q.value(11))};
+        const UnitPair pair = pairs.value(accode);
+        const QString unit = q.value(13).toString();
+        const Sums group{number(q.value(8)), number(q.value(9)),
+                         pair.BigQty(number(q.value(10)), unit),
+                         pair.BigQty(number(q.value(11)), unit)};
         if (early)
             before += group;
         else if (dated)

@@ -2,6 +2,7 @@
 #include "reports/ReferenceStatement.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/ItemUnits.h"
 #include "db/BulkRows.h"
 #include "db/CodeRuns.h"
 #include "db/OfficeSchema.h"
@@ -173,24 +174,38 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
         double Quantity; // out less in
         Money Debit, Credit;
     };
+    // An item's lines are summed per unit, so that its quantity counts in big units.
+    const UnitPairs pairs = ReadUnitPairs(db);
     std::vector<SummaryLine> read;
     ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlParams params;
         const QString marks = BindList(params, run);
         params << dates.From << dates.To;
         BulkRows q(db,
-                   "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
-                   "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
-                   "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
-                   "Credit FROM Master WHERE Master.aCode IN (" +
+                   "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, "
+                   "t.Credit, t.Unit FROM (SELECT Master.aCode, Master.Code, Master.Unit, "
+                   "sum(Master.PQty) AS PQty, sum(Master.SQty) AS SQty, sum(Master.Debit) AS "
+                   "Debit, sum(Master.Credit) AS Credit FROM Master WHERE Master.aCode IN (" +
                        marks +
                        ") AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
-                       "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON "
-                       "Ref.Accode = t.aCode ORDER BY t.aCode, t.Code",
+                       "Master.Code, Master.Unit) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref "
+                       "ON Ref.Accode = t.aCode ORDER BY t.aCode, t.Code",
                    params);
-        while (q.Next())
-            read.push_back({int(q.Int(0)), q.Text(1), int(q.Int(2)), q.Text(3),
-                            q.Double(5) - q.Double(4), q.Amount(6), q.Amount(7)});
+        while (q.Next()) {
+            const int reference = int(q.Int(0));
+            const int code = int(q.Int(2));
+            const UnitPair pair = pairs.value(code);
+            const QString unit = q.Text(8);
+            const double quantity = pair.BigQty(q.Double(5), unit) - pair.BigQty(q.Double(4), unit);
+            if (!read.empty() && read.back().Reference == reference && read.back().Code == code) {
+                read.back().Quantity += quantity;
+                read.back().Debit += q.Amount(6);
+                read.back().Credit += q.Amount(7);
+            } else {
+                read.push_back(
+                    {reference, q.Text(1), code, q.Text(3), quantity, q.Amount(6), q.Amount(7)});
+            }
+        }
     });
 
     Money dr, cr, grandDr, grandCr;

@@ -302,7 +302,7 @@ void OpeningBalancesWindow::LoadBlank()
     lblType->clear();
     for (QLineEdit* b : {txtamt, txtopencr, txtopendr, TxtQty, txtsqty, TxtRate})
         b->setText("0.00");
-    smallUnitNo_ = 1;
+    pair_ = {};
 }
 
 void OpeningBalancesWindow::GetTotal()
@@ -369,11 +369,11 @@ double OpeningBalancesWindow::Figure(const QLineEdit* box) const
     return OpeningFigure(HeldIn(box), FigureOf(box));
 }
 
-double OpeningBalancesWindow::CombinedQty(double smallUnitNo) const
+double OpeningBalancesWindow::CombinedQty(const UnitPair& pair) const
 {
     if (StoredFigureIn(TxtQty) && StoredFigureIn(txtsqty))
         return loadedQty_;
-    return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo;
+    return Figure(TxtQty) + pair.SmallToBig(Figure(txtsqty));
 }
 
 void OpeningBalancesWindow::Opening_Data(int code)
@@ -381,7 +381,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     const auto f = LoadOpeningData(session_.MainConnection(), code);
     if (!f)
         return;
-    smallUnitNo_ = GetSmallUnitNo(session_.MainConnection(), code);
+    pair_ = ReadUnitPair(session_.MainConnection(), code);
     lblLcode->setText(QString("%1").arg(f->SubCode, 4, 10, QChar('0')));
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
@@ -397,7 +397,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     loadedQty_ = f->Qty;
     const bool hasSmall = !f->SmallUnit.isEmpty() && f->SmallUnit != "===";
     const double whole = std::trunc(f->Qty);
-    const double small = (f->Qty - whole) * smallUnitNo_;
+    const double small = pair_.BigToSmall(f->Qty - whole);
     const bool split = hasSmall && std::abs(small - std::round(small)) < 1e-6;
     ShowStoredFigure(TxtQty, split ? whole : f->Qty, 0);
     ShowStoredFigure(txtsqty, split ? std::round(small) : 0, 0);
@@ -447,7 +447,7 @@ void OpeningBalancesWindow::ShowStockAmount()
     for (const QLineEdit* box : {TxtQty, txtsqty, TxtRate})
         if (!NumberIn(HeldIn(box), FigureOf(box)))
             return;
-    txtamt->setText(StockOpeningAmount(CombinedQty(smallUnitNo_), Figure(TxtRate)).ToText("0.00"));
+    txtamt->setText(StockOpeningAmount(CombinedQty(pair_), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
 }
 
@@ -475,7 +475,7 @@ void OpeningBalancesWindow::UpdateClicked()
                                            check(txtopendr), check(txtopencr)})))
         return;
     Trap([this, code] {
-        const double qty = CombinedQty(GetSmallUnitNo(session_.MainConnection(), code));
+        const double qty = CombinedQty(ReadUnitPair(session_.MainConnection(), code));
         UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty, Figure(TxtRate),
                              Figure(txtopendr), Figure(txtopencr), TxtRemarks->text());
         GetTotal();

@@ -3,6 +3,7 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "accounts/ItemUnits.h"
 #include "layout/ReportTexts.h"
 #include "widgets/WorkingWindow.h"
 
@@ -133,11 +134,11 @@ private:
     const FigureBox& FigureOf(const QLineEdit* box) const;
     double Figure(const QLineEdit* box) const;
     // The quantity in big units: the stored quantity while both boxes hold it as loaded.
-    double CombinedQty(double smallUnitNo) const;
+    double CombinedQty(const UnitPair& pair) const;
     bool StockMode() const { return Option1->isChecked(); }
 
     bool locked_ = false;
     bool previewed_ = false;
-    double smallUnitNo_ = 1;
+    UnitPair pair_; // the item's units, by which the small-unit box counts
     double loadedQty_ = 0;
 };
