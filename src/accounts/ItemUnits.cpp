@@ -62,7 +62,8 @@ UnitPairs ReadUnitPairs(const QSqlDatabase& db)
 {
     UnitPairs pairs;
     for (const SqlRow& r : RowsSql(db, "SELECT Accode, BigUnit, BigUnitNo, SmallUnitNo FROM Acc "
-                                       "WHERE BigUnitNo > 0 AND SmallUnitNo > 0"))
+                                       "WHERE Accode IN (" +
+                                           kItemsWithUnitPairs + ")"))
         pairs.insert(r[0].toInt(), PairFrom(r[1], r[2], r[3]));
     return pairs;
 }

@@ -36,6 +36,10 @@ struct UnitPair {
     double BigRate(double qty, const QString& unit, double rate, double amount) const;
 };
 
+// The items whose pair converts (UnitPair::Converts), as a statement of their codes.
+inline const QString kItemsWithUnitPairs =
+    QStringLiteral("SELECT Accode FROM Acc WHERE BigUnitNo > 0 AND SmallUnitNo > 0");
+
 // The item's pair; one that converts nothing when the item has no row.
 UnitPair ReadUnitPair(const QSqlDatabase& db, int accode);
 // The pairs of every item whose pair converts, by code (value() of another item converts

@@ -122,16 +122,16 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
             {period.Fyear, period.Month}};
 }
 
-// The line (Index_Rec) of the item's latest purchase or opening line that carries a quantity
-// in the window: of the dated lines of a year the last by date and line, through the index
+// Of the item's latest purchase or opening line that carries a quantity in the window, the
+// column given: of the dated lines of a year the last by date and line, through the index
 // backwards; else (read only then) of the opening rows and the lines without a date, which
 // count as the earliest, the last (by date and line, a missing date first). Null when there is
 // none.
-SqlPiece LatestRateLine(const SqlPiece& window)
+SqlPiece LatestRateLine(const SqlPiece& window, const QString& column)
 {
     const auto line = [&] {
-        return SqlPiece{"SELECT m.Index_Rec FROM Master m WHERE m.Code = a.Accode AND "
-                        "m.Vtype IN (?, ?) AND m." +
+        return SqlPiece{"SELECT " + column +
+                            " FROM Master m WHERE m.Code = a.Accode AND m.Vtype IN (?, ?) AND m." +
                             kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
@@ -145,69 +145,82 @@ SqlPiece LatestRateLine(const SqlPiece& window)
                                          "coalesce(m.Date, '') DESC, m.Index_Rec DESC LIMIT 1))";
 }
 
-// The columns of a rate line m (LatestRateLine) that its rate per big unit is worked out from.
-QString RateLineColumns(const QString& m)
-{
-    return m + ".Unit, " + m + ".PQty, " + m + ".Rate, " + m + ".Debit, " + m + ".Index_Rec";
-}
-
-// The rate per big unit of the rate line read from the columns from `first` on; none when the
-// item has no such line.
-std::optional<double> RateOfLine(const QSqlQuery& q, int first, const UnitPair& pair)
-{
-    if (q.value(first + 4).isNull())
-        return std::nullopt;
-    return pair.BigRate(Number(q.value(first + 1)), q.value(first).toString(),
-                        Number(q.value(first + 2)), Number(q.value(first + 3)));
-}
-
 // The rate per big unit of each of the items' latest purchase or opening line that carries a
 // quantity in the windows, as LatestRateLine picks it; items without one are missing. One row
 // per item from the engine, each found through the index of the item's lines backwards: the
-// window's lines of every item would be tens of thousands of rows on a large book.
+// window's lines of every item would be tens of thousands of rows on a large book. The rate
+// of an item whose pair converts is worked out from its line (UnitPair::BigRate), read by its
+// Index_Rec; any other item's is the line's rate.
 std::vector<QHash<int, double>> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
                                             const std::vector<SqlPiece>& windows)
 {
     const UnitPairs pairs = ReadUnitPairs(db);
+    std::vector<int> plain, paired;
+    for (const int code : codes)
+        (pairs.contains(code) ? paired : plain).push_back(code);
     std::vector<QHash<int, double>> rates(windows.size());
-    ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece lines{"SELECT a.Accode"};
-        SqlPiece columns{"SELECT x.Accode"};
-        SqlPiece joins;
-        for (size_t w = 0; w < windows.size(); ++w) {
-            const QString m = "m" + QString::number(w);
-            lines << ", " << LatestRateLine(windows[w]) << " AS R" + QString::number(w);
-            columns << ", " + RateLineColumns(m);
-            joins << " LEFT JOIN Master " + m + " ON " + m + ".Index_Rec = x.R" +
-                         QString::number(w);
-        }
-        lines << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
-        SqlPiece sql = columns;
-        sql << " FROM (" << lines << ") x" << joins;
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            const int code = q.value(0).toInt();
-            for (size_t w = 0; w < windows.size(); ++w)
-                if (const auto rate = RateOfLine(q, 1 + int(w) * 5, pairs.value(code)))
-                    rates[w].insert(code, *rate);
-        }
+    // Of each item, the column of its line in each window.
+    const auto read = [&](const std::vector<int>& items, const QString& column,
+                          const std::function<void(int, size_t, const QVariant&)>& take) {
+        ForCodeRuns(items, [&](std::span<const int> run) {
+            SqlPiece sql{"SELECT a.Accode"};
+            for (const SqlPiece& window : windows)
+                sql << ", " << LatestRateLine(window, column);
+            sql << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+            QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+            while (NextRow(q))
+                for (size_t w = 0; w < windows.size(); ++w)
+                    if (!q.value(int(w) + 1).isNull())
+                        take(q.value(0).toInt(), w, q.value(int(w) + 1));
+        });
+    };
+    read(plain, "coalesce(m.Rate, 0)",
+         [&](int code, size_t w, const QVariant& rate) { rates[w].insert(code, rate.toDouble()); });
+    std::vector<std::pair<int, size_t>> lineOf; // the item and window of each line read
+    std::vector<int> lines;
+    read(paired, "m.Index_Rec", [&](int code, size_t w, const QVariant& line) {
+        lines.push_back(line.toInt());
+        lineOf.push_back({code, w});
     });
+    QHash<int, SqlRow> byLine;
+    ForCodeRuns(lines, [&](std::span<const int> run) {
+        SqlParams params;
+        const QString marks = BindList(params, run);
+        for (const SqlRow& r : RowsSql(db,
+                                       "SELECT Index_Rec, Unit, PQty, Rate, Debit FROM Master "
+                                       "WHERE Index_Rec IN (" +
+                                           marks + ")",
+                                       params))
+            byLine.insert(r.at(0).toInt(), r);
+    });
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const SqlRow r = byLine.value(lines[i]);
+        if (r.empty())
+            continue;
+        const auto [code, w] = lineOf[i];
+        rates[w].insert(code, pairs.value(code).BigRate(Number(r.at(2)), r.at(1).toString(),
+                                                        Number(r.at(3)), Number(r.at(4))));
+    }
     return rates;
 }
 
-// The lines of each item summed per unit, folded into big units: `fold` gets the item, the
-// unit's pair and the row.
-void ForUnitSums(const QSqlDatabase& db, const SqlPiece& sql, const UnitPairs& pairs,
-                 const std::function<void(int, const UnitPair&, const QSqlQuery&)>& fold)
+} // namespace
+
+void ForUnitSumParts(const QSqlDatabase& db, const UnitPairs& pairs, const QString& code,
+                     const QString& unit, const std::function<QString(const UnitSumPart&)>& sql,
+                     const SqlParams& params, const std::function<void(const QSqlQuery&)>& row)
 {
-    QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-    while (NextRow(q)) {
-        const int code = q.value(0).toInt();
-        fold(code, pairs.value(code), q);
+    std::vector<UnitSumPart> parts{{"NULL", {}, {}}};
+    if (!pairs.isEmpty()) {
+        parts[0].Items = " AND " + code + " NOT IN (" + kItemsWithUnitPairs + ")";
+        parts.push_back({unit, " AND " + code + " IN (" + kItemsWithUnitPairs + ")", ", " + unit});
+    }
+    for (const UnitSumPart& part : parts) {
+        QSqlQuery q = RunSql(db, sql(part), params);
+        while (NextRow(q))
+            row(q);
     }
 }
-
-} // namespace
 
 std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFilter& filter)
 {
@@ -243,14 +256,21 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
 
 QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeriod& period)
 {
-    SqlPiece sql{"SELECT Code, Unit, coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM "
-                 "Master WHERE "};
-    sql << BeforePeriod(period) << " GROUP BY Code, Unit";
+    const SqlPiece before = BeforePeriod(period);
+    const UnitPairs pairs = ReadUnitPairs(db);
     QHash<int, double> result;
-    ForUnitSums(db, sql, ReadUnitPairs(db),
-                [&](int code, const UnitPair& pair, const QSqlQuery& q) {
-                    result[code] += pair.BigQty(Number(q.value(2)), q.value(1).toString());
-                });
+    ForUnitSumParts(
+        db, pairs, "Code", "Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT Code, " + part.Unit +
+                   ", coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM Master WHERE " +
+                   before.Sql + part.Items + " GROUP BY Code" + part.GroupBy;
+        },
+        before.Params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            result[code] += pairs.value(code).BigQty(Number(q.value(2)), q.value(1).toString());
+        });
     return result;
 }
 
@@ -281,30 +301,36 @@ QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,
                                              const StockPeriod& period)
 {
-    SqlPiece sql{"SELECT Master.Code, Master.Unit, sum(Master.PQty), sum(Master.SQty), "
-                 "sum(Master.Debit), sum(Master.Credit) FROM Master INNER JOIN Acc ON "
-                 "Acc.Accode = Master.Code" +
-                 kItemJoins + " WHERE "};
-    SqlPiece ledgers;
-    ledgers.Sql = LedgerCondition(itemClass, ledgers.Params);
-    sql << ledgers;
-    sql << SqlPiece{" AND Master.Fyear = ?", {period.Fyear}};
-    if (!period.Month.isEmpty())
-        sql << SqlPiece{" AND substr(Master.Date, 1, 7) = ?", {period.Month}};
-    sql << " GROUP BY Master.Code, Master.Unit";
-
+    SqlParams params;
+    QString where = " WHERE " + LedgerCondition(itemClass, params) + " AND Master.Fyear = ?";
+    params << period.Fyear;
+    if (!period.Month.isEmpty()) {
+        where += " AND substr(Master.Date, 1, 7) = ?";
+        params << period.Month;
+    }
+    const UnitPairs pairs = ReadUnitPairs(db);
     // The money of one item's units is added before it is taken to the paisa.
     QHash<int, StockMovement> result;
     QHash<int, std::pair<double, double>> money;
-    ForUnitSums(db, sql, ReadUnitPairs(db),
-                [&](int code, const UnitPair& pair, const QSqlQuery& q) {
-                    const QString unit = q.value(1).toString();
-                    StockMovement& m = result[code];
-                    m.In += pair.BigQty(Number(q.value(2)), unit);
-                    m.Out += pair.BigQty(Number(q.value(3)), unit);
-                    money[code].first += Number(q.value(4));
-                    money[code].second += Number(q.value(5));
-                });
+    ForUnitSumParts(
+        db, pairs, "Master.Code", "Master.Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT Master.Code, " + part.Unit +
+                   ", sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
+                   "sum(Master.Credit) FROM Master INNER JOIN Acc ON Acc.Accode = Master.Code" +
+                   kItemJoins + where + part.Items + " GROUP BY Master.Code" + part.GroupBy;
+        },
+        params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            const UnitPair pair = pairs.value(code);
+            const QString unit = q.value(1).toString();
+            StockMovement& m = result[code];
+            m.In += pair.BigQty(Number(q.value(2)), unit);
+            m.Out += pair.BigQty(Number(q.value(3)), unit);
+            money[code].first += Number(q.value(4));
+            money[code].second += Number(q.value(5));
+        });
     for (auto m = result.begin(); m != result.end(); ++m) {
         m->Dr = Money::FromRupeesChecked(money[m.key()].first);
         m->Cr = Money::FromRupeesChecked(money[m.key()].second);
@@ -329,28 +355,30 @@ QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std:
     const QString upTo = "(Date <= ? OR " + OpeningLineSql() + ")";
     QHash<int, HeldQuantities> result;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code, Unit, count(CASE WHEN " + upTo +
-                         " THEN 1 END), "
-                         "coalesce(sum(CASE WHEN " +
-                         upTo +
-                         " THEN PQty END), 0) - "
-                         "coalesce(sum(CASE WHEN " +
-                         upTo +
-                         " THEN SQty END), 0), "
-                         "count(CASE WHEN Fyear < ? THEN 1 END), "
-                         "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
-                         "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
-                         "FROM Master WHERE +Fyear <= ? AND Code IN (",
-                     {date, date, date, fyear, fyear, fyear, fyear}};
-        sql << CodeList(run) << ") GROUP BY Code, Unit";
-        ForUnitSums(db, sql, pairs, [&](int code, const UnitPair& pair, const QSqlQuery& q) {
-            const QString unit = q.value(1).toString();
-            HeldQuantities& h = result[code];
-            h.LinesUpTo += q.value(2).toLongLong();
-            h.UpTo += pair.BigQty(Number(q.value(3)), unit);
-            h.EarlierLines += q.value(4).toLongLong();
-            h.Earlier += pair.BigQty(Number(q.value(5)), unit);
-        });
+        const SqlPiece list = CodeList(run);
+        ForUnitSumParts(
+            db, pairs, "Code", "Unit",
+            [&](const UnitSumPart& part) {
+                return "SELECT Code, " + part.Unit + ", count(CASE WHEN " + upTo +
+                       " THEN 1 END), coalesce(sum(CASE WHEN " + upTo +
+                       " THEN PQty END), 0) - coalesce(sum(CASE WHEN " + upTo +
+                       " THEN SQty END), 0), count(CASE WHEN Fyear < ? THEN 1 END), "
+                       "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
+                       "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
+                       "FROM Master WHERE +Fyear <= ? AND Code IN (" +
+                       list.Sql + ")" + part.Items + " GROUP BY Code" + part.GroupBy;
+            },
+            SqlParams{date, date, date, fyear, fyear, fyear, fyear} << list.Params,
+            [&](const QSqlQuery& q) {
+                const int code = q.value(0).toInt();
+                const UnitPair pair = pairs.value(code);
+                const QString unit = q.value(1).toString();
+                HeldQuantities& h = result[code];
+                h.LinesUpTo += q.value(2).toLongLong();
+                h.UpTo += pair.BigQty(Number(q.value(3)), unit);
+                h.EarlierLines += q.value(4).toLongLong();
+                h.Earlier += pair.BigQty(Number(q.value(5)), unit);
+            });
     });
     return result;
 }
@@ -368,27 +396,35 @@ QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vecto
     // The money of one item's units is added before it is taken to the paisa.
     QHash<int, std::pair<double, double>> money;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code, Unit"};
-        sql << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
-            << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
-            << ")";
+        SqlPiece sums;
+        sums << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
+             << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
+             << ")";
         for (const char* column : {"PQty", "SQty", "Debit", "Credit"})
-            sql << ", sum(" << when(in, column) << ")";
-        sql << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
-            << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run)
-            << ") GROUP BY Code, Unit";
-        ForUnitSums(db, sql, pairs, [&](int code, const UnitPair& pair, const QSqlQuery& q) {
-            const QString unit = q.value(1).toString();
-            ItemFigures& f = result[code];
-            f.HasOpening = f.HasOpening || q.value(2).toLongLong() > 0;
-            f.Opening += pair.BigQty(Number(q.value(3)), unit);
-            f.Moved = f.Moved || q.value(4).toLongLong() > 0;
-            f.Movement.In += pair.BigQty(Number(q.value(5)), unit);
-            f.Movement.Out += pair.BigQty(Number(q.value(6)), unit);
-            money[code].first += Number(q.value(7));
-            money[code].second += Number(q.value(8));
-            f.NegativeIn = f.NegativeIn || Number(q.value(9)) < 0;
-        });
+            sums << ", sum(" << when(in, column) << ")";
+        sums << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
+             << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run) << ")";
+        ForUnitSumParts(
+            db, pairs, "Code", "Unit",
+            [&](const UnitSumPart& part) {
+                return "SELECT Code, " + part.Unit + sums.Sql + part.Items + " GROUP BY Code" +
+                       part.GroupBy;
+            },
+            sums.Params,
+            [&](const QSqlQuery& q) {
+                const int code = q.value(0).toInt();
+                const UnitPair pair = pairs.value(code);
+                const QString unit = q.value(1).toString();
+                ItemFigures& f = result[code];
+                f.HasOpening = f.HasOpening || q.value(2).toLongLong() > 0;
+                f.Opening += pair.BigQty(Number(q.value(3)), unit);
+                f.Moved = f.Moved || q.value(4).toLongLong() > 0;
+                f.Movement.In += pair.BigQty(Number(q.value(5)), unit);
+                f.Movement.Out += pair.BigQty(Number(q.value(6)), unit);
+                money[code].first += Number(q.value(7));
+                money[code].second += Number(q.value(8));
+                f.NegativeIn = f.NegativeIn || Number(q.value(9)) < 0;
+            });
     });
     for (auto f = result.begin(); f != result.end(); ++f) {
         f->Movement.Dr = Money::FromRupeesChecked(money[f.key()].first);
@@ -484,6 +520,7 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                 items[w].FlushInto(lists[w]);
         };
         std::optional<int> item;
+        UnitPair pair; // the item's
         // The day of a dated line: one more at each new date (the lines come by date), so that
         // lines of one date share it; an opening row or a line without a date has day 0.
         qint64 day = 0;
@@ -496,12 +533,16 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                                     : mark & openingBit ? LinePlace::Opening
                                                         : LinePlace::Dated;
             const int code = int(q.Int(0));
-            StockEntry e = BatchEntry(pairs.value(code), {code, {}, q.Double(1), q.Double(2)},
-                                      q.Text(5), q.Double(6), mark & returnBit);
-            if (e.Batch.Code != item) {
+            if (code != item) {
                 flush();
-                item = e.Batch.Code;
+                item = code;
+                pair = pairs.value(code);
             }
+            // Only an item whose pair converts has its lines' units read.
+            const StockBatch line{code, {}, q.Double(1), q.Double(2)};
+            StockEntry e = pair.Converts()
+                               ? BatchEntry(pair, line, q.Text(5), q.Double(6), mark & returnBit)
+                               : StockEntry{line, bool(mark & returnBit)};
             if (place == LinePlace::Dated) {
                 const QByteArrayView date = q.Bytes(4);
                 if (day == 0 ||

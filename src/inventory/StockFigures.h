@@ -13,9 +13,28 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+// A grouped sum of items' lines counted in big units (UnitPair::BigQty): the lines of the
+// items whose pair converts are grouped by their unit too, those of the others are not (a
+// grouping by unit costs PostgreSQL a sort of every line). The part of a statement that
+// differs between the two: the unit to select ("NULL", or the line's unit), a condition on the
+// item (" AND ..."), and what the grouping adds (", " and the line's unit, or nothing).
+struct UnitSumPart {
+    QString Unit;
+    QString Items;
+    QString GroupBy;
+};
+// Runs the statement `sql` makes of each part with the values, and gives `row` each row: over
+// every item, when no item's pair converts (`pairs` empty); otherwise over the others and then
+// over those. `code` and `unit` are the columns of the item and the line's unit.
+void ForUnitSumParts(const QSqlDatabase& db, const UnitPairs& pairs, const QString& code,
+                     const QString& unit, const std::function<QString(const UnitSumPart&)>& sql,
+                     const SqlParams& params, const std::function<void(const QSqlQuery&)>& row);
 
 // The period of a report: the fiscal year, or one month "YYYY÷MM" of it.
 struct StockPeriod {

@@ -21,24 +21,40 @@ std::vector<EarlierStock> ReadHeldStock(const QSqlDatabase& db, const QString& c
                                         const SqlParams& params)
 {
     const UnitPairs pairs = ReadUnitPairs(db);
-    const auto rows = RowsSql(db,
-                              "SELECT a.Accode, m.Unit, coalesce(Sum(m.PQty), 0) - "
-                              "coalesce(Sum(m.SQty), 0), a.Prate FROM Acc a INNER JOIN Master m "
-                              "ON a.Accode = m.Code WHERE " +
-                                  condition +
-                                  " AND a.Stock <> 0 GROUP BY a.Accode, a.Name, a.Prate, m.Unit "
-                                  "ORDER BY a.Name, a.Accode",
-                              params);
+    struct Held {
+        QString Name;
+        EarlierStock Stock;
+    };
+    QHash<int, Held> held;
+    ForUnitSumParts(
+        db, pairs, "m.Code", "m.Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT a.Accode, " + part.Unit +
+                   ", coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), 0), a.Prate, a.Name "
+                   "FROM Acc a INNER JOIN Master m ON a.Accode = m.Code WHERE " +
+                   condition + " AND a.Stock <> 0" + part.Items +
+                   " GROUP BY a.Accode, a.Name, a.Prate" + part.GroupBy;
+        },
+        params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            Held& h = held[code];
+            h.Name = q.value(4).toString();
+            h.Stock.Code = code;
+            h.Stock.Prate = q.value(3).toDouble();
+            h.Stock.Qty += pairs.value(code).BigQty(q.value(2).toDouble(), q.value(1).toString());
+        });
+    // By name and code, the order in which the values add up.
+    std::vector<Held> sorted(held.begin(), held.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Held& x, const Held& y) {
+        if (const int c = QString::compare(x.Name, y.Name); c != 0)
+            return c < 0;
+        return x.Stock.Code < y.Stock.Code;
+    });
     std::vector<EarlierStock> items;
-    items.reserve(rows.size());
-    for (const SqlRow& r : rows) {
-        const int code = r[0].toInt();
-        const double qty = pairs.value(code).BigQty(r[2].toDouble(), r[1].toString());
-        if (!items.empty() && items.back().Code == code)
-            items.back().Qty += qty;
-        else
-            items.push_back({code, qty, r[3].toDouble()});
-    }
+    items.reserve(sorted.size());
+    for (const Held& h : sorted)
+        items.push_back(h.Stock);
     return items;
 }
 

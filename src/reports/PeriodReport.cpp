@@ -4,12 +4,14 @@
 #include "accounts/ItemUnits.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/StockFigures.h"
 #include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalRows.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -39,24 +41,24 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     // figure compares every line's date a dozen times. The chart's accounts' lines are summed
     // per account before the names are joined: grouped by the names, PostgreSQL sorts every
     // line of the accounts first.
-    // Each account's lines are summed per unit, so that a stock item's quantities count in big
-    // units (UnitPair::BigQty).
+    // A stock item's quantities count in big units (UnitPair::BigQty): the lines of an item
+    // whose pair converts are summed per unit.
     const UnitPairs pairs = ReadUnitPairs(db);
-    QSqlQuery q = RunSql(
-        db,
-        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, t.Dr, "
-        "t.Cr, t.P, t.S, t.N, t.Unit FROM (SELECT x.Code, x.Early, x.Dated, x.Unit, "
-        "sum(x.Debit) AS Dr, sum(x.Credit) AS Cr, sum(x.PQty) AS P, sum(x.SQty) AS S, "
-        "count(*) AS N FROM (SELECT m.Code, CASE WHEN m.Date < ? OR " +
-            opening + " THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? OR " + opening +
-            " THEN 1 ELSE 0 END AS Dated, m.Unit, m.Debit, m.Credit, m.PQty, m.SQty FROM Master "
-            "m WHERE m.Fyear " +
-            years + " ? AND (m.Date " + dates + " ? OR " + opening +
-            ") AND m.Code IN (SELECT a.Accode FROM " + chartAccounts + names +
-            "))) x GROUP BY x.Code, x.Early, x.Dated, x.Unit) t INNER JOIN Acc a ON a.Accode = "
-            "t.Code INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON "
-            "l.Lcode = s.LCode ORDER BY s.SubCode, a.Accode",
-        params);
+    const auto sql = [&](const UnitSumPart& part) {
+        return "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, "
+               "t.Dr, t.Cr, t.P, t.S, t.N, t.Unit FROM (SELECT x.Code, x.Early, x.Dated, "
+               "max(x.Unit) AS Unit, sum(x.Debit) AS Dr, sum(x.Credit) AS Cr, sum(x.PQty) AS P, "
+               "sum(x.SQty) AS S, count(*) AS N FROM (SELECT m.Code, CASE WHEN m.Date < ? OR " +
+               opening + " THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? OR " + opening +
+               " THEN 1 ELSE 0 END AS Dated, " + part.Unit +
+               " AS Unit, m.Debit, m.Credit, m.PQty, m.SQty FROM Master m WHERE m.Fyear " + years +
+               " ? AND (m.Date " + dates + " ? OR " + opening +
+               ") AND m.Code IN (SELECT a.Accode FROM " + chartAccounts + names + "))" +
+               part.Items + ") x GROUP BY x.Code, x.Early, x.Dated" +
+               (part.GroupBy.isEmpty() ? "" : ", x.Unit") +
+               ") t INNER JOIN Acc a ON a.Accode = t.Code INNER JOIN SubLedger s ON s.SubCode = "
+               "a.SubCode INNER JOIN Ledger l ON l.Lcode = s.LCode ORDER BY s.SubCode, a.Accode";
+    };
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     // The sums of one account's groups are added before they are rounded to paisa, as the
     // engine would have added its lines.
@@ -72,7 +74,7 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     };
     Sums before, period, upTo; // of the account read so far
     std::vector<PeriodAccount> accounts;
-    while (NextRow(q)) {
+    ForUnitSumParts(db, pairs, "m.Code", "m.Unit", sql, params, [&](const QSqlQuery& q) {
         const int accode = q.value(4).toInt();
         if (accounts.empty() || accounts.back().Accode != accode) {
             PeriodAccount& a = accounts.emplace_back();
@@ -108,7 +110,11 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
         a.CrUpTo = Money::FromRupeesChecked(upTo.Cr);
         a.QtyBefore = before.P - before.S;
         a.QtyUpTo = upTo.P - upTo.S;
-    }
+    });
+    // The items with a pair were read after the others.
+    std::stable_sort(accounts.begin(), accounts.end(), [](const auto& x, const auto& y) {
+        return std::pair(x.SubCode, x.Accode) < std::pair(y.SubCode, y.Accode);
+    });
     return accounts;
 }
 
