@@ -31,7 +31,9 @@ std::optional<UserAccount> FindUserAccount(const QSqlDatabase& db, int uid);
 // "001 Administrator": the id with three digits, a blank and the name.
 QString UserListText(const UserAccount& user);
 
-// The id that Add proposes ("0008" after 7, "0002" for an empty table).
+// The id that Add proposes: one above the highest user number that any table holds (the users,
+// the voucher lines, orders and audit rows), so that a deleted user's number is never given
+// again ("0008" after 7, "0002" for books without one).
 QString ProposeUserId(const QSqlDatabase& db);
 
 // True when a voucher line was posted by the user.

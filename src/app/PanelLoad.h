@@ -52,8 +52,9 @@ QString DailyBackupFileName(const Session& session);
 void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks);
 
 // Refresh (F5): a new MainConnection from the session's settings, no exit question any more,
-// and every posting-lock row removed. It ends no other workstation's session: when another
-// workstation holds the posting lock, it gives a notice that names it (where the engine can
+// the settings that figures depend on read again (the year's dates, the valuation method, the
+// penalty rates), and every posting-lock row removed. It ends no other workstation's session: when
+// another workstation holds the posting lock, it gives a notice that names it (where the engine can
 // tell) and says when the server frees it. On the embedded store Refresh waits less than the
 // writers' pass-over (kPassOverMs): when another workstation keeps the books locked past it, or
 // is slow to take its turn, the notice says which and no row is removed; a save that begins

@@ -11,6 +11,7 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherLoading.h"
+#include "vouchers/VoucherPosting.h"
 
 void CancelVoucher(Session& session, const VoucherCancellation& c)
 {
@@ -19,6 +20,7 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
         throw PostingRefused(kNoEditAuthorityMessage);
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
+    RefuseDeletedUser(db, session);
     RefuseChangedRows(db, StoredRows::VoucherLines, session.CurrentFyear, c.VoucherNo,
                       c.LoadedRows);
     // The audit row is numbered inside the lock, as the edit save's is.
