@@ -28,10 +28,10 @@ bool IsDateInFyear(const Session& session, const QString& date);
 // kYearGoneMessage when the year is no longer there).
 QString DateOutsideYearRefusal(const QSqlDatabase& db, int fyear, const QString& date);
 inline const QString kDateOutsideYearMessage =
-    QStringLiteral("The date %1 is not in the fiscal year %2, which now runs from %3 to %4 (its "
-                   "dates were changed on another workstation). Nothing was saved.");
+    QStringLiteral("The date %1 is not in the fiscal year %2, which runs from %3 to %4 as the "
+                   "books now stand. Nothing was saved.");
 inline const QString kYearGoneMessage =
-    QStringLiteral("The fiscal year of this voucher is no longer in the books. Nothing was saved.");
+    QStringLiteral("The fiscal year of this date is no longer in the books. Nothing was saved.");
 // Reads the session's year's name and dates again (Refresh): another workstation may have
 // changed them. A year no longer there leaves them as they were.
 void ReloadFyearDates(Session& session);

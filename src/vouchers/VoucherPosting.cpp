@@ -119,7 +119,7 @@ LineTotals BalancedTotals(const LineTotals& totals, const QString& refusal)
     return totals;
 }
 
-void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date)
+void RefuseVoucherDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date)
 {
     if (const QString refusal = DateOutsideYearRefusal(db, fyear, date); !refusal.isEmpty())
         throw PostingRefused(refusal);
@@ -163,7 +163,7 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
     {
         PostingLock lock(session);
         const QSqlDatabase& db = lock.Db();
-        RefuseDateOutsideYear(db, fyear, head.Date);
+        RefuseVoucherDateOutsideYear(db, fyear, head.Date);
         RefuseDeletedUser(db, session);
         const LineAccounts accounts = ReadLineAccounts(db, p.Codes);
 

@@ -100,7 +100,7 @@ LineTotals BalancedTotals(const std::vector<Line>& lines, const QString& refusal
 // the window or the login loaded them (another workstation may have changed them since); each
 // throws PostingRefused, and nothing is written:
 // - the date lies in its year's dates (DateOutsideYearRefusal);
-void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date);
+void RefuseVoucherDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date);
 // - the user the session logged in as is still in the books (DeletedUserRefusal);
 void RefuseDeletedUser(const QSqlDatabase& db, const Session& session);
 // - the branch it is posted under is still listed (IsPostableBranch).
@@ -176,7 +176,7 @@ struct SavedVoucher {
 };
 
 // Posts the voucher under the session's posting lock, in one transaction: the date, the user
-// and the branch are checked again (RefuseDateOutsideYear, RefuseDeletedUser,
+// and the branch are checked again (RefuseVoucherDateOutsideYear, RefuseDeletedUser,
 // RefuseDeletedBranch; an edit may keep the branch it was stored in); a new voucher is
 // numbered inside the lock (Voucher_No and the next class serial, counted for the head's branch
 // unless OptionMergeAllBranches); an edit whose voucher is replaced refuses rows changed since
