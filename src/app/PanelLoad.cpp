@@ -126,6 +126,7 @@ std::optional<QString> RefreshConnection(Session& session)
     session.ConfirmExit = false;
     // The settings the figures depend on, as another workstation may have changed them.
     ReloadFyearDates(session);
+    LoadOptions(session);
     LoadValuationMethod(session);
     LoadPenaltyRates(session);
     const QSqlDatabase db = session.MainConnection();

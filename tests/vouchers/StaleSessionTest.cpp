@@ -4,6 +4,7 @@
 // written, and Refresh reads again the settings its figures depend on (the year's dates, the
 // valuation method, the penalty rates).
 #include "admin/Branches.h"
+#include "admin/Options.h"
 #include "admin/Users.h"
 #include "app/FiscalYears.h"
 #include "app/PanelLoad.h"
@@ -135,8 +136,9 @@ TEST_F(TwoWorkstations, ADeletedUserSavesNothingAndItsNumberIsNotGivenAgain)
     EXPECT_EQ(Post(s, Day(5, 2)), "");
 }
 
-// Refresh reads again what another workstation changed: the valuation method and the penalty
-// rates, which figures depend on, and the year's dates.
+// Refresh reads again what another workstation changed: the valuation method, the penalty
+// rates and the option flags (every branch numbered together), which figures depend on, and the
+// year's dates.
 TEST_F(TwoWorkstations, RefreshReadsTheSettingsAgain)
 {
     Session& s = office.session();
@@ -149,12 +151,15 @@ TEST_F(TwoWorkstations, RefreshReadsTheSettingsAgain)
     FiscalYearInput year = *LoadFiscalYear(office.Db(), B::kThisYear);
     year.To = Day(12, 10);
     ASSERT_EQ(UpdateFiscalYear(office.Db(), B::kThisYear, year), "");
+    SaveOptionFlags(office.Db(), {false, false, false, false, false, true});
 
     EXPECT_EQ(other.ValuationMethod, kCurrentValueMethod);
+    EXPECT_FALSE(other.OptionMergeAllBranches);
     RefreshConnection(other);
     EXPECT_EQ(other.ValuationMethod, s.ValuationMethod);
     EXPECT_EQ(other.PenaltyRate1, 2);
     EXPECT_EQ(other.PenaltyRate4, 5);
+    EXPECT_TRUE(other.OptionMergeAllBranches);
     EXPECT_EQ(other.CurrentFyearTo, Day(12, 10));
     EXPECT_EQ(other.CurrentFyear, B::kThisYear);
 }
