@@ -166,6 +166,8 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
         RefuseVoucherDateOutsideYear(db, fyear, head.Date);
         RefuseDeletedUser(db, session);
         const LineAccounts accounts = ReadLineAccounts(db, p.Codes);
+        if (p.Checks)
+            p.Checks(db);
 
         // An edit replaces the voucher it loaded, under its number.
         std::optional<VoucherNumbers> numbers;
