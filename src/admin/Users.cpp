@@ -116,6 +116,9 @@ QString UpdateUserAccount(Session& session, int uid, const QString& name, const 
     if (!hash.isEmpty())
         RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ?", {hash, uid});
     tx.Commit();
+    // A super user renaming the user this workstation is logged in as keeps saving under it.
+    if (uid == session.CurrentUserId)
+        session.CurrentUserName = newName;
     if (uid == kBuiltInUserId && !hash.isEmpty())
         KeepAdministratorHash(session, hash);
     return {};

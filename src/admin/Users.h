@@ -47,7 +47,8 @@ bool IsUserNameTaken(const QSqlDatabase& db, const QString& name, int exceptUid)
 QString AddUserAccount(const Session& session, const QString& name, const QString& password,
                        bool super, int* newUid = nullptr);
 // An empty password keeps the stored one. The built-in user keeps its name and flag; a new
-// password of his becomes the installation's Administrator password too.
+// password of his becomes the installation's Administrator password too. A rename of the user
+// the session is logged in as is the session's name too.
 QString UpdateUserAccount(Session& session, int uid, const QString& name, const QString& password,
                           bool super);
 QString DeleteUserAccount(const Session& session, int uid);
