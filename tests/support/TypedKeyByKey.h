@@ -40,5 +40,16 @@ const char* LeavingName(Leaving way);
 // as told; a click goes into `other`.
 void TypeKeyByKeyAndLeave(QLineEdit* box, const QString& text, Leaving way, QLineEdit* other);
 
+// How a box that shows a figure of the books is touched and its text put back, key by key: a key
+// typed at its end and taken back with Backspace, its text replaced by a key and that taken back
+// with Ctrl+Z, or the same text typed again over it.
+enum class PutBack { KeyAndBackspace, KeyAndUndo, TypedAgain };
+inline constexpr PutBack kPutBacks[] = {PutBack::KeyAndBackspace, PutBack::KeyAndUndo,
+                                        PutBack::TypedAgain};
+const char* PutBackName(PutBack way);
+// Enters the box as TypeKeyByKeyAndLeave does, touches it and puts its text back as told, and
+// leaves it with Tab or not at all. The box shows the text it showed once entered.
+void TouchAndPutBack(QLineEdit* box, PutBack way, Leaving leaving = Leaving::NotLeft);
+
 // Pastes the text over the box's whole text, with the focus in the box, as Ctrl+V does.
 void PasteOver(QLineEdit* box, const QString& text);
