@@ -77,7 +77,9 @@ struct AccountRow {
     // The conversion of small units into big ones, which the editor shows and does not change:
     // written back as loaded for a stock or fixed-assets account, 0 and 0 for a new one.
     double BigUnitNo = 0, SmallUnitNo = 0;
-    Money MBalance = {}; // the minimum balance: debit above zero, credit below
+    // The minimum balance as stored (rupees, whatever decimals older books gave it): debit above
+    // zero, credit below.
+    double MBalance = 0;
     bool WB = false;
     bool Disable = false;
     int VID = 0;

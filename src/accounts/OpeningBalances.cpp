@@ -141,6 +141,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     f.AcType = Text(r[3]);
     f.Debit = AmountOf(r[4]);
     f.Credit = AmountOf(r[5]);
+    f.StoredDebit = Num(r[4]);
+    f.StoredCredit = Num(r[5]);
     f.Qty = Num(r[6]);
     f.Rate = Num(r[7]);
     f.Remarks = r[8].isNull() ? QStringLiteral("===") : r[8].toString();
@@ -162,12 +164,14 @@ Money StockOpeningAmount(double qty, double rate)
 void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
                           double rate, double debit, double credit, const QString& remarks)
 {
+    // Within the amounts' range; written as given.
+    Money::FromRupeesChecked(debit);
+    Money::FromRupeesChecked(credit);
     RunSql(db,
            "UPDATE Acc SET Unit = ?, Qty = ?, Prate = ?, Opening_Dr = ?, Opening_Cr = ?, "
            "Remarks = ? WHERE Accode = ?",
-           {unit, qty, rate, Money::FromRupeesChecked(debit).ToRupees(),
-            Money::FromRupeesChecked(credit).ToRupees(),
-            remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
+           {unit, qty, rate, debit, credit, remarks.isEmpty() ? QStringLiteral("===") : remarks,
+            code});
 }
 
 QString CheckOpeningTotals(const OpeningTotals& totals)
@@ -189,6 +193,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
 {
     if (date.size() != 10 || ValidateDateText(date) != DateValid)
         return "Enter valid date.";
+    if (const QString refusal = CalendarDayRefusal(date, kOpeningDateWhat); !refusal.isEmpty())
+        return refusal;
     const QSqlDatabase db = session.MainConnection();
     PostingLock lock(session);
     if (QString refusal = CheckOpeningTotals(GetOpeningTotals(db)); !refusal.isEmpty())

@@ -24,6 +24,8 @@ inline const QString kAllOpeningGroups = QStringLiteral("===;a}===");
 inline const QString kOpeningVtype = QStringLiteral("Opening Balance");
 inline const QString kOpeningParticular = QString::fromUtf8(";\u00DA? df}Hbft ;f/]sf]");
 inline const QString kOpeningVno = QStringLiteral("00000");
+// What the refusal of the opening voucher's date calls it (a day the calendar has not).
+inline const QString kOpeningDateWhat = QStringLiteral("date of the opening voucher");
 // The year of the opening voucher's rows: they belong to no fiscal year.
 inline constexpr int kOpeningFyear = 0;
 
@@ -62,6 +64,10 @@ struct OpeningFigures {
     QString AcType;
     Money Debit = {};
     Money Credit = {};
+    // The two amounts as stored (older books may hold more decimals than the paisa), which the
+    // window shows whole and writes back unchanged.
+    double StoredDebit = 0;
+    double StoredCredit = 0;
     double Qty = 0;
     double Rate = 0;
     QString Remarks; // "===" when Null
@@ -89,8 +95,9 @@ inline const FigureBox kOpeningCreditBox{"opening credit", "txtopencr", FigureKi
 // the box refuses (Update refuses it first).
 double OpeningFigure(const HeldFigure& held, const FigureBox& box);
 
-// Stores one account's figures (amounts rounded to paisa, the quantity and the rate as given,
-// an empty remark as "===").
+// Stores one account's figures (the amounts, the quantity and the rate as given: the window's
+// figures, a typed amount to the paisa and a stored one as stored; an empty remark as "===").
+// Throws std::out_of_range for an amount past the amounts' range.
 void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
                           double rate, double debit, double credit, const QString& remarks);
 

@@ -53,7 +53,43 @@ LoadedMemory* MemoryOf(const QLineEdit* box)
         box->findChild<QObject*>(kMemoryName, Qt::FindDirectChildrenOnly));
 }
 
+// The last text the program showed in a box, told from the user's changes as LoadedMemory does.
+constexpr char kProgramTextName[] = "vessajuxProgramText";
+
+class ProgramTextMemory : public QObject {
+public:
+    explicit ProgramTextMemory(QLineEdit* box) : QObject(box), text_(box->text())
+    {
+        setObjectName(kProgramTextName);
+        connect(box, &QLineEdit::textEdited, this, [this] { userChange_ = true; });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!userChange_)
+                text_ = text;
+            userChange_ = false;
+        });
+    }
+
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_;
+    bool userChange_ = false;
+};
+
 } // namespace
+
+void TrackProgramText(QLineEdit* box)
+{
+    if (!box->findChild<QObject*>(kProgramTextName, Qt::FindDirectChildrenOnly))
+        new ProgramTextMemory(box);
+}
+
+bool ShowsProgramText(const QLineEdit* box)
+{
+    const auto* memory = static_cast<const ProgramTextMemory*>(
+        box->findChild<QObject*>(kProgramTextName, Qt::FindDirectChildrenOnly));
+    return memory && box->text() == memory->Text();
+}
 
 void ShowLoaded(QLineEdit* box, const QString& text, const QVariant& value)
 {

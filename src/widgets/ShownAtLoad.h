@@ -24,3 +24,10 @@ inline bool ShowsLoaded(const QLineEdit* box)
 {
     return LoadedIn(box).has_value();
 }
+
+// A box whose every text the program sets (a figure it proposes or works out) is one the window
+// takes as the program's while the box shows it: TrackProgramText keeps the last text the program
+// showed in the box, and ShowsProgramText tells whether the box shows it, also once the user's
+// changes are taken back (a key and Backspace, Ctrl+Z, the same text typed again).
+void TrackProgramText(QLineEdit* box);
+bool ShowsProgramText(const QLineEdit* box);

@@ -55,28 +55,36 @@ const char* PutBackName(PutBack way)
     return "";
 }
 
-void TouchAndPutBack(QLineEdit* box, PutBack way, Leaving leaving)
+void PutBackKeys(QLineEdit* box, PutBack way)
 {
-    box->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
     const QString shown = box->text();
     switch (way) {
     case PutBack::KeyAndBackspace:
         QTest::keyClick(box, Qt::Key_End);
-        TypeKeyByKey("5");
+        QTest::keyClicks(box, "5");
         QTest::keyClick(box, Qt::Key_Backspace);
         break;
     case PutBack::KeyAndUndo:
         box->selectAll();
-        TypeKeyByKey("7");
+        QTest::keyClicks(box, "7");
         PressCtrlZ(box);
         break;
     case PutBack::TypedAgain:
         box->selectAll();
-        TypeKeyByKey(shown);
+        for (const QChar key : shown) {
+            QTest::keyClicks(box, QString(key));
+            QCoreApplication::processEvents();
+        }
         break;
     }
     QCoreApplication::processEvents();
+}
+
+void TouchAndPutBack(QLineEdit* box, PutBack way, Leaving leaving)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    PutBackKeys(box, way);
     if (leaving == Leaving::Tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();

@@ -4,6 +4,8 @@
 // leaves it, and save.
 #pragma once
 
+#include <optional>
+
 class QLineEdit;
 class QString;
 
@@ -47,9 +49,14 @@ enum class PutBack { KeyAndBackspace, KeyAndUndo, TypedAgain };
 inline constexpr PutBack kPutBacks[] = {PutBack::KeyAndBackspace, PutBack::KeyAndUndo,
                                         PutBack::TypedAgain};
 const char* PutBackName(PutBack way);
+// A box passed through as loaded (none), or touched and put back each way.
+inline constexpr std::optional<PutBack> kPassedOrPutBack[] = {
+    std::nullopt, PutBack::KeyAndBackspace, PutBack::KeyAndUndo, PutBack::TypedAgain};
 // Enters the box as TypeKeyByKeyAndLeave does, touches it and puts its text back as told, and
 // leaves it with Tab or not at all. The box shows the text it showed once entered.
 void TouchAndPutBack(QLineEdit* box, PutBack way, Leaving leaving = Leaving::NotLeft);
+// The same keys sent to the box itself, where it stands (its window need not be shown).
+void PutBackKeys(QLineEdit* box, PutBack way);
 
 // Pastes the text over the box's whole text, with the focus in the box, as Ctrl+V does.
 void PasteOver(QLineEdit* box, const QString& text);

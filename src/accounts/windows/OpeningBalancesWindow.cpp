@@ -211,7 +211,8 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
             [this] { SideChanged(txtopendr, txtopencr); });
     connect(txtopencr, &QLineEdit::textChanged, this,
             [this] { SideChanged(txtopencr, txtopendr); });
-    connect(txtdate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtdate); });
+    connect(txtdate, &QLineEdit::editingFinished, this,
+            [this] { CheckStoredDateBox(*txtdate, kOpeningDateWhat); });
     TxtSearch->installEventFilter(this);
     Option1->installEventFilter(this);
     Option2->installEventFilter(this);
@@ -389,8 +390,8 @@ void OpeningBalancesWindow::Opening_Data(int code)
     // The stored figures, each shown whole, so that Update stores them again unchanged. The
     // amount is the stored debit: it is worked out again only when the quantity or the rate is
     // changed.
-    ShowStoredFigure(txtopencr, f->Credit);
-    ShowStoredFigure(txtopendr, f->Debit);
+    ShowStoredFigure(txtopencr, f->StoredCredit);
+    ShowStoredFigure(txtopendr, f->StoredDebit);
     ShowStoredFigure(TxtRate, f->Rate);
     // The quantity over the two boxes: whole big units and the rest in small units when the
     // item has a small unit, else all in the big-unit box (which takes decimals).
@@ -401,7 +402,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     const bool split = hasSmall && std::abs(small - std::round(small)) < 1e-6;
     ShowStoredFigure(TxtQty, split ? whole : f->Qty, 0);
     ShowStoredFigure(txtsqty, split ? std::round(small) : 0, 0);
-    txtamt->setText(StoredFigureText(f->Debit));
+    txtamt->setText(StoredFigureText(f->StoredDebit));
     TxtRemarks->setText(f->Remarks);
 }
 
@@ -499,7 +500,7 @@ void OpeningBalancesWindow::ApplyClicked()
         txtdate->setFocus();
         return;
     }
-    if (!CheckDateBox(*txtdate))
+    if (!CheckStoredDateBox(*txtdate, kOpeningDateWhat))
         return;
     QString refusal;
     Trap([this, &refusal] {
