@@ -67,7 +67,8 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
             continue;
         const LoanFigures& f = found->second;
         const Money scheduled = f.Scheduled.value_or(Money());
-        if (f.Balance() <= Money() || scheduled <= Money() || scheduled - f.Repaid <= Money())
+        const Money onSchedule = f.RepaidOnSchedule();
+        if (f.Balance() <= Money() || scheduled <= Money() || scheduled - onSchedule <= Money())
             continue;
         if (onDateOnly && r.at(3).toInt() == 0)
             continue;
@@ -79,7 +80,8 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                      .PaidUpto = f.PaidUpto,
                      .LastPayment = f.LastPayment,
                      .Balance = f.Balance(),
-                     .Payable = scheduled - f.Repaid,
+                     .OnSchedule = onSchedule,
+                     .Payable = scheduled - onSchedule,
                      .OwedRupeeDays = f.OwedRupeeDays(date),
                      .Expiry = f.LastInstalment.value_or(NoDate),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
@@ -197,12 +199,38 @@ std::vector<ReportColumn> DuesColumns()
             {"/sd", 1600, LayoutAlign::Right, false, ColumnKind::Figure, TextScript::Latin}};
 }
 
+void OweAllAfterLastInstalment(std::vector<OverdueInstalment>& overdue, const DueLoan& loan,
+                               const QString& date)
+{
+    if (!AfterLastInstalment(loan.Expiry, loan.LoanDate, date))
+        return;
+    Money listed;
+    for (const OverdueInstalment& instalment : overdue)
+        listed += instalment.Amount;
+    Money rest = loan.Balance - listed;
+    if (rest > Money()) {
+        if (overdue.empty() || overdue.back().Date != loan.Expiry)
+            overdue.push_back({loan.Expiry, Money()});
+        overdue.back().Amount += rest;
+    }
+    // Instalments beyond what was lent: only what is owed is overdue.
+    while (rest < Money() && !overdue.empty()) {
+        OverdueInstalment& last = overdue.back();
+        const Money taken = std::min(last.Amount, -rest);
+        last.Amount -= taken;
+        rest += taken;
+        if (last.Amount <= Money())
+            overdue.pop_back();
+    }
+}
+
 LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request)
 {
     const DueLoan& loan = request.Loan;
     LoanDueFigures dues;
     dues.Instalments =
-        ReadOverdueInstalments(db, loan.Code, loan.Paid, loan.LoanDate, request.Date);
+        ReadOverdueInstalments(db, loan.Code, loan.OnSchedule, loan.LoanDate, request.Date);
+    OweAllAfterLastInstalment(dues.Instalments, loan, request.Date);
     for (const OverdueInstalment& instalment : dues.Instalments)
         dues.Overdue += instalment.Amount;
     dues.Rate = GetLoanRate(db, loan.Code);

@@ -10,6 +10,8 @@
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 
+#include <algorithm>
+
 Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QString& asOf,
                        double rate)
 {
@@ -17,7 +19,8 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
                               "SELECT Loan, Interest, NOP, tDate, Payment, LoanType, FixedBy "
                               "FROM Amortization WHERE Accode = ?",
                               {loan.Code});
-    if (rows.empty())
+    // A loan with no set-up of its own (only an earlier loan's) has no instalment due.
+    if (rows.empty() || !loan.SetUpStart)
         return Money();
     const SqlRow& setUp = rows.front();
     LoanTerms terms;
@@ -31,10 +34,15 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
                                                   ? BuildInstalmentSchedule(terms)
                                                   : BuildPrincipalSchedule(terms);
     Money due;
-    for (const ScheduleRow& row : schedule)
+    QString last;
+    for (const ScheduleRow& row : schedule) {
         if (row.tDate <= asOf && row.tDate >= loan.Start)
             due += row.Principal;
-    return due > loan.Repaid ? due - loan.Repaid : Money();
+        last = std::max(last, row.tDate);
+    }
+    due = loan.PrincipalDue(due, last, asOf);
+    const Money repaid = loan.RepaidOnSchedule();
+    return due > repaid ? due - repaid : Money();
 }
 
 Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,

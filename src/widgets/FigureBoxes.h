@@ -18,7 +18,9 @@ class QLineEdit;
 // showing another text in the box forgets the stored figure.
 void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals = 2);
 void ShowStoredFigure(QLineEdit* box, Money stored);
-// The stored figure while the box holds the text it was shown with; none while it holds another.
+// The stored figure while the box holds the text it was shown with, also once a change was taken
+// back (a key and Backspace, Ctrl+Z, the same text typed again or pasted over itself); none while
+// it holds another.
 std::optional<double> StoredFigureIn(const QLineEdit* box);
 // What the box holds for its save: its text, with the stored figure while it is unchanged.
 HeldFigure HeldIn(const QLineEdit* box);

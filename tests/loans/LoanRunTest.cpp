@@ -5,12 +5,7 @@
 // without what must not count, or on an account of its own, and against a hand computation.
 // 2079: months 1 to 8 of 31, 31, 32, 31, 31, 31, 30 and 29 days.
 #include "loans/InterestDetails.h"
-#include "loans/LoanBook.h"
-#include "loans/LoanSetup.h"
-#include "loans/LoanViews.h"
-#include "money/DecimalRounding.h"
-#include "text/BsCalendar.h"
-#include "vouchers/VoucherCancel.h"
+#include "loans/LoanRunFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,117 +13,7 @@
 
 namespace {
 
-int DaysFrom(QString first, QString second)
-{
-    return CountBsDays(first, second);
-}
-
-Money Whole(double rupees)
-{
-    return Money::FromRupeesChecked(RoundHalfEven(rupees, 0));
-}
-
-// Interest at the rate on the principal owed summed over the days (rupee-days).
-double Interest(double rupeeDays, double rate)
-{
-    return rupeeDays * rate / 100 / 365;
-}
-
-class LoanRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        year = book.WorkingYear();
-        book.Builder().Account(402, 40, InterestIncomeName, "PL");
-    }
-
-    // The loan's terms saved as the set-up window saves them: a monthly loan repaying 1,000 of
-    // principal a month from a month after its start.
-    void SaveTerms(int code, double loan, double rate, const QString& start, double months)
-    {
-        LoanSetupTerms t;
-        t.Code = code;
-        t.Name = "Member";
-        t.Loan = Rs(loan);
-        t.Rate = rate;
-        t.Period = months;
-        t.Nop = 1;
-        t.LoanType = kMonthlyLoanType;
-        t.FixedBy = kFixedByPrincipal;
-        t.Start = start;
-        t.Payment = Rs(1000);
-        t.Count = int(months);
-        SaveLoanSetup(office.Db(), t);
-    }
-    // Vouchers of the working year, numbered in turn; each gives its number.
-    int PayOut(int code, const QString& date, double amount)
-    {
-        book.Disburse(code, date, amount, ++voucherNo, NoDate, year);
-        return voucherNo;
-    }
-    int Receive(int code, const QString& date, double principal, double interest,
-                const QString& paidUpto)
-    {
-        book.Receive(code, date, principal, interest, paidUpto, ++voucherNo, year);
-        return voucherNo;
-    }
-    // A journal credit to the account, with no paid-up-to date.
-    void Credit(int code, const QString& date, double amount)
-    {
-        book.Builder().Voucher({.VoucherNo = ++voucherNo, .Date = date, .Fyear = year},
-                               {{LoanBook::kCash, amount, 0}, {code, 0, amount}});
-    }
-    // Paid out by a payment voucher of the journal window (class B, status JV): the loan
-    // debited, cash credited.
-    int PayByVoucher(int code, const QString& date, double amount)
-    {
-        book.Builder().Voucher({.VoucherNo = ++voucherNo,
-                                .Class = "B",
-                                .Type = "Journal-B",
-                                .Date = date,
-                                .Fyear = year},
-                               {{code, amount, 0}, {LoanBook::kCash, 0, amount}});
-        return voucherNo;
-    }
-    // Cancelled as the voucher windows cancel: every amount of its lines becomes 0.
-    void Cancel(int number)
-    {
-        CancelVoucher(office.session(), {.VoucherNo = number,
-                                         .Date = "2079÷04÷30",
-                                         .Vno = QString::number(number),
-                                         .LoadedRows = ReadRowsFingerprint(
-                                             office.Db(), StoredRows::VoucherLines, year, number)});
-    }
-
-    QStringList Views(int code, const QString& asOf)
-    {
-        return EveryLoanView(office.session(), code, asOf);
-    }
-    // The interest each view shows, rounded where it rounds: the exact interest due, the
-    // receipt's proposal, the ageing report, the loan dues and both modes of the overdue list.
-    QStringList InterestShown(int code, const QString& asOf)
-    {
-        Session& s = office.session();
-        const QSqlDatabase db = office.Db();
-        LoanState state;
-        QStringList shown{
-            QString::number(GetInterestDue(s, code, asOf, 12, state), 'f', 2),
-            ComputeDues(s, code, asOf, asOf, VoucherMode::New).InterestDue.ToText("0.00")};
-        shown << AgeingReportLine(s, code, asOf, AgeingMode::All).value(7);
-        const std::optional<DueLoan> due = ReadDueLoan(db, code, {.Date = asOf});
-        shown << (due ? ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest.ToText("0.00")
-                      : QString("(not due)"));
-        for (const bool periodic : {false, true})
-            shown << OverdueLine(s, code, asOf, periodic, 0).value(7);
-        return shown;
-    }
-
-    OfficeFixture office;
-    LoanBook book{office};
-    int year = 0;
-    int voucherNo = 10;
-    int code = 300;
-};
+using LoanRun = LoanRunFixture;
 
 } // namespace
 
@@ -341,28 +226,36 @@ TEST_F(LoanRun, ASecondLoanCountsFromItsOwnPayout)
         << "the receivable";
 }
 
-// A loan lent again without its set-up saved again: the instalments dated before its pay-out
-// are the first loan's, not its own. 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on
-// 2079÷08÷05 the instalments of 2079÷06÷15 and 2079÷07÷15 are due, 2,000, in every view.
-TEST_F(LoanRun, InstalmentsBeforeALoansPayoutAreNotItsOwn)
+// A loan lent again (here by a payment voucher) while the terms stored are the first loan's has
+// no schedule of its own: 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on 2079÷08÷05
+// the first loan's instalments of 06÷15 and 07÷15 are not its own and nothing is due in any view
+// (the receipt window shows no schedule, the set-up window's ageing details are refused, the
+// ageing report leaves it out as a loan without terms), while its interest runs. Once its own terms
+// are saved, 1,000 a month from 06÷01, 2,000 is due.
+TEST_F(LoanRun, ALoanLentAgainOnItsEarlierLoansTermsHasNoSchedule)
 {
     const int loan = book.Loan(++code);
     SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
     PayOut(loan, "2079÷01÷15", 12000);
     Receive(loan, "2079÷02÷15", 12000, 122, "2079÷02÷15");
-    PayOut(loan, "2079÷06÷01", 6000);
+    PayByVoucher(loan, "2079÷06÷01", 6000);
     const QString asOf = "2079÷08÷05";
     Session& s = office.session();
-    EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).Ageing, Rs(2000));
-    const std::optional<DueLoan> due = ReadDueLoan(office.Db(), loan, {.Date = asOf});
-    ASSERT_TRUE(due.has_value());
-    EXPECT_EQ(due->Payable, Rs(2000));
-    const LoanDueFigures dues = ReadLoanDues(office.Db(), {.Loan = *due, .Date = asOf});
-    ASSERT_EQ(dues.Instalments.size(), 2u);
-    EXPECT_EQ(dues.Instalments[0].Date, "2079÷06÷15");
-    EXPECT_EQ(AgeingReportLine(s, loan, asOf, AgeingMode::All).value(6), "2000.00");
-    for (const bool periodic : {false, true})
-        EXPECT_EQ(OverdueLine(s, loan, asOf, periodic, 0).value(6), "2000.00");
+    EXPECT_EQ(
+        ScheduleViews(s, loan, asOf),
+        QStringList({"receipt's proposal: principal 0.00, instalment ",
+                     "receipt's schedule: XX|Daily Loan|||", "ageing: 0.00",
+                     "set-up's ageing refused: " + kEarlierLoansTermsMessage.arg("2079÷06÷01"),
+                     "ageing report's receivable: (not listed)", "loan dues' payable: (not listed)",
+                     "overdue list, all: (not listed)", "overdue list, periodic: (not listed)"}));
+    EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).InterestDue,
+              Whole(Interest(6000. * DaysFrom("2079÷06÷01", asOf), 12)));
+
+    SaveTerms(loan, 6000, 12, "2079÷06÷01", 6);
+    const QStringList own = ScheduleViews(s, loan, asOf);
+    for (const char* view : {"ageing: ", "ageing report's receivable: ", "loan dues' payable: ",
+                             "overdue list, all: ", "overdue list, periodic: "})
+        EXPECT_TRUE(own.contains(view + QString("2000.00"))) << view;
 }
 
 // 12,000 at 12 % paid out on 2079÷01÷15, 1,000 of principal received on 2079÷02÷15 with the
@@ -412,9 +305,8 @@ TEST_F(LoanRun, ATopUpEarnsInterestFromItsOwnPayout)
                 topUp();
             const double exact = Interest(c.rupeeDays, 12);
             const QString whole = Whole(exact).ToText("0.00");
-            EXPECT_EQ(
-                InterestShown(loan, asOf),
-                QStringList({QString::number(exact, 'f', 2), whole, whole, whole, whole, whole}))
+            EXPECT_EQ(InterestShown(loan, asOf), QStringList({QString::number(exact, 'f', 2), whole,
+                                                              whole, whole, whole, whole}))
                 << "interest due, receipt's proposal, ageing report, loan dues, overdue lists";
         }
     // The interest details show a row for each balance, and the interest of them all.

@@ -243,6 +243,7 @@ void AccountFrame::Reset()
     chkBc->setChecked(false);
     cmbDC->hide();
     cmbDC1->hide();
+    loadedItem_.reset();
 }
 
 void AccountFrame::TakeMember()
@@ -283,7 +284,10 @@ InputCheck AccountFrame::CheckNames()
         if (cmbDC->NamedRow() < 0)
             return cmbDC->CheckNamed(kMinimumBalanceSideName);
     }
-    if (!FrmAst->isHidden() && !IsBlankName(txtbigunit->text()) && cmBbigunit->NamedRow() < 0)
+    // A unit left as loaded is saved as it stands in the books (renamed meanwhile, perhaps).
+    const bool unitAsLoaded = loadedItem_ && txtbigunit->text() == loadedItem_->BigUnit;
+    if (!FrmAst->isHidden() && !unitAsLoaded && !IsBlankName(txtbigunit->text()) &&
+        cmBbigunit->NamedRow() < 0)
         return cmBbigunit->CheckNamed(kUnitName);
     return InputCheck::Pass();
 }
@@ -409,6 +413,10 @@ void AccountFrame::Load(const AccountRow& row)
         chkUnitMore->setChecked(false);
         ShowStoredFigure(txtPrate, row.Prate);
         ShowStoredFigure(txtsrate, row.Srate);
+        loadedItem_ =
+            ItemTexts{txtPrate->text(), txtsrate->text(), txtbigunit->text(), txtSmallUnit->text()};
+    } else {
+        loadedItem_.reset();
     }
     // The conversion pair, shown in its closed boxes and written back as loaded.
     ShowStoredFigure(txtBigUnitNo, row.BigUnitNo, 0);
@@ -483,6 +491,11 @@ AccountRow AccountFrame::Row() const
     row.Srate = EditorNumber(HeldIn(txtsrate), kSalesRateBox).value_or(0);
     row.BigUnitNo = StoredFigureIn(txtBigUnitNo).value_or(0);
     row.SmallUnitNo = StoredFigureIn(txtSmallUnitNo).value_or(0);
+    if (loadedItem_)
+        row.LeftAsLoaded = {txtPrate->text() == loadedItem_->Prate,
+                            txtsrate->text() == loadedItem_->Srate,
+                            txtbigunit->text() == loadedItem_->BigUnit,
+                            txtSmallUnit->text() == loadedItem_->SmallUnit};
     if (Check1->isChecked()) {
         const double amount = EditorNumber(HeldIn(txtOC), kMinimumBalanceBox).value_or(0);
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;

@@ -3,6 +3,8 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "accounts/ItemUnits.h"
+#include "accounts/OpeningBalances.h"
 #include "layout/ReportTexts.h"
 #include "widgets/WorkingWindow.h"
 
@@ -128,16 +130,22 @@ private:
     void ShowStockAmount();
     // One side at a time: the other side open while the box holds no amount above 0.
     void SideChanged(const QLineEdit* box, QLineEdit* other);
-    // The rules of a number box, and the figure it holds (0 for a text it refuses): a figure
-    // stored as it was loaded, a typed one as OpeningFigure reads it.
+    // The rules of a number box, what it holds (its text, and the stored figure while the text
+    // is the one it was shown with, also again after a change taken back), and the figure it
+    // holds (0 for a text it refuses): a figure stored as it was loaded, a typed one as
+    // OpeningFigure reads it.
     const FigureBox& FigureOf(const QLineEdit* box) const;
+    HeldFigure Held(const QLineEdit* box) const;
     double Figure(const QLineEdit* box) const;
+    // The quantity and rate boxes show the texts they showed at load.
+    bool StockFiguresAsShown() const;
     // The quantity in big units: the stored quantity while both boxes hold it as loaded.
-    double CombinedQty(double smallUnitNo) const;
+    double CombinedQty(const UnitPair& pair) const;
     bool StockMode() const { return Option1->isChecked(); }
 
     bool locked_ = false;
     bool previewed_ = false;
-    double smallUnitNo_ = 1;
-    double loadedQty_ = 0;
+    UnitPair pair_; // the item's units, by which the small-unit box counts
+    // The account's figures as the window showed them at its pick (none before one).
+    std::optional<OpeningFigures> shown_;
 };
