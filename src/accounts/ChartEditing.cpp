@@ -371,7 +371,7 @@ std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode)
     a.SmallUnit = TextOf(r.at(16));
     a.Prate = Number(r.at(17));
     a.Srate = Number(r.at(18));
-    a.MBalance = AmountOf(r.at(19));
+    a.MBalance = Number(r.at(19));
     a.WB = !r.at(20).isNull() && r.at(20).toLongLong() == 1;
     a.Disable = !r.at(21).isNull() && r.at(21).toLongLong() == 1;
     a.VID = r.at(22).isNull() ? 0 : r.at(22).toInt();
@@ -520,7 +520,7 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing, Q
                {row.SubCode,      row.PInfo ? 1 : 0,   row.Title,    row.Address,
                 row.Phone,        row.Remarks,         row.PAN,      row.Bank,
                 row.Name,         row.Vehicle,         row.AcType,   stock ? 1 : 0,
-                row.Bcom ? 1 : 0, row.AcNum,           row.BillRate, row.MBalance.ToRupees(),
+                row.Bcom ? 1 : 0, row.AcNum,           row.BillRate, row.MBalance,
                 row.WB ? 1 : 0,   row.Disable ? 1 : 0, row.VID,      row.Accode});
         tx.Commit();
     }

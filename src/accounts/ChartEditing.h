@@ -84,7 +84,9 @@ struct AccountRow {
     struct Kept {
         bool Prate = false, Srate = false, BigUnit = false, SmallUnit = false;
     } LeftAsLoaded;
-    Money MBalance = {}; // the minimum balance: debit above zero, credit below
+    // The minimum balance as stored (rupees, whatever decimals older books gave it): debit above
+    // zero, credit below.
+    double MBalance = 0;
     bool WB = false;
     bool Disable = false;
     int VID = 0;

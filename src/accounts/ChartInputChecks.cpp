@@ -50,7 +50,8 @@ InputCheck CheckSubLedgerInput(const SubLedgerRow& row)
 {
     if (IsBlankName(row.Name))
         return InputCheck::Fail("Please enter valid name", "txtSname");
-    if (row.Type.trimmed().isEmpty())
+    // Only the two types, as a ledger's: the accounts under it are read by the type.
+    if (row.Type != "PL" && row.Type != "BS")
         return InputCheck::Fail("Select Final Account Type.", "cmbLtype");
     return InputCheck::Pass();
 }

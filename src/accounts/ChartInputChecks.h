@@ -11,10 +11,10 @@
 // A name is missing when it holds only spaces or the empty-field mark.
 bool IsBlankName(const QString& text);
 
-// A ledger needs a name and the type "PL" or "BS" (the row holds the type as typed, trimmed and
-// in capitals).
+// A ledger needs a name and the type "PL" or "BS" (the row holds the type its box took from its
+// list).
 InputCheck CheckLedgerInput(const LedgerRow& row);
-// A sub-ledger needs a name and a type.
+// A sub-ledger needs a name and a type, PL or BS (in capitals), as a ledger does.
 InputCheck CheckSubLedgerInput(const SubLedgerRow& row);
 
 // An account is checked in three steps, in this order, as the editor asks them:

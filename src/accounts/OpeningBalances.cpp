@@ -146,6 +146,8 @@ std::optional<OpeningFigures> LoadOpeningData(const QSqlDatabase& db, int code)
     f.AcType = Text(r[3]);
     f.Debit = AmountOf(r[4]);
     f.Credit = AmountOf(r[5]);
+    f.StoredDebit = Num(r[4]);
+    f.StoredCredit = Num(r[5]);
     f.Qty = Num(r[6]);
     f.Rate = Num(r[7]);
     f.Remarks = r[8].isNull() ? QStringLiteral("===") : r[8].toString();
@@ -194,12 +196,14 @@ QString UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& un
         if (!now || !SameStoredOpening(*now, *shown))
             return OpeningChangedMessage(shown->Name);
     }
+    // Within the amounts' range; written as given (a typed amount to the paisa, a stored one of
+    // older books as stored).
+    Money::FromRupeesChecked(debit);
+    Money::FromRupeesChecked(credit);
     RunSql(db,
            "UPDATE Acc SET Unit = ?, Qty = ?, Opening_Dr = ?, Opening_Cr = ?, Remarks = ? "
            "WHERE Accode = ?",
-           {unit, qty, Money::FromRupeesChecked(debit).ToRupees(),
-            Money::FromRupeesChecked(credit).ToRupees(),
-            remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
+           {unit, qty, debit, credit, remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
     FollowLineRates(db, ItemRateKind::Purchase, {code});
     tx.Commit();
     return {};
@@ -224,6 +228,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
 {
     if (date.size() != 10 || ValidateDateText(date) != DateValid)
         return "Enter valid date.";
+    if (const QString refusal = CalendarDayRefusal(date, kOpeningDateWhat); !refusal.isEmpty())
+        return refusal;
     const QSqlDatabase db = session.MainConnection();
     PostingLock lock(session);
     if (QString refusal = DeletedUserRefusal(db, session.CurrentUserId, session.CurrentUserName);

@@ -24,6 +24,8 @@ inline const QString kAllOpeningGroups = QStringLiteral("===;a}===");
 inline const QString kOpeningVtype = QStringLiteral("Opening Balance");
 inline const QString kOpeningParticular = QString::fromUtf8(";\u00DA? df}Hbft ;f/]sf]");
 inline const QString kOpeningVno = QStringLiteral("00000");
+// What the refusal of the opening voucher's date calls it (a day the calendar has not).
+inline const QString kOpeningDateWhat = QStringLiteral("date of the opening voucher");
 // The year of the opening voucher's rows: they belong to no fiscal year.
 inline constexpr int kOpeningFyear = 0;
 
@@ -62,6 +64,10 @@ struct OpeningFigures {
     QString AcType;
     Money Debit = {};
     Money Credit = {};
+    // The two amounts as stored (older books may hold more decimals than the paisa), which the
+    // window shows whole and writes back unchanged.
+    double StoredDebit = 0;
+    double StoredCredit = 0;
     double Qty = 0;
     double Rate = 0;
     QString Remarks; // "===" when Null
@@ -89,13 +95,15 @@ inline const FigureBox kOpeningCreditBox{"opening credit", "txtopencr", FigureKi
 // the box refuses (Update refuses it first).
 double OpeningFigure(const HeldFigure& held, const FigureBox& box);
 
-// Stores one account's figures (amounts rounded to paisa, the quantity as given, an empty remark
-// as "==="); a stock item's amount is its quantity times the rate its opening stands at, which is
-// not kept apart. The item's purchase rate then follows its lines and its opening
-// (accounts/ItemLineRates.h), as after Apply. When `shown` is given (the figures the window
-// loaded), a row whose stored figures (debit, credit, quantity, remark) are no longer those, as a
-// merge or another workstation leaves them, is refused with OpeningChangedMessage and nothing is
-// written. Runs in one transaction; gives the refusal, or "" when stored.
+// Stores one account's figures (the amounts and the quantity as given: the window's figures, a
+// typed amount to the paisa and a stored one as stored; an empty remark as "==="; an amount past
+// the amounts' range throws std::out_of_range); a stock item's amount is its quantity times the
+// rate its opening stands at, which is not kept apart. The item's purchase rate then follows its
+// lines and its opening (accounts/ItemLineRates.h), as after Apply. When `shown` is given (the
+// figures the window loaded), a row whose stored figures (debit, credit, quantity, remark) are no
+// longer those, as a merge or another workstation leaves them, is refused with
+// OpeningChangedMessage and nothing is written. Runs in one transaction; gives the refusal, or ""
+// when stored.
 QString UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
                              double debit, double credit, const QString& remarks,
                              const OpeningFigures* shown = nullptr);

@@ -1,9 +1,11 @@
 // Branches and counters.
 #include "admin/Branches.h"
 
+#include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
+#include "text/TextMatch.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -72,12 +74,35 @@ bool CheckHeadOffice(const QSqlDatabase& db)
     return rows.empty() || IsSet(rows.front().at(0));
 }
 
+QString NameTakenMessage(const QString& table, const QString& name)
+{
+    return QString("A %1 named %2 exists already: give this one another name, so that a voucher's "
+                   "%1 box names one of them.")
+        .arg(IsBranchTable(table) ? "branch" : "counter", LegacyInMessage(name.trimmed()));
+}
+
+namespace {
+
+// Another entry of the list whose name equals this one, blanks around aside and Latin letters
+// folded: a name typed into a voucher's box would name either.
+bool NameTaken(const QSqlDatabase& db, const QString& table, const QString& name, int ownSn)
+{
+    for (const ListEntry& entry : LoadListEntries(db, table))
+        if (entry.Sn != ownSn && EqualsNoCase(entry.Name.trimmed(), name.trimmed()))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString& name, int* newSn)
 {
     const bool branch = IsBranchTable(table);
     Transaction tx(db);
     if (branch && ScalarSql(db, "SELECT count(*) FROM tblBranch").toLongLong() >= kMaxBranches)
         return kBranchLimitMessage;
+    if (NameTaken(db, table, name, -1))
+        return NameTakenMessage(table, name);
     const int sn = branch ? NextBranchSn(db) : GetNextId(db, table, "SN");
     if (branch)
         RunSql(db, "INSERT INTO tblBranch (SN, Name, Head) VALUES (?, ?, 1)", {sn, name});
@@ -89,14 +114,19 @@ QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString
     return {};
 }
 
-void UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
-                     bool head)
+QString UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
+                        bool head)
 {
+    Transaction tx(db);
+    if (NameTaken(db, table, name, sn))
+        return NameTakenMessage(table, name);
     if (IsBranchTable(table))
         RunSql(db, "UPDATE tblBranch SET Name = ?, Head = ? WHERE SN = ?",
                {name, head ? 1 : 0, sn});
     else
         RunSql(db, "UPDATE tblCounter SET Name = ? WHERE SN = ?", {name, sn});
+    tx.Commit();
+    return {};
 }
 
 bool IsListEntryUsed(const QSqlDatabase& db, const QString& table, int sn)

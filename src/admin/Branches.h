@@ -35,14 +35,20 @@ bool CheckHeadOffice(const QSqlDatabase& db);
 // Adds a branch (always marked head office) or a counter with the next id: a counter one above
 // the largest counter, a branch one above the largest number among the branches, the voucher
 // lines' branch column and the applied branch (so that no deleted branch's number, still on
-// lines, is given again). Returns "" when added, else the refusal (a fourth branch). Throws
-// DbError.
+// lines, is given again). Returns "" when added, else the refusal (a fourth branch, or a name
+// another entry has: NameTakenMessage). Throws DbError.
 QString AddListEntry(const QSqlDatabase& db, const QString& table, const QString& name,
                      int* newSn = nullptr);
 
-// Renames the entry (and, for a branch, sets its head-office mark) under the same id.
-void UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
-                     bool head);
+// Renames the entry (and, for a branch, sets its head-office mark) under the same id. Returns
+// "" when renamed, else the refusal (a name another entry has).
+QString UpdateListEntry(const QSqlDatabase& db, const QString& table, int sn, const QString& name,
+                        bool head);
+
+// The refusal of a name that another branch (or counter) has, equal to it with blanks around
+// aside and Latin letters folded: a voucher's box takes a typed name by the one rule of
+// text/TextMatch.h, which could not tell the two apart.
+QString NameTakenMessage(const QString& table, const QString& name);
 
 // True when a voucher line of any year or status (branch, counter), the applied branch
 // (branch) or a bill pad (counter) refers to the id.

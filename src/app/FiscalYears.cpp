@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
+#include "text/DateText.h"
 
 #include <algorithm>
 #include <utility>
@@ -219,7 +220,12 @@ QString FyearFromDate(const QString& yearName)
 
 QString FyearToDate(const QString& yearName)
 {
-    return yearName.left(2) + yearName.right(2) + kDiv + "03" + kDiv + "32";
+    // The calendar's last day of Asar of the second year (a year outside the calendar keeps day
+    // 32, which the save refuses in words).
+    const int year = LeadingDateNumber(yearName.left(2) + yearName.right(2));
+    if (year < FirstBsYear || year > LastBsYear)
+        return yearName.left(2) + yearName.right(2) + kDiv + "03" + kDiv + "32";
+    return LastDayOfMonth(year, 3);
 }
 
 std::vector<FiscalYearRow> ListFiscalYears(const QSqlDatabase& db)
@@ -312,6 +318,12 @@ InputCheck CheckFiscalYearName(const QString& name)
 
 InputCheck CheckFiscalYearDates(const QString& from, const QString& to)
 {
+    // A year's bounds are days of the calendar.
+    if (const QString refusal = CalendarDayRefusal(from, "first day of the year");
+        !refusal.isEmpty())
+        return {refusal, "TxtFrom"};
+    if (const QString refusal = CalendarDayRefusal(to, "last day of the year"); !refusal.isEmpty())
+        return {refusal, "TxtTo"};
     // "YYYY÷MM÷DD" texts sort as the dates do, day "32" (the month's last day) included.
     if (to < from)
         return {"Enter valid ending date.", "TxtTo"};

@@ -40,8 +40,8 @@ inline const QString kYearGoneMessage =
 void ReloadFyearDates(Session& session);
 bool HasPreviousYearData(const Session& session);
 
-// The first and last day proposed for a valid year name: 2069÷70 gives 2069÷04÷01 and
-// 2070÷03÷32.
+// The first and last day proposed for a valid year name: 2069÷70 gives 2069÷04÷01 and the
+// calendar's last day of month 03 of 2070 (2083÷84 ends on 2084÷03÷31: Asar 2084 has 31 days).
 QString FyearFromDate(const QString& yearName);
 QString FyearToDate(const QString& yearName);
 
@@ -94,7 +94,8 @@ QString DeleteFiscalYear(const QSqlDatabase& db, int sn);
 
 // The year's name as its box shows it ("2081÷82"): an untouched box or "0000÷00" is refused.
 InputCheck CheckFiscalYearName(const QString& name);
-// The year's first and last day, both valid dates, before the window saves them: a last day
+// The year's first and last day, both valid dates, before the window saves them: a day the
+// calendar has not (day 32 of a month of 31 days) is refused in words naming it; a last day
 // before the first is refused with the message of an invalid ending date, in TxtTo. Dates
 // compare as texts.
 InputCheck CheckFiscalYearDates(const QString& from, const QString& to);

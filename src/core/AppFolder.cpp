@@ -285,7 +285,8 @@ void ReplaceWithParts(const std::vector<PartAndTarget>& parts)
     }
     for (const QString& folder : folders)
         if (const int failure = steps.FlushFolder(folder); failure != 0)
-            throw CannotWrite(parts.front().Target, failure);
+            throw RenamedNotFlushed(failure, std::generic_category(),
+                                    "Cannot write " + parts.front().Target.toStdString());
 }
 
 void DiscardPart(const QString& part)

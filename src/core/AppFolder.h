@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <system_error>
 #include <vector>
 
 // The per-user data folder of the program (mode 0700), created on first use.
@@ -36,6 +37,12 @@ bool FileNameFits(const QString& path);
 // <target>: ..."); when only the folder's flush fails, the target already holds the new file.
 QString CreatePartFile(const QString& target);
 void ReplaceWithPart(const QString& part, const QString& target);
+// What ReplaceWithPart(s) throw when every target already holds its new file, made durable, and
+// only the flush of their folder failed: whether the new names reach the disk is not known.
+class RenamedNotFlushed : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 // Removes a part that will not replace its target, with the files the engine made beside it
 // (a journal, when SQLite wrote the part). CreatePartFile removes these too beside the parts
 // that a cut left, and where their part is gone.

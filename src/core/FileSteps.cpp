@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,17 @@ int FileSteps::FlushFolder(const QString& folder)
 int FileSteps::Remove(const QString& path)
 {
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+DiskRoom FileSteps::Room(const QString& folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                  &disk) != 0)
+        return {};
+    // A file system that counts no entries (f_files 0) never runs out of them.
+    return {qint64(disk.f_bavail) * qint64(disk.f_frsize),
+            disk.f_files == 0 ? qint64(-1) : qint64(disk.f_favail)};
 }
 
 FileSteps& CurrentFileSteps()

@@ -4,6 +4,17 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+// What a folder's file system has free for the user: bytes, and file entries (inodes); -1 where
+// it cannot tell, and entries -1 too where the file system keeps no count of them.
+struct DiskRoom {
+    qint64 Bytes = -1;
+    qint64 Entries = -1;
+    // No file entry left while there is room for bytes: a file cannot be made, though the disk
+    // is not full.
+    bool OutOfEntries() const { return Entries == 0 && Bytes > 0; }
+};
 
 class FileSteps {
 public:
@@ -15,6 +26,8 @@ public:
     virtual int FlushFolder(const QString& folder);
     // Removes a file; a file that is not there is no failure.
     virtual int Remove(const QString& path);
+    // What the folder's file system has free (statvfs).
+    virtual DiskRoom Room(const QString& folder);
 };
 
 // The steps in use: the system's own unless a test set others.

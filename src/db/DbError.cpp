@@ -1,6 +1,8 @@
 // The error raised by the database layer.
 #include "db/DbError.h"
 
+#include "core/FileSteps.h"
+
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
@@ -128,35 +130,48 @@ QString EngineMessage(const QSqlError& error, const QString& number)
     return text;
 }
 
-// A write's errno in the words of its disk: full (no room or no file entry left), failed or
-// read-only; other failures in the write's own words, followed by what was not done.
-QString WriteFailure(int failure, const QString& words, const QString& full, const QString& failed,
-                     const QString& readOnly, const QString& notDone)
+// The words of a write's disk for its errno.
+struct DiskWords {
+    QString Full, OutOfEntries, Failed, ReadOnly, NotDone;
+};
+
+// A write's errno in the words of its disk: full (no room), out of file entries (no entry left
+// while it has room), failed or read-only; other failures in the write's own words, followed by
+// what was not done.
+QString WriteFailure(int failure, const QString& words, const QString& folder,
+                     const DiskWords& disk)
 {
+    if (failure == ENOSPC &&
+        CurrentFileSteps().Room(folder.isEmpty() ? QStringLiteral(".") : folder).OutOfEntries())
+        return disk.OutOfEntries;
     if (failure == ENOSPC || failure == EDQUOT)
-        return full;
+        return disk.Full;
     if (failure == EIO)
-        return failed;
+        return disk.Failed;
     if (failure == EROFS)
-        return readOnly;
-    return words + ". " + notDone;
+        return disk.ReadOnly;
+    return words + ". " + disk.NotDone;
 }
 
 const QString kNothingRestored = QStringLiteral("Nothing was restored.");
 
 } // namespace
 
-QString BackupWriteFailure(int failure, const QString& words)
+QString BackupWriteFailure(int failure, const QString& words, const QString& folder)
 {
-    return WriteFailure(failure, words, kBackupDiskFullMessage, kBackupDiskFailedMessage,
-                        kBackupDiskReadOnlyMessage, QStringLiteral("No backup was made."));
+    return WriteFailure(failure, words, folder,
+                        {kBackupDiskFullMessage, kBackupDiskOutOfEntriesMessage,
+                         kBackupDiskFailedMessage, kBackupDiskReadOnlyMessage,
+                         QStringLiteral("No backup was made.")});
 }
 
-QString RestoreWriteFailure(int failure, const QString& words, const QString& booksLeftAt)
+QString RestoreWriteFailure(int failure, const QString& words, const QString& folder,
+                            const QString& booksLeftAt)
 {
     const QString said =
-        WriteFailure(failure, words, kRestoreDiskFullMessage, kRestoreDiskFailedMessage,
-                     kRestoreDiskReadOnlyMessage, kNothingRestored);
+        WriteFailure(failure, words, folder,
+                     {kRestoreDiskFullMessage, kRestoreDiskOutOfEntriesMessage,
+                      kRestoreDiskFailedMessage, kRestoreDiskReadOnlyMessage, kNothingRestored});
     return booksLeftAt.isEmpty()
                ? said
                : QString(said).replace(kNothingRestored, RestoredBooksLeft(booksLeftAt));
@@ -164,7 +179,7 @@ QString RestoreWriteFailure(int failure, const QString& words, const QString& bo
 
 QString RestoredBooksLeft(const QString& where)
 {
-    return "The new books could not be removed and may be there: " + where + ".";
+    return "The new books may be there: " + where + ". Look there before you restore again.";
 }
 
 QString LinkLossIn(const QString& text)

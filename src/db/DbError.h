@@ -37,10 +37,16 @@ inline const QString kBackupDiskFullMessage =
 inline const QString kBackupDiskReadOnlyMessage =
     QStringLiteral("The disk that the backup is written to is read-only. No backup was made. "
                    "Choose another disk or folder, then try again.");
+inline const QString kBackupDiskOutOfEntriesMessage =
+    QStringLiteral("The disk that the backup is written to has no free file entries left, though "
+                   "it has room. No backup was made. Remove files you do not need from it, or "
+                   "choose another disk, then try again.");
 // The words for a failed write of the backup's own files (the backup and its side file, their
-// creation among them, with the system's errno): its disk failed, is full or read-only; other
-// failures keep their own words, and say that no backup was made.
-QString BackupWriteFailure(int failure, const QString& words);
+// creation among them, with the system's errno): its disk failed, is full, out of file entries
+// (no room for a file while it has room for bytes: statvfs of `folder`, through
+// core/FileSteps.h) or read-only; other failures keep their own words, and say that no backup
+// was made.
+QString BackupWriteFailure(int failure, const QString& words, const QString& folder = {});
 // The same while a backup is restored: the disk of the books being restored failed, is full or
 // read-only, and nothing was restored.
 inline const QString kRestoreDiskFailedMessage = QStringLiteral(
@@ -49,13 +55,19 @@ inline const QString kRestoreDiskFailedMessage = QStringLiteral(
 inline const QString kRestoreDiskFullMessage =
     QStringLiteral("The disk that the books are restored to is full. Nothing was restored. Make "
                    "room on it, then try again.");
+inline const QString kRestoreDiskOutOfEntriesMessage =
+    QStringLiteral("The disk that the books are restored to has no free file entries left, though "
+                   "it has room. Nothing was restored. Remove files you do not need from it, then "
+                   "try again.");
 inline const QString kRestoreDiskReadOnlyMessage =
     QStringLiteral("The disk that the books are restored to is read-only. Nothing was restored. "
                    "Make it writable, then try again.");
-// booksLeftAt: where the new books that the failed restore made, and could not remove again,
-// may be; the words then say so in place of "Nothing was restored".
-QString RestoreWriteFailure(int failure, const QString& words, const QString& booksLeftAt = {});
-// "The new books could not be removed and may be there: <where>."
+// folder: the folder of the books, whose disk may be out of file entries. booksLeftAt: where the
+// new books that the failed restore made may be (made durable, and not known to be gone); the
+// words then say so in place of "Nothing was restored".
+QString RestoreWriteFailure(int failure, const QString& words, const QString& folder = {},
+                            const QString& booksLeftAt = {});
+// "The new books may be there: <where>. Look there before you restore again."
 QString RestoredBooksLeft(const QString& where);
 
 class DbError : public NumberedError {

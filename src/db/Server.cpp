@@ -125,7 +125,8 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
     try {
         part = CreatePartFile(target);
     } catch (const std::system_error& e) {
-        throw DbError("0", BackupWriteFailure(e.code().value(), QString::fromStdString(e.what())));
+        throw DbError("0", BackupWriteFailure(e.code().value(), QString::fromStdString(e.what()),
+                                              QFileInfo(target).absolutePath()));
     }
     const QPointer<QObject> receiver(context);
     StartBackupInto(
@@ -146,9 +147,9 @@ void Server::StartBackup(const QString& database, const QString& file, QObject* 
                     }
                     ReplaceWithParts(parts);
                 } catch (const std::system_error& e) {
-                    failure = std::make_exception_ptr(
-                        DbError("0", BackupWriteFailure(e.code().value(),
-                                                        QString::fromStdString(e.what()))));
+                    failure = std::make_exception_ptr(DbError(
+                        "0", BackupWriteFailure(e.code().value(), QString::fromStdString(e.what()),
+                                                QFileInfo(target).absolutePath())));
                 } catch (const std::runtime_error& e) {
                     failure =
                         std::make_exception_ptr(DbError("0", QString::fromStdString(e.what())));

@@ -141,19 +141,44 @@ void SqliteServer::StartBackupInto(const QString& storedName, const QString& fil
     worker->start();
 }
 
+namespace {
+
+// The files the engine and the writers' queue keep beside a database file: a link or a file
+// standing under one of these names would be opened with the restored books.
+QStringList BooksFileNames(const QString& target)
+{
+    return {target,          target + "-journal",     target + "-wal",
+            target + "-shm", WriterQueueFile(target), target + "-queue"};
+}
+
+// Whether the file at path is the one the restore wrote (the same file of the same disk).
+bool IsFileWritten(const QString& path, const std::optional<std::pair<dev_t, ino_t>>& written)
+{
+    struct stat standing {};
+    return written && ::lstat(QFile::encodeName(path).constData(), &standing) == 0 &&
+           std::pair(standing.st_dev, standing.st_ino) == *written;
+}
+
+} // namespace
+
 void SqliteServer::RestoreNew(const QString& file, const QString& newName)
 {
     const QString target = DatabaseFilePath(newName);
-    // Whatever stands under the new books' name (a link, even one that leads nowhere, or a file
-    // the store does not list) is not the program's: the restore neither replaces it nor, when it
-    // fails, removes it. So what it removes after a failure is only the books it put there.
-    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
-        throw DbError("0", "Something already stands at " + target + ". Nothing was restored.");
+    const QString folder = QFileInfo(target).absolutePath();
+    // Whatever stands under the new books' names (a link, even one that leads nowhere, or a file
+    // the store does not list, beside them too: their journal, their write-ahead log and its
+    // index, the writers' queue) is not the program's: the restore neither replaces it nor, when
+    // it fails, removes it, and books opened beside it would not be the books restored. So what
+    // it removes after a failure is only the books it put there.
+    for (const QString& name : BooksFileNames(target))
+        if (QFileInfo(name).isSymLink() || QFileInfo::exists(name))
+            throw DbError("0", "Something already stands at " + name + ". Nothing was restored.");
     QString part;
     try {
         part = CreatePartFile(target);
     } catch (const std::system_error& e) {
-        throw DbError("0", RestoreWriteFailure(e.code().value(), QString::fromStdString(e.what())));
+        throw DbError(
+            "0", RestoreWriteFailure(e.code().value(), QString::fromStdString(e.what()), folder));
     }
     // The books written, as the file system knows them: what the failure may remove.
     std::optional<std::pair<dev_t, ino_t>> written;
@@ -162,21 +187,24 @@ void SqliteServer::RestoreNew(const QString& file, const QString& newName)
         if (struct stat made{}; ::lstat(QFile::encodeName(part).constData(), &made) == 0)
             written.emplace(made.st_dev, made.st_ino);
         ReplaceWithPart(part, target);
+    } catch (const RenamedNotFlushed& e) {
+        // The books stand whole under their name, made durable, and whether that name reaches
+        // the disk is not known. Nothing was restored only once the program has removed them
+        // and the removal has reached the disk; otherwise they may be there.
+        FileSteps& steps = CurrentFileSteps();
+        const bool gone = IsFileWritten(target, written) && steps.Remove(target) == 0 &&
+                          steps.FlushFolder(folder) == 0;
+        throw DbError("0", RestoreWriteFailure(e.code().value(), QString::fromStdString(e.what()),
+                                               folder, gone ? QString() : target));
     } catch (const std::runtime_error& e) {
-        // The database is new: a restore that failed, even at the folder's flush, leaves none,
-        // or says where it may be. Only the file it wrote goes, should another stand there now.
+        // Before the books took their name: the part goes, and nothing of the restore's stands
+        // under the books' name.
         DiscardPart(part);
-        struct stat standing {};
-        const bool ours = written &&
-                          ::lstat(QFile::encodeName(target).constData(), &standing) == 0 &&
-                          std::pair(standing.st_dev, standing.st_ino) == *written;
-        const QString left = !ours || CurrentFileSteps().Remove(target) == 0 ? QString() : target;
         const QString words = QString::fromStdString(e.what());
         if (const auto* write = dynamic_cast<const std::system_error*>(&e))
-            throw DbError("0", RestoreWriteFailure(write->code().value(), words, left));
+            throw DbError("0", RestoreWriteFailure(write->code().value(), words, folder));
         const QString said = words.endsWith('.') ? words + " " : words + ". ";
-        throw DbError("0", said + (left.isEmpty() ? QStringLiteral("Nothing was restored.")
-                                                  : RestoredBooksLeft(left)));
+        throw DbError("0", said + QStringLiteral("Nothing was restored."));
     }
 }
 

@@ -1,6 +1,7 @@
 // The checks before an inventory voucher is posted.
 #include "inventory/InventorySaveCheck.h"
 
+#include "text/DateText.h"
 #include "vouchers/VoucherLines.h"
 
 InventorySaveInput SaveInputOf(const InventoryVoucher& voucher, const QString& fyearFrom,
@@ -23,6 +24,8 @@ InputCheck CheckInventorySave(const InventorySaveInput& in)
 {
     if (in.LineCount < 1)
         return InputCheck::Fail(kAddTransactionFirstMessage, kInventoryAccountBox);
+    if (const QString refusal = CalendarDayRefusal(in.Date, kVoucherDateWhat); !refusal.isEmpty())
+        return InputCheck::Fail(refusal, kInventoryDateBox);
     // Dates are "yyyy÷mm÷dd" texts, so text order is date order.
     if (in.Date < in.FyearFrom || in.Date > in.FyearTo)
         return InputCheck::Fail(kInvalidYearDateMessage, kInventoryDateBox, PromptIcon::Critical);

@@ -186,11 +186,15 @@ UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool)
 }
 
 UnitTaken UnitOnEnter(const QString& selected, const QString& text, const QStringList& units,
-                      UnitTaken (*rule)(const QString&, const QStringList&, bool))
+                      UnitTaken (*rule)(const QString&, const QStringList&, bool),
+                      const std::optional<QString>& takenBackUnit)
 {
     if (!selected.isEmpty())
         return {selected, InputCheck::Pass()};
-    if ((text.trimmed().isEmpty() || text == EmptyFieldMark) && !units.isEmpty())
+    const bool none = text.trimmed().isEmpty() || text == EmptyFieldMark;
+    if (none && takenBackUnit && *takenBackUnit == text)
+        return {text, InputCheck::Pass()};
+    if (none && !units.isEmpty())
         return {units.first(), InputCheck::Pass()};
     return rule(text, units, true);
 }

@@ -94,6 +94,8 @@ UnitTaken VoucherUnitLeft(const QString& unit, const QStringList& units, bool st
 UnitTaken OrderUnitLeft(const QString& unit, const QStringList& units, bool stockItem);
 // Enter in a stock item's unit box, its units listed: the unit selected in the list, else the
 // first for a box that names none yet (empty or "==="), else what the window's rule makes of the
-// text.
+// text. A line taken back whose stored unit is none (`takenBackUnit`, empty or "===") and whose
+// box still shows it keeps none, as leaving the box with Tab does.
 UnitTaken UnitOnEnter(const QString& selected, const QString& text, const QStringList& units,
-                      UnitTaken (*rule)(const QString&, const QStringList&, bool));
+                      UnitTaken (*rule)(const QString&, const QStringList&, bool),
+                      const std::optional<QString>& takenBackUnit = std::nullopt);

@@ -83,6 +83,8 @@ InputCheck CheckPurchaseOrderSave(const PurchaseOrder& order)
         return InputCheck::Fail("Enter valid date.", kOrderDateBox);
     if (const DateTextCode code = ValidateDateText(order.Date); code != DateValid)
         return InputCheck::Fail(DateTextMessage(code), kOrderDateBox);
+    if (const QString refusal = CalendarDayRefusal(order.Date, "order date"); !refusal.isEmpty())
+        return InputCheck::Fail(refusal, kOrderDateBox);
     return InputCheck::Pass();
 }
 

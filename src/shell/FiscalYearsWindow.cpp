@@ -114,11 +114,11 @@ FiscalYearsWindow::FiscalYearsWindow(Session& session, WindowHost* frame)
     connect(TxtFyear, &QLineEdit::editingFinished, this, &FiscalYearsWindow::FyearLeft);
     connect(TxtFrom, &QLineEdit::editingFinished, this, [this] {
         if (TxtFrom->isEnabled())
-            CheckDateBox(*TxtFrom);
+            CheckStoredDateBox(*TxtFrom, "first day of the year");
     });
     connect(TxtTo, &QLineEdit::editingFinished, this, [this] {
         if (TxtTo->isEnabled())
-            CheckDateBox(*TxtTo);
+            CheckStoredDateBox(*TxtTo, "last day of the year");
     });
     connect(CmdAdd, &QPushButton::clicked, this, &FiscalYearsWindow::AddClicked);
     connect(CmdEdit, &QPushButton::clicked, this, &FiscalYearsWindow::EditClicked);

@@ -1,6 +1,8 @@
 // Reading the parts of a date text.
 #include "text/DateText.h"
 
+#include "text/BsCalendar.h"
+
 int LeadingDateNumber(const QString& part)
 {
     int value = 0;
@@ -42,4 +44,34 @@ QString DateTextMessage(DateTextCode code)
         break;
     }
     return {};
+}
+
+QString CalendarDayRefusal(const QString& date, const QString& what)
+{
+    const int year = LeadingDateNumber(date.mid(0, 4));
+    const int month = LeadingDateNumber(date.mid(5, 2));
+    const int day = LeadingDateNumber(date.right(2));
+    const QString shown = QString(date).replace(BsDateSeparator, '/');
+    if (year < FirstBsYear || year > LastBsYear)
+        return QString("The %1 %2 is no day of the calendar: its years run from %3 to %4.")
+            .arg(what, shown)
+            .arg(FirstBsYear)
+            .arg(LastBsYear);
+    const int length = BsMonthLength(year, month);
+    if (day > length)
+        return QString("The %1 %2 is no day of the calendar: month %3 of %4 has %5 days.")
+            .arg(what, shown, date.mid(5, 2))
+            .arg(year)
+            .arg(length);
+    return {};
+}
+
+QString LastDayOfMonth(int year, int month)
+{
+    return QStringLiteral("%1%2%3%4%5")
+        .arg(year, 4, 10, QChar('0'))
+        .arg(BsDateSeparator)
+        .arg(month, 2, 10, QChar('0'))
+        .arg(BsDateSeparator)
+        .arg(BsMonthLength(year, month), 2, 10, QChar('0'));
 }

@@ -22,9 +22,10 @@ bool StartsWithNoCase(const QString& text, const QString& prefix)
     return text.size() >= prefix.size() && EqualsNoCase(text.left(prefix.size()), prefix);
 }
 
-qsizetype ListedItemNamed(const QString& text, const QStringList& items)
+qsizetype ListedItemNamed(const QString& typed, const QStringList& items)
 {
-    if (text.trimmed().isEmpty())
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
         return -1;
     if (const qsizetype equal = items.indexOf(text); equal >= 0)
         return equal;
@@ -33,6 +34,18 @@ qsizetype ListedItemNamed(const QString& text, const QStringList& items)
         if (EqualsNoCase(items[i], text))
             return i;
     return FirstBegunBy(text, items);
+}
+
+QString NotListedMessage(const QString& what, const QString& text, bool blankAllowed)
+{
+    return "The " + what + " \"" + text.trimmed() +
+           "\" is none of the list's names: choose one from the list" +
+           (blankAllowed ? QStringLiteral(", or leave the box empty.") : QStringLiteral("."));
+}
+
+QString NoneChosenMessage(const QString& what)
+{
+    return "Choose the " + what + " from the list.";
 }
 
 qsizetype FirstBegunBy(const QString& text, const QStringList& items)

@@ -6,6 +6,7 @@
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "text/TextMatch.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ std::vector<CodedName> CodedNames(const QSqlDatabase& db, const QString& sql,
     std::vector<CodedName> names;
     for (const SqlRow& row : RowsSql(db, sql, params))
         names.push_back({row.at(0).toInt(), row.at(1).toString()});
-    return names;
-}
-
-QStringList Names(const QSqlDatabase& db, const QString& sql)
-{
-    QStringList names;
-    for (const SqlRow& row : RowsSql(db, sql))
-        names << row.at(0).toString();
     return names;
 }
 
@@ -55,18 +48,36 @@ std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed)
                       {begins.Value});
 }
 
-QStringList CounterNames(const QSqlDatabase& db)
+std::vector<CodedName> CounterEntries(const QSqlDatabase& db)
 {
-    return Names(db, "SELECT Name FROM " + kCounterTable + " ORDER BY Name");
+    return CodedNames(db, "SELECT SN, Name FROM " + kCounterTable + " ORDER BY Name, SN", {});
 }
 
-QStringList BranchNames(const QSqlDatabase& db)
+std::vector<CodedName> BranchEntries(const QSqlDatabase& db)
 {
-    return Names(db, "SELECT Name FROM " + kBranchTable + " ORDER BY SN");
+    return CodedNames(db, "SELECT SN, Name FROM " + kBranchTable + " ORDER BY SN", {});
 }
 
-int BranchIdByName(const QSqlDatabase& db, const QString& name)
+QStringList NamesOf(const std::vector<CodedName>& entries)
 {
-    const QVariant sn = ScalarSql(db, "SELECT SN FROM " + kBranchTable + " WHERE Name = ?", {name});
-    return sn.isValid() && !sn.isNull() ? sn.toInt() : 0;
+    QStringList names;
+    for (const CodedName& entry : entries)
+        names << entry.Name;
+    return names;
+}
+
+QStringList CodesOf(const std::vector<CodedName>& entries)
+{
+    QStringList codes;
+    for (const CodedName& entry : entries)
+        codes << QString::number(entry.Code);
+    return codes;
+}
+
+std::optional<int> CodeNamed(const QString& text, const std::vector<CodedName>& entries)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    const qsizetype named = ListedItemNamed(text, NamesOf(entries));
+    return named >= 0 ? std::optional(entries[size_t(named)].Code) : std::nullopt;
 }

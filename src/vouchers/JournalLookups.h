@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // A name with its code, in the order a pick list shows them.
@@ -29,9 +30,12 @@ std::vector<CodedName> AccountOfNames(const QSqlDatabase& db, const QString& typ
 // text, by name; the list a user picks from starts with "===" (code 0) before them.
 std::vector<CodedName> CareOfNames(const QSqlDatabase& db, const QString& typed);
 
-// The counter names, by name, and the branch names, by id.
-QStringList CounterNames(const QSqlDatabase& db);
-QStringList BranchNames(const QSqlDatabase& db);
+// The counters with their ids, by name, and the branches, by id.
+std::vector<CodedName> CounterEntries(const QSqlDatabase& db);
+std::vector<CodedName> BranchEntries(const QSqlDatabase& db);
+QStringList NamesOf(const std::vector<CodedName>& entries);
+QStringList CodesOf(const std::vector<CodedName>& entries);
 
-// The id of the branch of exactly that name; 0 when none.
-int BranchIdByName(const QSqlDatabase& db, const QString& name);
+// The code of the entry that a typed name names by the one rule of text/TextMatch.h
+// (ListedItemNamed): 0 for a blank text; none when the text names no entry.
+std::optional<int> CodeNamed(const QString& text, const std::vector<CodedName>& entries);

@@ -53,6 +53,8 @@ InputCheck CheckJournalSave(const JournalSaveInput& in)
         return InputCheck::Fail("Enter valid date.", kJournalDateBox);
     if (const DateTextCode code = ValidateDateText(in.Date); code != DateValid)
         return InputCheck::Fail(DateTextMessage(code));
+    if (const QString refusal = CalendarDayRefusal(in.Date, kVoucherDateWhat); !refusal.isEmpty())
+        return InputCheck::Fail(refusal, kJournalDateBox);
     if (in.Date < in.FyearFrom || in.Date > in.FyearTo)
         return InputCheck::Fail("Invalid Date entered.", {}, PromptIcon::Critical);
     if (in.TotalDebit != in.TotalCredit)

@@ -81,6 +81,39 @@ bool CheckDateBox(QLineEdit& box)
     return false;
 }
 
+bool CheckStoredDateBox(QLineEdit& box, const QString& what)
+{
+    if (!CheckDateBox(box))
+        return false;
+    const QString refusal = CalendarDayRefusal(box.displayText(), what);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessage(refusal);
+    const int year = LeadingDateNumber(box.displayText().left(4));
+    if (year < FirstBsYear || year > LastBsYear)
+        box.setSelection(0, 4);
+    else
+        box.setSelection(8, 2);
+    return false;
+}
+
+bool RepairStoredDateBox(QLineEdit& box, const QString& what)
+{
+    const QString text = box.displayText();
+    const int year = LeadingDateNumber(text.left(4));
+    // Only a day past its month is refused; everything else is repaired as ever.
+    if (text.size() == 10 && ValidateDateText(text) == DateValid && year >= FirstBsYear &&
+        year <= LastBsYear) {
+        if (const QString refusal = CalendarDayRefusal(text, what); !refusal.isEmpty()) {
+            ShowMessage(refusal);
+            box.setSelection(8, 2);
+            return false;
+        }
+    }
+    NormalizeDateBox(box);
+    return true;
+}
+
 void NormalizeDateBox(QLineEdit& box)
 {
     QString text = box.displayText();

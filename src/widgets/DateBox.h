@@ -32,7 +32,17 @@ protected:
 // The focus is not moved.
 bool CheckDateBox(QLineEdit& box);
 
+// The check of a date that the window will store (a voucher's, a receipt's, a disbursement's, a
+// year's bounds): CheckDateBox, then a day of the calendar (CalendarDayRefusal, text/DateText.h):
+// a day past its month's length is refused in words naming the box (`what`), the day selected.
+bool CheckStoredDateBox(QLineEdit& box, const QString& what);
+
 // Repairs the box's text into a date of the calendar without a message: month and day written
 // with two digits, a month clamped to 1 to 12 and a day to the month's length; a blank date,
 // NoDate, a year that is not 1500 to 5000 or a date outside the calendar becomes today.
 void NormalizeDateBox(QLineEdit& box);
+// The repair of a date that the window will store (a receipt's, a disbursement's, a voucher's):
+// NormalizeDateBox, but a day past its month's length (day 32 of a month of 31 days) is not
+// turned into the month's last day: it is refused in words naming the box (`what`), as
+// CheckStoredDateBox refuses it, the text kept and the day selected. True when repaired.
+bool RepairStoredDateBox(QLineEdit& box, const QString& what);

@@ -2,6 +2,7 @@
 #include "widgets/FigureBoxes.h"
 
 #include "core/Prompt.h"
+#include "widgets/ShownAtLoad.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -176,70 +177,16 @@ bool LeftUntyped(const QLineEdit* box)
            (next && next != box && (next->property(kDiscards).toBool() || frame));
 }
 
-// The object name by which a box finds its stored figure (the class has no meta-object of its
-// own, so it is not found by its type).
-constexpr char kStoredFigureName[] = "vessajuxStoredFigure";
-
-// The stored figure that a box shows, forgotten when the box's text changes. The text is compared
-// again when the figure is asked for: a handler of the change may ask before the box has told
-// this one.
-class StoredFigure : public QObject {
-public:
-    explicit StoredFigure(QLineEdit* box) : QObject(box), box_(box)
-    {
-        setObjectName(kStoredFigureName);
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text != text_)
-                held_ = false;
-        });
-    }
-
-    // Called once the box shows the figure's text.
-    void Hold(double stored, const QString& text)
-    {
-        stored_ = stored;
-        text_ = text;
-        held_ = true;
-    }
-
-    std::optional<double> Held() const
-    {
-        return held_ && box_->text() == text_ ? std::optional(stored_) : std::nullopt;
-    }
-
-    // The figure while the box shows its text, also again after a change taken back.
-    std::optional<double> Shown() const
-    {
-        return box_->text() == text_ ? std::optional(stored_) : std::nullopt;
-    }
-
-private:
-    const QLineEdit* box_;
-    double stored_ = 0;
-    QString text_;
-    bool held_ = false;
-};
-
-StoredFigure* StoredFigureOf(const QLineEdit* box)
-{
-    return static_cast<StoredFigure*>(
-        box->findChild<QObject*>(kStoredFigureName, Qt::FindDirectChildrenOnly));
-}
-
 } // namespace
 
 void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals)
 {
-    StoredFigure* memory = StoredFigureOf(box);
-    if (!memory)
-        memory = new StoredFigure(box);
     const QString text = StoredFigureText(stored, leastDecimals);
     // The box's own limit never cuts a stored figure to its leading digits: the figure boxes
     // cap what is typed themselves.
     if (box->maxLength() < text.size())
         box->setMaxLength(int(text.size()));
-    box->setText(text);
-    memory->Hold(stored, text);
+    ShowLoaded(box, text, stored);
 }
 
 void ShowStoredFigure(QLineEdit* box, Money stored)
@@ -249,14 +196,8 @@ void ShowStoredFigure(QLineEdit* box, Money stored)
 
 std::optional<double> StoredFigureIn(const QLineEdit* box)
 {
-    const StoredFigure* memory = StoredFigureOf(box);
-    return memory ? memory->Held() : std::nullopt;
-}
-
-std::optional<double> StoredFigureShown(const QLineEdit* box)
-{
-    const StoredFigure* memory = StoredFigureOf(box);
-    return memory ? memory->Shown() : std::nullopt;
+    const std::optional<QVariant> loaded = LoadedIn(box);
+    return loaded ? std::optional(loaded->toDouble()) : std::nullopt;
 }
 
 HeldFigure HeldIn(const QLineEdit* box)

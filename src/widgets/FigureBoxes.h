@@ -9,19 +9,19 @@
 class QAbstractButton;
 class QLineEdit;
 
-// Shows a figure stored in the books in the box (StoredFigureText) and keeps it: while the box
-// holds the text shown, it holds that figure as stored, which leaving the box does not refuse
-// nor rewrite and which its save writes back unchanged (HeldIn), whatever decimals or fraction
-// the box refuses or rounds when they are typed. Once the text changes, the box's own rule
-// applies to what it holds.
+// Shows a figure stored in the books in the box (StoredFigureText) and keeps it
+// (widgets/ShownAtLoad.h): whenever the box holds the text shown (untouched, or a key typed and
+// taken back with Backspace or Ctrl+Z, or the same figure typed again), it holds that figure as
+// stored, which leaving the box does not refuse nor rewrite and which its save writes back
+// unchanged (HeldIn), whatever decimals or fraction the box refuses or rounds when they are
+// typed. While it holds another text, the box's own rule applies to what it holds; the program
+// showing another text in the box forgets the stored figure.
 void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals = 2);
 void ShowStoredFigure(QLineEdit* box, Money stored);
-// The stored figure while the box holds the text it was shown with; none once it changed.
-std::optional<double> StoredFigureIn(const QLineEdit* box);
-// The stored figure while the box shows the text it was shown with, also once a change was taken
+// The stored figure while the box holds the text it was shown with, also once a change was taken
 // back (a key and Backspace, Ctrl+Z, the same text typed again or pasted over itself); none while
-// its text differs.
-std::optional<double> StoredFigureShown(const QLineEdit* box);
+// it holds another.
+std::optional<double> StoredFigureIn(const QLineEdit* box);
 // What the box holds for its save: its text, with the stored figure while it is unchanged.
 HeldFigure HeldIn(const QLineEdit* box);
 // A box left: refuses a text that is no figure the box takes (RefuseOnLeaving). True when the

@@ -2,8 +2,11 @@
 // and the box's keys reach the list through a filter.
 #include "widgets/PopupLookupList.h"
 
+#include "core/Prompt.h"
 #include "text/TextMatch.h"
+#include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
+#include "widgets/FigureBoxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,10 +55,22 @@ int PopupLookupList::FindListPrefix(const QString& text) const
     return -1;
 }
 
+namespace {
+
+QStringList NamesOf(const QListWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names << list.item(i)->text();
+    return names;
+}
+
+} // namespace
+
 void PopupLookupList::ShowLookupList(const QString& typed)
 {
     PlaceUnderBox();
-    const int found = FindListPrefix(typed);
+    const int found = int(ListedItemNamed(typed, NamesOf(*this)));
     setCurrentRow(found);
     if (found < 0)
         clearSelection();
@@ -94,12 +109,39 @@ void PopupLookupList::TakeName(int row)
 
 void PopupLookupList::TakeOnLeave()
 {
-    if (count() == 0) {
+    const int named = NamedRow();
+    if (named >= 0)
+        TakeName(named);
+    else
         hide();
-        return;
-    }
-    const int found = FindListPrefix(box_->text());
-    TakeName(found >= 0 ? found : 0);
+}
+
+int PopupLookupList::NamedRow() const
+{
+    return int(ListedItemNamed(box_->text(), NamesOf(*this)));
+}
+
+InputCheck PopupLookupList::CheckNamed(const ListedName& name) const
+{
+    const QString text = box_->text();
+    if (text.trimmed().isEmpty())
+        return name.BlankAllowed
+                   ? InputCheck::Pass()
+                   : InputCheck::Fail(NoneChosenMessage(name.What), box_->objectName());
+    if (NamedRow() >= 0)
+        return InputCheck::Pass();
+    const QString shown =
+        ScriptOf(box_->font()) == TextScript::Legacy ? LegacyInMessage(text.trimmed()) : text;
+    return InputCheck::Fail(NotListedMessage(name.What, shown, name.BlankAllowed),
+                            box_->objectName());
+}
+
+bool PopupLookupList::LeaveNamed(const ListedName& name)
+{
+    TakeOnLeave();
+    if (box_->text().trimmed().isEmpty())
+        return name.BlankAllowed;
+    return !RefuseOnLeaving(box_, CheckNamed(name));
 }
 
 void PopupLookupList::PlaceUnderBox()

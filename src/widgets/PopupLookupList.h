@@ -5,10 +5,19 @@
 // its typing and its leaving instead.
 #pragma once
 
+#include "core/InputCheck.h"
+
 #include <QListWidget>
 #include <QStringList>
 
 class QLineEdit;
+
+// How a box that takes a name of its list is named in its refusals ("counter", "unit"), and
+// whether its record may go without one (a blank box passes).
+struct ListedName {
+    QString What;
+    bool BlankAllowed = false;
+};
 
 class PopupLookupList : public QListWidget {
     Q_OBJECT
@@ -27,8 +36,9 @@ public:
     // The code of the name last given to the box (empty when the window keeps no codes).
     QString ChosenCode() const { return chosenCode_; }
 
-    // Shows the list and selects the first name beginning with the typed text (none when no
-    // name does).
+    // Shows the list and selects the name the typed text names (text/TextMatch.h's
+    // ListedItemNamed: equal to it, else equal with Latin letters folded, else the first it
+    // begins; none when no name is).
     void ShowLookupList(const QString& typed);
     // The selected name, or the empty text; its row, or -1.
     QString GetListText() const;
@@ -38,9 +48,22 @@ public:
     void MoveListSelection(int key);
     // Gives the box a name of the list (and remembers its code) and hides the list.
     void TakeName(int row);
-    // Leaving the box: the first name beginning with the text, or else the first name (none
-    // from an empty list); the list hidden. The list does it itself when it is open.
+    // Leaving the box: the box takes the name its text names (ListedItemNamed), never another;
+    // a blank text, and one that names none, stay as they are, for the window to refuse
+    // (CheckNamed, LeaveNamed). The list is hidden. The list does it itself when it is open.
     void TakeOnLeave();
+    // The row of the name the box's text names; -1 for a blank text or when none is.
+    int NamedRow() const;
+    // The box's text as its save reads it: passes a text that names a name of the list, and a
+    // blank one where the record may go without one; otherwise the refusal in words naming the
+    // box (the focus goes to it).
+    InputCheck CheckNamed(const ListedName& name) const;
+    // The box left: TakeOnLeave, then a text that names none is refused in words as a figure
+    // box refuses (RefuseOnLeaving of widgets/FigureBoxes.h: the focus put back, nothing said
+    // when the box is left for a button that discards what it holds). A blank box is left as it
+    // is (the save refuses it where the record needs a name). True when the box holds a name of
+    // the list, or is blank where allowed.
+    bool LeaveNamed(const ListedName& name);
 
     // The first item beginning with the text, without regard to case; -1 for an empty text or
     // when none does.

@@ -27,7 +27,9 @@
 #include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "text/LegacyText.h"
+#include "text/TextMatch.h"
 #include "widgets/Commands.h"
+#include "widgets/FigureBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,6 +236,7 @@ struct NumberBoxes {
             w.accountFrame->txtNameA->setText(name);
             w.accountFrame->txtbigunit->setText("kg");
             w.accountFrame->Check1->setChecked(true);
+            w.accountFrame->txtdc->setText(CreditSideWord); // a minimum balance has its side
             w.accountFrame->chkBc->setChecked(true);
         } else {
             // Opening the account shows its bill rate; it is saved under the new name.
@@ -272,6 +275,7 @@ struct NumberBoxes {
         BookBuilder(office).SubLedger(kFeesSub, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName),
                                       "fees", "PL");
         BookBuilder(office).Account(kFee, kFeesSub, "form fee", "PL");
+        RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (1, 'kg')"); // the stock items' unit
         return true;
     }
 
@@ -1263,7 +1267,7 @@ TEST(AccountsEditorWindow, AStoredRecordOpenedAndSavedAgainKeepsEveryFigure)
         {902, kGoods,
          "Prate = 120, Srate = 0.125, BigUnitNo = 2.5, SmallUnitNo = 30, MBalance = -100000.5"},
         {903, kGoods, "Prate = 99.99, MBalance = 2500000, Bcom = 1, Budget_Dr = 1234567.89"},
-        {904, kFees, "BillRate = 1.125, MBalance = -123456.78, SortNo = 7.0625"},
+        {904, kFees, "BillRate = 1.125, MBalance = -1234567.125, SortNo = 7.0625"},
         {905, kFees, "BillRate = 1500000.5, MBalance = 9999999999999.99"},
     };
     for (const auto& a : accounts) {
@@ -1276,9 +1280,12 @@ TEST(AccountsEditorWindow, AStoredRecordOpenedAndSavedAgainKeepsEveryFigure)
                {a.Code});
         RunSql(db, QString("UPDATE Acc SET ") + a.Figures + " WHERE Accode = ?", {a.Code});
     }
+    RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (1, 'Box'), (2, 'Pcs')");
     RecordingPrompt prompt;
     Editor e(office);
     AccountsEditorWindow& w = *e.window;
+    e.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame)); // keys reach its boxes
 
     const QString ledgerFigures = "SELECT SortNo FROM Ledger WHERE Lcode = ?";
     const QString subLedgerFigures = "SELECT s.SortNo, b.Rate, b.NoBPP FROM SubLedger s "
@@ -1295,52 +1302,63 @@ TEST(AccountsEditorWindow, AStoredRecordOpenedAndSavedAgainKeepsEveryFigure)
                 {"72S", kPads + 10, subLedgerFigures}, {"901A", 901, accountFigures},
                 {"902A", 902, accountFigures},         {"903A", 903, accountFigures},
                 {"904A", 904, accountFigures},         {"905A", 905, accountFigures}};
+    // Passed through, or each stored figure touched and put back.
     for (const auto& r : rows)
-        for (const bool renamed : {false, true}) {
-            SCOPED_TRACE((r.Key + (renamed ? " renamed" : "")).toStdString());
-            const QStringList before = StoredFigures(db, r.Figures, r.Code);
-            e.Select(r.Key);
-            QLineEdit* name = nullptr;
-            QGroupBox* frame = nullptr;
-            if (r.Key.endsWith('L')) {
-                w.EditLedger();
-                name = w.ledgerFrame->TxtName;
-                frame = w.ledgerFrame;
-            } else if (r.Key.endsWith('S')) {
-                w.EditSubLedger();
-                name = w.subLedgerFrame->txtSname;
-                frame = w.subLedgerFrame;
-            } else {
-                w.EditAccount();
-                name = w.accountFrame->txtNameA;
-                frame = w.accountFrame;
+        for (const std::optional<PutBack> touch : kPassedOrPutBack)
+            for (const bool renamed : {false, true}) {
+                SCOPED_TRACE((r.Key + (renamed ? " renamed" : "") +
+                              (touch ? QString(", put back: ") + PutBackName(*touch) : QString()))
+                                 .toStdString());
+                const QStringList before = StoredFigures(db, r.Figures, r.Code);
+                e.Select(r.Key);
+                QLineEdit* name = nullptr;
+                QGroupBox* frame = nullptr;
+                if (r.Key.endsWith('L')) {
+                    w.EditLedger();
+                    name = w.ledgerFrame->TxtName;
+                    frame = w.ledgerFrame;
+                } else if (r.Key.endsWith('S')) {
+                    w.EditSubLedger();
+                    name = w.subLedgerFrame->txtSname;
+                    frame = w.subLedgerFrame;
+                } else {
+                    w.EditAccount();
+                    name = w.accountFrame->txtNameA;
+                    frame = w.accountFrame;
+                }
+                ASSERT_FALSE(frame->isHidden());
+                if (renamed)
+                    name->setText(name->text() + " x");
+                for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+                    if (box->isVisibleTo(frame) && box->isEnabled()) {
+                        if (touch && StoredFigureIn(box))
+                            TouchAndPutBack(box, *touch, Leaving::Tab);
+                        else
+                            emit box->editingFinished(); // passed through
+                    }
+                prompt.Shown.clear();
+                const QString typedName = name->text();
+                if (r.Key.endsWith('L'))
+                    w.SaveLedgerClicked();
+                else if (r.Key.endsWith('S'))
+                    w.SaveSubLedgerClicked();
+                else
+                    w.SaveAccountClicked();
+                // Saved: no refusal, and the name as typed.
+                EXPECT_TRUE(prompt.Shown.isEmpty() ||
+                            prompt.Shown == QStringList{"Are you sure to save the record?"})
+                    << prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(e.window->FindNode(r.Key)->text(0), typedName);
+                EXPECT_EQ(StoredFigures(db, r.Figures, r.Code), before);
             }
-            ASSERT_FALSE(frame->isHidden());
-            if (renamed)
-                name->setText(name->text() + " x");
-            for (QLineEdit* box : frame->findChildren<QLineEdit*>())
-                if (box->isVisibleTo(frame) && box->isEnabled())
-                    emit box->editingFinished(); // passed through
-            prompt.Shown.clear();
-            const QString typedName = name->text();
-            if (r.Key.endsWith('L'))
-                w.SaveLedgerClicked();
-            else if (r.Key.endsWith('S'))
-                w.SaveSubLedgerClicked();
-            else
-                w.SaveAccountClicked();
-            // Saved: no refusal, and the name as typed.
-            EXPECT_TRUE(prompt.Shown.isEmpty() ||
-                        prompt.Shown == QStringList{"Are you sure to save the record?"})
-                << prompt.Shown.join('|').toStdString();
-            EXPECT_EQ(e.window->FindNode(r.Key)->text(0), typedName);
-            EXPECT_EQ(StoredFigures(db, r.Figures, r.Code), before);
-        }
     // The figures shown, whole: no exponent, no rounding.
     e.Select("905A");
     w.EditAccount();
     EXPECT_EQ(w.accountFrame->txtOC->text(), "9999999999999.99");
     EXPECT_EQ(w.accountFrame->TxtBillRate->text(), "1500000.50");
+    e.Select("904A");
+    w.EditAccount();
+    EXPECT_EQ(w.accountFrame->txtOC->text(), "1234567.125");
     e.Select("901A");
     w.EditAccount();
     EXPECT_EQ(w.accountFrame->txtPrate->text(), "12.345");
@@ -1529,6 +1547,131 @@ TEST(AccountsEditorWindow, AGroupOrSideTypedAndSavedIsTheOneTheBoxShows)
     prompt.Answers = {true};
     w.SaveAccountClicked();
     EXPECT_EQ(ScalarSql(db, "SELECT MBalance FROM Acc WHERE Name = 'deposit'").toDouble(), 100);
+}
+
+// Every name box of the frames typed key by key, left with a click into the name or not left
+// before the save: the
+// name its text names (equal, else equal with Latin letters folded, else the first it begins,
+// blanks around aside) is saved; a text that names none is refused in words naming the box, on
+// leaving and at the save, and nothing is written; a blank group, unit, side or type (a blank
+// typed over the name) is refused.
+// The list's first name is never taken in its place (a unit typed "Kgs" was saved as the first
+// unit, a group "Zzz" as the first sub-ledger, a sub-ledger type "XY" as typed).
+TEST(AccountsEditorWindow, ANameTypedIsTakenFromItsListOrRefused)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    BookBuilder book(office);
+    const int stock = Code(db, "Ledger", "Lcode", StockLedgerName);
+    book.SubLedger(50, stock, "goods", "BS", true);
+    book.SubLedger(52, stock, "good stores", "BS", true);
+    RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (1, 'Bag'), (2, 'Pcs'), (3, 'Box')");
+    RecordingPrompt prompt;
+    Editor e(office);
+    AccountsEditorWindow& w = *e.window;
+    e.frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame));
+
+    enum class Box { Group, Unit, Side, SubLedgerType, LedgerType };
+    const auto legacy = [](const char* what, const char* typed) {
+        return NotListedMessage(what, LegacyInMessage(typed));
+    };
+    const struct {
+        Box On;
+        const char* Typed;
+        QString Saved;   // what the row holds; empty: refused
+        QString Refusal; // the words, on leaving (a text) and at the save
+    } cases[] = {
+        {Box::Group, "goods ", "50", {}},
+        {Box::Group, "GOODS", "50", {}},
+        {Box::Group, "good", "52", {}},
+        {Box::Group, "Zzz", {}, legacy("account group", "Zzz")},
+        {Box::Group, " ", {}, "Select Account Groun from the list."},
+        {Box::Unit, "Pcs ", "Pcs", {}},
+        {Box::Unit, "box", "Box", {}},
+        {Box::Unit, "B", "Bag", {}},
+        {Box::Unit, "Kgs", {}, legacy("unit", "Kgs")},
+        {Box::Unit, " ", {}, "Select Unit from the list."},
+        {Box::Side, "q", "-100", {}},
+        {Box::Side, "*", "100", {}},
+        {Box::Side, "XY", {}, legacy("side of the minimum balance", "XY")},
+        {Box::Side, " ", {}, NoneChosenMessage("side of the minimum balance")},
+        {Box::SubLedgerType, "bs", "BS", {}},
+        {Box::SubLedgerType, " PL ", "PL", {}},
+        {Box::SubLedgerType, "XY", {}, NotListedMessage("account type", "XY")},
+        {Box::SubLedgerType, " ", {}, "Select Final Account Type."},
+        {Box::LedgerType, "pl", "PL", {}},
+        {Box::LedgerType, "XY", {}, NotListedMessage("account type", "XY")},
+    };
+    int names = 0;
+    for (const auto& c : cases)
+        for (const Leaving way : {Leaving::Click, Leaving::NotLeft}) {
+            SCOPED_TRACE(QString("\"%1\" %2").arg(c.Typed, LeavingName(way)).toStdString());
+            const QString name = QString("row %1").arg(++names);
+            QLineEdit* box = nullptr;
+            QString saved;
+            if (c.On == Box::LedgerType || c.On == Box::SubLedgerType) {
+                const bool ledger = c.On == Box::LedgerType;
+                e.Select(ledger ? "3D" : QString::number(stock) + "L");
+                if (ledger) {
+                    w.NewLedger();
+                    w.ledgerFrame->TxtName->setText(name);
+                } else {
+                    w.NewSubLedger();
+                    w.subLedgerFrame->txtSname->setText(name);
+                }
+                box = ledger ? w.ledgerFrame->TxtType : w.subLedgerFrame->cmbLtype;
+                TypeKeyByKeyAndLeave(box, c.Typed, way,
+                                     ledger ? w.ledgerFrame->TxtName : w.subLedgerFrame->txtSname);
+                const QStringList left = prompt.Shown;
+                prompt.Shown.clear();
+                if (ledger)
+                    w.SaveLedgerClicked();
+                else
+                    w.SaveSubLedgerClicked();
+                saved = ScalarSql(db,
+                                  QString("SELECT Type FROM %1 WHERE Name = ?")
+                                      .arg(ledger ? "Ledger" : "SubLedger"),
+                                  {name})
+                            .toString();
+                prompt.Shown = left + prompt.Shown;
+            } else {
+                e.Select("50S");
+                w.NewAccount();
+                w.accountFrame->txtNameA->setText(name);
+                w.accountFrame->txtbigunit->setText("Bag");
+                w.accountFrame->Check1->setChecked(true);
+                w.accountFrame->txtOC->setText("100");
+                w.accountFrame->txtdc->setText(DebitSideWord);
+                box = c.On == Box::Group  ? w.accountFrame->TxtLhead
+                      : c.On == Box::Unit ? w.accountFrame->txtbigunit
+                                          : w.accountFrame->txtdc;
+                TypeKeyByKeyAndLeave(box, c.Typed, way, w.accountFrame->txtNameA);
+                prompt.Answers = {true};
+                w.SaveAccountClicked();
+                const QString column = c.On == Box::Group  ? "SubCode"
+                                       : c.On == Box::Unit ? "BigUnit"
+                                                           : "MBalance";
+                const QVariant value =
+                    ScalarSql(db, "SELECT " + column + " FROM Acc WHERE Name = ?", {name});
+                saved = value.isNull() || !value.isValid() ? QString()
+                        : c.On == Box::Side                ? QString::number(value.toDouble())
+                                                           : value.toString();
+                prompt.Shown.removeAll("Are you sure to save the record?");
+            }
+            if (c.Saved.isEmpty()) {
+                QStringList said{c.Refusal};
+                if (way == Leaving::Click && !QString(c.Typed).trimmed().isEmpty())
+                    said.prepend(c.Refusal); // said on leaving too
+                EXPECT_EQ(prompt.Shown, said);
+                EXPECT_EQ(saved, QString()) << "nothing written";
+            } else {
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(saved, c.Saved);
+            }
+            prompt.Shown.clear();
+            w.CancelAll();
+        }
 }
 
 namespace {

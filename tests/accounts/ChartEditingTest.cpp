@@ -179,7 +179,7 @@ TEST(ChartEditing, AccountSavesKeepWorkingCashOnlyForCashAndBankAccounts)
     wages.WB = true;
     wages.PInfo = false;
     wages.Title = "typed before unticking";
-    wages.MBalance = Money::FromRupeesChecked(-500);
+    wages.MBalance = -500;
     ASSERT_EQ(SaveAccount(s, till, false), SaveOutcome::Saved);
     ASSERT_EQ(SaveAccount(s, wages, false), SaveOutcome::Saved);
     EXPECT_EQ(till.Accode, 4);

@@ -67,7 +67,11 @@ TEST(ChartInputChecks, ASubLedgerNeedsANameAndAType)
         Expected expected;
     } cases[] = {
         {"passes", "form fees", "PL", {}},
-        {"any type", "form fees", "===", {}},
+        {"BS", "form fees", "BS", {}},
+        // Only the two types, as a ledger's (any other text was stored, and its accounts read
+        // as neither side); the box gives "BS" for "bs" before the row is read.
+        {"another type", "form fees", "===", {"Select Final Account Type.", "cmbLtype"}},
+        {"small letters", "form fees", "bs", {"Select Final Account Type.", "cmbLtype"}},
         {"empty name", "", "PL", {"Please enter valid name", "txtSname"}},
         {"empty-field mark", "===", "", {"Please enter valid name", "txtSname"}},
         {"no type", "form fees", "  ", {"Select Final Account Type.", "cmbLtype"}},

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -1149,4 +1150,45 @@ TEST(OpeningBalanceWindow, AnUpdateAfterAMergeMeanwhileIsRefusedInWords)
         EXPECT_TRUE(book.prompt.Shown.isEmpty()) << book.prompt.Shown.join('|').toStdString();
         EXPECT_EQ(ScalarSql(db, "SELECT Remarks FROM Acc WHERE Accode = 11").toString(), "mended");
     }
+}
+
+// The opening debit and credit of older books, with more decimals than the paisa, are shown whole
+// and written back as stored while their boxes show them: passed through, or touched and put back
+// (a key and Backspace, a key and Ctrl+Z, the same amount typed again). 1,234,567.125 was shown
+// 1234567.13 and every Update wrote 1,234,567.13.
+TEST(OpeningBalanceWindow, AnAmountOfOlderBooksIsShownWholeAndWrittenBackAsStored)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    s.IsSuperUser = true;
+    AddAccount(db, {13, 3, "opening 13", "BS", 0, 1234567.125, 0, 0, 0, "as typed"});
+    AddAccount(db, {32, 3, "opening 32", "BS", 0, 0, 100000.005, 0, 0, "as typed"});
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    OpeningBalancesWindow& w = *o.window;
+    const QString figures = "SELECT Opening_Dr, Opening_Cr FROM Acc WHERE Accode = ?";
+    for (const int code : {13, 32})
+        for (const std::optional<PutBack> touch : kPassedOrPutBack) {
+            SCOPED_TRACE(QString("%1 %2")
+                             .arg(code)
+                             .arg(touch ? PutBackName(*touch) : "passed through")
+                             .toStdString());
+            w.Option2->setChecked(true);
+            const std::vector<SqlRow> before = RowsSql(db, figures, {code});
+            o.Pick(code);
+            EXPECT_EQ(code == 13 ? w.txtopendr->text() : w.txtopencr->text(),
+                      code == 13 ? "1234567.125" : "100000.005");
+            for (QLineEdit* box : {w.txtopendr, w.txtopencr}) {
+                if (touch && box->isEnabled())
+                    PutBackKeys(box, *touch);
+                emit box->editingFinished();
+            }
+            prompt.Shown.clear();
+            w.CmdUpdate->click();
+            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+            EXPECT_EQ(RowsSql(db, figures, {code}), before);
+        }
 }

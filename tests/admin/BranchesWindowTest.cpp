@@ -215,21 +215,22 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtOnceAndAtTheNextPanelLoad)
     OfficeFixture office;
     Session& s = office.session();
     const QSqlDatabase db = s.MainConnection();
-    AddBranches(db, {"k", "v", "u"});
+    AddBranches(db, {"k", "vy", "u"});
     RecordingPrompt prompt;
     {
         ApplyBranchWindow w(s);
         w.LoadWindow();
         EXPECT_EQ(w.txtexam->count(), 3);
-        for (const QString& typed : {QString(), QString("x")}) {
+        for (const QString& typed : {QString(), QString(" "), QString("x")}) {
             w.txtexam->setEditText(typed);
             w.OkClicked();
         }
-        EXPECT_EQ(prompt.Shown, QStringList(2, "Select Select Branch Name from the list."));
+        EXPECT_EQ(prompt.Shown, QStringList(3, "Select Select Branch Name from the list."));
         EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Branch").toInt(), 0);
 
+        // The branch the text names by the one rule: "V " begins "vy", blanks around aside.
         prompt.Shown.clear();
-        w.txtexam->setEditText("v");
+        w.txtexam->setEditText("V ");
         w.OkClicked();
         EXPECT_EQ(prompt.Shown, QStringList{"Branch Setting Updated."});
     }
@@ -240,7 +241,7 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtOnceAndAtTheNextPanelLoad)
         MainFrame frame(s);
         frame.LoadFrame();
         EXPECT_EQ(s.CurrentBranchId, 2);
-        EXPECT_EQ(frame.Panel()->lblbranch->text(), "v");
+        EXPECT_EQ(frame.Panel()->lblbranch->text(), "vy");
         frame.EndProgram();
     }
 
@@ -259,6 +260,29 @@ TEST(Branches, TheAppliedBranchIsOneOfTheListAndActsAtOnceAndAtTheNextPanelLoad)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().at(0).toInt(), 3);
     EXPECT_EQ(rows.front().at(1).toString(), "u");
+}
+
+// A counter or branch is not added nor renamed to a name another has (blanks around aside, Latin
+// letters folded): a voucher's box, which takes the name typed, could not tell the two apart.
+TEST(Branches, ANameAnotherHasIsRefused)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    for (const QString& table : {kCounterTable, kBranchTable}) {
+        SCOPED_TRACE(table.toStdString());
+        int alpha = 0;
+        int beta = 0;
+        EXPECT_EQ(AddListEntry(db, table, "Alpha desk", &alpha), "");
+        EXPECT_EQ(AddListEntry(db, table, "Beta desk", &beta), "");
+        for (const char* taken : {"Alpha desk", " alpha DESK "})
+            EXPECT_EQ(AddListEntry(db, table, taken), NameTakenMessage(table, taken)) << taken;
+        EXPECT_EQ(UpdateListEntry(db, table, beta, "alpha desk", false),
+                  NameTakenMessage(table, "alpha desk"));
+        EXPECT_EQ(FindListEntry(db, table, beta)->Name, "Beta desk");
+        EXPECT_EQ(UpdateListEntry(db, table, alpha, "ALPHA desk", true), "") << "its own name";
+        EXPECT_EQ(FindListEntry(db, table, alpha)->Name, "ALPHA desk");
+        EXPECT_EQ(LoadListEntries(db, table).size(), 2u);
+    }
 }
 
 TEST(Branches, ApplyingABranchShowsItInThePanelAtOnce)

@@ -39,7 +39,11 @@ TEST(FiscalYears, NamesAndProposedDates)
     EXPECT_FALSE(IsValidFyearText(Y("2099", "00")));
     EXPECT_FALSE(IsValidFyearText(Y("====", "==")));
     EXPECT_EQ(FyearFromDate(Y("2069", "70")), Y("2069", "04") + D + "01");
-    EXPECT_EQ(FyearToDate(Y("2069", "70")), Y("2070", "03") + D + "32");
+    // The calendar's last day of Asar: 31 days in 2070 and 2084, 32 in 2083 (day "32" was
+    // proposed whatever the month's length, and saved).
+    EXPECT_EQ(FyearToDate(Y("2069", "70")), Y("2070", "03") + D + "31");
+    EXPECT_EQ(FyearToDate(Y("2083", "84")), Y("2084", "03") + D + "31");
+    EXPECT_EQ(FyearToDate(Y("2082", "83")), Y("2083", "03") + D + "32");
     // Save refuses an untouched or zero name and puts the focus in its box.
     EXPECT_EQ(CheckFiscalYearName(Y("====", "==")).Box, "TxtFyear");
     EXPECT_EQ(CheckFiscalYearName(Y("0000", "00")).Message, "Enter valid fiscal year.");
@@ -57,9 +61,8 @@ TEST(FiscalYears, ALastDayBeforeTheFirstIsRefusedInTheEndingDateBox)
              {first, Y("2081", "03") + D + "31", false}, // the year typed the wrong way round
              {first, Y("2082", "03") + D + "32", false}, // the month before, its last day
              {first, Y("2082", "04") + D + "00", false},
-             {first, first, true},                      // a one-day year is allowed
-             {first, Y("2082", "04") + D + "32", true}, // "32" is the month's last day
-             {first, Y("2083", "03") + D + "32", true}}) {
+             {first, first, true},                         // a one-day year is allowed
+             {first, Y("2083", "03") + D + "32", true}}) { // Asar 2083 has 32 days
         const InputCheck check = CheckFiscalYearDates(c.from, c.to);
         EXPECT_EQ(check.Passed(), c.passes) << c.to.toStdString();
         if (!c.passes) {
@@ -67,6 +70,14 @@ TEST(FiscalYears, ALastDayBeforeTheFirstIsRefusedInTheEndingDateBox)
             EXPECT_EQ(check.Box, "TxtTo");
         }
     }
+    // A year's bounds are days of the calendar: day 32 of a month of 31 days is refused in words
+    // naming the day, in its box.
+    const InputCheck pastTheMonth = CheckFiscalYearDates(first, Y("2084", "03") + D + "32");
+    EXPECT_EQ(pastTheMonth.Message, "The last day of the year 2084/03/32 is no day of the "
+                                    "calendar: month 03 of 2084 has 31 days.");
+    EXPECT_EQ(pastTheMonth.Box, "TxtTo");
+    EXPECT_EQ(CheckFiscalYearDates(Y("2082", "04") + D + "32", Y("2083", "03") + D + "32").Box,
+              "TxtFrom");
 }
 
 TEST(FiscalYears, OneCurrentYearAndTheFirstIsAlwaysCurrent)
@@ -114,7 +125,7 @@ TEST(FiscalYears, DeleteGuardAndDateTests)
 
     s.CurrentFyear = GetCurrentFyear(s);
     EXPECT_TRUE(IsDateInFyear(s, Y("2080", "04") + D + "01"));
-    EXPECT_TRUE(IsDateInFyear(s, Y("2081", "03") + D + "32"));
+    EXPECT_TRUE(IsDateInFyear(s, Y("2081", "03") + D + "31")); // the year's last day
     EXPECT_FALSE(IsDateInFyear(s, Y("2081", "04") + D + "01"));
     EXPECT_FALSE(HasPreviousYearData(s));
     s.CurrentFyear = 2;

@@ -12,6 +12,7 @@
 #include "db/OfficeSchema.h"
 #include "db/Server.h"
 #include "db/Session.h"
+#include "db/WriterQueue.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -136,7 +137,8 @@ private:
     QStringList files_;
 };
 
-// A disk whose flushes or renames fail with the errno given (0: they do not).
+// A disk whose flushes or renames fail with the errno given (0: they do not); the folder's flush
+// the first FolderFailsTimes times only when that is not -1; its room as given, when given.
 class FailingDisk : public FileSteps {
 public:
     FailingDisk() { SetFileSteps(this); }
@@ -152,14 +154,25 @@ public:
     }
     int FlushFolder(const QString& folder) override
     {
-        return FolderFails ? FolderFails : FileSteps::FlushFolder(folder);
+        if (FolderFails && FolderFailsTimes != 0) {
+            if (FolderFailsTimes > 0)
+                --FolderFailsTimes;
+            return FolderFails;
+        }
+        return FileSteps::FlushFolder(folder);
     }
     int Remove(const QString& path) override
     {
         return RemoveFails ? RemoveFails : FileSteps::Remove(path);
     }
+    DiskRoom Room(const QString& folder) override
+    {
+        return RoomIs ? *RoomIs : FileSteps::Room(folder);
+    }
 
     int FileFails = 0, RenameFails = 0, FolderFails = 0, RemoveFails = 0;
+    int FolderFailsTimes = -1;
+    std::optional<DiskRoom> RoomIs;
 };
 
 // Backs new books of the embedded store up onto a small disk of that size (as OnSmallDisk
@@ -249,22 +262,45 @@ TEST(FullDisk, ARestoreOntoAFullDiskSaysThatTheRestoredBooksDiskIsFull)
 }
 
 // The restored books' flush, their rename or their folder's flush fails: the restore says that
-// their disk failed or is full, in words, and leaves no new office beside the books.
+// their disk failed, is full or has no file entry left, in words, and leaves no new office beside
+// the books. Once the books took their name, made durable, "Nothing was restored." is said only
+// when their removal reached the disk; a disk that fails the folder's flush again leaves the
+// program unable to tell, and the words say where they may be (they said "Nothing was restored."
+// while the books stood whole under their name).
 TEST(FailingDisk, ARestoreWhoseBooksCannotReachTheDiskSaysSoOfTheirDisk)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     StoreWithBackup store(folder.path() + "/data", folder.path());
+    const QString mayBeThere =
+        QString(kRestoreDiskFailedMessage)
+            .replace("Nothing was restored.", RestoredBooksLeft(DatabaseFilePath("restored")));
+    const DiskRoom noEntries{1 << 20, 0};
     const struct {
         const char* Name;
-        int FileFails, RenameFails, FolderFails;
+        int FileFails, RenameFails, FolderFails, FolderFailsTimes;
+        std::optional<DiskRoom> Room;
         QString Said;
     } cases[] = {
-        {"the books' flush fails", EIO, 0, 0, kRestoreDiskFailedMessage},
-        {"no room for the books' flush", ENOSPC, 0, 0, kRestoreDiskFullMessage},
-        {"their rename fails", 0, EIO, 0, kRestoreDiskFailedMessage},
-        {"the folder's flush fails (a failing or pulled disk)", 0, 0, EIO,
+        {"the books' flush fails", EIO, 0, 0, -1, {}, kRestoreDiskFailedMessage},
+        {"no room for the books' flush", ENOSPC, 0, 0, -1, {}, kRestoreDiskFullMessage},
+        {"no file entry for the books' flush", ENOSPC, 0, 0, -1, noEntries,
+         kRestoreDiskOutOfEntriesMessage},
+        {"their rename fails", 0, EIO, 0, -1, {}, kRestoreDiskFailedMessage},
+        {"the folder's flush fails once, the removal reaches the disk",
+         0,
+         0,
+         EIO,
+         1,
+         {},
          kRestoreDiskFailedMessage},
+        {"the folder's flush fails for good (a failing or pulled disk)",
+         0,
+         0,
+         EIO,
+         -1,
+         {},
+         mayBeThere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -272,6 +308,8 @@ TEST(FailingDisk, ARestoreWhoseBooksCannotReachTheDiskSaysSoOfTheirDisk)
         disk.FileFails = c.FileFails;
         disk.RenameFails = c.RenameFails;
         disk.FolderFails = c.FolderFails;
+        disk.FolderFailsTimes = c.FolderFailsTimes;
+        disk.RoomIs = c.Room;
         EXPECT_EQ(store.Restore().toStdString(), c.Said.toStdString());
         store.ExpectBooksAsTheyWere();
     }
@@ -279,9 +317,10 @@ TEST(FailingDisk, ARestoreWhoseBooksCannotReachTheDiskSaysSoOfTheirDisk)
 }
 
 // A disk on which the backup's or the restored books' file cannot even be made (no file entry
-// left, or mounted read-only) says which disk failed and that no backup was made or nothing was
-// restored, as a write that fails does ("Cannot create a file beside ...: No space left on
-// device" said neither), and leaves nothing there.
+// left, or mounted read-only) says which disk failed and how, and that no backup was made or
+// nothing was restored, as a write that fails does ("Cannot create a file beside ...: No space
+// left on device" said neither; a disk out of file entries was called full while it had room),
+// and leaves nothing there.
 TEST(FullDisk, APartThatCannotBeMadeNamesItsDiskAndWhatWasNotDone)
 {
     for (const bool readOnly : {false, true}) {
@@ -295,9 +334,9 @@ TEST(FullDisk, APartThatCannotBeMadeNamesItsDiskAndWhatWasNotDone)
                 MakeReadOnly(disk.path());
             else
                 FillEntries(disk.path());
-            EXPECT_EQ(
-                store.Restore().toStdString(),
-                (readOnly ? kRestoreDiskReadOnlyMessage : kRestoreDiskFullMessage).toStdString());
+            EXPECT_EQ(store.Restore().toStdString(),
+                      (readOnly ? kRestoreDiskReadOnlyMessage : kRestoreDiskOutOfEntriesMessage)
+                          .toStdString());
             store.ExpectBooksAsTheyWere();
         });
         if (unable)
@@ -309,13 +348,15 @@ TEST(FullDisk, APartThatCannotBeMadeNamesItsDiskAndWhatWasNotDone)
         if (const std::optional<QString> unable = BackUpOntoSpoiledDisk(
                 "1m,nr_inodes=64", readOnly ? MakeReadOnly : FillEntries, said))
             GTEST_SKIP() << unable->toStdString();
-        EXPECT_EQ(said.toStdString(),
-                  (readOnly ? kBackupDiskReadOnlyMessage : kBackupDiskFullMessage).toStdString());
+        EXPECT_EQ(
+            said.toStdString(),
+            (readOnly ? kBackupDiskReadOnlyMessage : kBackupDiskOutOfEntriesMessage).toStdString());
     }
 }
 
 // A restore whose books took their place and whose folder's flush then failed, and which cannot
-// remove those books again, says that they may be there and where, not that nothing was restored.
+// remove those books again, says that they may be there and where, not that nothing was restored;
+// so does one that removed them but whose disk fails the removal's flush.
 TEST(FailingDisk, ARestoreThatCannotRemoveItsNewBooksSaysWhereTheyMayBe)
 {
     QTemporaryDir folder;
@@ -362,9 +403,9 @@ TEST(FailingDisk, ARestoreNeverReplacesNorRemovesALinkPlantedWhereItsBooksGo)
             // A link to a file is listed as books that exist already; one leading nowhere is
             // not, and stands in the way.
             EXPECT_EQ(said.toStdString(),
-                      (dangling ? "Something already stands at " + restored +
-                                      ". Nothing was restored."
-                                : QString("The database \"restored\" exists already"))
+                      (dangling
+                           ? "Something already stands at " + restored + ". Nothing was restored."
+                           : QString("The database \"restored\" exists already"))
                           .toStdString());
         }
         EXPECT_TRUE(QFileInfo(restored).isSymLink()) << "the link is left";
@@ -377,4 +418,36 @@ TEST(FailingDisk, ARestoreNeverReplacesNorRemovesALinkPlantedWhereItsBooksGo)
         store.ExpectBooksAsTheyWere();
     }
     EXPECT_EQ(store.Restore(), QString()) << "the link gone, the books restore";
+}
+
+// A link or a file under any of the names the engine and the writers' queue open beside the
+// books (their journal, write-ahead log and its index, the queue) is refused as one under the
+// books' own name is, and left as it was: a link under "-wal" let the restore say it succeeded
+// while the books could not be opened until the link was removed.
+TEST(FailingDisk, ARestoreRefusesWhatStandsUnderTheBooksSideFileNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StoreWithBackup store(folder.path() + "/data", folder.path());
+    const QString restored = DatabaseFilePath("restored");
+    const QString mine = folder.path() + "/mine.txt";
+    WriteFile(mine, "the user's own");
+    for (const QString& side :
+         {restored + "-journal", restored + "-wal", restored + "-shm", WriterQueueFile(restored)})
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE((side + (link ? " a link" : " a file")).toStdString());
+            if (link)
+                ASSERT_TRUE(QFile::link(mine, side));
+            else
+                WriteFile(side, "stray");
+            EXPECT_EQ(
+                store.Restore().toStdString(),
+                ("Something already stands at " + side + ". Nothing was restored.").toStdString());
+            EXPECT_FALSE(QFileInfo::exists(restored)) << "no books restored";
+            EXPECT_EQ(QFileInfo(side).isSymLink(), link) << "what stands there is left";
+            EXPECT_EQ(FileContents(mine), QByteArray("the user's own"));
+            ASSERT_TRUE(QFile::remove(side));
+        }
+    store.ExpectBooksAsTheyWere();
+    EXPECT_EQ(store.Restore(), QString()) << "nothing in the way, the books restore";
 }

@@ -40,7 +40,7 @@ TEST(InventorySaveCheck, EachCheckFailsWithItsMessageAndFocusInOrder)
         {"no line", [](InventorySaveInput& in) { in.LineCount = 0; }, kAddTransactionFirstMessage,
          "txtParticulars", info},
         {"date before the year",
-         [](InventorySaveInput& in) { in.Date = QString::fromUtf8("2081\u00F703\u00F732"); },
+         [](InventorySaveInput& in) { in.Date = QString::fromUtf8("2081\u00F703\u00F731"); },
          kInvalidYearDateMessage, "txtdate", PromptIcon::Critical},
         {"date after the year",
          [](InventorySaveInput& in) { in.Date = QString::fromUtf8("2082\u00F704\u00F701"); },
@@ -62,6 +62,14 @@ TEST(InventorySaveCheck, EachCheckFailsWithItsMessageAndFocusInOrder)
         EXPECT_EQ(check.Box, cases[i].Box);
         EXPECT_EQ(check.Icon, cases[i].Icon);
     }
+    // A day past its month (Kartik 2081 has 30 days) is no day of the calendar: refused in
+    // words naming the box, in its box (the window turned it into the month's last day).
+    InventorySaveInput pastTheMonth = Passing();
+    pastTheMonth.Date = QString::fromUtf8("2081\u00F707\u00F731");
+    const InputCheck refused = CheckInventorySave(pastTheMonth);
+    EXPECT_EQ(refused.Message, "The voucher date 2081/07/31 is no day of the calendar: month 07 "
+                               "of 2081 has 30 days.");
+    EXPECT_EQ(refused.Box, "txtdate");
     // The year's first and last days are inside it.
     InventorySaveInput edge = Passing();
     edge.Date = edge.FyearTo;

@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -1131,23 +1132,39 @@ TEST(InventoryVoucherWindow, AStoredVoucherTakenBackAndSavedAgainKeepsEveryFigur
                      .Qty = 1234.5678,
                      .Rate = 1000.005,
                      .Debit = amount("1234573.97")},
+                    // Stored with no unit: Enter in its unit box took the item's first unit and
+                    // priced the line again (1,235.00 at the purchase rate), the save refused.
                     {.SN = 3,
+                     .Code = 1101,
+                     .Particulars = "Rice" + kDr,
+                     .Unit = "===",
+                     .Qty = 100,
+                     .Rate = 12.35,
+                     .Debit = amount("1234.50")},
+                    {.SN = 4,
                      .Code = 2001,
                      .Particulars = "Raj Traders" + kCr,
-                     .Credit = amount("1235808.47")}};
+                     .Credit = amount("1237042.97")}};
     ASSERT_EQ(PostInventoryVoucher(office.session(), bought).VoucherNo, 4);
     InventoryVoucher issued;
     issued.Vtype = "Stock Journal";
     issued.Date = kDay3;
     issued.Remarks = "Rice issued";
-    issued.Lines = {{.SN = 1, .Code = 1001, .Particulars = "Ram" + kDr, .Debit = amount("31.00")},
+    issued.Lines = {{.SN = 1, .Code = 1001, .Particulars = "Ram" + kDr, .Debit = amount("41.33")},
                     {.SN = 2,
                      .Code = 1101,
                      .Particulars = "Rice" + kCr,
                      .Unit = "Bag",
                      .Qty = 3,
                      .Rate = 10.33, // 3 at the average 10.333
-                     .Credit = amount("31.00")}};
+                     .Credit = amount("31.00")},
+                    {.SN = 3,
+                     .Code = 1101,
+                     .Particulars = "Rice" + kCr,
+                     .Unit = "===", // priced again at today's average when Enter took a unit
+                     .Qty = 1,
+                     .Rate = 10.33,
+                     .Credit = amount("10.33")}};
     ASSERT_EQ(PostInventoryVoucher(office.session(), issued).VoucherNo, 5);
 
     Window inv(office.session());
@@ -1156,36 +1173,43 @@ TEST(InventoryVoucherWindow, AStoredVoucherTakenBackAndSavedAgainKeepsEveryFigur
     InventoryVoucherWindow& w = *inv.w;
     const QString figures = "SELECT Rec_No, Code, Debit, Credit, PQty, SQty, Rate, Unit FROM "
                             "Master WHERE Voucher_No = ? ORDER BY Rec_No";
-    for (const int voucher : {4, 5})
-        for (const bool narrated : {false, true}) {
-            SCOPED_TRACE(QString("voucher %1%2")
-                             .arg(voucher)
-                             .arg(narrated ? " narrated" : "")
-                             .toStdString());
-            const std::vector<SqlRow> stored = RowsSql(office.Db(), figures, {voucher});
-            w.Option2->click();
-            w.cmbVoucher->setEditText(QString::number(voucher));
-            w.cmbVoucher_Click();
-            ASSERT_EQ(int(w.Lines().size()), int(stored.size()));
-            for (int i = 0; i < int(stored.size()); ++i) {
-                w.DataGrid1->setCurrentItem(w.DataGrid1->topLevelItem(i));
-                w.DataGrid1->setFocus();
-                inv.Key(Qt::Key_Return);
-                ASSERT_TRUE(w.EditingLine());
-                // Enter through the account, the remark, the bill, the unit, the quantity and
-                // the rate to the amount, whose Enter takes the line.
-                for (int k = 0; k < 12 && w.EditingLine(); ++k)
+    // Each line passed through, or its figures touched and put back first.
+    for (const std::optional<PutBack> touch : kPassedOrPutBack)
+        for (const int voucher : {4, 5})
+            for (const bool narrated : {false, true}) {
+                SCOPED_TRACE(QString("voucher %1%2%3")
+                                 .arg(voucher)
+                                 .arg(narrated ? " narrated" : "")
+                                 .arg(touch ? QString(", ") + PutBackName(*touch) : QString())
+                                 .toStdString());
+                const std::vector<SqlRow> stored = RowsSql(office.Db(), figures, {voucher});
+                w.Option2->click();
+                w.cmbVoucher->setEditText(QString::number(voucher));
+                w.cmbVoucher_Click();
+                ASSERT_EQ(int(w.Lines().size()), int(stored.size()));
+                for (int i = 0; i < int(stored.size()); ++i) {
+                    w.DataGrid1->setCurrentItem(w.DataGrid1->topLevelItem(i));
+                    w.DataGrid1->setFocus();
                     inv.Key(Qt::Key_Return);
-                EXPECT_FALSE(w.EditingLine())
-                    << QApplication::focusWidget()->objectName().toStdString();
+                    ASSERT_TRUE(w.EditingLine());
+                    if (touch)
+                        for (QLineEdit* box : {w.TxtQty, w.TxtRate, w.txtDebit, w.txtCredit})
+                            if (box->isEnabled())
+                                PutBackKeys(box, *touch);
+                    // Enter through the account, the remark, the bill, the unit, the quantity and
+                    // the rate to the amount, whose Enter takes the line.
+                    for (int k = 0; k < 12 && w.EditingLine(); ++k)
+                        inv.Key(Qt::Key_Return);
+                    EXPECT_FALSE(w.EditingLine())
+                        << QApplication::focusWidget()->objectName().toStdString();
+                }
+                if (narrated)
+                    w.TxtRemarks1->setText("mended");
+                prompt.Shown.clear();
+                w.CmdSave->click();
+                EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+                EXPECT_EQ(RowsSql(office.Db(), figures, {voucher}), stored);
             }
-            if (narrated)
-                w.TxtRemarks1->setText("mended");
-            prompt.Shown.clear();
-            w.CmdSave->click();
-            EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
-            EXPECT_EQ(RowsSql(office.Db(), figures, {voucher}), stored);
-        }
 }
 
 // The unit box of a stock item typed key by key takes the unit of the item that its text names,

@@ -54,6 +54,10 @@ TEST(PurchaseOrderSaveCheck, RefusalsInTheirOrder)
         {M::Edit, false, false, true, {}, kNoOrderLoadedMessage, kOrderPickBox},
         {M::New, false, false, false, BlankDateMask, "Enter valid date.", kOrderDateBox},
         {M::New, false, false, false, " ", "Enter valid date.", kOrderDateBox},
+        // Day 32 of Asar 2084 (31 days): no day of the calendar.
+        {M::New, false, false, false, QString::fromUtf8("2084\u00F703\u00F732"),
+         "The order date 2084/03/32 is no day of the calendar: month 03 of 2084 has 31 days.",
+         kOrderDateBox},
         {M::New, false, false, false, {}, {}, {}},
         {M::Edit, false, false, false, {}, {}, {}},
     };

@@ -18,6 +18,7 @@
 #include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
 #include "vouchers/RowsFingerprint.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -565,49 +567,63 @@ TEST(PurchaseOrderWindow, AStoredOrderTakenBackAndUpdatedAgainKeepsEveryFigure)
 {
     OfficeFixture office;
     SmallBook(office);
+    // The last line stored with no unit (the unit box skipped, or the item given its unit after
+    // the order): passed through with Enter, it kept none only with Tab, and Enter took the
+    // item's first unit and priced it again at the item's purchase rate (100 at 40.00).
     const struct {
         int Sn;
         double Qty, Rate, Amount;
-    } lines[] = {
-        {1, 1.125, 12.345, 13.89}, {2, 100, 12.35, 1234.5}, {3, 1234567.891, 1.005, 1240740.73}};
+        const char* Unit;
+    } lines[] = {{1, 1.125, 12.345, 13.89, "Bag"},
+                 {2, 100, 12.35, 1234.5, "Bag"},
+                 {3, 1234567.891, 1.005, 1240740.73, "Bag"},
+                 {4, 99, 12.35, 1222.65, "==="}};
     for (const auto& l : lines)
         RunSql(office.Db(),
                "INSERT INTO PO (SN, PNo, Date, Code, Qty, Unit, Rate, Amount, UID, Fyear, "
-               "Description, Remarks, SID) VALUES (?, 1, ?, 1501, ?, 'Bag', ?, ?, 1, 1, 'grain', "
+               "Description, Remarks, SID) VALUES (?, 1, ?, 1501, ?, ?, ?, ?, 1, 1, 'grain', "
                "'Urgent', 2001)",
-               {l.Sn, kDate, l.Qty, l.Rate, l.Amount});
+               {l.Sn, kDate, l.Qty, l.Unit, l.Rate, l.Amount});
     RecordingPrompt prompt;
     Frame f(office);
     PurchaseOrderWindow* w = f.Open();
     ASSERT_TRUE(w);
     const QString figures = "SELECT Code, Qty, Unit, Rate, Amount FROM PO ORDER BY Code, Qty";
     const std::vector<SqlRow> stored = RowsSql(office.Db(), figures);
-    for (const bool remarked : {false, true}) {
-        SCOPED_TRACE(remarked ? "remarks changed" : "no change");
-        w->Option2->setChecked(true);
-        ASSERT_EQ(w->cmbVoucher->count(), 1);
-        w->cmbVoucher->setCurrentIndex(0);
-        w->cmbVoucher_Click();
-        ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 3);
-        for (int i = 0; i < 3; ++i) {
-            w->DataGrid1->setCurrentItem(w->DataGrid1->topLevelItem(i));
-            w->EditSelectedLine();
-            ASSERT_TRUE(w->EditingLine());
-            EXPECT_EQ(w->TxtQty->text(), StoredFigureText(lines[i].Qty));
-            // Enter through the item, the description, the unit, the quantity and the rate to
-            // the amount, whose Enter takes the line.
-            for (int k = 0; k < 12 && w->EditingLine(); ++k)
-                Frame::Key(Qt::Key_Return);
-            EXPECT_FALSE(w->EditingLine());
+    // Each line passed through, or its figures touched and put back first.
+    for (const std::optional<PutBack> touch : kPassedOrPutBack)
+        for (const bool remarked : {false, true}) {
+            SCOPED_TRACE((QString(remarked ? "remarks changed" : "no change") +
+                          (touch ? QString(", ") + PutBackName(*touch) : QString()))
+                             .toStdString());
+            w->Option2->setChecked(true);
+            ASSERT_EQ(w->cmbVoucher->count(), 1);
+            w->cmbVoucher->setCurrentIndex(0);
+            w->cmbVoucher_Click();
+            ASSERT_EQ(w->DataGrid1->topLevelItemCount(), 4);
+            for (int i = 0; i < 4; ++i) {
+                w->DataGrid1->setCurrentItem(w->DataGrid1->topLevelItem(i));
+                w->EditSelectedLine();
+                ASSERT_TRUE(w->EditingLine());
+                EXPECT_EQ(w->TxtQty->text(), StoredFigureText(lines[i].Qty));
+                if (touch)
+                    for (QLineEdit* box : {w->TxtQty, w->TxtRate, w->txtDebit})
+                        PutBackKeys(box, *touch);
+                // Enter through the item, the description, the unit, the quantity and the rate to
+                // the amount, whose Enter takes the line.
+                for (int k = 0; k < 12 && w->EditingLine(); ++k)
+                    Frame::Key(Qt::Key_Return);
+                EXPECT_FALSE(w->EditingLine());
+            }
+            if (remarked)
+                w->TxtRemarks->setText("Not urgent");
+            prompt.Answers = {true};
+            prompt.Shown.clear();
+            w->SaveOrder();
+            EXPECT_EQ(prompt.Shown, QStringList{kUpdateOrderQuestion});
+            EXPECT_EQ(RowsSql(office.Db(), figures), stored);
+            EXPECT_EQ(RowsSql(office.Db(), "SELECT DISTINCT PNo, Remarks FROM PO"),
+                      std::vector<SqlRow>({{1, remarked ? "Not urgent" : "Urgent"}}));
+            RunSql(office.Db(), "UPDATE PO SET Remarks = 'Urgent'");
         }
-        if (remarked)
-            w->TxtRemarks->setText("Not urgent");
-        prompt.Answers = {true};
-        prompt.Shown.clear();
-        w->SaveOrder();
-        EXPECT_EQ(prompt.Shown, QStringList{kUpdateOrderQuestion});
-        EXPECT_EQ(RowsSql(office.Db(), figures), stored);
-        EXPECT_EQ(RowsSql(office.Db(), "SELECT DISTINCT PNo, Remarks FROM PO"),
-                  std::vector<SqlRow>({{1, remarked ? "Not urgent" : "Urgent"}}));
-    }
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +195,22 @@ TEST_F(LoanDisbursementTest, TheSetUpWindowWaitsWhileTheDisbursementIsOpen)
     w->CmdSave->click();
     EXPECT_EQ(prompt.Shown, QStringList{"Select Cash or Bank A/C from the list."});
     w->PaidByChosen(w->TxtPaidBy->findText(CashSubLedgerName));
+    // A date past its month typed key by key (Kartik 2081 has 30 days) is refused in words naming
+    // the box, on leaving and by Save, kept as typed, and nothing is written (it was turned into
+    // the month's last day).
+    const QString pastTheMonth = "The date of the disbursement 2081/07/31 is no day of the "
+                                 "calendar: month 07 of 2081 has 30 days.";
+    w->txtDate->selectAll();
+    QTest::keyClicks(w->txtDate, "20810731");
+    prompt.Shown.clear();
+    emit w->txtDate->editingFinished();
+    EXPECT_EQ(prompt.Shown, QStringList{pastTheMonth});
+    EXPECT_EQ(w->txtDate->text(), "2081÷07÷31");
+    prompt.Shown.clear();
+    w->CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{pastTheMonth});
+    EXPECT_TRUE(Lines(office.Db(), 2).isEmpty());
+    w->txtDate->SetDate("2081÷05÷01");
     w->CmdSave->click();
     EXPECT_FALSE(w->CmdSave->isEnabled());
     EXPECT_EQ(Lines(office.Db(), 2).size(), 2);

@@ -116,6 +116,7 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     w->txtdate->SetDate("2081÷07÷01");
     w->DateLeft();
     EXPECT_EQ(w->TxtUpto->Date(), "2081÷07÷01");
+    w->TxtName->setText("12"); // as typed
     w->NameTyped("12");
     EXPECT_EQ(ListTexts(w->LstName), QStringList{"12 Ram"});
     w->NameLeft();
@@ -144,6 +145,15 @@ TEST(LoanReceiptWindow, PicksALoanSavesAReceiptAndOpensItAgain)
     Type(w->Txtpenal, "80");
     w->AmountLeft(w->TxtTotal);
     EXPECT_EQ(w->TxtPrincipal->text(), "-10.00") << "the principal may go negative";
+    // A key typed and taken back leaves the principal the window worked out: its sign is still
+    // taken (it was refused as a negative figure typed).
+    QTest::keyClick(w->TxtPrincipal, Qt::Key_End);
+    QTest::keyClicks(w->TxtPrincipal, "5");
+    QTest::keyClick(w->TxtPrincipal, Qt::Key_Backspace);
+    prompt.Shown.clear();
+    w->AmountLeft(w->TxtPrincipal);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(w->TxtTotal->text(), "100.00");
     Type(w->TxtTotal, "530");
     Type(w->Txtpenal, "0");
     w->AmountLeft(w->TxtTotal);
@@ -252,6 +262,7 @@ TEST(LoanReceiptWindow, AClickIntoAProposalSelectsIt)
         windows.frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.frame));
         w->AddClicked();
+        w->TxtName->setText("12"); // as typed
         w->NameTyped("12");
         w->NameLeft();
         const QString proposal = w->TxtTotal->text();
@@ -270,6 +281,7 @@ TEST_F(ReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
 {
     Session& s = office.session();
     const auto pickMember = [&] {
+        w->TxtName->setText("12"); // as typed
         w->NameTyped("12");
         w->NameLeft();
     };
@@ -333,6 +345,7 @@ TEST_F(ReceiptWindow, AReceiptSavedElsewhereMeanwhileRefusesTheSaveAndProposesAg
     w->AddClicked();
     TypeDate(w->txtdate, "20810701");
     w->DateLeft();
+    w->TxtName->setText("12"); // as typed
     w->NameTyped("12");
     w->NameLeft();
     const QString interest = w->TxtInterest->text();
@@ -387,6 +400,7 @@ TEST_F(ReceiptWindow, CancelAndCloseGoOnAfterARefusal)
             RunCommand(LoanCommand::OpenReceipt, windows->frame, args);
         } else {
             w->AddClicked();
+            w->TxtName->setText("12"); // as typed
             w->NameTyped("12");
             w->NameLeft();
         }
@@ -447,6 +461,7 @@ TEST_F(ReceiptWindow, CancelAndCloseGoOnAfterARefusal)
     TypeDate(w->txtdate, "20810710");
     w->DateLeft();
     w->AddClicked();
+    w->TxtName->setText("12"); // as typed
     w->NameTyped("12");
     w->NameLeft();
     prompt.Answers = {false};
@@ -491,6 +506,7 @@ TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
     w->DateLeft();
     TypeDate(w->TxtUpto, "20810615");
     w->UptoLeft();
+    w->TxtName->setText("12"); // as typed
     w->NameTyped("12");
     w->NameLeft();
     w->AddClicked();
@@ -532,6 +548,56 @@ TEST_F(ReceiptWindow, KeepsWhatTheUserTyped)
               QStringList{"2081÷07÷10,2081÷07÷05,ls:tf eÚQmfgL"});
     EXPECT_EQ(AmountOf(ScalarSql(office.Db(), "SELECT sum(Credit) " + loanLine)),
               Rs(3000) - dues.InterestDue);
+}
+
+// The receipt's two dates typed key by key are days of the calendar: day 31 of Kartik 2081 (30
+// days) is refused in words naming its box and kept as typed, on leaving, by Add and by Save,
+// and nothing is written (it was turned into the month's last day, and the interest counted to
+// it).
+TEST_F(ReceiptWindow, ADatePastItsMonthIsRefusedNotMoved)
+{
+    const auto refusal = [](const char* what) {
+        return QString("The %1 2081/07/31 is no day of the calendar: month 07 of 2081 has 30 days.")
+            .arg(what);
+    };
+    TypeDate(w->txtdate, "20810731");
+    w->DateLeft();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal("date of the receipt")});
+    EXPECT_EQ(w->txtdate->Date(), "2081÷07÷31");
+    prompt.Shown.clear();
+    w->AddClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal("date of the receipt")});
+    EXPECT_EQ(w->txtdate->Date(), "2081÷07÷31");
+
+    TypeDate(w->txtdate, "20810730");
+    w->DateLeft();
+    TypeDate(w->TxtUpto, "20810731");
+    prompt.Shown.clear();
+    w->UptoLeft();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal("interest-up-to date")});
+    EXPECT_EQ(w->TxtUpto->Date(), "2081÷07÷31");
+    TypeDate(w->TxtUpto, "20810730");
+    w->UptoLeft();
+    w->AddClicked();
+    w->TxtName->setText("12"); // as typed
+    w->NameTyped("12");
+    w->NameLeft();
+    TypeDate(w->TxtUpto, "20810731"); // typed and not left before Save
+    prompt.Shown.clear();
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal("interest-up-to date")});
+    EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM Master WHERE Status = 'LoanR'").toInt(),
+              0);
+    TypeDate(w->TxtUpto, "20810730");
+    prompt.Shown.clear();
+    prompt.Answers = {false};
+    w->SaveClicked();
+    EXPECT_EQ(prompt.Shown, QStringList{"Are you sure to print RECEIPT ?"});
+    EXPECT_EQ(RowTexts(office.Db(),
+                       "SELECT DISTINCT Date, PaidUpto FROM Master WHERE Status = "
+                       "'LoanR'",
+                       {}),
+              QStringList{"2081÷07÷30,2081÷07÷30"});
 }
 
 // Two receipts in one window, moved through with Enter or with clicks: an amount received typed
@@ -720,6 +786,7 @@ TEST(LoanReceiptWindow, EveryBoxReadsATypedFigureOneWay)
                 TypeDate(w->txtdate, "20810710");
                 w->DateLeft();
                 w->AddClicked();
+                w->TxtName->setText("12"); // as typed
                 w->NameTyped("12");
                 w->NameLeft();
                 for (const auto& [box, amount] : parts)
@@ -795,6 +862,7 @@ TEST(LoanReceiptWindow, InterestDetailsOfTheLoanShown)
     w->CalculateClicked();
     EXPECT_EQ(prompt.Shown, QStringList{"Please, select proper Account ID."});
 
+    receipt->TxtName->setText("12"); // as typed
     receipt->NameTyped("12");
     receipt->NameLeft();
     receipt->TxtUpto->SetDate("2081÷04÷10");
@@ -855,6 +923,7 @@ TEST(LoanReceiptWindow, AStoredReceiptUpdatedAgainKeepsEveryFigure)
     w->AddClicked();
     w->txtdate->SetDate("2081÷07÷01");
     w->DateLeft();
+    w->TxtName->setText("12"); // as typed
     w->NameTyped("12");
     w->NameLeft();
     Type(w->TxtInterest, "12345.67");

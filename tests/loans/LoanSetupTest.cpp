@@ -2,6 +2,7 @@
 // up), Save writing terms, schedule and expiry together or not at all, and the rebuild of every
 // stored schedule, stopping at a loan that fails.
 #include "loans/LoanSetup.h"
+#include "core/Prompt.h"
 #include "loans/LoanBook.h"
 #include "loans/LoanRefused.h"
 #include "loans/TypedFigureBoxes.h"
@@ -11,6 +12,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
+#include "text/TextMatch.h"
 #include "widgets/PopupLookupList.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <functional>
 #include <utility>
@@ -505,13 +509,15 @@ TEST(LoanSetupWindow, PicksALoanByMemberNumberProcessesAndSaves)
     EXPECT_EQ(ScalarSql(office.Db(), "SELECT count(*) FROM AmDetails WHERE Accode = 301").toInt(),
               12);
 
-    // A name that finds no loan account leaves none chosen: Save then refuses.
+    // A name that finds no loan account is refused in words naming the box and leaves none
+    // chosen (never the list's first account): Save then refuses.
     w->TxtName->setText("zzz");
     w->NameTyped("zzz");
     w->NameLeft();
     EXPECT_EQ(w->LblCode->text(), "000");
     w->SaveClicked();
-    EXPECT_EQ(prompt.Shown, QStringList{"Select Account Name from the list."});
+    EXPECT_EQ(prompt.Shown, QStringList({NotListedMessage("loan account", LegacyInMessage("zzz")),
+                                         "Select Account Name from the list."}));
 
     // The receipt window's Schedule button hands the account over.
     w->CloseWindow();
@@ -632,17 +638,23 @@ TEST(LoanSetupWindow, StoredTermsOpenedAndSavedAgainKeepEveryFigure)
     const std::vector<SqlRow> scheduled = RowsSql(db, schedule);
     ASSERT_EQ(scheduled.size(), 10u);
     AmortizationWindow& w = *s.w;
-    w.NameTyped("12");
-    w.NameEntered();
-    EXPECT_EQ(w.txtRate->text(), "12.125");
-    EXPECT_EQ(w.txtLoan->text(), "1234567.89");
-    for (QLineEdit* box : {w.txtLoan, w.txtYear, w.txtKista})
-        emit box->editingFinished(); // passed through
-    w.RateLeft();
-    EXPECT_EQ(w.txtRate->text(), "12.125");
-    s.prompt.Shown.clear();
-    w.SaveClicked();
-    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
-    EXPECT_EQ(RowsSql(db, figures), before);
-    EXPECT_EQ(RowsSql(db, schedule), scheduled);
+    // Passed through, or the rate touched and put back (it was saved as 12.13).
+    for (const std::optional<PutBack> touch : kPassedOrPutBack) {
+        SCOPED_TRACE(touch ? PutBackName(*touch) : "passed through");
+        w.NameTyped("12");
+        w.NameEntered();
+        EXPECT_EQ(w.txtRate->text(), "12.125");
+        EXPECT_EQ(w.txtLoan->text(), "1234567.89");
+        for (QLineEdit* box : {w.txtLoan, w.txtYear, w.txtKista})
+            emit box->editingFinished(); // passed through
+        if (touch)
+            PutBackKeys(w.txtRate, *touch);
+        w.RateLeft();
+        EXPECT_EQ(w.txtRate->text(), "12.125");
+        s.prompt.Shown.clear();
+        w.SaveClicked();
+        EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(RowsSql(db, figures), before);
+        EXPECT_EQ(RowsSql(db, schedule), scheduled);
+    }
 }

@@ -12,9 +12,11 @@
 #include "support/WindowHarness.h"
 
 #include <QLineEdit>
+
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -93,18 +95,26 @@ TEST(PenaltySettings, StoredRatesOpenedAndSavedAgainKeepEveryFigure)
     const QString stored = "1 1.125 18.0625 1234567.891 0.3";
     RunSql(office.Db(), "INSERT INTO OtherSetting (Monthly, P1, p2, p3, p4) "
                         "VALUES (1, 1.125, 18.0625, 1234567.891, 0.3)");
-    for (const bool change : {false, true}) {
-        PenaltySettingsWindow w(s);
-        w.LoadWindow();
-        for (QLineEdit* box : {w.TxtP1, w.TxtP2, w.TxtP3, w.TxtP4})
-            emit box->editingFinished(); // passed through
-        EXPECT_EQ(Texts(w), QStringList({"1.125", "18.0625", "1234567.891", "0.30"}));
-        if (change)
-            Leave(w.TxtP4, "0.305");
-        w.CmdSave->click();
-        EXPECT_EQ(prompt.Shown.last(), "Record(s) saved.");
-        EXPECT_EQ(Rows(office.Db()), change ? "1 1.125 18.0625 1234567.891 0.31" : stored);
-    }
+    // Passed through, or each rate touched and put back: a key and Backspace, a key and Ctrl+Z,
+    // the same rate typed again (1.125 and 18.0625 were saved as 1.13 and 18.06).
+    for (const std::optional<PutBack> touch : kPassedOrPutBack)
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(touch ? PutBackName(*touch) : "passed through");
+            PenaltySettingsWindow w(s);
+            w.LoadWindow();
+            for (QLineEdit* box : {w.TxtP1, w.TxtP2, w.TxtP3, w.TxtP4}) {
+                if (touch)
+                    PutBackKeys(box, *touch);
+                emit box->editingFinished();
+            }
+            EXPECT_EQ(Texts(w), QStringList({"1.125", "18.0625", "1234567.891", "0.30"}));
+            if (change)
+                Leave(w.TxtP4, "0.305");
+            w.CmdSave->click();
+            EXPECT_EQ(prompt.Shown.last(), "Record(s) saved.");
+            EXPECT_EQ(Rows(office.Db()), change ? "1 1.125 18.0625 1234567.891 0.31" : stored);
+            RunSql(office.Db(), "UPDATE OtherSetting SET p4 = 0.3");
+        }
     EXPECT_EQ(s.PenaltyRate1, 1.125);
 }
 

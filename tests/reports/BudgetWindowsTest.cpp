@@ -21,6 +21,7 @@
 #include "support/PreviewClosing.h"
 #include "support/RecordingPrompt.h"
 #include "support/TypedFigureCases.h"
+#include "support/TypedKeyByKey.h"
 #include "support/WindowHarness.h"
 #include "widgets/CalculatorWindow.h"
 #include "widgets/DateBox.h"
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace BudgetBook;
 
@@ -655,36 +657,42 @@ TEST(BudgetWindow, StoredFiguresSavedAgainKeepEveryFigure)
 {
     OfficeFixture office;
     WriteBudgetBook(office);
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "another budget changed" : "no change");
-        Sheet s(office);
-        SetBudget(office, kFees, 1234567.89, 50, 1.125);
-        SetBudget(office, kInterest, 2500000, 0, 1234567.0625);
-        s.w->CmdShow->click();
-        const QString figures = "SELECT Budget_Dr, Budget_Cr, SortNo FROM Acc WHERE Accode IN "
-                                "(?, ?) ORDER BY Accode";
-        const std::vector<SqlRow> before = RowsSql(office.Db(), figures, {kFees, kInterest});
-        EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "1.125");
-        EXPECT_EQ(s.Cell(kInterestRow, kBudgetSortColumn), "1234567.0625");
-        for (const int row : {kFeesRow, kInterestRow})
-            for (const int column : {kBudgetSortColumn, kBudgetAmountColumn}) {
-                s.At(row, column);
-                s.Key(Qt::Key_F2);
-                ASSERT_TRUE(s.w->IsEditing());
+    // Each cell passed through, or touched and put back (a sort number of 1.125 was saved 1.13).
+    for (const std::optional<PutBack> touch : kPassedOrPutBack)
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE((QString(changed ? "another budget changed" : "no change") +
+                          (touch ? QString(", ") + PutBackName(*touch) : QString()))
+                             .toStdString());
+            Sheet s(office);
+            SetBudget(office, kFees, 1234567.89, 50, 1.125);
+            SetBudget(office, kInterest, 2500000, 0, 1234567.0625);
+            s.w->CmdShow->click();
+            const QString figures = "SELECT Budget_Dr, Budget_Cr, SortNo FROM Acc WHERE Accode IN "
+                                    "(?, ?) ORDER BY Accode";
+            const std::vector<SqlRow> before = RowsSql(office.Db(), figures, {kFees, kInterest});
+            EXPECT_EQ(s.Cell(kFeesRow, kBudgetSortColumn), "1.125");
+            EXPECT_EQ(s.Cell(kInterestRow, kBudgetSortColumn), "1234567.0625");
+            for (const int row : {kFeesRow, kInterestRow})
+                for (const int column : {kBudgetSortColumn, kBudgetAmountColumn}) {
+                    s.At(row, column);
+                    s.Key(Qt::Key_F2);
+                    ASSERT_TRUE(s.w->IsEditing());
+                    if (touch)
+                        PutBackKeys(s.w->txtNumber, *touch);
+                    s.Key(Qt::Key_Return);
+                    EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
+                }
+            if (changed) {
+                s.At(kInterestRow, kBudgetAmountColumn);
+                s.Keys("300");
                 s.Key(Qt::Key_Return);
-                EXPECT_TRUE(s.prompt.Shown.isEmpty()) << s.prompt.Shown.join('|').toStdString();
             }
-        if (changed) {
-            s.At(kInterestRow, kBudgetAmountColumn);
-            s.Keys("300");
-            s.Key(Qt::Key_Return);
+            s.w->CmdUpdate->click();
+            EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
+            std::vector<SqlRow> expected = before;
+            if (changed)
+                expected[1][0] = 300.0; // the interest's budget, Accode after the fees'
+            EXPECT_EQ(RowsSql(office.Db(), figures, {kFees, kInterest}), expected);
+            s.w->close();
         }
-        s.w->CmdUpdate->click();
-        EXPECT_EQ(s.prompt.Shown, QStringList{"Budget Record(s) updated."});
-        std::vector<SqlRow> expected = before;
-        if (changed)
-            expected[1][0] = 300.0; // the interest's budget, Accode after the fees'
-        EXPECT_EQ(RowsSql(office.Db(), figures, {kFees, kInterest}), expected);
-        s.w->close();
-    }
 }

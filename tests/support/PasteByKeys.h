@@ -17,6 +17,15 @@ inline void PressCtrlV(QWidget* box)
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key_V, text, Qt::ControlModifier);
 }
 
+// Ctrl+Z as the keyboard sends it, with its control character as the text (QTest would send a
+// "z", which the boxes' digit filters drop as a letter typed).
+inline void PressCtrlZ(QWidget* box)
+{
+    const QString text(QChar(0x1A));
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_Z, text, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key_Z, text, Qt::ControlModifier);
+}
+
 // Pastes over the box's whole text with Ctrl+V.
 inline void PasteOverByKeys(QLineEdit* box, const QString& text)
 {

@@ -4,6 +4,8 @@
 // leaves it, and save.
 #pragma once
 
+#include <optional>
+
 class QLineEdit;
 class QString;
 
@@ -39,6 +41,22 @@ const char* LeavingName(Leaving way);
 // its text, types the text key by key with the event loop running after each key, and leaves it
 // as told; a click goes into `other`.
 void TypeKeyByKeyAndLeave(QLineEdit* box, const QString& text, Leaving way, QLineEdit* other);
+
+// How a box that shows a figure of the books is touched and its text put back, key by key: a key
+// typed at its end and taken back with Backspace, its text replaced by a key and that taken back
+// with Ctrl+Z, or the same text typed again over it.
+enum class PutBack { KeyAndBackspace, KeyAndUndo, TypedAgain };
+inline constexpr PutBack kPutBacks[] = {PutBack::KeyAndBackspace, PutBack::KeyAndUndo,
+                                        PutBack::TypedAgain};
+const char* PutBackName(PutBack way);
+// A box passed through as loaded (none), or touched and put back each way.
+inline constexpr std::optional<PutBack> kPassedOrPutBack[] = {
+    std::nullopt, PutBack::KeyAndBackspace, PutBack::KeyAndUndo, PutBack::TypedAgain};
+// Enters the box as TypeKeyByKeyAndLeave does, touches it and puts its text back as told, and
+// leaves it with Tab or not at all. The box shows the text it showed once entered.
+void TouchAndPutBack(QLineEdit* box, PutBack way, Leaving leaving = Leaving::NotLeft);
+// The same keys sent to the box itself, where it stands (its window need not be shown).
+void PutBackKeys(QLineEdit* box, PutBack way);
 
 // Pastes the text over the box's whole text, with the focus in the box, as Ctrl+V does.
 void PasteOver(QLineEdit* box, const QString& text);

@@ -2,6 +2,8 @@
 // through the account picker, saved under the posting lock, found in Master, loaded again in
 // Edit mode and saved again; the save's refusals, the edit rights, a voucher opened from a
 // report line, a settled claim, a bill range, and a serial shown whole or refused in its box.
+#include "admin/Branches.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "shell/AppWindows.h"
 #include "shell/MainPanel.h"
@@ -13,6 +15,7 @@
 #include "support/TypedKeyByKey.h"
 #include "support/WindowClosing.h"
 #include "support/WindowHarness.h"
+#include "text/TextMatch.h"
 #include "vouchers/FinalTransOpen.h"
 #include "vouchers/JournalPosting.h"
 #include "vouchers/JournalSaveCheck.h"
@@ -700,4 +703,111 @@ TEST_F(JournalRoad, TheVoucherReferenceSavedIsTheOneItsBoxShows)
     EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
     EXPECT_EQ(Rows("SELECT DISTINCT aCode FROM Master"),
               (std::vector<QStringList>{{QString::number(kCash)}}));
+}
+
+// A loaded voucher keeps the counter and branch it holds, by their ids, while their boxes show
+// them: saved with nothing changed, a receipt of the third counter stays with it although the
+// first counter has its name (books of older copies; a name another has is now refused). A
+// counter typed takes the counter its text names, blanks around aside, or is refused in words
+// naming the box, left or not; a blank box holds no counter. Never the list's first counter.
+TEST_F(JournalRoad, TheCounterAndBranchSavedAreTheOnesTheBoxesShow)
+{
+    AddListEntry(Db(), kCounterTable, "Alpha desk");
+    AddListEntry(Db(), kCounterTable, "Beta desk");
+    RunSql(Db(), "INSERT INTO tblCounter (SN, Name) VALUES (3, 'Alpha desk')");
+    const int branch = ScalarSql(Db(), "SELECT SN FROM tblBranch").toInt();
+    JournalVoucher receipt = Receipt();
+    receipt.CounterId = 3;
+    const SavedVoucher posted = PostJournalVoucher(S(), receipt);
+    const QString stored = "SELECT DISTINCT CID, Bid FROM Master WHERE Voucher_No = " +
+                           QString::number(posted.VoucherNo);
+    const auto saved = [&](int counter) {
+        return std::vector<QStringList>{{QString::number(counter), QString::number(branch)}};
+    };
+    ASSERT_TRUE(Open());
+    LoadBySerial("Journal-A", posted.Vno);
+    ASSERT_EQ(w->TxtCID->text(), "Alpha desk");
+    const auto save = [&] {
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+        QCoreApplication::processEvents();
+    };
+    save();
+    EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+    EXPECT_EQ(Rows(stored), saved(3));
+    // Entered and left, a key typed and taken back: still the counter loaded.
+    LoadBySerial("Journal-A", posted.Vno);
+    TouchAndPutBack(w->TxtCID, PutBack::KeyAndBackspace, Leaving::Tab);
+    TouchAndPutBack(w->txtbid, PutBack::TypedAgain, Leaving::Tab);
+    save();
+    EXPECT_EQ(Rows(stored), saved(3));
+
+    const struct {
+        const char* Typed;
+        Leaving Way;
+        int Counter; // -1: refused
+    } cases[] = {
+        {"Zeta", Leaving::Tab, -1},      {"Zeta", Leaving::NotLeft, -1},
+        {"Beta desk ", Leaving::Tab, 2}, {"beta desk ", Leaving::NotLeft, 2},
+        {"alpha", Leaving::NotLeft, 1},  {" ", Leaving::Tab, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("\"%1\" %2").arg(c.Typed, LeavingName(c.Way)).toStdString());
+        LoadBySerial("Journal-A", posted.Vno);
+        const std::vector<QStringList> before = Rows(stored);
+        prompt.Shown.clear();
+        TypeKeyByKeyAndLeave(w->TxtCID, c.Typed, c.Way, nullptr);
+        if (c.Counter < 0) {
+            const QString refusal = NotListedMessage("counter", LegacyInMessage(c.Typed), true);
+            EXPECT_EQ(prompt.Shown, c.Way == Leaving::Tab ? QStringList{refusal} : QStringList());
+            save();
+            EXPECT_EQ(prompt.Shown, QStringList{refusal});
+            EXPECT_EQ(w->TxtCID->text(), c.Typed);
+            EXPECT_EQ(Rows(stored), before) << "nothing written";
+            continue;
+        }
+        save();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+        EXPECT_EQ(Rows(stored), saved(c.Counter));
+    }
+}
+
+// A line taken back keeps its account and side while its box shows them, whatever the account
+// list offers a new line: an income account's debit (a refund) and an expense account's credit,
+// both amounts changed to 600 and saved. The list offers income on the credit side only, so the
+// Enter that passed the line took the other side: the voucher was saved as Cr fee 600 / Dr
+// canteen 600, with no word.
+TEST_F(JournalRoad, ALineTakenBackKeepsItsAccountAndSide)
+{
+    constexpr int kCanteen = 9301;
+    BookBuilder book(office);
+    book.Group(903, ExpenseGroupName, "PL");
+    book.Ledger(9031, 903, "Test expenses", "PL");
+    book.SubLedger(90311, 9031, "Test staff costs", "PL");
+    book.Account(kCanteen, 90311, "Canteen use", "PL");
+    JournalVoucher refund = Receipt();
+    refund.Vtype = "Journal-E";
+    refund.Lines = {{.Code = kOtherIncome, .Debit = Rs(500), .Particular = "entry fee refund"},
+                    {.Code = kCanteen, .Credit = Rs(500)}};
+    const SavedVoucher posted = PostJournalVoucher(S(), refund);
+    const QString stored = "SELECT Code, Debit, Credit FROM Master WHERE Voucher_No = " +
+                           QString::number(posted.VoucherNo) + " ORDER BY Index_Rec";
+    ASSERT_TRUE(Open());
+    ASSERT_FALSE(w->mnuoption->isChecked()); // income on the credit side only
+    for (const char* amount : {"", "600"}) {
+        SCOPED_TRACE(*amount ? "both amounts changed" : "passed through with Enter");
+        LoadBySerial("Journal-E", posted.Vno);
+        ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+        ChangeLine(0, amount);
+        ChangeLine(1, amount);
+        prompt.Shown.clear();
+        prompt.Answers = {false};
+        w->CmdSave->click();
+        EXPECT_EQ(prompt.Shown, QStringList{kPrintVoucherQuestion});
+        const QString figure = *amount ? amount : "500";
+        EXPECT_EQ(Rows(stored),
+                  (std::vector<QStringList>{{QString::number(kOtherIncome), figure, "0"},
+                                            {QString::number(kCanteen), "0", figure}}));
+    }
 }

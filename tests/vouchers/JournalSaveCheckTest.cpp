@@ -56,9 +56,15 @@ TEST(JournalSaveCheck, RefusesInTheOrderOfTheChecks)
          "Not a valid Month [Month must be in between 1 to 12]", "", info},
         {"bad character", [](auto& in) { in.Date = QString::fromUtf8("2081\u00F70=\u00F701"); },
          "Not a valid date.", "", info},
+        // Day 32 of a month of 31 days (Asar 2082 has 32, Kartik 2081 30): no day of the
+        // calendar, though a report's range may end on it.
+        {"no day of the calendar",
+         [](auto& in) { in.Date = QString::fromUtf8("2081\u00F707\u00F731"); },
+         "The voucher date 2081/07/31 is no day of the calendar: month 07 of 2081 has 30 days.",
+         kJournalDateBox, info},
         {"after the year", [](auto& in) { in.Date = QString::fromUtf8("2082\u00F704\u00F701"); },
          "Invalid Date entered.", "", error},
-        {"before the year", [](auto& in) { in.Date = QString::fromUtf8("2081\u00F703\u00F732"); },
+        {"before the year", [](auto& in) { in.Date = QString::fromUtf8("2081\u00F703\u00F731"); },
          "Invalid Date entered.", "", error},
         {"a paisa short", [](auto& in) { in.TotalCredit = Money::FromRupeesChecked(499.99); },
          "Voucher in not completed.Please,Do complete the voucher first.", kJournalAccountBox,

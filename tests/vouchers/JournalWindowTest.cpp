@@ -5,6 +5,7 @@
 #include "accounts/ChartNames.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "admin/Branches.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
 #include "support/DisplayClicks.h"
@@ -14,6 +15,7 @@
 #include "support/TypedFigureCases.h"
 #include "support/WindowHarness.h"
 #include "text/AmountInWords.h"
+#include "text/TextMatch.h"
 #include "vouchers/JournalLookups.h"
 #include "vouchers/windows/VoucherWindowRegistry.h"
 #include "vouchers/windows/VouchersWindows.h"
@@ -700,9 +702,11 @@ TEST(JournalWindow, VoucherLevelBoxes)
     EXPECT_EQ(names(AccountOfNames(db, "ra")), QStringList({"1002 Ram Bahadur"}));
     EXPECT_EQ(names(AccountOfNames(db, "%")), QStringList());
     EXPECT_EQ(names(CareOfNames(db, "")), QStringList({"1003 Rita"}));
-    EXPECT_EQ(CounterNames(db), QStringList({"Bimala", "Kamala", "Krishna"}));
-    EXPECT_EQ(BranchIdByName(db, "Head"), 1);
-    EXPECT_EQ(BranchIdByName(db, "Elsewhere"), 0);
+    EXPECT_EQ(NamesOf(CounterEntries(db)), QStringList({"Bimala", "Kamala", "Krishna"}));
+    EXPECT_EQ(CodeNamed("Head", BranchEntries(db)), 1);
+    EXPECT_EQ(CodeNamed(" head ", BranchEntries(db)), 1);
+    EXPECT_EQ(CodeNamed("Elsewhere", BranchEntries(db)), std::nullopt);
+    EXPECT_EQ(CodeNamed(" ", BranchEntries(db)), 0);
 
     Journal j(office.session());
     JournalWindow& w = *j.w;
@@ -716,20 +720,35 @@ TEST(JournalWindow, VoucherLevelBoxes)
     w.TxtPaid->setFocus();
     EXPECT_EQ(w.LblAcOf->text(), "0");
 
-    // A counter typed in part snaps to the first that it begins, else to the list's first.
+    // A counter typed takes the counter its text names (in part: the first it begins), blanks
+    // around aside; a blank box holds none; a text that names none is refused in words and
+    // kept, never the list's first counter.
     struct Counter {
         const char* typed;
         const char* snapped;
-    } counters[] = {{"Kr", "Krishna"}, {"k", "Kamala"}, {"zz", "Bimala"}, {"", "Bimala"}};
+        bool refused;
+    } counters[] = {{"Kr", "Krishna", false},
+                    {"k", "Kamala", false},
+                    {"kamala ", "Kamala", false},
+                    {"zz", "zz", true},
+                    {"", "", false}};
     for (const Counter& c : counters) {
         w.TxtCID->setFocus();
         w.TxtCID->selectAll();
         w.TxtCID->del();
         QTest::keyClicks(w.TxtCID, c.typed);
+        prompt.Shown.clear();
         w.TxtPaid->setFocus();
         EXPECT_EQ(w.TxtCID->text(), c.snapped) << c.typed;
         EXPECT_FALSE(w.LstCID->isVisible());
+        EXPECT_EQ(prompt.Shown,
+                  c.refused
+                      ? QStringList{NotListedMessage("counter", LegacyInMessage(c.typed), true)}
+                      : QStringList())
+            << c.typed;
+        EXPECT_EQ(QApplication::focusWidget(), c.refused ? w.TxtCID : w.TxtPaid) << c.typed;
     }
+    w.TxtCID->clear();
 
     // A blank cheque number becomes "===".
     w.TxtCheckno->setFocus();
@@ -901,4 +920,31 @@ TEST(JournalWindow, TheBillFramesBoxesRefuseALongerPaste)
     QTest::keyClicks(w.TxtCancel, list);
     EXPECT_EQ(w.TxtCancel->text(), list.left(254));
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+}
+
+// The voucher date typed key by key is a day of the calendar or refused in words naming the box,
+// on leaving and at Enter, the focus kept: 2084/03/32 (Asar 2084 has 31 days) was taken, and a
+// voucher was saved on it.
+TEST(JournalWindow, TheVoucherDateIsADayOfTheCalendar)
+{
+    OfficeFixture office;
+    SmallBook(office);
+    RecordingPrompt prompt;
+    Journal j(office.session());
+    JournalWindow& w = *j.w;
+    const QString refusal = "The voucher date 2084/03/32 is no day of the calendar: month 03 of "
+                            "2084 has 31 days.";
+    j.Type(w.TxtDate, "20840332");
+    prompt.Shown.clear();
+    j.Key(Qt::Key_Return);
+    EXPECT_EQ(prompt.Shown, QStringList{refusal});
+    EXPECT_EQ(QApplication::focusWidget(), w.TxtDate);
+    prompt.Shown.clear();
+    w.TxtPaid->setFocus();
+    EXPECT_EQ(prompt.Shown, QStringList{refusal});
+    j.Type(w.TxtDate, "20840331");
+    prompt.Shown.clear();
+    j.Key(Qt::Key_Return);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtParticulars);
 }

@@ -10,10 +10,12 @@
 #include "vouchers/windows/VouchersWindows.h"
 
 #include "admin/Branches.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "support/DisplayClicks.h"
 #include "support/RecordingPrompt.h"
 #include "support/WindowHarness.h"
+#include "text/TextMatch.h"
 #include "vouchers/JournalBook.h"
 
 #include <QApplication>
@@ -368,8 +370,25 @@ TEST_F(VoucherTextBook, WindowWritesTheCounterItsBoxShows)
     prompt.Answers = {true};
     w->CmdUpdate_Click();
     EXPECT_EQ(w->TxtCID->text(), "Kamala");
-    EXPECT_EQ(
-        ScalarSql(office.Db(), "SELECT DISTINCT CID FROM Master WHERE Voucher_No = 5").toInt(),
-        kamala);
+    const QString saved = "SELECT DISTINCT CID FROM Master WHERE Voucher_No = 5";
+    EXPECT_EQ(ScalarSql(office.Db(), saved).toInt(), kamala);
+    // A text that names no counter is refused in words naming the box, and nothing is written
+    // (the list's first counter was written); a blank box holds none.
+    const auto typeAndUpdate = [&](const char* typed) {
+        w->TxtCID->setFocus();
+        QCoreApplication::processEvents();
+        w->TxtCID->selectAll();
+        TypeKeyByKey(typed);
+        prompt.Shown.clear();
+        prompt.Answers = {true};
+        w->CmdUpdate_Click();
+    };
+    typeAndUpdate("Zeta");
+    EXPECT_EQ(prompt.Shown,
+              QStringList{NotListedMessage("counter", LegacyInMessage("Zeta"), true)});
+    EXPECT_EQ(ScalarSql(office.Db(), saved).toInt(), kamala);
+    typeAndUpdate(" ");
+    EXPECT_EQ(prompt.Shown.value(0), kUpdateVoucherQuestion);
+    EXPECT_EQ(ScalarSql(office.Db(), saved).toInt(), 0);
     w->CloseWindow();
 }

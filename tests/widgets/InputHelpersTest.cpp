@@ -332,6 +332,33 @@ TEST(DateBox, CheckShowsItsMessagesAndSelectsTheWrongPart)
         << prompt.Shown.front().toStdString();
 }
 
+// A date that a record stores is a day of the calendar: day 32 of a month of 31 days (Asar 2084)
+// is refused in words naming the box, the day selected, while a report's range, checked as ever,
+// may end on it as the month's last day. A month of 32 days (Asar 2083) takes its 32nd.
+TEST(DateBox, AStoredDateIsADayOfTheCalendar)
+{
+    RecordingPrompt prompt;
+    DateBox box;
+    box.SetDate(D("2084/03/32"));
+    EXPECT_TRUE(CheckDateBox(box)) << "a report's range";
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_FALSE(CheckStoredDateBox(box, "voucher date"));
+    EXPECT_EQ(prompt.Shown, QStringList{"The voucher date 2084/03/32 is no day of the calendar: "
+                                        "month 03 of 2084 has 31 days."});
+    EXPECT_EQ(box.selectionStart(), 8);
+    EXPECT_EQ(box.Date(), D("2084/03/32")) << "kept as typed";
+    prompt.Shown.clear();
+    for (const char* day : {"2084/03/31", "2083/03/32", "5000/12/30"}) {
+        box.SetDate(D(day));
+        EXPECT_TRUE(CheckStoredDateBox(box, "voucher date")) << day;
+    }
+    box.SetDate(D("5001/01/01"));
+    EXPECT_FALSE(CheckStoredDateBox(box, "voucher date"));
+    EXPECT_TRUE(prompt.Shown.value(0).contains("its years run from 1500 to 5000"))
+        << prompt.Shown.value(0).toStdString();
+    EXPECT_EQ(LastDayOfMonth(2084, 3), D("2084/03/31"));
+}
+
 TEST(DateBox, RepairGivesADateOfTheCalendar)
 {
     const QString today = TodayBs();
@@ -498,19 +525,27 @@ TEST(PopupLookupList, TakesANameWithEnter)
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->GetListText(), "Xyz");
 
-    // Leaving the box with an unmatched text takes the first name; a match is taken as typed.
+    // Leaving the box takes the name its text names, blanks around aside; a text that names none
+    // stays as typed, never the list's first name, and the box's own check refuses it in words.
     form.Boxes[0]->clear();
     QTest::keyClicks(form.Boxes[0], "zz");
     EXPECT_EQ(list->GetListText(), QString());
     form.Boxes[1]->setFocus();
-    EXPECT_EQ(form.Boxes[0]->text(), "Bank");
+    EXPECT_EQ(form.Boxes[0]->text(), "zz");
     EXPECT_FALSE(list->isVisible());
+    const ListedName account{"account"};
+    EXPECT_EQ(list->CheckNamed(account).Message,
+              "The account \"zz\" is none of the list's names: choose one from the list.");
     form.Boxes[0]->setFocus();
     form.Boxes[0]->clear();
-    QTest::keyClicks(form.Boxes[0], "XY");
+    QTest::keyClicks(form.Boxes[0], "XY ");
     form.Boxes[1]->setFocus();
     EXPECT_EQ(form.Boxes[0]->text(), "Xyz");
     EXPECT_EQ(list->ChosenCode(), "14");
+    EXPECT_TRUE(list->CheckNamed(account).Passed());
+    form.Boxes[0]->clear();
+    EXPECT_EQ(list->CheckNamed(account).Message, "Choose the account from the list.");
+    EXPECT_TRUE(list->CheckNamed({"account", true}).Passed()) << "a blank box where allowed";
 
     EXPECT_EQ(PopupLookupList::FindListPrefix("ab", {"Xyz", "ABC", "abd"}), 1);
     EXPECT_EQ(PopupLookupList::FindListPrefix("", {"Xyz", "ABC"}), -1);

@@ -2,6 +2,7 @@
 // changed, refused and rounded by the box's own rule once it is.
 #include "widgets/FigureBoxes.h"
 
+#include "support/PasteByKeys.h"
 #include "support/RecordingPrompt.h"
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -67,12 +69,23 @@ TEST(StoredFigureBox, AStoredFigureIsKeptUntilTheTextChanges)
     box.setText("1.125");
     EXPECT_EQ(StoredFigureIn(&box), 1.125);
 
-    // Changed, the box's own rule applies, also to the same text typed back.
-    box.setText("1.12");
+    // Changed, the box's own rule applies.
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "1.12");
     EXPECT_EQ(StoredFigureIn(&box), std::nullopt);
     EXPECT_TRUE(LeftWithTypedFigure(&box, kRate));
     EXPECT_EQ(NumberIn(HeldIn(&box), kRate, 2), 1.12);
-    box.setText("1.125");
+    // The program showing another figure, or emptying the box, forgets the stored one: the same
+    // text typed then is read by the box's rule.
+    ShowStoredFigure(&box, 1.125);
+    box.clear();
+    box.setFocus();
+    QTest::keyClicks(&box, "1.125");
+    EXPECT_EQ(StoredFigureIn(&box), std::nullopt) << "emptied by the program";
+    box.setText("7.00");
+    box.selectAll();
+    QTest::keyClicks(&box, "1.125");
     EXPECT_EQ(StoredFigureIn(&box), std::nullopt);
     EXPECT_FALSE(CheckFigure(HeldIn(&box), kRate).Passed());
     EXPECT_TRUE(RefuseOnLeaving(&box, kRate));
@@ -86,4 +99,57 @@ TEST(StoredFigureBox, AStoredFigureIsKeptUntilTheTextChanges)
     EXPECT_EQ(AmountIn(HeldIn(&box), kBills), Money::FromPaisa(214748364750));
     box.clear();
     EXPECT_EQ(HeldIn(&box).Stored, std::nullopt);
+}
+
+// Whenever the box shows the text it was shown with, it holds the stored figure: a key typed and
+// taken back with Backspace, a key then Ctrl+Z, the same figure typed or pasted again.
+TEST(StoredFigureBox, TheTextShownAgainHoldsTheStoredFigureAgain)
+{
+    RecordingPrompt prompt;
+    QLineEdit box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    const struct {
+        const char* Name;
+        std::function<void()> PutBack;
+    } ways[] = {
+        {"a key and Backspace",
+         [&] {
+             QTest::keyClick(&box, Qt::Key_End);
+             QTest::keyClick(&box, Qt::Key_5);
+             EXPECT_EQ(StoredFigureIn(&box), std::nullopt);
+             QTest::keyClick(&box, Qt::Key_Backspace);
+         }},
+        {"a key and Ctrl+Z",
+         [&] {
+             box.selectAll();
+             QTest::keyClick(&box, Qt::Key_7);
+             EXPECT_EQ(StoredFigureIn(&box), std::nullopt);
+             PressCtrlZ(&box);
+         }},
+        {"the same figure typed again",
+         [&] {
+             box.selectAll();
+             QTest::keyClicks(&box, "12.1");
+             EXPECT_EQ(StoredFigureIn(&box), std::nullopt);
+             QTest::keyClicks(&box, "25");
+         }},
+        {"the same figure pasted again",
+         [&] {
+             box.selectAll();
+             QTest::keyClick(&box, Qt::Key_Delete);
+             PasteOverByKeys(&box, "12.125");
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        ShowStoredFigure(&box, 12.125);
+        way.PutBack();
+        EXPECT_EQ(box.text(), "12.125");
+        EXPECT_EQ(StoredFigureIn(&box), 12.125);
+        EXPECT_FALSE(RefuseOnLeaving(&box, kRate));
+        EXPECT_EQ(NumberIn(HeldIn(&box), kRate, 2), 12.125);
+    }
+    EXPECT_TRUE(prompt.Shown.isEmpty());
 }

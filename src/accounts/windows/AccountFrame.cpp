@@ -10,6 +10,7 @@
 #include "db/Session.h"
 #include "layout/FormatMask.h"
 #include "text/EmptyFieldMark.h"
+#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/EmptyFieldMarker.h"
 #include "widgets/FigureBoxes.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 AccountFrame::AccountFrame(Session& session, QWidget* parent)
     : QGroupBox("Creating/Editing Account", parent), session_(session)
@@ -202,6 +205,14 @@ void AccountFrame::Connect()
         });
     });
     connect(TxtMapName, &QLineEdit::editingFinished, this, &AccountFrame::TakeMember);
+    // The sides and the unit take the name typed, or refuse it.
+    const std::pair<PopupLookupList*, const ListedName*> named[] = {
+        {cmbDC, &kMinimumBalanceSideName}, {cmbDC1, &kBudgetSideName}, {cmBbigunit, &kUnitName}};
+    for (const auto& [list, name] : named)
+        connect(list->Box(), &QLineEdit::editingFinished, this, [list, name] {
+            if (!IsBlankName(list->Box()->text()))
+                list->LeaveNamed(*name);
+        });
 
     ShowListOnFocus(txtdc, cmbDC);
     ShowListOnFocus(txtDC1, cmbDC1);
@@ -251,11 +262,34 @@ void AccountFrame::TakeMember()
 void AccountFrame::LeaveFocusedList()
 {
     const QWidget* focus = QApplication::focusWidget();
-    for (PopupLookupList* list : {lstLhead, cmbDC, cmbDC1, cmBbigunit, CmbSmallUnit})
-        if (list->Box() == focus && list->isVisible())
+    for (PopupLookupList* list : {cmbDC, cmbDC1, cmBbigunit, CmbSmallUnit})
+        if (list->Box() == focus)
             list->TakeOnLeave();
     if (focus == TxtLhead)
-        GroupLeft();
+        TakeGroup();
+}
+
+InputCheck AccountFrame::CheckNames()
+{
+    // The lists as they stand now: another workstation may have renamed a group or a unit.
+    Trap([this] {
+        LoadGroupList();
+        LoadUnitLists();
+    });
+    if (!IsBlankName(TxtLhead->text()) && lstLhead->NamedRow() < 0)
+        return lstLhead->CheckNamed(kGroupName);
+    if (Check1->isChecked() && EditorNumber(HeldIn(txtOC), kMinimumBalanceBox).value_or(0) != 0) {
+        if (IsBlankName(txtdc->text()))
+            return InputCheck::Fail(NoneChosenMessage(kMinimumBalanceSideName.What), "txtdc");
+        if (cmbDC->NamedRow() < 0)
+            return cmbDC->CheckNamed(kMinimumBalanceSideName);
+    }
+    // A unit left as loaded is saved as it stands in the books (renamed meanwhile, perhaps).
+    const bool unitAsLoaded = loadedItem_ && txtbigunit->text() == loadedItem_->BigUnit;
+    if (!FrmAst->isHidden() && !unitAsLoaded && !IsBlankName(txtbigunit->text()) &&
+        cmBbigunit->NamedRow() < 0)
+        return cmBbigunit->CheckNamed(kUnitName);
+    return InputCheck::Pass();
 }
 
 void AccountFrame::LoadGroupList()
@@ -309,9 +343,20 @@ void AccountFrame::ApplyMapRule(int subCode)
 
 void AccountFrame::GroupLeft()
 {
+    TakeGroup();
+    if (!IsBlankName(TxtLhead->text()))
+        RefuseOnLeaving(TxtLhead, lstLhead->CheckNamed(kGroupName));
+}
+
+void AccountFrame::TakeGroup()
+{
     Trap([this] {
+        LoadGroupList();
+        lstLhead->TakeOnLeave();
         const QSqlDatabase db = session_.MainConnection();
-        const int code = GetSubLedgerCodeNoCase(db, TxtLhead->text());
+        // A text that names no group holds none: the save refuses it.
+        const int code =
+            lstLhead->NamedRow() >= 0 ? GetSubLedgerCodeNoCase(db, TxtLhead->text()) : 0;
         LblLedgercode->setText(ZeroPadded(code, 4));
         cmbAt->setText(GetSubLedgerType(db, code));
         lstLhead->hide();
@@ -386,10 +431,11 @@ void AccountFrame::Load(const AccountRow& row)
     } else {
         txtBd->setText(TwoDecimals(0));
     }
-    Check1->setChecked(!row.MBalance.IsZero());
-    if (!row.MBalance.IsZero()) {
-        txtdc->setText(row.MBalance > Money() ? DebitSideWord : CreditSideWord);
-        ShowStoredFigure(txtOC, row.MBalance.Abs());
+    Check1->setChecked(row.MBalance != 0);
+    if (row.MBalance != 0) {
+        txtdc->setText(row.MBalance > 0 ? DebitSideWord : CreditSideWord);
+        // Whole, as stored: an amount of older books with more decimals is written back as it is.
+        ShowStoredFigure(txtOC, std::abs(row.MBalance));
     } else {
         txtOC->setText(TwoDecimals(0));
     }
@@ -451,7 +497,7 @@ AccountRow AccountFrame::Row() const
                             txtbigunit->text() == loadedItem_->BigUnit,
                             txtSmallUnit->text() == loadedItem_->SmallUnit};
     if (Check1->isChecked()) {
-        const Money amount = AmountIn(HeldIn(txtOC), kMinimumBalanceBox).value_or(Money());
+        const double amount = EditorNumber(HeldIn(txtOC), kMinimumBalanceBox).value_or(0);
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;
     }
     row.WB = ChWB->isChecked();

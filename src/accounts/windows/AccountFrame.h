@@ -41,9 +41,13 @@ public:
     // database is connected.
     void TakeMember();
     // Before the save: a box with a pop-up list (the group, the two sides, the units) that still
-    // has the focus takes the name its list gives on leaving, the group's rules with it, so that
-    // the save reads the name the box shows.
+    // has the focus takes the name its text names, as leaving it does, the group's rules with it,
+    // so that the save reads the name the box shows.
     void LeaveFocusedList();
+    // The names the account writes must be names of their lists (text/TextMatch.h's one rule,
+    // which the boxes took when left): the group, the side of a minimum balance, a stock item's
+    // unit. A blank group or unit is left to the checks that ask for one.
+    InputCheck CheckNames();
     // The group list offers every sub-ledger.
     void LoadGroupList();
     void HideLists();
@@ -109,8 +113,10 @@ protected:
 private:
     void Build();
     void Connect();
-    // Leaving the group box takes the group typed and shows the parts it calls for.
+    // Leaving the group box takes the group its text names and shows the parts it calls for; a
+    // text that names no group is refused in words, and holds no group.
     void GroupLeft();
+    void TakeGroup();
     void LoadUnitLists();
 
     // The parts a group calls for: units and rates for the stock and fixed-assets groups, the

@@ -616,6 +616,8 @@ void AccountsEditorWindow::EditLedger()
 
 void AccountsEditorWindow::SaveLedgerClicked()
 {
+    if (!Passes(ledgerFrame->TakeType()))
+        return;
     LedgerRow row = ledgerFrame->Row();
     if (!Passes(CheckLedgerInput(row)) || !Passes(ledgerFrame->CheckFigures()))
         return;
@@ -690,6 +692,8 @@ void AccountsEditorWindow::EditSubLedger()
 
 void AccountsEditorWindow::SaveSubLedgerClicked()
 {
+    if (!Passes(subLedgerFrame->TakeType()))
+        return;
     SubLedgerRow row = subLedgerFrame->Row();
     if (!Passes(CheckSubLedgerInput(row)) || !Passes(subLedgerFrame->CheckFigures()))
         return;
@@ -791,7 +795,8 @@ void AccountsEditorWindow::SaveAccountClicked()
     accountFrame->TakeMember();
     AccountRow row = accountFrame->Row();
     // Every account needs its group, also one with personal details.
-    if (!Passes(CheckAccountInput(row)) || !Passes(CheckAccountGroup(row), PromptIcon::Critical))
+    if (!Passes(CheckAccountInput(row)) || !Passes(accountFrame->CheckNames()) ||
+        !Passes(CheckAccountGroup(row), PromptIcon::Critical))
         return;
     if (!Passes(accountFrame->CheckFigures()))
         return;

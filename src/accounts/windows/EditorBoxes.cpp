@@ -73,6 +73,25 @@ PopupLookupList* EditorLookup(QLineEdit* box, const char* name, const QStringLis
     return list;
 }
 
+PopupLookupList* TypeLookup(QLineEdit* box, const char* name)
+{
+    PopupLookupList* list = EditorLookup(box, name, {"PL", "BS"});
+    ShowListOnFocus(box, list);
+    QObject::connect(box, &QLineEdit::editingFinished, list, [list] {
+        if (!list->Box()->text().trimmed().isEmpty())
+            list->LeaveNamed(kAccountTypeName);
+    });
+    return list;
+}
+
+InputCheck TakeTypeNamed(PopupLookupList* list)
+{
+    list->TakeOnLeave();
+    if (list->Box()->text().trimmed().isEmpty())
+        return InputCheck::Pass();
+    return list->CheckNamed(kAccountTypeName);
+}
+
 QString ZeroPadded(int code, int width)
 {
     return QString("%1").arg(code, width, 10, QChar('0'));

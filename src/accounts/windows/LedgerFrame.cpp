@@ -41,8 +41,7 @@ LedgerFrame::LedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Main Led
     g->addWidget(TxtType, 4, 1);
     g->addWidget(cmdgrcancel, 5, 1);
     g->addWidget(cmdSave, 5, 2);
-    cmbType = EditorLookup(TxtType, "cmbType", {"PL", "BS"});
-    ShowListOnFocus(TxtType, cmbType);
+    cmbType = TypeLookup(TxtType, "cmbType");
     RefuseQuotes(TxtName);
 }
 
@@ -72,13 +71,18 @@ void LedgerFrame::Load(const LedgerRow& row)
 LedgerRow LedgerFrame::Row() const
 {
     return {lblLcode->text().toInt(), lblmainCode->text().toInt(), TxtName->text(),
-            TxtType->text().trimmed().toUpper(),
+            TxtType->text().trimmed(),
             EditorNumber(HeldIn(TxtLSortNo), kLedgerSortNoBox).value_or(0)};
 }
 
 InputCheck LedgerFrame::CheckFigures() const
 {
     return CheckFigure(HeldIn(TxtLSortNo), kLedgerSortNoBox);
+}
+
+InputCheck LedgerFrame::TakeType()
+{
+    return TakeTypeNamed(cmbType);
 }
 
 void LedgerFrame::HideTypeList()

@@ -26,6 +26,8 @@ public:
     LedgerRow Row() const;
     // The sort number must fit its column.
     InputCheck CheckFigures() const;
+    // Before the row is read: the type box takes the type its text names (TakeTypeNamed).
+    InputCheck TakeType();
     void HideTypeList();
 
     QLabel* lblmainCode;

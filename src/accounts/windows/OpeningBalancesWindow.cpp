@@ -212,7 +212,8 @@ OpeningBalancesWindow::OpeningBalancesWindow(Session& session, WindowHost* frame
             [this] { SideChanged(txtopendr, txtopencr); });
     connect(txtopencr, &QLineEdit::textChanged, this,
             [this] { SideChanged(txtopencr, txtopendr); });
-    connect(txtdate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtdate); });
+    connect(txtdate, &QLineEdit::editingFinished, this,
+            [this] { CheckStoredDateBox(*txtdate, kOpeningDateWhat); });
     TxtSearch->installEventFilter(this);
     Option1->installEventFilter(this);
     Option2->installEventFilter(this);
@@ -367,7 +368,7 @@ const FigureBox& OpeningBalancesWindow::FigureOf(const QLineEdit* box) const
 
 HeldFigure OpeningBalancesWindow::Held(const QLineEdit* box) const
 {
-    return {box->text(), StoredFigureShown(box)};
+    return {box->text(), StoredFigureIn(box)};
 }
 
 double OpeningBalancesWindow::Figure(const QLineEdit* box) const
@@ -378,13 +379,12 @@ double OpeningBalancesWindow::Figure(const QLineEdit* box) const
 
 bool OpeningBalancesWindow::StockFiguresAsShown() const
 {
-    return shown_ && StoredFigureShown(TxtQty) && StoredFigureShown(txtsqty) &&
-           StoredFigureShown(TxtRate);
+    return shown_ && StoredFigureIn(TxtQty) && StoredFigureIn(txtsqty) && StoredFigureIn(TxtRate);
 }
 
 double OpeningBalancesWindow::CombinedQty(const UnitPair& pair) const
 {
-    if (shown_ && StoredFigureShown(TxtQty) && StoredFigureShown(txtsqty))
+    if (shown_ && StoredFigureIn(TxtQty) && StoredFigureIn(txtsqty))
         return shown_->Qty;
     return Figure(TxtQty) + pair.SmallToBig(Figure(txtsqty));
 }
@@ -402,10 +402,11 @@ void OpeningBalancesWindow::Opening_Data(int code)
     lblType->setText(f->AcType);
     // The stored figures, each shown whole, so that Update stores them again unchanged. The
     // rate is the opening's own (the item's purchase rate only while it holds no quantity), and
-    // the amount the stored debit: it is worked out again only while the quantity or the rate
-    // differs from what its box showed.
-    ShowStoredFigure(txtopencr, f->Credit);
-    ShowStoredFigure(txtopendr, f->Debit);
+    // the amount the stored debit (the amounts whole, as stored, also with more decimals than the
+    // paisa): it is worked out again only while the quantity or the rate differs from what its
+    // box showed.
+    ShowStoredFigure(txtopencr, f->StoredCredit);
+    ShowStoredFigure(txtopendr, f->StoredDebit);
     ShowStoredFigure(TxtRate, OpeningRateShown(*f));
     // The quantity over the two boxes: whole big units and the rest in small units when the
     // item has a small unit, else all in the big-unit box (which takes decimals).
@@ -415,7 +416,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     const bool split = hasSmall && std::abs(small - std::round(small)) < 1e-6;
     ShowStoredFigure(TxtQty, split ? whole : f->Qty, 0);
     ShowStoredFigure(txtsqty, split ? std::round(small) : 0, 0);
-    txtamt->setText(StoredFigureText(f->Debit));
+    txtamt->setText(StoredFigureText(f->StoredDebit));
     TxtRemarks->setText(f->Remarks);
 }
 
@@ -444,7 +445,7 @@ void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 
 void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 {
-    if (StoredFigureShown(box) || RefuseOnLeaving(box, FigureOf(box)))
+    if (StoredFigureIn(box) || RefuseOnLeaving(box, FigureOf(box)))
         return;
     box->setText(TwoDecimals(Figure(box)));
     if (box == txtopendr)
@@ -531,7 +532,7 @@ void OpeningBalancesWindow::ApplyClicked()
         txtdate->setFocus();
         return;
     }
-    if (!CheckDateBox(*txtdate))
+    if (!CheckStoredDateBox(*txtdate, kOpeningDateWhat))
         return;
     QString refusal;
     Trap([this, &refusal] {

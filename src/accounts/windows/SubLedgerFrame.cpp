@@ -68,8 +68,7 @@ SubLedgerFrame::SubLedgerFrame(QWidget* parent) : QGroupBox("Creating/Editing Su
     g->addWidget(ChClaim, 10, 2, 1, 2);
     g->addWidget(cmdldcancel, 11, 2);
     g->addWidget(cmdSaveS, 11, 3);
-    List1 = EditorLookup(cmbLtype, "List1", {"PL", "BS"});
-    ShowListOnFocus(cmbLtype, List1);
+    List1 = TypeLookup(cmbLtype, "List1");
     ShowBillPadBoxes(false);
     RefuseQuotes(txtSname);
     // Ticking or unticking the bill pad starts it at 100 bills a pad, rate 100.
@@ -138,7 +137,7 @@ SubLedgerRow SubLedgerFrame::Row() const
     row.SubCode = lblSlCode->text().toInt();
     row.LCode = lblPcode->text().toInt();
     row.Name = txtSname->text();
-    row.Type = cmbLtype->text();
+    row.Type = cmbLtype->text().trimmed();
     // Each figure passed CheckFigures before the row is read.
     row.SortNo = EditorNumber(HeldIn(TxtSortNo), kSubLedgerSortNoBox).value_or(0);
     row.AcNum = TxtAcNum->text();
@@ -159,6 +158,11 @@ InputCheck SubLedgerFrame::CheckFigures() const
         return sortNo;
     return FirstFailed({sortNo, CheckFigure(HeldIn(txtNBPPs), kBillsPerPadBox),
                         CheckFigure(HeldIn(txtbRATEs), kPadRateBox)});
+}
+
+InputCheck SubLedgerFrame::TakeType()
+{
+    return TakeTypeNamed(List1);
 }
 
 void SubLedgerFrame::HideTypeList()

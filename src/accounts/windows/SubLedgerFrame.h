@@ -29,6 +29,8 @@ public:
     SubLedgerRow Row() const;
     // The sort number, and for a bill pad its bills per pad and rate, must fit their columns.
     InputCheck CheckFigures() const;
+    // Before the row is read: the type box takes the type its text names (TakeTypeNamed).
+    InputCheck TakeType();
     void HideTypeList();
 
     QLabel* lblSlCode;

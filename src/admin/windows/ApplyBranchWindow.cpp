@@ -5,6 +5,7 @@
 #include "app/PanelLoaders.h"
 #include "core/Prompt.h"
 #include "db/Session.h"
+#include "text/TextMatch.h"
 #include "text/TextScript.h"
 #include "widgets/EnterAsTab.h"
 #include "widgets/MainMenuLock.h"
@@ -61,10 +62,15 @@ void ApplyBranchWindow::LoadWindow()
 void ApplyBranchWindow::OkClicked()
 {
     const QString text = txtexam->currentText();
+    // The branch picked, else the one the text names by the one rule for a typed name.
     int index = txtexam->currentIndex();
-    if (index < 0 || txtexam->itemText(index) != text)
-        index = txtexam->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (text.isEmpty() || index < 0) {
+    if (index < 0 || txtexam->itemText(index) != text) {
+        QStringList names;
+        for (int i = 0; i < txtexam->count(); ++i)
+            names << txtexam->itemText(i);
+        index = int(ListedItemNamed(text, names));
+    }
+    if (index < 0) {
         ShowMessage("Select Select Branch Name from the list.");
         txtexam->setFocus();
         return;

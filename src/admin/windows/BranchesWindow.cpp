@@ -208,8 +208,13 @@ void BranchesWindow::EditClicked()
     }
     // The name changes under the same id, so lines that refer to it keep their meaning.
     if (!Run([&] {
-            UpdateListEntry(session_.MainConnection(), tag_, SelectedSn(), txtName->text(),
-                            Chbranch->isChecked());
+            const QString refused = UpdateListEntry(session_.MainConnection(), tag_, SelectedSn(),
+                                                    txtName->text(), Chbranch->isChecked());
+            if (!refused.isEmpty()) {
+                ShowMessage(refused, PromptIcon::Critical);
+                return false;
+            }
+            return true;
         }))
         return;
     ApplyMode(Mode::Browse);

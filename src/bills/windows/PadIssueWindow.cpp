@@ -120,7 +120,8 @@ PadIssueWindow::PadIssueWindow(Session& session, WindowHost* frame) : WorkingWin
     connect(ListView2->header(), &QHeaderView::sectionClicked, this,
             &PadIssueWindow::ListView2_HeaderClick);
     connect(cmbuser, &QComboBox::activated, this, &PadIssueWindow::cmbuser_Chosen);
-    connect(txtDate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtDate); });
+    connect(txtDate, &QLineEdit::editingFinished, this,
+            [this] { CheckStoredDateBox(*txtDate, "date of the issue"); });
     connect(cmdSave, &QPushButton::clicked, this, &PadIssueWindow::cmdSave_Click);
     connect(cmdNew, &QPushButton::clicked, this, &PadIssueWindow::cmdNew_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseWindow(); });

@@ -102,7 +102,8 @@ PadRegistrationWindow::PadRegistrationWindow(Session& session, WindowHost* frame
     connect(txtF, &QLineEdit::editingFinished, this,
             [this] { RefuseOnLeaving(txtF, kPadFromBox); });
     connect(txtT, &QLineEdit::editingFinished, this, [this] { RefuseOnLeaving(txtT, kPadToBox); });
-    connect(txtDate, &QLineEdit::editingFinished, this, [this] { CheckDateBox(*txtDate); });
+    connect(txtDate, &QLineEdit::editingFinished, this,
+            [this] { CheckStoredDateBox(*txtDate, "date of the registration"); });
     connect(cmdOK, &QPushButton::clicked, this, &PadRegistrationWindow::cmdOK_Click);
     connect(cmdSave, &QPushButton::clicked, this, &PadRegistrationWindow::cmdSave_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &PadRegistrationWindow::cmdAdd_Click);

@@ -205,7 +205,12 @@ void InventoryVoucherWindow::FillKeys()
                              .Selected = cmbVoucher->currentText()});
     });
 
-    FillRowKeys(*keys_, VoucherUnitLeft, [this] { UnitRate(); });
+    FillRowKeys(
+        *keys_, VoucherUnitLeft, [this] { UnitRate(); },
+        [this] {
+            return lines_.Taking() ? std::optional(lines_.At(lines_.TakenRow()).Unit)
+                                   : std::nullopt;
+        });
     // Enter waits for a quantity; a quantity typed empties the amounts, and Enter passing the
     // quantity of a line taken back as it stored it leaves them.
     keys_->OnAnyKey(TxtQty, [this](QKeyEvent* key) {
@@ -490,7 +495,11 @@ InventoryVoucher InventoryVoucherWindow::VoucherOnScreen() const
 void InventoryVoucherWindow::SaveVoucher()
 {
     LeaveFocusedBox({TxtCustomer});
-    NormalizeDateBox(*txtdate);
+    // A day past its month is refused, not turned into the month's last day.
+    if (!RepairStoredDateBox(*txtdate, kVoucherDateWhat)) {
+        txtdate->setFocus();
+        return;
+    }
     if (ShowFailedCheck(this,
                         CheckInventorySave(SaveInputOf(VoucherOnScreen(), session_.CurrentFyearFrom,
                                                        session_.CurrentFyearTo))))

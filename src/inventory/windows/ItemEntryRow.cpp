@@ -118,7 +118,8 @@ void ItemEntryRow::ShowUnits()
         Lstitem->ShowLookupList(txtUnit->text());
 }
 
-void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken)
+void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken,
+                               std::function<std::optional<QString>()> takenBackUnit)
 {
     keys.OnKeys(txtUnit, KeyTable::UpDown(), [this](QKeyEvent* key) {
         if (!stockItem_ || Lstitem->count() == 0)
@@ -126,23 +127,25 @@ void ItemEntryRow::FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void
         Lstitem->MoveListSelection(key->key());
         return true;
     });
-    keys.On(txtUnit, KeyTable::Enter(), [this, rule, unitTaken = std::move(unitTaken)] {
-        if (stockItem_) {
-            if (Lstitem->count() > 0) {
-                const UnitTaken taken =
-                    UnitOnEnter(Lstitem->GetListText(), txtUnit->text(), Units(), rule);
-                if (!taken.Check.Passed()) {
-                    ShowMessage(taken.Check.Message, taken.Check.Icon);
-                    txtUnit->selectAll();
-                    return;
+    keys.On(
+        txtUnit, KeyTable::Enter(),
+        [this, rule, unitTaken = std::move(unitTaken), takenBackUnit = std::move(takenBackUnit)] {
+            if (stockItem_) {
+                if (Lstitem->count() > 0) {
+                    const UnitTaken taken = UnitOnEnter(Lstitem->GetListText(), txtUnit->text(),
+                                                        Units(), rule, takenBackUnit());
+                    if (!taken.Check.Passed()) {
+                        ShowMessage(taken.Check.Message, taken.Check.Icon);
+                        txtUnit->selectAll();
+                        return;
+                    }
+                    txtUnit->setText(taken.Unit);
                 }
-                txtUnit->setText(taken.Unit);
+                Lstitem->hide();
+                unitTaken();
             }
-            Lstitem->hide();
-            unitTaken();
-        }
-        EnterAsTab::FocusNextField(txtUnit);
-    });
+            EnterAsTab::FocusNextField(txtUnit);
+        });
     keys.OnEnterMovingOn(TxtRate);
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class KeyTable;
 class PopupLookupList;
@@ -62,7 +63,10 @@ struct ItemEntryRow {
     // no units moves on; Enter in the rate box moves on.
     void ListUnits(const QStringList& units);
     void ShowUnits();
-    void FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken);
+    // `takenBackUnit` gives the stored unit of the line taken back (none for a new line): Enter
+    // keeps a stored unit of none while the box shows it (UnitOnEnter).
+    void FillRowKeys(KeyTable& keys, UnitRule rule, std::function<void()> unitTaken,
+                     std::function<std::optional<QString>()> takenBackUnit);
     // The units listed.
     QStringList Units() const;
     // The line's account or item code.

@@ -511,7 +511,12 @@ void PurchaseOrderWindow::FillKeys()
         keys_->OnWindow(K::Ctrl(key), [this] { OpenAccountsEditor(); });
 
     // A stock item's units are listed; another item's unit is typed.
-    FillRowKeys(*keys_, OrderUnitLeft, [this] { UnitRate(); });
+    FillRowKeys(
+        *keys_, OrderUnitLeft, [this] { UnitRate(); },
+        [this] {
+            return lines_.Taking() ? std::optional(lines_.At(lines_.TakenRow()).Unit)
+                                   : std::nullopt;
+        });
     keys_->OnCharacter(TxtRate, [this](QChar typed) {
         // "=" opens a rate with the tax added, once and only at the start.
         if (typed == '=')

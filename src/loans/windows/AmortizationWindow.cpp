@@ -233,7 +233,7 @@ AmortizationWindow::AmortizationWindow(Session& session, WindowHost* frame)
     connect(txtKista, &QLineEdit::editingFinished, this,
             [this] { RefuseOnLeaving(txtKista, kInstalmentBox); });
     connect(txtDate, &QLineEdit::editingFinished, this, [this] {
-        if (!CheckDateBox(*txtDate))
+        if (!CheckStoredDateBox(*txtDate, "date of the loan"))
             txtDate->setFocus();
     });
     connect(txtKista, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -293,8 +293,7 @@ void AmortizationWindow::NameEntered()
 
 void AmortizationWindow::NameLeft()
 {
-    if (!TxtName->text().trimmed().isEmpty())
-        lookup_->TakeOnLeave();
+    lookup_->LeaveNamed();
     // A name that finds no loan account leaves no account chosen.
     const int code = lookup_->SelectedCode();
     LblCode->setText(code == 0 ? "000" : QString::number(code));
@@ -473,7 +472,7 @@ void AmortizationWindow::SaveClicked()
         const LoanSetupTerms terms = Terms();
         if (ShowFailedCheck(this, CheckSetupSave(terms)))
             return;
-        if (!CheckDateBox(*txtDate)) {
+        if (!CheckStoredDateBox(*txtDate, "date of the loan")) {
             txtDate->setFocus();
             return;
         }

@@ -24,6 +24,7 @@
 namespace {
 constexpr int kChequeNoLength = 15;
 const QString kSetupWindow = QStringLiteral("Amortization");
+const QString kDisbursementDateWhat = QStringLiteral("date of the disbursement");
 } // namespace
 
 LoanIssuedWindow::LoanIssuedWindow(Session& session, WindowHost* frame)
@@ -74,7 +75,9 @@ LoanIssuedWindow::LoanIssuedWindow(Session& session, WindowHost* frame)
     connect(txtLoan, &QLineEdit::editingFinished, this,
             [this] { RefuseOnLeaving(txtLoan, kDisbursedAmountBox); });
     connect(txtDate, &QLineEdit::editingFinished, this, [this] {
-        NormalizeDateBox(*txtDate);
+        // A day past its month is refused, not turned into the month's last day.
+        if (!RepairStoredDateBox(*txtDate, kDisbursementDateWhat))
+            return;
         if (!IsDateInFyear(session_, txtDate->Date()))
             ShowMessage(kInvalidDateMessage, PromptIcon::Critical);
     });
@@ -162,7 +165,7 @@ void LoanIssuedWindow::SaveClicked()
     LoanDisbursement d;
     if (!Run([&] { d = Shown(); }))
         return;
-    if (!CheckDateBox(*txtDate)) {
+    if (!CheckStoredDateBox(*txtDate, kDisbursementDateWhat)) {
         txtDate->setFocus();
         return;
     }

@@ -1,7 +1,9 @@
 // The loan windows' name box look-up.
 #include "loans/windows/LoanNameLookup.h"
 
+#include "text/TextMatch.h"
 #include "text/TextScript.h"
+#include "widgets/FigureBoxes.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+
+#include <algorithm>
 
 LoanNameLookup::LoanNameLookup(QWidget* window)
 {
@@ -33,9 +37,9 @@ void LoanNameLookup::Load(const QSqlDatabase& db)
     accounts_ = ReadLoanAccounts(db);
 }
 
-void LoanNameLookup::Fill(const QString& typed)
+void LoanNameLookup::List(std::vector<LoanAccount> accounts)
 {
-    listed_ = MatchLoanAccounts(accounts_, typed);
+    listed_ = std::move(accounts);
     QStringList names;
     QStringList codes;
     for (const LoanAccount& a : listed_) {
@@ -43,6 +47,11 @@ void LoanNameLookup::Fill(const QString& typed)
         codes << QString::number(a.Code);
     }
     list_->SetNames(names, codes);
+}
+
+void LoanNameLookup::Fill(const QString& typed)
+{
+    List(MatchLoanAccounts(accounts_, typed));
     list_->ShowLookupList(typed);
 }
 
@@ -59,12 +68,38 @@ int LoanNameLookup::SelectedCode() const
     return listed_[size_t(row)].Code;
 }
 
-void LoanNameLookup::TakeOnLeave()
+bool LoanNameLookup::TakeOnLeave()
 {
-    if (list_->count() > 0) {
-        const int found = list_->FindListPrefix(list_->Box()->text());
-        list_->setCurrentRow(found >= 0 ? found : 0);
-        list_->TakeName(list_->currentRow());
+    const QString text = list_->Box()->text().trimmed();
+    if (text.isEmpty()) {
+        list_->hide();
+        return true;
     }
-    list_->hide();
+    // The account equal to the text (a name shown whole, its marks and all), else equal with
+    // Latin letters folded, else the first the text finds (by its member number or its name);
+    // never another.
+    const auto named = [&](auto equal) {
+        return std::find_if(accounts_.begin(), accounts_.end(),
+                            [&](const LoanAccount& a) { return equal(a.Name, text); });
+    };
+    auto found = named([](const QString& a, const QString& b) { return a == b; });
+    if (found == accounts_.end())
+        found = named(EqualsNoCase);
+    List(found != accounts_.end() ? std::vector<LoanAccount>{*found}
+                                  : MatchLoanAccounts(accounts_, text));
+    if (listed_.empty()) {
+        list_->hide();
+        return false;
+    }
+    list_->setCurrentRow(0);
+    list_->TakeName(0);
+    return true;
+}
+
+bool LoanNameLookup::LeaveNamed()
+{
+    if (TakeOnLeave())
+        return true;
+    RefuseOnLeaving(list_->Box(), list_->CheckNamed(kLoanAccountName));
+    return false;
 }

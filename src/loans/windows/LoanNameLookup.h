@@ -4,16 +4,18 @@
 #pragma once
 
 #include "loans/LoanAccountList.h"
+#include "widgets/PopupLookupList.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
 
-class PopupLookupList;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+inline const ListedName kLoanAccountName{QStringLiteral("loan account")};
 
 class LoanNameLookup {
 public:
@@ -32,13 +34,20 @@ public:
     // The name and code at the list's selected position; "" and 0 when none is selected.
     QString SelectedName() const;
     int SelectedCode() const;
-    // The first listed name that begins with the text, or else the first listed name, given to
-    // the box; the list hides. A list without names leaves the box as typed.
-    void TakeOnLeave();
+    // The box left: the account its text names given to the box (the one equal to it, else
+    // equal with Latin letters folded, else the first the text finds), selected in the list;
+    // the list hides. A blank box stays blank and holds no account (true); a text that finds no
+    // account stays as typed (false), never another account in its place.
+    bool TakeOnLeave();
+    // TakeOnLeave, then a text that finds no account is refused in words naming the box.
+    bool LeaveNamed();
 
     PopupLookupList* List() const { return list_; }
 
 private:
+    // The accounts listed, item for item, in the list.
+    void List(std::vector<LoanAccount> accounts);
+
     PopupLookupList* list_;
     QLabel* code_;
     std::vector<LoanAccount> accounts_;

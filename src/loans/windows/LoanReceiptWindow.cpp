@@ -23,6 +23,7 @@
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
 #include "widgets/ShowInputCheck.h"
+#include "widgets/ShownAtLoad.h"
 #include "widgets/WindowHost.h"
 
 #include <QCheckBox>
@@ -37,10 +38,14 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 const QString kReadOnlyUser = kReceiptReadOnlyUser;
+// How the refusal of a day past its month names the two dates the receipt stores.
+const QString kReceiptDateWhat = QStringLiteral("date of the receipt");
+const QString kInterestUpToWhat = QStringLiteral("interest-up-to date");
 
 QLineEdit* AmountBox(QWidget* owner, const char* name, bool dotAllowed = true)
 {
@@ -108,6 +113,8 @@ LoanReceiptWindow::LoanReceiptWindow(Session& session, WindowHost* frame)
     TxtInterest = AmountBox(this, "TxtInterest");
     Txtpenal = AmountBox(this, "Txtpenal");
     TxtPrincipal = AmountBox(this, "TxtPrincipal");
+    for (QLineEdit* box : {TxtTotal, TxtInterest, Txtpenal, TxtPrincipal})
+        TrackProgramText(box);
     TxtRemarks = NamedBox(this, "TxtRemarks");
     TxtRemarks->setFont(legacy);
     TxtRemarks->setReadOnly(true);
@@ -317,12 +324,9 @@ void LoanReceiptWindow::NameTyped(const QString& text)
 
 void LoanReceiptWindow::NameLeft()
 {
-    if (TxtName->text().trimmed().isEmpty()) {
-        if (LstName->count() > 0)
-            LstName->TakeName(0);
-    } else {
-        lookup_->TakeOnLeave();
-    }
+    // A blank box holds no account (never the list's first), and a name that finds none is
+    // refused in words.
+    lookup_->LeaveNamed();
     NameTyped(TxtName->text()); // the name given to the box changes it as typing does
     int code = lookup_->SelectedCode();
     if (code == 0)
@@ -435,7 +439,9 @@ void LoanReceiptWindow::ProposeForShownDates()
 
 void LoanReceiptWindow::DateLeft()
 {
-    NormalizeDateBox(*txtdate);
+    // A day past its month is refused, not turned into the month's last day.
+    if (!RepairStoredDateBox(*txtdate, kReceiptDateWhat))
+        return;
     // An interest-up-to date typed after the receipt date stays when the receipt date did.
     if (txtdate->Date() != receiptDateBefore_)
         TxtUpto->SetDate(txtdate->Date());
@@ -445,7 +451,8 @@ void LoanReceiptWindow::DateLeft()
 
 void LoanReceiptWindow::UptoLeft()
 {
-    NormalizeDateBox(*TxtUpto);
+    if (!RepairStoredDateBox(*TxtUpto, kInterestUpToWhat))
+        return;
     ProposeForShownDates();
 }
 
@@ -460,7 +467,9 @@ FigureBox LoanReceiptWindow::FigureHeld(const QLineEdit* box) const
                        : box == TxtInterest ? kInterestReceivedBox
                        : box == Txtpenal    ? kPenaltyReceivedBox
                                             : kPrincipalReceivedBox;
-    figure.Signed = !box->isModified();
+    // A figure the program showed (a negative proposal) is taken while the box shows it, also
+    // once a change is taken back; the user's own figure takes no sign.
+    figure.Signed = ShowsProgramText(box);
     return figure;
 }
 
@@ -536,11 +545,16 @@ void LoanReceiptWindow::AddClicked()
         Check1->setEnabled(true);
         return;
     }
+    // Add's key may come before a date box is left: a day past its month is refused there.
+    if (datesTyped_)
+        for (const auto& [box, what] :
+             {std::pair{txtdate, kReceiptDateWhat}, std::pair{TxtUpto, kInterestUpToWhat}})
+            if (!RepairStoredDateBox(*box, what)) {
+                box->setFocus();
+                return;
+            }
     ApplyMode(Mode::Adding);
-    if (datesTyped_) {
-        NormalizeDateBox(*txtdate); // Add's key may come before the box is left
-        NormalizeDateBox(*TxtUpto);
-    } else {
+    if (!datesTyped_) {
         txtdate->SetDate(TodayBs());
         TxtUpto->SetDate(txtdate->Date());
         receiptDateBefore_ = txtdate->Date();
@@ -586,10 +600,12 @@ void LoanReceiptWindow::SaveClicked()
     if (ShowFailedCheck(this, CheckAmounts()) || !Run([&] { v = Shown(); }) ||
         ShowFailedCheck(this, CheckReceiptBeforeDate(v)))
         return;
-    if (!CheckDateBox(*txtdate)) {
-        txtdate->setFocus();
-        return;
-    }
+    for (const auto& [box, what] :
+         {std::pair{txtdate, kReceiptDateWhat}, std::pair{TxtUpto, kInterestUpToWhat}})
+        if (!CheckStoredDateBox(*box, what)) {
+            box->setFocus();
+            return;
+        }
     if (!Run([&] { return !ShowFailedCheck(this, CheckReceiptAfterDate(session_, v)); }))
         return;
     std::optional<SavedVoucher> posted;

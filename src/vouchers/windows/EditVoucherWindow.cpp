@@ -13,11 +13,13 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherPrintLines.h"
 #include "vouchers/VoucherTextEditing.h"
+#include "vouchers/windows/VoucherBoxes.h"
 #include "vouchers/windows/VoucherPrinting.h"
 #include "widgets/FormControls.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/QuoteKeyMapping.h"
 #include "widgets/SelectOnFocus.h"
+#include "widgets/ShownAtLoad.h"
 #include "widgets/WindowHost.h"
 
 #include <QApplication>
@@ -132,11 +134,8 @@ void EditVoucherWindow::BuildControls()
     connect(CmdUpdate, &QPushButton::clicked, this, [this] { CmdUpdate_Click(); });
     connect(CmdPreview, &QPushButton::clicked, this, [this] { CmdPreview_Click(); });
     connect(LstCID, &PopupLookupList::Typed, LstCID, &PopupLookupList::ShowLookupList);
-    connect(LstCID, &PopupLookupList::Chosen, this, [this](const QString& name) {
-        Run([this, name] {
-            LblCID->setText(
-                ThreeDigits(GetCodeByName(session_.MainConnection(), kCounterTable, "SN", name)));
-        });
+    connect(LstCID, &PopupLookupList::Chosen, this, [this](const QString&, const QString& code) {
+        LblCID->setText(ThreeDigits(code.toInt()));
     });
     for (QWidget* w : {static_cast<QWidget*>(TxtVno), static_cast<QWidget*>(TxtCID),
                        static_cast<QWidget*>(txtSN)})
@@ -218,8 +217,9 @@ void EditVoucherWindow::LoadData(int voucherNo)
     Txtapaidto->setText(data.Texts.PaidTo);
     TxtNarration->setText(data.Texts.Remarks);
     if (data.Found) {
+        // The voucher's counter, held by its id while the box shows its name.
         LblCID->setText(QString::number(data.Texts.CounterId));
-        TxtCID->setText(data.CounterName);
+        ShowLoaded(TxtCID, data.CounterName, data.Texts.CounterId);
         LstCID->hide();
     } else {
         LblCID->setText("0");
@@ -240,8 +240,20 @@ void EditVoucherWindow::CmdUpdate_Click()
     if (Refused(CheckTypedSerial(TxtVno->text(), "TxtVno")))
         return;
     // The counter box that still has the focus is read as leaving it reads it.
-    if (QApplication::focusWidget() == TxtCID)
-        CounterLeft();
+    if (QApplication::focusWidget() == TxtCID && !CounterLeft())
+        return;
+    std::optional<int> counter;
+    if (!Run([this, &counter] {
+            const std::optional<QVariant> loaded = LoadedIn(TxtCID);
+            counter = loaded ? std::optional(loaded->toInt())
+                             : CodeNamed(TxtCID->text(), CounterEntries(session_.MainConnection()));
+        }))
+        return;
+    if (!counter) {
+        Refused(LstCID->CheckNamed(kCounterName));
+        return;
+    }
+    LblCID->setText(ThreeDigits(*counter));
     if (!AskYesNo(kUpdateVoucherQuestion, true, PromptIcon::Question))
         return;
     const VoucherTexts texts{TxtVno->text(), TxtChqNo->text(), Txtapaidto->text(),
@@ -280,17 +292,19 @@ void EditVoucherWindow::CmdPreview_Click()
     });
 }
 
-void EditVoucherWindow::CounterLeft()
+bool EditVoucherWindow::CounterLeft()
 {
-    Run([this] {
-        if (LstCID->count() > 0) {
-            const int found = LstCID->FindListPrefix(TxtCID->text());
-            LstCID->TakeName(found >= 0 ? found : 0);
-        }
+    // The counter loaded is kept, by its id, while the box shows its name.
+    if (const std::optional<QVariant> loaded = LoadedIn(TxtCID)) {
         LstCID->hide();
-        LblCID->setText(ThreeDigits(
-            GetCodeByName(session_.MainConnection(), kCounterTable, "SN", TxtCID->text())));
-    });
+        LblCID->setText(ThreeDigits(loaded->toInt()));
+        return true;
+    }
+    const bool named = LstCID->LeaveNamed(kCounterName);
+    // A blank box, or a text that names no counter, holds none.
+    const bool blank = TxtCID->text().trimmed().isEmpty();
+    LblCID->setText(ThreeDigits(named && !blank ? LstCID->ChosenCode().toInt() : 0));
+    return named;
 }
 
 bool EditVoucherWindow::eventFilter(QObject* watched, QEvent* event)
@@ -301,7 +315,10 @@ bool EditVoucherWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == TxtCID && event->type() == QEvent::FocusIn) {
-        Run([this] { LstCID->SetNames(CounterNames(session_.MainConnection())); });
+        Run([this] {
+            const std::vector<CodedName> counters = CounterEntries(session_.MainConnection());
+            LstCID->SetNames(NamesOf(counters), CodesOf(counters));
+        });
         SelectControlText(TxtCID);
     } else if (watched == TxtCID && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -52,8 +52,10 @@ private:
     void MakeColumn();
     // The voucher whose number txtSN shows; 0 when none.
     int ChosenVoucherNo() const;
-    // Leaving the counter box: it takes a counter's name and LblCID that counter's number.
-    void CounterLeft();
+    // Leaving the counter box: it keeps the counter loaded while it shows its name, else takes
+    // the counter its text names, LblCID that counter's number; a text that names none is
+    // refused in words (false). A blank box holds no counter.
+    bool CounterLeft();
 
     int shownVoucherNo_ = 0;
     RowsFingerprint shownRows_; // the shown voucher's rows as loaded

@@ -29,8 +29,10 @@
 #include "widgets/PickerList.h"
 #include "widgets/PopupLookupList.h"
 #include "widgets/ShowInputCheck.h"
+#include "widgets/ShownAtLoad.h"
 #include "widgets/WindowHost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -302,7 +304,12 @@ void JournalWindow::EditSelectedLine()
     loadingLine_ = true;
     TxtSn->setText(row.Sn);
     txtCode->setText(ZeroPadded(row.Line.Code, 4));
-    txtParticulars->setText(row.Account);
+    // The line's account and side held while the box shows them, whatever the list offers for a
+    // new line (an income account's debit, an expense's credit): Enter and leaving keep them.
+    const LineSide side =
+        SideOf(row.Account)
+            .value_or(row.Line.Credit > Money() ? LineSide::Credit : LineSide::Debit);
+    picker_->Hold({row.Account, row.Line.Code, side});
     TxtRemarks->setText(row.Line.Particular);
     const int careOf = row.Line.CareOf;
     LblCareOf->setText(QString::number(careOf));
@@ -478,15 +485,67 @@ void JournalWindow::AccountOfTyped(const QString& text)
 
 void JournalWindow::FillCounterList()
 {
-    Run([this] { LstCID->SetNames(CounterNames(session_.MainConnection())); });
+    Run([this] {
+        const std::vector<CodedName> counters = CounterEntries(session_.MainConnection());
+        LstCID->SetNames(NamesOf(counters), CodesOf(counters));
+    });
     LstCID->ShowLookupList(TxtCID->text());
     LstCID->hide();
 }
 
 void JournalWindow::FillBranchList()
 {
-    Run([this] { lstbid->SetNames(BranchNames(session_.MainConnection())); });
+    Run([this] {
+        const std::vector<CodedName> branches = BranchEntries(session_.MainConnection());
+        lstbid->SetNames(NamesOf(branches), CodesOf(branches));
+    });
     lstbid->ShowLookupList(txtbid->text());
+}
+
+void JournalWindow::CounterLeft()
+{
+    // The counter loaded with the voucher is kept, by its id, while the box shows it.
+    if (ShowsLoaded(TxtCID))
+        LstCID->hide();
+    else
+        LstCID->LeaveNamed(kCounterName);
+}
+
+void JournalWindow::BranchLeft()
+{
+    if (const std::optional<QVariant> loaded = LoadedIn(txtbid)) {
+        lstbid->hide();
+        lblbid->setText(ZeroPadded(loaded->toInt(), 3));
+        return;
+    }
+    const bool named = lstbid->LeaveNamed(kBranchName);
+    Run([this, named] {
+        const std::optional<int> id =
+            named ? CodeNamed(txtbid->text(), BranchEntries(session_.MainConnection()))
+                  : std::nullopt;
+        lblbid->setText(ZeroPadded(id.value_or(0), 3));
+    });
+}
+
+InputCheck JournalWindow::CheckCounterAndBranch(JournalVoucher& voucher) const
+{
+    const QSqlDatabase db = session_.MainConnection();
+    const auto idOf = [](const QLineEdit* box, const std::vector<CodedName>& entries) {
+        const std::optional<QVariant> loaded = LoadedIn(box);
+        return loaded ? std::optional(loaded->toInt()) : CodeNamed(box->text(), entries);
+    };
+    const std::optional<int> counter = idOf(TxtCID, CounterEntries(db));
+    if (!counter)
+        return LstCID->CheckNamed(kCounterName);
+    voucher.CounterId = *counter;
+    // The branch box is open in Edit mode only; New posts under the branch the window shows.
+    if (txtbid->isEnabled()) {
+        const std::optional<int> branch = idOf(txtbid, BranchEntries(db));
+        if (!branch || (*branch == 0 && !ShowsLoaded(txtbid)))
+            return lstbid->CheckNamed(kBranchName);
+        voucher.BranchId = *branch;
+    }
+    return InputCheck::Pass();
 }
 
 // ---- Window keys ----
@@ -598,11 +657,12 @@ void JournalWindow::ShowLoadedVoucher(const LoadedVoucher& loaded)
                {TxtPaid, v.PaidTo},
                {lblbid, ZeroPadded(v.BranchId, 3)},
                {LblCID, ZeroPadded(v.CounterId, 3)},
-               {TxtCID, loaded.CounterName},
-               {txtbid, loaded.BranchName},
                {LblVC, loaded.VC},
                {LblAcOf, QString::number(v.AccountOf)},
                {TxtAccountOf, loaded.AccountOfName}});
+    // The voucher's counter and branch, held by their ids while the boxes show their names.
+    ShowLoaded(TxtCID, loaded.CounterName, v.CounterId);
+    ShowLoaded(txtbid, loaded.BranchName, v.BranchId);
     lstbid->hide();
     lines_.Reset(RowsOf(loaded));
     ShowLines();
@@ -652,16 +712,21 @@ void JournalWindow::SaveVoucher()
 {
     if (!Run([this] { SnapTypeBox(); }))
         return;
-    LeaveFocusedBox({TxtAccountOf, TxtCID, txtbid});
+    LeaveFocusedBox({TxtAccountOf});
+    // The counter or branch box that has the focus takes the name its text names, as leaving
+    // it does; the check below refuses, once, a text that names none.
+    for (PopupLookupList* list : {LstCID, lstbid})
+        if (QApplication::focusWidget() == list->Box() && !ShowsLoaded(list->Box()))
+            list->TakeOnLeave();
     JournalSaveInput input;
     JournalVoucher voucher = VoucherOnScreen();
+    InputCheck names;
     const bool built = Run([&] {
-        voucher.CounterId =
-            GetCodeByNameOrAlias(session_.MainConnection(), TxtCID->text(), kCounterTable, "SN");
+        names = CheckCounterAndBranch(voucher);
         voucher.LoadedRows = loaded_.Rows;
         input = SaveInputOf(voucher, session_, txtinwords->text());
     });
-    if (!built || ShowFailedCheck(this, CheckJournalSave(input)))
+    if (!built || ShowFailedCheck(this, names) || ShowFailedCheck(this, CheckJournalSave(input)))
         return;
 
     // A refusal is shown as its message, with the critical icon of any failure.

@@ -225,6 +225,12 @@ private:
     void AccountOfTyped(const QString& text);
     void FillCounterList();
     void FillBranchList();
+    // The counter and branch boxes left: the name typed taken from the list, or refused in words.
+    void CounterLeft();
+    void BranchLeft();
+    // The ids the save writes: the ones loaded while the boxes show them, else those the boxes
+    // name; a text that names none is refused in words naming its box.
+    InputCheck CheckCounterAndBranch(JournalVoucher& voucher) const;
     void OpenSide(LineSide side);
     void ShowClaimList(int code);
     // A voucher picked shown; else the window emptied, and the other picker too.

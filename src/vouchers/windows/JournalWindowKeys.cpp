@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "text/ZeroPadded.h"
 #include "vouchers/JournalLookups.h"
+#include "vouchers/JournalSaveCheck.h"
 #include "vouchers/windows/VoucherBoxes.h"
 #include "widgets/DateBox.h"
 #include "widgets/FigureBoxes.h"
@@ -56,7 +57,7 @@ void JournalWindow::FillKeys()
         });
     }
     keys_->On(TxtDate, K::Enter(), [this] {
-        if (CheckDateBox(*TxtDate))
+        if (CheckStoredDateBox(*TxtDate, kVoucherDateWhat))
             txtParticulars->setFocus();
     });
     keys_->OnEnterMovingOn(TxtRemarks);
@@ -107,13 +108,9 @@ void JournalWindow::ControlLeft(QWidget* control)
                 session_.MainConnection(), TxtAccountOf->text(), "Acc", "Accode")));
         });
     } else if (control == TxtCID) {
-        LstCID->TakeOnLeave();
+        CounterLeft();
     } else if (control == txtbid) {
-        lstbid->TakeOnLeave();
-        Run([this] {
-            lblbid->setText(
-                ZeroPadded(BranchIdByName(session_.MainConnection(), txtbid->text()), 3));
-        });
+        BranchLeft();
     } else if (control == TxtCareOf) {
         // The name selected, or none: a text that names no care-of account is not kept.
         if (LstCareOf->SelectedRow() < 0) {
@@ -124,7 +121,7 @@ void JournalWindow::ControlLeft(QWidget* control)
     } else if (control == TxtCheckno) {
         MarkIfBlank(TxtCheckno);
     } else if (control == TxtDate) {
-        CheckDateBox(*TxtDate);
+        CheckStoredDateBox(*TxtDate, kVoucherDateWhat);
     } else if (control == Fdate) {
         if (Fdate->isEnabled() && CheckDateBox(*Fdate))
             Run([this] { LoadVoucherNo(); });

@@ -123,6 +123,10 @@ void VoucherAccountPicker::Enter()
     if (const QString locked = Locked ? Locked() : QString(); !locked.isEmpty())
         return Refuse(locked, PickerStep::Enter);
     if (!listed_) {
+        // The entry held while the box shows it (a line taken back) is kept: it is chosen again
+        // whatever the list would offer for a new line.
+        if (const std::optional<PickerEntry> held = Held())
+            return Choose(*held, PickerStep::Enter);
         // The first Enter lists what the text finds.
         if (!box_->text().isEmpty())
             Search(box_->text());

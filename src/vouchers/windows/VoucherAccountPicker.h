@@ -24,7 +24,8 @@ class VoucherAccountPicker : public QObject {
 public:
     // When the list is filled: by the first Enter after the text changed (the entry the text
     // begins selected, else the first; the next Enter chooses), or as the user types and on
-    // entering a box whose entry is not chosen (the entry the text begins selected, if any).
+    // entering a box whose entry is not chosen (the entry the text begins selected, if any). An
+    // entry held while the box shows it (Hold: a line taken back) is chosen again by Enter.
     enum class Listing { OnEnter, AsTyped };
     // What leaving the box takes when no entry is chosen: the first entry the text begins, or
     // only an entry whose whole text the box holds.

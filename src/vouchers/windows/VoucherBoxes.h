@@ -6,6 +6,7 @@
 #include "text/TextScript.h"
 #include "vouchers/VoucherLines.h"
 #include "vouchers/VoucherMode.h"
+#include "widgets/PopupLookupList.h"
 
 #include <QFont>
 #include <QKeySequence>
@@ -58,6 +59,11 @@ template <typename Control> Control* Hidden(Control* control)
     control->hide();
     return control;
 }
+
+// The counter box of a voucher (a voucher may go without a counter: the save refuses a blank
+// one where its type needs one) and the journal's branch box.
+inline const ListedName kCounterName{QStringLiteral("counter"), true};
+inline const ListedName kBranchName{QStringLiteral("branch"), false};
 
 // Each control (a label or a box) shows its text.
 void ShowTexts(std::initializer_list<std::pair<QWidget*, QString>> texts);
