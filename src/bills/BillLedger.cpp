@@ -64,16 +64,49 @@ std::vector<SqlRow> IssueSpans(const QSqlDatabase& db, const BillLedgerRequest& 
                    {query.BillId, query.Counter, query.From, query.To});
 }
 
-// The class serial of each receipt voucher of the year in the date range (the first by serial).
-QHash<int, QString> ReceiptSerials(const QSqlDatabase& db, const BillLedgerRequest& query)
+// The class serial of each receipt voucher in the date range (the first by serial), by year and
+// voucher number: the not-received view walks the receipts of every year.
+QHash<QPair<int, int>, QString> ReceiptSerials(const QSqlDatabase& db,
+                                               const BillLedgerRequest& query)
 {
-    QHash<int, QString> serials;
+    QHash<QPair<int, int>, QString> serials;
     for (const SqlRow& r : RowsSql(db,
-                                   "SELECT Voucher_No, min(Vno) FROM Master WHERE VC = 'A' AND "
-                                   "Date >= ? AND Date <= ? AND Fyear = ? GROUP BY Voucher_No",
-                                   {query.From, query.To, query.Fyear}))
-        serials.insert(r[0].toInt(), r[1].toString());
+                                   "SELECT Fyear, Voucher_No, min(Vno) FROM Master WHERE VC = 'A' "
+                                   "AND Date >= ? AND Date <= ? GROUP BY Fyear, Voucher_No",
+                                   {query.From, query.To}))
+        serials.insert({r[0].toInt(), r[1].toInt()}, r[2].toString());
     return serials;
+}
+
+// A counter's issued pads up to the view's last day, of every year, by first bill: the bills
+// that are the counter's to bring back. Every counter (0) has none.
+struct IssuedPad {
+    qint64 From = 0;
+    qint64 To = 0;
+};
+std::vector<IssuedPad> CounterPads(const QSqlDatabase& db, const BillLedgerRequest& query,
+                                   qint64 first = 0, qint64 last = LLONG_MAX)
+{
+    std::vector<IssuedPad> pads;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT c.\"From\", c.\"To\" FROM TblBill b INNER JOIN TblCIB c "
+                 "ON b.PADID = c.padid WHERE b.billID = ? AND c.Acid = ? AND "
+                 "c.date <= ? AND c.\"From\" >= ? AND c.\"To\" <= ? ORDER BY "
+                 "c.\"From\"",
+                 {query.BillId, query.Counter, query.To, std::min<qint64>(first, INT_MAX),
+                  std::min<qint64>(last, INT_MAX)}))
+        pads.push_back({r[0].toLongLong(), r[1].toLongLong()});
+    return pads;
+}
+
+// How many bills of the pads lie in first..last.
+qint64 BillsWithin(const std::vector<IssuedPad>& pads, qint64 first, qint64 last)
+{
+    qint64 bills = 0;
+    for (const IssuedPad& pad : pads)
+        bills += std::max<qint64>(0, std::min(pad.To, last) - std::max(pad.From, first) + 1);
+    return bills;
 }
 
 } // namespace
@@ -202,23 +235,14 @@ namespace bills {
 QString GetBillCount(const QSqlDatabase& db, const BillLedgerRequest& query, int first, int last,
                      int gapFirst, int gapLast)
 {
-    QStringList pads;
-    qint64 inGap = 0;
-    for (const SqlRow& r :
-         RowsSql(db,
-                 "SELECT c.\"From\", c.\"To\" FROM BillType t INNER JOIN TblBill b ON t.BillID = "
-                 "b.billID INNER JOIN TblCIB c ON b.PADID = c.padid WHERE t.BillID = ? AND c.Acid "
-                 "= ? AND c.\"From\" >= ? AND c.\"To\" <= ? AND c.Fyear = ? ORDER BY c.\"From\"",
-                 {query.BillId, query.Counter, first, last, query.Fyear})) {
-        const qint64 from = r[0].toLongLong();
-        const qint64 to = r[1].toLongLong();
-        pads << QString::number(from) + "M" + QString::number(to);
-        inGap += std::max<qint64>(0, std::min<qint64>(to, gapLast) -
-                                         std::max<qint64>(from, gapFirst) + 1);
-    }
-    if (pads.isEmpty())
+    const std::vector<IssuedPad> pads = CounterPads(db, query, first, last);
+    if (pads.empty())
         return {};
-    return pads.join(", ") + " af^ " + QString::number(inGap) + kReceivedSuffix;
+    QStringList texts;
+    for (const IssuedPad& pad : pads)
+        texts << QString::number(pad.From) + "M" + QString::number(pad.To);
+    return texts.join(", ") + " af^ " + QString::number(BillsWithin(pads, gapFirst, gapLast)) +
+           kReceivedSuffix;
 }
 } // namespace bills
 
@@ -230,21 +254,26 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
     if (n < 1)
         return;
     const std::shared_ptr<ReportRowList> rows = StartRows(report, BillLedgerView::NotReceived);
-    const QHash<int, QString> serials = ReceiptSerials(db, query);
-    const auto serialOf = [&](int voucherNo) { return serials.value(voucherNo, "0"); };
+    const QHash<QPair<int, int>, QString> serials = ReceiptSerials(db, query);
+    const auto serialOf = [&](int fyear, int voucherNo) {
+        return serials.value({fyear, voucherNo}, "0");
+    };
+    // The bills of the counter's pads (every counter: the gaps counted as they stand).
+    const std::vector<IssuedPad> issued = CounterPads(db, query);
 
     SqlParams params;
     const QString accounts = AccountsIn(params, query);
-    params << query.From << query.To << query.Fyear;
-    // Ranges dated on the From date itself are left out.
+    params << query.From << query.To;
+    // The ranges of every year, as a pad issued in one year is brought back in the next; those
+    // dated on the From date itself are left out.
     const std::vector<SqlRow> ranges = RowsSql(
         db,
-        "SELECT min(m.Voucher_No), r.bDate, r.bFrom, r.bTo FROM BillRecord r INNER JOIN "
+        "SELECT min(m.Voucher_No), r.bDate, r.bFrom, r.bTo, r.Fyear FROM BillRecord r INNER JOIN "
         "Master m ON r.Vno = m.Voucher_No AND r.Fyear = m.Fyear WHERE " +
-            accounts + " AND r.bDate > ? AND r.bDate <= ? AND m.VC = 'A' AND r.Fyear = ? AND " +
+            accounts + " AND r.bDate > ? AND r.bDate <= ? AND m.VC = 'A' AND " +
             RecordVoucherHoldsAmount("r") +
             " GROUP BY r.bDate, r.bFrom, r.bTo, r.bCancel, r.Fyear ORDER BY r.bFrom, "
-            "r.bTo, r.bDate",
+            "r.bTo, r.bDate, r.Fyear",
         params);
     qint64 prevTo = 0;
     QString prevSerial;
@@ -252,7 +281,7 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
     for (const SqlRow& r : ranges) {
         const qint64 from = r[2].toLongLong();
         const qint64 last = from - 1;
-        const QString thisSerial = serialOf(r[0].toInt());
+        const QString thisSerial = serialOf(r[4].toInt(), r[0].toInt());
         if (prevTo + 1 != from) {
             if (prevTo == 0) {
                 rows->Add({QStringList(5, QString()), ReportRowKind::Blank});
@@ -265,11 +294,15 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
                     count = bills::GetBillCount(db, query, int(start),
                                                 int(std::min<qint64>(end, INT_MAX)),
                                                 int(prevTo + 1), int(last));
-                    if (count.isEmpty())
-                        count = kNoneIssued;
                 } else {
-                    count = QString::number(std::llabs(prevTo - last)) + kReceivedSuffix;
+                    // A counter's gap counts its own bills only.
+                    const qint64 bills = query.Counter == 0 ? std::llabs(prevTo - last)
+                                                            : BillsWithin(issued, prevTo + 1, last);
+                    if (bills > 0)
+                        count = QString::number(bills) + kReceivedSuffix;
                 }
+                if (count.isEmpty())
+                    count = kNoneIssued;
                 rows->Add({{QString::number(from) + "M" + QString::number(prevTo), count,
                             prevSerial + " / " + thisSerial, prevDate + " / " + r[1].toString(),
                             query.CounterText}});
@@ -279,14 +312,16 @@ void BuildNotReceivedBills(const QSqlDatabase& db, const BillLedgerRequest& quer
         prevDate = r[1].toString();
         prevSerial = thisSerial;
     }
-    // The tail: what the counter was issued beyond the last received number.
-    const std::vector<SqlRow> spans = IssueSpans(db, query);
-    if (!spans.empty()) {
-        const qint64 highest = spans.back()[5].toLongLong();
-        if (highest > prevTo)
-            rows->Add({{QString::number(prevTo + 1) + "M" + QString::number(highest),
-                        QString::number(std::llabs(prevTo - highest)) + kReceivedSuffix, prevSerial,
-                        prevDate, query.CounterText}});
+    // The tail: the counter's bills beyond the last received number.
+    const qint64 beyond = BillsWithin(issued, prevTo + 1, LLONG_MAX);
+    if (beyond > 0) {
+        qint64 first = LLONG_MAX;
+        for (const IssuedPad& pad : issued)
+            if (pad.To > prevTo)
+                first = std::min(first, std::max(pad.From, prevTo + 1));
+        rows->Add(
+            {{QString::number(first) + "M" + QString::number(issued.back().To),
+              QString::number(beyond) + kReceivedSuffix, prevSerial, prevDate, query.CounterText}});
     }
 }
 

@@ -12,14 +12,19 @@
 
 namespace {
 
-// The issue's pads, with the bills per pad of their own type (0 when none).
+// The issue's pads, with the bills per pad of their own type (0 when none). Refuses an issue
+// that is no longer there.
 std::vector<SqlRow> IssuePads(const QSqlDatabase& db, int fyear, int tranId)
 {
-    return RowsSql(db,
-                   "SELECT c.padid, c.\"From\", c.\"To\", coalesce(t.NOBPP, 0) FROM TblCIB c "
-                   "LEFT JOIN TblBill b ON b.PADID = c.padid LEFT JOIN BillType t ON t.BillID = "
-                   "b.billID WHERE c.tranid = ? AND c.Fyear = ? ORDER BY c.\"From\"",
-                   {tranId, fyear});
+    std::vector<SqlRow> pads =
+        RowsSql(db,
+                "SELECT c.padid, c.\"From\", c.\"To\", coalesce(t.NOBPP, 0) FROM TblCIB c "
+                "LEFT JOIN TblBill b ON b.PADID = c.padid LEFT JOIN BillType t ON t.BillID = "
+                "b.billID WHERE c.tranid = ? AND c.Fyear = ? ORDER BY c.\"From\"",
+                {tranId, fyear});
+    if (pads.empty())
+        throw BillRefused(kIssueGoneMessage);
+    return pads;
 }
 
 std::vector<int> PadIds(const std::vector<SqlRow>& pads)
@@ -58,10 +63,10 @@ std::vector<StockPad> LoadStockPads(const QSqlDatabase& db, int fyear, int billI
                                     const QString& fromPrefix, const QString& toPrefix)
 {
     const Dialect& dialect = DialectOf(db);
-    SqlParams params{billId, fyear, fyear};
+    SqlParams params{billId, fyear};
     QString sql = "SELECT s.PADID, s.\"From\", s.\"To\", b.rate, t.NOBPP FROM BillType t "
                   "INNER JOIN TblBill b ON t.BillID = b.billID INNER JOIN tblBillStock s ON "
-                  "b.PADID = s.PADID WHERE b.billID = ? AND b.Fyear = ? AND s.Fyear = ?";
+                  "b.PADID = s.PADID WHERE b.billID = ? AND b.Fyear <= ?";
     for (const auto& [column, prefix] : {std::pair{QStringLiteral("s.\"From\""), fromPrefix},
                                          {QStringLiteral("s.\"To\""), toPrefix}}) {
         if (prefix.isEmpty())
@@ -133,14 +138,16 @@ std::optional<LoadedIssue> LoadIssue(const QSqlDatabase& db, int fyear, int tran
         padIds.push_back(r[0].toInt());
     }
     issue.Free = IsPadListFree(db, padIds, tranId);
+    issue.Fyear = fyear;
     return issue;
 }
 
 int SaveIssue(const Session& session, const IssueSave& save)
 {
     const QSqlDatabase db = session.MainConnection();
-    const int fyear = session.CurrentFyear;
+    const int fyear = save.Fyear != 0 ? save.Fyear : session.CurrentFyear;
     BillsLock lock(db, session.PostingLockWaitMs);
+    RefuseDateOutsideYear(db, fyear, save.Date);
     int tranId = save.Replaces;
     if (tranId != 0) {
         const std::vector<SqlRow> pads = IssuePads(db, fyear, tranId);
@@ -154,12 +161,11 @@ int SaveIssue(const Session& session, const IssueSave& save)
     std::vector<int> padIds;
     for (const BillPad& line : save.Lines)
         padIds.push_back(line.PadId);
-    SqlParams params{fyear};
+    SqlParams params;
     const QString marks = BindList(params, padIds);
-    // Another workstation may have issued a pad since the list was read.
-    if (ScalarSql(db,
-                  "SELECT count(*) FROM tblBillStock WHERE Fyear = ? AND PADID IN (" + marks + ")",
-                  params)
+    // Another workstation may have issued a pad since the list was read. A pad's stock row may
+    // be of an earlier year.
+    if (ScalarSql(db, "SELECT count(*) FROM tblBillStock WHERE PADID IN (" + marks + ")", params)
             .toInt() != int(padIds.size()))
         throw BillRefused(kPadNotInStockMessage);
 
@@ -179,15 +185,16 @@ int SaveIssue(const Session& session, const IssueSave& save)
     InsertNumberedRows(db, "TblCIB", "ID",
                        {"date", "padid", "Acid", "tranid", "From", "To", "PADCAPACITY", "Fyear"},
                        issued);
-    RunSql(db, "DELETE FROM tblBillStock WHERE Fyear = ? AND PADID IN (" + marks + ")", params);
+    RunSql(db, "DELETE FROM tblBillStock WHERE PADID IN (" + marks + ")", params);
     lock.Commit();
     return tranId;
 }
 
-void DeleteIssue(const Session& session, int tranId)
+void DeleteIssue(const Session& session, int tranId, int fyear)
 {
     const QSqlDatabase db = session.MainConnection();
-    const int fyear = session.CurrentFyear;
+    if (fyear == 0)
+        fyear = session.CurrentFyear;
     BillsLock lock(db, session.PostingLockWaitMs);
     const std::vector<SqlRow> pads = IssuePads(db, fyear, tranId);
     RefuseMoved(db, pads, tranId);

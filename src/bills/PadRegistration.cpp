@@ -1,6 +1,7 @@
 // Registration of bill pads.
 #include "bills/PadRegistration.h"
 
+#include "app/FiscalYears.h"
 #include "bills/BillRecords.h"
 #include "bills/BillRefused.h"
 #include "db/RecordHelpers.h"
@@ -34,13 +35,16 @@ void RefuseMoved(const QSqlDatabase& db, int fyear, int tranId)
         throw BillRefused(kPadsMovedMessage);
 }
 
-// The registration's pads and every row that names them, in the year.
+// The registration's pads of the year and every row that names them, of any year (a pad
+// registered in one year is issued, or put back into stock, in a later one). Refuses a
+// registration that is no longer there.
 void DeleteData(const QSqlDatabase& db, int fyear, int tranId)
 {
+    if (RegistrationPadIds(db, fyear, tranId).empty())
+        throw BillRefused(kRegistrationGoneMessage);
     const QString pads = "(SELECT PADID FROM TblBill WHERE TranID = ? AND Fyear = ?)";
     for (const char* table : {"TBLTRANSACTION", "TblCIB", "tblBillStock"})
-        RunSql(db, QString("DELETE FROM ") + table + " WHERE padid IN " + pads + " AND Fyear = ?",
-               {tranId, fyear, fyear});
+        RunSql(db, QString("DELETE FROM ") + table + " WHERE padid IN " + pads, {tranId, fyear});
     RunSql(db, "DELETE FROM TblBill WHERE TranID = ? AND Fyear = ?", {tranId, fyear});
 }
 
@@ -79,13 +83,33 @@ InputCheck CheckPadRange(const PadRangeInput& input)
     return InputCheck::Pass();
 }
 
-bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int fyear, int first, int last)
+bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int first, int last)
 {
     return !RowsSql(db,
-                    "SELECT 1 FROM TblBill WHERE billID = ? AND Fyear = ? AND \"From\" <= ? AND "
-                    "\"To\" >= ? LIMIT 1",
-                    {billId, fyear, last, first})
+                    "SELECT 1 FROM TblBill WHERE billID = ? AND \"From\" <= ? AND \"To\" >= ? "
+                    "LIMIT 1",
+                    {billId, last, first})
                 .empty();
+}
+
+QString DateOutsideYearMessage(const QString& date, const QString& year, const QString& from,
+                               const QString& to)
+{
+    if (from.isEmpty())
+        return QString("The date %1 does not lie in a fiscal year of the books: the fiscal year "
+                       "%2 is no longer there.")
+            .arg(date, year);
+    return QString("The date %1 does not lie in the fiscal year %2 (%3 to %4).")
+        .arg(date, year, from, to);
+}
+
+void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date)
+{
+    const std::optional<FiscalYearInput> year = LoadFiscalYear(db, fyear);
+    if (!year)
+        throw BillRefused(DateOutsideYearMessage(date, QString::number(fyear), {}, {}));
+    if (date < year->From || date > year->To)
+        throw BillRefused(DateOutsideYearMessage(date, year->Name, year->From, year->To));
 }
 
 InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input)
@@ -94,8 +118,7 @@ InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input)
     if (!check.Passed())
         return check;
     // Any overlap counts, also with older pads cut on another grid.
-    if (OverlapsRegisteredPad(db, input.BillId, input.Fyear,
-                              PadBoxNumber(input.FromText, kPadFromBox),
+    if (OverlapsRegisteredPad(db, input.BillId, PadBoxNumber(input.FromText, kPadFromBox),
                               PadBoxNumber(input.ToText, kPadToBox)))
         return Refuse(kBillExistsMessage, "txtT");
     return InputCheck::Pass();
@@ -165,20 +188,22 @@ std::optional<LoadedRegistration> LoadRegistration(const QSqlDatabase& db, int f
         padIds.push_back(r[7].toInt());
     }
     loaded.Moved = !IsPadListFree(db, padIds, 0);
+    loaded.Fyear = fyear;
     return loaded;
 }
 
 SavedRegistration SaveRegistration(const Session& session, const RegistrationSave& save)
 {
     const QSqlDatabase db = session.MainConnection();
-    const int fyear = session.CurrentFyear;
+    const int fyear = save.Fyear != 0 ? save.Fyear : session.CurrentFyear;
     BillsLock lock(db, session.PostingLockWaitMs);
+    RefuseDateOutsideYear(db, fyear, save.Date);
     if (save.Replaces != 0) {
         RefuseMoved(db, fyear, save.Replaces);
         DeleteData(db, fyear, save.Replaces);
     }
     for (const BillPad& pad : save.Pads)
-        if (OverlapsRegisteredPad(db, save.BillId, fyear, pad.From, pad.To))
+        if (OverlapsRegisteredPad(db, save.BillId, pad.From, pad.To))
             throw BillRefused(kBillExistsMessage);
 
     SavedRegistration saved{NextRegistrationId(db), {}};
@@ -200,11 +225,13 @@ SavedRegistration SaveRegistration(const Session& session, const RegistrationSav
     return saved;
 }
 
-void DeleteRegistration(const Session& session, int tranId)
+void DeleteRegistration(const Session& session, int tranId, int fyear)
 {
     const QSqlDatabase db = session.MainConnection();
+    if (fyear == 0)
+        fyear = session.CurrentFyear;
     BillsLock lock(db, session.PostingLockWaitMs);
-    RefuseMoved(db, session.CurrentFyear, tranId);
-    DeleteData(db, session.CurrentFyear, tranId);
+    RefuseMoved(db, fyear, tranId);
+    DeleteData(db, fyear, tranId);
     lock.Commit();
 }

@@ -39,7 +39,6 @@ struct PadRangeInput {
     QString FromText = {}; // the From and To boxes as typed
     QString ToText = {};
     int BillId = 0;
-    int Fyear = 0;
 };
 
 inline const QString kTranNotValidMessage = QStringLiteral("Transaction is not valid.");
@@ -61,8 +60,9 @@ inline const QString kBillExistsMessage = QStringLiteral("Bill no already exists
 InputCheck CheckPadRange(const PadRangeInput& input);
 // The number of a From or To box whose text passed the checks (std::invalid_argument otherwise).
 int PadBoxNumber(const QString& text, const FigureBox& box);
-// True when a registered pad of the type and year overlaps first..last.
-bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int fyear, int first, int last);
+// True when a registered pad of the type, of any year, overlaps first..last: a pad stays in
+// stock across the year end, so its numbers are taken in every year.
+bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int first, int last);
 // OK: the checks, then the overlap test ("Bill no already exists.", box "txtT").
 InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input);
 
@@ -84,6 +84,7 @@ struct LoadedRegistration {
     QString Remarks = {};
     std::vector<BillPad> Pads = {}; // by first number, with their ids
     bool Moved = false;             // a pad has a movement row: no change, no delete
+    int Fyear = 0;                  // the year it was loaded from, which its save acts on
 };
 // The registration of the year; none when it has no pad.
 std::optional<LoadedRegistration> LoadRegistration(const QSqlDatabase& db, int fyear, int tranId);
@@ -94,16 +95,32 @@ struct RegistrationSave {
     QString Date = {};
     QString Remarks = {};
     std::vector<BillPad> Pads = {};
+    // The year written, and of the registration replaced: the year it was loaded from, whatever
+    // year is current by now; 0 takes the session's current year (a new registration).
+    int Fyear = 0;
 };
 // Writes the pads under the next registration number, in one transaction under the bill pads'
 // lock (after deleting the registration replaced); gives the number and the pads' ids. Throws
-// BillRefused when the replaced registration's pads have moved or a pad overlaps one
-// registered meanwhile, BillsBusyError when the lock stays taken; nothing is then written.
+// BillRefused when the replaced registration's pads have moved or it is gone, a pad overlaps
+// one registered meanwhile, or the date does not lie in the year's dates as they stand;
+// BillsBusyError when the lock stays taken; nothing is then written.
 struct SavedRegistration {
     int TranId = 0;
     std::vector<int> PadIds = {};
 };
 SavedRegistration SaveRegistration(const Session& session, const RegistrationSave& save);
-// Deletes the registration's pads and their rows, in one transaction under the lock. Throws
-// BillRefused when a pad has moved.
-void DeleteRegistration(const Session& session, int tranId);
+// Deletes the registration of the year (0: the session's current year) with its pads and their
+// rows, in one transaction under the lock. Throws BillRefused when a pad has moved or the
+// registration is no longer there.
+void DeleteRegistration(const Session& session, int tranId, int fyear = 0);
+
+inline const QString kRegistrationGoneMessage =
+    QStringLiteral("This registration is no longer in the books: another workstation has "
+                   "changed or deleted it. Load it again.");
+// "The date %1 does not lie in the fiscal year %2 (%3 to %4)."; a year no longer in the books
+// is named by its number alone.
+QString DateOutsideYearMessage(const QString& date, const QString& year, const QString& from,
+                               const QString& to);
+// Refuses (BillRefused) a bill record's date outside its year's dates as they stand in the
+// books, or a year that is no longer there.
+void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date);

@@ -130,14 +130,16 @@ TEST(PadRegistration, OverlapsAndRatesAreReadFromTheBooks)
 
     // An older pad cut on a grid of 30 overlaps the new range only in part.
     Pad(db, 1, 1, 91, 120);
-    const auto check = [&](int billId, int fyear, const char* from, const char* to) {
-        return CheckPadRange(db, {1, 50, from, to, billId, fyear}).Message;
+    const auto check = [&](int billId, const char* from, const char* to) {
+        return CheckPadRange(db, {1, 50, from, to, billId}).Message;
     };
-    EXPECT_EQ(check(1, 1, "51", "100"), kBillExistsMessage);
-    EXPECT_EQ(check(1, 1, "1", "50"), "");
-    EXPECT_EQ(check(1, 1, "101", "150"), kBillExistsMessage);
-    EXPECT_EQ(check(2, 1, "51", "100"), "") << "another type";
-    EXPECT_EQ(check(1, 2, "51", "100"), "") << "another year";
+    EXPECT_EQ(check(1, "51", "100"), kBillExistsMessage);
+    EXPECT_EQ(check(1, "1", "50"), "");
+    EXPECT_EQ(check(1, "101", "150"), kBillExistsMessage);
+    EXPECT_EQ(check(2, "51", "100"), "") << "another type";
+    // A pad of another year holds its numbers too: it may still be in stock.
+    Pad(db, 2, 1, 151, 200, 2, 2);
+    EXPECT_EQ(check(1, "151", "200"), kBillExistsMessage) << "another year";
 }
 
 TEST(PadRegistration, SaveEditAndDeleteLeaveTheirRows)
@@ -168,7 +170,7 @@ TEST(PadRegistration, SaveEditAndDeleteLeaveTheirRows)
     EXPECT_EQ(RowsSql(db, "SELECT 1 FROM tblBillStock").size(), 3u);
 
     // A range over the registration's own pads is refused; one beside them replaces them.
-    EXPECT_EQ(CheckPadRange(db, {6, 50, "1", "150", 1, s.CurrentFyear}).Message,
+    EXPECT_EQ(CheckPadRange(db, {6, 50, "1", "150", 1}).Message,
               kBillExistsMessage);
     // Its number and ids are taken after the delete: here they come back.
     SaveRegistration(s, Range(1, 151, 200, 50, 2, 6));

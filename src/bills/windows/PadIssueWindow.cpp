@@ -144,7 +144,8 @@ void PadIssueWindow::cmdNew_Click()
         FillPickBox(cmbBt, LoadBillTypePicks(db));
         FillPickBox(cmbuser, LoadCounterPicks(db, true));
         cmbTid->clear();
-        for (int id : LoadIssueIds(db, session_.CurrentFyear))
+        listYear_ = session_.CurrentFyear;
+        for (int id : LoadIssueIds(db, listYear_))
             cmbTid->addItem(QString::number(id), id);
         cmbTid->setCurrentIndex(-1);
         txtDate->SetDate(session_.WorkingDate);
@@ -247,8 +248,9 @@ void PadIssueWindow::cmdSave_Click()
     if (!AskYesNo(kSureToSaveQuestion) || lines_.empty())
         return;
     Run([this] {
-        const IssueSave save{loaded_ ? loaded_->TranId : 0, Counter(), txtDate->Date(),
-                             txtRemarks->text(), lines_};
+        const IssueSave save{
+            loaded_ ? loaded_->TranId : 0, Counter(), txtDate->Date(), txtRemarks->text(), lines_,
+            loaded_ ? loaded_->Fyear : 0};
         int tranId = 0;
         if (!WriteOrShowRefusal([&] { tranId = SaveIssue(session_, save); }))
             return;
@@ -301,7 +303,7 @@ void PadIssueWindow::cmbTid_Chosen(int index)
     const int tranId = cmbTid->itemData(index).toInt();
     Run([this, tranId] {
         const std::optional<LoadedIssue> issue =
-            LoadIssue(session_.MainConnection(), session_.CurrentFyear, tranId);
+            LoadIssue(session_.MainConnection(), listYear_, tranId);
         if (!issue)
             return;
         loaded_ = issue;
@@ -324,7 +326,7 @@ void PadIssueWindow::cmdDelete_Click()
     if (!loaded_ || !MayDeleteLoaded(loaded_->Free))
         return;
     Run([this] {
-        if (WriteOrShowRefusal([this] { DeleteIssue(session_, loaded_->TranId); }))
+        if (WriteOrShowRefusal([this] { DeleteIssue(session_, loaded_->TranId, loaded_->Fyear); }))
             cmdNew_Click();
     });
 }

@@ -71,4 +71,5 @@ private:
     std::vector<BillPad> lines_;  // the rows of ListView1
     bool allTicked_ = false;      // the header's toggle mark
     std::optional<LoadedIssue> loaded_;
+    int listYear_ = 0; // the year whose issues the number list holds
 };

@@ -152,7 +152,8 @@ void PadRegistrationWindow::LoadTranIds(int billId)
 {
     const QSignalBlocker quiet(cmbTid);
     cmbTid->clear();
-    for (int id : LoadRegistrationIds(session_.MainConnection(), session_.CurrentFyear, billId))
+    listYear_ = session_.CurrentFyear;
+    for (int id : LoadRegistrationIds(session_.MainConnection(), listYear_, billId))
         cmbTid->addItem(QString::number(id), id);
     cmbTid->setCurrentIndex(-1);
 }
@@ -204,8 +205,7 @@ void PadRegistrationWindow::cmdOK_Click()
     Run([this] {
         const QSqlDatabase db = session_.MainConnection();
         ShowPads({});
-        const PadRangeInput input{tranId_,      Nobpp(),  txtF->text(),
-                                  txtT->text(), BillId(), session_.CurrentFyear};
+        const PadRangeInput input{tranId_, Nobpp(), txtF->text(), txtT->text(), BillId()};
         const InputCheck check = [&] {
             const WaitCursor wait;
             return CheckPadRange(db, input);
@@ -228,8 +228,9 @@ void PadRegistrationWindow::cmdSave_Click()
         return;
     }
     Run([this] {
-        const RegistrationSave save{loaded_ ? loaded_->TranId : 0, BillId(), txtDate->Date(),
-                                    txtRemarks->text(), pads_};
+        const RegistrationSave save{
+            loaded_ ? loaded_->TranId : 0, BillId(), txtDate->Date(), txtRemarks->text(), pads_,
+            loaded_ ? loaded_->Fyear : 0};
         SavedRegistration saved;
         const WaitCursor wait;
         if (!WriteOrShowRefusal([&] { saved = SaveRegistration(session_, save); }))
@@ -273,7 +274,7 @@ void PadRegistrationWindow::cmbTid_Chosen(int index)
     Run([this, tranId] {
         const WaitCursor wait;
         const std::optional<LoadedRegistration> loaded =
-            LoadRegistration(session_.MainConnection(), session_.CurrentFyear, tranId);
+            LoadRegistration(session_.MainConnection(), listYear_, tranId);
         ShowPads({});
         tranId_ = tranId;
         if (!loaded)
@@ -301,7 +302,8 @@ void PadRegistrationWindow::cmdDelete_Click()
     if (!loaded_ || !MayDeleteLoaded(!loaded_->Moved))
         return;
     Run([this] {
-        if (WriteOrShowRefusal([this] { DeleteRegistration(session_, loaded_->TranId); }))
+        if (WriteOrShowRefusal(
+                [this] { DeleteRegistration(session_, loaded_->TranId, loaded_->Fyear); }))
             cmdAdd_Click();
     });
 }

@@ -70,4 +70,5 @@ private:
     std::vector<BillPad> pads_;
     // The registration loaded in the edit frame: the window is in edit mode while it is set.
     std::optional<LoadedRegistration> loaded_;
+    int listYear_ = 0; // the year whose registrations the number list holds
 };
