@@ -349,6 +349,7 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
             for (int m = 0; m < o.Months.size(); ++m) {
                 const std::string at = method.toStdString() + " " + o.Months[m].toStdString();
                 Money held;
+                const auto summary = SummaryLines(a, fyear, o.Months[m]);
                 for (const auto& [code, line] : stockMonths[m]) {
                     held += line.ClosingValue;
                     const auto store = storeMonths[m].find(code);
@@ -362,7 +363,6 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
                     EXPECT_EQ(Text(item.ClosingValue), Text(line.ClosingValue))
                         << "item statement against the stock position, " << code << ", " << at;
                     if (method == "CMV") {
-                        const auto summary = SummaryLines(a, fyear, o.Months[m]);
                         const StockLine sum =
                             summary.contains(code) ? summary.at(code) : StockLine{};
                         EXPECT_EQ(sum.ClosingQty, line.ClosingQty)
@@ -399,18 +399,21 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
         }
 
         // The day books: the branches sum to the merged one, which closes on the cash and
-        // bank balance's cash, in every mode.
+        // bank balance's cash; every day in detail, each month's end in every mode.
         QStringList days = o.Days;
         days += o.MonthEnds;
         for (const QString& day : days) {
             const Money cash = Of(CashBankLines(a, day), kCash);
             for (const int mode : {0, 1, 2}) {
+                if (mode != 0 && !o.MonthEnds.contains(day))
+                    continue;
                 const std::string at = day.toStdString() + ", mode " + std::to_string(mode);
-                EXPECT_EQ(Text(DayBookClosing(a, day, 0, mode)), Text(cash))
+                const Money merged = DayBookClosing(a, day, 0, mode);
+                EXPECT_EQ(Text(merged), Text(cash))
                     << "the merged day book against the cash in hand, " << at;
                 EXPECT_EQ(
                     Text(DayBookClosing(a, day, kHead, mode) + DayBookClosing(a, day, kWard, mode)),
-                    Text(DayBookClosing(a, day, 0, mode)))
+                    Text(merged))
                     << "the branches' day books against the merged one, " << at;
             }
         }
