@@ -91,23 +91,78 @@ struct Texts {
 // The types besides the journal's and the inventory's.
 const QString kPayout = QStringLiteral("Pay-out");  // a loan disbursement: loan, then paid by
 const QString kReceipt = QStringLiteral("Receipt"); // a loan receipt: loan credited, then into
-const QString kInterestTaken = QStringLiteral("as the receipt window proposed");
 
 struct Voucher {
     QString Name;
-    Stage When = Stage::Year1;
     QString Date;
-    int Branch = kHead;
     QString Type;
     std::vector<Line> Lines;
+    Stage When = Stage::Year1;
+    int Branch = kHead;
     Lived How = Lived::Entered;
     int Counter = 0;
     int Ref = 0; // the reference account ("Account Of")
     Texts Text = {};
-    QString FirstDate = {};         // Edited: the date first typed (empty: the same)
-    std::vector<Line> FirstLines{}; // Edited, MendedAfterNext: the lines first typed
-    Texts FirstText = {};           // TextsChanged
+    QString FirstDate = {};         // the date first typed (empty: the same)
+    std::vector<Line> FirstLines{}; // the lines first typed (none: the same)
+    Texts FirstText = {};           // the texts first typed, where they changed
+
+    // The row's other columns, each named as it is set.
+    Voucher At(int branch) const
+    {
+        return With([&](Voucher& v) { v.Branch = branch; });
+    }
+    Voucher AtCounter(int counter) const
+    {
+        return With([&](Voucher& v) { v.Counter = counter; });
+    }
+    Voucher Of(int reference) const
+    {
+        return With([&](Voucher& v) { v.Ref = reference; });
+    }
+    Voucher Saying(const Texts& texts) const
+    {
+        return With([&](Voucher& v) { v.Text = texts; });
+    }
+    Voucher Lives(Lived how) const
+    {
+        return With([&](Voucher& v) { v.How = how; });
+    }
+    Voucher FirstOn(const QString& date) const
+    {
+        return With([&](Voucher& v) { v.FirstDate = date; });
+    }
+    Voucher FirstAs(std::vector<Line> lines) const
+    {
+        return With([&](Voucher& v) { v.FirstLines = std::move(lines); });
+    }
+    Voucher FirstSaying(const Texts& texts) const
+    {
+        return With([&](Voucher& v) { v.FirstText = texts; });
+    }
+
+private:
+    template <typename Change> Voucher With(Change change) const
+    {
+        Voucher v = *this;
+        change(v);
+        return v;
+    }
 };
+
+// A row: entered once as it stands, in the head office, unless its other columns say otherwise.
+Voucher V(const QString& name, const QString& date, const QString& type, std::vector<Line> lines)
+{
+    return {name, date, type, std::move(lines)};
+}
+
+// The rows A entered at one stage.
+std::vector<Voucher> EnteredAt(Stage stage, std::vector<Voucher> rows)
+{
+    for (Voucher& v : rows)
+        v.When = stage;
+    return rows;
+}
 
 QString D1(int month, int day) // a date of the first year
 {
@@ -124,421 +179,180 @@ QString D2(int month, int day) // a date of the second year
 // pay-out of Sita's loan.
 const std::vector<Voucher>& History()
 {
-    using enum Stage;
     using enum Lived;
-    static const std::vector<Voucher> table = {
-        {"capital paid in",
-         BeforeBranches,
-         D1(4, 3),
-         kHead,
-         "Journal-A",
-         {{kCash, 10000, 0}, {kCapital, 0, 10000}},
-         Entered,
-         0,
-         0,
-         {"share capital"}},
-        {"rice bought",
-         BeforeBranches,
-         D1(4, 5),
-         kHead,
-         "Purchase",
-         {{kRice, 5000, 0, 50, 100}, {kSupplier, 0, 5000}},
-         Entered,
-         0,
-         kSupplier,
-         {"rice"}},
-        {"rice sold",
-         BeforeBranches,
-         D1(4, 9),
-         kHead,
-         "Sales",
-         {{kCustomer, 4500, 0}, {kRice, 0, 4500, 30, 150}},
-         Entered,
-         0,
-         kCustomer,
-         {"rice"}},
-        {"rent paid",
-         BeforeBranches,
-         D1(4, 14),
-         kHead,
-         "Journal-B",
-         {{kRent, 2000, 0}, {kCash, 0, 2000}},
-         Edited,
-         0,
-         0,
-         {"rent"},
-         {},
-         {{kRent, 1800, 0}, {kCash, 0, 1800}}},
-        {"Sita lent",
-         BeforeBranches,
-         D1(4, 20),
-         kHead,
-         kPayout,
-         {{kSita, 6000, 0}, {kCash, 0, 6000}}},
-        {"Ram lent",
-         BeforeBranches,
-         D1(5, 1),
-         kHead,
-         kPayout,
-         {{kRam, 12000, 0}, {kBank, 0, 12000}}},
-        {"fuel paid, date moved",
-         BeforeBranches,
-         D1(5, 4),
-         kHead,
-         "Journal-B",
-         {{kFuel, 300, 0}, {kCash, 0, 300}},
-         Edited,
-         0,
-         0,
-         {"fuel"},
-         D1(4, 28)},
-
-        {"sugar bought",
-         Year1,
-         D1(5, 8),
-         kHead,
-         "Purchase",
-         {{kSugar, 2000, 0, 20, 100}, {kBank, 0, 2000}},
-         MendedAfterNext,
-         0,
-         kSupplier,
-         {"sugar"},
-         {},
-         {{kSugar, 1900, 0, 20, 95}, {kBank, 0, 1900}}},
-        {"sugar used in the office",
-         Year1,
-         D1(5, 12),
-         kHead,
-         "Stock Journal",
-         {{kRent, 0, 0}, {kSugar, 0, 0, 5, kAtCost}}},
-        {"fees at the front",
-         Year1,
-         D1(5, 18),
-         kHead,
-         "Journal-A",
-         {{kCash, 500, 0}, {kFees, 0, 500, 0, 0, "1M10"}},
-         Entered,
-         kFront},
-        {"fees at the back",
-         Year1,
-         D1(5, 22),
-         kHead,
-         "Journal-A",
-         {{kBank, 300, 0}, {kFees, 0, 300, 0, 0, "51M56"}},
-         Entered,
-         kBack},
-        {"fees at the front, cancelled",
-         Year1,
-         D1(5, 26),
-         kHead,
-         "Journal-A",
-         {{kCash, 200, 0}, {kFees, 0, 200, 0, 0, "11M14"}},
-         Cancelled,
-         kFront},
-        {"Ram repays in June", Year1, D1(6, 1), kHead, kReceipt, {{kRam, 0, 1000}, {kCash}}},
-        {"sugar sold, edited from the ward",
-         Year1,
-         D1(6, 5),
-         kHead,
-         "Sales",
-         {{kCash, 650, 0}, {kSugar, 0, 650, 5, 130}},
-         EditedFromWard,
-         0,
-         0,
-         {"sugar"},
-         {},
-         {{kCash, 520, 0}, {kSugar, 0, 520, 4, 130}}},
-        {"Sita repays by journal",
-         Year1,
-         D1(6, 10),
-         kHead,
-         "Journal-A",
-         {{kBank, 1000, 0}, {kSita, 0, 1000}}},
-        {"rice returned to the supplier",
-         Year1,
-         D1(6, 15),
-         kHead,
-         "Purchase Return",
-         {{kSupplier, 500, 0}, {kRice, 0, 500, 5, 100}},
-         Entered,
-         0,
-         kSupplier},
-        {"rice returned by the customer",
-         Year1,
-         D1(6, 20),
-         kHead,
-         "Sales Return",
-         {{kRice, 300, 0, 2, 150}, {kCustomer, 0, 300}},
-         Entered,
-         0,
-         kCustomer},
-        {"stationery at the ward",
-         Year1,
-         D1(6, 25),
-         kWard,
-         "Journal-B",
-         {{kStationery, 400, 0}, {kCash, 0, 400}}},
-        {"Ram repays in July, edited",
-         Year1,
-         D1(7, 1),
-         kHead,
-         kReceipt,
-         {{kRam, 0, 1000}, {kCash}},
-         Edited,
-         0,
-         0,
-         {},
-         {},
-         {{kRam, 0, 800}, {kCash}}},
-        {"Ram's receipt cancelled",
-         Year1,
-         D1(7, 8),
-         kHead,
-         kReceipt,
-         {{kRam, 0, 500}, {kBank}},
-         Cancelled},
-        {"Ram's receipt deleted",
-         Year1,
-         D1(7, 12),
-         kHead,
-         kReceipt,
-         {{kRam, 0, 500}, {kCash}},
-         Deleted},
-        {"deposit",
-         Year1,
-         D1(7, 16),
-         kHead,
-         "Journal-D",
-         {{kCash, 2000, 0}, {kDepositB, 0, 2000, 0, 0, {}, kDepositA}}},
-        {"maize bought",
-         Year1,
-         D1(7, 20),
-         kHead,
-         "Purchase",
-         {{kRice, 2550, 0, 30, 85, {}, kMaize}, {kSupplier, 0, 2550}},
-         Entered,
-         0,
-         kSupplier},
-        {"maize sold at the ward",
-         Year1,
-         D1(7, 25),
-         kWard,
-         "Sales",
-         {{kCustomer, 4800, 0}, {kRice, 0, 4800, 40, 120, {}, kMaize}},
-         Entered,
-         0,
-         kCustomer},
-        {"Ram topped up, Journal-B",
-         Year1,
-         D1(8, 1),
-         kHead,
-         "Journal-B",
-         {{kRam, 2000, 0}, {kCash, 0, 2000}}},
-        {"Ram repays in August", Year1, D1(8, 20), kHead, kReceipt, {{kRam, 0, 1000}, {kCash}}},
-        {"Ram topped up, Journal-E, entered late",
-         Year1,
-         D1(8, 10),
-         kHead,
-         "Journal-E",
-         {{kRam, 5000, 0}, {kBank, 0, 5000}},
-         EnteredAfterLaterReceipt},
-        {"repairs, account moved",
-         Year1,
-         D1(8, 25),
-         kHead,
-         "Journal-B",
-         {{kRepairs, 700, 0}, {kCash, 0, 700}},
-         Edited,
-         0,
-         0,
-         {"repairs"},
-         {},
-         {{kFuel, 700, 0}, {kCash, 0, 700}}},
-        {"Ram topped up, Journal-F",
-         Year1,
-         D1(9, 5),
-         kHead,
-         "Journal-F",
-         {{kRam, 1000, 0}, {kCash, 0, 1000}}},
-        {"Sita repays in full",
-         Year1,
-         D1(9, 15),
-         kHead,
-         kReceipt,
-         {{kSita, 0, 5000}, {kBank}},
-         SavedAgainAfterNext,
-         0,
-         0,
-         {"repaid in full"},
-         {},
-         {},
-         {"repayment"}},
-        {"Sita lent again", Year1, D1(9, 15), kHead, kPayout, {{kSita, 8000, 0}, {kCash, 0, 8000}}},
-        {"customer pays, texts changed",
-         Year1,
-         D1(9, 20),
-         kHead,
-         "Journal-A",
-         {{kCash, 1000, 0}, {kCustomer, 0, 1000}},
-         TextsChanged,
-         0,
-         kCustomer,
-         {"paid by cheque", "chq 4711", "customer"},
-         {},
-         {},
-         {"paid", "===", "==="}},
-        {"rice bought at the ward, edited",
-         Year1,
-         D1(10, 5),
-         kWard,
-         "Purchase",
-         {{kRice, 4400, 0, 40, 110}, {kSupplier, 0, 4400}},
-         Edited,
-         0,
-         kSupplier,
-         {"rice"},
-         {},
-         {{kRice, 4200, 0, 40, 105}, {kSupplier, 0, 4200}}},
-        {"rent by bank, merged by number",
-         Year1,
-         D1(10, 10),
-         kHead,
-         "Journal-B",
-         {{kRent, 2000, 0, 0, 0, {}, kFuel}, {kBank, 0, 2000}}},
-        {"Ram repays in October", Year1, D1(10, 20), kHead, kReceipt, {{kRam, 0, 1000}, {kBank}}},
-        {"rice sold, cancelled in the second year",
-         Year1,
-         D1(11, 5),
-         kHead,
-         "Sales",
-         {{kCustomer, 3200, 0}, {kRice, 0, 3200, 20, 160}},
-         CancelledLate,
-         0,
-         kCustomer},
-        {"Sita repays in November",
-         Year1,
-         D1(11, 15),
-         kHead,
-         kReceipt,
-         {{kSita, 0, 1000}, {kCash}}},
-        {"fees at the front in December",
-         Year1,
-         D1(12, 1),
-         kHead,
-         "Journal-A",
-         {{kCash, 250, 0}, {kFees, 0, 250, 0, 0, "15M19"}},
-         Entered,
-         kFront},
-        {"sugar bought, cancelled",
-         Year1,
-         D1(12, 10),
-         kHead,
-         "Purchase",
-         {{kSugar, 1050, 0, 10, 105}, {kSupplier, 0, 1050}},
-         Cancelled,
-         0,
-         kSupplier},
-
-        {"fees of the new pad",
-         Year2,
-         D2(4, 6),
-         kHead,
-         "Journal-A",
-         {{kCash, 400, 0}, {kFees, 0, 400, 0, 0, "101M108"}},
-         Entered,
-         kFront},
-        {"fees of the old pad",
-         Year2,
-         D2(4, 8),
-         kHead,
-         "Journal-A",
-         {{kBank, 250, 0}, {kFees, 0, 250, 0, 0, "20M24"}},
-         Entered,
-         kFront},
-        {"sugar bought, second year",
-         Year2,
-         D2(4, 10),
-         kHead,
-         "Purchase",
-         {{kSugar, 1100, 0, 10, 110}, {kSupplier, 0, 1100}},
-         Entered,
-         0,
-         kSupplier},
-        {"rice sold, second year",
-         Year2,
-         D2(4, 15),
-         kHead,
-         "Sales",
-         {{kCustomer, 2550, 0}, {kRice, 0, 2550, 15, 170}},
-         Entered,
-         0,
-         kCustomer},
-        {"sugar returned, second year",
-         Year2,
-         D2(4, 18),
-         kHead,
-         "Purchase Return",
-         {{kSupplier, 220, 0}, {kSugar, 0, 220, 2, 110}},
-         Entered,
-         0,
-         kSupplier},
-        {"rice returned, second year",
-         Year2,
-         D2(4, 22),
-         kHead,
-         "Sales Return",
-         {{kRice, 170, 0, 1, 170}, {kCustomer, 0, 170}},
-         Entered,
-         0,
-         kCustomer},
-        {"rice used, second year",
-         Year2,
-         D2(4, 26),
-         kHead,
-         "Stock Journal",
-         {{kStationery, 0, 0}, {kRice, 0, 0, 3, kAtCost}}},
-        {"rent, second year",
-         Year2,
-         D2(5, 2),
-         kHead,
-         "Journal-B",
-         {{kRent, 2000, 0}, {kCash, 0, 2000}}},
-        {"deposit, second year",
-         Year2,
-         D2(5, 6),
-         kHead,
-         "Journal-D",
-         {{kBank, 1000, 0}, {kDepositB, 0, 1000}}},
-        {"Ram repays, second year", Year2, D2(5, 10), kHead, kReceipt, {{kRam, 0, 1000}, {kCash}}},
-        {"Hari lent", Year2, D2(5, 15), kHead, kPayout, {{kHari, 5000, 0}, {kBank, 0, 5000}}},
-        {"fuel at the ward, second year",
-         Year2,
-         D2(5, 20),
-         kWard,
-         "Journal-B",
-         {{kFuel, 350, 0}, {kCash, 0, 350}}},
-        {"fund voucher, second year",
-         Year2,
-         D2(5, 25),
-         kHead,
-         "Journal-E",
-         {{kDepositB, 500, 0}, {kBank, 0, 500}}},
-        {"repairs, second year",
-         Year2,
-         D2(6, 1),
-         kHead,
-         "Journal-F",
-         {{kRepairs, 450, 0}, {kCash, 0, 450}}},
-        {"Hari repays", Year2, D2(6, 15), kHead, kReceipt, {{kHari, 0, 500}, {kCash}}},
-        {"Sita repays, second year",
-         Year2,
-         D2(6, 20),
-         kHead,
-         kReceipt,
-         {{kSita, 0, 1000}, {kBank}}},
-
-        {"late fees", Late, D1(3, 20), kHead, "Journal-A", {{kCash, 600, 0}, {kFees, 0, 600}}},
-    };
+    static const std::vector<Voucher> table = [] {
+        std::vector<Voucher> rows;
+        for (std::vector<Voucher> stage : {
+                 EnteredAt(
+                     Stage::BeforeBranches,
+                     {V("capital paid in", D1(4, 3), "Journal-A",
+                        {{kCash, 10000, 0}, {kCapital, 0, 10000}})
+                          .Saying({"share capital"}),
+                      V("rice bought", D1(4, 5), "Purchase",
+                        {{kRice, 5000, 0, 50, 100}, {kSupplier, 0, 5000}})
+                          .Of(kSupplier)
+                          .Saying({"rice"}),
+                      V("rice sold", D1(4, 9), "Sales",
+                        {{kCustomer, 4500, 0}, {kRice, 0, 4500, 30, 150}})
+                          .Of(kCustomer)
+                          .Saying({"rice"}),
+                      V("rent paid", D1(4, 14), "Journal-B", {{kRent, 2000, 0}, {kCash, 0, 2000}})
+                          .Saying({"rent"})
+                          .Lives(Edited)
+                          .FirstAs({{kRent, 1800, 0}, {kCash, 0, 1800}}),
+                      V("Sita lent", D1(4, 20), kPayout, {{kSita, 6000, 0}, {kCash, 0, 6000}}),
+                      V("Ram lent", D1(5, 1), kPayout, {{kRam, 12000, 0}, {kBank, 0, 12000}}),
+                      V("fuel paid, date moved", D1(5, 4), "Journal-B",
+                        {{kFuel, 300, 0}, {kCash, 0, 300}})
+                          .Saying({"fuel"})
+                          .Lives(Edited)
+                          .FirstOn(D1(4, 28))}),
+                 EnteredAt(
+                     Stage::Year1,
+                     {V("sugar bought", D1(5, 8), "Purchase",
+                        {{kSugar, 2000, 0, 20, 100}, {kBank, 0, 2000}})
+                          .Of(kSupplier)
+                          .Saying({"sugar"})
+                          .Lives(MendedAfterNext)
+                          .FirstAs({{kSugar, 1900, 0, 20, 95}, {kBank, 0, 1900}}),
+                      V("sugar used in the office", D1(5, 12), "Stock Journal",
+                        {{kRent, 0, 0}, {kSugar, 0, 0, 5, kAtCost}}),
+                      V("fees at the front", D1(5, 18), "Journal-A",
+                        {{kCash, 500, 0}, {kFees, 0, 500, 0, 0, "1M10"}})
+                          .AtCounter(kFront),
+                      V("fees at the back", D1(5, 22), "Journal-A",
+                        {{kBank, 300, 0}, {kFees, 0, 300, 0, 0, "51M56"}})
+                          .AtCounter(kBack),
+                      V("fees at the front, cancelled", D1(5, 26), "Journal-A",
+                        {{kCash, 200, 0}, {kFees, 0, 200, 0, 0, "11M14"}})
+                          .AtCounter(kFront)
+                          .Lives(Cancelled),
+                      V("Ram repays in June", D1(6, 1), kReceipt, {{kRam, 0, 1000}, {kCash}}),
+                      V("sugar sold, edited from the ward", D1(6, 5), "Sales",
+                        {{kCash, 650, 0}, {kSugar, 0, 650, 5, 130}})
+                          .Saying({"sugar"})
+                          .Lives(EditedFromWard)
+                          .FirstAs({{kCash, 520, 0}, {kSugar, 0, 520, 4, 130}}),
+                      V("Sita repays by journal", D1(6, 10), "Journal-A",
+                        {{kBank, 1000, 0}, {kSita, 0, 1000}}),
+                      V("rice returned to the supplier", D1(6, 15), "Purchase Return",
+                        {{kSupplier, 500, 0}, {kRice, 0, 500, 5, 100}})
+                          .Of(kSupplier),
+                      V("rice returned by the customer", D1(6, 20), "Sales Return",
+                        {{kRice, 300, 0, 2, 150}, {kCustomer, 0, 300}})
+                          .Of(kCustomer),
+                      V("stationery at the ward", D1(6, 25), "Journal-B",
+                        {{kStationery, 400, 0}, {kCash, 0, 400}})
+                          .At(kWard),
+                      V("Ram repays in July, edited", D1(7, 1), kReceipt,
+                        {{kRam, 0, 1000}, {kCash}})
+                          .Lives(Edited)
+                          .FirstAs({{kRam, 0, 800}, {kCash}}),
+                      V("Ram's receipt cancelled", D1(7, 8), kReceipt, {{kRam, 0, 500}, {kBank}})
+                          .Lives(Cancelled),
+                      V("Ram's receipt deleted", D1(7, 12), kReceipt, {{kRam, 0, 500}, {kCash}})
+                          .Lives(Deleted),
+                      V("deposit", D1(7, 16), "Journal-D",
+                        {{kCash, 2000, 0}, {kDepositB, 0, 2000, 0, 0, {}, kDepositA}}),
+                      V("maize bought", D1(7, 20), "Purchase",
+                        {{kRice, 2550, 0, 30, 85, {}, kMaize}, {kSupplier, 0, 2550}})
+                          .Of(kSupplier),
+                      V("maize sold at the ward", D1(7, 25), "Sales",
+                        {{kCustomer, 4800, 0}, {kRice, 0, 4800, 40, 120, {}, kMaize}})
+                          .At(kWard)
+                          .Of(kCustomer),
+                      V("Ram topped up, Journal-B", D1(8, 1), "Journal-B",
+                        {{kRam, 2000, 0}, {kCash, 0, 2000}}),
+                      V("Ram repays in August", D1(8, 20), kReceipt, {{kRam, 0, 1000}, {kCash}}),
+                      V("Ram topped up, Journal-E, entered late", D1(8, 10), "Journal-E",
+                        {{kRam, 5000, 0}, {kBank, 0, 5000}})
+                          .Lives(EnteredAfterLaterReceipt),
+                      V("repairs, account moved", D1(8, 25), "Journal-B",
+                        {{kRepairs, 700, 0}, {kCash, 0, 700}})
+                          .Saying({"repairs"})
+                          .Lives(Edited)
+                          .FirstAs({{kFuel, 700, 0}, {kCash, 0, 700}}),
+                      V("Ram topped up, Journal-F", D1(9, 5), "Journal-F",
+                        {{kRam, 1000, 0}, {kCash, 0, 1000}}),
+                      V("Sita repays in full", D1(9, 15), kReceipt, {{kSita, 0, 5000}, {kBank}})
+                          .Saying({"repaid in full"})
+                          .Lives(SavedAgainAfterNext)
+                          .FirstSaying({"repayment"}),
+                      V("Sita lent again", D1(9, 15), kPayout,
+                        {{kSita, 8000, 0}, {kCash, 0, 8000}}),
+                      V("customer pays, texts changed", D1(9, 20), "Journal-A",
+                        {{kCash, 1000, 0}, {kCustomer, 0, 1000}})
+                          .Of(kCustomer)
+                          .Saying({"paid by cheque", "chq 4711", "customer"})
+                          .Lives(TextsChanged)
+                          .FirstSaying({"paid", "===", "==="}),
+                      V("rice bought at the ward, edited", D1(10, 5), "Purchase",
+                        {{kRice, 4400, 0, 40, 110}, {kSupplier, 0, 4400}})
+                          .At(kWard)
+                          .Of(kSupplier)
+                          .Saying({"rice"})
+                          .Lives(Edited)
+                          .FirstAs({{kRice, 4200, 0, 40, 105}, {kSupplier, 0, 4200}}),
+                      V("rent by bank, merged by number", D1(10, 10), "Journal-B",
+                        {{kRent, 2000, 0, 0, 0, {}, kFuel}, {kBank, 0, 2000}}),
+                      V("Ram repays in October", D1(10, 20), kReceipt, {{kRam, 0, 1000}, {kBank}}),
+                      V("rice sold, cancelled in the second year", D1(11, 5), "Sales",
+                        {{kCustomer, 3200, 0}, {kRice, 0, 3200, 20, 160}})
+                          .Of(kCustomer)
+                          .Lives(CancelledLate),
+                      V("Sita repays in November", D1(11, 15), kReceipt,
+                        {{kSita, 0, 1000}, {kCash}}),
+                      V("fees at the front in December", D1(12, 1), "Journal-A",
+                        {{kCash, 250, 0}, {kFees, 0, 250, 0, 0, "15M19"}})
+                          .AtCounter(kFront),
+                      V("sugar bought, cancelled", D1(12, 10), "Purchase",
+                        {{kSugar, 1050, 0, 10, 105}, {kSupplier, 0, 1050}})
+                          .Of(kSupplier)
+                          .Lives(Cancelled)}),
+                 EnteredAt(
+                     Stage::Year2,
+                     {V("fees of the new pad", D2(4, 6), "Journal-A",
+                        {{kCash, 400, 0}, {kFees, 0, 400, 0, 0, "101M108"}})
+                          .AtCounter(kFront),
+                      V("fees of the old pad", D2(4, 8), "Journal-A",
+                        {{kBank, 250, 0}, {kFees, 0, 250, 0, 0, "20M24"}})
+                          .AtCounter(kFront),
+                      V("sugar bought, second year", D2(4, 10), "Purchase",
+                        {{kSugar, 1100, 0, 10, 110}, {kSupplier, 0, 1100}})
+                          .Of(kSupplier),
+                      V("rice sold, second year", D2(4, 15), "Sales",
+                        {{kCustomer, 2550, 0}, {kRice, 0, 2550, 15, 170}})
+                          .Of(kCustomer),
+                      V("sugar returned, second year", D2(4, 18), "Purchase Return",
+                        {{kSupplier, 220, 0}, {kSugar, 0, 220, 2, 110}})
+                          .Of(kSupplier),
+                      V("rice returned, second year", D2(4, 22), "Sales Return",
+                        {{kRice, 170, 0, 1, 170}, {kCustomer, 0, 170}})
+                          .Of(kCustomer),
+                      V("rice used, second year", D2(4, 26), "Stock Journal",
+                        {{kStationery, 0, 0}, {kRice, 0, 0, 3, kAtCost}}),
+                      V("rent, second year", D2(5, 2), "Journal-B",
+                        {{kRent, 2000, 0}, {kCash, 0, 2000}}),
+                      V("deposit, second year", D2(5, 6), "Journal-D",
+                        {{kBank, 1000, 0}, {kDepositB, 0, 1000}}),
+                      V("Ram repays, second year", D2(5, 10), kReceipt, {{kRam, 0, 1000}, {kCash}}),
+                      V("Hari lent", D2(5, 15), kPayout, {{kHari, 5000, 0}, {kBank, 0, 5000}}),
+                      V("fuel at the ward, second year", D2(5, 20), "Journal-B",
+                        {{kFuel, 350, 0}, {kCash, 0, 350}})
+                          .At(kWard),
+                      V("fund voucher, second year", D2(5, 25), "Journal-E",
+                        {{kDepositB, 500, 0}, {kBank, 0, 500}}),
+                      V("repairs, second year", D2(6, 1), "Journal-F",
+                        {{kRepairs, 450, 0}, {kCash, 0, 450}}),
+                      V("Hari repays", D2(6, 15), kReceipt, {{kHari, 0, 500}, {kCash}}),
+                      V("Sita repays, second year", D2(6, 20), kReceipt,
+                        {{kSita, 0, 1000}, {kBank}})}),
+                 EnteredAt(Stage::Late, {V("late fees", D1(3, 20), "Journal-A",
+                                           {{kCash, 600, 0}, {kFees, 0, 600}})}),
+             })
+            rows.insert(rows.end(), stage.begin(), stage.end());
+        return rows;
+    }();
     return table;
 }
 
