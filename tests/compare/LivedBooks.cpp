@@ -395,11 +395,12 @@ struct Terms {
     double Rate = 0;
     QString Start;
     int Months = 0;
+    bool WithPayout = false; // A saved them just before the pay-out of their start
 };
 const Terms kSitasFirstLoan = {kSita, 6000, 15, D1(4, 20), 6};
 const std::vector<Terms> kFinalTerms = {{kRam, 12000, 12, D1(5, 1), 12},
-                                        {kSita, 8000, 15, D1(9, 15), 8},
-                                        {kHari, 5000, 14, D2(5, 15), 10}};
+                                        {kSita, 8000, 15, D1(9, 15), 8, true},
+                                        {kHari, 5000, 14, D2(5, 15), 10, true}};
 
 // The bill pads: bills 1 to 200 registered in the first year (four pads of 50); the first pad
 // issued to the front counter and the second to the back in the first year, the third to the
@@ -475,19 +476,25 @@ void WriteChart(OfficeFixture& office)
     book.Account(kHari, loans, "Hari");
 }
 
+// Adds the first or the second year as the fiscal-year window does.
+void AddYear(OfficeFixture& office, int fyear)
+{
+    const QString name =
+        fyear == kYear1 ? QString::fromUtf8("2081\u00F782") : QString::fromUtf8("2082\u00F783");
+    int sn = 0;
+    const QString refusal =
+        AddFiscalYear(office.Db(), {name, FyearFromDate(name), FyearToDate(name), false}, &sn);
+    if (!refusal.isEmpty() || sn != fyear)
+        throw std::runtime_error("the year was not added as it should be");
+}
+
 // A working office with the chart: the first year current, the user logged in, no branch yet.
 std::unique_ptr<OfficeFixture> NewOffice()
 {
     auto office = std::make_unique<OfficeFixture>(OfficeFixture::Contents::SeededChart);
     const QSqlDatabase db = office->Db();
     BookBuilder(*office).User(1, OfficeFixture::kOfficeUserName, "secret", true);
-    const QString names[] = {QString::fromUtf8("2081\u00F782"), QString::fromUtf8("2082\u00F783")};
-    for (const QString& name : names) {
-        const QString refusal =
-            AddFiscalYear(db, {name, FyearFromDate(name), FyearToDate(name), name == names[0]});
-        if (!refusal.isEmpty())
-            throw std::runtime_error(refusal.toStdString());
-    }
+    AddYear(*office, kYear1);
     Session& s = office->session();
     s.CurrentUserId = 1;
     s.CurrentUserName = OfficeFixture::kOfficeUserName;
@@ -516,8 +523,8 @@ void Apply(OfficeFixture& office, int branch)
         throw std::runtime_error("no such branch");
     office.session().CurrentBranchId = branch;
 }
-// The head office and the ward, the head office applied; the two counters.
-void AddBranchesAndCounters(OfficeFixture& office)
+// The head office and the ward, the head office applied.
+void AddBranches(OfficeFixture& office)
 {
     if (AddBranch(office, "Head Office") != kHead || AddBranch(office, "Ward Office") != kWard)
         throw std::runtime_error("the branches took other numbers");
@@ -628,7 +635,7 @@ int CodeIn(const Line& line, bool inA)
 class Poster {
 public:
     Poster(OfficeFixture& office, bool isA, std::map<QString, Money>& interest)
-        : office_(office), s_(office.session()), db_(office.Db()), isA_(isA), interest_(interest)
+        : s_(office.session()), db_(office.Db()), isA_(isA), interest_(interest)
     {
     }
 
@@ -642,7 +649,7 @@ public:
                 ? v.FirstText
                 : v.Text;
         if (v.Type == kPayout)
-            return Payout(v, lines, date);
+            return Payout(lines, date);
         if (v.Type == kReceipt)
             return Receipt(v, lines, date, texts, VoucherMode::New, 0);
         if (IsInventoryType(v.Type))
@@ -680,18 +687,8 @@ public:
         }
     }
 
-    // Opens a receipt and saves it again with another remark.
-    void SaveReceiptAgain(const Voucher& v, int number)
-    {
-        const LoadedReceipt loaded = LoadRecord(s_, number);
-        if (!loaded.Found)
-            throw std::runtime_error("the receipt does not load");
-        LoanReceiptVoucher again = ReceiptOf(v, v.Lines, v.Date, v.Text, VoucherMode::Edit, number);
-        again.LoadedRows = loaded.LoadedRows;
-        PostReceipt(s_, again);
-    }
-
-    void Cancel(int number, const QString& date)
+    // Cancels the voucher as the cancel window does, on its date; gives what was cancelled.
+    CancelledVoucher Cancel(int number, const QString& date)
     {
         const QString vno =
             ScalarSql(db_, "SELECT Vno FROM Master WHERE Fyear = ? AND Voucher_No = ?",
@@ -700,6 +697,7 @@ public:
         CancelVoucher(
             s_, {number, date, vno,
                  ReadRowsFingerprint(db_, StoredRows::VoucherLines, s_.CurrentFyear, number)});
+        return {s_.CurrentFyear, number, vno, date};
     }
 
     void Delete(int number) { DeleteReceipt(s_, number, LoadRecord(s_, number).LoadedRows); }
@@ -791,7 +789,7 @@ private:
         return i;
     }
 
-    int Payout(const Voucher& v, const std::vector<Line>& lines, const QString& date)
+    int Payout(const std::vector<Line>& lines, const QString& date)
     {
         LoanDisbursement d;
         d.Code = lines[0].Code;
@@ -800,7 +798,6 @@ private:
         d.Date = date;
         d.PaidBy = lines[1].Code;
         d.ChequeNo = "===";
-        (void)v;
         return PostDisbursement(s_, d).VoucherNo;
     }
 
@@ -838,7 +835,6 @@ private:
         return PostReceipt(s_, r).VoucherNo;
     }
 
-    OfficeFixture& office_;
     Session& s_;
     QSqlDatabase db_;
     bool isA_;
@@ -856,45 +852,35 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
     AddBillType(a);
     TypeOpenings(a, kFirstOpenings);
     ApplyOpenings(a);
-    SaveTerms(a, kFinalTerms[0]);
     SaveTerms(a, kSitasFirstLoan);
+    for (const Terms& t : kFinalTerms)
+        if (!t.WithPayout)
+            SaveTerms(a, t);
     SaveBudgets(a);
 
     Poster poster(a, true, interest);
     std::map<QString, int> numbers; // by name, once entered
     std::vector<const Voucher*> cancelLate;
     const std::vector<Voucher>& rows = History();
-    const auto remember = [&](const Voucher& v, int number) {
-        numbers[v.Name] = number;
-        (void)v;
-    };
     const auto cancel = [&](const Voucher& v) {
-        const int number = numbers.at(v.Name);
-        const QString vno =
-            ScalarSql(db, "SELECT Vno FROM Master WHERE Fyear = ? AND Voucher_No = ?",
-                      {s.CurrentFyear, number})
-                .toString();
-        poster.Cancel(number, v.Date);
-        books.Cancelled.push_back({s.CurrentFyear, number, vno, v.Date});
+        books.Cancelled.push_back(poster.Cancel(numbers.at(v.Name), v.Date));
     };
-    // A loan lent again, or a new loan, has its terms saved before its pay-out.
-    const auto setUpFirst = [&](const Voucher& v) {
+    // A loan lent again, or a new loan, has its terms saved before its pay-out; then the
+    // voucher is entered.
+    const auto post = [&](const Voucher& v) {
         for (const Terms& t : kFinalTerms)
-            if (v.Type == kPayout && v.Lines[0].Code == t.Code && v.Date == t.Start &&
-                t.Code != kRam)
+            if (t.WithPayout && v.Type == kPayout && v.Lines[0].Code == t.Code && v.Date == t.Start)
                 SaveTerms(a, t);
+        return numbers[v.Name] = poster.Post(v, true);
     };
     const auto enter = [&](Stage stage) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const Voucher& v = rows[i];
             if (v.When != stage)
                 continue;
-            setUpFirst(v);
-            const int branch = s.CurrentBranchId;
-            if (stage != Stage::BeforeBranches && branch != v.Branch)
+            if (stage != Stage::BeforeBranches)
                 Apply(a, v.Branch);
-            const int number = poster.Post(v, true);
-            remember(v, number);
+            const int number = post(v);
             switch (v.How) {
             case Lived::Edited:
                 poster.Edit(v, number);
@@ -920,13 +906,9 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
                 const Voucher& next = rows.at(i + 1);
                 if (next.Branch != v.Branch)
                     throw std::logic_error("the next row is of another branch");
-                setUpFirst(next);
-                remember(next, poster.Post(next, true));
+                post(next);
                 ++i;
-                if (v.How == Lived::MendedAfterNext)
-                    poster.Edit(v, number);
-                else
-                    poster.SaveReceiptAgain(v, number);
+                poster.Edit(v, number);
                 break;
             }
             case Lived::Entered:
@@ -939,7 +921,7 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
     };
 
     enter(Stage::BeforeBranches);
-    AddBranchesAndCounters(a);
+    AddBranches(a);
     RegisterPads(a);
     for (const PadIssue& issue : kPadIssues)
         if (issue.Fyear == kYear1)
@@ -963,6 +945,7 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
     TypeOpenings(a, kCorrectedOpenings);
     ApplyOpenings(a);
 
+    AddYear(a, kYear2);
     MakeCurrent(a, kYear2);
     for (const PadIssue& issue : kPadIssues)
         if (issue.Fyear == kYear2)
@@ -983,7 +966,8 @@ void EnterB(Books& books, std::map<QString, Money>& interest)
 {
     books.B = NewOffice();
     OfficeFixture& b = *books.B;
-    AddBranchesAndCounters(b);
+    AddYear(b, kYear2);
+    AddBranches(b);
     AddCounters(b);
     AddBillType(b);
     TypeOpenings(b, kFinalOpenings);
