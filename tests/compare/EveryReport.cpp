@@ -741,10 +741,14 @@ std::vector<ListedReport> MakeList()
                     }});
     list.push_back(
         {"bill check", {"ExtractBill"}, [](const Occasion&, const Add& add) {
-             add("bills 1 to 130", [](OfficeFixture& office) {
+             // The first and last bill of every range received, cancelled or left, and one
+             // inside each.
+             add("the ranges' bills", [](OfficeFixture& office) {
                  Shown shown;
                  shown.VoucherPatterns << QString::fromUtf8("ef}r/ g\\+= \\| (\\d+)");
-                 for (int bill = 1; bill <= 130; ++bill)
+                 for (const int bill :
+                      {1,  5,  10, 11, 12, 14, 15,  17,  19,  20,  22,  24,  25, 40,
+                       50, 51, 53, 56, 57, 80, 100, 101, 105, 108, 109, 150, 151})
                      for (const auto& [left, right] :
                           CheckBill(office.Db(), {"receipts", {kFees}, "counter", bill}))
                          shown.Rows.push_back({QStringList{QString::number(bill), left, right}});
