@@ -197,12 +197,38 @@ std::vector<ReportColumn> DuesColumns()
             {"/sd", 1600, LayoutAlign::Right, false, ColumnKind::Figure, TextScript::Latin}};
 }
 
+void OweAllAfterLastInstalment(std::vector<OverdueInstalment>& overdue, const DueLoan& loan,
+                               const QString& date)
+{
+    if (!AfterLastInstalment(loan.Expiry, loan.LoanDate, date))
+        return;
+    Money listed;
+    for (const OverdueInstalment& instalment : overdue)
+        listed += instalment.Amount;
+    Money rest = loan.Balance - listed;
+    if (rest > Money()) {
+        if (overdue.empty() || overdue.back().Date != loan.Expiry)
+            overdue.push_back({loan.Expiry, Money()});
+        overdue.back().Amount += rest;
+    }
+    // Instalments beyond what was lent: only what is owed is overdue.
+    while (rest < Money() && !overdue.empty()) {
+        OverdueInstalment& last = overdue.back();
+        const Money taken = std::min(last.Amount, -rest);
+        last.Amount -= taken;
+        rest += taken;
+        if (last.Amount <= Money())
+            overdue.pop_back();
+    }
+}
+
 LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& request)
 {
     const DueLoan& loan = request.Loan;
     LoanDueFigures dues;
     dues.Instalments =
         ReadOverdueInstalments(db, loan.Code, loan.Paid, loan.LoanDate, request.Date);
+    OweAllAfterLastInstalment(dues.Instalments, loan, request.Date);
     for (const OverdueInstalment& instalment : dues.Instalments)
         dues.Overdue += instalment.Amount;
     dues.Rate = GetLoanRate(db, loan.Code);

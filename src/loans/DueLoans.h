@@ -89,6 +89,12 @@ struct LoanDuesRequest {
     int DaysInYear = 365;
 };
 
+// After the loan's last instalment (its Expiry, on or after its loan date) all it still owes is
+// overdue: the overdue instalments are made to sum to its balance, what the instalments leave
+// unpaid standing as due on the last instalment's date.
+void OweAllAfterLastInstalment(std::vector<OverdueInstalment>& overdue, const DueLoan& loan,
+                               const QString& date);
+
 // The dues of one loan as figures: its overdue instalments, the loan's rate, and what is due.
 struct LoanDueFigures {
     std::vector<OverdueInstalment> Instalments;

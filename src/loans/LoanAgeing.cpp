@@ -10,6 +10,8 @@
 #include "money/DecimalRounding.h"
 #include "text/BsDate.h"
 
+#include <algorithm>
+
 Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QString& asOf,
                        double rate)
 {
@@ -31,9 +33,13 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
                                                   ? BuildInstalmentSchedule(terms)
                                                   : BuildPrincipalSchedule(terms);
     Money due;
-    for (const ScheduleRow& row : schedule)
+    QString last;
+    for (const ScheduleRow& row : schedule) {
         if (row.tDate <= asOf && row.tDate >= loan.Start)
             due += row.Principal;
+        last = std::max(last, row.tDate);
+    }
+    due = loan.PrincipalDue(due, last, asOf);
     return due > loan.Repaid ? due - loan.Repaid : Money();
 }
 

@@ -32,25 +32,18 @@ LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
     // before the values are read refuses the save instead of being overwritten by it.
     std::vector<SqlRow> line;
     while (line.empty()) {
-        // The current loan's first debit line; none when the account owes nothing (a loan repaid
-        // is lent again by a new disbursement).
+        // The current loan's first debit line, in the order of its lines; none when the account
+        // owes nothing (a loan repaid is lent again by a new disbursement).
         const LoanFigures figures =
             ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = loan.Code});
-        const auto debits =
-            figures.Run.empty() || figures.Balance() <= Money()
-                ? std::vector<SqlRow>()
-                : RowsSql(db,
-                          "SELECT Voucher_No, Fyear FROM Master WHERE Code = ? AND Debit > 0 AND "
-                          "(Date > ? OR (Date = ? AND Index_Rec >= ?)) ORDER BY Date, Index_Rec "
-                          "LIMIT 1",
-                          {loan.Code, figures.Run.front().Date, figures.Run.front().Date,
-                           figures.Run.front().IndexRec});
-        if (debits.empty()) {
+        const auto debit = std::ranges::find_if(
+            figures.Run, [](const LoanLine& line) { return line.Debit > Money(); });
+        if (figures.Balance() <= Money() || debit == figures.Run.end()) {
             d.VoucherNo = GetNextVoucherNo(session);
             return d;
         }
-        d.VoucherNo = debits.front().at(0).toInt();
-        d.Fyear = debits.front().at(1).toInt();
+        d.VoucherNo = debit->Voucher.VoucherNo;
+        d.Fyear = debit->Voucher.Fyear;
         d.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, d.Fyear, d.VoucherNo);
         if (afterFingerprint)
             afterFingerprint();

@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanReportFigures.h"
 #include "money/DecimalRounding.h"
 #include "reports/FinalRows.h"
@@ -16,47 +17,71 @@ constexpr QRgb kBlueColour = 0xFF0000FF;
 const CellStyle kHeadingLine{true, kBlueColour};
 const CellStyle kGroupLine{true, kMagentaColour};
 
-// One loan account's figures: paid out and received in the range, its disbursement lines
-// there (a cancelled one, of no amount, is none), and whether its balance at the end date is 0
-// in whole rupees.
-struct LoanFigures {
+// One loan of an account: paid out and received in the range, its pay-out lines there (a
+// cancelled one, of no amount, is none), what remains of it at the end date, and whether that
+// is 0 in whole rupees.
+struct ReportedLoan {
     int Code = 0;
     QString Name;
     Money PaidOut;
     int PayoutLines = 0;
     Money Received;
+    Money Remaining;
     bool Settled = false;
 };
 
 struct SubLedgerFigures {
     QString Name;
-    std::vector<LoanFigures> Loans; // by name
+    std::vector<ReportedLoan> Loans; // by account name, each account's loans in turn
 };
 
-std::map<int, SubLedgerFigures> ReadLoanFigures(const QSqlDatabase& db, const QString& from,
-                                                const QString& to)
+// The loan of the run: its lines dated from `from` on (those read end at the end date).
+ReportedLoan RunFigures(const LoanHistory& history, size_t run, const QString& from)
 {
+    ReportedLoan loan;
+    const std::span<const LoanLine> lines = history.RunLines(run);
+    const bool current = run + 1 == history.Runs.size();
+    Money balance = history.Runs[run].Carried;
+    for (const LoanLine& line : lines) {
+        balance += line.Change;
+        if (line.Date < from)
+            continue;
+        if (line.PayOut) {
+            loan.PaidOut += line.Debit;
+            ++loan.PayoutLines;
+        }
+        if (line.Credit > Money())
+            loan.Received += line.Credit;
+    }
+    // A loan followed by another was repaid: what it was overpaid is the next one's.
+    loan.Remaining = current ? balance : Money();
+    loan.Settled = RoundHalfEven(loan.Remaining.ToRupees(), 0) == 0;
+    return loan;
+}
+
+std::map<int, SubLedgerFigures> ReadReportedLoans(const QSqlDatabase& db, const QString& from,
+                                                  const QString& to)
+{
+    const std::unordered_map<int, LoanHistory> histories =
+        ReadLoanHistories(db, {.Lines = LoanLines::UpToDate, .Date = to});
     std::map<int, SubLedgerFigures> subLedgers;
     for (const SqlRow& r :
          RowsSql(db,
-                 "SELECT SubLedger.SubCode, SubLedger.Name, Acc.Accode, Acc.Name, "
-                 "sum(CASE WHEN m.Status = 'Loan' AND m.Date >= ? THEN m.Debit ELSE 0 END), "
-                 "sum(CASE WHEN m.Status = 'Loan' AND m.Date >= ? AND m.Debit <> 0 THEN 1 ELSE "
-                 "0 END), "
-                 "sum(CASE WHEN m.Status = 'LoanR' AND m.Date >= ? THEN m.Credit ELSE 0 END), "
-                 "sum(m.Debit) - sum(m.Credit) "
+                 "SELECT SubLedger.SubCode, SubLedger.Name, Acc.Accode, Acc.Name "
                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                 "INNER JOIN Master m ON m.Code = Acc.Accode "
-                 "WHERE SubLedger.Name = ? AND m.Date <= ? "
-                 "GROUP BY SubLedger.SubCode, SubLedger.Name, Acc.Accode, Acc.Name "
-                 "ORDER BY SubLedger.SubCode, Acc.Name, Acc.Accode",
-                 {from, from, from, LoansGivenSubLedgerName, to})) {
+                 "WHERE SubLedger.Name = ? ORDER BY SubLedger.SubCode, Acc.Name, Acc.Accode",
+                 {LoansGivenSubLedgerName})) {
+        const auto history = histories.find(r.at(2).toInt());
+        if (history == histories.end())
+            continue;
         SubLedgerFigures& sub = subLedgers[r.at(0).toInt()];
         sub.Name = r.at(1).toString();
-        const Money balance = AmountOf(r.at(7));
-        sub.Loans.push_back({r.at(2).toInt(), r.at(3).toString(), AmountOf(r.at(4)),
-                             r.at(5).toInt(), AmountOf(r.at(6)),
-                             RoundHalfEven(balance.ToRupees(), 0) == 0});
+        for (size_t run = 0; run < history->second.Runs.size(); ++run) {
+            ReportedLoan loan = RunFigures(history->second, run, from);
+            loan.Code = r.at(2).toInt();
+            loan.Name = r.at(3).toString();
+            sub.Loans.push_back(std::move(loan));
+        }
     }
     return subLedgers;
 }
@@ -73,7 +98,7 @@ ReportRow GroupRow(const QString& name, int count, Money a, Money b, Money c)
                     ReportRowKind::SubLedger, 0, kGroupLine);
 }
 
-ReportRow LoanRow(const LoanFigures& loan, Money a, Money b, Money c)
+ReportRow LoanRow(const ReportedLoan& loan, Money a, Money b, Money c)
 {
     return FinalRow(
         {QString::number(loan.Code), loan.Name, AmountText(a), AmountText(b), AmountText(c)},
@@ -120,32 +145,34 @@ void BuildLoanDR(const QSqlDatabase& db, const LoanDRRequest& request, Report& r
     const QString& from = request.From;
     const QString& to = request.To;
     const std::shared_ptr<ReportRowList> rows = StartFinalReport(report, LoanDRColumns());
-    const std::map<int, SubLedgerFigures> subLedgers = ReadLoanFigures(db, from, to);
+    const std::map<int, SubLedgerFigures> subLedgers = ReadReportedLoans(db, from, to);
 
     rows->Add(Heading("C)F k|jfx u/]sf] ljj/)F"));
-    Money paidOut, received;
+    Money paidOut, received, remaining;
     for (const auto& [subCode, sub] : subLedgers) {
-        Money groupPaid, groupReceived;
+        Money groupPaid, groupReceived, groupRemaining;
         int lines = 0;
-        for (const LoanFigures& loan : sub.Loans)
-            if (loan.PayoutLines > 0) {
+        for (const ReportedLoan& loan : sub.Loans)
+            if (loan.PaidOut > Money()) {
                 groupPaid += loan.PaidOut;
                 groupReceived += loan.Received;
+                groupRemaining += loan.Remaining;
                 lines += loan.PayoutLines;
             }
         if (groupPaid <= Money())
             continue;
         rows->Add(BlankRow(5));
-        rows->Add(GroupRow(sub.Name, lines, groupPaid, groupReceived, groupPaid - groupReceived));
-        for (const LoanFigures& loan : sub.Loans) {
+        rows->Add(GroupRow(sub.Name, lines, groupPaid, groupReceived, groupRemaining));
+        for (const ReportedLoan& loan : sub.Loans) {
             if (loan.PaidOut <= Money())
                 continue;
-            rows->Add(LoanRow(loan, loan.PaidOut, loan.Received, loan.PaidOut - loan.Received));
+            rows->Add(LoanRow(loan, loan.PaidOut, loan.Received, loan.Remaining));
             paidOut += loan.PaidOut;
             received += loan.Received;
+            remaining += loan.Remaining;
         }
     }
-    AddClosing(*rows, paidOut, received, paidOut - received);
+    AddClosing(*rows, paidOut, received, remaining);
 
     rows->Add(BlankRow(5));
     rows->Add(Heading("C)F ;+sng ljj/)F"));
@@ -153,7 +180,7 @@ void BuildLoanDR(const QSqlDatabase& db, const LoanDRRequest& request, Report& r
     for (const auto& [subCode, sub] : subLedgers) {
         int settled = 0;
         Money groupCollected;
-        for (const LoanFigures& loan : sub.Loans)
+        for (const ReportedLoan& loan : sub.Loans)
             if (loan.Received > Money() && loan.Settled) {
                 ++settled;
                 groupCollected += loan.Received;
@@ -162,7 +189,7 @@ void BuildLoanDR(const QSqlDatabase& db, const LoanDRRequest& request, Report& r
             continue;
         rows->Add(BlankRow(5));
         rows->Add(GroupRow(sub.Name, settled, groupCollected, groupCollected, Money()));
-        for (const LoanFigures& loan : sub.Loans)
+        for (const ReportedLoan& loan : sub.Loans)
             if (loan.Received > Money() && loan.Settled) {
                 rows->Add(LoanRow(loan, loan.Received, loan.Received, Money()));
                 collected += loan.Received;

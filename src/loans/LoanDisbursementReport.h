@@ -1,6 +1,8 @@
 // The disbursement and collection report ("LoanDR"): for a date range, the loans paid out in
 // it with what has come back on them, and the loans collected in full (receipts in the range,
-// a balance of 0 in whole rupees at its end), by sub-ledger; its print on "LoanDrR".
+// a balance of 0 in whole rupees at its end), by sub-ledger; its print on "LoanDrR". It reads
+// each loan an account lent (LoanHistory's runs): an account repaid and lent again shows each
+// loan apart.
 #pragma once
 
 #include "core/InputCheck.h"
@@ -20,11 +22,14 @@ InputCheck CheckLoanDRDates(const QString& from, const QString& to);
 
 std::vector<ReportColumn> LoanDRColumns();
 
-// Builds the report from one grouped query of every loan account's figures up to the end
-// date: the disbursement heading, each sub-ledger's group row and its accounts paid out in the
-// range (by name), the closing rows; the collection heading, each sub-ledger's settled
-// accounts, the closing rows; the difference row and a rule. A group row covers the accounts
-// listed under it.
+// Builds the report from the loan accounts' lines up to the end date (ReadLoanHistories), loan by
+// loan: what a loan paid out and received are its pay-outs and repayments dated in the range,
+// what remains its balance at the range's end (a loan repaid and followed by another: 0, its
+// overpayment carried into the next). The disbursement heading, each sub-ledger's group row
+// (counting the pay-outs) and its loans paid out in the range (by account name), the closing
+// rows; the collection heading, each sub-ledger's loans with repayments in the range that
+// remain 0 in whole rupees (a loan repaid in full before the account lent again among them), the
+// closing rows; the difference row and a rule. A group row covers the loans listed under it.
 struct LoanDRRequest {
     QString From;
     QString To;

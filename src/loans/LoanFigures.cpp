@@ -53,26 +53,39 @@ const QStringList kPaidUptoStatuses = {kLoanReceiptStatus, kLoanStatus,  "Billin
                                        "Journal",          "IntPosting", "DLCollection"};
 
 // What kind of line a line is, from its status and voucher type: a disbursement (status Loan),
-// an opening-balance line, an opening or payment-voucher line (a pay-out with the disbursements:
-// a top-up, or a loan lent again, is paid by a payment voucher, as the disbursement window edits
-// the loan's own disbursement), a line of the statuses the paid-up-to search walks, and a
-// receipt's.
+// an opening-balance line, an opening or journal-voucher line (a pay-out with the disbursements:
+// a top-up, or a loan lent again, is paid by a journal voucher of any type, as the disbursement
+// window edits the loan's own disbursement), a line of the statuses the paid-up-to search walks,
+// and a receipt's.
 constexpr int kLineDisbursement = 1;
 constexpr int kLineOpening = 2;
 constexpr int kLinePaidOut = 4;
 constexpr int kLineMayDate = 8;
 constexpr int kLineReceipt = 16;
 
+// The voucher types whose debits pay a loan out besides the disbursements: the opening
+// balances' and every journal voucher type (IsJournalType: "Journal" and "Journal-A" to
+// "Journal-F").
+QStringList PayOutTypes()
+{
+    QStringList types{kOpeningBalanceType, QStringLiteral("Journal")};
+    for (char letter = 'A'; letter <= 'F'; ++letter)
+        types << QStringLiteral("Journal-") + QChar(letter);
+    return types;
+}
+
 // The statuses and voucher types that give a line its kind, as the engines return them.
 struct KindNames {
     QByteArray Loan = kLoanStatus.toUtf8();
     QByteArray Receipt = kLoanReceiptStatus.toUtf8();
     QByteArray Opening = kOpeningBalanceType.toUtf8();
-    QByteArray Payment = kPaymentType.toUtf8();
+    std::vector<QByteArray> PayOut;
     std::vector<QByteArray> MayDate;
 
     KindNames()
     {
+        for (const QString& type : PayOutTypes())
+            PayOut.push_back(type.toUtf8());
         for (const QString& status : kPaidUptoStatuses)
             MayDate.push_back(status.toUtf8());
     }
@@ -84,8 +97,8 @@ struct KindNames {
         if (status == Loan)
             kind |= kLineDisbursement;
         if (type == Opening)
-            kind |= kLineOpening | kLinePaidOut;
-        if (type == Payment)
+            kind |= kLineOpening;
+        if (std::ranges::find(PayOut, type) != PayOut.end())
             kind |= kLinePaidOut;
         if (std::ranges::find(MayDate, status) != MayDate.end())
             kind |= kLineMayDate;
@@ -176,9 +189,21 @@ std::set<VoucherId> StandingVouchers(const QSqlDatabase& db, const ChosenLines& 
     return standing;
 }
 
+// Who wrote the line, from its kind.
+LoanLineSource SourceOf(int kind)
+{
+    if ((kind & kLineDisbursement) != 0)
+        return LoanLineSource::Disbursement;
+    if ((kind & kLineOpening) != 0)
+        return LoanLineSource::Opening;
+    if ((kind & kLineReceipt) != 0)
+        return LoanLineSource::Receipt;
+    return LoanLineSource::Other;
+}
+
 // What a line is to the loan, from its kind and amounts: whether it pays out, dates the loan,
-// repays, is walked by the paid-up-to search, and counts in what was paid out. A receipt's
-// line of no amount stands (dates the loan and repays) while its voucher holds an amount.
+// repays, and is walked by the paid-up-to search. A receipt's line of no amount stands (dates the
+// loan and repays) while its voucher holds an amount.
 void TakeKind(ReadLine& r, const std::set<VoucherId>& standing)
 {
     const bool opening = (r.Kind & kLineOpening) != 0;
@@ -187,10 +212,67 @@ void TakeKind(ReadLine& r, const std::set<VoucherId>& standing)
         (r.Kind & kLineReceipt) != 0 &&
         (amount || (r.NoAmount && r.Voucher && standing.contains(*r.Voucher)));
     LoanLine& line = r.Line;
+    line.Source = SourceOf(r.Kind);
     line.PayOut = (r.Kind & (kLineDisbursement | kLinePaidOut)) != 0 && r.Debit > Money();
     line.Dates = amount || standingReceipt;
     line.Repays = r.Credit > Money() || standingReceipt;
     line.MayDate = (r.Kind & kLineMayDate) != 0 || (opening && r.Debit > Money());
+}
+
+// A receipt's line that dates the loan and carries no paid-up-to date.
+bool UndatedReceipt(const ReadLine& r)
+{
+    return (r.Kind & kLineReceipt) != 0 && r.Line.Dates && !IsLoanDate(r.Line.PaidUpto);
+}
+
+// A receipt that took interest and carries no paid-up-to date on any line (books of older
+// copies, saved before the date was stored) settled the interest up to its own date: those
+// receipts of the accounts that have undated receipt lines, each voucher looked up once through
+// the index by year and voucher.
+void DateReceiptsThatTookInterest(const QSqlDatabase& db, const ChosenLines& chosen,
+                                  std::vector<ReadLine>& lines,
+                                  const std::vector<AccountLines>& accounts)
+{
+    const std::vector<int> codes = AccountsWith(lines, accounts, UndatedReceipt);
+    std::set<VoucherId> tookInterest;
+    ForAccounts(codes, [&](const QString& marks, const SqlParams& batch) {
+        SqlParams params{kLoanReceiptStatus, NoDate};
+        params << batch;
+        QString sql = "SELECT z.Fyear, z.Voucher_No FROM (SELECT DISTINCT l.Fyear, l.Voucher_No "
+                      "FROM Master l WHERE l.Status = ? AND (l.PaidUpto IS NULL OR l.PaidUpto = "
+                      "'' OR l.PaidUpto = ?) AND l.Code IN (" +
+                      marks + ")" + chosen.On("l", params) + ") z ";
+        sql += "WHERE EXISTS (SELECT 1 FROM Master i INNER JOIN Acc a ON a.Accode = i.Code WHERE "
+               "i.Fyear = z.Fyear AND i.Voucher_No = z.Voucher_No AND i.Credit > 0 AND a.Name "
+               "IN (?, ?)) AND NOT EXISTS (SELECT 1 FROM Master d WHERE d.Fyear = z.Fyear AND "
+               "d.Voucher_No = z.Voucher_No AND d.PaidUpto <> '' AND d.PaidUpto <> ?)";
+        params << InterestIncomeName << kLoanInterestAccountName << NoDate;
+        BulkRows q(db, sql, params);
+        while (q.Next())
+            tookInterest.emplace(int(q.Int(0)), int(q.Int(1)));
+    });
+    if (tookInterest.empty())
+        return;
+    for (ReadLine& r : lines)
+        if (UndatedReceipt(r) && r.Voucher && tookInterest.contains(*r.Voucher))
+            r.Line.PaidUpto = r.Line.Date;
+}
+
+// Where each loan begins among an account's lines, in order: the first at the first line, each
+// later one at a pay-out before which the account owed nothing, with the balance carried in.
+std::vector<LoanRunBegin> RunsOf(std::span<const ReadLine> lines)
+{
+    std::vector<LoanRunBegin> runs;
+    if (lines.empty())
+        return runs;
+    runs.push_back({});
+    Money owed;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && lines[i].Line.PayOut && owed <= Money())
+            runs.push_back({i, owed});
+        owed += lines[i].Line.Change;
+    }
+    return runs;
 }
 
 // The figures of the account whose lines these are, in order: its current loan, the sums and
@@ -204,46 +286,32 @@ size_t TakeLines(LoanFigures& f, std::span<const ReadLine> lines, const LoanFigu
     f.FirstLine = lines.front().Line.Date;
     // The current loan starts at the latest pay-out before which the account owed nothing;
     // without one, every line is the loan's and it starts at its first pay-out.
-    std::optional<size_t> start;
-    Money owed;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].Line.PayOut && owed <= Money()) {
-            start = i;
-            f.Carried = owed;
-        }
-        owed += lines[i].Line.Change;
-    }
-    const size_t first = start.value_or(0);
-    if (start) {
-        f.Start = lines[*start].Line.Date;
-    } else {
-        const auto payOut =
-            std::ranges::find_if(lines, [](const ReadLine& r) { return r.Line.PayOut; });
-        if (payOut != lines.end())
-            f.Start = payOut->Line.Date;
-    }
+    const LoanRunBegin current = RunsOf(lines).back();
+    const size_t first = current.Line;
+    f.Carried = current.Carried;
+    const std::span<const ReadLine> run = lines.subspan(first);
+    const auto payOut = std::ranges::find_if(run, [](const ReadLine& r) { return r.Line.PayOut; });
+    if (payOut != run.end())
+        f.Start = payOut->Line.Date;
     f.Repaid = -f.Carried;
     f.Run.reserve(lines.size() - first);
     for (size_t i = first; i < lines.size(); ++i) {
         const ReadLine& r = lines[i];
         f.Debits += r.Debit;
         f.Repaid += r.Credit;
-        if ((r.Kind & (kLineDisbursement | kLinePaidOut)) != 0)
+        if (r.Line.PayOut)
             f.PaidOut += r.Debit;
         f.Run.push_back(r.Line);
     }
     const bool capped = !request.Date.isEmpty();
-    for (int i = 0; i < int(f.Run.size()); ++i) {
-        const LoanLine& line = f.Run[size_t(i)];
+    for (const LoanLine& line : f.Run) {
         if (!line.Dates)
             continue;
         f.LastLine = line.Date;
         if (line.Repays && (!capped || line.Date <= request.Date))
             f.LastPayment = line.Date;
-        if (!line.PaidUpto.isEmpty() && line.PaidUpto >= f.OwnPaidUpto) {
+        if (line.PaidUpto > f.OwnPaidUpto)
             f.OwnPaidUpto = line.PaidUpto;
-            f.PaidUptoLine = IsLoanDate(line.PaidUpto) ? i : -1;
-        }
     }
     if (f.LastPayment.isEmpty() && (!capped || f.Start <= request.Date))
         f.LastPayment = f.Start;
@@ -294,15 +362,14 @@ void TakePaidUptoFromInterestLines(const QSqlDatabase& db, const ChosenLines& ch
     });
     for (const AccountLines* a : searched) {
         LoanFigures& loan = figures.at(a->Code);
-        for (int i = 0; i < int(loan.Run.size()); ++i) {
-            const ReadLine& r = lines[a->RunBegin + size_t(i)];
+        for (size_t i = 0; i < loan.Run.size(); ++i) {
+            const ReadLine& r = lines[a->RunBegin + i];
             const auto found = r.Voucher ? dated.find(*r.Voucher) : dated.end();
             if (!r.Line.Dates || found == dated.end() || !IsLoanDate(found->second))
                 continue;
-            if (!IsLoanDate(loan.PaidUpto) || found->second >= loan.PaidUpto) {
+            loan.Run[i].PaidUpto = found->second;
+            if (!IsLoanDate(loan.PaidUpto) || found->second > loan.PaidUpto)
                 loan.PaidUpto = found->second;
-                loan.PaidUptoLine = i;
-            }
         }
     }
 }
@@ -362,6 +429,10 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
             if (LoanFigures* loan = LoanOf(r, figures); loan && r.Text(1) >= loan->Start)
                 loan->Scheduled = loan->Scheduled.value_or(Money()) + r.Amount(2);
     }
+    // After the loan's last instalment, all it lent is due.
+    for (auto& [code, loan] : figures)
+        if (loan.Scheduled && loan.LastInstalment)
+            loan.Scheduled = loan.PrincipalDue(*loan.Scheduled, *loan.LastInstalment, request.Date);
     params.clear();
     const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
                            OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";
@@ -374,12 +445,36 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
         }
 }
 
-} // namespace
+// Every line of the accounts asked for, by account, each account's lines in order with their
+// kinds worked out.
+struct AccountsRead {
+    std::vector<ReadLine> Lines;
+    std::vector<AccountLines> Accounts;
+};
 
-std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
-                                                     const LoanFiguresRequest& request)
+// A line's place among its account's: its date (a line of no date first where the engine sorts
+// a Null first), then its voucher as saved (year and number; a Null first), then its place in
+// the voucher as written.
+struct LineOrder {
+    bool NullFirst = false;
+
+    bool operator()(const ReadLine& x, const ReadLine& y) const
+    {
+        const QString& a = x.Line.Date;
+        const QString& b = y.Line.Date;
+        if (a.isNull() != b.isNull())
+            return a.isNull() == NullFirst;
+        if (a != b)
+            return a < b;
+        if (x.Voucher != y.Voucher)
+            return x.Voucher < y.Voucher; // a Null voucher (nullopt) first
+        return x.Line.IndexRec < y.Line.IndexRec;
+    }
+};
+
+AccountsRead ReadAccountLines(const QSqlDatabase& db, const LoanFiguresRequest& request,
+                              const ChosenLines& chosen)
 {
-    const ChosenLines chosen(request);
     // Every line of the accounts (by account; the program orders each account's lines), read
     // past the driver: the engine only reads the lines (PostgreSQL sorted every line read by
     // date, and worked out each line's kind, in about as long as it took to read them).
@@ -395,9 +490,9 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
     sql += " ORDER BY Acc.Accode";
 
     static const KindNames names;
-    std::unordered_map<int, LoanFigures> figures;
-    std::vector<AccountLines> accounts;
-    std::vector<ReadLine> lines;
+    AccountsRead read;
+    std::vector<ReadLine>& lines = read.Lines;
+    std::vector<AccountLines>& accounts = read.Accounts;
     {
         BulkRows q(db, sql, params);
         while (q.Next()) {
@@ -412,48 +507,84 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
             r.NoAmount = q.Double(3) == 0 && q.Double(4) == 0;
             r.Kind = names.Of(q.IsNull(6) ? QByteArrayView() : q.Bytes(6),
                               q.IsNull(7) ? QByteArrayView() : q.Bytes(7));
-            if (!q.IsNull(8) && !q.IsNull(9))
-                r.Voucher = VoucherId(int(q.Int(8)), int(q.Int(9)));
             LoanLine& line = r.Line;
+            if (!q.IsNull(8) && !q.IsNull(9)) {
+                r.Voucher = VoucherId(int(q.Int(8)), int(q.Int(9)));
+                line.Voucher = {r.Voucher->first, r.Voucher->second};
+            }
             line.Date = q.Text(1);
             line.IndexRec = q.Int(2);
+            line.Debit = r.Debit;
+            line.Credit = r.Credit;
             line.Change = r.Debit - r.Credit;
             line.PaidUpto = q.Text(5);
             lines.push_back(std::move(r));
         }
     }
-    // Each account's lines by date, then as they were saved; a line of no date first where the
-    // engine sorts a Null first.
-    const bool nullFirst = DialectOf(db).SortsNullFirst();
+    const LineOrder order{DialectOf(db).SortsNullFirst()};
     for (size_t a = 0; a < accounts.size(); ++a) {
         AccountLines& account = accounts[a];
         account.End = a + 1 < accounts.size() ? accounts[a + 1].Begin : lines.size();
         std::sort(lines.begin() + ptrdiff_t(account.Begin), lines.begin() + ptrdiff_t(account.End),
-                  [nullFirst](const ReadLine& x, const ReadLine& y) {
-                      const QString& a = x.Line.Date;
-                      const QString& b = y.Line.Date;
-                      if (a.isNull() != b.isNull())
-                          return a.isNull() == nullFirst;
-                      return a != b ? a < b : x.Line.IndexRec < y.Line.IndexRec;
-                  });
+                  order);
     }
     const std::set<VoucherId> standing = StandingVouchers(db, chosen, lines, accounts);
     for (ReadLine& r : lines)
         TakeKind(r, standing);
-    for (AccountLines& account : accounts) {
+    DateReceiptsThatTookInterest(db, chosen, lines, accounts);
+    return read;
+}
+
+std::span<const ReadLine> LinesOf(const AccountsRead& read, const AccountLines& account)
+{
+    return {read.Lines.data() + account.Begin, account.End - account.Begin};
+}
+
+} // namespace
+
+std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
+                                                     const LoanFiguresRequest& request)
+{
+    const ChosenLines chosen(request);
+    AccountsRead read = ReadAccountLines(db, request, chosen);
+    std::unordered_map<int, LoanFigures> figures;
+    for (AccountLines& account : read.Accounts) {
         LoanFigures& loan = figures[account.Code];
         loan.Code = account.Code;
-        const std::span<const ReadLine> own(lines.data() + account.Begin,
-                                            account.End - account.Begin);
-        account.RunBegin = account.Begin + TakeLines(loan, own, request);
+        account.RunBegin = account.Begin + TakeLines(loan, LinesOf(read, account), request);
     }
     TakeSchedulesAndSetUps(db, request, figures);
-    TakePaidUptoFromInterestLines(db, chosen, lines, accounts, figures);
+    TakePaidUptoFromInterestLines(db, chosen, read.Lines, read.Accounts, figures);
     // The current loan's interest is never paid up to a day before it was lent.
     for (auto& [code, loan] : figures)
         if (IsLoanDate(loan.PaidUpto) && IsLoanDate(loan.Start) && loan.PaidUpto < loan.Start)
             loan.PaidUpto = loan.Start;
     return figures;
+}
+
+std::unordered_map<int, LoanHistory> ReadLoanHistories(const QSqlDatabase& db,
+                                                       const LoanFiguresRequest& request)
+{
+    const ChosenLines chosen(request);
+    const AccountsRead read = ReadAccountLines(db, request, chosen);
+    std::unordered_map<int, LoanHistory> histories;
+    for (const AccountLines& account : read.Accounts) {
+        LoanHistory& history = histories[account.Code];
+        history.Code = account.Code;
+        const std::span<const ReadLine> lines = LinesOf(read, account);
+        history.Runs = RunsOf(lines);
+        history.Lines.reserve(lines.size());
+        for (const ReadLine& r : lines)
+            history.Lines.push_back(r.Line);
+    }
+    return histories;
+}
+
+std::span<const LoanLine> LoanHistory::RunLines(size_t run) const
+{
+    const size_t begin = Runs.at(run).Line;
+    const size_t end = run + 1 < Runs.size() ? Runs[run + 1].Line : Lines.size();
+    return std::span<const LoanLine>(Lines).subspan(begin, end - begin);
 }
 
 LoanFigures ReadLoanFigure(const QSqlDatabase& db, const LoanFiguresRequest& request)
@@ -476,12 +607,20 @@ double LoanFigures::AnnualRate() const
 std::vector<InterestSpan> LoanFigures::InterestSpans(const QString& upTo) const
 {
     std::vector<InterestSpan> spans;
-    // The pay-outs the interest paid ahead did not cover.
-    if (PaidUptoLine >= 0 && IsLoanDate(PaidUpto)) {
+    // The pay-outs the interest paid ahead did not cover: each for the days after its own date
+    // that no receipt saved after it (nor its own voucher) settled.
+    if (IsLoanDate(PaidUpto)) {
         const QString until = std::min(PaidUpto, upTo);
-        for (size_t i = size_t(PaidUptoLine) + 1; i < Run.size(); ++i)
-            if (Run[i].PayOut && Run[i].Date < until)
-                spans.push_back({Run[i].Date, Run[i].Change, DaysBetween(Run[i].Date, until)});
+        for (const LoanLine& payOut : Run) {
+            if (!payOut.PayOut || payOut.Date >= until)
+                continue;
+            QString settled = payOut.Date;
+            for (const LoanLine& line : Run)
+                if (line.Dates && line.Voucher >= payOut.Voucher && IsLoanDate(line.PaidUpto))
+                    settled = std::max(settled, line.PaidUpto);
+            if (settled < until)
+                spans.push_back({settled, payOut.Change, DaysBetween(settled, until)});
+        }
     }
     const InterestDays counted = DaysOwed(upTo);
     if (counted.Days == 0)
@@ -522,4 +661,22 @@ double LoanFigures::OwedRupeeDays(const QString& upTo) const
 double LoanFigures::InterestOwed(const QString& upTo, double rate, int daysInYear) const
 {
     return InterestOn(OwedRupeeDays(upTo), rate, daysInYear);
+}
+
+Money LoanFigures::PrincipalDue(Money scheduled, const QString& lastInstalment,
+                                const QString& asOf) const
+{
+    return AfterLastInstalment(lastInstalment, Start, asOf) ? Debits : scheduled;
+}
+
+bool AfterLastInstalment(const QString& lastInstalment, const QString& start, const QString& asOf)
+{
+    return IsLoanDate(lastInstalment) && lastInstalment >= start && asOf > lastInstalment;
+}
+
+QString PayOutCondition(const char* alias, QVariantList& params)
+{
+    params << kLoanStatus;
+    const QString types = BindList(params, PayOutTypes());
+    return QString("(%1.Debit > 0 AND (%1.Status = ? OR %1.Vtype IN (%2)))").arg(alias, types);
 }

@@ -3,17 +3,21 @@
 // scheduled principal, its rate and expiry, and the principal owed on each day of interest,
 // for one loan or every loan account: one query over the lines (every loan's, in order), one
 // over the instalments, one over the set-up rows (and one more for the loans whose paid-up-to
-// date stands on an interest line only, and one for the few loans with instalments dated
-// before their current loan's pay-out). Which lines count is the caller's named choice (those
-// up to the date asked for, every line, or those saved before a voucher); the views compute
-// from what is read with pure rules, the days of interest with CountInterestDays.
+// date stands on an interest line only, one for the receipts that took interest and carry no
+// paid-up-to date, and one for the few loans with instalments dated before their current loan's
+// pay-out). Which lines count is the caller's named choice (those up to the date asked for, every
+// line, or those saved before a voucher); the views compute from what is read with pure rules,
+// the days of interest with CountInterestDays.
 //
-// An account may have lent several loans in turn: the figures are those of its current loan,
-// the run of lines from its latest pay-out before which the account owed nothing (a credit
-// balance carried in counts as repaid in it). A line dates the loan (its paid-up-to date, last
-// line and last payment) when it holds an amount, or when it is the loan line of a receipt
-// whose voucher still holds an amount (an interest-only receipt): a cancelled voucher, all of
-// whose lines are 0, dates nothing.
+// What was lent and what was repaid has one rule: a debit above 0 to the loan account by a
+// disbursement, an opening balance or any journal voucher pays the loan out; a credit above 0
+// repays it. An account may have lent several loans in turn: the figures are those of its
+// current loan, the run of lines from its latest pay-out before which the account owed nothing
+// (a credit balance carried in counts as repaid in it). The lines are in date order and, on one
+// day, in the order their vouchers were first saved (year and voucher number, which an edit
+// keeps). A line dates the loan (its paid-up-to date, last line and last payment) when it holds
+// an amount, or when it is the loan line of a receipt whose voucher still holds an amount (an
+// interest-only receipt): a cancelled voucher, all of whose lines are 0, dates nothing.
 #pragma once
 
 #include "loans/InterestDays.h"
@@ -25,6 +29,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +41,13 @@ enum class LoanLines : std::uint8_t {
                  // before it in its year), whatever their dates: what its proposal read
 };
 
-// A voucher: its number in its fiscal year.
+// A voucher: its number in its fiscal year. Ordered as saved: by year, then by number (the
+// opening balances' voucher, of year 0, first).
 struct VoucherKey {
     int Fyear = 0;
     int VoucherNo = 0;
+
+    friend auto operator<=>(const VoucherKey&, const VoucherKey&) = default;
 };
 
 struct LoanFiguresRequest {
@@ -56,16 +64,32 @@ struct LoanFiguresRequest {
     VoucherKey Before = {};
 };
 
-// A line of the current loan, in the order of the lines (by date, then as they were saved).
+// Who wrote a loan's line, as its status and voucher type tell.
+enum class LoanLineSource : std::uint8_t {
+    Other,        // a journal or any other voucher
+    Disbursement, // the disbursement window (status Loan)
+    Opening,      // the opening balances' voucher
+    Receipt,      // the loan receipt window (status LoanR)
+};
+
+// A line of a loan account, in the order of the lines (by date, then as their vouchers were
+// saved).
 struct LoanLine {
     QString Date;
     qint64 IndexRec = 0;
+    VoucherKey Voucher; // its voucher (none read as year and number 0)
+    LoanLineSource Source = LoanLineSource::Other;
+    Money Debit;
+    Money Credit;
     Money Change;         // its debit less its credit
-    bool PayOut = false;  // a disbursement, opening or payment-voucher debit above 0
+    bool PayOut = false;  // a debit above 0 by a disbursement, the opening or a journal voucher
     bool Dates = false;   // it dates the loan
     bool Repays = false;  // a credit above 0, or the loan line of a receipt still standing
     bool MayDate = false; // of the kinds the paid-up-to search walks (receipts, pay-outs...)
-    QString PaidUpto;     // as stored ("" for a Null)
+    // The date up to which it settled the interest: as stored ("" for a Null); for a loan whose
+    // own lines carry none, its voucher's interest line's; for a receipt that took interest and
+    // carries none anywhere (books of older copies), its own date.
+    QString PaidUpto;
 };
 
 // A stretch of the days of interest on which the principal owed stays the same.
@@ -79,13 +103,12 @@ struct LoanFigures {
     int Code = 0;
     Money Debits;      // every debit of the current loan's lines read
     Money Repaid;      // every credit of them, with the credit balance carried in
-    Money PaidOut;     // the debits of its disbursement, opening-balance and payment-voucher lines
+    Money PaidOut;     // the debits of its lines that pay out
     QString FirstLine; // the earliest date of the account's lines read; "" when none was read
     QString LastLine;  // the latest date of the current loan's lines that date it; "" for none
-    // The current loan's start: its latest disbursement or opening-balance line with a debit
-    // above 0 before which the account owed nothing (an opening line with no amount, written
-    // for every account the opening balances were applied over, neither starts nor dates a
-    // loan); else the earliest such line; else the working date.
+    // The current loan's start: its latest pay-out before which the account owed nothing (an
+    // opening line with no amount, written for every account the opening balances were applied
+    // over, neither starts nor dates a loan); else the earliest pay-out; else the working date.
     QString Start;
     // The latest date up to the date asked for of the current loan's lines that repay; the
     // start when none does; "" when the start is after the date.
@@ -97,8 +120,10 @@ struct LoanFigures {
     QString PaidUpto;
     QString OwnPaidUpto; // the greatest PaidUpto of the loan's own lines that date it; "" for
                          // a Null
-    std::optional<Money> Scheduled;        // the stored instalments' principal due up to the date
-                                           // from the start; none without one
+    // The principal due up to the date (PrincipalDue): the stored instalments' principal due
+    // from the start, or everything lent after the loan's last instalment; none without a
+    // stored instalment.
+    std::optional<Money> Scheduled;
     std::optional<QString> LastInstalment; // the latest stored instalment's date, whatever the
                                            // date asked for; none without one
     bool SetUp = false;                    // the loan has a set-up row
@@ -107,8 +132,6 @@ struct LoanFigures {
 
     Money Carried;             // the balance carried into the current loan (0 or a credit)
     std::vector<LoanLine> Run; // the current loan's lines read, in order
-    int PaidUptoLine = -1;     // the last of them that carries PaidUpto (a date), on its own
-                               // line or its voucher's interest line; -1 for none
 
     // The annual rate in percent (GetLoanRate): 0 without a set-up row; a Null rate in the row
     // fails as GetLoanRate fails.
@@ -122,19 +145,57 @@ struct LoanFigures {
     }
     // The principal owed on the days of interest up to the date: the days owed, each with the
     // balance of the current loan's lines dated before it (a line counts from the day after its
-    // date); before them, each pay-out after the line that carries the paid-up-to date and
-    // dated before that date, for the days after its own date up to that date (or upTo, when
-    // earlier): the interest paid ahead did not cover it.
+    // date); before them, each pay-out dated before the paid-up-to date, for the days after its
+    // own date up to that date (or upTo, when earlier) that no receipt saved after it settled
+    // (a receipt settles up to its paid-up-to date the pay-outs saved before it): the interest
+    // paid ahead before it was paid out did not cover it, whatever its date.
     std::vector<InterestSpan> InterestSpans(const QString& upTo) const;
     // The sum over those days of the principal owed, in rupee-days: days owing 0 or less count
     // nothing.
     double OwedRupeeDays(const QString& upTo) const;
     // The interest of the days owed up to the date (InterestOn of OwedRupeeDays), not rounded.
     double InterestOwed(const QString& upTo, double rate, int daysInYear) const;
+
+    // The principal due on asOf of a schedule whose principal due by then (from the start) is
+    // `scheduled` and whose last instalment is dated lastInstalment: after the last instalment
+    // of the current loan (one dated on or after its start), everything it lent, so that all it
+    // still owes is overdue; else `scheduled`.
+    Money PrincipalDue(Money scheduled, const QString& lastInstalment, const QString& asOf) const;
 };
+
+// Whether asOf is after the last instalment (lastInstalment, dated on or after the loan's start)
+// of a loan: then all it still owes is overdue.
+bool AfterLastInstalment(const QString& lastInstalment, const QString& start, const QString& asOf);
 
 // The figures of the loan or of every loan account (in no order), each over the lines chosen.
 std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
                                                      const LoanFiguresRequest& request);
 // The figures of one account (no line read when it has none).
 LoanFigures ReadLoanFigure(const QSqlDatabase& db, const LoanFiguresRequest& request);
+
+// The condition that a Master line of the alias pays a loan out (a debit above 0 by a
+// disbursement, the opening balances or a journal voucher), its values appended to params: the
+// reader's rule, for a view that sums the pay-outs in the engine.
+QString PayOutCondition(const char* alias, QVariantList& params);
+
+// Where one loan of an account begins among its lines, and the balance carried into it (0, or a
+// credit left over from the loan before).
+struct LoanRunBegin {
+    size_t Line = 0;
+    Money Carried;
+};
+
+// Every line of a loan account read, in order, with each loan lent among them: the first begins
+// at the first line, each later one at a pay-out before which the account owed nothing (the
+// last is the current loan of LoanFigures).
+struct LoanHistory {
+    int Code = 0;
+    std::vector<LoanLine> Lines;
+    std::vector<LoanRunBegin> Runs; // none without lines
+    // The lines of the run, from its begin up to the next one's.
+    std::span<const LoanLine> RunLines(size_t run) const;
+};
+
+// The histories of the loan or of every loan account (in no order), over the lines chosen.
+std::unordered_map<int, LoanHistory> ReadLoanHistories(const QSqlDatabase& db,
+                                                       const LoanFiguresRequest& request);

@@ -4,6 +4,7 @@
 #include "accounts/ChartNames.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanReportFigures.h"
 #include "reports/FinalRows.h"
 #include "reports/StatementFamily.h"
@@ -61,15 +62,16 @@ void BuildLoanInvLedger(const QSqlDatabase& db, const LoanInvLedgerRequest& requ
     const QString last = daily ? to : to.left(7) + "÷99";
     Money total;
     int serial = 0;
+    SqlParams params{LoansGivenSubLedgerName, first, last};
+    const QString paidOut = PayOutCondition("Master", params);
     for (const SqlRow& r :
          RowsSql(db,
                  "SELECT " + group +
                      ", sum(Master.Debit) FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = "
                      "Acc.SubCode INNER JOIN Master ON Acc.Accode = Master.Code "
-                     "WHERE SubLedger.Name = ? AND Master.Date >= ? AND Master.Date <= ? "
-                     "GROUP BY " +
-                     group + " HAVING sum(Master.Debit) > 0 ORDER BY " + group,
-                 {LoansGivenSubLedgerName, first, last})) {
+                     "WHERE SubLedger.Name = ? AND Master.Date >= ? AND Master.Date <= ? AND " +
+                     paidOut + " GROUP BY " + group + " ORDER BY " + group,
+                 params)) {
         const Money sum = AmountOf(r.at(1));
         total += sum;
         rows->Add(FinalRow({QString::number(++serial), r.at(0).toString(), AmountText(sum)},

@@ -21,9 +21,10 @@ std::vector<ReportColumn> LoanInvSumColumns();
 // The checks of Show, in order, each with the error icon.
 InputCheck CheckLoanInvInput(const QString& from, const QString& to, InvestmentPeriod period);
 
-// The debits of every loan account (any year, any status) summed by day, or by month over the
-// whole months from the From date's month to the To date's; one row per day or month with a
-// positive sum (serial, date or "YYYY÷MM", sum), then the rule, total and rule rows.
+// The pay-outs of every loan account (of any year: PayOutCondition, the rule of every loan view)
+// summed by day, or by month over the whole months from the From date's month to the To date's;
+// one row per day or month with a pay-out (serial, date or "YYYY÷MM", sum), then the rule, total
+// and rule rows.
 struct LoanInvLedgerRequest {
     QString From;
     QString To;

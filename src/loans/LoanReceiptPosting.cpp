@@ -13,6 +13,7 @@
 #include "money/TypedFigure.h"
 #include "text/BsCalendar.h"
 #include "text/EmptyFieldMark.h"
+#include "vouchers/LoanReceiptCancel.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
@@ -255,6 +256,7 @@ void DeleteReceipt(Session& session, int voucherNo, const RowsFingerprint& loade
     if (!IsReceipt(*stored))
         throw PostingRefused(kNotReceiptMessage.arg(voucherNo));
     RefuseChangedRows(lock.Db(), StoredRows::VoucherLines, fyear, voucherNo, loadedRows);
+    RefuseCancelBeforeLaterLoanReceipt(lock.Db(), fyear, voucherNo);
     RunSql(lock.Db(), "DELETE FROM Master WHERE Voucher_No = ? AND Fyear = ? AND Status = ?",
            {voucherNo, fyear, kLoanReceiptStatus});
     lock.Commit();

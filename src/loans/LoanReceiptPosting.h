@@ -89,7 +89,8 @@ struct LoadedReceipt {
 LoadedReceipt LoadRecord(const Session& session, int voucherNo);
 
 // Deletes the receipt's lines (its LoanR lines of the current year, still as loaded) under the
-// posting lock in one transaction. The user "Administrator" may not. Throws as PostReceipt.
+// posting lock in one transaction. The user "Administrator" may not, nor anyone while a later
+// receipt of the loan stands (RefuseCancelBeforeLaterLoanReceipt). Throws as PostReceipt.
 void DeleteReceipt(Session& session, int voucherNo, const RowsFingerprint& loadedRows);
 
 // The user who may load receipts but not change them.

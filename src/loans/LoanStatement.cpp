@@ -5,8 +5,13 @@
 #include "db/Sql.h"
 #include "layout/CommonRows.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanFigures.h"
 #include "text/BsCalendar.h"
 #include "vouchers/VoucherKinds.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace {
 
@@ -53,6 +58,46 @@ std::vector<ReportColumn> LoanStatementColumns()
     };
 }
 
+namespace {
+
+// A repayment voucher's cash received, interest and penalty (the sums of its lines on the cash,
+// interest income and penalty income accounts), by voucher.
+std::map<VoucherKey, std::array<Money, 3>> RepaymentSums(const QSqlDatabase& db, int code,
+                                                         const QString& to)
+{
+    std::map<VoucherKey, std::array<Money, 3>> sums;
+    // The opening balances' voucher holds every account's opening: none of it is this loan's.
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT m.Fyear, m.Voucher_No, "
+                 "sum(CASE WHEN Acc.Name = ? THEN m.Debit ELSE 0 END), "
+                 "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
+                 "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END) "
+                 "FROM (SELECT DISTINCT Fyear, Voucher_No, Date FROM Master WHERE Code = ? AND "
+                 "Date <= ? AND coalesce(Vtype, '') <> ? AND (Credit > 0 OR Status = ?)) r "
+                 "INNER JOIN Master m ON m.Fyear = r.Fyear AND m.Voucher_No = r.Voucher_No "
+                 "AND m.Date = r.Date INNER JOIN Acc ON Acc.Accode = m.Code "
+                 "GROUP BY m.Fyear, m.Voucher_No",
+                 {CashSubLedgerName, InterestIncomeName, PenaltyIncomeName, code, to,
+                  kOpeningBalanceType, kLoanReceiptStatus}))
+        sums[{r.at(0).toInt(), r.at(1).toInt()}] = {AmountOf(r.at(2)), AmountOf(r.at(3)),
+                                                    AmountOf(r.at(4))};
+    return sums;
+}
+
+// The window a line's voucher opens in: a disbursement or receipt in its loan window, the
+// opening balances' voucher in none, any other (a payment or receipt voucher) in the journal.
+RowTarget TargetOf(const LoanLine& line)
+{
+    const TargetKind kind = line.Source == LoanLineSource::Opening ? TargetKind::OpeningVoucher
+                            : line.Source == LoanLineSource::Disbursement ? TargetKind::LoanPayout
+                            : line.Source == LoanLineSource::Receipt      ? TargetKind::LoanReceipt
+                                                                          : TargetKind::Voucher;
+    return {kind, line.Voucher.VoucherNo, line.Voucher.Fyear};
+}
+
+} // namespace
+
 void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& request, Report& report,
                         const ReportProgress& progress)
 {
@@ -63,100 +108,87 @@ void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& requ
     report.Rows = rows;
     report.Subject = ScalarSql(db, "SELECT Name FROM Acc WHERE Accode = ?", {code}).toString();
 
-    // Every pay-out (a disbursement, the opening balance or a payment voucher, with an amount):
-    // the first whatever its date, the later ones (a top-up, or a loan lent again) up to the To
-    // date.
-    const std::vector<SqlRow> payouts =
-        RowsSql(db,
-                "SELECT Date, Debit, Credit, Voucher_No, Fyear, Remarks, Vtype, Index_Rec, Status "
-                "FROM Master WHERE Code = ? AND (Status = ? OR Vtype IN (?, ?)) AND Debit > 0 "
-                "ORDER BY Date, Fyear, Voucher_No, Index_Rec",
-                {code, kLoanStatus, kOpeningBalanceType, kPaymentType});
-    // Every receipt voucher with a line on the loan, and its figures from all its lines; in the
-    // order its loan line was saved among the pay-outs of its date. A cancelled one (every amount
-    // 0) is none: it neither shows nor dates the next receipt's days.
-    const std::vector<SqlRow> receipts = RowsSql(
-        db,
-        "SELECT r.Date, r.Voucher_No, r.Fyear, r.Vtype, "
-        "sum(CASE WHEN Acc.Name = ? THEN m.Debit ELSE 0 END), "
-        "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
-        "sum(CASE WHEN Acc.Name = ? THEN m.Credit ELSE 0 END), "
-        "sum(CASE WHEN m.Code = ? THEN m.Credit ELSE 0 END), r.Saved "
-        "FROM (SELECT Date, Voucher_No, Fyear, Vtype, min(Index_Rec) AS Saved FROM Master "
-        "WHERE Code = ? AND Date <= ? AND Status = 'LoanR' GROUP BY Date, Voucher_No, Fyear, "
-        "Vtype) r "
-        "INNER JOIN Master m ON m.Fyear = r.Fyear AND m.Voucher_No = r.Voucher_No "
-        "AND m.Date = r.Date "
-        "INNER JOIN Acc ON Acc.Accode = m.Code "
-        "GROUP BY r.Date, r.Voucher_No, r.Fyear, r.Vtype, r.Saved "
-        "HAVING sum(CASE WHEN m.Debit <> 0 OR m.Credit <> 0 THEN 1 ELSE 0 END) > 0 "
-        "ORDER BY r.Date, r.Voucher_No, r.Fyear",
-        {CashSubLedgerName, InterestIncomeName, PenaltyIncomeName, code, code, dates.To});
-    ShareProgress share(progress, qint64(receipts.size()));
+    // The loan's lines as every loan view reads them, and their texts.
+    std::unordered_map<int, LoanHistory> histories =
+        ReadLoanHistories(db, {.Lines = LoanLines::Every, .Code = code});
+    const std::vector<LoanLine> lines =
+        histories.empty() ? std::vector<LoanLine>() : std::move(histories.begin()->second.Lines);
+    std::unordered_map<qint64, std::pair<QString, QString>> texts; // remarks and type by line
+    for (const SqlRow& r :
+         RowsSql(db, "SELECT Index_Rec, Remarks, Vtype FROM Master WHERE Code = ?", {code}))
+        texts[r.at(0).toLongLong()] = {r.at(1).toString(), r.at(2).toString()};
+    const std::map<VoucherKey, std::array<Money, 3>> sums = RepaymentSums(db, code, dates.To);
+
+    // The first pay-out whatever its date; then up to the To date each later line that changes
+    // what is owed (a pay-out, a top-up or a loan lent again, bold) and each voucher that repays
+    // (a receipt of the receipt window or of the journal, once, with what its lines repaid).
+    const size_t first =
+        size_t(std::ranges::find_if(lines, [](const LoanLine& line) { return line.PayOut; }) -
+               lines.begin());
+    qint64 receipts = 0;
+    for (const LoanLine& line : lines)
+        receipts += line.Repays && line.Date <= dates.To ? 1 : 0;
+    ShareProgress share(progress, receipts);
 
     Money disbursed, cash, interest, penalty, repaid;
     QString previous = dates.From;
-    const auto payOut = [&](const SqlRow& line) {
-        const int voucherNo = line.at(3).toInt();
-        const bool opening = line.at(6).toString() == kOpeningBalanceType;
-        // A disbursement opens as the loan's; a payment voucher in the journal window.
-        const TargetKind kind = opening                                ? TargetKind::OpeningVoucher
-                                : line.at(8).toString() == kLoanStatus ? TargetKind::LoanPayout
-                                                                       : TargetKind::Voucher;
-        const Money amount = AmountOf(line.at(1)) - AmountOf(line.at(2));
-        disbursed += amount;
-        previous = line.at(0).toString();
-        rows->Add(
-            {.Cells = {CodeText(voucherNo, 4), previous,
-                       Narration(line.at(5).toString(), voucherNo), AmountText(amount, kAmountMask),
-                       " ", " ", " ", " ", " ", AmountText(disbursed - repaid, kAmountMask)},
-             .Kind = ReportRowKind::VoucherLine,
-             .Target = {kind, voucherNo, line.at(4).toInt()},
-             .Style = {.Bold = true}});
+    const auto payOut = [&](const LoanLine& line) {
+        const int voucherNo = line.Voucher.VoucherNo;
+        disbursed += line.Change;
+        previous = line.Date;
+        rows->Add({.Cells = {CodeText(voucherNo, 4), previous,
+                             Narration(texts[line.IndexRec].first, voucherNo),
+                             AmountText(line.Change, kAmountMask), " ", " ", " ", " ", " ",
+                             AmountText(disbursed - repaid, kAmountMask)},
+                   .Kind = ReportRowKind::VoucherLine,
+                   .Target = TargetOf(line),
+                   .Style = {.Bold = true}});
     };
-    const auto receive = [&](const SqlRow& r) {
-        QString date = r.at(0).toString();
-        const int voucherNo = r.at(1).toInt();
-        const Money lineCash = AmountOf(r.at(4));
-        const Money lineInterest = AmountOf(r.at(5));
-        const Money linePenalty = AmountOf(r.at(6));
-        const Money linePrincipal = AmountOf(r.at(7));
+    const auto receive = [&](const LoanLine& line, Money principal) {
+        const int voucherNo = line.Voucher.VoucherNo;
+        const auto found = sums.find(line.Voucher);
+        const std::array<Money, 3> voucher =
+            found == sums.end() ? std::array<Money, 3>{} : found->second;
         QString from = previous;
-        QString to = date;
+        QString to = line.Date;
         const int days = CountBsDays(from, to);
-        cash += lineCash;
-        interest += lineInterest;
-        penalty += linePenalty;
-        repaid += linePrincipal;
+        cash += voucher[0];
+        interest += voucher[1];
+        penalty += voucher[2];
+        repaid += principal;
         rows->Add(
-            {.Cells = {CodeText(voucherNo, 4), date, Narration(r.at(3).toString(), voucherNo), " ",
-                       AmountText(lineCash, kAmountMask), QString::number(days),
-                       AmountText(lineInterest, kAmountMask), AmountText(linePenalty, kAmountMask),
-                       AmountText(linePrincipal, kAmountMask),
+            {.Cells = {CodeText(voucherNo, 4), line.Date,
+                       Narration(texts[line.IndexRec].second, voucherNo), " ",
+                       AmountText(voucher[0], kAmountMask), QString::number(days),
+                       AmountText(voucher[1], kAmountMask), AmountText(voucher[2], kAmountMask),
+                       AmountText(principal, kAmountMask),
                        AmountText(disbursed - repaid, kAmountMask)},
              .Kind = ReportRowKind::VoucherLine,
-             .Target = {TargetKind::LoanReceipt, voucherNo, r.at(2).toInt()}});
-        previous = date;
+             .Target = TargetOf(line)});
+        previous = line.Date;
     };
-    // A line's place: its date, then the order it was saved in.
-    const auto before = [](const SqlRow& a, int aSaved, const SqlRow& b, int bSaved) {
-        const QString aDate = a.at(0).toString(), bDate = b.at(0).toString();
-        return aDate != bDate ? aDate < bDate
-                              : a.at(aSaved).toLongLong() < b.at(bSaved).toLongLong();
-    };
-    size_t p = 0;
-    if (!payouts.empty())
-        payOut(payouts[p++]);
-    for (size_t n = 0; n < receipts.size(); ++n) {
-        share.Done(qint64(n + 1));
-        for (; p < payouts.size() && before(payouts[p], 7, receipts[n], 8); ++p)
-            payOut(payouts[p]);
-        receive(receipts[n]);
+    if (first < lines.size())
+        payOut(lines[first]);
+    qint64 done = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LoanLine& line = lines[i];
+        if (line.Date > dates.To || i == first)
+            continue;
+        if (line.Repays) {
+            // The voucher's other lines on the loan that lend nothing come with it: what they
+            // repaid, on one line.
+            Money principal = line.Credit;
+            for (; i + 1 < lines.size() && lines[i + 1].Voucher == line.Voucher &&
+                   lines[i + 1].Date == line.Date && lines[i + 1].Debit.IsZero();
+                 ++done)
+                principal += lines[++i].Credit;
+            receive(line, principal);
+            share.Done(++done);
+        } else if (!line.Change.IsZero()) {
+            payOut(line);
+        }
     }
-    for (; p < payouts.size() && payouts[p].at(0).toString() <= dates.To; ++p)
-        payOut(payouts[p]);
     report.LineCount = rows->RowCount();
-
     rows->Add(RuleRow(kRuleLengths));
     rows->Add({.Cells = {" ", " ", kLoanStatementTotalText, AmountText(disbursed, kAmountMask),
                          AmountText(cash, kAmountMask), " ", AmountText(interest, kAmountMask),

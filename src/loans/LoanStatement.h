@@ -28,16 +28,19 @@ struct LoanStatementRequest {
     StatementDates Dates;
 };
 
-// Builds the statement of the loan account: the disbursement line (the earliest line with
-// status "Loan" or of the opening-balance voucher that pays out, whatever its date; bold),
-// then one line per receipt voucher and per later pay-out (a top-up, or a loan lent again after
-// the first was repaid; bold) dated up to the To date, by date and then in the order they were
-// saved, each voucher's figures summed in one grouped query, then a rule, the totals and a
-// rule. A receipt's day count runs from the line before it, or from the From date when the
-// loan has none. Each line
-// opens its voucher: the disbursement (or the opening balances' voucher) and the receipts.
-// The report's Subject is the account's name (the print's header), its LineCount the lines
-// before the closing rows. Progress goes as the share of receipts done.
+// Builds the statement of the loan account from its lines as every loan view reads them
+// (ReadLoanHistories, every line, in order): the first pay-out (a debit above 0 by a
+// disbursement, the opening balances or a journal voucher), whatever its date, bold; then, up to
+// the To date, one line per voucher that repays (a credit above 0, or a receipt still standing:
+// of the receipt window or of the journal), with its cash, interest and penalty summed in one
+// grouped query and its principal what it credited the loan, and each later line that changes
+// what is owed (a top-up, or a loan lent again after the first was repaid; bold), by date and
+// then in the order their vouchers were saved; then a rule, the totals and a rule. So the
+// closing balance is the account's. A receipt's day count runs from the line before it, or from
+// the From date when the loan has none. Each line opens its voucher: a disbursement or receipt
+// in its loan window, the opening balances' voucher, any other in the journal window. The
+// report's Subject is the account's name (the print's header), its LineCount the lines before
+// the closing rows. Progress goes as the share of receipts done.
 void BuildLoanStatement(const QSqlDatabase& db, const LoanStatementRequest& request, Report& report,
                         const ReportProgress& progress = {});
 

@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "vouchers/ItemDefaultRates.h"
 #include "vouchers/JournalPosting.h"
+#include "vouchers/LoanReceiptCancel.h"
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherLoading.h"
@@ -21,6 +22,7 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
     const QSqlDatabase& db = lock.Db();
     RefuseChangedRows(db, StoredRows::VoucherLines, session.CurrentFyear, c.VoucherNo,
                       c.LoadedRows);
+    RefuseCancelBeforeLaterLoanReceipt(db, session.CurrentFyear, c.VoucherNo);
     // The audit row is numbered inside the lock, as the edit save's is.
     RunSql(db,
            "INSERT INTO CurVoucher (SN, tDate, Vno, Debit, Credit, UID, Fyear) "

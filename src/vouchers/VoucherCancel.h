@@ -29,7 +29,8 @@ struct VoucherCancellation {
 // one transaction under the posting lock, so that a failure leaves none of them; the items of a
 // purchase or a sale then take the rates of the vouchers that remain (FollowRemainingRates).
 // Throws PostingRefused ("No Authority to edit record.") for a user who is not a super user, for
-// lines that changed since the caller loaded them (kChangedElsewhereMessage) and for a number
+// lines that changed since the caller loaded them (kChangedElsewhereMessage), for a loan receipt
+// with a later receipt of its loan still standing (kLaterLoanReceiptMessage) and for a number
 // without lines in the year, PostingBusyError when another workstation holds the lock past the
 // wait, DbError otherwise.
 void CancelVoucher(Session& session, const VoucherCancellation& cancellation);

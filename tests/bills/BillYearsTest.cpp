@@ -87,8 +87,9 @@ struct BillOffice {
         v.Lines[1] = {.Code = kBillFees, .Credit = Rs(100), .BillNo = range, .CBillNo = "0"};
         return PostJournalVoucher(S(), v);
     }
-    // The not-received rows of a counter over year 2, each as "range|count".
-    QStringList NotReceived(int counter, const QString& from = kYear2Start)
+    // The not-received rows of a counter (over year 2 unless given), each as "range|count".
+    QStringList NotReceived(int counter, const QString& from = kYear2Start,
+                            const QString& to = kYear2End)
     {
         Report report;
         BuildBillLedger(Db(),
@@ -98,7 +99,7 @@ struct BillOffice {
                          counter,
                          "c",
                          from,
-                         kYear2End,
+                         to,
                          S().CurrentFyear,
                          false},
                         report);

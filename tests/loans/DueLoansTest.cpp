@@ -133,6 +133,7 @@ TEST_F(LoanDuesBook, NothingIsDueForDaysPaidAhead)
         book.Disburse(code, "2081÷06÷01", 36500, code);
         book.SetUp(code, 36500, 10, "2081÷06÷01", 10000);
         Instalment(book, code, "2081÷07÷01", 10000);
+        Instalment(book, code, "2081÷10÷01", 26500); // the rest, after the date
     }
     book.Receive(kPaidAhead, "2081÷08÷20", 0, 100, "2081÷09÷15", 300);
     book.Receive(kPaidLater, "2081÷09÷05", 0, 100, "2081÷09÷05", 301);

@@ -44,29 +44,31 @@ protected:
 
 } // namespace
 
+// The opening balance of 202, dated in the range, pays its loan out as a disbursement does.
 TEST_F(LoanDRBook, DisbursedAndCollected)
 {
     const QStringList rows = Build("2081÷04÷01", "2081÷05÷31");
     const QString group = "ÞÞ|" + LoansGivenSubLedgerName;
-    EXPECT_EQ(rows.mid(2, 5), (QStringList{group + " -5 hgf_|102300.00|12299.00|90001.00",
+    EXPECT_EQ(rows.mid(2, 6), (QStringList{group + " -6 hgf_|152300.00|17299.00|135001.00",
                                            "201|Member 201|100000.00|10000.00|90000.00",
+                                           "202|Member 202|50000.00|5000.00|45000.00",
                                            "209|Member 209|1000.00|1000.00|0.00",
                                            "210|Member 210|1000.00|999.60|0.40",
                                            "211|Member 211|300.00|299.40|0.60"}));
-    EXPECT_EQ(rows[8], " |hDdf C)f k|jfx ?=|102300.00|12299.00|90001.00");
-    EXPECT_EQ(rows.mid(13, 3), (QStringList{group + " -2 hgf_|1999.60|1999.60|0.00",
+    EXPECT_EQ(rows[9], " |hDdf C)f k|jfx ?=|152300.00|17299.00|135001.00");
+    EXPECT_EQ(rows.mid(14, 3), (QStringList{group + " -2 hgf_|1999.60|1999.60|0.00",
                                             "209|Member 209|1000.00|1000.00|0.00",
                                             "210|Member 210|999.60|999.60|0.00"}));
-    EXPECT_EQ(rows[17], " |hDdf C)f k|jfx ?=|1999.60|1999.60|0.00");
-    EXPECT_EQ(rows[19], " |km/s -nufgL==;+sng_|100300.40|14298.60|0.00");
-    EXPECT_EQ(rows.size(), 21);
+    EXPECT_EQ(rows[18], " |hDdf C)f k|jfx ?=|1999.60|1999.60|0.00");
+    EXPECT_EQ(rows[20], " |km/s -nufgL==;+sng_|150300.40|19298.60|0.00");
+    EXPECT_EQ(rows.size(), 22);
     EXPECT_TRUE(MatchesReferenceFile(report.Headings(), report.RowsOrNone(),
                                      "fixtures/loans/disbursement-collection.csv"));
 
     // The print: every row, the five cells under their captions, two columns empty.
     const ReportRecordSet records =
         ReportPrintRecords(report.RowsOrNone(), LoanDRPrintRecipe("a", "b", "01-5550000"));
-    EXPECT_EQ(records.RowCount(), 21);
+    EXPECT_EQ(records.RowCount(), 22);
 }
 
 // A cancelled disbursement (its amounts 0) counts no loan paid out, alone on its account or

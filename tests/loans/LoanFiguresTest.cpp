@@ -89,7 +89,6 @@ QStringList Described(const LoanFigures& f)
                       "paid " + f.LastPayment,
                       "up to " + f.PaidUpto,
                       "own " + f.OwnPaidUpto,
-                      "line " + QString::number(f.PaidUptoLine),
                       "scheduled " + (f.Scheduled ? amount(*f.Scheduled) : QString("none")),
                       "instalment " + f.LastInstalment.value_or("none"),
                       f.SetUp ? "set up at " + f.Rate.toString() + " to " + f.Expiry : "no set-up"};

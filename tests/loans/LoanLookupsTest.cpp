@@ -123,10 +123,13 @@ TEST(LoanLookups, Totals)
     book.Receive(loan, "2081÷05÷01", 400, 50, "2081÷04÷30", 4);
     book.Builder().Voucher({.VoucherNo = 5, .Date = "2081÷05÷07"},
                            {{LoanBook::kCash, 60, 0}, {loan, 0, 60}}); // a journal credit
+    book.Builder().Voucher(
+        {.VoucherNo = 6, .Type = "Sales", .Status = "SP", .Date = "2081÷05÷08"},
+        {{loan, 70, 0}, {LoanBook::kCash, 0, 70}}); // a stock voucher's debit lends nothing
     const int none = book.Loan(302);
 
     const LoanTotals totals = LoadLoanTotals(office.Db(), loan);
-    EXPECT_EQ(totals.Disbursed, Rs(5000)) << "the journal debit is not a disbursement";
+    EXPECT_EQ(totals.Disbursed, Rs(5250)) << "a journal debit pays out as a disbursement does";
     EXPECT_EQ(totals.Repaid, Rs(460)) << "every credit counts";
 
     const LoanTotals nothing = LoadLoanTotals(office.Db(), none);

@@ -14,6 +14,7 @@
 #include "support/PostingWorkers.h"
 #include "text/BsCalendar.h"
 #include "text/LegacyText.h"
+#include "vouchers/LoanReceiptCancel.h"
 #include "vouchers/PostingRefused.h"
 #include "widgets/MessageBoxPrompt.h"
 
@@ -282,10 +283,22 @@ TEST_F(LoanReceiptTest, LoadedUpdatedAndDeleted)
     EXPECT_THROW(PostReceipt(s, update), PostingRefused);
     EXPECT_THROW(DeleteReceipt(s, first.VoucherNo, r.LoadedRows), PostingRefused);
 
+    // The receipt saved after it still stands: it goes first.
+    try {
+        DeleteReceipt(s, first.VoucherNo, LoadRecord(s, first.VoucherNo).LoadedRows);
+        ADD_FAILURE() << "deleted before the later receipt";
+    } catch (const PostingRefused& refused) {
+        EXPECT_EQ(
+            refused.Message(),
+            kLaterLoanReceiptMessage.arg("A" + second.Vno).arg(second.VoucherNo).arg("2081÷05÷10"));
+    }
+    EXPECT_EQ(Lines(first.VoucherNo).size(), 3);
+    DeleteReceipt(s, second.VoucherNo, LoadRecord(s, second.VoucherNo).LoadedRows);
+    EXPECT_TRUE(Lines(second.VoucherNo).isEmpty());
+    EXPECT_EQ(Lines(first.VoucherNo).size(), 3) << "the other receipt stays";
+    EXPECT_FALSE(LoadRecord(s, second.VoucherNo).Found);
     DeleteReceipt(s, first.VoucherNo, LoadRecord(s, first.VoucherNo).LoadedRows);
     EXPECT_TRUE(Lines(first.VoucherNo).isEmpty());
-    EXPECT_EQ(Lines(second.VoucherNo).size(), 2) << "the other receipt stays";
-    EXPECT_FALSE(LoadRecord(s, first.VoucherNo).Found);
     // A voucher that is not a receipt is neither updated nor deleted.
     EXPECT_THROW(DeleteReceipt(s, 2, LoadRecord(s, 2).LoadedRows), PostingRefused)
         << "the disbursement";

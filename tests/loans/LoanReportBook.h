@@ -115,6 +115,7 @@ inline void WriteLoanReportBook(LoanBook& book)
     Receipt(book, kAhead, "2081÷08÷05", 10, 5000, 0, 0);
     SetUp(book, kAhead, 12, "2082÷08÷01");
     Instalment(book, kAhead, "2081÷08÷15", 1000);
+    Instalment(book, kAhead, "2081÷09÷15", 11000); // the rest, after kAsOf
 
     book.Loan(kHalf);
     book.Disburse(kHalf, "2081÷08÷05", 1825, 11);

@@ -5,12 +5,7 @@
 // without what must not count, or on an account of its own, and against a hand computation.
 // 2079: months 1 to 8 of 31, 31, 32, 31, 31, 31, 30 and 29 days.
 #include "loans/InterestDetails.h"
-#include "loans/LoanBook.h"
-#include "loans/LoanSetup.h"
-#include "loans/LoanViews.h"
-#include "money/DecimalRounding.h"
-#include "text/BsCalendar.h"
-#include "vouchers/VoucherCancel.h"
+#include "loans/LoanRunFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,117 +13,7 @@
 
 namespace {
 
-int DaysFrom(QString first, QString second)
-{
-    return CountBsDays(first, second);
-}
-
-Money Whole(double rupees)
-{
-    return Money::FromRupeesChecked(RoundHalfEven(rupees, 0));
-}
-
-// Interest at the rate on the principal owed summed over the days (rupee-days).
-double Interest(double rupeeDays, double rate)
-{
-    return rupeeDays * rate / 100 / 365;
-}
-
-class LoanRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        year = book.WorkingYear();
-        book.Builder().Account(402, 40, InterestIncomeName, "PL");
-    }
-
-    // The loan's terms saved as the set-up window saves them: a monthly loan repaying 1,000 of
-    // principal a month from a month after its start.
-    void SaveTerms(int code, double loan, double rate, const QString& start, double months)
-    {
-        LoanSetupTerms t;
-        t.Code = code;
-        t.Name = "Member";
-        t.Loan = Rs(loan);
-        t.Rate = rate;
-        t.Period = months;
-        t.Nop = 1;
-        t.LoanType = kMonthlyLoanType;
-        t.FixedBy = kFixedByPrincipal;
-        t.Start = start;
-        t.Payment = Rs(1000);
-        t.Count = int(months);
-        SaveLoanSetup(office.Db(), t);
-    }
-    // Vouchers of the working year, numbered in turn; each gives its number.
-    int PayOut(int code, const QString& date, double amount)
-    {
-        book.Disburse(code, date, amount, ++voucherNo, NoDate, year);
-        return voucherNo;
-    }
-    int Receive(int code, const QString& date, double principal, double interest,
-                const QString& paidUpto)
-    {
-        book.Receive(code, date, principal, interest, paidUpto, ++voucherNo, year);
-        return voucherNo;
-    }
-    // A journal credit to the account, with no paid-up-to date.
-    void Credit(int code, const QString& date, double amount)
-    {
-        book.Builder().Voucher({.VoucherNo = ++voucherNo, .Date = date, .Fyear = year},
-                               {{LoanBook::kCash, amount, 0}, {code, 0, amount}});
-    }
-    // Paid out by a payment voucher of the journal window (class B, status JV): the loan
-    // debited, cash credited.
-    int PayByVoucher(int code, const QString& date, double amount)
-    {
-        book.Builder().Voucher({.VoucherNo = ++voucherNo,
-                                .Class = "B",
-                                .Type = "Journal-B",
-                                .Date = date,
-                                .Fyear = year},
-                               {{code, amount, 0}, {LoanBook::kCash, 0, amount}});
-        return voucherNo;
-    }
-    // Cancelled as the voucher windows cancel: every amount of its lines becomes 0.
-    void Cancel(int number)
-    {
-        CancelVoucher(office.session(), {.VoucherNo = number,
-                                         .Date = "2079÷04÷30",
-                                         .Vno = QString::number(number),
-                                         .LoadedRows = ReadRowsFingerprint(
-                                             office.Db(), StoredRows::VoucherLines, year, number)});
-    }
-
-    QStringList Views(int code, const QString& asOf)
-    {
-        return EveryLoanView(office.session(), code, asOf);
-    }
-    // The interest each view shows, rounded where it rounds: the exact interest due, the
-    // receipt's proposal, the ageing report, the loan dues and both modes of the overdue list.
-    QStringList InterestShown(int code, const QString& asOf)
-    {
-        Session& s = office.session();
-        const QSqlDatabase db = office.Db();
-        LoanState state;
-        QStringList shown{
-            QString::number(GetInterestDue(s, code, asOf, 12, state), 'f', 2),
-            ComputeDues(s, code, asOf, asOf, VoucherMode::New).InterestDue.ToText("0.00")};
-        shown << AgeingReportLine(s, code, asOf, AgeingMode::All).value(7);
-        const std::optional<DueLoan> due = ReadDueLoan(db, code, {.Date = asOf});
-        shown << (due ? ReadLoanDues(db, {.Loan = *due, .Date = asOf}).Interest.ToText("0.00")
-                      : QString("(not due)"));
-        for (const bool periodic : {false, true})
-            shown << OverdueLine(s, code, asOf, periodic, 0).value(7);
-        return shown;
-    }
-
-    OfficeFixture office;
-    LoanBook book{office};
-    int year = 0;
-    int voucherNo = 10;
-    int code = 300;
-};
+using LoanRun = LoanRunFixture;
 
 } // namespace
 
@@ -412,9 +297,8 @@ TEST_F(LoanRun, ATopUpEarnsInterestFromItsOwnPayout)
                 topUp();
             const double exact = Interest(c.rupeeDays, 12);
             const QString whole = Whole(exact).ToText("0.00");
-            EXPECT_EQ(
-                InterestShown(loan, asOf),
-                QStringList({QString::number(exact, 'f', 2), whole, whole, whole, whole, whole}))
+            EXPECT_EQ(InterestShown(loan, asOf), QStringList({QString::number(exact, 'f', 2), whole,
+                                                              whole, whole, whole, whole}))
                 << "interest due, receipt's proposal, ageing report, loan dues, overdue lists";
         }
     // The interest details show a row for each balance, and the interest of them all.

@@ -11,9 +11,11 @@
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
 #include "loans/LoanAgeingReport.h"
+#include "loans/LoanDisbursementReport.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanState.h"
+#include "loans/LoanStatement.h"
 #include "loans/OverdueLoans.h"
 
 #include <QStringList>
@@ -118,6 +120,31 @@ inline QStringList EveryLoanView(const Session& s, int code, const QString& asOf
                              .arg(limit) +
                          cells(line, 3, line.size() - 5);
         }
+    return views;
+}
+
+// The loan's reports over a range, as text: the statement's lines dated from the From date on
+// (without the voucher numbers, which differ between two accounts) and its closing balance, and
+// the loan's lines in the disbursement and collection report, in the order of its sections
+// (without the account's code and name).
+inline QStringList LoanReportViews(const Session& s, int code, const QString& from,
+                                   const QString& to)
+{
+    const QSqlDatabase db = s.MainConnection();
+    QStringList views;
+    Report statement;
+    BuildLoanStatement(db, {.Code = code, .Dates = {from, to}}, statement);
+    const ReportRows& lines = statement.RowsOrNone();
+    for (int r = 0; r < statement.LineCount; ++r)
+        if (lines.Cell(r, 1) >= from)
+            views << "statement: " + lines.Cell(r, 1) + "|" + lines.Cells(r).mid(3).join('|');
+    views << "statement's closing balance: " + lines.Cell(statement.LineCount + 1, 9);
+    Report report;
+    BuildLoanDR(db, {from, to}, report);
+    for (int r = 0; r < report.RowCount(); ++r)
+        if (report.RowsOrNone().Cell(r, 0) == QString::number(code))
+            views << "disbursement and collection: " +
+                         report.RowsOrNone().Cells(r).mid(2).join('|');
     return views;
 }
 

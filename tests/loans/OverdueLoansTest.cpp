@@ -113,6 +113,7 @@ TEST_F(OverdueBook, InterestCountsFromThePaidUpToDateInBothModes)
     book.Disburse(kPaidAhead, "2081÷04÷01", 12000, 30);
     LoanReportBook::SetUp(book, kPaidAhead, 12, "2082÷03÷30");
     Instalment(book, kPaidAhead, "2081÷05÷01", 1000);
+    Instalment(book, kPaidAhead, "2082÷03÷30", 11000); // the rest, after the dates
     book.Receive(kPaidAhead, "2081÷07÷05", 500, 100, "2081÷07÷20", 31);
     // The loan's cells from the balance to the total, or none when it is not listed.
     const auto loanFigures = [&](const QString& date, bool periodic, int ageingDays) {
