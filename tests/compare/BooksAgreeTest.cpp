@@ -160,6 +160,7 @@ TEST(BooksAgree, EveryWindowIsListedOrExcluded)
 TEST(BooksAgree, EveryReportOfTheBooksThatLivedReadsAsTheBooksEnteredOnce)
 {
     Books& books = TheBooks();
+    // COMPARE_DUMP=1 prints every report of A as it stands, to read a difference by.
     const char* dump = std::getenv("COMPARE_DUMP");
     int built = 0;
     for (const int fyear : {kYear1, kYear2}) {
