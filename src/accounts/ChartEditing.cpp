@@ -2,6 +2,7 @@
 #include "accounts/ChartEditing.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/AccountReferences.h"
 #include "accounts/ChartInputChecks.h"
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
@@ -71,10 +72,17 @@ struct CodeColumn {
 };
 
 // Where an account's code stands besides the account itself.
-constexpr CodeColumn kAccountCodeColumns[] = {{"Acc", "Accode"},       {"Master", "Code"},
-                                              {"Master", "aCode"},     {"Amortization", "Accode"},
-                                              {"AmDetails", "Accode"}, {"BillRecord", "Accode"},
-                                              {"PO", "Code"},          {"TranStores", "Code"}};
+constexpr CodeColumn kAccountCodeColumns[] = {{"Acc", "Accode"},
+                                              {"Master", "Code"},
+                                              {"Master", "aCode"},
+                                              {"Master", "CareOf"},
+                                              {"Amortization", "Accode"},
+                                              {"AmDetails", "Accode"},
+                                              {"BillRecord", "Accode"},
+                                              {"PO", "Code"},
+                                              {"PO", "SID"},
+                                              {"TranStores", "Code"},
+                                              {"CurVoucher", "aCode"}};
 // Where a sub-ledger's code stands besides the sub-ledger itself.
 constexpr CodeColumn kSubLedgerCodeColumns[] = {{"SubLedger", "SubCode"},
                                                 {"Acc", "SubCode"},
@@ -484,11 +492,25 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing, Q
         bool stock = false;
         if (IsStockOrFixedSubLedger(db, row.SubCode)) {
             stock = IsStockFlagSet(db, "SubLedger", "SubCode", row.SubCode);
-            RunSql(db,
-                   "UPDATE Acc SET SmallUnit = ?, BigUnit = ?, BigUnitNo = ?, SmallUnitNo = ?, "
-                   "Prate = ?, Srate = ? WHERE Accode = ?",
-                   {row.SmallUnit, row.BigUnit, row.BigUnitNo, row.SmallUnitNo, row.Prate,
-                    row.Srate, row.Accode});
+            // What the user left as loaded is not written: it stays as it stands now.
+            const AccountRow::Kept kept = editing ? row.LeftAsLoaded : AccountRow::Kept{};
+            QStringList sets;
+            SqlParams params;
+            const auto set = [&](bool write, const char* column, const QVariant& value) {
+                if (write) {
+                    sets << QString("%1 = ?").arg(column);
+                    params << value;
+                }
+            };
+            set(!kept.SmallUnit, "SmallUnit", row.SmallUnit);
+            set(!kept.BigUnit, "BigUnit", row.BigUnit);
+            set(!editing, "BigUnitNo", row.BigUnitNo);
+            set(!editing, "SmallUnitNo", row.SmallUnitNo);
+            set(!kept.Prate, "Prate", row.Prate);
+            set(!kept.Srate, "Srate", row.Srate);
+            if (!sets.isEmpty())
+                RunSql(db, "UPDATE Acc SET " + sets.join(", ") + " WHERE Accode = ?",
+                       params << row.Accode);
         }
         RunSql(db,
                "UPDATE Acc SET SubCode = ?, pInfo = ?, Title = ?, Address = ?, Phone = ?, "
@@ -523,13 +545,16 @@ QString RefusalMessage(DeleteRefusal refusal)
         return "Could not delete because related account found for this sub ledger item.";
     case DeleteRefusal::HasTransactions:
         return "Could not delete because related transaction found for this account item.";
+    case DeleteRefusal::NamedElsewhere:
     case DeleteRefusal::None:
         break;
     }
     return QString();
 }
 
-DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code)
+namespace {
+
+DeleteRefusal CheckDeleteRow(const QSqlDatabase& db, ChartLevel level, int code, QString* words)
 {
     switch (level) {
     case ChartLevel::Ledger:
@@ -537,9 +562,14 @@ DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code)
                    ? DeleteRefusal::HasSubLedgers
                    : DeleteRefusal::None;
     case ChartLevel::SubLedger:
-        return RunSql(db, "SELECT 1 FROM Acc WHERE SubCode = ?", {code}).next()
-                   ? DeleteRefusal::HasAccounts
-                   : DeleteRefusal::None;
+        if (RunSql(db, "SELECT 1 FROM Acc WHERE SubCode = ?", {code}).next())
+            return DeleteRefusal::HasAccounts;
+        if (QString named = SubLedgerNamedElsewhere(db, code); !named.isEmpty()) {
+            if (words)
+                *words = named;
+            return DeleteRefusal::NamedElsewhere;
+        }
+        return DeleteRefusal::None;
     case ChartLevel::Account: {
         // Each side's sum on its own: lines that debit and credit equal amounts still refuse.
         const auto rows =
@@ -547,6 +577,12 @@ DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code)
         if (!rows.empty() &&
             (!AmountOf(rows.front().at(0)).IsZero() || !AmountOf(rows.front().at(1)).IsZero()))
             return DeleteRefusal::HasTransactions;
+        // Nor while another row names it: the rows it would leave behind under its code.
+        if (QString named = AccountNamedElsewhere(db, code); !named.isEmpty()) {
+            if (words)
+                *words = named;
+            return DeleteRefusal::NamedElsewhere;
+        }
         return DeleteRefusal::None;
     }
     case ChartLevel::Group:
@@ -555,12 +591,22 @@ DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code)
     return DeleteRefusal::None;
 }
 
-DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code)
+} // namespace
+
+DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code, QString* words)
+{
+    const DeleteRefusal refusal = CheckDeleteRow(db, level, code, words);
+    if (words && refusal != DeleteRefusal::NamedElsewhere)
+        *words = RefusalMessage(refusal);
+    return refusal;
+}
+
+DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code, QString* words)
 {
     const QSqlDatabase db = session.MainConnection();
     if (level == ChartLevel::Account) {
         PostingLock lock(session);
-        const DeleteRefusal refusal = CheckDelete(db, level, code);
+        const DeleteRefusal refusal = CheckDelete(db, level, code, words);
         if (refusal != DeleteRefusal::None)
             return refusal;
         RunSql(db, "DELETE FROM Acc WHERE Accode = ?", {code});
@@ -572,7 +618,7 @@ DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code)
     if (level == ChartLevel::Group)
         return DeleteRefusal::None;
     Transaction tx(db);
-    const DeleteRefusal refusal = CheckDelete(db, level, code);
+    const DeleteRefusal refusal = CheckDelete(db, level, code, words);
     if (refusal != DeleteRefusal::None)
         return refusal;
     if (level == ChartLevel::Ledger)

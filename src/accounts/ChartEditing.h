@@ -75,8 +75,15 @@ struct AccountRow {
     QString BigUnit, SmallUnit;
     double Prate = 0, Srate = 0;
     // The conversion of small units into big ones, which the editor shows and does not change:
-    // written back as loaded for a stock or fixed-assets account, 0 and 0 for a new one.
+    // never written for an account edited, 0 and 0 for a new one.
     double BigUnitNo = 0, SmallUnitNo = 0;
+    // An account edited: the item columns its user left as they were loaded. Others change them
+    // while the editor is open (a purchase or a sale sets the rates, so do a merge, an opening
+    // and Apply; a unit renamed renames the item's), so the save writes these as they stand in
+    // the books at that moment, not as they were loaded.
+    struct Kept {
+        bool Prate = false, Srate = false, BigUnit = false, SmallUnit = false;
+    } LeftAsLoaded;
     Money MBalance = {}; // the minimum balance: debit above zero, credit below
     bool WB = false;
     bool Disable = false;
@@ -91,10 +98,10 @@ std::optional<SubLedgerRow> LoadSubLedger(const QSqlDatabase& db, int subCode);
 std::optional<AccountRow> LoadAccount(const QSqlDatabase& db, int accode);
 
 // The code a new account takes: one more than the largest account code that any account, any
-// voucher line (its account or its reference account), loan set-up or schedule, bill mapping,
-// bill record, purchase-order line or field-store row holds, so that a deleted account's code is
-// never given again (the rows that keep it would pass to the new account). Tables and columns
-// that older books lack are left out.
+// voucher line (its account, its reference account or its care-of), loan set-up or schedule,
+// bill mapping, bill record, purchase-order line (its item or its supplier), store transfer or
+// edit's audit row holds, so that a deleted account's code is never given again (the rows that
+// keep it would pass to the new account). Tables and columns that older books lack are left out.
 int NextAccountCode(const QSqlDatabase& db);
 // The code a new sub-ledger takes: one more than the largest sub-ledger code held by any
 // sub-ledger, account, bill type, bill mapping or bill-pad row.
@@ -140,17 +147,22 @@ SaveOutcome SaveAccount(const Session& session, AccountRow& row, bool editing,
 // account's save refuses.
 bool AccountNameTaken(const QSqlDatabase& db, const QString& name, int ownCode);
 
-enum class DeleteRefusal { None, HasSubLedgers, HasAccounts, HasTransactions };
-// The refusal message of a delete.
+enum class DeleteRefusal { None, HasSubLedgers, HasAccounts, HasTransactions, NamedElsewhere };
+// The refusal message of a delete ("" for None and for NamedElsewhere, whose words name the row).
 QString RefusalMessage(DeleteRefusal refusal);
 // Whether the row may be deleted: a ledger without sub-ledgers, a sub-ledger without accounts
-// (also hidden ones), an account whose voucher lines sum to zero on each side.
-DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code);
+// (also hidden ones) that no bill type or mapping names, an account whose voucher lines sum to zero
+// on each side and that no other row names (AccountNamedElsewhere of accounts/AccountReferences.h:
+// a voucher's Account Of or care-of, bills, a purchase order, a store transfer, a bill mapping).
+// `words` gets the message that refuses it ("" when none).
+DeleteRefusal CheckDelete(const QSqlDatabase& db, ChartLevel level, int code,
+                          QString* words = nullptr);
 // Checks again and deletes in one transaction (an account under the posting lock, so that no
 // voucher is posted to it between the check and the delete). An account's loan set-up and
-// repayment schedule go with it; its voucher lines and bill rows stay under its code, which no
-// new account takes again.
-DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code);
+// repayment schedule go with it; the voucher lines of no amount and the audit rows that name it
+// stay under its code, which no new account takes again.
+DeleteRefusal DeleteChartRow(Session& session, ChartLevel level, int code,
+                             QString* words = nullptr);
 
 // A member of the secondary (members') database, to which an account may be mapped.
 struct Member {

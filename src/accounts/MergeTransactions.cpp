@@ -2,12 +2,13 @@
 #include "accounts/MergeTransactions.h"
 
 #include "accounts/AccountLookups.h"
+#include "accounts/AccountReferences.h"
 #include "accounts/ChartEditing.h"
 #include "accounts/ChartInputChecks.h"
+#include "accounts/ItemLineRates.h"
 #include "accounts/OpeningBalances.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
-#include "money/DecimalRounding.h"
 
 #include <limits>
 #include <tuple>
@@ -35,7 +36,7 @@ std::optional<StoredOpening> ReadStoredOpening(const QSqlDatabase& db, int code)
     const std::optional<OpeningFigures> f = LoadOpeningData(db, code);
     if (!f)
         return std::nullopt;
-    return StoredOpening{f->Debit, f->Credit, f->Qty, f->Rate};
+    return StoredOpening{f->Debit, f->Credit, f->Qty};
 }
 
 // A net amount as the opening holds it, on one side: a debit, or a credit when below 0.
@@ -46,8 +47,8 @@ std::pair<Money, Money> OnOneSide(Money net)
 
 void WriteStoredOpening(const QSqlDatabase& db, int code, const StoredOpening& figures)
 {
-    RunSql(db, "UPDATE Acc SET Opening_Dr = ?, Opening_Cr = ?, Qty = ?, Prate = ? WHERE Accode = ?",
-           {figures.Debit.ToRupees(), figures.Credit.ToRupees(), figures.Qty, figures.Rate, code});
+    RunSql(db, "UPDATE Acc SET Opening_Dr = ?, Opening_Cr = ?, Qty = ? WHERE Accode = ?",
+           {figures.Debit.ToRupees(), figures.Credit.ToRupees(), figures.Qty, code});
 }
 
 // Moves the source's stored figures onto the target's.
@@ -142,8 +143,6 @@ StoredOpening MergedOpening(const StoredOpening& target, const StoredOpening& so
     std::tie(merged.Debit, merged.Credit) =
         OnOneSide((target.Debit + source.Debit) - (target.Credit + source.Credit));
     merged.Qty = target.Qty + source.Qty;
-    if (merged.Qty != 0)
-        merged.Rate = RoundHalfAway(merged.Debit.ToRupees() / merged.Qty, 2);
     return merged;
 }
 
@@ -163,19 +162,24 @@ MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
                            int currentFyear)
 {
     Transaction tx(db);
-    const InputCheck sides = CheckMergeSides(db, source, target, !vouchers, currentFyear);
-    if (!sides.Passed())
-        return {sides.Message, 0};
+    for (const InputCheck& check :
+         {CheckMergeSides(db, source, target, !vouchers, currentFyear),
+          CheckMergeReferences(db, source, target, vouchers, currentFyear)})
+        if (!check.Passed())
+            return {check.Message, 0};
     SqlParams params{target, targetName, subCode, source};
     const QString condition = VoucherCondition(vouchers, currentFyear, params);
     const int moved =
         RunSql(db, "UPDATE Master SET Code = ?, AcName = ?, SubCode = ? WHERE Code = ?" + condition,
                params)
             .numRowsAffected();
+    MoveAccountReferences(db, source, target, vouchers, currentFyear);
     if (!vouchers && source != target) {
         MergeStoredOpening(db, source, target);
         FoldOpeningLines(db, target);
     }
+    // The items' rates follow the lines as they now stand.
+    FollowLineRates(db, {source, target});
     tx.Commit();
     return {{}, moved};
 }

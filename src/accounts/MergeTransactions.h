@@ -33,20 +33,19 @@ InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,
 int CountMergeLines(const QSqlDatabase& db, int source, const std::vector<int>* vouchers,
                     int currentFyear);
 
-// An account's stored opening figures (Opening_Dr, Opening_Cr, Qty and Prate of Acc).
+// An account's stored opening figures (Opening_Dr, Opening_Cr and Qty of Acc).
 struct StoredOpening {
     Money Debit = {};
     Money Credit = {};
     double Qty = 0;
-    double Rate = 0;
 
     bool IsZero() const { return Debit.IsZero() && Credit.IsZero() && Qty == 0; }
     friend bool operator==(const StoredOpening&, const StoredOpening&) = default;
 };
 // The target's figures once the source's are added: the debits and the credits netted to one
-// side (the opening window holds one side at a time), the quantities added and, while the
-// quantity is not 0, the rate the combined debit over the combined quantity (two decimals, as
-// the window stores a rate). The target's own when the source holds none.
+// side (the opening window holds one side at a time) and the quantities added, so that a stock
+// item's opening stands at the combined debit over the combined quantity. The target's own when
+// the source holds none.
 StoredOpening MergedOpening(const StoredOpening& target, const StoredOpening& source);
 
 // The refusal of a merge of every line, which would move the source to the target's side
@@ -59,9 +58,11 @@ struct MergeOutcome {
     QString Refusal; // the words of CheckMergeSides; nothing was written
     int Moved = 0;
 };
-// Re-points the lines to the target (Code, AcName, SubCode), in one transaction. A merge of
-// every line also adds the source's stored opening figures to the target's (MergedOpening) and
-// sets the source's to 0, so that each account's figures stay those of its opening lines.
+// Re-points the lines to the target (Code, AcName, SubCode), with what else names the source
+// (MoveAccountReferences of accounts/AccountReferences.h; CheckMergeReferences refuses first), in
+// one transaction. A merge of every line also adds the source's stored opening figures to the
+// target's (MergedOpening) and sets the source's to 0, so that each account's figures stay those
+// of its opening lines. The items' rates then follow their lines (accounts/ItemLineRates.h).
 MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
                            const QString& targetName, int subCode, const std::vector<int>* vouchers,
                            int currentFyear);

@@ -1,8 +1,10 @@
 // Opening balances: figures, totals, the opening voucher and the preview record set.
 #include "accounts/OpeningBalances.h"
 
+#include "accounts/ItemLineRates.h"
 #include "accounts/ItemUnits.h"
 #include "app/LocalFiles.h"
+#include "core/Prompt.h"
 #include "db/MasterRow.h"
 #include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
@@ -10,6 +12,7 @@
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Transaction.h"
 #include "money/DecimalRounding.h"
 #include "text/DateText.h"
 #include "text/TextMatch.h"
@@ -159,15 +162,45 @@ Money StockOpeningAmount(double qty, double rate)
     return Money::FromRupeesChecked(qty * RoundHalfAway(rate, 2));
 }
 
-void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
-                          double rate, double debit, double credit, const QString& remarks)
+QString OpeningChangedMessage(const QString& accountName)
 {
+    return "The opening figures of " + LegacyInMessage(accountName) +
+           " were changed after this window showed them (by a merge or on another "
+           "workstation). They are shown again as they stand now; nothing was saved.";
+}
+
+bool SameStoredOpening(const OpeningFigures& a, const OpeningFigures& b)
+{
+    return a.Debit == b.Debit && a.Credit == b.Credit && a.Qty == b.Qty && a.Remarks == b.Remarks;
+}
+
+double OpeningRateShown(const OpeningFigures& figures)
+{
+    return figures.Qty != 0 ? OpeningLineRate(figures.Debit, figures.Qty) : figures.Rate;
+}
+
+QString UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
+                             double debit, double credit, const QString& remarks,
+                             const OpeningFigures* shown)
+{
+    Transaction tx(db);
+    if (shown) {
+        // The row first, so that a merge or an Update of another workstation that has not
+        // committed yet is waited for and then read.
+        RunSql(db, "UPDATE Acc SET Accode = Accode WHERE Accode = ?", {code});
+        const std::optional<OpeningFigures> now = LoadOpeningData(db, code);
+        if (!now || !SameStoredOpening(*now, *shown))
+            return OpeningChangedMessage(shown->Name);
+    }
     RunSql(db,
-           "UPDATE Acc SET Unit = ?, Qty = ?, Prate = ?, Opening_Dr = ?, Opening_Cr = ?, "
-           "Remarks = ? WHERE Accode = ?",
-           {unit, qty, rate, Money::FromRupeesChecked(debit).ToRupees(),
+           "UPDATE Acc SET Unit = ?, Qty = ?, Opening_Dr = ?, Opening_Cr = ?, Remarks = ? "
+           "WHERE Accode = ?",
+           {unit, qty, Money::FromRupeesChecked(debit).ToRupees(),
             Money::FromRupeesChecked(credit).ToRupees(),
             remarks.isEmpty() ? QStringLiteral("===") : remarks, code});
+    FollowLineRates(db, ItemRateKind::Purchase, {code});
+    tx.Commit();
+    return {};
 }
 
 QString CheckOpeningTotals(const OpeningTotals& totals)
@@ -251,6 +284,12 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         if (progress)
             progress(int(std::lround(done * 100.0 / count)));
     }
+    // The items' purchase rates follow their lines, the opening lines just written the earliest.
+    std::vector<int> codes;
+    codes.reserve(accounts.size());
+    for (const SqlRow& a : accounts)
+        codes.push_back(a[0].toInt());
+    FollowLineRates(db, ItemRateKind::Purchase, codes);
     lock.Commit();
     SaveWorkingDate(session, date);
     return {};
@@ -298,7 +337,9 @@ OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool st
             const QString particulars =
                 !a[2].isNull() && a[2].toInt() != 0
                     ? name + " " + FormatUnitQty(db, code, QString::number(Num(a[3]), 'f', 2)) +
-                          QString::fromUtf8("\u00F7?=") + QString::number(Num(a[4]), 'f', 2)
+                          QString::fromUtf8("\u00F7?=") +
+                          QString::number(
+                              Num(a[3]) != 0 ? OpeningLineRate(adr, Num(a[3])) : Num(a[4]), 'f', 2)
                     : name + "===" + mark;
             const Money amount = (acr - adr).Abs();
             const QString sn = QString("%1").arg(code, 4, 10, QChar('0'));

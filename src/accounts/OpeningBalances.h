@@ -89,10 +89,24 @@ inline const FigureBox kOpeningCreditBox{"opening credit", "txtopencr", FigureKi
 // the box refuses (Update refuses it first).
 double OpeningFigure(const HeldFigure& held, const FigureBox& box);
 
-// Stores one account's figures (amounts rounded to paisa, the quantity and the rate as given,
-// an empty remark as "===").
-void UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
-                          double rate, double debit, double credit, const QString& remarks);
+// Stores one account's figures (amounts rounded to paisa, the quantity as given, an empty remark
+// as "==="); a stock item's amount is its quantity times the rate its opening stands at, which is
+// not kept apart. The item's purchase rate then follows its lines and its opening
+// (accounts/ItemLineRates.h), as after Apply. When `shown` is given (the figures the window
+// loaded), a row whose stored figures (debit, credit, quantity, remark) are no longer those, as a
+// merge or another workstation leaves them, is refused with OpeningChangedMessage and nothing is
+// written. Runs in one transaction; gives the refusal, or "" when stored.
+QString UpdateOpeningBalance(const QSqlDatabase& db, int code, const QString& unit, double qty,
+                             double debit, double credit, const QString& remarks,
+                             const OpeningFigures* shown = nullptr);
+// The refusal of an Update whose account's figures changed since the window showed them.
+QString OpeningChangedMessage(const QString& accountName);
+// Whether the stored figures that Update writes are the same in both (the amounts in paisa).
+bool SameStoredOpening(const OpeningFigures& a, const OpeningFigures& b);
+
+// The rate a stock item's opening is shown and typed at: its own, the stored debit over the
+// quantity (OpeningLineRate), while it holds an opening quantity; else the item's purchase rate.
+double OpeningRateShown(const OpeningFigures& figures);
 
 // The message that refuses an apply of these totals, or "" when it may run.
 QString CheckOpeningTotals(const OpeningTotals& totals);
@@ -107,8 +121,9 @@ double OpeningLineRate(Money debit, double qty);
 // branch unless that is 0 or names no branch; those and new rows take the applied branch. Runs
 // in one transaction under the posting lock, so a failure leaves nothing written. The date must
 // be a valid date ("Enter valid date." otherwise); the totals are checked again under the lock.
-// progress gets the share done in percent after each row. Gives the refusal message, or ""
-// when written (the date is then the working date).
+// The stock items' purchase rates then follow their lines (accounts/ItemLineRates.h), the
+// opening lines counted the earliest. progress gets the share done in percent after each row.
+// Gives the refusal message, or "" when written (the date is then the working date).
 QString ApplyOpeningBalances(Session& session, const QString& date,
                              const std::function<void(int percent)>& progress = {});
 
@@ -119,7 +134,8 @@ struct OpeningPreview {
     Money TotalCr;
 };
 // Fills the preview for the group shown in the group box (every group for the all-groups
-// entry), stock items only when asked.
+// entry), stock items only when asked; a stock item's rate is its opening's own, as the window
+// shows it (OpeningRateShown).
 OpeningPreview ShowDetails(const QSqlDatabase& db, const QString& group, bool stockOnly);
 
 // The layout of the two previews, and the labels a preview fills before it shows.

@@ -109,6 +109,12 @@ QString GetFyearText(const QSqlDatabase& db, int sn)
     return name.isNull() ? QString() : name.toString().replace('/', kDiv);
 }
 
+QString FyearInMessage(const QSqlDatabase& db, int sn)
+{
+    const QVariant name = ScalarSql(db, "SELECT FYear FROM YearSetting WHERE Sn = ?", {sn});
+    return name.isNull() ? QString::number(sn) : name.toString().replace(kDiv, '/');
+}
+
 bool IsValidFyearText(const QString& text)
 {
     if (text.contains('=') || text.size() < 4)

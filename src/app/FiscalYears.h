@@ -19,6 +19,9 @@ int GetCurrentFyear(Session& session);
 int GetFyearSN(const QSqlDatabase& db, const QString& yearName);
 // The year's name with "/" shown as "÷"; "" when there is none.
 QString GetFyearText(const QSqlDatabase& db, int sn);
+// The year's name as a message in the ordinary font writes it ("2081/82"); its number when the
+// year has no row.
+QString FyearInMessage(const QSqlDatabase& db, int sn);
 // "2069÷70" is valid, "2069÷71", "2099÷00" and texts with "=" are not.
 bool IsValidFyearText(const QString& text);
 bool IsFyearUsed(const QSqlDatabase& db, const QString& table, int sn);

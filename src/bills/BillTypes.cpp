@@ -8,8 +8,6 @@
 #include "db/Transaction.h"
 #include "text/TextMatch.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 std::vector<BillPick> LoadIncomeSubLedgers(const QSqlDatabase& db)
@@ -67,28 +65,6 @@ std::vector<BillPick> LoadSubLedgerAccounts(const QSqlDatabase& db, int subCode)
          RowsSql(db, "SELECT Accode, Name FROM Acc WHERE SubCode = ? ORDER BY Accode", {subCode}))
         picks.push_back({row[0].toInt(), row[1].toString()});
     return picks;
-}
-
-std::optional<std::vector<int>> ParseMapIn(const QString& mapIn)
-{
-    static const QRegularExpression list(R"(^\s*\d{1,9}\s*(,\s*\d{1,9}\s*)*$)");
-    if (!list.match(mapIn).hasMatch())
-        return std::nullopt;
-    std::vector<int> codes;
-    for (const QString& part : mapIn.split(',')) {
-        const int code = part.trimmed().toInt();
-        if (code != 0)
-            codes.push_back(code);
-    }
-    return codes;
-}
-
-QString MapInText(const std::vector<int>& codes)
-{
-    QStringList texts;
-    for (int code : codes)
-        texts << QString::number(code);
-    return texts.isEmpty() ? QStringLiteral("0") : texts.join(',');
 }
 
 std::vector<int> LoadMapping(const QSqlDatabase& db, int subCode)

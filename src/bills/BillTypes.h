@@ -2,6 +2,7 @@
 // (MappingBill, one row per income sub-ledger).
 #pragma once
 
+#include "accounts/BillMapIn.h" // ParseMapIn, MapInText
 #include "bills/BillRecords.h"
 #include "money/TypedFigure.h"
 
@@ -49,11 +50,6 @@ SubLedgerTaken TakeSubLedgerText(const QString& text, const std::optional<QStrin
 // The accounts of a sub-ledger, by code.
 std::vector<BillPick> LoadSubLedgerAccounts(const QSqlDatabase& db, int subCode);
 
-// The stored list of mapped account codes ("12,15"; "0" when none) as numbers, "0" giving
-// none; nothing when the text is not such a list.
-std::optional<std::vector<int>> ParseMapIn(const QString& mapIn);
-// The list as it is stored: the codes joined by ",", "0" for none.
-QString MapInText(const std::vector<int>& codes);
 inline const QString kMalformedMapInMessage = QStringLiteral(
     "The mapped accounts of this bill type cannot be read. Apply its mapping again.");
 // The mapped account codes of a sub-ledger: none without a row or a value; a stored list that

@@ -170,7 +170,7 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
     const auto rows = RowsSql(db,
                               "SELECT p.SN, p.Code, a.Name, p.Description, p.Unit, p.Qty, "
                               "p.Rate, p.Amount, p.Date, p.Remarks, p.SID, s.Name "
-                              "FROM PO p INNER JOIN Acc a ON a.Accode = p.Code "
+                              "FROM PO p LEFT JOIN Acc a ON a.Accode = p.Code "
                               "LEFT JOIN Acc s ON s.Accode = p.SID "
                               "WHERE p.PNo = ? AND p.Fyear = ? ORDER BY p.SN",
                               {orderNo, fyear});
@@ -185,6 +185,8 @@ std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear
     order.Remarks = first.at(9).isNull() ? kNoneMark : first.at(9).toString();
     order.SupplierCode = first.at(10).toInt();
     order.SupplierName = first.at(11).toString();
+    // A line whose item is gone (books of older copies, whose delete did not look at orders) is
+    // kept with no name, so that a save writes it back.
     for (const SqlRow& r : rows)
         order.Lines.push_back({r.at(0).toInt(), r.at(1).toInt(), r.at(2).toString(),
                                r.at(3).toString(), r.at(4).toString(), r.at(5).toDouble(),

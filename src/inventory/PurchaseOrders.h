@@ -60,8 +60,9 @@ struct SavedPurchaseOrder {
 // held past Session::PostingLockWaitMs) or DbError.
 SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& order);
 
-// The order of that number in the year, its lines in SN order with the items' names, the
-// supplier's name and the first line's date and remark; none when the year has no such order.
+// The order of that number in the year, its lines in SN order with the items' names (every
+// line, one whose item no longer stands with an empty name), the supplier's name and the first
+// line's date and remark; none when the year has no such order.
 std::optional<PurchaseOrder> LoadPurchaseOrder(const QSqlDatabase& db, int fyear, int orderNo);
 
 // Cancels an order: zeroes the quantity, rate and amount of its lines of the current fiscal

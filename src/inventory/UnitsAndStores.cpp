@@ -1,6 +1,8 @@
 // Units and stores: the two name lists and their rename and delete rules.
 #include "inventory/UnitsAndStores.h"
 
+#include "app/FiscalYears.h"
+#include "core/Prompt.h"
 #include "db/RecordHelpers.h"
 #include "db/Sql.h"
 #include "db/Transaction.h"
@@ -28,16 +30,36 @@ QString RefuseName(const QSqlDatabase& db, const QString& table, const QString& 
     return others.empty() ? QString() : kNameInListMessage;
 }
 
-// Whether a voucher line, a store transfer or an item (its opening, big or small unit) has the
-// name as its unit; letter case counts, as it does in the lists.
-bool IsUnitUsed(const QSqlDatabase& db, const QString& name)
+// The words that refuse deleting the name while something has it as its unit, letter case
+// counting as it does in the lists: a purchase order or a store transfer, named; a voucher line
+// or an item (its opening, big or small unit), kNameInUseMessage. "" when nothing has it.
+QString UnitUse(const QSqlDatabase& db, const QString& name)
 {
-    return IsValueUsed(db, "Master", "Unit", name, true) ||
-           IsValueUsed(db, "TranStores", "Unit", name, true) ||
-           !RowsSql(db,
-                    "SELECT Accode FROM Acc WHERE Unit = ? OR BigUnit = ? OR SmallUnit = ? LIMIT 1",
-                    {name, name, name})
-                .empty();
+    if (IsValueUsed(db, "Master", "Unit", name, true) ||
+        !RowsSql(db,
+                 "SELECT Accode FROM Acc WHERE Unit = ? OR BigUnit = ? OR SmallUnit = ? LIMIT 1",
+                 {name, name, name})
+             .empty())
+        return kNameInUseMessage;
+    const std::vector<SqlRow> order =
+        RowsSql(db, "SELECT PNo, Fyear FROM PO WHERE Unit = ? ORDER BY Fyear, PNo LIMIT 1", {name});
+    if (!order.empty())
+        return QString("This Name can not be deleted because purchase order No %1 of the fiscal "
+                       "year %2 orders in it.")
+            .arg(order.front().at(0).toInt())
+            .arg(FyearInMessage(db, order.front().at(1).toInt()));
+    const std::vector<SqlRow> moved = RowsSql(db,
+                                              "SELECT a.Name, t.Sqty, t.Rqty FROM TranStores t "
+                                              "LEFT JOIN Acc a ON a.Accode = t.Code WHERE "
+                                              "t.Unit = ? ORDER BY t.Code LIMIT 1",
+                                              {name});
+    if (!moved.empty())
+        return QString("This Name can not be deleted because a store transfer of the item %1 (%2 "
+                       "sent, %3 received) is in it.")
+            .arg(LegacyInMessage(moved.front().at(0).toString()))
+            .arg(moved.front().at(1).toDouble())
+            .arg(moved.front().at(2).toDouble());
+    return {};
 }
 } // namespace
 
@@ -91,6 +113,7 @@ QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, cons
     if (list == StockList::Units && *old != trimmed) {
         RunSql(db, "UPDATE Master SET Unit = ? WHERE Unit = ?", {trimmed, *old});
         RunSql(db, "UPDATE TranStores SET Unit = ? WHERE Unit = ?", {trimmed, *old});
+        RunSql(db, "UPDATE PO SET Unit = ? WHERE Unit = ?", {trimmed, *old});
         for (const char* column : {"Unit", "BigUnit", "SmallUnit"})
             RunSql(db, QString("UPDATE Acc SET %1 = ? WHERE %1 = ?").arg(column), {trimmed, *old});
     }
@@ -98,21 +121,29 @@ QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, cons
     return {};
 }
 
-bool IsStockListNameUsed(const QSqlDatabase& db, StockList list, int sn)
+QString StockListNameUse(const QSqlDatabase& db, StockList list, int sn)
 {
     const auto name = StoredName(db, StockListTable(list), sn);
     if (!name)
-        return false;
+        return {};
     // A name stored with blanks around it is tested as typed lines may hold it, and without.
-    return IsUnitUsed(db, *name) || (name->trimmed() != *name && IsUnitUsed(db, name->trimmed()));
+    QString use = UnitUse(db, *name);
+    if (use.isEmpty() && name->trimmed() != *name)
+        use = UnitUse(db, name->trimmed());
+    return use;
+}
+
+bool IsStockListNameUsed(const QSqlDatabase& db, StockList list, int sn)
+{
+    return !StockListNameUse(db, list, sn).isEmpty();
 }
 
 QString DeleteStockListName(const QSqlDatabase& db, StockList list, int sn)
 {
     const QString table = StockListTable(list);
     Transaction tx(db);
-    if (IsStockListNameUsed(db, list, sn))
-        return kNameInUseMessage;
+    if (QString use = StockListNameUse(db, list, sn); !use.isEmpty())
+        return use;
     RunSql(db, "DELETE FROM " + table + " WHERE sn = ?", {sn});
     tx.Commit();
     return {};

@@ -42,16 +42,19 @@ QString AddStockListName(const QSqlDatabase& db, StockList list, const QString& 
 
 // Renames the row of that serial, refused as adding is (another row's name; its own is fine).
 // A unit's new name also replaces the old one, as stored and in the same letter case, in every
-// voucher line (Master.Unit), store transfer (TranStores.Unit) and item (Acc.Unit, BigUnit,
-// SmallUnit), in the same transaction, so quantities and items keep a listed unit. A serial no
+// voucher line (Master.Unit), store transfer (TranStores.Unit), purchase-order line (PO.Unit)
+// and item (Acc.Unit, BigUnit, SmallUnit), in the same transaction, so quantities, orders and
+// items keep a listed unit. A serial no
 // longer in the list is refused as an empty name is. Throws DbError.
 QString RenameStockListName(const QSqlDatabase& db, StockList list, int sn, const QString& name);
 
-// True when a voucher line, a store transfer or an item (Acc.Unit, BigUnit, SmallUnit) has the
-// row's name as its unit, in the same letter case. Stores are tested against the units too, as
-// the name lists have always been guarded.
+// The words that refuse deleting the row while a voucher line, a purchase-order line, a store
+// transfer or an item (Acc.Unit, BigUnit, SmallUnit) has its name as its unit, in the same letter
+// case: an order or a transfer named, kNameInUseMessage for the others; "" when none has it.
+// Stores are tested against the units too, as the name lists have always been guarded.
+QString StockListNameUse(const QSqlDatabase& db, StockList list, int sn);
 bool IsStockListNameUsed(const QSqlDatabase& db, StockList list, int sn);
 
 // Deletes the row unless its name is in use; "" when deleted (or already gone), else the
-// refusal. Throws DbError.
+// refusal (StockListNameUse). Throws DbError.
 QString DeleteStockListName(const QSqlDatabase& db, StockList list, int sn);

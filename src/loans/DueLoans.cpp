@@ -67,7 +67,8 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
             continue;
         const LoanFigures& f = found->second;
         const Money scheduled = f.Scheduled.value_or(Money());
-        if (f.Balance() <= Money() || scheduled <= Money() || scheduled - f.Repaid <= Money())
+        const Money onSchedule = f.RepaidOnSchedule();
+        if (f.Balance() <= Money() || scheduled <= Money() || scheduled - onSchedule <= Money())
             continue;
         if (onDateOnly && r.at(3).toInt() == 0)
             continue;
@@ -79,7 +80,8 @@ std::vector<DueLoan> ReadLoansDue(const QSqlDatabase& db, const DueLoansRequest&
                      .PaidUpto = f.PaidUpto,
                      .LastPayment = f.LastPayment,
                      .Balance = f.Balance(),
-                     .Payable = scheduled - f.Repaid,
+                     .OnSchedule = onSchedule,
+                     .Payable = scheduled - onSchedule,
                      .OwedRupeeDays = f.OwedRupeeDays(date),
                      .Expiry = f.LastInstalment.value_or(NoDate),
                      .Mobile = r.at(2).isNull() ? QStringLiteral("0") : r.at(2).toString()};
@@ -227,7 +229,7 @@ LoanDueFigures ReadLoanDues(const QSqlDatabase& db, const LoanDuesRequest& reque
     const DueLoan& loan = request.Loan;
     LoanDueFigures dues;
     dues.Instalments =
-        ReadOverdueInstalments(db, loan.Code, loan.Paid, loan.LoanDate, request.Date);
+        ReadOverdueInstalments(db, loan.Code, loan.OnSchedule, loan.LoanDate, request.Date);
     OweAllAfterLastInstalment(dues.Instalments, loan, request.Date);
     for (const OverdueInstalment& instalment : dues.Instalments)
         dues.Overdue += instalment.Amount;

@@ -27,7 +27,9 @@ struct DueLoan {
                               // NoDate)
     QString LastPayment;      // its latest line up to the date that repays; the loan date when none
     Money Balance;            // Taken - Paid
-    Money Payable;            // its scheduled principal up to the date - Paid
+    Money OnSchedule;         // what its schedule counts as repaid: Paid, or of a loan
+                              // rescheduled its credits from the set-up's start
+    Money Payable;            // its scheduled principal up to the date - OnSchedule
     double OwedRupeeDays = 0; // the principal owed on the days of interest up to the date
                               // (LoanFigures::OwedRupeeDays)
     QString Expiry;           // the last instalment's date, NoDate when none
@@ -117,3 +119,4 @@ ReportRow LoanDueDetails(const DueLoan& loan, const ReportRows& dues);
 ReportPrintRecipe LoanDuePrintRecipe(const QString& date);
 
 inline const QString kLoanNotSelected = QStringLiteral("Loan Record not selected.");
+inline const QString kNothingDueMessage = QStringLiteral("%1 has nothing due on %2.");

@@ -19,7 +19,8 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
                               "SELECT Loan, Interest, NOP, tDate, Payment, LoanType, FixedBy "
                               "FROM Amortization WHERE Accode = ?",
                               {loan.Code});
-    if (rows.empty())
+    // A loan with no set-up of its own (only an earlier loan's) has no instalment due.
+    if (rows.empty() || !loan.SetUpStart)
         return Money();
     const SqlRow& setUp = rows.front();
     LoanTerms terms;
@@ -40,7 +41,8 @@ Money OverduePrincipal(const QSqlDatabase& db, const LoanFigures& loan, const QS
         last = std::max(last, row.tDate);
     }
     due = loan.PrincipalDue(due, last, asOf);
-    return due > loan.Repaid ? due - loan.Repaid : Money();
+    const Money repaid = loan.RepaidOnSchedule();
+    return due > repaid ? due - repaid : Money();
 }
 
 Money GetAgeingLoan(const Session& session, int code, const QString& asOf, double rate,

@@ -14,9 +14,11 @@ struct Session;
 // The overdue principal (0 or more) of the loan on the date asOf. The schedule is rebuilt from
 // the loan's set-up row (not from its stored instalments), without interest when rate is 0
 // (callers pass GetLoanRate), and its principal due on or before asOf (and not before the
-// current loan's start; after its last instalment, all the loan lent: PrincipalDue) is compared
-// with every credit of the current loan (the credit balance carried into it included), from the
-// loan's figures over every line (ReadLoanFigure). Then it
+// current loan's start; after its last instalment, all the loan still owes: PrincipalDue) is
+// compared with every credit of the current loan (the credit balance carried into it included;
+// of a loan rescheduled, the credits dated from its set-up's start), from the loan's figures over
+// every line (ReadLoanFigure); a set-up of an earlier loan of the account makes nothing due. Then
+// it
 // sets, in state: LoanPaidUpto the figures' paid-up-to date (the date FindLastPaidUpto finds),
 // else the loan's start date, and when that is later than asOf, asOf itself; LoanInterestDays
 // the days of interest owed up to asOf (CountInterestDays: 0 when paid up to asOf or beyond). A

@@ -116,15 +116,15 @@ void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& requ
     int count = 0;
     for (const SqlRow& a : accounts) {
         const LoanFigures& f = figures.at(a.at(0).toInt());
-        if (!f.SetUp || f.Balance().IsZero())
-            continue; // no set-up row, or no balance over all its lines
+        if (!f.SetUpStart || f.Balance().IsZero())
+            continue; // no set-up of its own (none, or an earlier loan's), or no balance
         const Money dr = f.Debits;
         const Money cr = f.Repaid;
         const Money balance = f.Balance();
         const QString lastLine = f.LastLine;
         const double rate = f.Rate.toDouble();
         const QString expiry = f.Expiry;
-        const Money receivable = f.Scheduled ? *f.Scheduled - cr : Money();
+        const Money receivable = f.Scheduled ? *f.Scheduled - f.RepaidOnSchedule() : Money();
         const QString mDate = f.LastPayment;
         const QString payout = f.Start;
 

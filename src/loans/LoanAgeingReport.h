@@ -49,8 +49,9 @@ struct LoanAgeingRequest {
 // expiry), its figures come from every line (ReadLoanFigures: rate, the current loan's sums,
 // last line, last payment up to the date, scheduled principal up to the date, interest owed
 // and start); the accounts with a balance over all their lines give the lines of the mode,
-// then come the rule, total and rule rows. Every amount is rounded to whole rupees (halves to even)
-// and the totals add what the lines show. LineCount is the number of accounts listed.
+// then come the rule, total and rule rows; a loan whose set-up is an earlier loan's of the
+// account is left out, as one without a set-up row. Every amount is rounded to whole rupees (halves
+// to even) and the totals add what the lines show. LineCount is the number of accounts listed.
 void BuildLoanAgeingReport(const QSqlDatabase& db, const LoanAgeingRequest& request, Report& report,
                            const ReportProgress& progress = {});
 

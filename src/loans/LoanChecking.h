@@ -1,5 +1,6 @@
 // The loans without a schedule ("LoanChecking"): every loan account that still has a balance
-// and no instalment in the schedule table, under a heading line.
+// and no instalment in the schedule table, or only the instalments of an earlier loan of the
+// account (its current loan lent again without terms of its own), under a heading line.
 #pragma once
 
 #include "layout/ReportTable.h"

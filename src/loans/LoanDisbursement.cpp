@@ -5,7 +5,9 @@
 #include "app/FiscalYears.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "layout/FormatMask.h"
 #include "loans/LoanFigures.h"
+#include "loans/LoanRefused.h"
 #include "text/EmptyFieldMark.h"
 #include "vouchers/Numbering.h"
 #include "vouchers/PostingRefused.h"
@@ -16,6 +18,52 @@
 namespace {
 constexpr int kDisbursementCounter = 1;
 const QChar kDisbursementClass = 'B';
+
+// The current loan's first debit line in the order of its lines, the disbursement a window
+// edits: none when the account owes nothing (a loan repaid is lent again by a new disbursement).
+std::optional<VoucherKey> DisbursementOfLoan(const LoanFigures& loan)
+{
+    if (loan.Run.empty() || loan.Balance() <= Money())
+        return std::nullopt;
+    const auto debit =
+        std::ranges::find_if(loan.Run, [](const LoanLine& line) { return line.Debit > Money(); });
+    if (debit == loan.Run.end())
+        return std::nullopt;
+    return debit->Voucher;
+}
+
+// The last day of the account's loans so far, on or after which a new loan's terms start ("" for
+// an account with no line).
+QString LastDayOfLoans(const LoanFigures& loan)
+{
+    return loan.LastLine.isEmpty() ? loan.EarlierLoanEnd : loan.LastLine;
+}
+
+LoanFigures EveryLineOf(const QSqlDatabase& db, int code)
+{
+    return ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = code});
+}
+
+// Under the lock: the loan not paid out since the window loaded it, and lent by terms of its
+// own.
+void CheckNewLoan(const QSqlDatabase& db, const LoanDisbursement& d)
+{
+    const LoanFigures loan = EveryLineOf(db, d.Code);
+    if (const std::optional<VoucherKey> paid = DisbursementOfLoan(loan))
+        throw PostingRefused(kAlreadyPaidOutMessage.arg(paid->VoucherNo));
+    const QString lastDay = LastDayOfLoans(loan);
+    if (d.Terms) {
+        if (d.Terms->Start < lastDay)
+            throw PostingRefused(kShownTermsTooEarlyMessage.arg(d.Terms->Start, lastDay));
+        return;
+    }
+    const auto stored =
+        RowsSql(db, "SELECT tDate FROM Amortization WHERE Accode = ? ORDER BY SN", {d.Code});
+    if (!stored.empty() && stored.front().at(0).toString() < lastDay)
+        throw PostingRefused(
+            kTermsOfEarlierLoanMessage.arg(stored.front().at(0).toString(), lastDay));
+}
+
 } // namespace
 
 LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
@@ -32,18 +80,13 @@ LoanDisbursement LoadLoan(const Session& session, const LoanToDisburse& loan,
     // before the values are read refuses the save instead of being overwritten by it.
     std::vector<SqlRow> line;
     while (line.empty()) {
-        // The current loan's first debit line, in the order of its lines; none when the account
-        // owes nothing (a loan repaid is lent again by a new disbursement).
-        const LoanFigures figures =
-            ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = loan.Code});
-        const auto debit = std::ranges::find_if(
-            figures.Run, [](const LoanLine& line) { return line.Debit > Money(); });
-        if (figures.Balance() <= Money() || debit == figures.Run.end()) {
+        const std::optional<VoucherKey> own = DisbursementOfLoan(EveryLineOf(db, loan.Code));
+        if (!own) {
             d.VoucherNo = GetNextVoucherNo(session);
             return d;
         }
-        d.VoucherNo = debit->Voucher.VoucherNo;
-        d.Fyear = debit->Voucher.Fyear;
+        d.VoucherNo = own->VoucherNo;
+        d.Fyear = own->Fyear;
         d.LoadedRows = ReadRowsFingerprint(db, StoredRows::VoucherLines, d.Fyear, d.VoucherNo);
         if (afterFingerprint)
             afterFingerprint();
@@ -90,9 +133,51 @@ InputCheck CheckDisbursementSave(const Session& session, const LoanDisbursement&
     return InputCheck::Pass();
 }
 
+NewLoanTerms TermsForNewLoan(const Session& session, const LoanDisbursement& d,
+                             const std::optional<LoanSetupTerms>& shown)
+{
+    if (d.Mode != VoucherMode::New)
+        return {};
+    const LoanFigures loan = EveryLineOf(session.MainConnection(), d.Code);
+    const QString lastDay = LastDayOfLoans(loan);
+    const LoadedLoanSetup stored = LoadLData(session, d.Code, {});
+    const bool storedOwn = stored.Stored && stored.Terms.Start >= lastDay;
+    if (storedOwn && (!shown || SameStoredTerms(*shown, stored.Terms)))
+        return {};
+    if (!shown) {
+        if (!stored.Stored)
+            return {}; // a loan with no schedule
+        return {.Refusal = kTermsOfEarlierLoanMessage.arg(stored.Terms.Start, lastDay)};
+    }
+    if (shown->Start < lastDay)
+        return {.Refusal = kShownTermsTooEarlyMessage.arg(shown->Start, lastDay)};
+    std::vector<ScheduleRow> rows;
+    try {
+        rows = ScheduleToSave(*shown);
+    } catch (const LoanRefused& e) {
+        return {.Refusal = e.Message()};
+    }
+    const auto instalments =
+        std::ranges::count_if(rows, [](const ScheduleRow& r) { return !r.tDate.isEmpty(); });
+    return {.SaveShown = true,
+            .Question = kSaveTermsQuestion.arg(
+                shown->Loan.ToText("0.00"), shown->Start, FormatNumber(shown->Rate, "0.00"),
+                QString::number(instalments), shown->FixedBy, shown->Payment.ToText("0.00"))};
+}
+
 SavedVoucher PostDisbursement(Session& session, const LoanDisbursement& d)
 {
     VoucherPosting p;
+    std::vector<ScheduleRow> terms; // the schedule of the terms saved with a new loan
+    if (d.Mode == VoucherMode::New) {
+        if (d.Terms)
+            terms = ScheduleToSave(*d.Terms);
+        p.Checks = [&](const QSqlDatabase& db) { CheckNewLoan(db, d); };
+        p.Written = [&](const QSqlDatabase& db, const VoucherNumbers&) {
+            if (d.Terms)
+                WriteLoanSetup(db, *d.Terms, terms);
+        };
+    }
     p.Head = NewHead(session, kPaymentType, kLoanStatus, kDisbursementClass, d.Date);
     p.Head.Remarks = kDisbursementText;
     p.Head.PaidTo = d.Name;

@@ -19,6 +19,12 @@ Money WholeRupees(double rupees)
     return Money::FromRupeesChecked(RoundHalfEven(rupees, 0));
 }
 
+// The one line of a loan without a schedule.
+std::vector<ScheduleLine> NoScheduleLines()
+{
+    return {{{"XX", "Daily Loan", "", "", ""}, InstalmentState::Payable}};
+}
+
 } // namespace
 
 LoanDues ComputeDues(const Session& session, int code, const QString& receiptDate,
@@ -46,6 +52,9 @@ LoanDues ComputeDues(const Session& session, int code, const QString& receiptDat
     dues.LoanDate = loan.Start;
     dues.Paid = loan.Repaid;
     dues.Due = dues.TotalLoan - dues.Paid;
+    if (!loan.SetUpStart)
+        return dues; // no set-up of its own: no instalment
+    dues.OnSchedule = loan.RepaidOnSchedule();
     if (const std::optional<Money> instalment = ScheduledPayment(db, code))
         dues.Instalment = WholeRupees(instalment->ToRupees()).ToText("0.00");
     return dues;
@@ -66,7 +75,7 @@ std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const Q
                               "? AND a.LoanType <> 'Daily' ORDER BY d.SN",
                               {code});
     if (rows.empty())
-        return {{{"XX", "Daily Loan", "", "", ""}, InstalmentState::Payable}};
+        return NoScheduleLines();
     std::vector<ScheduleLine> lines;
     const Money outstanding = AmountOf(rows.front().at(1)) - repaid;
     for (const SqlRow& r : rows) {
@@ -81,4 +90,11 @@ std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const Q
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const QString& receiptDate,
+                                       const LoanDues& dues)
+{
+    return dues.OnSchedule ? LoadSchedule(db, code, receiptDate, *dues.OnSchedule)
+                           : NoScheduleLines();
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct Session;
@@ -26,6 +27,9 @@ struct LoanDues {
     Money InterestDue;    // New: whole rupees; 0 when nothing is owed up to the interest-up-to date
     Money PenaltyDue;     // no penalty is computed: 0
     int InterestDays = 0; // the days of that interest (0 when none is owed)
+    // What the loan's own schedule counts as repaid (Paid, or of a loan rescheduled while it
+    // runs its credits from the set-up's start); none when the loan has no set-up of its own.
+    std::optional<Money> OnSchedule;
     // The split proposed in New mode: the overdue principal, the interest and penalty due.
     Money Principal() const { return Ageing; }
     Money ProposedTotal() const { return Ageing + InterestDue + PenaltyDue; }
@@ -57,3 +61,7 @@ inline const QStringList kScheduleLineColumns = {"SN", "Scheduled Date", "LoanDu
                                                  "Payable"};
 std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const QString& receiptDate,
                                        Money repaid);
+// The schedule list of the loan whose dues these are, marked by what its schedule counts as
+// repaid; a loan with no set-up of its own shows the one line of a loan without a schedule.
+std::vector<ScheduleLine> LoadSchedule(const QSqlDatabase& db, int code, const QString& receiptDate,
+                                       const LoanDues& dues);

@@ -429,10 +429,6 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
             if (LoanFigures* loan = LoanOf(r, figures); loan && r.Text(1) >= loan->Start)
                 loan->Scheduled = loan->Scheduled.value_or(Money()) + r.Amount(2);
     }
-    // After the loan's last instalment, all it lent is due.
-    for (auto& [code, loan] : figures)
-        if (loan.Scheduled && loan.LastInstalment)
-            loan.Scheduled = loan.PrincipalDue(*loan.Scheduled, *loan.LastInstalment, request.Date);
     params.clear();
     const QString setUps = "SELECT Accode, Interest, LDate FROM Amortization" +
                            OneAccount(request, "WHERE", params) + " ORDER BY Accode, SN";
@@ -443,6 +439,40 @@ void TakeSchedulesAndSetUps(const QSqlDatabase& db, const LoanFiguresRequest& re
             loan->Rate = r.IsNull(1) ? QVariant() : QVariant(r.Double(1));
             loan->Expiry = r.Text(2);
         }
+}
+
+// Each current loan's earlier loans' end and its own set-up (the first set-up row by SN, read
+// in a query of its own): a set-up that starts before the end of the account's earlier loans
+// was theirs, and its instalments are not the current loan's.
+void TakeSetUpsOfLoans(const QSqlDatabase& db, const LoanFiguresRequest& request,
+                       const std::vector<ReadLine>& lines,
+                       const std::vector<AccountLines>& accounts,
+                       std::unordered_map<int, LoanFigures>& figures)
+{
+    SqlParams params;
+    std::unordered_map<int, QString> starts;
+    BulkRows r(db,
+               "SELECT Accode, tDate FROM Amortization" + OneAccount(request, "WHERE", params) +
+                   " ORDER BY Accode, SN",
+               params);
+    while (r.Next())
+        if (!r.IsNull(0))
+            starts.try_emplace(int(r.Int(0)), r.IsNull(1) ? QString() : r.Text(1));
+    for (const AccountLines& a : accounts) {
+        LoanFigures& loan = figures.at(a.Code);
+        for (size_t i = a.Begin; i < a.RunBegin; ++i)
+            if (lines[i].Line.Dates && lines[i].Line.Date > loan.EarlierLoanEnd)
+                loan.EarlierLoanEnd = lines[i].Line.Date;
+        const auto setUp = starts.find(a.Code);
+        if (setUp == starts.end())
+            continue;
+        if (setUp->second >= loan.EarlierLoanEnd) {
+            loan.SetUpStart = setUp->second;
+        } else {
+            loan.Scheduled.reset();
+            loan.LastInstalment.reset();
+        }
+    }
 }
 
 // Every line of the accounts asked for, by account, each account's lines in order with their
@@ -554,6 +584,11 @@ std::unordered_map<int, LoanFigures> ReadLoanFigures(const QSqlDatabase& db,
         account.RunBegin = account.Begin + TakeLines(loan, LinesOf(read, account), request);
     }
     TakeSchedulesAndSetUps(db, request, figures);
+    TakeSetUpsOfLoans(db, request, read.Lines, read.Accounts, figures);
+    // After the loan's last instalment, all it still owes is due (once its own set-up is known).
+    for (auto& [code, loan] : figures)
+        if (loan.Scheduled && loan.LastInstalment)
+            loan.Scheduled = loan.PrincipalDue(*loan.Scheduled, *loan.LastInstalment, request.Date);
     TakePaidUptoFromInterestLines(db, chosen, read.Lines, read.Accounts, figures);
     // The current loan's interest is never paid up to a day before it was lent.
     for (auto& [code, loan] : figures)
@@ -666,7 +701,8 @@ double LoanFigures::InterestOwed(const QString& upTo, double rate, int daysInYea
 Money LoanFigures::PrincipalDue(Money scheduled, const QString& lastInstalment,
                                 const QString& asOf) const
 {
-    return AfterLastInstalment(lastInstalment, Start, asOf) ? Debits : scheduled;
+    return AfterLastInstalment(lastInstalment, Start, asOf) ? RepaidOnSchedule() + Balance()
+                                                            : scheduled;
 }
 
 bool AfterLastInstalment(const QString& lastInstalment, const QString& start, const QString& asOf)
@@ -679,4 +715,39 @@ QString PayOutCondition(const char* alias, QVariantList& params)
     params << kLoanStatus;
     const QString types = BindList(params, PayOutTypes());
     return QString("(%1.Debit > 0 AND (%1.Status = ? OR %1.Vtype IN (%2)))").arg(alias, types);
+}
+
+bool LoanFigures::Rescheduled() const
+{
+    if (!SetUpStart || !IsLoanDate(*SetUpStart) || !IsLoanDate(Start) || *SetUpStart <= Start)
+        return false;
+    // A loan repaid before the set-up's start is not rescheduled by it: the terms are the next
+    // loan's.
+    Money owed = Carried;
+    for (const LoanLine& line : Run)
+        if (line.Date < *SetUpStart)
+            owed += line.Change;
+    return owed > Money();
+}
+
+Money LoanFigures::RepaidOnSchedule() const
+{
+    if (!Rescheduled())
+        return Repaid;
+    Money repaid;
+    for (const LoanLine& line : Run)
+        if (line.Date >= *SetUpStart && line.Change < Money())
+            repaid -= line.Change;
+    return repaid;
+}
+
+Money LoanFigures::LentOnSchedule() const
+{
+    if (!Rescheduled())
+        return PaidOut;
+    Money lent = Carried;
+    for (const LoanLine& line : Run)
+        if (line.Date < *SetUpStart || line.PayOut)
+            lent += line.Change;
+    return lent;
 }

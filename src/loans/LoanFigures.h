@@ -130,6 +130,17 @@ struct LoanFigures {
     QVariant Rate;                         // its rate as stored; Null without a row
     QString Expiry; // its last instalment's date as set up (LDate); "" without
 
+    // The latest date of the account's lines, with an amount, before the current loan's ("" for
+    // none: the current loan is the account's first).
+    QString EarlierLoanEnd;
+    // The start of the current loan's own set-up: the set-up row's start (the first by SN) when
+    // it is on or after EarlierLoanEnd; none when the account has no set-up or only an earlier
+    // loan's, whose instalments are not the current loan's (Scheduled and LastInstalment then
+    // none). A start after the loan's start, while the loan still owed something, is a loan
+    // rescheduled while it runs: its schedule counts only the lines dated from that start
+    // (RepaidOnSchedule, LentOnSchedule).
+    std::optional<QString> SetUpStart;
+
     Money Carried;             // the balance carried into the current loan (0 or a credit)
     std::vector<LoanLine> Run; // the current loan's lines read, in order
 
@@ -158,9 +169,16 @@ struct LoanFigures {
 
     // The principal due on asOf of a schedule whose principal due by then (from the start) is
     // `scheduled` and whose last instalment is dated lastInstalment: after the last instalment
-    // of the current loan (one dated on or after its start), everything it lent, so that all it
-    // still owes is overdue; else `scheduled`.
+    // of the current loan (one dated on or after its start), what its schedule counts as repaid
+    // and all it still owes, so that all it still owes is overdue; else `scheduled`.
     Money PrincipalDue(Money scheduled, const QString& lastInstalment, const QString& asOf) const;
+    // What the loan's own schedule counts: the repayments made under it (Repaid, or for a loan
+    // rescheduled the credits of its lines dated from the set-up's start), and what it lends
+    // (PaidOut, or for a loan rescheduled the balance owed before that start and the pay-outs
+    // from it).
+    bool Rescheduled() const;
+    Money RepaidOnSchedule() const;
+    Money LentOnSchedule() const;
 };
 
 // Whether asOf is after the last instalment (lastInstalment, dated on or after the loan's start)

@@ -12,6 +12,7 @@
 #include "loans/LoanLookups.h"
 #include "money/TypedFigure.h"
 #include "text/BsCalendar.h"
+#include "text/BsDate.h"
 #include "text/EmptyFieldMark.h"
 #include "vouchers/LoanReceiptCancel.h"
 #include "vouchers/Numbering.h"
@@ -66,6 +67,17 @@ QString NoIncomeAccountMessage(const QString& refusal, const QString& name)
            ", and say Yes when the editor asks about the name; in its name box type these "
            "keys:\n" +
            name;
+}
+
+// The loan's figures as they stand, against those the dues were shown from.
+void RefuseChangedLoan(const QSqlDatabase& db, int code, const LoanFiguresSeen& seen)
+{
+    const LoanFigures loan = ReadLoanFigure(
+        db, {.Lines = LoanLines::Every, .Code = code, .WorkingDate = seen.WorkingDate});
+    const QString paidUpto = loan.PaidUpto.isEmpty() ? NoDate : loan.PaidUpto;
+    if (paidUpto != seen.PaidUpto || loan.Balance() != seen.Balance)
+        throw LoanFiguresChanged(
+            kLoanFiguresChangedMessage.arg(paidUpto, loan.Balance().ToText("0.00")));
 }
 
 } // namespace
@@ -154,6 +166,8 @@ SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v)
     p.Serial = SerialForm::Digits;
     for (const MasterRow& row : rows)
         p.Codes.push_back(*row.Code);
+    if (v.Seen)
+        p.Checks = [&](const QSqlDatabase& db) { RefuseChangedLoan(db, v.Code, *v.Seen); };
     if (update) {
         p.EditedVoucherNo = v.VoucherNo;
         p.LoadedRows = v.LoadedRows;

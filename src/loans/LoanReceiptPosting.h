@@ -7,12 +7,14 @@
 #include "core/InputCheck.h"
 #include "money/Money.h"
 #include "money/TypedFigure.h"
+#include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherMode.h"
 #include "vouchers/VoucherPosting.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct Session;
@@ -28,6 +30,14 @@ inline const FigureBox kPrincipalReceivedBox{"principal amount", "TxtPrincipal",
 inline const FigureBox kReceiptNumberBox{"receipt number", "TxtRno", FigureKind::WholeNumber, false,
                                          kWholeNumberMost};
 
+// What the dues on screen read of the loan: its interest paid-up-to date (NoDate when none) and
+// its balance, with the working date they were read with (the start of a loan not paid out).
+struct LoanFiguresSeen {
+    QString PaidUpto;
+    Money Balance;
+    QString WorkingDate;
+};
+
 // The receipt as the window holds it.
 struct LoanReceiptVoucher {
     VoucherMode Mode = VoucherMode::New;
@@ -42,6 +52,8 @@ struct LoanReceiptVoucher {
     QString Remarks;
     int CashBank = 0; // LblCashBank: 0 posts to the cash account ("gub vftf")
     Money LoanDue;    // TxtLoanDue: the outstanding shown
+    // The loan's figures the dues and the proposal on screen came from; none checks none.
+    std::optional<LoanFiguresSeen> Seen;
     // Update: the receipt loaded, and the fingerprint of its rows as loaded.
     int VoucherNo = 0;
     RowsFingerprint LoadedRows;
@@ -54,12 +66,25 @@ struct LoanReceiptVoucher {
 InputCheck CheckReceiptBeforeDate(const LoanReceiptVoucher& v);
 InputCheck CheckReceiptAfterDate(const Session& session, const LoanReceiptVoucher& v);
 
+// A receipt refused because the loan's figures its dues came from changed since (a receipt,
+// pay-out or other voucher of the loan saved meanwhile): the window shows the dues again.
+class LoanFiguresChanged : public PostingRefused {
+public:
+    using PostingRefused::PostingRefused;
+};
+inline const QString kLoanFiguresChangedMessage =
+    QStringLiteral("The loan changed since its dues were shown: a voucher of it was saved or "
+                   "changed meanwhile (interest paid up to %1, outstanding %2 now). Nothing was "
+                   "saved; the window shows the loan's dues again.");
+
 // Posts the receipt under the posting lock: a new receipt is numbered with the next voucher
 // number and the next class A serial in plain digits (for the session's branch); an update
 // replaces the loaded receipt (only a receipt's lines, still as loaded) under its number and
 // serial, in the branch it was stored in. The receipt number goes to BillNo as its whole number; a
 // text that is no whole number, or one that does not fit, is refused. The user "Administrator" may
-// not update. Throws PostingRefused (nothing written, the lock free), PostingBusyError or DbError.
+// not update. Under the lock the loan's figures the dues came from (Seen) are read again: when
+// they changed, LoanFiguresChanged. Throws PostingRefused (nothing written, the lock free),
+// PostingBusyError or DbError.
 SavedVoucher PostReceipt(Session& session, const LoanReceiptVoucher& v);
 
 // The year's receipts (their voucher numbers, ascending).

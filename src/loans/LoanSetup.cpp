@@ -8,6 +8,7 @@
 #include "db/Transaction.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
+#include "loans/LoanFigures.h"
 #include "loans/LoanLookups.h"
 #include "loans/LoanRefused.h"
 #include "money/DecimalRounding.h"
@@ -285,14 +286,46 @@ InputCheck CheckSetupSave(const LoanSetupTerms& t)
     return InputCheck::Pass();
 }
 
-void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& t)
+std::vector<ScheduleRow> ScheduleToSave(const LoanSetupTerms& t)
 {
     if (const InputCheck check = CheckSetupSave(t); !check.Passed())
         throw LoanRefused(check.Message);
-    const std::vector<ScheduleRow> rows = SetupSchedule(t, ScheduleTypeOf(t.LoanType));
+    std::vector<ScheduleRow> rows = SetupSchedule(t, ScheduleTypeOf(t.LoanType));
     if (std::ranges::none_of(rows, [](const ScheduleRow& r) { return !r.tDate.isEmpty(); }))
         throw LoanRefused(kNoInstalmentMessage);
+    return rows;
+}
+
+bool SameStoredTerms(const LoanSetupTerms& a, const LoanSetupTerms& b)
+{
+    return a.Code == b.Code && a.Start == b.Start && a.Loan == b.Loan && a.Rate == b.Rate &&
+           Whole(a.Nop) == Whole(b.Nop) && a.LoanType == b.LoanType &&
+           Whole(a.Period) == Whole(b.Period) && a.FixedBy == b.FixedBy && a.Payment == b.Payment;
+}
+
+InputCheck CheckSetupStart(const QSqlDatabase& db, const LoanSetupTerms& t)
+{
+    const LoanFigures loan = ReadLoanFigure(db, {.Lines = LoanLines::Every, .Code = t.Code});
+    if (loan.Balance() > Money() && !loan.EarlierLoanEnd.isEmpty() && t.Start < loan.EarlierLoanEnd)
+        return InputCheck::Fail(
+            kStartBeforeEarlierLoanMessage.arg(t.Start, loan.EarlierLoanEnd, loan.Start),
+            "txtDate");
+    return InputCheck::Pass();
+}
+
+void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& t)
+{
+    const std::vector<ScheduleRow> rows = ScheduleToSave(t);
+    if (const InputCheck start = CheckSetupStart(db, t); !start.Passed())
+        throw LoanRefused(start.Message);
     Transaction tx(db);
+    WriteLoanSetup(db, t, rows);
+    tx.Commit();
+}
+
+void WriteLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& t,
+                    const std::vector<ScheduleRow>& rows)
+{
     // Whole numbers go into the whole-number columns, rounded as the schedule rounds them.
     const SqlParams terms{t.Start,
                           t.Loan.ToRupees(),
@@ -316,7 +349,6 @@ void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& t)
                "TNOP, TotalInt, Payment, Accode, SN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                SqlParams(terms) << GetNextId(db, "Amortization", "SN"));
     WriteSchedule(db, t.Code, rows);
-    tx.Commit();
 }
 
 std::optional<RebuildFailure> RebuildAllSchedules(const QSqlDatabase& db)

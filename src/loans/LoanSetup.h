@@ -129,15 +129,31 @@ Money TotalInterest(const std::vector<ScheduleRow>& rows);
 // Save's checks in order (the date is checked by the date box after them): its own messages
 // for a value of 0, Process's for the other terms that give no schedule.
 InputCheck CheckSetupSave(const LoanSetupTerms& terms);
+// The start of a running loan's terms is on or after the last day of the account's earlier
+// loan (a set-up dated before it would be that loan's, and would give the running loan no
+// schedule). A start after the running loan's own start reschedules it.
+InputCheck CheckSetupStart(const QSqlDatabase& db, const LoanSetupTerms& terms);
+inline const QString kStartBeforeEarlierLoanMessage =
+    QStringLiteral("The loan's start %1 is before %2, the last day of the account's earlier "
+                   "loan: the terms of the loan lent on %3 start on or after it.");
 // Writes the terms (updating the account's row, or adding one), its schedule in place of the
 // stored one and the due date of its last instalment as LDate, in one transaction: a failure
-// leaves the old terms and schedule. Terms that Save's checks refuse, and terms whose schedule
-// has no instalment, are refused (LoanRefused) before anything is written. Throws LoanRefused
-// or DbError.
+// leaves the old terms and schedule. Terms that Save's checks refuse, terms whose schedule
+// has no instalment, and terms that CheckSetupStart refuses are refused (LoanRefused) before
+// anything is written. Throws LoanRefused or DbError.
 void SaveLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& terms);
 inline const QString kNoInstalmentMessage =
     QStringLiteral("These terms give no instalment: the Kista amount must be more than the "
                    "interest of one period.");
+// The schedule that saving the terms stores, refused as SaveLoanSetup refuses terms by
+// themselves (LoanRefused); and the terms and that schedule written inside the caller's
+// transaction (a disbursement saves the terms it lends by with its voucher).
+std::vector<ScheduleRow> ScheduleToSave(const LoanSetupTerms& terms);
+void WriteLoanSetup(const QSqlDatabase& db, const LoanSetupTerms& terms,
+                    const std::vector<ScheduleRow>& rows);
+// The terms are stored alike: the values a save writes of them (not the count and total the
+// listing works out).
+bool SameStoredTerms(const LoanSetupTerms& a, const LoanSetupTerms& b);
 
 // Rebuilds the stored schedule of every set-up row, by account, each loan in a transaction of
 // its own. The first loan that fails stops the rebuild and is given with the failure's

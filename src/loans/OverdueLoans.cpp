@@ -125,7 +125,7 @@ void BuildOverdueLoans(const QSqlDatabase& db, const OverdueLoansRequest& reques
                 continue; // no line up to the date, or no balance on it
             if (!f.Scheduled)
                 continue; // no instalment up to the date
-            const Money repaid = f.Repaid;
+            const Money repaid = f.RepaidOnSchedule();
             const Money balance = WholeRupees(f.Balance());
             Money overdue = WholeRupees(*f.Scheduled) - repaid;
             if (periodic && overdue > balance)

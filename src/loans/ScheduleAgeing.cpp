@@ -5,6 +5,7 @@
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
 #include "loans/LoanFigures.h"
+#include "loans/LoanRefused.h"
 
 ScheduleAgeing AgeSchedule(const Session& session, int code, const std::vector<ScheduleRow>& rows,
                            const QString& asOf)
@@ -15,11 +16,14 @@ ScheduleAgeing AgeSchedule(const Session& session, int code, const std::vector<S
                                                  .Date = asOf,
                                                  .Code = code,
                                                  .WorkingDate = session.WorkingDate});
+    // A stored set-up of an earlier loan of the account is not this loan's schedule.
+    if (loan.SetUp && !loan.SetUpStart)
+        throw LoanRefused(kEarlierLoansTermsMessage.arg(loan.Start));
     const double rate = loan.AnnualRate();
     a.InterestDue = Money::FromRupeesChecked(loan.InterestOwed(asOf, rate, session.DaysInYear));
     a.OverduePrincipal = OverduePrincipal(db, loan, asOf, rate);
-    Money disbursed = loan.PaidOut;
-    a.Repaid = loan.Repaid;
+    Money disbursed = loan.LentOnSchedule();
+    a.Repaid = loan.RepaidOnSchedule();
     for (const ScheduleRow& row : rows) {
         if (disbursed.IsZero() && a.States.empty())
             disbursed = row.BegBalance;

@@ -1,8 +1,7 @@
 // The default rates of the items after an edit or a cancel.
 #include "vouchers/ItemDefaultRates.h"
 
-#include "accounts/AccountLookups.h"
-#include "accounts/ItemUnits.h"
+#include "accounts/ItemLineRates.h"
 #include "db/Sql.h"
 #include "vouchers/VoucherKinds.h"
 
@@ -27,34 +26,10 @@ VoucherItems ReadVoucherItems(const QSqlDatabase& db, int fyear, int voucherNo)
 void FollowRemainingRates(const QSqlDatabase& db, const QString& vtype,
                           const std::vector<int>& codes)
 {
-    QString column;
-    QStringList lineTypes;
-    if (vtype == kPurchaseType) {
-        column = QStringLiteral("Prate");
-        lineTypes = {kPurchaseType, kOpeningBalanceType};
-    } else if (vtype == kSalesType) {
-        column = QStringLiteral("Srate");
-        lineTypes = {kSalesType};
-    } else {
-        return;
-    }
-    SqlParams params;
-    const QString types = BindList(params, lineTypes);
-    const QString latest = "SELECT Rate, Unit FROM Master WHERE Code = ? AND Vtype IN (" + types +
-                           ") AND Rate > 0 ORDER BY coalesce(Date, '') DESC, Fyear DESC, "
-                           "Voucher_No DESC, Index_Rec DESC LIMIT 1";
-    for (const int code : codes) {
-        if (!IsStockOrFixedAsset(db, code))
-            continue;
-        const std::vector<SqlRow> line = RowsSql(db, latest, SqlParams{code} << params);
-        const std::optional<ItemRateColumns> item = ReadItemRateColumns(db, code);
-        if (line.empty() || !item)
-            continue;
-        const double rate =
-            BigUnitRate(*item, line.front().at(1).toString(), line.front().at(0).toDouble());
-        if (rate > 0)
-            RunSql(db, "UPDATE Acc SET " + column + " = ? WHERE Accode = ?", {rate, code});
-    }
+    if (vtype == kPurchaseType)
+        FollowLineRates(db, ItemRateKind::Purchase, codes);
+    else if (vtype == kSalesType)
+        FollowLineRates(db, ItemRateKind::Sale, codes);
 }
 
 void FollowRemainingRates(const QSqlDatabase& db, const VoucherItems& before,

@@ -17,11 +17,10 @@ struct VoucherItems {
 VoucherItems ReadVoucherItems(const QSqlDatabase& db, int fyear, int voucherNo);
 
 // For a "Purchase" voucher: each of the accounts `codes` that is a stock item or a fixed asset
-// takes as its Prate the rate of its latest "Purchase" or "Opening Balance" line whose rate is
-// above 0, per big unit (BigUnitRate of the line's unit); for a "Sales" voucher its Srate from
-// its latest "Sales" line the same way. Latest by date (a line without one the earliest), then
-// fiscal year, voucher number and line (Index_Rec). An account without such a line keeps its
-// rate; any other type changes nothing.
+// takes as its Prate the rate its remaining purchase lines and its opening leave it; for a
+// "Sales" voucher its Srate from its remaining sale lines (FollowLineRates of
+// accounts/ItemLineRates.h). An account without such a line keeps its rate; any other type
+// changes nothing.
 void FollowRemainingRates(const QSqlDatabase& db, const QString& vtype,
                           const std::vector<int>& codes);
 

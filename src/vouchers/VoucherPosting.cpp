@@ -139,6 +139,8 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
         PostingLock lock(session);
         const QSqlDatabase& db = lock.Db();
         const LineAccounts accounts = ReadLineAccounts(db, p.Codes);
+        if (p.Checks)
+            p.Checks(db);
 
         // An edit replaces the voucher it loaded, under its number.
         std::optional<VoucherNumbers> numbers;

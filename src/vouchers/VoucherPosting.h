@@ -127,6 +127,9 @@ struct VoucherPosting {
     VoucherHead Head;
     SerialForm Serial = SerialForm::FourDigits;
     std::vector<int> Codes; // each line's account, in line order (ReadLineAccounts)
+    // What the posting checks of the books as they stand, under the lock before anything is
+    // written (what its window proposed from may have changed since): throws PostingRefused.
+    std::function<void(const QSqlDatabase&)> Checks;
     // An edit: the voucher it replaces and the fingerprint of its rows as loaded; 0 for a new
     // voucher.
     int EditedVoucherNo = 0;

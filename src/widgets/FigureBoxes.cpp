@@ -207,6 +207,12 @@ public:
         return held_ && box_->text() == text_ ? std::optional(stored_) : std::nullopt;
     }
 
+    // The figure while the box shows its text, also again after a change taken back.
+    std::optional<double> Shown() const
+    {
+        return box_->text() == text_ ? std::optional(stored_) : std::nullopt;
+    }
+
 private:
     const QLineEdit* box_;
     double stored_ = 0;
@@ -245,6 +251,12 @@ std::optional<double> StoredFigureIn(const QLineEdit* box)
 {
     const StoredFigure* memory = StoredFigureOf(box);
     return memory ? memory->Held() : std::nullopt;
+}
+
+std::optional<double> StoredFigureShown(const QLineEdit* box)
+{
+    const StoredFigure* memory = StoredFigureOf(box);
+    return memory ? memory->Shown() : std::nullopt;
 }
 
 HeldFigure HeldIn(const QLineEdit* box)

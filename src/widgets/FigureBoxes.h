@@ -18,6 +18,10 @@ void ShowStoredFigure(QLineEdit* box, double stored, int leastDecimals = 2);
 void ShowStoredFigure(QLineEdit* box, Money stored);
 // The stored figure while the box holds the text it was shown with; none once it changed.
 std::optional<double> StoredFigureIn(const QLineEdit* box);
+// The stored figure while the box shows the text it was shown with, also once a change was taken
+// back (a key and Backspace, Ctrl+Z, the same text typed again or pasted over itself); none while
+// its text differs.
+std::optional<double> StoredFigureShown(const QLineEdit* box);
 // What the box holds for its save: its text, with the stored figure while it is unchanged.
 HeldFigure HeldIn(const QLineEdit* box);
 // A box left: refuses a text that is no figure the box takes (RefuseOnLeaving). True when the

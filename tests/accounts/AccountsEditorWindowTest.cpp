@@ -12,6 +12,10 @@
 #include "core/Prompt.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/InventoryChart.h"
+#include "inventory/InventoryPosting.h"
+#include "inventory/ItemStatement.h"
+#include "inventory/UnitsAndStores.h"
 #include "money/TypedFigure.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -1525,4 +1529,91 @@ TEST(AccountsEditorWindow, AGroupOrSideTypedAndSavedIsTheOneTheBoxShows)
     prompt.Answers = {true};
     w.SaveAccountClicked();
     EXPECT_EQ(ScalarSql(db, "SELECT MBalance FROM Acc WHERE Name = 'deposit'").toDouble(), 100);
+}
+
+namespace {
+
+// A purchase or a sale of rice against the customer, as the inventory window posts it.
+InventoryVoucher RiceTrade(const QString& type, double qty, double rate)
+{
+    const bool purchase = type == "Purchase";
+    const Money amount = Money::FromRupeesChecked(qty * rate);
+    InventoryVoucher v;
+    v.Vtype = type;
+    v.Date = kBookDate;
+    v.Remarks = "Rice";
+    v.ReferenceName = "Zq Customer";
+    InventoryLine rice{.SN = 1,
+                       .Code = kRice,
+                       .Particulars = "Zq Rice",
+                       .BillNo = "0",
+                       .Unit = "Sack",
+                       .Qty = qty,
+                       .Rate = rate};
+    InventoryLine customer{.SN = 2, .Code = kCustomer, .Particulars = "Zq Customer"};
+    (purchase ? rice.Debit : rice.Credit) = amount;
+    (purchase ? customer.Credit : customer.Debit) = amount;
+    v.Lines = {rice, customer};
+    return v;
+}
+
+} // namespace
+
+// The editor open on an item showing its rates 100 / 150 and its unit while a purchase at 120
+// and a sale at 160 are saved and the unit is renamed (on another workstation, or on this one):
+// the save of a new name wrote the rates and the unit back as loaded (100 / 150, the item
+// statement at the latest rate 800.00 for 960.00). What the user left as loaded is saved as it
+// stands in the books at the save; what the user typed is saved as typed.
+TEST(AccountsEditorWindow, AnItemsSaveWritesWhatItsUserLeftAsItStandsNow)
+{
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "another workstation" : "this workstation");
+        OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
+        const QSqlDatabase db = office.Db();
+        AddInventoryChart(office);
+        RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (1, 'Sack'), (2, 'Bag')");
+        RunSql(db,
+               "UPDATE Acc SET Prate = 100, Srate = 150, BigUnit = 'Sack', SmallUnit = '===' "
+               "WHERE Accode = ?",
+               {kRice});
+        RecordingPrompt prompt;
+        AccountsEditorWindow::PopupsForTests = true;
+        WindowHarness harness(office.session(), RegisterAccountsCommands);
+        harness.LoadFrame();
+        AccountsEditorWindow* w =
+            harness.Open<AccountsEditorWindow>(Command::LedgerAccounts, "LedgerAc");
+        ASSERT_NE(w, nullptr);
+        const auto edit = [&] {
+            QTreeWidgetItem* node = w->FindNode(QString::number(kRice) + "A");
+            ASSERT_NE(node, nullptr);
+            w->TreeView1->setCurrentItem(node);
+            w->NodeClicked(node);
+            w->EditAccount();
+        };
+        edit();
+        ASSERT_EQ(w->accountFrame->txtPrate->text(), "100.00");
+        ASSERT_EQ(w->accountFrame->txtsrate->text(), "150.00");
+
+        Session& other = elsewhere ? office.OtherWorkstation("ws2") : office.session();
+        PostInventoryVoucher(other, RiceTrade("Purchase", 10, 120));
+        PostInventoryVoucher(other, RiceTrade("Sales", 2, 160));
+        ASSERT_EQ(RenameStockListName(other.MainConnection(), StockList::Units, 1, "Bora"), "");
+
+        w->accountFrame->txtNameA->setText("Zq Rice fine");
+        w->SaveAccountClicked();
+        const QString figures = "SELECT Name, Prate, Srate, BigUnit FROM Acc WHERE Accode = ?";
+        EXPECT_EQ(RowsSql(db, figures, {kRice}),
+                  std::vector<SqlRow>({{"Zq Rice fine", 120.0, 160.0, "Bora"}}));
+        const Session& s = office.session();
+        EXPECT_EQ(BuildAmountStatement(db, {kRice, s.CurrentFyearFrom, s.CurrentFyearTo, "CMV"})
+                      .ClosingValue.ToText("0.00"),
+                  "960.00");
+
+        // A rate the user types is saved as typed; the other as it stands.
+        edit();
+        w->accountFrame->txtPrate->setText("130");
+        w->SaveAccountClicked();
+        EXPECT_EQ(RowsSql(db, figures, {kRice}),
+                  std::vector<SqlRow>({{"Zq Rice fine", 130.0, 160.0, "Bora"}}));
+    }
 }

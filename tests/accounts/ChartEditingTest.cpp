@@ -267,6 +267,82 @@ TEST(ChartEditing, DeletesAreRefusedWhileSomethingHangsOnTheRow)
     EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 23").toInt(), 1);
 }
 
+// An account that another row names is not deleted: the words name the row (the rows would
+// stay under its code, and the reference statement, an order or a bill ledger lose it for
+// good). A voucher line of no amount (a cancelled voucher's) names it without holding it; once
+// nothing names it, it is deleted. Likewise a sub-ledger that a bill type names.
+TEST(ChartEditing, AnAccountThatARowNamesIsNotDeleted)
+{
+    OfficeFixture office(OfficeFixture::Contents::SeededChart);
+    const QSqlDatabase db = office.Db();
+    Session& s = office.session();
+    BookBuilder book(office);
+    book.FiscalYear(2081);
+    const int cash = Code(db, "SubLedger", "SubCode", CashSubLedgerName);
+    book.Account(21, cash, "till");
+    book.Account(30, cash, "named");
+    const struct {
+        const char* what;
+        const char* sql;
+        QString words;
+    } cases[] = {
+        {"Account Of",
+         "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, Code, aCode, Debit) "
+         "VALUES (1, 7, 1, 21, 30, 100)",
+         "voucher No 7 of the fiscal year 2081/82 names this account as its Account Of."},
+        {"care-of",
+         "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, Code, CareOf, Credit) "
+         "VALUES (1, 8, 1, 21, 30, 100)",
+         "voucher No 8 of the fiscal year 2081/82 names this account as a care-of."},
+        {"bill record",
+         "INSERT INTO BillRecord (Vno, Accode, bFrom, bTo, Fyear) VALUES (9, 30, 1, 10, 1)",
+         "voucher No 9 of the fiscal year 2081/82 records bills of this account."},
+        {"order's item", "INSERT INTO PO (SN, PNo, Fyear, Code, SID) VALUES (1, 3, 1, 30, 21)",
+         "purchase order No 3 of the fiscal year 2081/82 orders this item."},
+        {"order's supplier", "INSERT INTO PO (SN, PNo, Fyear, Code, SID) VALUES (1, 4, 1, 21, 30)",
+         "purchase order No 4 of the fiscal year 2081/82 names this account as its supplier."},
+        {"store transfer",
+         "INSERT INTO TranStores (Code, Sqty, Rqty, Unit) VALUES (30, 5, 2, 'kg')",
+         "a store transfer holds this item (5 sent, 2 received, unit " + LegacyInMessage("kg") +
+             ")."},
+        {"bill mapping",
+         "INSERT INTO MappingBill (Subcode, Name, MapIn) VALUES (1, 'fees', '7,30')",
+         "the bill type " + LegacyInMessage("fees") + " is mapped to this account."},
+    };
+    const QString tables[] = {"Master", "BillRecord", "PO", "TranStores", "MappingBill"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSql(db, c.sql);
+        QString words;
+        EXPECT_EQ(CheckDelete(db, ChartLevel::Account, 30, &words), DeleteRefusal::NamedElsewhere);
+        EXPECT_EQ(words, "Could not delete because " + c.words);
+        words.clear();
+        EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 30, &words),
+                  DeleteRefusal::NamedElsewhere);
+        EXPECT_EQ(words, "Could not delete because " + c.words);
+        EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 30").toInt(), 1);
+        for (const QString& table : tables)
+            RunSql(db, "DELETE FROM " + table);
+    }
+    // A cancelled voucher names it with no amount: deleted.
+    RunSql(db, "INSERT INTO Master (Index_Rec, Voucher_No, Fyear, Code, aCode, CareOf, Debit) "
+               "VALUES (1, 7, 1, 21, 30, 30, 0)");
+    QString words;
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::Account, 30, &words), DeleteRefusal::None);
+    EXPECT_EQ(words, "");
+    EXPECT_EQ(ScalarSql(db, "SELECT count(*) FROM Acc WHERE Accode = 30").toInt(), 0);
+
+    // A sub-ledger with no account left under which a bill type counts its bills stays too.
+    book.SubLedger(90, Code(db, "Ledger", "Lcode", OtherIncomeLedgerName), "fees", "PL");
+    RunSql(db,
+           "INSERT INTO BillType (BillID, BillName, NOBPP, SubCode) VALUES (1, 'pads', 50, 90)");
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 90, &words), DeleteRefusal::NamedElsewhere);
+    EXPECT_EQ(words, "Could not delete because the bill type " + LegacyInMessage("pads") +
+                         " counts its bills under this sub ledger.");
+    RunSql(db, "DELETE FROM BillType");
+    EXPECT_EQ(DeleteChartRow(s, ChartLevel::SubLedger, 90, &words), DeleteRefusal::None);
+}
+
 TEST(ChartEditing, MembersOfTheSecondaryDatabaseAndAccountNameSearch)
 {
     OfficeFixture office;
@@ -399,7 +475,8 @@ TEST(ChartEditing, AChangeOfSideIsRefusedWhileTheAccountIsTiedToItsSide)
     }
 }
 
-// A new account takes one more than the largest account code anything holds, so the last
+// A new account takes one more than the largest account code anything holds (a line's account,
+// reference or care-of, an order's item or supplier, an edit's audit row, ...), so the last
 // account, deleted with a cancelled voucher's line and a loan set-up, does not pass them on:
 // its loan set-up and schedule go with it, its line stays under its code, and the next account
 // starts with no line, no stock and no loan. A new sub-ledger likewise passes every sub-ledger
@@ -434,12 +511,15 @@ TEST(ChartEditing, ADeletedAccountsCodeIsNeverGivenAgain)
         int next;
     } accounts[] = {
         {"INSERT INTO Master (Index_Rec, Code, aCode) VALUES (2, 1, 40)", 41},
-        {"INSERT INTO Amortization (SN, Accode) VALUES (2, 41)", 42},
-        {"INSERT INTO AmDetails (SN, Accode) VALUES (2, 42)", 43},
-        {"INSERT INTO MappingBill (Subcode, Name, MapIn) VALUES (1, 'x', '7,43')", 44},
-        {"INSERT INTO BillRecord (Vno, Accode) VALUES (1, 44)", 45},
-        {"INSERT INTO PO (SN, Code) VALUES (1, 45)", 46},
-        {"INSERT INTO TranStores (Code) VALUES (46)", 47},
+        {"INSERT INTO Master (Index_Rec, Code, CareOf) VALUES (3, 1, 41)", 42},
+        {"INSERT INTO CurVoucher (SN, aCode) VALUES (1, 42)", 43},
+        {"INSERT INTO PO (SN, Code, SID) VALUES (9, 1, 43)", 44},
+        {"INSERT INTO Amortization (SN, Accode) VALUES (2, 44)", 45},
+        {"INSERT INTO AmDetails (SN, Accode) VALUES (2, 45)", 46},
+        {"INSERT INTO MappingBill (Subcode, Name, MapIn) VALUES (1, 'x', '7,46')", 47},
+        {"INSERT INTO BillRecord (Vno, Accode) VALUES (1, 47)", 48},
+        {"INSERT INTO PO (SN, Code) VALUES (1, 48)", 49},
+        {"INSERT INTO TranStores (Code) VALUES (49)", 50},
     };
     for (const auto& c : accounts) {
         RunSql(db, c.sql);

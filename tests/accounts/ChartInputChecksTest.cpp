@@ -167,9 +167,9 @@ TEST(MergeChecks, BothAccountsThenAReadableListWhenOnlyListedVouchersMerge)
     }
 }
 
-// A merge nets the two accounts' debits and credits to one side, adds the quantities and sets
-// the rate to the combined debit over the combined quantity; a source without figures leaves
-// the target as it was.
+// A merge nets the two accounts' debits and credits to one side and adds the quantities (the
+// combined opening then stands at the combined debit over the combined quantity); a source
+// without figures leaves the target as it was.
 TEST(MergeChecks, TheSourcesOpeningFiguresAreAddedToTheTargets)
 {
     const auto rupees = [](double r) { return Money::FromRupeesChecked(r); };
@@ -177,24 +177,21 @@ TEST(MergeChecks, TheSourcesOpeningFiguresAreAddedToTheTargets)
         const char* what;
         StoredOpening target, source, merged;
     } cases[] = {
-        {"debits", {rupees(500), {}, 0, 0}, {rupees(1000), {}, 0, 0}, {rupees(1500), {}, 0, 0}},
+        {"debits", {rupees(500), {}, 0}, {rupees(1000), {}, 0}, {rupees(1500), {}, 0}},
         {"netted to the credit",
-         {rupees(500), {}, 0, 0},
-         {{}, rupees(800.25), 0, 0},
-         {{}, rupees(300.25), 0, 0}},
-        {"netted to nothing", {{}, rupees(10), 0, 0}, {rupees(10), {}, 0, 0}, {{}, {}, 0, 0}},
+         {rupees(500), {}, 0},
+         {{}, rupees(800.25), 0},
+         {{}, rupees(300.25), 0}},
+        {"netted to nothing", {{}, rupees(10), 0}, {rupees(10), {}, 0}, {{}, {}, 0}},
         {"stock: 5 at 120 and 10 at 100",
-         {rupees(600), {}, 5, 120},
-         {rupees(1000), {}, 10, 100},
-         {rupees(1600), {}, 15, 106.67}},
-        {"stock into an item without figures keeps the typed rate",
-         {{}, {}, 0, 150},
-         {rupees(28.13), {}, 1.125, 25},
-         {rupees(28.13), {}, 1.125, 25}},
-        {"a source without figures",
-         {rupees(600), {}, 5, 120},
-         {{}, {}, 0, 99},
-         {rupees(600), {}, 5, 120}},
+         {rupees(600), {}, 5},
+         {rupees(1000), {}, 10},
+         {rupees(1600), {}, 15}},
+        {"stock into an item without figures",
+         {{}, {}, 0},
+         {rupees(28.13), {}, 1.125},
+         {rupees(28.13), {}, 1.125}},
+        {"a source without figures", {rupees(600), {}, 5}, {{}, {}, 0}, {rupees(600), {}, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +199,6 @@ TEST(MergeChecks, TheSourcesOpeningFiguresAreAddedToTheTargets)
         EXPECT_EQ(merged.Debit, c.merged.Debit);
         EXPECT_EQ(merged.Credit, c.merged.Credit);
         EXPECT_DOUBLE_EQ(merged.Qty, c.merged.Qty);
-        EXPECT_DOUBLE_EQ(merged.Rate, c.merged.Rate);
     }
 }
 

@@ -3,6 +3,7 @@
 // window's lock and preview rule.
 #include "accounts/OpeningBalances.h"
 #include "accounts/ItemUnits.h"
+#include "accounts/MergeTransactions.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "accounts/windows/OpeningBalancesWindow.h"
 #include "db/Sql.h"
@@ -75,6 +76,8 @@ QVariant Null()
 // figures, and an income account whose figures never reach the opening voucher.
 void SmallBook(const QSqlDatabase& db)
 {
+    RunSql(db,
+           "INSERT INTO Ledger (Lcode, DID, Name, Type, Stock) VALUES (1, 1, 'assets', 'BS', 0)");
     AddSubLedger(db, 1, "Cash", "BS", 0);
     AddSubLedger(db, 2, "Goods", "BS", 1);
     AddSubLedger(db, 3, "Capital", "BS", 0);
@@ -84,6 +87,19 @@ void SmallBook(const QSqlDatabase& db)
     AddAccount(db, {21, 2, "Rice", "BS", 1, 75.0, 0.0, 3.0, 25.0});
     AddAccount(db, {31, 3, "Share capital", "BS", 0, 0.0, 175.0, 0.0, 9.0, "==="});
     AddAccount(db, {41, 4, "Admission fee", "PL", 0, 0.0, 500.0, 0.0, 0.0});
+}
+
+// A purchase of 5 boxes of the item at 120 since its opening.
+void PurchaseAt120(OfficeFixture& office, int code)
+{
+    BookBuilder(office).Line({.Class = "C",
+                              .Type = "Purchase",
+                              .Status = "SP",
+                              .Code = code,
+                              .Debit = 600,
+                              .QtyIn = 5,
+                              .Rate = 120,
+                              .Unit = "Box"});
 }
 
 std::vector<SqlRow> OpeningRows(const QSqlDatabase& db)
@@ -669,13 +685,10 @@ TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
         EXPECT_EQ(w.txtopendr->text(), c.amount);
     }
     w.UpdateClicked();
-    const SqlRow stored =
-        RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
+    const SqlRow stored = RowsSql(db, "SELECT Qty, Opening_Dr FROM Acc WHERE Accode = 21").front();
     EXPECT_DOUBLE_EQ(stored.at(0).toDouble(), 2.85);
-    EXPECT_DOUBLE_EQ(stored.at(1).toDouble(), 10.13);
-    EXPECT_EQ(AmountOf(stored.at(2)),
-              StockOpeningAmount(stored.at(0).toDouble(), stored.at(1).toDouble()));
-    EXPECT_EQ(AmountOf(stored.at(2)).ToText("0.00"), "28.87");
+    EXPECT_EQ(AmountOf(stored.at(1)), StockOpeningAmount(2.85, 10.13));
+    EXPECT_EQ(AmountOf(stored.at(1)).ToText("0.00"), "28.87");
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 
     // Updated without leaving the box, the figures are those that leaving it shows (1.005 boxes
@@ -684,11 +697,9 @@ TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)
     w.TxtQty->clear();
     QTest::keyClicks(w.TxtQty, "1.005");
     w.UpdateClicked();
-    const SqlRow notLeft =
-        RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
+    const SqlRow notLeft = RowsSql(db, "SELECT Qty, Opening_Dr FROM Acc WHERE Accode = 21").front();
     EXPECT_DOUBLE_EQ(notLeft.at(0).toDouble(), 1.01);
-    EXPECT_DOUBLE_EQ(notLeft.at(1).toDouble(), 10.13);
-    EXPECT_EQ(AmountOf(notLeft.at(2)).ToText("0.00"), "10.23"); // 1.01 x 10.13 = 10.2313
+    EXPECT_EQ(AmountOf(notLeft.at(1)).ToText("0.00"), "10.23"); // 1.01 x 10.13 = 10.2313
     EXPECT_TRUE(prompt.Shown.isEmpty()) << prompt.Shown.join('|').toStdString();
 }
 
@@ -776,8 +787,10 @@ TEST(OpeningBalanceWindow, AQuantityOrRateTypedKeyByKeyIsTheFigureWritten)
                 const SqlRow stored =
                     RowsSql(db, "SELECT Qty, Prate, Opening_Dr FROM Acc WHERE Accode = 21").front();
                 EXPECT_NEAR(stored.at(0).toDouble(), qty, 1e-9);
-                EXPECT_DOUBLE_EQ(stored.at(1).toDouble(), rate);
                 EXPECT_EQ(AmountOf(stored.at(2)), StockOpeningAmount(qty, rate));
+                // With no purchase, the item's purchase rate is its opening's own rate.
+                EXPECT_DOUBLE_EQ(stored.at(1).toDouble(),
+                                 AmountOf(stored.at(2)).ToRupees() / stored.at(0).toDouble());
             }
 
     pickRice();
@@ -904,7 +917,8 @@ TEST(OpeningBalanceWindow, APasteThatIsNoFigureOverASavedFigureWritesNothing)
 // item's debit was worked out again at load from its quantity and the item's purchase rate,
 // which a purchase had changed since (10 at 100.00 = 1,000.00 was shown and written 1,200.00),
 // and from its quantity rounded to two decimals (1.125 at 25 = 28.13 was written 1.13 and
-// 28.25). The rate box shows the item's purchase rate, and Update writes it as the box shows it.
+// 28.25). The rate box shows the opening's own rate, the debit over the quantity, and Update
+// leaves the item's purchase rate where its lines put it (the later purchase's 120).
 TEST(OpeningBalanceWindow, StoredFiguresOpenedAndUpdatedAgainKeepEveryFigure)
 {
     OfficeFixture office;
@@ -931,11 +945,12 @@ TEST(OpeningBalanceWindow, StoredFiguresOpenedAndUpdatedAgainKeepEveryFigure)
     for (const auto& a : stored)
         AddAccount(db, {a.Code, a.Stock ? 2 : 3, QString("opening %1").arg(a.Code), "BS",
                         a.Stock ? 1 : 0, a.Dr, a.Cr, a.Qty, a.Rate, "as typed"});
+    PurchaseAt120(office, 22);
     RecordingPrompt prompt;
     OpeningWindow o(s);
     ASSERT_NE(o.window, nullptr);
     OpeningBalancesWindow& w = *o.window;
-    const QString figures = "SELECT Opening_Dr, Opening_Cr, Qty, Prate FROM Acc WHERE Accode = ?";
+    const QString figures = "SELECT Opening_Dr, Opening_Cr, Qty FROM Acc WHERE Accode = ?";
     for (const auto& a : stored)
         for (const bool remarked : {false, true}) {
             SCOPED_TRACE(
@@ -945,7 +960,8 @@ TEST(OpeningBalanceWindow, StoredFiguresOpenedAndUpdatedAgainKeepEveryFigure)
             o.Pick(a.Code);
             EXPECT_EQ(w.TxtQty->text() + '|' + w.txtsqty->text(), a.Qtys);
             EXPECT_EQ(w.txtamt->text(), a.Amount);
-            EXPECT_EQ(w.TxtRate->text(), StoredFigureText(a.Rate));
+            EXPECT_EQ(w.TxtRate->text(),
+                      StoredFigureText(a.Stock ? a.Dr / a.Qty : a.Rate)); // the opening's own
             EXPECT_EQ(w.txtopendr->text(), StoredFigureText(a.Dr));
             EXPECT_EQ(w.txtopencr->text(), StoredFigureText(a.Cr));
             for (QLineEdit* box : {w.TxtQty, w.txtsqty, w.TxtRate, w.txtopendr, w.txtopencr})
@@ -959,12 +975,150 @@ TEST(OpeningBalanceWindow, StoredFiguresOpenedAndUpdatedAgainKeepEveryFigure)
             EXPECT_EQ(ScalarSql(db, "SELECT Remarks FROM Acc WHERE Accode = ?", {a.Code}),
                       remarked ? "mended" : "as typed");
         }
-    // Once the quantity is changed, the amount follows it at the purchase rate the box shows.
+    EXPECT_EQ(ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = 22").toDouble(), 120.0);
+    // Once the quantity is changed, the amount follows it at the opening's own rate the box
+    // shows (at the later purchase's rate it was 600.00).
     w.Option1->setChecked(true);
     o.Pick(22);
     w.TxtQty->selectAll();
     QTest::keyClicks(w.TxtQty, "5");
-    EXPECT_EQ(w.txtamt->text(), "600.00");
+    EXPECT_EQ(w.txtamt->text(), "500.00");
     w.CmdUpdate->click();
-    EXPECT_EQ(RowsSql(db, figures, {22}), std::vector<SqlRow>({{600.0, 0.0, 5.0, 120.0}}));
+    EXPECT_EQ(RowsSql(db, figures, {22}), std::vector<SqlRow>({{500.0, 0.0, 5.0}}));
+    EXPECT_EQ(ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = 22").toDouble(), 120.0);
+}
+
+namespace {
+
+// Ctrl+Z as the keyboard sends it, with its control character as the text.
+void PressCtrlZ(QWidget* box)
+{
+    const QString text(QChar(0x1A));
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_Z, text, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key_Z, text, Qt::ControlModifier);
+}
+
+// The ways a user changes a box's text and takes the change back.
+struct TakenBack {
+    const char* what;
+    void (*undo)(QLineEdit* box);
+};
+const TakenBack kTakenBack[] = {
+    {"a key and Backspace",
+     [](QLineEdit* b) {
+         b->setFocus();
+         b->end(false);
+         QTest::keyClick(b, Qt::Key_5);
+         QTest::keyClick(b, Qt::Key_Backspace);
+     }},
+    {"a key and Ctrl+Z",
+     [](QLineEdit* b) {
+         b->setFocus();
+         b->end(false);
+         QTest::keyClick(b, Qt::Key_5);
+         PressCtrlZ(b);
+     }},
+    {"the same text typed again",
+     [](QLineEdit* b) {
+         const QString text = b->text();
+         b->setFocus();
+         b->selectAll();
+         QTest::keyClicks(b, text);
+     }},
+    {"its own text pasted over it", [](QLineEdit* b) { PasteOver(b, b->text()); }},
+};
+
+} // namespace
+
+// A stock opening's amount is worked out only from a changed quantity or rate: while both show
+// what they showed at load, also after a change taken back, it is the stored debit, and Update
+// writes the figures as stored (10 at 100.00, with a purchase at 120 since, was written 1,200.00
+// at the item's purchase rate; 1.125 at 25, 28.13, was written 1.13 and 28.25). Once a box
+// differs, the amount is its quantity times the rate the box shows, the opening's own.
+TEST(OpeningBalanceWindow, AStockAmountIsWorkedOutOnlyFromAChangedFigure)
+{
+    SmallBookWindow book;
+    const QSqlDatabase db = book.office.Db();
+    AddAccount(db, {22, 2, "rice", "BS", 1, 1000.0, 0.0, 10.0, 120.0, "as typed"});
+    AddAccount(db, {23, 2, "salt", "BS", 1, 28.13, 0.0, 1.125, 25.0, "as typed"});
+    PurchaseAt120(book.office, 22);
+    RunSql(db, "UPDATE Acc SET SmallUnit = '===' WHERE Accode = 23");
+    OpeningBalancesWindow& w = *book.o.window;
+    ASSERT_TRUE(book.Activate());
+    w.Option1->setChecked(true);
+    const QString figures = "SELECT Opening_Dr, Qty, Prate FROM Acc WHERE Accode = ?";
+    const struct {
+        int code;
+        QLineEdit* box;
+        QString amount;
+        SqlRow stored;
+    } cases[] = {{22, w.TxtQty, "1000.00", {1000.0, 10.0, 120.0}},
+                 {22, w.TxtRate, "1000.00", {1000.0, 10.0, 120.0}},
+                 {23, w.TxtQty, "28.13", {28.13, 1.125, 28.13 / 1.125}}};
+    for (const auto& c : cases)
+        for (const TakenBack& way : kTakenBack) {
+            SCOPED_TRACE(
+                QString("%1 %2 %3").arg(c.code).arg(c.box->objectName(), way.what).toStdString());
+            book.o.Pick(c.code);
+            const QString shown = c.box->text();
+            way.undo(c.box);
+            EXPECT_EQ(c.box->text(), shown);
+            EXPECT_EQ(w.txtamt->text(), c.amount);
+            book.prompt.Shown.clear();
+            w.CmdUpdate->click();
+            EXPECT_TRUE(book.prompt.Shown.isEmpty()) << book.prompt.Shown.join('|').toStdString();
+            const std::vector<SqlRow> got = RowsSql(db, figures, {c.code});
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(AmountOf(got[0].at(0)), AmountOf(c.stored.at(0)));
+            EXPECT_DOUBLE_EQ(got[0].at(1).toDouble(), c.stored.at(1).toDouble());
+            EXPECT_DOUBLE_EQ(got[0].at(2).toDouble(), c.stored.at(2).toDouble());
+        }
+    // Changed, the amount is the quantity times the opening's own rate.
+    book.o.Pick(22);
+    EXPECT_EQ(w.TxtRate->text(), "100.00");
+    w.TxtQty->setFocus();
+    w.TxtQty->selectAll();
+    QTest::keyClicks(w.TxtQty, "5");
+    EXPECT_EQ(w.txtamt->text(), "500.00");
+    w.CmdUpdate->click();
+    EXPECT_EQ(RowsSql(db, figures, {22}), std::vector<SqlRow>({{500.0, 5.0, 120.0}}));
+}
+
+// A window left open on an account whose opening a merge moved since (on another workstation,
+// or on this one) wrote the moved figures back at its Update (the debits 100.00 too high, and
+// Apply's total check refused with no word on why): the Update is refused in words, nothing is
+// written, and the window shows the figures as they stand.
+TEST(OpeningBalanceWindow, AnUpdateAfterAMergeMeanwhileIsRefusedInWords)
+{
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "another workstation" : "this workstation");
+        SmallBookWindow book;
+        const QSqlDatabase db = book.office.Db();
+        OpeningBalancesWindow& w = *book.o.window;
+        book.o.Pick(11);
+        ASSERT_EQ(w.txtopendr->text(), "100.00");
+        const QSqlDatabase merging =
+            elsewhere ? book.office.OtherWorkstation("ws2").MainConnection() : db;
+        ASSERT_EQ(MergePostings(merging, 11, 12, "Petty cash", 1, nullptr, 1).Refusal, "");
+        const auto before = RowsSql(db, "SELECT Accode, Opening_Dr, Opening_Cr, Qty, Remarks FROM "
+                                        "Acc ORDER BY Accode");
+
+        w.TxtRemarks->setText("mended");
+        book.prompt.Shown.clear();
+        w.CmdUpdate->click();
+        EXPECT_EQ(book.prompt.Shown, QStringList{OpeningChangedMessage("Cash in hand")});
+        EXPECT_EQ(RowsSql(db, "SELECT Accode, Opening_Dr, Opening_Cr, Qty, Remarks FROM Acc "
+                              "ORDER BY Accode"),
+                  before);
+        const OpeningTotals totals = GetOpeningTotals(db);
+        EXPECT_EQ(totals.Dr, totals.Cr);
+        EXPECT_EQ(w.txtopendr->text(), "0.00");
+        EXPECT_EQ(w.TxtRemarks->text(), "till");
+        // Shown again, the figures take an Update.
+        w.TxtRemarks->setText("mended");
+        book.prompt.Shown.clear();
+        w.CmdUpdate->click();
+        EXPECT_TRUE(book.prompt.Shown.isEmpty()) << book.prompt.Shown.join('|').toStdString();
+        EXPECT_EQ(ScalarSql(db, "SELECT Remarks FROM Acc WHERE Accode = 11").toString(), "mended");
+    }
 }

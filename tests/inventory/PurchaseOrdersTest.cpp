@@ -4,11 +4,13 @@
 #include "inventory/PurchaseOrders.h"
 #include "inventory/PurchaseOrderPrint.h"
 
+#include "accounts/ChartEditing.h"
 #include "accounts/ChartNames.h"
 #include "db/DbError.h"
 #include "db/PostingLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "inventory/UnitsAndStores.h"
 #include "money/DecimalRounding.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
@@ -177,6 +179,58 @@ TEST_F(PurchaseOrders, AnUpdateReplacesTheOrderWholeOrNotAtAll)
     EXPECT_THROW(Save(edit), DbError);
     EXPECT_EQ(Rows(), before);
     EXPECT_TRUE(IsPostingFree(Db()));
+}
+
+// An order keeps its lines and their names: an item or a unit that an order names is not
+// deleted (the order lost its desk, 1,200.00 became 1,000.00 at its next save), a unit renamed
+// is renamed on the order, and a line whose item is already gone (books of older copies) is
+// loaded and saved back as it stands.
+TEST_F(PurchaseOrders, AnOrderKeepsItsLinesAndNames)
+{
+    RunSql(Db(), "INSERT INTO tblunit (sn, Name) VALUES (1, 'Bag'), (2, 'Sack')");
+    PurchaseOrderLine desk = Line(kDesk, 1, 200);
+    desk.Unit = "Sack";
+    Save(Order({Line(kRice, 2, 500), desk}));
+    const auto stored = [&] {
+        return RowsSql(Db(), "SELECT PNo, Code, Qty, Unit, Rate, Amount, SID FROM PO ORDER BY SN");
+    };
+    const auto savedUnchanged = [&] {
+        const std::optional<PurchaseOrder> loaded = LoadPurchaseOrder(Db(), 1, 1);
+        EXPECT_TRUE(loaded);
+        if (!loaded)
+            return std::vector<SqlRow>{};
+        EXPECT_EQ(loaded->Lines.size(), 2u);
+        Save(*loaded);
+        return stored();
+    };
+
+    // The item and the supplier stay, in words naming the order.
+    const QString named = "Could not delete because purchase order No 1 of the fiscal year ";
+    for (const auto& [code, what] :
+         {std::pair{kDesk, QString(" orders this item.")},
+          {kSupplier, QString(" names this account as its supplier.")}}) {
+        QString words;
+        EXPECT_EQ(DeleteChartRow(office.session(), ChartLevel::Account, code, &words),
+                  DeleteRefusal::NamedElsewhere);
+        EXPECT_TRUE(words.startsWith(named) && words.endsWith(what)) << words.toStdString();
+    }
+    // So does the unit only the order names; renamed, the order follows.
+    EXPECT_TRUE(DeleteStockListName(Db(), StockList::Units, 2).contains("purchase order No 1"));
+    ASSERT_EQ(RenameStockListName(Db(), StockList::Units, 2, "Bora"), "");
+    const auto renamed = stored();
+    ASSERT_EQ(renamed.size(), 2u);
+    EXPECT_EQ(renamed[1].at(3).toString(), "Bora");
+    EXPECT_EQ(savedUnchanged(), renamed);
+
+    // Books of an older copy, whose delete took the desk from under the order.
+    RunSql(Db(), "DELETE FROM Acc WHERE Accode = ?", {kDesk});
+    const std::optional<PurchaseOrder> kept = LoadPurchaseOrder(Db(), 1, 1);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->Lines.size(), 2u);
+    EXPECT_EQ(kept->Lines[1].Code, kDesk);
+    EXPECT_EQ(kept->Lines[1].Item, "");
+    EXPECT_EQ(savedUnchanged(), renamed);
+    EXPECT_EQ(ScalarSql(Db(), "SELECT sum(Amount) FROM PO WHERE PNo = 1").toDouble(), 1200.0);
 }
 
 TEST_F(PurchaseOrders, RefusedSavesWriteNothing)

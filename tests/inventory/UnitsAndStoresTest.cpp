@@ -1,6 +1,8 @@
 // Units and stores: serials, the refusals of empty and listed names, a unit's rename reaching
-// the voucher lines, store transfers and items in one transaction, and the delete guard.
+// the voucher lines, store transfers, purchase orders and items in one transaction, and the
+// delete guard that names the order or transfer holding a unit.
 #include "inventory/UnitsAndStores.h"
+#include "core/Prompt.h"
 #include "db/Sql.h"
 #include "support/BookBuilder.h"
 #include "support/OfficeFixture.h"
@@ -102,7 +104,7 @@ TEST(UnitsAndStores, EmptyAndListedNamesAreRefused)
     EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "003\tKg"}));
 }
 
-TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
+TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesStoreTransfersAndOrders)
 {
     OfficeFixture office;
     const QSqlDatabase db = office.Db();
@@ -117,8 +119,10 @@ TEST(UnitsAndStores, AUnitsNewNameReachesVoucherLinesAndStoreTransfers)
     Item(db, 11, "Kg", "Kg", "===");
     Item(db, 12, "", "ltr", "Kg");
     Item(db, 13, "KG", "kg ", "ltr"); // another letter case, a blank: another name
+    RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Unit) VALUES (1, 1, 1, 11, 'Kg')");
 
     EXPECT_EQ(RenameStockListName(db, StockList::Units, 1, "kg"), "");
+    EXPECT_EQ(Count(db, "PO", "kg"), 1); // the order's line was left under a unit gone
     EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr"}));
     EXPECT_EQ(Count(db, "Master", "Kg"), 0);
     EXPECT_EQ(Count(db, "Master", "kg"), 2);
@@ -150,39 +154,51 @@ TEST(UnitsAndStores, ANameInUseCannotBeDeleted)
     Add(db, StockList::Units, {"kg", "ltr", "pcs"});
     // A name stored with a blank, as an older book may hold it.
     RunSql(db, "INSERT INTO tblunit (sn, Name) VALUES (?, ?)", {4, "box "});
-    Add(db, StockList::Units, {"dozen", "sack", "bag", "Tin"});
+    Add(db, StockList::Units, {"dozen", "sack", "bag", "Tin", "crate"});
     Add(db, StockList::Stores, {"kg", "Godam", "sack"});
+    BookBuilder(office).FiscalYear(2081);
     BookBuilder(office).Line({.Unit = "kg"});
+    Item(db, 5, "", "===", "===");
     Transfer(db, "ltr");
     Transfer(db, "box");
     // Units that only items use: as big unit, small unit, opening unit; "tin" is not "Tin".
     Item(db, 11, "", "dozen", "===");
     Item(db, 12, "", "===", "sack");
     Item(db, 13, "bag", "tin", "===");
+    // A unit that only a purchase order uses.
+    RunSql(db, "INSERT INTO PO (SN, PNo, Fyear, Code, Unit, SID) VALUES (1, 3, 1, 5, 'crate', 9)");
 
+    // An order or a store transfer is named.
+    const QString transfer = "This Name can not be deleted because a store transfer of the item " +
+                             LegacyInMessage("item 5") + " (2 sent, 0 received) is in it.";
+    const QString order = "This Name can not be deleted because purchase order No 3 of the "
+                          "fiscal year 2081/82 orders in it.";
     struct Case {
         StockList list;
         int sn;
-        bool used;
+        QString refusal; // "" when free
     };
-    for (const Case& c : std::vector<Case>{{StockList::Units, 1, true},  // a voucher line
-                                           {StockList::Units, 2, true},  // a store transfer
-                                           {StockList::Units, 3, false}, // nowhere
-                                           {StockList::Units, 4, true},  // without its blank
-                                           {StockList::Units, 5, true},  // an item's big unit
-                                           {StockList::Units, 6, true},  // an item's small unit
-                                           {StockList::Units, 7, true},  // an opening unit
-                                           {StockList::Units, 8, false}, // "tin" only
-                                           {StockList::Units, 9, false}, // no such row
-                                           {StockList::Stores, 1, true}, // named as a used unit
-                                           {StockList::Stores, 2, false},
-                                           {StockList::Stores, 3, true}}) { // an item's unit
+    for (const Case& c : std::vector<Case>{{StockList::Units, 1, kNameInUseMessage}, // a line
+                                           {StockList::Units, 2, transfer},
+                                           {StockList::Units, 3, ""},       // nowhere
+                                           {StockList::Units, 4, transfer}, // without its blank
+                                           {StockList::Units, 5, kNameInUseMessage}, // big unit
+                                           {StockList::Units, 6, kNameInUseMessage}, // small unit
+                                           {StockList::Units, 7, kNameInUseMessage}, // opening
+                                           {StockList::Units, 8, ""},                // "tin" only
+                                           {StockList::Units, 9, order},
+                                           {StockList::Units, 10, ""},                // no such row
+                                           {StockList::Stores, 1, kNameInUseMessage}, // a unit
+                                           {StockList::Stores, 2, ""},
+                                           {StockList::Stores, 3, kNameInUseMessage}}) {
         const bool units = c.list == StockList::Units;
-        EXPECT_EQ(IsStockListNameUsed(db, c.list, c.sn), c.used) << units << ' ' << c.sn;
-        EXPECT_EQ(DeleteStockListName(db, c.list, c.sn), c.used ? kNameInUseMessage : "")
+        EXPECT_EQ(IsStockListNameUsed(db, c.list, c.sn), !c.refusal.isEmpty())
             << units << ' ' << c.sn;
+        EXPECT_EQ(StockListNameUse(db, c.list, c.sn), c.refusal) << units << ' ' << c.sn;
+        EXPECT_EQ(DeleteStockListName(db, c.list, c.sn), c.refusal) << units << ' ' << c.sn;
     }
-    EXPECT_EQ(Names(db, StockList::Units), QStringList({"001\tkg", "002\tltr", "004\tbox ",
-                                                        "005\tdozen", "006\tsack", "007\tbag"}));
+    EXPECT_EQ(Names(db, StockList::Units),
+              QStringList({"001\tkg", "002\tltr", "004\tbox ", "005\tdozen", "006\tsack",
+                           "007\tbag", "009\tcrate"}));
     EXPECT_EQ(Names(db, StockList::Stores), QStringList({"001\tkg", "003\tsack"}));
 }

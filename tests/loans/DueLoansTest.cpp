@@ -228,6 +228,66 @@ TEST_F(LoanDuesBook, Window)
     EXPECT_TRUE(details.Cells[2].startsWith("ltg{Úkg{] ls:tf\r\n======   "));
 }
 
+// Every figure a click shows or prints comes from the date the window names at the click: the
+// list shown on 2081÷08÷20, its date then set to 2081÷09÷05 and Hari's loan clicked without Show
+// gives the dues, the reminder and the print (headed 09÷05) of 09÷05, as the same click after
+// Show does, and not the interest to 08÷20 beside the penalty to 09÷05. A loan clicked on a
+// date it owes nothing due shows no dues and says so.
+TEST_F(LoanDuesBook, AClickTakesEveryFigureFromTheDateTheWindowNames)
+{
+    RecordingPrompt prompt;
+    WindowHarness windows{office.session(), RegisterLoansCommands};
+    office.session().PenaltyRate1 = 10;
+    auto* w = windows.Open<PaymentScheduleWindow>(Command::LoanDues, "PaymentSchedule");
+    ASSERT_NE(w, nullptr);
+    const auto hariRow = [&] {
+        for (int r = 0; r < w->Shown().RowCount(); ++r)
+            if (w->Shown().RowsOrNone().Cell(r, 0) == QString::number(kExpired))
+                return r;
+        return -1;
+    };
+    // What a click shows and prints.
+    const auto clicked = [&] {
+        QStringList shown = RowTexts(w->Dues());
+        shown << w->Reminder();
+        ReportPreviewWindow* preview = w->CmdPrintDetails_Click();
+        if (!preview)
+            return shown;
+        for (const char* item : {"LblDate", "Text2", "Text3", "Text4"})
+            shown << PlacedText(preview->Report(), item);
+        preview->close();
+        return shown;
+    };
+    const QString date = "2081÷09÷05";
+    w->TxtDate->SetDate("2081÷08÷20");
+    w->CmdShow_Click();
+    ASSERT_GE(hariRow(), 0);
+    w->TxtDate->SetDate(date);
+    w->ListView1_ItemClick(hariRow());
+    const QStringList unshown = clicked();
+    w->CmdShow_Click();
+    ASSERT_GE(hariRow(), 0);
+    w->ListView1_ItemClick(hariRow());
+    EXPECT_EQ(unshown, clicked());
+
+    const std::optional<DueLoan> hari = ReadDueLoan(office.Db(), kExpired, {.Date = date});
+    ASSERT_TRUE(hari.has_value());
+    const QString interest = AmountText(DueInterest(*hari, 15, 365));
+    EXPECT_TRUE(unshown.contains(" |AofhM 15 k|=|" + interest)) << unshown.join('\n').toStdString();
+    EXPECT_TRUE(w->Reminder().contains("INTEREST: " + interest));
+    EXPECT_TRUE(unshown.contains("ldltM " + date));
+
+    // A date on which the loan owes nothing due: no dues, nothing to print.
+    w->TxtDate->SetDate("2081÷05÷01");
+    prompt.Shown.clear();
+    w->ListView1_ItemClick(hariRow());
+    EXPECT_EQ(prompt.Shown,
+              QStringList{kNothingDueMessage.arg(LegacyInMessage("12 Hari"), "2081÷05÷01")});
+    EXPECT_EQ(w->Dues().RowCount(), 0);
+    EXPECT_EQ(w->TxtMobile->text(), "");
+    EXPECT_EQ(w->CmdPrintDetails_Click(), nullptr);
+}
+
 // However small the frame, the dues of a loan show their columns whole, the amounts at the right
 // edge included: the list of loans gives way.
 TEST_F(LoanDuesBook, TheDuesShowTheirColumnsWholeAtTheFramesLeastSize)

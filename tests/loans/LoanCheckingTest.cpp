@@ -39,3 +39,28 @@ TEST(LoanChecking, LoansWithABalanceAndNoInstalment)
     EXPECT_EQ(ReportExport(report.Columns, rows).Text().section("\r\n", 0, 1),
               report.Headings().join('\t') + "\r\n \t" + kLoanCheckingHeading + "\t \t \t ");
 }
+
+// A loan lent again while the schedule stored is its earlier loan's has no schedule of its own:
+// it is listed until its own terms are saved.
+TEST(LoanChecking, ALoanLentAgainOnItsEarlierLoansTerms)
+{
+    OfficeFixture office;
+    LoanBook book{office};
+    WriteLoanReportBook(book);
+    const int again = book.Loan(209);
+    book.SetUp(again, 1000, 12, "2081÷04÷01", 500);
+    Instalment(book, again, "2081÷05÷01", 500);
+    Instalment(book, again, "2081÷06÷01", 500);
+    book.Disburse(again, "2081÷04÷01", 1000, 13);
+    Receipt(book, again, "2081÷05÷02", 14, 1000, 0, 0);
+    book.Disburse(again, "2081÷07÷01", 800, 15);
+    const auto listed = [&] {
+        Report report;
+        BuildLoanChecking(office.Db(), {}, report);
+        return report.RowsOrNone().Cells(report.RowCount() - 1).join('|');
+    };
+    EXPECT_EQ(listed(), "004|209|Member 209| |800.00");
+    RunSql(office.Db(), "UPDATE Amortization SET tDate = ? WHERE Accode = ?",
+           {"2081÷07÷01", again});
+    EXPECT_EQ(listed(), "003|207|Member 207| |3000.00");
+}

@@ -324,6 +324,50 @@ TEST_F(ReceiptWindow, TheProposalIsTheOneForTheDatesInTheBoxes)
 // says nothing, whatever the box holds: Add's and Edit's Cancel clicked as on a display, Escape
 // and the close box. Leaving the box for another box (by Tab or a click) or for Save still
 // refuses it, and saves nothing.
+// Another workstation's receipt of the loan saved while the window shows its dues (both
+// proposing the same interest): the save is refused in words with nothing written, and the
+// window proposes again from the loan as it stands, as it would have had it been opened after
+// that receipt: no interest left to take on the day.
+TEST_F(ReceiptWindow, AReceiptSavedElsewhereMeanwhileRefusesTheSaveAndProposesAgain)
+{
+    w->AddClicked();
+    TypeDate(w->txtdate, "20810701");
+    w->DateLeft();
+    w->NameTyped("12");
+    w->NameLeft();
+    const QString interest = w->TxtInterest->text();
+    ASSERT_NE(interest, "0.00");
+
+    Session& other = office.OtherWorkstation("ws-b");
+    const LoanDues dues = ComputeDues(other, 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New);
+    LoanReceiptVoucher elsewhere;
+    elsewhere.Code = 301;
+    elsewhere.Date = elsewhere.InterestUpTo = "2081÷07÷01";
+    elsewhere.ReceiptNo = "8";
+    elsewhere.Interest = elsewhere.Total = dues.InterestDue;
+    elsewhere.Remarks = "ls:tf eÚQmfgL";
+    ASSERT_EQ(elsewhere.Interest.ToText("0.00"), interest);
+    PostReceipt(other, elsewhere);
+    const auto lines = [&] {
+        return ScalarSql(office.Db(), "SELECT count(*) FROM Master WHERE Status = 'LoanR'").toInt();
+    };
+    const int before = lines();
+
+    Type(w->TxtRno, "9");
+    w->CashBankChosen(w->TxtCashBank->findText(CashSubLedgerName));
+    w->SaveClicked();
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0], kLoanFiguresChangedMessage.arg("2081÷07÷01", "36500.00"));
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(w->CurrentMode(), LoanReceiptWindow::Mode::Adding);
+    EXPECT_EQ(w->TxtLastPaidDate->Date(), "2081÷07÷01");
+    const LoanDues now =
+        ComputeDues(office.session(), 301, "2081÷07÷01", "2081÷07÷01", VoucherMode::New);
+    EXPECT_EQ(now.InterestDue, Money());
+    EXPECT_EQ(w->TxtInterest->text(), "0.00");
+    EXPECT_EQ(w->TxtTotal->text(), now.ProposedTotal().ToText("0.00"));
+}
+
 TEST_F(ReceiptWindow, CancelAndCloseGoOnAfterARefusal)
 {
     const auto receipts = [&] {

@@ -94,8 +94,11 @@ TEST_F(LoanReportWindows, DisbursementReportDatesAndPrint)
     w->CmdShow_Click();
     EXPECT_GT(w->Shown().RowCount(), 0);
     EXPECT_TRUE(w->CmdPrint->isEnabled());
+    // The print is headed by the range of the report shown, the date boxes changed since or not.
+    w->txtdateFrom->SetDate("2081÷06÷01");
     ReportPreviewWindow* preview = w->CmdPrint_Click();
     ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(PlacedText(preview->Report(), "lbldate"), "ldltM 2081÷04÷01 b]lv 2081÷04÷01 ;Dd");
     preview->close();
 }
 

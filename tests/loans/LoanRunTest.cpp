@@ -226,28 +226,36 @@ TEST_F(LoanRun, ASecondLoanCountsFromItsOwnPayout)
         << "the receivable";
 }
 
-// A loan lent again without its set-up saved again: the instalments dated before its pay-out
-// are the first loan's, not its own. 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on
-// 2079÷08÷05 the instalments of 2079÷06÷15 and 2079÷07÷15 are due, 2,000, in every view.
-TEST_F(LoanRun, InstalmentsBeforeALoansPayoutAreNotItsOwn)
+// A loan lent again (here by a payment voucher) while the terms stored are the first loan's has
+// no schedule of its own: 12,000 repaid on 2079÷02÷15, 6,000 lent on 2079÷06÷01: on 2079÷08÷05
+// the first loan's instalments of 06÷15 and 07÷15 are not its own and nothing is due in any view
+// (the receipt window shows no schedule, the set-up window's ageing details are refused, the
+// ageing report leaves it out as a loan without terms), while its interest runs. Once its own terms
+// are saved, 1,000 a month from 06÷01, 2,000 is due.
+TEST_F(LoanRun, ALoanLentAgainOnItsEarlierLoansTermsHasNoSchedule)
 {
     const int loan = book.Loan(++code);
     SaveTerms(loan, 12000, 12, "2079÷01÷15", 12);
     PayOut(loan, "2079÷01÷15", 12000);
     Receive(loan, "2079÷02÷15", 12000, 122, "2079÷02÷15");
-    PayOut(loan, "2079÷06÷01", 6000);
+    PayByVoucher(loan, "2079÷06÷01", 6000);
     const QString asOf = "2079÷08÷05";
     Session& s = office.session();
-    EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).Ageing, Rs(2000));
-    const std::optional<DueLoan> due = ReadDueLoan(office.Db(), loan, {.Date = asOf});
-    ASSERT_TRUE(due.has_value());
-    EXPECT_EQ(due->Payable, Rs(2000));
-    const LoanDueFigures dues = ReadLoanDues(office.Db(), {.Loan = *due, .Date = asOf});
-    ASSERT_EQ(dues.Instalments.size(), 2u);
-    EXPECT_EQ(dues.Instalments[0].Date, "2079÷06÷15");
-    EXPECT_EQ(AgeingReportLine(s, loan, asOf, AgeingMode::All).value(6), "2000.00");
-    for (const bool periodic : {false, true})
-        EXPECT_EQ(OverdueLine(s, loan, asOf, periodic, 0).value(6), "2000.00");
+    EXPECT_EQ(
+        ScheduleViews(s, loan, asOf),
+        QStringList({"receipt's proposal: principal 0.00, instalment ",
+                     "receipt's schedule: XX|Daily Loan|||", "ageing: 0.00",
+                     "set-up's ageing refused: " + kEarlierLoansTermsMessage.arg("2079÷06÷01"),
+                     "ageing report's receivable: (not listed)", "loan dues' payable: (not listed)",
+                     "overdue list, all: (not listed)", "overdue list, periodic: (not listed)"}));
+    EXPECT_EQ(ComputeDues(s, loan, asOf, asOf, VoucherMode::New).InterestDue,
+              Whole(Interest(6000. * DaysFrom("2079÷06÷01", asOf), 12)));
+
+    SaveTerms(loan, 6000, 12, "2079÷06÷01", 6);
+    const QStringList own = ScheduleViews(s, loan, asOf);
+    for (const char* view : {"ageing: ", "ageing report's receivable: ", "loan dues' payable: ",
+                             "overdue list, all: ", "overdue list, periodic: "})
+        EXPECT_TRUE(own.contains(view + QString("2000.00"))) << view;
 }
 
 // 12,000 at 12 % paid out on 2079÷01÷15, 1,000 of principal received on 2079÷02÷15 with the

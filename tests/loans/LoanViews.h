@@ -2,21 +2,28 @@
 // interest due and the ageing, the loan ageing report in its all and running modes, the loan
 // dues' row and the dues of a click on it, and the overdue list in both modes with and without
 // an ageing limit. The cells that name the account (its code, name, member number, serial and
-// telephone) are left out, so that two accounts holding the same loan read the same.
+// telephone) are left out, so that two accounts holding the same loan read the same. And the
+// views of the loan's schedule alone (ScheduleViews).
 #pragma once
 
 #include "db/Session.h"
 #include "layout/ReportTable.h"
+#include "loans/AmortReport.h"
 #include "loans/DueLoans.h"
 #include "loans/InterestDue.h"
 #include "loans/LoanAgeing.h"
 #include "loans/LoanAgeingReport.h"
+#include "loans/LoanBook.h"
 #include "loans/LoanDisbursementReport.h"
 #include "loans/LoanDues.h"
 #include "loans/LoanLookups.h"
+#include "loans/LoanRefused.h"
+#include "loans/LoanSetup.h"
 #include "loans/LoanState.h"
 #include "loans/LoanStatement.h"
 #include "loans/OverdueLoans.h"
+#include "loans/ScheduleAgeing.h"
+#include "support/LayoutCheck.h"
 
 #include <QStringList>
 
@@ -145,6 +152,65 @@ inline QStringList LoanReportViews(const Session& s, int code, const QString& fr
         if (report.RowsOrNone().Cell(r, 0) == QString::number(code))
             views << "disbursement and collection: " +
                          report.RowsOrNone().Cells(r).mid(2).join('|');
+    return views;
+}
+
+// What the loan's own schedule shows on a date, in every view that reads it: the receipt
+// window's proposed principal, instalment and schedule marks, the ageing, the set-up window's
+// ageing details of the stored terms (the overdue box, each row's state, the date payments
+// stopped) and their print, the ageing report's receivable, the loan dues' payable with the
+// loan's overdue instalments and penalty, and both overdue lists' overdue principal. Neither
+// interest nor the dates of the loan's own lines: two loans on one schedule read the same.
+inline QStringList ScheduleViews(const Session& s, int code, const QString& asOf)
+{
+    const QSqlDatabase db = s.MainConnection();
+    const auto money = [](Money m) { return m.ToText("0.00"); };
+    QStringList views;
+    const LoanDues dues = ComputeDues(s, code, asOf, asOf, VoucherMode::New);
+    views << "receipt's proposal: principal " + money(dues.Principal()) + ", instalment " +
+                 dues.Instalment;
+    QStringList marks;
+    for (const ScheduleLine& line : LoadSchedule(db, code, asOf, dues))
+        marks << line.Cells.join('|') + (line.State == InstalmentState::Paid      ? " paid"
+                                         : line.State == InstalmentState::Overdue ? " overdue"
+                                                                                  : "");
+    views << "receipt's schedule: " + marks.join("; ");
+    LoanState state;
+    views << "ageing: " + money(GetAgeingLoan(s, code, asOf, GetLoanRate(db, code), state));
+    const LoanSetupTerms terms = LoadLData(s, code, {}).Terms;
+    try {
+        const ScheduleAgeing a =
+            AgeSchedule(s, code, SetupSchedule(terms, ListedScheduleType(terms.LoanType)), asOf);
+        QStringList states;
+        for (const InstalmentAgeing state : a.States)
+            states << QString::number(int(state));
+        views << "set-up's ageing: box " + (a.Overdue ? money(*a.Overdue) : "(empty)") +
+                     ", stopped " + a.Discontinued + ", rows " + states.join(',');
+        const AmortPrint print = BuildAmortPrint(s, terms, a);
+        const PagedReport paged = PageAsPrinted(print.Layout, print.Records, {});
+        views << "set-up's print: " + PlacedText(paged, "LblTPaid") + "; " +
+                     PlacedText(paged, "LblAgLoan");
+    } catch (const LoanRefused& e) {
+        views << "set-up's ageing refused: " + e.Message();
+    }
+    views << "ageing report's receivable: " +
+                 AgeingReportLine(s, code, asOf, AgeingMode::All).value(6, "(not listed)");
+    Report list;
+    const DueLoansRequest request{asOf, false, s.WorkingDate};
+    BuildDueLoans(db, request, list);
+    views << "loan dues' payable: " + LineOf(list, code).value(11, "(not listed)");
+    if (const std::optional<DueLoan> due = ReadDueLoan(db, code, request)) {
+        const LoanDueFigures figures = ReadLoanDues(
+            db, {.Loan = *due, .Date = asOf, .PenaltyRates = kViewPenaltyRates, .DaysInYear = 365});
+        QString text = "the loan's dues: overdue " + money(figures.Overdue) + ", penalty " +
+                       money(figures.Penalty) + ";";
+        for (const OverdueInstalment& instalment : figures.Instalments)
+            text += " " + instalment.Date + " " + money(instalment.Amount);
+        views << text;
+    }
+    for (const bool periodic : {false, true})
+        views << QString("overdue list, %1: ").arg(periodic ? "periodic" : "all") +
+                     OverdueLine(s, code, asOf, periodic, 0).value(6, "(not listed)");
     return views;
 }
 

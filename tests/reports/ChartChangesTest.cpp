@@ -64,10 +64,9 @@ void WriteChart(OfficeFixture& office)
 }
 
 // Types an account's opening figures as the opening window's Update stores them.
-void Opening(OfficeFixture& office, int code, double debit, double credit, double qty = 0,
-             double rate = 0)
+void Opening(OfficeFixture& office, int code, double debit, double credit, double qty = 0)
 {
-    UpdateOpeningBalance(office.Db(), code, {}, qty, rate, debit, credit, {});
+    ASSERT_EQ(UpdateOpeningBalance(office.Db(), code, {}, qty, debit, credit, {}), "");
 }
 
 void Apply(OfficeFixture& office)
@@ -141,7 +140,8 @@ QString WindowTotals(const QSqlDatabase& db)
 // books are those with B holding 1,500 from the start (A's figures, left on it, used to come
 // back as a second line of 1,000 beside B's), and the opening window's totals are the opening
 // lines'. A stock item merged with its opening quantity likewise: 10 kg at 100 into 5 kg at 120
-// make 15 kg worth 1,600 at 106.67, as the books built so, already before the second Apply.
+// make 15 kg worth 1,600, at 1,600 / 15 its purchase rate too, as the books built so, already
+// before the second Apply.
 // The capital holds 3,100 Cr.
 TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
 {
@@ -150,8 +150,8 @@ TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
     const QSqlDatabase db = changed.Db();
     Opening(changed, kA, 1000, 0);
     Opening(changed, kB, 500, 0);
-    Opening(changed, kX, 1000, 0, 10, 100);
-    Opening(changed, kY, 600, 0, 5, 120);
+    Opening(changed, kX, 1000, 0, 10);
+    Opening(changed, kY, 600, 0, 5);
     Opening(changed, kCapital, 0, 3100);
     Apply(changed);
     for (const auto& [source, target, sub] : {std::tuple{kA, kB, kDeposits}, {kX, kY, kGoods}}) {
@@ -174,9 +174,10 @@ TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
     OfficeFixture final(OfficeFixture::Contents::WorkingOffice);
     WriteChart(final);
     Opening(final, kA, 0, 0);
-    Opening(final, kX, 0, 0, 0, 100); // the rate it was typed at stays
+    Opening(final, kX, 0, 0);
+    RunSql(final.Db(), "UPDATE Acc SET Prate = 100 WHERE Accode = ?", {kX}); // the rate it keeps
     Opening(final, kB, 1500, 0);
-    Opening(final, kY, 1600, 0, 15, 106.67);
+    Opening(final, kY, 1600, 0, 15);
     Opening(final, kCapital, 0, 3100);
     Apply(final);
     const QString built = EveryReport(final);
@@ -226,7 +227,7 @@ TEST(ChartChanges, ApplyingAgainAfterAPurchaseAtAnotherRateChangesNoStockValue)
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     WriteChart(office);
     const QSqlDatabase db = office.Db();
-    Opening(office, kX, 1000, 0, 10, 100);
+    Opening(office, kX, 1000, 0, 10);
     Opening(office, kCapital, 0, 1000);
     Apply(office);
     BookBuilder(office).StockVoucher({.VoucherNo = 2,

@@ -1,7 +1,10 @@
 // An item's stored purchase and sale rates after a purchase or a sale is edited or cancelled,
-// on both engines: the books read as the same books entered in their final form, in the rates
-// and in every view that values stock by them or by the remaining lines (the item statement
-// under both methods, the stock position and the final reports' closing stock).
+// after a merge of two items and after an opening corrected and applied again, on both engines:
+// the books read as the same books entered in their final form, in the rates and in every view
+// that values stock by them or by the remaining lines (the item statement under both methods,
+// the stock position and the final reports' closing stock).
+#include "accounts/MergeTransactions.h"
+#include "accounts/OpeningBalances.h"
 #include "inventory/InventoryChart.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventoryPosting.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -26,17 +30,19 @@ QString Day(int month, int day)
         .arg(day, 2, 10, QChar('0'));
 }
 
-// One purchase or sale of rice against the customer.
+// One purchase, sale or return of an item (rice unless named) against the customer.
 struct Trade {
     QString Type;
     QString Date;
     double Qty;
     double Rate;
+    int Code = kRice;
 };
 
 InventoryVoucher VoucherOf(const Trade& t)
 {
-    const bool purchase = t.Type == kPurchaseType;
+    // The item is debited by what comes in: a purchase or a sale's return.
+    const bool purchase = t.Type == kPurchaseType || t.Type == kSalesReturnType;
     const Money amount = Rs(t.Qty * t.Rate);
     InventoryVoucher v;
     v.Vtype = t.Type;
@@ -44,7 +50,7 @@ InventoryVoucher VoucherOf(const Trade& t)
     v.Remarks = "Rice";
     v.ReferenceName = "Zq Customer";
     InventoryLine rice{.SN = 1,
-                       .Code = kRice,
+                       .Code = t.Code,
                        .Particulars = purchase ? "Zq Rice *]=" : "Zq Rice qm]=",
                        .BillNo = "0",
                        .Unit = "Sack",
@@ -73,16 +79,16 @@ struct Views {
     double ClosingAtRate = 0, ClosingAtCost = 0;
 };
 
-Views ViewsOf(OfficeFixture& office)
+Views ViewsOf(OfficeFixture& office, int code = kRice)
 {
     const QSqlDatabase db = office.Db();
     const Session& s = office.session();
     Views v;
-    const SqlRow rates = RowsSql(db, "SELECT Prate, Srate FROM Acc WHERE Accode = ?", {kRice})[0];
+    const SqlRow rates = RowsSql(db, "SELECT Prate, Srate FROM Acc WHERE Accode = ?", {code})[0];
     v.Prate = rates[0].toDouble();
     v.Srate = rates[1].toDouble();
     const auto statement = [&](const QString& method) {
-        return BuildAmountStatement(db, {kRice, s.CurrentFyearFrom, s.CurrentFyearTo, method})
+        return BuildAmountStatement(db, {code, s.CurrentFyearFrom, s.CurrentFyearTo, method})
             .ClosingValue;
     };
     v.StatementAtRate = statement("CMV");
@@ -95,7 +101,7 @@ Views ViewsOf(OfficeFixture& office)
         Report report;
         BuildStockPosition(db, request, report);
         for (int r = 0; r < report.RowCount(); ++r)
-            if (report.RowsOrNone().Cells(r).value(0) == QString::number(kRice))
+            if (report.RowsOrNone().Cells(r).value(0) == QString::number(code))
                 return report.RowsOrNone().Cells(r).value(14);
         return QString("(none)");
     };
@@ -105,6 +111,17 @@ Views ViewsOf(OfficeFixture& office)
     v.ClosingAtRate = GetStockB(db, year, "CMV");
     v.ClosingAtCost = GetStockB(db, year, "CV");
     return v;
+}
+
+// The views that value the stock read the same in both books.
+void ExpectSameStockViews(const Views& got, const Views& want)
+{
+    EXPECT_EQ(got.StatementAtRate, want.StatementAtRate);
+    EXPECT_EQ(got.StatementAtCost, want.StatementAtCost);
+    EXPECT_EQ(got.PositionAtRate, want.PositionAtRate);
+    EXPECT_EQ(got.PositionAtCost, want.PositionAtCost);
+    EXPECT_EQ(got.ClosingAtRate, want.ClosingAtRate);
+    EXPECT_EQ(got.ClosingAtCost, want.ClosingAtCost);
 }
 
 } // namespace
@@ -163,12 +180,7 @@ TEST(RatesAfterChange, FollowTheVouchersThatRemain)
         EXPECT_EQ(got.Srate, c.srate);
         EXPECT_EQ(want.Prate, c.prate);
         EXPECT_EQ(want.Srate, c.srate);
-        EXPECT_EQ(got.StatementAtRate, want.StatementAtRate);
-        EXPECT_EQ(got.StatementAtCost, want.StatementAtCost);
-        EXPECT_EQ(got.PositionAtRate, want.PositionAtRate);
-        EXPECT_EQ(got.PositionAtCost, want.PositionAtCost);
-        EXPECT_EQ(got.ClosingAtRate, want.ClosingAtRate);
-        EXPECT_EQ(got.ClosingAtCost, want.ClosingAtCost);
+        ExpectSameStockViews(got, want);
     }
 }
 
@@ -204,4 +216,121 @@ TEST(RatesAfterChange, WhatTheLatestRemainingLineIs)
     EXPECT_EQ(rates(kRice).first, 17);
     FollowRemainingRates(db, kSalesType, {kRice});
     EXPECT_EQ(rates(kRice).second, 9); // no sale: kept
+}
+
+namespace {
+
+// An item's opening (quantity and amount) as the opening window's Update stores it, the
+// provision holding the credit side, and the opening voucher applied.
+void OpenAndApply(OfficeFixture& office, const std::vector<std::pair<int, double>>& items,
+                  const std::vector<double>& qtys)
+{
+    double total = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(
+            UpdateOpeningBalance(office.Db(), items[i].first, {}, qtys[i], items[i].second, 0, {}),
+            "");
+        total += items[i].second;
+    }
+    EXPECT_EQ(UpdateOpeningBalance(office.Db(), kProvision, {}, 0, 0, total, {}), "");
+    EXPECT_EQ(ApplyOpeningBalances(office.session(), kBookDate), "");
+}
+
+void Post(OfficeFixture& office, const std::vector<Trade>& trades)
+{
+    for (const Trade& t : trades)
+        PostInventoryVoucher(office.session(), VoucherOf(t));
+}
+
+void MergeSugarIntoRice(OfficeFixture& office)
+{
+    const QSqlDatabase db = office.Db();
+    const int sub = ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {kRice}).toInt();
+    EXPECT_EQ(
+        MergePostings(db, kSugar, kRice, "Zq Rice", sub, nullptr, office.session().CurrentFyear)
+            .Refusal,
+        "");
+}
+
+// A (the item given) bought 10 at 105 and returned 2, B (rice) bought 10 at 130 and sold 8.
+std::vector<Trade> TradesAfterOpenings(int a)
+{
+    return {{kPurchaseType, Day(4, 5), 10, 105, a},
+            {kPurchaseReturnType, Day(4, 7), 2, 105, a},
+            {kPurchaseType, Day(4, 10), 10, 130},
+            {kSalesType, Day(4, 15), 8, 150}};
+}
+
+// Rice bought 5 at 100 and sold 2 at 140, then the item given bought 5 at 125, sold 2 at 160.
+std::vector<Trade> TradesLaterOfAnother(int later)
+{
+    return {{kPurchaseType, Day(4, 5), 5, 100},
+            {kSalesType, Day(4, 7), 2, 140},
+            {kPurchaseType, Day(4, 10), 5, 125, later},
+            {kSalesType, Day(4, 15), 2, 160, later}};
+}
+
+} // namespace
+
+// Two items merged, and an opening corrected after a purchase and applied again: the item's
+// purchase rate is that of its latest purchase (the opening the earliest line, at its own rate)
+// and its sale rate that of its latest sale, as in the books built so from the start. The merge
+// wrote the combined opening's rate (103.33 for 130, the statement at the latest rate 2,583.25
+// for 3,250.00) or kept the target's (100 and 140 for 125 and 160); the corrected opening wrote
+// its own rate over the later purchase's (105 for 120).
+TEST(RatesAfterChange, AMergeAndTheOpeningLeaveTheRatesOfTheLines)
+{
+    using Steps = std::function<void(OfficeFixture&)>;
+    const struct {
+        const char* what;
+        Steps changed, final;
+        double prate, srate;
+    } cases[] = {
+        {"A (10 at 100) into B (5 at 110), A bought 10 at 105 and returned 2, B bought 10 at 130 "
+         "and sold 8, applied again",
+         [](OfficeFixture& o) {
+             OpenAndApply(o, {{kSugar, 1000}, {kRice, 550}}, {10, 5});
+             Post(o, TradesAfterOpenings(kSugar));
+             MergeSugarIntoRice(o);
+             EXPECT_EQ(ApplyOpeningBalances(o.session(), kBookDate), "");
+         },
+         [](OfficeFixture& o) {
+             OpenAndApply(o, {{kRice, 1550}}, {15});
+             Post(o, TradesAfterOpenings(kRice));
+         },
+         130, 150},
+        {"without openings, the source's purchase and sale the later ones",
+         [](OfficeFixture& o) {
+             Post(o, TradesLaterOfAnother(kSugar));
+             MergeSugarIntoRice(o);
+         },
+         [](OfficeFixture& o) { Post(o, TradesLaterOfAnother(kRice)); }, 125, 160},
+        {"an opening typed at 105, a purchase at 120, the opening corrected to 100 and applied",
+         [](OfficeFixture& o) {
+             OpenAndApply(o, {{kRice, 1050}}, {10});
+             Post(o, {{kPurchaseType, Day(4, 10), 5, 120}});
+             OpenAndApply(o, {{kRice, 1000}}, {10});
+         },
+         [](OfficeFixture& o) {
+             OpenAndApply(o, {{kRice, 1000}}, {10});
+             Post(o, {{kPurchaseType, Day(4, 10), 5, 120}});
+         },
+         120, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OfficeFixture changed{OfficeFixture::Contents::WorkingOffice};
+        AddInventoryChart(changed);
+        c.changed(changed);
+        OfficeFixture final{OfficeFixture::Contents::WorkingOffice};
+        AddInventoryChart(final);
+        c.final(final);
+
+        const Views got = ViewsOf(changed), want = ViewsOf(final);
+        EXPECT_EQ(got.Prate, c.prate);
+        EXPECT_EQ(got.Srate, c.srate);
+        EXPECT_EQ(want.Prate, c.prate);
+        EXPECT_EQ(want.Srate, c.srate);
+        ExpectSameStockViews(got, want);
+    }
 }

@@ -232,6 +232,7 @@ void AccountFrame::Reset()
     chkBc->setChecked(false);
     cmbDC->hide();
     cmbDC1->hide();
+    loadedItem_.reset();
 }
 
 void AccountFrame::TakeMember()
@@ -367,6 +368,10 @@ void AccountFrame::Load(const AccountRow& row)
         chkUnitMore->setChecked(false);
         ShowStoredFigure(txtPrate, row.Prate);
         ShowStoredFigure(txtsrate, row.Srate);
+        loadedItem_ =
+            ItemTexts{txtPrate->text(), txtsrate->text(), txtbigunit->text(), txtSmallUnit->text()};
+    } else {
+        loadedItem_.reset();
     }
     // The conversion pair, shown in its closed boxes and written back as loaded.
     ShowStoredFigure(txtBigUnitNo, row.BigUnitNo, 0);
@@ -440,6 +445,11 @@ AccountRow AccountFrame::Row() const
     row.Srate = EditorNumber(HeldIn(txtsrate), kSalesRateBox).value_or(0);
     row.BigUnitNo = StoredFigureIn(txtBigUnitNo).value_or(0);
     row.SmallUnitNo = StoredFigureIn(txtSmallUnitNo).value_or(0);
+    if (loadedItem_)
+        row.LeftAsLoaded = {txtPrate->text() == loadedItem_->Prate,
+                            txtsrate->text() == loadedItem_->Srate,
+                            txtbigunit->text() == loadedItem_->BigUnit,
+                            txtSmallUnit->text() == loadedItem_->SmallUnit};
     if (Check1->isChecked()) {
         const Money amount = AmountIn(HeldIn(txtOC), kMinimumBalanceBox).value_or(Money());
         row.MBalance = txtdc->text() == DebitSideWord ? amount : -amount;

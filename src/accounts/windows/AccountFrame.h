@@ -8,6 +8,8 @@
 
 #include <QGroupBox>
 
+#include <optional>
+
 class PopupLookupList;
 class QCheckBox;
 class QLabel;
@@ -121,4 +123,10 @@ private:
     void ApplyMapRule(int subCode);
 
     Session& session_;
+    // The texts an account edited showed at load in its rate and unit boxes (none for a new
+    // account): a box that shows its text again was left as loaded (AccountRow::LeftAsLoaded).
+    struct ItemTexts {
+        QString Prate, Srate, BigUnit, SmallUnit;
+    };
+    std::optional<ItemTexts> loadedItem_;
 };

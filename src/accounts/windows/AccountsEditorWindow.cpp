@@ -872,16 +872,16 @@ void AccountsEditorWindow::DeleteNode(ChartLevel level, const char* tag)
         return;
     const int code = CodeOf(node);
     if (!Run([&] {
-            DeleteRefusal refusal = CheckDelete(session_.MainConnection(), level, code);
-            if (refusal != DeleteRefusal::None) {
-                ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
+            QString words;
+            if (CheckDelete(session_.MainConnection(), level, code, &words) !=
+                DeleteRefusal::None) {
+                ShowMessage(words, PromptIcon::Critical);
                 return false;
             }
             if (!AskYesNo("Are you sure to delete?", false, PromptIcon::Question))
                 return false;
-            refusal = DeleteChartRow(session_, level, code);
-            if (refusal != DeleteRefusal::None) {
-                ShowMessage(RefusalMessage(refusal), PromptIcon::Critical);
+            if (DeleteChartRow(session_, level, code, &words) != DeleteRefusal::None) {
+                ShowMessage(words, PromptIcon::Critical);
                 return false;
             }
             return true;

@@ -5,7 +5,7 @@
 #include "widgets/WindowHost.h"
 
 #include "accounts/AccountLookups.h"
-
+#include "accounts/AccountReferences.h"
 #include "accounts/MergeTransactions.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
@@ -169,7 +169,8 @@ void MergeTransactionsWindow::CmdMerge_Click()
     const int year = session_.CurrentFyear;
     Trap([&] {
         const QSqlDatabase db = session_.MainConnection();
-        if (ShowFailedCheck(this, CheckMergeSides(db, source, target, !limited, year)))
+        if (ShowFailedCheck(this, CheckMergeSides(db, source, target, !limited, year)) ||
+            ShowFailedCheck(this, CheckMergeReferences(db, source, target, listed, year)))
             return;
         const int subCode = GetCodeByName(db, "Acc", "SubCode", TxtSearch->text());
         const int count = CountMergeLines(db, source, listed, year);

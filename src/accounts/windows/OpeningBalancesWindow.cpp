@@ -303,6 +303,7 @@ void OpeningBalancesWindow::LoadBlank()
     for (QLineEdit* b : {txtamt, txtopencr, txtopendr, TxtQty, txtsqty, TxtRate})
         b->setText("0.00");
     smallUnitNo_ = 1;
+    shown_.reset();
 }
 
 void OpeningBalancesWindow::GetTotal()
@@ -363,16 +364,27 @@ const FigureBox& OpeningBalancesWindow::FigureOf(const QLineEdit* box) const
                               : kOpeningCreditBox;
 }
 
+HeldFigure OpeningBalancesWindow::Held(const QLineEdit* box) const
+{
+    return {box->text(), StoredFigureShown(box)};
+}
+
 double OpeningBalancesWindow::Figure(const QLineEdit* box) const
 {
     // A figure the box refuses counts nothing in the amount shown; Update refuses it.
-    return OpeningFigure(HeldIn(box), FigureOf(box));
+    return OpeningFigure(Held(box), FigureOf(box));
+}
+
+bool OpeningBalancesWindow::StockFiguresAsShown() const
+{
+    return shown_ && StoredFigureShown(TxtQty) && StoredFigureShown(txtsqty) &&
+           StoredFigureShown(TxtRate);
 }
 
 double OpeningBalancesWindow::CombinedQty(double smallUnitNo) const
 {
-    if (StoredFigureIn(TxtQty) && StoredFigureIn(txtsqty))
-        return loadedQty_;
+    if (shown_ && StoredFigureShown(TxtQty) && StoredFigureShown(txtsqty))
+        return shown_->Qty;
     return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo;
 }
 
@@ -381,20 +393,21 @@ void OpeningBalancesWindow::Opening_Data(int code)
     const auto f = LoadOpeningData(session_.MainConnection(), code);
     if (!f)
         return;
+    shown_ = f;
     smallUnitNo_ = GetSmallUnitNo(session_.MainConnection(), code);
     lblLcode->setText(QString("%1").arg(f->SubCode, 4, 10, QChar('0')));
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
     lblType->setText(f->AcType);
     // The stored figures, each shown whole, so that Update stores them again unchanged. The
-    // amount is the stored debit: it is worked out again only when the quantity or the rate is
-    // changed.
+    // rate is the opening's own (the item's purchase rate only while it holds no quantity), and
+    // the amount the stored debit: it is worked out again only while the quantity or the rate
+    // differs from what its box showed.
     ShowStoredFigure(txtopencr, f->Credit);
     ShowStoredFigure(txtopendr, f->Debit);
-    ShowStoredFigure(TxtRate, f->Rate);
+    ShowStoredFigure(TxtRate, OpeningRateShown(*f));
     // The quantity over the two boxes: whole big units and the rest in small units when the
     // item has a small unit, else all in the big-unit box (which takes decimals).
-    loadedQty_ = f->Qty;
     const bool hasSmall = !f->SmallUnit.isEmpty() && f->SmallUnit != "===";
     const double whole = std::trunc(f->Qty);
     const double small = (f->Qty - whole) * smallUnitNo_;
@@ -430,7 +443,7 @@ void OpeningBalancesWindow::StockAmountChanged(QLineEdit* box)
 
 void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 {
-    if (!LeftWithTypedFigure(box, FigureOf(box)))
+    if (StoredFigureShown(box) || RefuseOnLeaving(box, FigureOf(box)))
         return;
     box->setText(TwoDecimals(Figure(box)));
     if (box == txtopendr)
@@ -443,9 +456,16 @@ void OpeningBalancesWindow::NumberBoxLeft(QLineEdit* box)
 
 void OpeningBalancesWindow::ShowStockAmount()
 {
+    // While the three boxes show what they showed at load, also after a change taken back, the
+    // amount is the stored debit.
+    if (StockFiguresAsShown()) {
+        txtamt->setText(StoredFigureText(shown_->Debit));
+        ShowStoredFigure(txtopendr, shown_->Debit);
+        return;
+    }
     // While a box holds no figure (a figure half typed, "35,"), the amount stays as it was.
     for (const QLineEdit* box : {TxtQty, txtsqty, TxtRate})
-        if (!NumberIn(HeldIn(box), FigureOf(box)))
+        if (!NumberIn(Held(box), FigureOf(box)))
             return;
     txtamt->setText(StockOpeningAmount(CombinedQty(smallUnitNo_), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
@@ -455,7 +475,7 @@ void OpeningBalancesWindow::SideChanged(const QLineEdit* box, QLineEdit* other)
 {
     // An amount above 0 closes the other side; while the box holds no figure the other side
     // stays as it was.
-    const std::optional<double> amount = NumberIn(HeldIn(box), FigureOf(box));
+    const std::optional<double> amount = NumberIn(Held(box), FigureOf(box));
     if (!locked_ && amount)
         other->setEnabled(!(*amount > 0));
 }
@@ -469,15 +489,26 @@ void OpeningBalancesWindow::UpdateClicked()
     }
     // A figure past its range is refused, and nothing is written.
     const auto check = [this](const QLineEdit* box) {
-        return CheckFigure(HeldIn(box), FigureOf(box));
+        return CheckFigure(Held(box), FigureOf(box));
     };
     if (ShowFailedCheck(this, FirstFailed({check(TxtQty), check(txtsqty), check(TxtRate),
                                            check(txtopendr), check(txtopencr)})))
         return;
     Trap([this, code] {
         const double qty = CombinedQty(GetSmallUnitNo(session_.MainConnection(), code));
-        UpdateOpeningBalance(session_.MainConnection(), code, txtUnit->text(), qty, Figure(TxtRate),
-                             Figure(txtopendr), Figure(txtopencr), TxtRemarks->text());
+        // Written over the figures the window showed only: once they changed (a merge, another
+        // workstation), the account is shown again as it stands.
+        const QString refusal = UpdateOpeningBalance(
+            session_.MainConnection(), code, txtUnit->text(), qty, Figure(txtopendr),
+            Figure(txtopencr), TxtRemarks->text(), shown_ ? &*shown_ : nullptr);
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
+            Opening_Data(code);
+            LoadUnit(code);
+            GetTotal();
+            return;
+        }
+        shown_ = LoadOpeningData(session_.MainConnection(), code);
         GetTotal();
         TxtSearch->setFocus();
         CmdClose->setEnabled(true);

@@ -3,6 +3,7 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "accounts/OpeningBalances.h"
 #include "layout/ReportTexts.h"
 #include "widgets/WorkingWindow.h"
 
@@ -128,10 +129,15 @@ private:
     void ShowStockAmount();
     // One side at a time: the other side open while the box holds no amount above 0.
     void SideChanged(const QLineEdit* box, QLineEdit* other);
-    // The rules of a number box, and the figure it holds (0 for a text it refuses): a figure
-    // stored as it was loaded, a typed one as OpeningFigure reads it.
+    // The rules of a number box, what it holds (its text, and the stored figure while the text
+    // is the one it was shown with, also again after a change taken back), and the figure it
+    // holds (0 for a text it refuses): a figure stored as it was loaded, a typed one as
+    // OpeningFigure reads it.
     const FigureBox& FigureOf(const QLineEdit* box) const;
+    HeldFigure Held(const QLineEdit* box) const;
     double Figure(const QLineEdit* box) const;
+    // The quantity and rate boxes show the texts they showed at load.
+    bool StockFiguresAsShown() const;
     // The quantity in big units: the stored quantity while both boxes hold it as loaded.
     double CombinedQty(double smallUnitNo) const;
     bool StockMode() const { return Option1->isChecked(); }
@@ -139,5 +145,6 @@ private:
     bool locked_ = false;
     bool previewed_ = false;
     double smallUnitNo_ = 1;
-    double loadedQty_ = 0;
+    // The account's figures as the window showed them at its pick (none before one).
+    std::optional<OpeningFigures> shown_;
 };

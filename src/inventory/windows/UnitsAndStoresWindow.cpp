@@ -229,11 +229,11 @@ void UnitsAndStoresWindow::DeleteClicked()
     if (sn == 0 || mode_ != Mode::Browse)
         return;
     const QSqlDatabase db = session_.MainConnection();
-    bool used = false;
-    if (!Run([&] { used = IsStockListNameUsed(db, list_, sn); }))
+    QString use;
+    if (!Run([&] { use = StockListNameUse(db, list_, sn); }))
         return;
-    if (used) {
-        ShowMessage(kNameInUseMessage, PromptIcon::Critical);
+    if (!use.isEmpty()) {
+        ShowMessage(use, PromptIcon::Critical);
         return;
     }
     if (!AskYesNo("Confirm to delete ?", false, PromptIcon::Question, "Confirm"))

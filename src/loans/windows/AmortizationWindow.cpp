@@ -477,6 +477,8 @@ void AmortizationWindow::SaveClicked()
             txtDate->setFocus();
             return;
         }
+        if (ShowFailedCheck(this, CheckSetupStart(session_.MainConnection(), terms)))
+            return;
         SaveLoanSetup(session_.MainConnection(), terms);
         CmdSave->setEnabled(false);
         CmdDisbursement->setEnabled(true);
@@ -511,7 +513,7 @@ void AmortizationWindow::DisbursementClicked()
 LoanToDisburse AmortizationWindow::LoanShown() const
 {
     const LoanSetupTerms t = Terms();
-    return {t.Code, t.Name, t.Loan, t.Start};
+    return {t.Code, t.Name, t.Loan, t.Start, t};
 }
 
 void AmortizationWindow::AgeingClicked()

@@ -67,6 +67,8 @@ void LoanDRWindow::CmdShow_Click()
     if (Refused(CheckLoanDRDates(from, to)))
         return;
     const QSqlDatabase db = session_.MainConnection();
+    shownFrom_ = from;
+    shownTo_ = to;
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
             BuildLoanDR(db, {from, to}, report, progress);
@@ -84,8 +86,8 @@ ReportPreviewWindow* LoanDRWindow::CmdPrint_Click()
     ReportPreviewWindow* preview = nullptr;
     Run([&] {
         ReportLayout layout = LoanDrRLayout();
-        preview = PrintReport(layout, LoanDRPrintRecipe(txtdateFrom->Date(), TxtDateTo->Date(),
-                                                        session_.OfficePhone));
+        preview =
+            PrintReport(layout, LoanDRPrintRecipe(shownFrom_, shownTo_, session_.OfficePhone));
     });
     return preview;
 }

@@ -16,7 +16,8 @@ public:
 
     void LoadWindow() override;
     void CmdShow_Click();
-    // The preview; nullptr when nothing is printed.
+    // The preview of the report shown, headed by the range it was shown for (whatever the date
+    // boxes hold now); nullptr when nothing is printed.
     ReportPreviewWindow* CmdPrint_Click();
 
     QLabel* Label2;
@@ -34,4 +35,8 @@ protected:
     void PrintPressed() override { CmdPrint_Click(); }
     // Print stays enabled after the first Show.
     void RowsShown() override;
+
+private:
+    QString shownFrom_; // the range of the report shown
+    QString shownTo_;
 };

@@ -168,13 +168,30 @@ void LoanIssuedWindow::SaveClicked()
     }
     if (ShowFailedCheck(this, CheckDisbursementSave(session_, d)))
         return;
+    // A new loan runs on terms of its own: saved with it when the user says so.
+    NewLoanTerms terms;
+    if (!Run([&] { terms = TermsForNewLoan(session_, d, loan_.Terms); }))
+        return;
+    if (!terms.Refusal.isEmpty()) {
+        ShowMessage(terms.Refusal, PromptIcon::Critical);
+        return;
+    }
+    if (terms.SaveShown) {
+        if (!AskYesNo(terms.Question)) {
+            ShowMessage(kTermsNotSavedMessage);
+            return;
+        }
+        d.Terms = loan_.Terms;
+    }
     std::optional<SavedVoucher> posted;
     if (!Run([&] { posted = PostDisbursement(session_, d); }))
         return; // the boxes stay, so that the user can save again
     CmdSave->setEnabled(false);
     if (frame_)
         frame_->ShowStatusMessage(
-            QString("Loan disbursement saved as voucher %1.").arg(posted->VoucherNo));
+            QString(d.Terms ? "Loan disbursement saved as voucher %1, with the loan's terms."
+                            : "Loan disbursement saved as voucher %1.")
+                .arg(posted->VoucherNo));
     // The disbursement as stored from now on: the loan's own, no longer a new one.
     Run([&] { ShowLoan(); });
     ShowMode();

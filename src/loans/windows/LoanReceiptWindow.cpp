@@ -341,6 +341,7 @@ void LoanReceiptWindow::ClearDues()
     TxtLastPaidDate->SetDate(BlankDateMask);
     ListView1->clear();
     schedule_.clear();
+    seen_.reset();
 }
 
 void LoanReceiptWindow::ShowDues(bool keepTyped)
@@ -352,6 +353,7 @@ void LoanReceiptWindow::ShowDues(bool keepTyped)
     }
     const VoucherMode mode = mode_ == Mode::Editing ? VoucherMode::Edit : VoucherMode::New;
     const LoanDues dues = ComputeDues(session_, code, txtdate->Date(), TxtUpto->Date(), mode);
+    seen_ = LoanFiguresSeen{dues.LastPaidDate, dues.Due, session_.WorkingDate};
     TxtLastPaidDate->SetDate(dues.LastPaidDate);
     TxtTotalLoan->setText(dues.TotalLoan.ToText("0.00"));
     TxtLoanDate->SetDate(dues.LoanDate);
@@ -366,7 +368,7 @@ void LoanReceiptWindow::ShowDues(bool keepTyped)
     ShowProposal(dues, keepTyped);
     LblDays->setText(InterestDaysText(dues.InterestDays));
     proposedFor_ = ShownDates();
-    schedule_ = LoadSchedule(session_.MainConnection(), code, txtdate->Date(), dues.Paid);
+    schedule_ = LoadSchedule(session_.MainConnection(), code, txtdate->Date(), dues);
     ShowSchedule();
 }
 
@@ -572,6 +574,7 @@ LoanReceiptVoucher LoanReceiptWindow::Shown() const
     v.Remarks = TxtRemarks->text();
     v.CashBank = LblCashBank->text().toInt();
     v.LoanDue = Money::FromText(TxtLoanDue->text()).value_or(Money());
+    v.Seen = seen_;
     v.VoucherNo = LblVno->text().toInt();
     v.LoadedRows = loaded_.LoadedRows;
     return v;
@@ -590,7 +593,18 @@ void LoanReceiptWindow::SaveClicked()
     if (!Run([&] { return !ShowFailedCheck(this, CheckReceiptAfterDate(session_, v)); }))
         return;
     std::optional<SavedVoucher> posted;
-    if (!Run([&] { posted = PostReceipt(session_, v); }))
+    bool loanChanged = false;
+    const bool saved = Run([&] {
+        try {
+            posted = PostReceipt(session_, v);
+        } catch (const LoanFiguresChanged&) {
+            loanChanged = true;
+            throw;
+        }
+    });
+    if (loanChanged)
+        Run([this] { ShowDues(); }); // the dues, and a new receipt's proposal, as they stand
+    if (!saved)
         return; // the boxes stay, so that the user can save again
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);

@@ -163,6 +163,8 @@ private:
     // into the interest-up-to date only when it differs.
     QString receiptDateBefore_;
     bool datesTyped_ = false; // a date box typed in since the last save or load
-    int lastSaved_ = 0;       // CVno: the receipt saved last
+    // The loan's figures the dues on screen came from; the save refuses when they changed.
+    std::optional<LoanFiguresSeen> seen_;
+    int lastSaved_ = 0; // CVno: the receipt saved last
     QPointer<ReportPreviewWindow> slip_;
 };

@@ -1,6 +1,7 @@
 // The loan dues window.
 #include "loans/windows/PaymentScheduleWindow.h"
 
+#include "core/Prompt.h"
 #include "db/Session.h"
 #include "loans/LoanReportLayouts.h"
 #include "text/BsCalendar.h"
@@ -91,7 +92,6 @@ void PaymentScheduleWindow::CmdShow_Click()
 {
     const DueLoansRequest request{TxtDate->Date(), Check1->isChecked(), session_.WorkingDate};
     const QSqlDatabase db = session_.MainConnection();
-    shownDate_ = request.Date;
     Run([&] {
         ShowReport([&](Report& report, const ReportProgress& progress) {
             BuildDueLoans(db, request, report, progress);
@@ -105,18 +105,24 @@ void PaymentScheduleWindow::ListView1_ItemClick(int row)
     if (row < 0 || row >= rows.RowCount())
         return;
     SelectRow(row);
-    // The loan as the list shows it, read again by the account the row names.
-    std::optional<DueLoan> loan =
-        ReadDueLoan(session_.MainConnection(), int(rows.Target(row).Code),
-                    {.Date = shownDate_, .WorkingDate = session_.WorkingDate});
-    if (!loan)
-        return;
+    // Every figure of the click from the date the window names now: the loan read again by the
+    // account the row names, as the list of that date would show it.
+    const QString date = TxtDate->Date();
+    std::optional<DueLoan> loan = ReadDueLoan(session_.MainConnection(), int(rows.Target(row).Code),
+                                              {.Date = date, .WorkingDate = session_.WorkingDate});
     clicked_ = std::move(loan);
-    TxtMobile->setText(clicked_->Mobile);
+    clickedDate_ = date;
     dues_ = {};
+    if (!clicked_) {
+        TxtMobile->clear();
+        duesModel_->SetRows(dues_.Rows);
+        ShowMessage(kNothingDueMessage.arg(LegacyInMessage(rows.Cell(row, 3)), date));
+        return;
+    }
+    TxtMobile->setText(clicked_->Mobile);
     BuildLoanDues(session_.MainConnection(),
                   {.Loan = *clicked_,
-                   .Date = TxtDate->Date(),
+                   .Date = date,
                    .PenaltyRates = {session_.PenaltyRate1, session_.PenaltyRate2,
                                     session_.PenaltyRate3, session_.PenaltyRate4},
                    .DaysInYear = session_.DaysInYear},
@@ -136,7 +142,7 @@ ReportPreviewWindow* PaymentScheduleWindow::CmdPrintDetails_Click()
         ReportRowList record;
         record.Add(LoanDueDetails(*clicked_, dues_.RowsOrNone()));
         ReportLayout layout = LoanDueRLayout();
-        preview = PrintRows(record, layout, LoanDuePrintRecipe(TxtDate->Date()));
+        preview = PrintRows(record, layout, LoanDuePrintRecipe(clickedDate_));
     });
     return preview;
 }

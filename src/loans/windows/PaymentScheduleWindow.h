@@ -23,9 +23,12 @@ public:
     // Today's date and the columns of both lists.
     void LoadWindow() override;
     void CmdShow_Click();
-    // A click on a loan of the list: its mobile number and its dues.
+    // A click on a loan of the list: its mobile number and its dues, every figure as of the date
+    // the date box holds at the click (shown or not); a loan with nothing due then shows none
+    // (kNothingDueMessage).
     void ListView1_ItemClick(int row);
-    // The preview of the clicked loan's dues; nullptr (after the message) without one.
+    // The preview of the clicked loan's dues, headed by the date they are of; nullptr (after the
+    // message) without one.
     ReportPreviewWindow* CmdPrintDetails_Click();
 
     const Report& Dues() const { return dues_; }
@@ -51,8 +54,8 @@ protected:
     void RowsShown() override {}
 
 private:
-    QString shownDate_;              // the date of the list shown
     std::optional<DueLoan> clicked_; // kept over a new Show
+    QString clickedDate_;            // the date its dues are of
     Report dues_;
     ReportModel* duesModel_;
 };
