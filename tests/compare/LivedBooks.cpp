@@ -2,6 +2,7 @@
 // in A, and the steps that build A through the program's own calls and B from the final forms.
 #include "compare/LivedBooks.h"
 
+#include "accounts/ChartEditing.h"
 #include "accounts/ChartNames.h"
 #include "accounts/MergeTransactions.h"
 #include "accounts/OpeningBalances.h"
@@ -370,22 +371,16 @@ struct Opening {
     int Code = 0;
     double Debit = 0;
     double Credit = 0;
-    double Qty = 0;
-    double Rate = 0;
+    double Qty = 0; // an item's kg, worth the debit
 };
 // A's first figures (the bank and the capital 10,000 short); the corrections it applied again;
 // B's final figures (the merges' sums on their targets).
-const std::vector<Opening> kFirstOpenings = {{kCash, 50000},
-                                             {kBank, 90000},
-                                             {kRice, 9000, 0, 100, 90},
-                                             {kMaize, 4000, 0, 50, 80},
-                                             {kDepositA, 0, 5000},
-                                             {kDepositB, 0, 3000},
-                                             {kCapital, 0, 145000}};
+const std::vector<Opening> kFirstOpenings = {
+    {kCash, 50000},       {kBank, 90000},       {kRice, 9000, 0, 100}, {kMaize, 4000, 0, 50},
+    {kDepositA, 0, 5000}, {kDepositB, 0, 3000}, {kCapital, 0, 145000}};
 const std::vector<Opening> kCorrectedOpenings = {{kBank, 100000}, {kCapital, 0, 155000}};
-// Maize, emptied by the merge, keeps the rate its last purchase in A gave it.
 const std::vector<Opening> kFinalOpenings = {
-    {kCash, 50000},    {kBank, 100000},      {kRice, 13000, 0, 150, 86.67}, {kMaize, 0, 0, 0, 85},
+    {kCash, 50000},    {kBank, 100000},      {kRice, 13000, 0, 150}, {kMaize, 0, 0, 0},
     {kDepositA, 0, 0}, {kDepositB, 0, 8000}, {kCapital, 0, 155000}};
 
 // The loans' terms: monthly, a fixed principal each month from the start.
@@ -539,9 +534,12 @@ void AddCounters(OfficeFixture& office)
 
 void TypeOpenings(OfficeFixture& office, const std::vector<Opening>& openings)
 {
-    for (const Opening& o : openings)
-        UpdateOpeningBalance(office.Db(), o.Code, o.Qty != 0 || o.Rate != 0 ? "kg" : QString(),
-                             o.Qty, o.Rate, o.Debit, o.Credit, {});
+    for (const Opening& o : openings) {
+        const QString refusal = UpdateOpeningBalance(
+            office.Db(), o.Code, o.Qty != 0 ? "kg" : QString(), o.Qty, o.Debit, o.Credit, {});
+        if (!refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
+    }
 }
 void ApplyOpenings(OfficeFixture& office)
 {
@@ -972,6 +970,15 @@ void EnterB(Books& books, std::map<QString, Money>& interest)
     AddBillType(b);
     TypeOpenings(b, kFinalOpenings);
     ApplyOpenings(b);
+    // Maize, emptied by the merge in A, keeps the purchase rate its last purchase there gave it
+    // (an item without lines keeps its rate): typed in the accounts editor here.
+    std::optional<AccountRow> maize = LoadAccount(b.Db(), kMaize);
+    QString refusal;
+    if (!maize)
+        throw std::runtime_error("no maize");
+    maize->Prate = 85;
+    if (SaveAccount(b.session(), *maize, true, &refusal) != SaveOutcome::Saved)
+        throw std::runtime_error(refusal.toStdString());
     for (const Terms& t : kFinalTerms)
         SaveTerms(b, t);
     SaveBudgets(b);
