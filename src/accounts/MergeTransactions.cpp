@@ -7,8 +7,9 @@
 #include "accounts/ChartInputChecks.h"
 #include "accounts/ItemLineRates.h"
 #include "accounts/OpeningBalances.h"
+#include "accounts/StockMoves.h"
+#include "db/PostingLock.h"
 #include "db/Sql.h"
-#include "db/Transaction.h"
 
 #include <limits>
 #include <tuple>
@@ -157,16 +158,18 @@ InputCheck CheckMergeSides(const QSqlDatabase& db, int source, int target, bool 
         "merging its postings into " + LegacyInMessage(GetAccountName(db, target)), "Txtsearch1");
 }
 
-MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
-                           const QString& targetName, int subCode, const std::vector<int>* vouchers,
-                           int currentFyear)
+MergeOutcome MergePostings(Session& session, int source, int target, const QString& targetName,
+                           int subCode, const std::vector<int>* vouchers, int currentFyear)
 {
-    Transaction tx(db);
+    PostingLock lock(session);
+    const QSqlDatabase& db = lock.Db();
     for (const InputCheck& check :
          {CheckMergeSides(db, source, target, !vouchers, currentFyear),
           CheckMergeReferences(db, source, target, vouchers, currentFyear)})
         if (!check.Passed())
             return {check.Message, 0};
+    const QString items = QStringLiteral("Code IN (?, ?)");
+    const std::vector<StockLine> before = ReadStockLines(db, items, {source, target});
     SqlParams params{target, targetName, subCode, source};
     const QString condition = VoucherCondition(vouchers, currentFyear, params);
     const int moved =
@@ -178,10 +181,15 @@ MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
         MergeStoredOpening(db, source, target);
         FoldOpeningLines(db, target);
     }
-    // The items' rates follow the lines as they now stand.
+    // The items' rates follow the lines as they now stand, and the issues of both items are
+    // priced again by the stock each holds now.
     FollowLineRates(db, {source, target});
-    tx.Commit();
-    return {{}, moved};
+    const IssuesPricedAgain priced = PriceIssuesAgain(
+        db, StockMovedBetween(before, ReadStockLines(db, items, {source, target})));
+    if (!priced.Refusal.isEmpty())
+        return {priced.Refusal, 0}; // the lock's transaction rolls back
+    lock.Commit();
+    return {{}, moved, priced.Count};
 }
 
 InputCheck CheckMergeInput(int sourceCode, int targetCode, bool listedOnly,

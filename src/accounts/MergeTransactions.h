@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+struct Session;
+
 // The voucher list box takes at most this many characters.
 inline constexpr int kVoucherListChars = 100;
 
@@ -55,14 +57,19 @@ InputCheck CheckMergeSides(const QSqlDatabase& db, int source, int target, bool 
                            int currentFyear);
 
 struct MergeOutcome {
-    QString Refusal; // the words of CheckMergeSides; nothing was written
+    // The words of CheckMergeSides, or of the stock-journal issue the merge could not price
+    // again (accounts/StockMoves.h); nothing was written.
+    QString Refusal;
     int Moved = 0;
+    int PricedAgain = 0; // the stock-journal issues priced again
 };
 // Re-points the lines to the target (Code, AcName, SubCode), with what else names the source
 // (MoveAccountReferences of accounts/AccountReferences.h; CheckMergeReferences refuses first), in
-// one transaction. A merge of every line also adds the source's stored opening figures to the
-// target's (MergedOpening) and sets the source's to 0, so that each account's figures stay those
-// of its opening lines. The items' rates then follow their lines (accounts/ItemLineRates.h).
-MergeOutcome MergePostings(const QSqlDatabase& db, int source, int target,
-                           const QString& targetName, int subCode, const std::vector<int>* vouchers,
-                           int currentFyear);
+// one transaction under the posting lock. A merge of every line also adds the source's stored
+// opening figures to the target's (MergedOpening) and sets the source's to 0, so that each
+// account's figures stay those of its opening lines. The items' rates then follow their lines
+// (accounts/ItemLineRates.h), and the stock-journal issues of both accounts are priced again by
+// the stock each holds (PriceIssuesAgain). Throws PostingBusyError when the lock stays held
+// elsewhere, DbError on a failed statement; nothing is written then.
+MergeOutcome MergePostings(Session& session, int source, int target, const QString& targetName,
+                           int subCode, const std::vector<int>* vouchers, int currentFyear);

@@ -3,6 +3,7 @@
 
 #include "accounts/ItemLineRates.h"
 #include "accounts/ItemUnits.h"
+#include "accounts/StockMoves.h"
 #include "app/LocalFiles.h"
 #include "core/Prompt.h"
 #include "db/MasterRow.h"
@@ -218,7 +219,7 @@ double OpeningLineRate(Money debit, double qty)
 }
 
 QString ApplyOpeningBalances(Session& session, const QString& date,
-                             const std::function<void(int percent)>& progress)
+                             const std::function<void(int percent)>& progress, int* pricedAgain)
 {
     if (date.size() != 10 || ValidateDateText(date) != DateValid)
         return "Enter valid date.";
@@ -241,6 +242,8 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
     for (const SqlRow& r : RowsSql(db, "SELECT SN FROM tblBranch"))
         branches.insert(r[0].toInt());
     int nextIndex = GetNextId(db, "Master", "Index_Rec");
+    const QString openingLines = QStringLiteral("Vtype = ?");
+    const std::vector<StockLine> before = ReadStockLines(db, openingLines, {kOpeningVtype});
 
     const int count = int(accounts.size());
     int done = 0;
@@ -290,7 +293,14 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
     for (const SqlRow& a : accounts)
         codes.push_back(a[0].toInt());
     FollowLineRates(db, ItemRateKind::Purchase, codes);
+    // The issues of the items whose opening stock moved are priced again.
+    const IssuesPricedAgain priced = PriceIssuesAgain(
+        db, StockMovedBetween(before, ReadStockLines(db, openingLines, {kOpeningVtype})));
+    if (!priced.Refusal.isEmpty())
+        return priced.Refusal; // the lock's transaction rolls back
     lock.Commit();
+    if (pricedAgain)
+        *pricedAgain = priced.Count;
     SaveWorkingDate(session, date);
     return {};
 }

@@ -122,10 +122,14 @@ double OpeningLineRate(Money debit, double qty);
 // in one transaction under the posting lock, so a failure leaves nothing written. The date must
 // be a valid date ("Enter valid date." otherwise); the totals are checked again under the lock.
 // The stock items' purchase rates then follow their lines (accounts/ItemLineRates.h), the
-// opening lines counted the earliest. progress gets the share done in percent after each row.
-// Gives the refusal message, or "" when written (the date is then the working date).
+// opening lines counted the earliest, and the stock-journal issues of the items whose opening
+// line it changed are priced again (PriceIssuesAgain, accounts/StockMoves.h), or it is refused
+// in words naming the issue. progress gets the share done in percent after each row;
+// pricedAgain, when given, the number of issues priced again. Gives the refusal message, or ""
+// when written (the date is then the working date).
 QString ApplyOpeningBalances(Session& session, const QString& date,
-                             const std::function<void(int percent)>& progress = {});
+                             const std::function<void(int percent)>& progress = {},
+                             int* pricedAgain = nullptr);
 
 // The preview record set (SN, Particulars, Amount, Dr) and its totals.
 struct OpeningPreview {

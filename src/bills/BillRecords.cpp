@@ -4,6 +4,7 @@
 #include "db/AdvisoryLock.h"
 #include "db/Dialect.h"
 #include "db/SqlName.h"
+#include "vouchers/VoucherKinds.h"
 
 #include <algorithm>
 
@@ -110,8 +111,7 @@ int GetPadBillId(const QSqlDatabase& db, int padId)
 
 QString RecordVoucherHoldsAmount(const QString& record)
 {
-    return "EXISTS (SELECT 1 FROM Master h WHERE h.Voucher_No = " + record +
-           ".Vno AND h.Fyear = " + record + ".Fyear AND (h.Debit <> 0 OR h.Credit <> 0))";
+    return VoucherHoldsAmount(record + ".Vno", record + ".Fyear");
 }
 
 std::vector<BillPick> LoadBillTypePicks(const QSqlDatabase& db)

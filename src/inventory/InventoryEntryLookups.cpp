@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
+#include "vouchers/VoucherKinds.h"
 
 InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
                               int exceptVoucherNo)
@@ -19,9 +20,19 @@ InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& 
     if (!ScalarSql(db, "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1", {*poNo, fyear})
              .isValid())
         return InputCheck::Fail(kPurchaseOrderNotFound, "TxtPONo", PromptIcon::Critical);
+    // A cancelled order (every line's quantity and amount 0) is received no more.
+    if (!ScalarSql(db,
+                   "SELECT PNo FROM PO WHERE PNo = ? AND Fyear = ? AND (coalesce(Qty, 0) <> 0 OR "
+                   "coalesce(Amount, 0) <> 0) LIMIT 1",
+                   {*poNo, fyear})
+             .isValid())
+        return InputCheck::Fail(kPurchaseOrderCancelled, "TxtPONo", PromptIcon::Critical);
+    // A cancelled voucher holds no order.
     const QVariant used = ScalarSql(db,
-                                    "SELECT Voucher_No FROM Master WHERE PONo = ? AND Fyear = ? "
-                                    "AND Voucher_No <> ? ORDER BY Voucher_No LIMIT 1",
+                                    "SELECT m.Voucher_No FROM Master m WHERE m.PONo = ? AND "
+                                    "m.Fyear = ? AND m.Voucher_No <> ? AND " +
+                                        VoucherHoldsAmount("m.Voucher_No", "m.Fyear") +
+                                        " ORDER BY m.Voucher_No LIMIT 1",
                                     {*poNo, fyear, exceptVoucherNo});
     if (used.isValid())
         return InputCheck::Fail(kPurchaseOrderUsed + QString::number(used.toInt()), "TxtPONo",
@@ -50,12 +61,14 @@ std::optional<int> IsBillExist(const QSqlDatabase& db, int fyear, const QString&
     const QString trimmed = bill.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("0"))
         return std::nullopt;
-    // Voucher numbers start again each year: a number of another year would name no voucher.
-    const QVariant voucher =
-        ScalarSql(db,
-                  "SELECT Voucher_No FROM Master WHERE Fyear = ? AND Vtype = ? AND BillNo = ? "
-                  "ORDER BY Voucher_No LIMIT 1",
-                  {fyear, kSalesType, trimmed});
+    // Voucher numbers start again each year: a number of another year would name no voucher. A
+    // cancelled sale holds no bill number.
+    const QVariant voucher = ScalarSql(
+        db,
+        "SELECT m.Voucher_No FROM Master m WHERE m.Fyear = ? AND m.Vtype = ? AND "
+        "m.BillNo = ? AND " +
+            VoucherHoldsAmount("m.Voucher_No", "m.Fyear") + " ORDER BY m.Voucher_No LIMIT 1",
+        {fyear, kSalesType, trimmed});
     if (!voucher.isValid())
         return std::nullopt;
     return voucher.toInt();

@@ -12,10 +12,14 @@
 #include <optional>
 
 // The purchase-order number typed in TxtPONo: a text that is no whole number of its column is
-// refused; 0 passes; otherwise the order must exist in the year (table PO) and stand on no voucher
-// of the year but the one being edited (exceptVoucherNo, 0 in New mode). A failure names TxtPONo,
-// which the window sets to "0".
+// refused; 0 passes; otherwise the order must exist in the year (table PO), not be cancelled
+// (every line's quantity and amount 0), and stand on no voucher of the year but the one being
+// edited (exceptVoucherNo, 0 in New mode) that still holds an amount: a cancelled voucher
+// holds no order. A failure names TxtPONo, which the window sets to "0". The inventory posting
+// checks it again under the posting lock.
 inline const QString kPurchaseOrderNotFound = QStringLiteral("Purchase Order (PO) not found.");
+inline const QString kPurchaseOrderCancelled =
+    QStringLiteral("Purchase Order (PO) is cancelled: a cancelled order cannot be received.");
 inline const QString kPurchaseOrderUsed =
     QStringLiteral("Purchase Order (PO) already used in VoucherNo: ");
 InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& typed,
@@ -26,8 +30,10 @@ InputCheck CheckPurchaseOrder(const QSqlDatabase& db, int fyear, const QString& 
 // included, by name.
 QStringList LoadReference(const QSqlDatabase& db, const QString& text);
 
-// IsBillExist: the number of a "Sales" voucher of the year whose line carries the bill number;
-// none for "0", an empty bill or a bill on no sales line of the year.
+// IsBillExist: the number of a "Sales" voucher of the year whose line carries the bill number
+// and that still holds an amount (a cancelled sale holds no bill number); none for "0", an
+// empty bill or a bill on no such line. The inventory posting checks a new sale's bill numbers
+// with it again under the posting lock.
 inline const QString kBillExists = QStringLiteral("The Bill No already exists in Voucher No: ");
 std::optional<int> IsBillExist(const QSqlDatabase& db, int fyear, const QString& bill);
 

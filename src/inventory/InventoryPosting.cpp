@@ -1,12 +1,14 @@
 // Posting an inventory voucher.
 #include "inventory/InventoryPosting.h"
 
+#include "accounts/StockMoves.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "inventory/InventoryEntryLookups.h"
 #include "inventory/InventoryKinds.h"
 #include "inventory/InventorySaveCheck.h"
-#include "inventory/ItemRates.h"
+#include "inventory/IssueRepricing.h"
 #include "money/TypedFigure.h"
 #include "vouchers/AccountPicker.h"
 #include "vouchers/ItemDefaultRates.h"
@@ -15,7 +17,6 @@
 #include "vouchers/VoucherPosting.h"
 
 #include <cmath>
-#include <map>
 #include <optional>
 
 namespace {
@@ -35,19 +36,30 @@ QString TextOrZero(const QString& text)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-// UpdateRate: a sale sets the items' Srate, a purchase their Prate (rates per big unit); other
-// types none.
-void UpdateRates(const QSqlDatabase& db, const QString& vtype, const std::map<int, double>& rates)
+// The lines of one voucher of a year (its number and year bound in that order).
+const QString kVoucherLinesCondition = QStringLiteral("Voucher_No = ? AND Fyear = ?");
+
+// What the window checked when the line or box was left, checked again under the posting lock
+// against the books as they stand: a new sale's bill numbers (IsBillExist, as the window checks
+// them in New mode), and a purchase order the voucher did not carry before (CheckPurchaseOrder).
+void CheckAgainAtSave(const QSqlDatabase& db, int fyear, const InventoryVoucher& v)
 {
-    QString sql;
-    if (vtype == kSalesType)
-        sql = QStringLiteral("UPDATE Acc SET Srate = ? WHERE Accode = ?");
-    else if (vtype == kPurchaseType)
-        sql = QStringLiteral("UPDATE Acc SET Prate = ? WHERE Accode = ?");
-    else
-        return;
-    for (const auto& [code, rate] : rates)
-        RunSql(db, sql, {rate, code});
+    if (v.Mode == VoucherMode::New && v.Vtype == kSalesType)
+        for (const InventoryLine& line : v.Lines)
+            if (const std::optional<int> voucher = IsBillExist(db, fyear, line.BillNo))
+                throw PostingRefused(kBillExists + QString::number(*voucher));
+    const int editedNo = v.Mode == VoucherMode::Edit ? v.VoucherNo : 0;
+    const QVariant carried =
+        editedNo == 0 ? QVariant()
+                      : ScalarSql(db,
+                                  "SELECT PONo FROM Master WHERE Voucher_No = ? AND Fyear = ? "
+                                  "ORDER BY Index_Rec LIMIT 1",
+                                  {editedNo, fyear});
+    const std::optional<qint64> order = WholeNumberIn(v.PONo, kPurchaseOrderNoBox);
+    if (order && *order != 0 && (!carried.isValid() || carried.toLongLong() != *order))
+        if (const InputCheck check = CheckPurchaseOrder(db, fyear, v.PONo, editedNo);
+            !check.Passed())
+            throw PostingRefused(check.Message);
 }
 
 } // namespace
@@ -110,11 +122,9 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
                    (r.Status == kInventoryStatus || r.Status == kLoanStatus);
         });
     };
-    std::map<int, double> rates; // the last rate of each item per big unit, for UpdateRate
     p.Lines = [&](const LineAccounts& accounts) {
         std::vector<MasterRow> rows;
         for (const InventoryLine& line : v.Lines) {
-            const LineAccount& account = accounts.at(line.Code);
             const StockQuantities qty = SplitQuantity(v.Vtype, line);
             MasterRow row = LineRow(line, line.SN, line.Remarks, accounts);
             row.BillNo = line.BillNo;
@@ -125,25 +135,34 @@ SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& v)
             row.Rate = line.Rate;
             row.Unit = line.Unit;
             rows.push_back(row);
-            // A rate that is not above 0 (one pasted into the rate box) is no default rate.
-            const ItemRateColumns units{account.BigUnit,   account.SmallUnit,  {}, {},
-                                        account.BigUnitNo, account.SmallUnitNo};
-            if (v.Vtype != kStockJournalType && account.StockOrFixedAsset)
-                if (const double rate = BigUnitRate(units, line.Unit, line.Rate); rate > 0)
-                    rates[line.Code] = rate;
         }
         return rows;
     };
-    // An edit's items take the rates of the vouchers that remain; a new voucher sets its own.
+    p.Checks = [&](const QSqlDatabase& db) { CheckAgainAtSave(db, p.Head.Fyear, v); };
+    // The items of a purchase or a sale take the rate of their latest line, this voucher's or,
+    // when it is dated before another, that one's; an edit's items (before and after it) take
+    // the rates of the vouchers that remain.
     std::optional<VoucherItems> replaced;
+    std::vector<StockLine> before; // the stock lines an edit replaces
     p.Replacing = [&](const QSqlDatabase& db, const VoucherNumbers& numbers) {
         replaced = ReadVoucherItems(db, p.Head.Fyear, numbers.VoucherNo);
+        before = ReadStockLines(db, kVoucherLinesCondition, {numbers.VoucherNo, p.Head.Fyear});
     };
-    p.Written = [&](const QSqlDatabase& db, const VoucherNumbers&) {
+    int pricedAgain = 0;
+    p.Written = [&](const QSqlDatabase& db, const VoucherNumbers& numbers) {
         if (replaced)
             FollowRemainingRates(db, *replaced, {v.Vtype, p.Codes});
         else
-            UpdateRates(db, v.Vtype, rates);
+            FollowRemainingRates(db, v.Vtype, p.Codes);
+        // The issues the voucher's stock lines move are priced again.
+        const IssuesPricedAgain priced = PriceStockJournalIssuesAgain(
+            db, StockMovedBetween(before, ReadStockLines(db, kVoucherLinesCondition,
+                                                         {numbers.VoucherNo, p.Head.Fyear})));
+        if (!priced.Refusal.isEmpty())
+            throw PostingRefused(priced.Refusal);
+        pricedAgain = priced.Count;
     };
-    return PostVoucher(session, p);
+    SavedVoucher saved = PostVoucher(session, p);
+    saved.PricedAgain = pricedAgain;
+    return saved;
 }

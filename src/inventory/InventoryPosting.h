@@ -41,10 +41,17 @@ StockQuantities SplitQuantity(const QString& vtype, const InventoryLine& line);
 // branch is applied now), keeping its serial (the next serial of the new class in that branch,
 // or over all branches when they are merged, when its class letter changed); without such rows
 // it is saved as a new voucher.
-// A new sale or purchase of a stock item or fixed asset at a rate above 0 sets the item's Srate
-// or Prate to the line's rate per big unit (BigUnitRate; the last such line of an item decides);
+// A new sale or purchase of a stock item or fixed asset sets the item's Srate or Prate to the
+// rate per big unit of its latest sale (purchase or opening) line at a rate above 0, which is
+// the new voucher's own last line unless it is dated before another (FollowRemainingRates);
 // after an edit the items on the voucher before or after it take the rates of the vouchers that
 // remain (vouchers/ItemDefaultRates.h). A line whose quantity or rate is not finite is refused.
+// Under the lock, before anything is written, a new sale's bill numbers are checked again as the
+// window checks them (IsBillExist: kBillExists and the voucher that holds one), and a purchase
+// order the voucher did not carry before as the window checks it (CheckPurchaseOrder). Once the
+// rows are written, the stock-journal issues of the items whose stock lines the voucher moved
+// (before or after an edit) are priced again (PriceStockJournalIssuesAgain; PricedAgain tells
+// how many), or the save is refused in words naming the issue.
 // All or nothing: throws PostingRefused (with its message), PostingBusyError (the lock was held
 // past Session::PostingLockWaitMs) or DbError, and then nothing was written.
 SavedVoucher PostInventoryVoucher(Session& session, const InventoryVoucher& voucher);

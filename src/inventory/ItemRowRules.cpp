@@ -142,7 +142,7 @@ RowAnswer QuantityLeft(double qty, const std::optional<StockIssuePrice>& issue)
     RowAnswer answer;
     double left = qty;
     if (issue && issue->Sufficient) {
-        answer.Texts.push_back({RowBox::Rate, FormatNumber(issue->Rate, "0.00")});
+        answer.Texts.push_back({RowBox::Rate, FormatNumber(IssueLineRate(*issue), "0.00")});
     } else if (issue) {
         left = 0;
         answer.Texts.push_back({RowBox::Rate, "0.00"});

@@ -3,6 +3,7 @@
 
 #include "inventory/AccountBalances.h"
 #include "inventory/FifoWalk.h"
+#include "inventory/InventoryLineEntry.h"
 #include "inventory/StockValuation.h"
 #include "money/DecimalRounding.h"
 
@@ -28,4 +29,20 @@ StockIssuePrice PriceStockJournalIssue(const QSqlDatabase& db, const QString& da
     }
     const double rate = cost / (qty == 0 ? 1 : qty);
     return {true, RoundHalfAway(rate, 3), RoundHalfAway(rate, 2)};
+}
+
+StockIssuePrice PriceStoredIssue(const QSqlDatabase& db, const QString& date, int code, double qty,
+                                 qint64 line)
+{
+    return PriceStockJournalIssue(db, date, code, qty, IssuedFromLine(db, code, date, line));
+}
+
+double IssueLineRate(const StockIssuePrice& price)
+{
+    return RoundHalfAway(price.Rate, 2);
+}
+
+Money IssueLineAmount(double qty, const StockIssuePrice& price)
+{
+    return CalcAmount(qty, IssueLineRate(price));
 }

@@ -2,6 +2,8 @@
 // whatever the valuation method: what the inventory voucher's entry row puts in its rate box.
 #pragma once
 
+#include "money/Money.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -20,3 +22,15 @@ struct StockIssuePrice {
 };
 StockIssuePrice PriceStockJournalIssue(const QSqlDatabase& db, const QString& date, int code,
                                        double qty, double returnedQty);
+
+// An issue that stands in the books at that line (Index_Rec) priced as the window prices a new
+// one entered where it stands: what the lines of its date from its own on issued counts as not
+// yet issued, so that issues of one date follow each other and none takes what one before it
+// took.
+StockIssuePrice PriceStoredIssue(const QSqlDatabase& db, const QString& date, int code, double qty,
+                                 qint64 line);
+
+// The rate an issue's line keeps (its cost per unit as the rate box shows it, two decimals), and
+// its amount: the quantity at that rate, to the paisa.
+double IssueLineRate(const StockIssuePrice& price);
+Money IssueLineAmount(double qty, const StockIssuePrice& price);

@@ -71,13 +71,25 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
     return "Fyear < ?";
 }
 
+namespace {
+// The sales and issues less the sales returns, over Master's lines of the condition.
+const QString kIssuedSql =
+    QStringLiteral("SELECT coalesce(Sum(CASE WHEN Vtype = ? THEN 0 ELSE SQty END), 0) - "
+                   "coalesce(Sum(CASE WHEN Vtype = ? THEN PQty ELSE 0 END), 0) FROM Master "
+                   "WHERE Code = ? AND ");
+} // namespace
+
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
 {
-    return ScalarSql(db,
-                     "SELECT coalesce(Sum(CASE WHEN Vtype = ? THEN 0 ELSE SQty END), 0) - "
-                     "coalesce(Sum(CASE WHEN Vtype = ? THEN PQty ELSE 0 END), 0) FROM Master "
-                     "WHERE Code = ? AND Date <= ?",
+    return ScalarSql(db, kIssuedSql + "Date <= ?",
                      {kPurchaseReturnType, kSalesReturnType, code, date})
+        .toDouble();
+}
+
+double IssuedFromLine(const QSqlDatabase& db, int code, const QString& date, qint64 line)
+{
+    return ScalarSql(db, kIssuedSql + "Date = ? AND Index_Rec >= ?",
+                     {kPurchaseReturnType, kSalesReturnType, code, date, line})
         .toDouble();
 }
 

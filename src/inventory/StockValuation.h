@@ -54,6 +54,9 @@ std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFy
 // of every type but "Purchase Return" (sales and stock-journal issues), less Sum(PQty) of its
 // "Sales Return" rows.
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date);
+// The same over the item's lines of that date from that line (Index_Rec) on: what the date's
+// later lines issued after a stored issue at that line, and the issue itself.
+double IssuedFromLine(const QSqlDatabase& db, int code, const QString& date, qint64 line);
 
 // The value of the closing quantity held at the end of the date (batches of every year).
 double GetFIFOClosingValue(const QSqlDatabase& db, const QString& date, int code,

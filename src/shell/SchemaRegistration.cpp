@@ -4,6 +4,7 @@
 #include "accounts/AccountsSchema.h"
 #include "admin/AdminSchema.h"
 #include "bills/BillsSchema.h"
+#include "inventory/IssueRepricing.h"
 #include "loans/LoansSchema.h"
 #include "reports/ReportsSchema.h"
 
@@ -14,4 +15,7 @@ void RegisterProgramSchema()
     RegisterReportsSchema();
     RegisterLoansSchema();
     RegisterBillsSchema();
+    // Not a table: the pricing of stock-journal issues that the changes below the inventory
+    // call, needed as soon as books are written.
+    RegisterIssueRepricing();
 }

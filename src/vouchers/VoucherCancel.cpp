@@ -1,6 +1,7 @@
 // Cancelling a posted voucher.
 #include "vouchers/VoucherCancel.h"
 
+#include "accounts/StockMoves.h"
 #include "db/OfficeSchema.h"
 #include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
@@ -13,7 +14,7 @@
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherLoading.h"
 
-void CancelVoucher(Session& session, const VoucherCancellation& c)
+int CancelVoucher(Session& session, const VoucherCancellation& c)
 {
     // The callers open the window only for a super user; the cancellation does not rely on it.
     if (!session.IsSuperUser)
@@ -29,6 +30,9 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
            "VALUES (?, ?, ?, 0, 0, ?, ?)",
            {GetNextId(db, "CurVoucher", "SN"), c.Date, c.Vno.left(ColumnWidth("CurVoucher", "Vno")),
             session.CurrentUserId, session.CurrentFyear});
+    const QString lines = QStringLiteral("Voucher_No = ? AND Fyear = ?");
+    const SqlParams voucher{c.VoucherNo, session.CurrentFyear};
+    const std::vector<StockLine> before = ReadStockLines(db, lines, voucher);
     const QSqlQuery zeroed = RunSql(db,
                                     "UPDATE Master SET PQty = 0, SQty = 0, Debit = 0, Credit = 0, "
                                     "Rate = 0 WHERE Voucher_No = ? AND Fyear = ?",
@@ -40,7 +44,13 @@ void CancelVoucher(Session& session, const VoucherCancellation& c)
     // The bill ranges a receipt took in go with it, as an edit's do.
     RunSql(db, "DELETE FROM BillRecord WHERE Vno = ? AND Fyear = ?",
            {c.VoucherNo, session.CurrentFyear});
+    // The issues that took the stock it held are priced again.
+    const IssuesPricedAgain priced =
+        PriceIssuesAgain(db, StockMovedBetween(before, ReadStockLines(db, lines, voucher)));
+    if (!priced.Refusal.isEmpty())
+        throw PostingRefused(priced.Refusal); // the lock's transaction rolls back
     lock.Commit();
+    return priced.Count;
 }
 
 QString CancelledVoucherRef(const Session& session, int voucherNo)

@@ -27,13 +27,16 @@ struct VoucherCancellation {
 
 // Writes the audit row, zeroes the voucher's lines and deletes its bill ranges of the year in
 // one transaction under the posting lock, so that a failure leaves none of them; the items of a
-// purchase or a sale then take the rates of the vouchers that remain (FollowRemainingRates).
+// purchase or a sale then take the rates of the vouchers that remain (FollowRemainingRates), and
+// the stock-journal issues of the items whose stock lines it zeroed are priced again
+// (accounts/StockMoves.h). Gives the number of issues priced again.
 // Throws PostingRefused ("No Authority to edit record.") for a user who is not a super user, for
 // lines that changed since the caller loaded them (kChangedElsewhereMessage), for a loan receipt
-// with a later receipt of its loan still standing (kLaterLoanReceiptMessage) and for a number
-// without lines in the year, PostingBusyError when another workstation holds the lock past the
-// wait, DbError otherwise.
-void CancelVoucher(Session& session, const VoucherCancellation& cancellation);
+// with a later receipt of its loan still standing (kLaterLoanReceiptMessage), for a number
+// without lines in the year and for a cancel that would leave an issue short of stock or whose
+// issue's voucher has no single line to take the difference (the issue named), PostingBusyError
+// when another workstation holds the lock past the wait, DbError otherwise.
+int CancelVoucher(Session& session, const VoucherCancellation& cancellation);
 
 // What the cancel window shows for the voucher it cancels: the reference the user knows
 // ("A0002": the class letter and serial of the voucher's first line in the current year), or

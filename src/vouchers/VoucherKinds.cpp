@@ -11,6 +11,12 @@ QString VoucherRef(QChar classLetter, const QString& serial)
     return classLetter + serial;
 }
 
+QString VoucherHoldsAmount(const QString& voucherNo, const QString& fyear)
+{
+    return "EXISTS (SELECT 1 FROM Master h WHERE h.Voucher_No = " + voucherNo +
+           " AND h.Fyear = " + fyear + " AND (h.Debit <> 0 OR h.Credit <> 0))";
+}
+
 bool IsJournalType(const QString& vtype)
 {
     if (vtype == QLatin1String("Journal"))

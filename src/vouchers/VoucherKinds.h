@@ -46,3 +46,9 @@ QChar ClassLetterOf(const QString& vtype);
 
 // The reference a user reads and prints: the class letter and the class serial ("A0012").
 QString VoucherRef(QChar classLetter, const QString& serial);
+
+// The SQL condition that the voucher of that number and year (two column expressions of the
+// statement, e.g. "m.Voucher_No" and "m.Fyear") still holds an amount on a line of Master: a
+// voucher whose every amount is 0 (a cancelled one) holds nothing, neither a bill number nor
+// an order.
+QString VoucherHoldsAmount(const QString& voucherNo, const QString& fyear);

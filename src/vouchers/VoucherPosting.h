@@ -128,7 +128,8 @@ struct VoucherPosting {
     SerialForm Serial = SerialForm::FourDigits;
     std::vector<int> Codes; // each line's account, in line order (ReadLineAccounts)
     // What the posting checks of the books as they stand, under the lock before anything is
-    // written (what its window proposed from may have changed since): throws PostingRefused.
+    // written (what its window proposed from may have changed since: a loan's figures, a sale's
+    // bill numbers, a purchase's order): throws PostingRefused.
     std::function<void(const QSqlDatabase&)> Checks;
     // An edit: the voucher it replaces and the fingerprint of its rows as loaded; 0 for a new
     // voucher.
@@ -159,6 +160,8 @@ struct SavedVoucher {
     QChar ClassLetter;     // VC
     bool Replaced = false; // an edit replaced the voucher it loaded
     RowsFingerprint Rows;  // when replaced: the fingerprint of the rows written
+    // The stock-journal issues the save priced again (accounts/StockMoves.h).
+    int PricedAgain = 0;
     // "number: description" when the voucher was saved but the working date could not be
     // stored; empty otherwise.
     QString WorkingDateFailure;

@@ -59,7 +59,7 @@ QString Merge(OfficeFixture& office, int source, int target)
 {
     const QSqlDatabase db = office.Db();
     return MergePostings(
-               db, source, target, GetAccountName(db, target),
+               office.session(), source, target, GetAccountName(db, target),
                ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {target}).toInt(), nullptr,
                office.session().CurrentFyear)
         .Refusal;

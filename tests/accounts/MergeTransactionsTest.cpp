@@ -90,13 +90,13 @@ TEST(MergeTransactions, AListNamesTheVouchersOfTheYearInUseOnly)
                               .Fyear = 0});
     const std::vector<int> list{12, 34, 0};
     EXPECT_EQ(CountMergeLines(db, 1, &list, 2), 2);
-    const MergeOutcome listed = MergePostings(db, 1, 2, "Cash's box", 5, &list, 2);
+    const MergeOutcome listed = MergePostings(office.session(), 1, 2, "Cash's box", 5, &list, 2);
     EXPECT_EQ(listed.Refusal, "");
     EXPECT_EQ(listed.Moved, 2);
     EXPECT_EQ(Lines(db), (QStringList{"1 1 - -", "2 2 Cash's box 5", "3 2 Cash's box 5", "4 1 - -",
                                       "5 3 - -", "6 1 - -"}));
     EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 3);
-    EXPECT_EQ(MergePostings(db, 1, 2, "Cash's box", 5, nullptr, 2).Moved, 3);
+    EXPECT_EQ(MergePostings(office.session(), 1, 2, "Cash's box", 5, nullptr, 2).Moved, 3);
     EXPECT_EQ(CountMergeLines(db, 1, nullptr, 2), 0);
     EXPECT_EQ(CountMergeLines(db, 2, nullptr, 2), 5);
 }
@@ -234,7 +234,7 @@ TEST(MergeAcWindow, AMergeIntoTheOtherSideIsRefusedWhileTheSourceIsTiedToItsSide
                                    LegacyInMessage("fees") + " would put it on profit and loss"))
         << refusal.toStdString();
     const auto before = RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec");
-    EXPECT_EQ(MergePostings(db, 1, 4, "fees", 5, nullptr, 2).Refusal, refusal);
+    EXPECT_EQ(MergePostings(office.session(), 1, 4, "fees", 5, nullptr, 2).Refusal, refusal);
     EXPECT_EQ(RowsSql(db, "SELECT Index_Rec, Code FROM Master ORDER BY Index_Rec"), before);
     EXPECT_EQ(ScalarSql(db, "SELECT Opening_Dr FROM Acc WHERE Accode = 1").toDouble(), 10.0);
 

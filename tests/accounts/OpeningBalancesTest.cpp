@@ -1097,8 +1097,7 @@ TEST(OpeningBalanceWindow, AnUpdateAfterAMergeMeanwhileIsRefusedInWords)
         OpeningBalancesWindow& w = *book.o.window;
         book.o.Pick(11);
         ASSERT_EQ(w.txtopendr->text(), "100.00");
-        const QSqlDatabase merging =
-            elsewhere ? book.office.OtherWorkstation("ws2").MainConnection() : db;
+        Session& merging = elsewhere ? book.office.OtherWorkstation("ws2") : book.office.session();
         ASSERT_EQ(MergePostings(merging, 11, 12, "Petty cash", 1, nullptr, 1).Refusal, "");
         const auto before = RowsSql(db, "SELECT Accode, Opening_Dr, Opening_Cr, Qty, Remarks FROM "
                                         "Acc ORDER BY Accode");

@@ -77,7 +77,7 @@ const PostingKind kKinds[] = {
      kVouchers},
     {"inventory voucher", [](Session& s) { PostInventoryVoucher(s, RicePurchase()); }, "Master",
      kVouchers},
-    {"stock journal", [](Session& s) { PostInventoryVoucher(s, SugarIssue()); }, "Master",
+    {"stock journal", [](Session& s) { PostInventoryVoucher(s, SugarStockJournal()); }, "Master",
      kVouchers},
     {"loan receipt", [](Session& s) { PostReceipt(s, ReceiptOnTheLoan()); }, "Master", kVouchers},
     {"pad issue", IssueOnePad, "TblCIB", kIssues},

@@ -78,21 +78,32 @@ inline InventoryVoucher RicePurchase()
     return v;
 }
 
-// A stock journal moving 3 units of sugar out against the savings fund.
-inline InventoryVoucher SugarIssue()
+// A stock journal moving 3 units of sugar in from the savings fund (a receipt: an issue needs
+// the stock it takes).
+inline InventoryVoucher SugarStockJournal()
 {
     InventoryVoucher v;
     v.Vtype = "Stock Journal";
     v.Date = kBookDate;
-    v.Remarks = "Sugar issued";
+    v.Remarks = "Sugar received";
     v.Lines = {
-        {.SN = 1, .Code = kSavingsFund, .Particulars = "Zq Savings fund *]=", .Debit = Rs(30)},
-        {.SN = 2,
+        {.SN = 1,
          .Code = kSugar,
-         .Particulars = "Zq Sugar qm]=",
+         .Particulars = "Zq Sugar *]=",
          .Unit = "Kg",
          .Qty = 3,
          .Rate = 10,
-         .Credit = Rs(30)}};
+         .Debit = Rs(30)},
+        {.SN = 2, .Code = kSavingsFund, .Particulars = "Zq Savings fund qm]=", .Credit = Rs(30)}};
     return v;
+}
+
+// Purchase order `orderNo` of the office's year: 10 sacks of rice at 12.50 from the customer.
+inline void AddPurchaseOrder(OfficeFixture& office, int orderNo)
+{
+    RunSql(office.Db(),
+           "INSERT INTO PO (SN, PNo, Date, Code, Qty, Unit, Rate, Amount, UID, Fyear, "
+           "Description, Remarks, SID) VALUES (?, ?, ?, ?, 10, 'Sack', 12.5, 125, 1, ?, '===', "
+           "'===', ?)",
+           {orderNo, orderNo, kBookDate, kRice, office.session().CurrentFyear, kCustomer});
 }

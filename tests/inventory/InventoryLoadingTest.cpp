@@ -49,6 +49,7 @@ protected:
 
 TEST_F(InventoryLoading, AVoucherLoadsAsItWasSavedAndSavesBackUnchanged)
 {
+    AddPurchaseOrder(office, 7);
     InventoryVoucher v = RicePurchase();
     v.ChequeNo = "CHQ-1";
     v.PONo = "7";

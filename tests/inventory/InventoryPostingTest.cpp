@@ -119,6 +119,7 @@ TEST_F(InventoryPosting, ANewVoucherWritesEveryColumnOfItsLines)
 
 TEST_F(InventoryPosting, TheHeaderBoxesAreWrittenByTheirValues)
 {
+    AddPurchaseOrder(office, 7);
     InventoryVoucher v = RicePurchase();
     v.ChequeNo = "123456789012345678901234567890";
     v.PONo = "7";
@@ -160,7 +161,7 @@ TEST_F(InventoryPosting, TradeAndStockJournalClassesAreNumberedApartWhileJournal
     // waitForFinished(0) looks at the process without waiting (state() alone is not updated).
     while (posted < 6 || (!worker->waitForFinished(0) && clock.elapsed() < 60000)) {
         const bool stockJournal = posted % 3 == 0;
-        const SavedVoucher p = Post(stockJournal ? SugarIssue() : RicePurchase());
+        const SavedVoucher p = Post(stockJournal ? SugarStockJournal() : RicePurchase());
         EXPECT_EQ(p.ClassLetter, stockJournal ? 'S' : 'C');
         serials[stockJournal] << p.Vno;
         ++posted;
@@ -199,7 +200,8 @@ TEST_F(InventoryPosting, OnlyASaleOrPurchaseOfAnItemAtARateSetsItsRate)
         {"purchase return", "Purchase Return", kRice, 12.5, QVariant(), QVariant()},
         {"sales return", "Sales Return", kRice, 12.5, QVariant(), QVariant()},
         {"stock journal", "Stock Journal", kRice, 12.5, QVariant(), QVariant()},
-        {"rate 0", "Purchase", kRice, 0, QVariant(), QVariant()},
+        // The latest purchase at a rate above 0 is the first case's.
+        {"rate 0", "Purchase", kRice, 0, 12.5, QVariant()},
         {"not an item", "Purchase", kCustomer, 12.5, QVariant(), QVariant()},
     };
     for (const Case& c : cases) {
@@ -401,11 +403,11 @@ TEST_F(InventoryPosting, AnEditThatChangesClassTakesTheNextSerialOfTheNewClass)
 {
     Post(RicePurchase());
     Post(RicePurchase());
-    const SavedVoucher issue = Post(SugarIssue());
-    InventoryVoucher edit = Loaded(RicePurchase(), issue);
+    const SavedVoucher journal = Post(SugarStockJournal());
+    InventoryVoucher edit = Loaded(RicePurchase(), journal);
     edit.Vtype = "Sales";
     const SavedVoucher posted = Post(edit);
-    EXPECT_EQ(posted.VoucherNo, issue.VoucherNo);
+    EXPECT_EQ(posted.VoucherNo, journal.VoucherNo);
     EXPECT_EQ(posted.ClassLetter, 'C');
     EXPECT_EQ(posted.Vno, "0003");
     EXPECT_EQ(Count("SELECT count(*) FROM Master WHERE VC = 'S'"), 0);
@@ -420,9 +422,9 @@ TEST_F(InventoryPosting, AClassWithNoSerialLeftRefusesItsNextVoucherByName)
                   .Type = "Purchase",
                   .Status = "SP"},
                  {{kRice, 5, 0}, {kCustomer, 0, 5}});
-    const SavedVoucher issue = Post(SugarIssue()); // class S numbers on
-    EXPECT_EQ(issue.Vno, "0001");
-    InventoryVoucher moved = Loaded(RicePurchase(), issue);
+    const SavedVoucher journal = Post(SugarStockJournal()); // class S numbers on
+    EXPECT_EQ(journal.Vno, "0001");
+    InventoryVoucher moved = Loaded(RicePurchase(), journal);
     moved.Vtype = "Sales";
     const auto before = Everything();
     for (const InventoryVoucher& v : {RicePurchase(), moved}) {

@@ -8,6 +8,7 @@
 #include "inventory/RiceBook.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/StockMoves.h"
 #include "accounts/windows/AccountsWindows.h"
 #include "db/Sql.h"
 #include "inventory/InventoryLineEntry.h"
@@ -372,6 +373,53 @@ TEST(InventoryVoucherWindow, StockJournalIssuesArePricedFirstInFirstOut)
     QCoreApplication::processEvents();
     EXPECT_EQ(prompt.Shown.size(), 2);
     EXPECT_EQ(prompt.Shown.last(), "Not sufficient stock.");
+}
+
+// A purchase entered late, before a stock journal's issue, and then cancelled: each save says
+// how many issues it priced again, and the issue takes the stock it takes then.
+TEST(InventoryVoucherWindow, ASaveOrCancelSaysHowManyIssuesItPricedAgain)
+{
+    OfficeFixture office;
+    TradeBook(office);
+    RecordingPrompt prompt;
+    const QSqlDatabase db = office.Db();
+    // 7 bags used on the third day: 5 at 10 and 2 at 12, 7 x 10.57.
+    BookBuilder(office).Voucher({.VoucherNo = 4,
+                                 .Vno = "0001",
+                                 .Class = "S",
+                                 .Type = "Stock Journal",
+                                 .Status = "SP",
+                                 .Date = kDay3},
+                                {{1001, 73.99, 0}, {1101, 0, 73.99}});
+    RunSql(db, "UPDATE Master SET SQty = 7, Rate = 10.57 WHERE Voucher_No = 4 AND Code = 1101");
+    // The issue's credit and the debit against it.
+    const auto issue = [&] {
+        const SqlRow r =
+            RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Voucher_No = 4").at(0);
+        return AmountOf(r[0]).ToText("0.00") + " " + AmountOf(r[1]).ToText("0.00");
+    };
+
+    Window inv(office.session());
+    inv.Open();
+    ASSERT_TRUE(inv.w);
+    InventoryVoucherWindow& w = *inv.w;
+    w.txtdate->setText(kBookDate);
+    w.TxtCustomer->setText("Raj Traders");
+    inv.BuyRice("4"); // at 2.5 on the first day: the issue takes 5 at 10 and 2 at 2.5
+    w.TxtRemarks1->setText("Rice bought late");
+    w.CmdSave->click();
+    EXPECT_EQ(prompt.Shown, QStringList{PricedAgainText(1)});
+    EXPECT_EQ(issue(), "55.02 55.02"); // 7 x 7.86
+
+    prompt.Shown.clear();
+    w.Option2->click();
+    w.cmbVoucher->setEditText("5");
+    w.cmbVoucher_Click();
+    prompt.Answers = {true};
+    EXPECT_TRUE(w.Cancel(5));
+    EXPECT_EQ(prompt.Shown,
+              (QStringList{kCancelQuestion, kCancelDoneMessage + "\n" + PricedAgainText(1)}));
+    EXPECT_EQ(issue(), "73.99 73.99");
 }
 
 TEST(InventoryVoucherWindow, ItsKeysComeBeforeTheFramesShortcuts)

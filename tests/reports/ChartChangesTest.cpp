@@ -155,8 +155,8 @@ TEST(ChartChanges, AMergeAndALaterApplyLeaveTheBooksOfTheFinalChart)
     Opening(changed, kCapital, 0, 3100);
     Apply(changed);
     for (const auto& [source, target, sub] : {std::tuple{kA, kB, kDeposits}, {kX, kY, kGoods}}) {
-        const MergeOutcome merged =
-            MergePostings(db, source, target, {}, sub, nullptr, changed.session().CurrentFyear);
+        const MergeOutcome merged = MergePostings(changed.session(), source, target, {}, sub,
+                                                  nullptr, changed.session().CurrentFyear);
         EXPECT_EQ(merged.Refusal, "");
         EXPECT_EQ(merged.Moved, 1);
     }

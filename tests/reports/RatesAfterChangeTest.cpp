@@ -246,10 +246,10 @@ void MergeSugarIntoRice(OfficeFixture& office)
 {
     const QSqlDatabase db = office.Db();
     const int sub = ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {kRice}).toInt();
-    EXPECT_EQ(
-        MergePostings(db, kSugar, kRice, "Zq Rice", sub, nullptr, office.session().CurrentFyear)
-            .Refusal,
-        "");
+    EXPECT_EQ(MergePostings(office.session(), kSugar, kRice, "Zq Rice", sub, nullptr,
+                            office.session().CurrentFyear)
+                  .Refusal,
+              "");
 }
 
 // A (the item given) bought 10 at 105 and returned 2, B (rice) bought 10 at 130 and sold 8.

@@ -7,6 +7,7 @@
 #include "accounts/AccountLookups.h"
 #include "accounts/AccountReferences.h"
 #include "accounts/MergeTransactions.h"
+#include "accounts/StockMoves.h"
 #include "core/Prompt.h"
 #include "db/DbError.h"
 #include "db/RecordHelpers.h"
@@ -178,12 +179,14 @@ void MergeTransactionsWindow::CmdMerge_Click()
                       " Record(s) are going to be merged. Are you sure to continue?"))
             return;
         const MergeOutcome outcome =
-            MergePostings(db, source, target, Txtsearch1->text(), subCode, listed, year);
+            MergePostings(session_, source, target, Txtsearch1->text(), subCode, listed, year);
         if (!outcome.Refusal.isEmpty()) {
             ShowMessage(outcome.Refusal);
             return;
         }
         lblinfo->setText(QString::number(count) + " Record(s) has been merged.");
+        if (const QString priced = PricedAgainText(outcome.PricedAgain); !priced.isEmpty())
+            ShowMessage(priced);
     });
 }
 

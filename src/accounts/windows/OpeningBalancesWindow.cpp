@@ -5,6 +5,7 @@
 
 #include "accounts/ItemUnits.h"
 #include "accounts/OpeningBalances.h"
+#include "accounts/StockMoves.h"
 #include "app/FiscalYears.h"
 #include "core/InputCheck.h"
 #include "core/Prompt.h"
@@ -547,11 +548,15 @@ void OpeningBalancesWindow::ApplyClicked()
     for (QWidget* w : std::initializer_list<QWidget*>{CmdClose, CmdUpdate, List1})
         w->setEnabled(false);
     const QString date = txtdate->Date();
+    int pricedAgain = 0;
     const bool ran = Trap([&] {
-        refusal = ApplyOpeningBalances(session_, date, [captionOwner](int percent) {
-            captionOwner->setWindowTitle(
-                QString("Applying Opening Balance: %1% Completed.").arg(percent));
-        });
+        refusal = ApplyOpeningBalances(
+            session_, date,
+            [captionOwner](int percent) {
+                captionOwner->setWindowTitle(
+                    QString("Applying Opening Balance: %1% Completed.").arg(percent));
+            },
+            &pricedAgain);
     });
     captionOwner->setWindowTitle(caption);
     CmdClose->setEnabled(true);
@@ -562,6 +567,8 @@ void OpeningBalancesWindow::ApplyClicked()
         LblApplyNote->hide();
         if (frame_)
             frame_->ShowStatusMessage(OpeningAppliedText(date));
+        if (const QString priced = PricedAgainText(pricedAgain); !priced.isEmpty())
+            ShowMessage(priced);
     }
 }
 

@@ -1,6 +1,7 @@
 // The inventory voucher window: construction, modes, lines, keys, loading, printing, saving.
 #include "inventory/windows/InventoryVoucherWindow.h"
 
+#include "accounts/StockMoves.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "inventory/InventoryEntryLookups.h"
@@ -502,6 +503,8 @@ void InventoryVoucherWindow::SaveVoucher()
     Saved(posted->Replaced ? posted->Rows : loaded_.Rows);
     if (!posted->WorkingDateFailure.isEmpty())
         ShowMessage(posted->WorkingDateFailure, PromptIcon::Critical);
+    if (const QString priced = PricedAgainText(posted->PricedAgain); !priced.isEmpty())
+        ShowMessage(priced);
     Run([&] { ResetAfterSave(posted->VoucherNo); });
 }
 

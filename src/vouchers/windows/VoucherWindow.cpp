@@ -1,6 +1,7 @@
 // The base of the voucher windows.
 #include "vouchers/windows/VoucherWindow.h"
 
+#include "accounts/StockMoves.h"
 #include "db/Session.h"
 #include "text/BsDate.h"
 #include "vouchers/FinalTransOpen.h"
@@ -319,10 +320,11 @@ bool VoucherWindow::Cancel(int voucherNo)
     if (!AskYesNo(kCancelQuestion))
         return false;
     // A refusal is told as information; any other failure as an error.
+    int pricedAgain = 0;
     if (!Run([&] {
             try {
-                CancelVoucher(session_,
-                              {voucherNo, auditDate_ ? auditDate_->Date() : QString(),
+                pricedAgain = CancelVoucher(
+                    session_, {voucherNo, auditDate_ ? auditDate_->Date() : QString(),
                                auditSerial_ ? auditSerial_->text() : QString(), loaded_.Rows});
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message());
@@ -331,7 +333,8 @@ bool VoucherWindow::Cancel(int voucherNo)
             return true;
         }))
         return false;
-    ShowMessage(kCancelDoneMessage);
+    const QString priced = PricedAgainText(pricedAgain);
+    ShowMessage(priced.isEmpty() ? kCancelDoneMessage : kCancelDoneMessage + "\n" + priced);
     return true;
 }
 
