@@ -934,7 +934,7 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
                 if (m.Listed && l.InA == m.Source && YearOf(v.Date) == kYear1)
                     listed.push_back(numbers.at(v.Name));
         const MergeOutcome merged = MergePostings(
-            db, m.Source, m.Target, NameOf(db, m.Target),
+            s, m.Source, m.Target, NameOf(db, m.Target),
             ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {m.Target}).toInt(),
             m.Listed ? &listed : nullptr, s.CurrentFyear);
         if (!merged.Refusal.isEmpty())
