@@ -459,7 +459,12 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
                 EXPECT_NEAR(taken + due, InterestAccrued(a, code, end), 0.5 * receipts + 0.01)
                     << "interest taken " << taken << " and due " << due << ", " << at;
             }
-        for (const auto& [from, to] : {std::pair{o.From, o.To}, std::pair{o.SpanFrom, o.SpanTo}}) {
+        // Over the year, across its start and over each month (a month that lends a loan again
+        // after it was repaid in full reads that loan's run alone).
+        std::vector<std::pair<QString, QString>> spans{{o.From, o.To}, {o.SpanFrom, o.SpanTo}};
+        for (int m = 0; m < o.Months.size(); ++m)
+            spans.push_back({o.Months[m] + QString::fromUtf8("\u00F701"), o.MonthEnds[m]});
+        for (const auto& [from, to] : spans) {
             const Disbursements d = DisbursementFigures(a, from, to);
             for (const auto& [code, remaining] : d.Remaining)
                 EXPECT_EQ(Text(remaining), Text(StatementClosing(a, fyear, code, o.From, to)))
