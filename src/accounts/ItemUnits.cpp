@@ -5,14 +5,67 @@
 #include "layout/FormatMask.h"
 #include "money/Decimal.h"
 #include "money/DecimalRounding.h"
+#include "text/EmptyFieldMark.h"
 
-double GetSmallUnitNo(const QSqlDatabase& db, int accode)
+namespace {
+
+bool SameUnit(const QVariant& unit, const QString& other)
 {
-    const QVariant v = ScalarSql(db, "SELECT SmallUnitNo FROM Acc WHERE Accode = ?", {accode});
-    if (!v.isValid() || v.isNull())
-        return 1;
-    const double n = v.toDouble();
-    return n == 0 ? 1 : n;
+    return !unit.isNull() && unit.toString().toUpper() == other.toUpper();
+}
+
+UnitPair PairFrom(const QVariant& bigUnit, const QVariant& bigNo, const QVariant& smallNo)
+{
+    return {bigUnit, bigNo.toDouble(), smallNo.toDouble()};
+}
+
+} // namespace
+
+bool UnitPair::InSmallUnit(const QString& unit) const
+{
+    return Converts() && !unit.isEmpty() && unit != EmptyFieldMark && !SameUnit(BigUnit, unit);
+}
+
+double UnitPair::SmallToBig(double smallQty) const
+{
+    return Converts() ? smallQty * BigNo / SmallNo : smallQty;
+}
+
+double UnitPair::BigToSmall(double bigQty) const
+{
+    return Converts() ? bigQty * SmallNo / BigNo : bigQty;
+}
+
+double UnitPair::BigQty(double qty, const QString& unit) const
+{
+    return InSmallUnit(unit) ? SmallToBig(qty) : qty;
+}
+
+double UnitPair::BigRate(double qty, const QString& unit, double rate, double amount) const
+{
+    if (!InSmallUnit(unit))
+        return rate;
+    const double big = SmallToBig(qty);
+    return big == 0 ? 0.0 : amount / big;
+}
+
+UnitPair ReadUnitPair(const QSqlDatabase& db, int accode)
+{
+    const auto rows =
+        RowsSql(db, "SELECT BigUnit, BigUnitNo, SmallUnitNo FROM Acc WHERE Accode = ?", {accode});
+    if (rows.empty())
+        return {};
+    return PairFrom(rows.front()[0], rows.front()[1], rows.front()[2]);
+}
+
+UnitPairs ReadUnitPairs(const QSqlDatabase& db)
+{
+    UnitPairs pairs;
+    for (const SqlRow& r : RowsSql(db, "SELECT Accode, BigUnit, BigUnitNo, SmallUnitNo FROM Acc "
+                                       "WHERE Accode IN (" +
+                                           kItemsWithUnitPairs + ")"))
+        pairs.insert(r[0].toInt(), PairFrom(r[1], r[2], r[3]));
+    return pairs;
 }
 
 QString FormatUnitQty(const QSqlDatabase& db, int accode, const QString& quantity)
@@ -33,10 +86,13 @@ QString FormatUnitQty(const QSqlDatabase& db, int accode, const QString& quantit
     const double part = fraction.toDouble();
     if (part == 0)
         return whole + " " + big;
+    // The remainder in small units by the item's pair; without a whole pair by SmallUnitNo
+    // alone.
+    const UnitPair pair = PairFrom(row[0], row[2], row[3]);
     QString smallCount;
     if (!row[3].isNull()) {
-        smallCount =
-            QString::number(static_cast<long long>(RoundHalfEven(row[3].toDouble() * part, 0)));
+        const double small = pair.Converts() ? pair.BigToSmall(part) : row[3].toDouble() * part;
+        smallCount = QString::number(static_cast<long long>(RoundHalfEven(small, 0)));
     }
     return whole + " " + big + " / " + smallCount + " " + row[1].toString();
 }
@@ -55,14 +111,18 @@ std::optional<ItemRateColumns> ReadItemRateColumns(const QSqlDatabase& db, int c
 
 bool IsBigUnit(const ItemRateColumns& item, const QString& unit)
 {
-    return !item.BigUnit.isNull() && item.BigUnit.toString().toUpper() == unit.toUpper();
+    return SameUnit(item.BigUnit, unit);
+}
+
+UnitPair PairOf(const ItemRateColumns& item)
+{
+    return PairFrom(item.BigUnit, item.BigUnitNo, item.SmallUnitNo);
 }
 
 double BigUnitRate(const ItemRateColumns& item, const QString& unit, double rate)
 {
-    const double bigNo = item.BigUnitNo.toDouble();
-    const double smallNo = item.SmallUnitNo.toDouble();
-    if (IsBigUnit(item, unit) || !(bigNo > 0 && smallNo > 0))
+    const UnitPair pair = PairOf(item);
+    if (!pair.InSmallUnit(unit))
         return rate;
-    return RoundHalfAway(rate * smallNo / bigNo, 2);
+    return RoundHalfAway(pair.BigToSmall(rate), 2);
 }

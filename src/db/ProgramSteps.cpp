@@ -37,6 +37,13 @@ void AddPostingConfirm(const QSqlDatabase& db)
         CreateOfficeTable(db, *FindOfficeTable("PostingConfirm"));
 }
 
+// 4: the stock reports' index also carries each line's unit (IX_Master_Stock_Units, which
+// the upgrade's report indexes create); the index before it is dropped.
+void DropStockPassIndex(const QSqlDatabase& db)
+{
+    ExecSql(db, "DROP INDEX IF EXISTS IX_Master_Stock_Pass");
+}
+
 // Inside a step's transaction: the recorded step, after creating the table and its row when
 // they are missing.
 int RecordedStepForUpdate(const QSqlDatabase& db)
@@ -58,6 +65,7 @@ const std::vector<ProgramStep>& ProgramSteps()
         {1, "Password.Password holds an Argon2id hash", WidenPasswordColumn},
         {2, "IsFree.Holder names the posting lock's holder", AddLockHolder},
         {3, "PostingConfirm confirms a posting after the lock", AddPostingConfirm},
+        {4, "IX_Master_Stock_Units replaces IX_Master_Stock_Pass", DropStockPassIndex},
     };
     return steps;
 }

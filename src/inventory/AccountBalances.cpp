@@ -1,7 +1,9 @@
 // The balances of the inventory voucher's entry row.
 #include "inventory/AccountBalances.h"
 
+#include "accounts/ItemUnits.h"
 #include "db/Sql.h"
+#include "inventory/StockValuation.h"
 #include "layout/FormatMask.h"
 #include "text/LegacyText.h"
 #include "vouchers/AccountPicker.h"
@@ -11,22 +13,31 @@
 AccountSums ReadAccountSums(const QSqlDatabase& db, int code,
                             const std::optional<QString>& upToDate)
 {
-    QString sql = "SELECT count(*), sum(Debit), sum(Credit), sum(PQty), sum(SQty) FROM Master "
-                  "WHERE Code = ?";
+    // Only an item whose pair converts has its lines summed per unit: the sums of any other
+    // account come from the index that carries them.
+    const UnitPair pair = ReadUnitPair(db, code);
+    const bool perUnit = pair.Converts();
+    QString sql = QString("SELECT count(*), sum(Debit), sum(Credit), sum(PQty), sum(SQty)") +
+                  (perUnit ? ", Unit" : "") + " FROM Master WHERE Code = ?";
     SqlParams params{code};
     if (upToDate) {
-        sql += " AND Date <= ?";
+        sql += " AND (Date <= ? OR " + OpeningLineSql() + ")";
         params << *upToDate;
     }
-    QSqlQuery q = RunSql(db, sql, params);
+    if (perUnit)
+        sql += " GROUP BY Unit";
     AccountSums sums;
-    if (!NextRow(q))
-        return sums;
-    sums.Rows = q.value(0).toLongLong();
-    sums.Debit = AmountOf(q.value(1));
-    sums.Credit = AmountOf(q.value(2));
-    sums.QtyIn = q.value(3).toDouble();
-    sums.QtyOut = q.value(4).toDouble();
+    double debit = 0, credit = 0;
+    for (const SqlRow& r : RowsSql(db, sql, params)) {
+        const QString unit = perUnit ? r.at(5).toString() : QString();
+        sums.Rows += r.at(0).toLongLong();
+        debit += r.at(1).toDouble();
+        credit += r.at(2).toDouble();
+        sums.QtyIn += pair.BigQty(r.at(3).toDouble(), unit);
+        sums.QtyOut += pair.BigQty(r.at(4).toDouble(), unit);
+    }
+    sums.Debit = Money::FromRupeesChecked(debit);
+    sums.Credit = Money::FromRupeesChecked(credit);
     return sums;
 }
 

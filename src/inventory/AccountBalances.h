@@ -1,7 +1,8 @@
 // The balances the inventory voucher's entry row shows for the account being chosen: the
 // balance tip up to the voucher's date and the balance label over all dates, in money for an
-// ordinary account and in quantity for a stock item. Every fiscal year counts. The sums are
-// read through the index on (Code, Date) that carries the four summed columns.
+// ordinary account and in quantity (in big units) for a stock item. Every fiscal year counts,
+// and the opening rows whatever their date. The sums are read through the index on (Code,
+// Date) that carries the four summed columns.
 #pragma once
 
 #include "money/Money.h"
@@ -19,11 +20,13 @@ struct AccountSums {
     double QtyOut = 0; // Sum(SQty)
     double OnHand() const { return QtyIn - QtyOut; }
 };
-// The account's rows dated up to and including upToDate, or all of them.
+// The account's rows dated up to and including upToDate with the opening rows, or all of them;
+// the quantities in big units (UnitPair::BigQty).
 AccountSums ReadAccountSums(const QSqlDatabase& db, int code,
                             const std::optional<QString>& upToDate = std::nullopt);
 
-// The stock on hand at the end of the date (GetCurrentStock): Sum(PQty) less Sum(SQty).
+// The stock on hand at the end of the date (GetCurrentStock): Sum(PQty) less Sum(SQty), in big
+// units.
 double GetCurrentStock(const QSqlDatabase& db, const QString& date, int code);
 
 // Whether the account is a stock item (Acc.Stock), and its big unit ("" when Null).

@@ -29,7 +29,7 @@ IssuesPricedAgain PriceStockJournalIssuesAgain(const QSqlDatabase& db, const Mov
         // Read first: the loop writes.
         const std::vector<SqlRow> issues =
             RowsSql(db,
-                    "SELECT Index_Rec, Date, SQty, Rate, Credit, Voucher_No, Fyear, VC, Vno "
+                    "SELECT Index_Rec, Date, SQty, Rate, Credit, Voucher_No, Fyear, VC, Vno, Unit "
                     "FROM Master WHERE Code = ? AND Vtype = ? AND SQty > 0 AND "
                     "coalesce(Debit, 0) = 0 AND Date >= ? ORDER BY Date, Index_Rec",
                     {code, kStockJournalType, since});
@@ -37,7 +37,7 @@ IssuesPricedAgain PriceStockJournalIssuesAgain(const QSqlDatabase& db, const Mov
             const qint64 line = issue[0].toLongLong();
             const double qty = issue[2].toDouble();
             const StockIssuePrice price =
-                PriceStoredIssue(db, issue[1].toString(), code, qty, line);
+                PriceStoredIssue(db, issue[1].toString(), code, qty, line, issue[9].toString());
             if (!price.Sufficient)
                 return {0, Named(kIssueShortMessage, db, code, issue)};
             const double rate = IssueLineRate(price);

@@ -40,9 +40,9 @@ struct ItemStatement {
     double InTotal = 0;  // the opening and every quantity in
     double OutTotal = 0; // every quantity out
     double Closing = 0;  // InTotal - OutTotal
-    // The amounts form: the closing quantity's value, first in, first out at the ending date
-    // (the quantity rounded to two decimals first) or, with "CMV", at the item's purchase rate;
-    // rounded to the paisa.
+    // The amounts form: the closing quantity's value (the quantity rounded to two decimals
+    // first) at the ending date by the method, as every stock view values it: first in, first
+    // out, or with "CMV" at the latest purchase or opening rate up to the date; to the paisa.
     Money ClosingValue = {};
 };
 
@@ -50,8 +50,11 @@ struct ItemStatement {
 using StatementProgress = std::function<void(const QString&)>;
 
 // The amounts form ("Sales_Purchase"): an opening row "brought forward" when the item has
-// lines before the beginning date, valued at the item's purchase rate, then one row per line
-// with its quantities, rates ("0.00"), amounts and the running stock.
+// lines before the beginning date or opening rows (which are never listed, whatever their
+// date), valued by the method at the beginning date (as the closing value, before it), then
+// one row per line with its quantities, rates ("0.00"), amounts and the running stock. All
+// quantities are in big units: a line in the small unit shows its quantity in big units, the
+// big unit, its amount and its rate per big unit (amount / quantity).
 ItemStatement BuildAmountStatement(const QSqlDatabase& db, const ItemStatementRequest& request,
                                    const StatementProgress& progress = {});
 

@@ -91,14 +91,16 @@ SqlPiece WindowCondition(const BatchWindow& window)
 }
 
 // The lines before the period and those in it, as ReadOpeningQuantities and
-// ReadStockMovements keep them. A month text has at most seven characters, so that
-// substr(Date, 1, 7) < month exactly when Date < month, which costs less and which the indexes
-// serve; the lines of the month come after the month's text.
+// ReadStockMovements keep them: the opening rows (year 0) count before every month. A month
+// text has at most seven characters, so that substr(Date, 1, 7) < month exactly when Date <
+// month, which costs less and which the indexes serve; the lines of the month come after the
+// month's text.
 SqlPiece BeforePeriod(const StockPeriod& period)
 {
     if (period.Month.isEmpty())
         return {"Fyear < ?", {period.Fyear}};
-    return {"Fyear <= ? AND Date < ?", {period.Fyear, period.Month}};
+    return {"(" + OpeningLineSql() + " OR (Fyear <= ? AND Date < ?))",
+            {period.Fyear, period.Month}};
 }
 
 SqlPiece InPeriod(const StockPeriod& period)
@@ -115,52 +117,110 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
     const bool before = cut == RateCut::BeforePeriod;
     if (period.Month.isEmpty())
         return {before ? "Fyear < ?" : "Fyear <= ?", {period.Fyear}};
-    return {before ? "Fyear <= ? AND Date < ?" : "Fyear <= ? AND substr(Date, 1, 7) <= ?",
+    return {"(" + OpeningLineSql() + " OR (Fyear <= ? AND " +
+                (before ? "Date < ?" : "substr(Date, 1, 7) <= ?") + "))",
             {period.Fyear, period.Month}};
 }
 
-// The rate of the item's latest purchase or opening line that carries a quantity in the
-// window: of the dated lines the last by date and line, through the index backwards; else
-// (read only then) of the lines without a date, which count as the earliest, the last. Null
-// when there is none.
-SqlPiece LatestRate(const SqlPiece& window)
+// Of the item's latest purchase or opening line that carries a quantity in the window, the
+// column given: of the dated lines of a year the last by date and line, through the index
+// backwards; else (read only then) of the opening rows and the lines without a date, which
+// count as the earliest, the last (by date and line, a missing date first). Null when there is
+// none.
+SqlPiece LatestRateLine(const SqlPiece& window, const QString& column)
 {
     const auto line = [&] {
-        return SqlPiece{"SELECT coalesce(m.Rate, 0) FROM Master m WHERE m.Code = a.Accode AND "
-                        "m.Vtype IN (?, ?) AND m." +
+        return SqlPiece{"SELECT " + column +
+                            " FROM Master m WHERE m.Code = a.Accode AND m.Vtype IN (?, ?) AND m." +
                             kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
     };
     return SqlPiece{"coalesce(("} << line()
-                                  << " AND m.Date > '' ORDER BY m.Date DESC, m.Index_Rec DESC "
-                                     "LIMIT 1), ("
+                                  << " AND m.Date > '' AND NOT (" + OpeningLineSql("m") +
+                                         ") ORDER BY m.Date DESC, m.Index_Rec DESC LIMIT 1), ("
                                   << line()
-                                  << " AND coalesce(m.Date, '') = '' ORDER BY m.Index_Rec DESC "
-                                     "LIMIT 1))";
+                                  << " AND (" + OpeningLineSql("m") +
+                                         " OR coalesce(m.Date, '') = '') ORDER BY "
+                                         "coalesce(m.Date, '') DESC, m.Index_Rec DESC LIMIT 1))";
 }
 
-// The rate of each of the items' latest purchase or opening line that carries a quantity in
-// the window, as LatestRate picks it; items without one are missing. One row per item from
-// the engine, each found through the index of the item's lines backwards: the window's lines
-// of every item would be tens of thousands of rows on a large book.
-QHash<int, double> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
-                               const SqlPiece& window)
+// The rate per big unit of each of the items' latest purchase or opening line that carries a
+// quantity in the windows, as LatestRateLine picks it; items without one are missing. One row
+// per item from the engine, each found through the index of the item's lines backwards: the
+// window's lines of every item would be tens of thousands of rows on a large book. The rate
+// of an item whose pair converts is worked out from its line (UnitPair::BigRate), read by its
+// Index_Rec; any other item's is the line's rate.
+std::vector<QHash<int, double>> LatestRates(const QSqlDatabase& db, const std::vector<int>& codes,
+                                            const std::vector<SqlPiece>& windows)
 {
-    const SqlPiece rate = LatestRate(window);
-    QHash<int, double> rates;
-    ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT a.Accode, "};
-        sql << rate << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q))
-            if (!q.value(1).isNull())
-                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    const UnitPairs pairs = ReadUnitPairs(db);
+    std::vector<int> plain, paired;
+    for (const int code : codes)
+        (pairs.contains(code) ? paired : plain).push_back(code);
+    std::vector<QHash<int, double>> rates(windows.size());
+    // Of each item, the column of its line in each window.
+    const auto read = [&](const std::vector<int>& items, const QString& column,
+                          const std::function<void(int, size_t, const QVariant&)>& take) {
+        ForCodeRuns(items, [&](std::span<const int> run) {
+            SqlPiece sql{"SELECT a.Accode"};
+            for (const SqlPiece& window : windows)
+                sql << ", " << LatestRateLine(window, column);
+            sql << " FROM Acc a WHERE a.Accode IN (" << CodeList(run) << ")";
+            QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
+            while (NextRow(q))
+                for (size_t w = 0; w < windows.size(); ++w)
+                    if (!q.value(int(w) + 1).isNull())
+                        take(q.value(0).toInt(), w, q.value(int(w) + 1));
+        });
+    };
+    read(plain, "coalesce(m.Rate, 0)",
+         [&](int code, size_t w, const QVariant& rate) { rates[w].insert(code, rate.toDouble()); });
+    std::vector<std::pair<int, size_t>> lineOf; // the item and window of each line read
+    std::vector<int> lines;
+    read(paired, "m.Index_Rec", [&](int code, size_t w, const QVariant& line) {
+        lines.push_back(line.toInt());
+        lineOf.push_back({code, w});
     });
+    QHash<int, SqlRow> byLine;
+    ForCodeRuns(lines, [&](std::span<const int> run) {
+        SqlParams params;
+        const QString marks = BindList(params, run);
+        for (const SqlRow& r : RowsSql(db,
+                                       "SELECT Index_Rec, Unit, PQty, Rate, Debit FROM Master "
+                                       "WHERE Index_Rec IN (" +
+                                           marks + ")",
+                                       params))
+            byLine.insert(r.at(0).toInt(), r);
+    });
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const SqlRow r = byLine.value(lines[i]);
+        if (r.empty())
+            continue;
+        const auto [code, w] = lineOf[i];
+        rates[w].insert(code, pairs.value(code).BigRate(Number(r.at(2)), r.at(1).toString(),
+                                                        Number(r.at(3)), Number(r.at(4))));
+    }
     return rates;
 }
 
 } // namespace
+
+void ForUnitSumParts(const QSqlDatabase& db, const UnitPairs& pairs, const QString& code,
+                     const QString& unit, const std::function<QString(const UnitSumPart&)>& sql,
+                     const SqlParams& params, const std::function<void(const QSqlQuery&)>& row)
+{
+    std::vector<UnitSumPart> parts{{"NULL", {}, {}}};
+    if (!pairs.isEmpty()) {
+        parts[0].Items = " AND " + code + " NOT IN (" + kItemsWithUnitPairs + ")";
+        parts.push_back({unit, " AND " + code + " IN (" + kItemsWithUnitPairs + ")", ", " + unit});
+    }
+    for (const UnitSumPart& part : parts) {
+        QSqlQuery q = RunSql(db, sql(part), params);
+        while (NextRow(q))
+            row(q);
+    }
+}
 
 std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFilter& filter)
 {
@@ -196,60 +256,85 @@ std::vector<StockItem> ReadStockItems(const QSqlDatabase& db, const StockItemFil
 
 QHash<int, double> ReadOpeningQuantities(const QSqlDatabase& db, const StockPeriod& period)
 {
-    const QString sums =
-        "SELECT Code, coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM Master WHERE ";
-    if (period.Month.isEmpty())
-        return CodeNumbers(db, sums + "Fyear < ? GROUP BY Code", {period.Fyear});
-    return CodeNumbers(db, sums + "Fyear <= ? AND substr(Date, 1, 7) < ? GROUP BY Code",
-                       {period.Fyear, period.Month});
+    const SqlPiece before = BeforePeriod(period);
+    const UnitPairs pairs = ReadUnitPairs(db);
+    QHash<int, double> result;
+    ForUnitSumParts(
+        db, pairs, "Code", "Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT Code, " + part.Unit +
+                   ", coalesce(sum(PQty), 0) - coalesce(sum(SQty), 0) FROM Master WHERE " +
+                   before.Sql + part.Items + " GROUP BY Code" + part.GroupBy;
+        },
+        before.Params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            result[code] += pairs.value(code).BigQty(Number(q.value(2)), q.value(1).toString());
+        });
+    return result;
 }
 
 QHash<int, double> ReadLatestPurchaseRates(const QSqlDatabase& db, const std::vector<int>& codes,
                                            const StockPeriod& period, RateCut cut)
 {
-    return LatestRates(db, codes, RateWindow(period, cut));
+    return LatestRates(db, codes, {RateWindow(period, cut)}).front();
 }
 
 QHash<int, double> ReadLatestPurchaseRatesUpTo(const QSqlDatabase& db,
                                                const std::vector<int>& codes, const QString& date,
                                                int fyear)
 {
-    return LatestRates(db, codes, {"Date <= ? AND Fyear <= ?", {date, fyear}});
+    return LatestRates(db, codes,
+                       {{"(Date <= ? OR " + OpeningLineSql() + ") AND Fyear <= ?", {date, fyear}}})
+        .front();
 }
 
 QHash<int, double> ReadLatestPurchaseRatesBefore(const QSqlDatabase& db,
                                                  const std::vector<int>& codes, const QString& date,
                                                  int fyear)
 {
-    return LatestRates(db, codes, {"Date < ? AND Fyear <= ?", {date, fyear}});
-}
-
-QHash<int, double> ReadLastNonZeroPurchaseRates(const QSqlDatabase& db,
-                                                const std::vector<int>& codes, int fyear)
-{
-    return LatestRates(db, codes, {"Fyear <= ? AND Rate <> 0", {fyear}});
+    return LatestRates(db, codes,
+                       {{"(Date < ? OR " + OpeningLineSql() + ") AND Fyear <= ?", {date, fyear}}})
+        .front();
 }
 
 QHash<int, StockMovement> ReadStockMovements(const QSqlDatabase& db, StockItemClass itemClass,
                                              const StockPeriod& period)
 {
     SqlParams params;
-    QString sql = "SELECT Master.Code, sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
-                  "sum(Master.Credit) FROM Master INNER JOIN Acc ON Acc.Accode = Master.Code" +
-                  kItemJoins + " WHERE " + LedgerCondition(itemClass, params) +
-                  " AND Master.Fyear = ?";
+    QString where = " WHERE " + LedgerCondition(itemClass, params) + " AND Master.Fyear = ?";
     params << period.Fyear;
     if (!period.Month.isEmpty()) {
-        sql += " AND substr(Master.Date, 1, 7) = ?";
+        where += " AND substr(Master.Date, 1, 7) = ?";
         params << period.Month;
     }
-    sql += " GROUP BY Master.Code";
-
+    const UnitPairs pairs = ReadUnitPairs(db);
+    // The money of one item's units is added before it is taken to the paisa.
     QHash<int, StockMovement> result;
-    QSqlQuery q = RunSql(db, sql, params);
-    while (NextRow(q))
-        result.insert(q.value(0).toInt(), {Number(q.value(1)), Number(q.value(2)),
-                                           AmountOf(q.value(3)), AmountOf(q.value(4))});
+    QHash<int, std::pair<double, double>> money;
+    ForUnitSumParts(
+        db, pairs, "Master.Code", "Master.Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT Master.Code, " + part.Unit +
+                   ", sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
+                   "sum(Master.Credit) FROM Master INNER JOIN Acc ON Acc.Accode = Master.Code" +
+                   kItemJoins + where + part.Items + " GROUP BY Master.Code" + part.GroupBy;
+        },
+        params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            const UnitPair pair = pairs.value(code);
+            const QString unit = q.value(1).toString();
+            StockMovement& m = result[code];
+            m.In += pair.BigQty(Number(q.value(2)), unit);
+            m.Out += pair.BigQty(Number(q.value(3)), unit);
+            money[code].first += Number(q.value(4));
+            money[code].second += Number(q.value(5));
+        });
+    for (auto m = result.begin(); m != result.end(); ++m) {
+        m->Dr = Money::FromRupeesChecked(money[m.key()].first);
+        m->Cr = Money::FromRupeesChecked(money[m.key()].second);
+    }
     return result;
 }
 
@@ -266,21 +351,34 @@ QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std:
 {
     // The unary plus keeps the embedded engine off the index by item and year, whose lines it
     // would look up in the table one by one: the items' indexes by date hold every column.
+    const UnitPairs pairs = ReadUnitPairs(db);
+    const QString upTo = "(Date <= ? OR " + OpeningLineSql() + ")";
     QHash<int, HeldQuantities> result;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code, count(CASE WHEN Date <= ? THEN 1 END), "
-                     "coalesce(sum(CASE WHEN Date <= ? THEN PQty END), 0) - "
-                     "coalesce(sum(CASE WHEN Date <= ? THEN SQty END), 0), "
-                     "count(CASE WHEN Fyear < ? THEN 1 END), "
-                     "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
-                     "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
-                     "FROM Master WHERE +Fyear <= ? AND Code IN (",
-                     {date, date, date, fyear, fyear, fyear, fyear}};
-        sql << CodeList(run) << ") GROUP BY Code";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q))
-            result.insert(q.value(0).toInt(), {q.value(1).toLongLong(), Number(q.value(2)),
-                                               q.value(3).toLongLong(), Number(q.value(4))});
+        const SqlPiece list = CodeList(run);
+        ForUnitSumParts(
+            db, pairs, "Code", "Unit",
+            [&](const UnitSumPart& part) {
+                return "SELECT Code, " + part.Unit + ", count(CASE WHEN " + upTo +
+                       " THEN 1 END), coalesce(sum(CASE WHEN " + upTo +
+                       " THEN PQty END), 0) - coalesce(sum(CASE WHEN " + upTo +
+                       " THEN SQty END), 0), count(CASE WHEN Fyear < ? THEN 1 END), "
+                       "coalesce(sum(CASE WHEN Fyear < ? THEN PQty END), 0) - "
+                       "coalesce(sum(CASE WHEN Fyear < ? THEN SQty END), 0) "
+                       "FROM Master WHERE +Fyear <= ? AND Code IN (" +
+                       list.Sql + ")" + part.Items + " GROUP BY Code" + part.GroupBy;
+            },
+            SqlParams{date, date, date, fyear, fyear, fyear, fyear} << list.Params,
+            [&](const QSqlQuery& q) {
+                const int code = q.value(0).toInt();
+                const UnitPair pair = pairs.value(code);
+                const QString unit = q.value(1).toString();
+                HeldQuantities& h = result[code];
+                h.LinesUpTo += q.value(2).toLongLong();
+                h.UpTo += pair.BigQty(Number(q.value(3)), unit);
+                h.EarlierLines += q.value(4).toLongLong();
+                h.Earlier += pair.BigQty(Number(q.value(5)), unit);
+            });
     });
     return result;
 }
@@ -293,83 +391,93 @@ QHash<int, ItemFigures> ReadItemFigures(const QSqlDatabase& db, const std::vecto
     const auto when = [](const SqlPiece& c, const QString& then) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + then + " END";
     };
+    const UnitPairs pairs = ReadUnitPairs(db);
     QHash<int, ItemFigures> result;
+    // The money of one item's units is added before it is taken to the paisa.
+    QHash<int, std::pair<double, double>> money;
     ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT Code"};
-        sql << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
-            << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
-            << ")";
+        SqlPiece sums;
+        sums << ", count(" << when(before, "1") << "), coalesce(sum(" << when(before, "PQty")
+             << "), 0) - coalesce(sum(" << when(before, "SQty") << "), 0), count(" << when(in, "1")
+             << ")";
         for (const char* column : {"PQty", "SQty", "Debit", "Credit"})
-            sql << ", sum(" << when(in, column) << ")";
-        sql << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
-            << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run)
-            << ") GROUP BY Code";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            ItemFigures& f = result[q.value(0).toInt()];
-            f.HasOpening = q.value(1).toLongLong() > 0;
-            f.Opening = Number(q.value(2));
-            f.Moved = q.value(3).toLongLong() > 0;
-            f.Movement = {Number(q.value(4)), Number(q.value(5)), AmountOf(q.value(6)),
-                          AmountOf(q.value(7))};
-            f.NegativeIn = Number(q.value(8)) < 0;
-        }
+            sums << ", sum(" << when(in, column) << ")";
+        sums << ", min(PQty) FROM Master WHERE (" << before << " OR " << in << " OR "
+             << SqlPiece{"Date <= ?", {closingDate}} << ") AND Code IN (" << CodeList(run) << ")";
+        ForUnitSumParts(
+            db, pairs, "Code", "Unit",
+            [&](const UnitSumPart& part) {
+                return "SELECT Code, " + part.Unit + sums.Sql + part.Items + " GROUP BY Code" +
+                       part.GroupBy;
+            },
+            sums.Params,
+            [&](const QSqlQuery& q) {
+                const int code = q.value(0).toInt();
+                const UnitPair pair = pairs.value(code);
+                const QString unit = q.value(1).toString();
+                ItemFigures& f = result[code];
+                f.HasOpening = f.HasOpening || q.value(2).toLongLong() > 0;
+                f.Opening += pair.BigQty(Number(q.value(3)), unit);
+                f.Moved = f.Moved || q.value(4).toLongLong() > 0;
+                f.Movement.In += pair.BigQty(Number(q.value(5)), unit);
+                f.Movement.Out += pair.BigQty(Number(q.value(6)), unit);
+                money[code].first += Number(q.value(7));
+                money[code].second += Number(q.value(8));
+                f.NegativeIn = f.NegativeIn || Number(q.value(9)) < 0;
+            });
     });
+    for (auto f = result.begin(); f != result.end(); ++f) {
+        f->Movement.Dr = Money::FromRupeesChecked(money[f.key()].first);
+        f->Movement.Cr = Money::FromRupeesChecked(money[f.key()].second);
+    }
     return result;
 }
 
 PeriodRates ReadPeriodRates(const QSqlDatabase& db, const std::vector<int>& codes,
                             const StockPeriod& period)
 {
-    const SqlPiece opening = LatestRate(RateWindow(period, RateCut::BeforePeriod));
-    const SqlPiece closing = LatestRate(RateWindow(period, RateCut::UpToPeriodEnd));
-    PeriodRates rates;
-    ForCodeRuns(codes, [&](std::span<const int> run) {
-        SqlPiece sql{"SELECT a.Accode, "};
-        sql << opening << ", " << closing << " FROM Acc a WHERE a.Accode IN (" << CodeList(run)
-            << ")";
-        QSqlQuery q = RunSql(db, sql.Sql, sql.Params);
-        while (NextRow(q)) {
-            const int code = q.value(0).toInt();
-            if (!q.value(1).isNull())
-                rates.Opening.insert(code, q.value(1).toDouble());
-            if (!q.value(2).isNull())
-                rates.Closing.insert(code, q.value(2).toDouble());
-        }
-    });
-    return rates;
+    std::vector<QHash<int, double>> rates = LatestRates(
+        db, codes,
+        {RateWindow(period, RateCut::BeforePeriod), RateWindow(period, RateCut::UpToPeriodEnd)});
+    return {std::move(rates[0]), std::move(rates[1])};
 }
 
 namespace {
 
+// Where a line stands among an item's lines: those without a date first, then the opening rows,
+// then the others, each by date and line.
+enum class LinePlace { NoDate, Opening, Dated };
+
 // One item's lines in a window, in the order read (by date and line), those without a date
-// put first: the engines put them at opposite ends. Flush gives its batches after their
-// purchase returns to the window's list.
+// put first (the engines put them at opposite ends), then the opening rows. Flush gives its
+// batches after their purchase returns to the window's list.
 class ItemLines {
 public:
-    void Add(const StockEntry& entry, bool undated)
+    void Add(const StockEntry& entry, LinePlace place)
     {
-        (undated ? undated_ : dated_).push_back(entry);
+        lines_[int(place)].push_back(entry);
         returns_ = returns_ || entry.PurchaseReturn;
     }
 
     void FlushInto(std::vector<StockBatch>& list)
     {
-        undated_.insert(undated_.end(), dated_.begin(), dated_.end());
+        std::vector<StockEntry>& all = lines_[0];
+        for (int p = 1; p < 3; ++p)
+            all.insert(all.end(), lines_[p].begin(), lines_[p].end());
         if (returns_) {
-            const std::vector<StockBatch> batches = BatchesAfterReturns(undated_);
+            const std::vector<StockBatch> batches = BatchesAfterReturns(all);
             list.insert(list.end(), batches.begin(), batches.end());
         } else {
-            for (const StockEntry& e : undated_)
+            for (const StockEntry& e : all)
                 list.push_back(e.Batch);
         }
-        undated_.clear();
-        dated_.clear();
+        for (std::vector<StockEntry>& l : lines_)
+            l.clear();
         returns_ = false;
     }
 
 private:
-    std::vector<StockEntry> undated_, dated_;
+    std::vector<StockEntry> lines_[3];
     bool returns_ = false;
 };
 
@@ -380,10 +488,11 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                                                     const std::vector<int>& codes,
                                                     const std::vector<BatchWindow>& windows)
 {
-    // Bit w of a line's mark: it falls in window w; the next bits: it has no date, it is a
-    // purchase return.
+    // Bit w of a line's mark: it falls in window w; the next bits: it has no date, it is an
+    // opening row, it is a purchase return.
     const int undatedBit = 1 << windows.size();
-    const int returnBit = undatedBit << 1;
+    const int openingBit = undatedBit << 1;
+    const int returnBit = openingBit << 1;
     const auto bit = [](const SqlPiece& c, int value) {
         return SqlPiece{"CASE WHEN "} << c << " THEN " + QString::number(value) + " ELSE 0 END";
     };
@@ -393,13 +502,15 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
         marks << bit(in, 1 << w) << " + ";
         any << (w == 0 ? "" : " OR ") << in;
     }
-    marks << bit({"Date IS NULL"}, undatedBit) << " + "
-          << bit({"Vtype = ?", {kPurchaseReturnType}}, returnBit);
+    marks << bit({"Date IS NULL"}, undatedBit) << " + " << bit({OpeningLineSql()}, openingBit)
+          << " + " << bit({"Vtype = ?", {kPurchaseReturnType}}, returnBit);
+    const UnitPairs pairs = ReadUnitPairs(db);
     std::vector<std::vector<StockBatch>> lists(windows.size());
     ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlPiece sql{"SELECT Code, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, ",
                      {kPurchaseReturnType}};
-        sql << marks << ", Date"
+        sql << marks << ", Date, Unit"
+            << SqlPiece{", CASE WHEN Vtype = ? THEN Credit ELSE Debit END", {kPurchaseReturnType}}
             << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
                         {kPurchaseType, kOpeningBalanceType, kPurchaseReturnType}}
             << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
@@ -409,21 +520,30 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
                 items[w].FlushInto(lists[w]);
         };
         std::optional<int> item;
+        UnitPair pair; // the item's
         // The day of a dated line: one more at each new date (the lines come by date), so that
-        // lines of one date share it; a line without a date has day 0.
+        // lines of one date share it; an opening row or a line without a date has day 0.
         qint64 day = 0;
         std::string lastDate;
         // Of the order of a hundred thousand rows on a large book: read past the driver.
         BulkRows q(db, sql.Sql, sql.Params);
         while (q.Next()) {
             const int mark = int(q.Int(3));
-            const bool undated = mark & undatedBit;
-            StockEntry e{{int(q.Int(0)), {}, q.Double(1), q.Double(2)}, bool(mark & returnBit)};
-            if (e.Batch.Code != item) {
+            const LinePlace place = mark & undatedBit   ? LinePlace::NoDate
+                                    : mark & openingBit ? LinePlace::Opening
+                                                        : LinePlace::Dated;
+            const int code = int(q.Int(0));
+            if (code != item) {
                 flush();
-                item = e.Batch.Code;
+                item = code;
+                pair = pairs.value(code);
             }
-            if (!undated) {
+            // Only an item whose pair converts has its lines' units read.
+            const StockBatch line{code, {}, q.Double(1), q.Double(2)};
+            StockEntry e = pair.Converts()
+                               ? BatchEntry(pair, line, q.Text(5), q.Double(6), mark & returnBit)
+                               : StockEntry{line, bool(mark & returnBit)};
+            if (place == LinePlace::Dated) {
                 const QByteArrayView date = q.Bytes(4);
                 if (day == 0 ||
                     date != QByteArrayView(lastDate.data(), qsizetype(lastDate.size()))) {
@@ -434,7 +554,7 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
             }
             for (size_t w = 0; w < items.size(); ++w)
                 if (mark & (1 << w))
-                    items[w].Add(e, undated);
+                    items[w].Add(e, place);
         }
         flush();
     });

@@ -14,27 +14,32 @@ double AverageStockRate(const QSqlDatabase& db, const QString& date, int code, d
 }
 
 StockIssuePrice PriceStockJournalIssue(const QSqlDatabase& db, const QString& date, int code,
-                                       double qty, double returnedQty)
+                                       double qty, double returnedQty, const QString& unit,
+                                       const QString& returnedUnit)
 {
-    const double onHand = GetCurrentStock(db, date, code) + returnedQty;
-    if (onHand < qty)
+    const UnitPair pair = ReadUnitPair(db, code);
+    const double issue = pair.BigQty(qty, unit);
+    const double returned = pair.BigQty(returnedQty, returnedUnit);
+    const double onHand = GetCurrentStock(db, date, code) + returned;
+    if (onHand < issue)
         return {};
     double cost = 0;
-    if (returnedQty == 0) {
-        cost = GetFIFOIssueCost(db, date, code, qty);
+    if (returned == 0) {
+        cost = GetFIFOIssueCost(db, date, code, issue);
     } else {
         const std::vector<StockBatch> batches =
             ReadInflowBatches(db, BatchWindow::UpTo(date), code);
-        cost = FifoIssueCost(batches, IssuedUpTo(db, code, date) - returnedQty, qty);
+        cost = FifoIssueCost(batches, IssuedUpTo(db, code, date) - returned, issue);
     }
     const double rate = cost / (qty == 0 ? 1 : qty);
     return {true, RoundHalfAway(rate, 3), RoundHalfAway(rate, 2)};
 }
 
 StockIssuePrice PriceStoredIssue(const QSqlDatabase& db, const QString& date, int code, double qty,
-                                 qint64 line)
+                                 qint64 line, const QString& unit)
 {
-    return PriceStockJournalIssue(db, date, code, qty, IssuedFromLine(db, code, date, line));
+    // What the lines from this one on issued is in big units already.
+    return PriceStockJournalIssue(db, date, code, qty, IssuedFromLine(db, code, date, line), unit);
 }
 
 double IssueLineRate(const StockIssuePrice& price)

@@ -3,6 +3,7 @@
 #include "inventory/StockOut.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/ItemUnits.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "inventory/InventoryKinds.h"
@@ -51,8 +52,14 @@ SqlPart CounterAccounts(const QString& accountClass)
     return {"SELECT Acc.Accode FROM Acc WHERE coalesce(Acc.Stock, 0) = 0", {}};
 }
 
-// The lines that put a voucher on a counter account's list: the account's own lines of the
-// range in the sales, sales-return and stock-journal vouchers of the year.
+// A line the report counts: a cancelled voucher keeps its lines with every figure 0, and they
+// count nowhere.
+const QString kCountedLine =
+    QStringLiteral("(coalesce(Master.PQty, 0) <> 0 OR coalesce(Master.SQty, 0) <> 0 OR "
+                   "coalesce(Master.Debit, 0) <> 0 OR coalesce(Master.Credit, 0) <> 0)");
+
+// The lines that put a voucher on a counter account's list: the account's own counted lines of
+// the range in the sales, sales-return and stock-journal vouchers of the year.
 SqlPart CounterLines(int fyear, const StockOutFilter& filter)
 {
     const SqlPart accounts = CounterAccounts(filter.Class);
@@ -60,8 +67,8 @@ SqlPart CounterLines(int fyear, const StockOutFilter& filter)
                      kSalesType, kSalesReturnType, kStockJournalType};
     params += accounts.Params;
     return {"Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? "
-            "AND Master.Vtype IN (?, ?, ?) AND Master.Code IN (" +
-                accounts.Sql + ")",
+            "AND Master.Vtype IN (?, ?, ?) AND " +
+                kCountedLine + " AND Master.Code IN (" + accounts.Sql + ")",
             params};
 }
 
@@ -76,30 +83,37 @@ QString CounterVouchers(const SqlPart& lines)
            "JOIN Acc ON Acc.Accode = Master.Code";
 }
 
-// The sums of an item, or of an item in one voucher.
+// The sums of an item, or of an item in one voucher: its quantities in big units.
 struct Movement {
     QString Unit;
-    double Rate = 0;
     double QtyIn = 0;
     double QtyOut = 0;
-    Money Debit;
-    Money Credit;
+    double Debit = 0;
+    double Credit = 0;
 
-    QString QtyText() const { return Decimal::FromDouble(QtyOut - QtyIn).ToFixed(2); }
-    QString RateText() const { return Decimal::FromDouble(Rate).ToFixed(2); }
-    Money Net() const { return Credit - Debit; }
+    double Qty() const { return QtyOut - QtyIn; }
+    QString QtyText() const { return Decimal::FromDouble(Qty()).ToFixed(2); }
+    // What left at what it was worth: the net amount over the net quantity, 0 for none.
+    QString RateText() const
+    {
+        const double qty = Qty();
+        return Decimal::FromDouble(qty == 0 ? 0.0 : Net().ToRupees() / qty).ToFixed(2);
+    }
+    Money Net() const { return Money::FromRupeesChecked(Credit) - Money::FromRupeesChecked(Debit); }
 };
 
-// Reads the unit, average rate and the four sums from the query's columns from `first` on.
-Movement ReadMovement(const SqlRow& row, int first)
+// Adds to the sums the row's columns from `first` on: the item's big unit, the lines' unit,
+// their quantities in and out and their debits and credits.
+void AddMovement(Movement& m, const SqlRow& row, int first, const UnitPairs& pairs, int item)
 {
-    const QVariant& unit = row[first];
-    return {unit.isNull() ? kNoUnit : unit.toString(),
-            row[first + 1].toDouble(),
-            row[first + 2].toDouble(),
-            row[first + 3].toDouble(),
-            AmountOf(row[first + 4]),
-            AmountOf(row[first + 5])};
+    const QVariant& bigUnit = row[first];
+    const QString unit = row[first + 1].toString();
+    const UnitPair pair = pairs.value(item);
+    m.Unit = bigUnit.isNull() ? kNoUnit : bigUnit.toString();
+    m.QtyIn += pair.BigQty(row[first + 2].toDouble(), unit);
+    m.QtyOut += pair.BigQty(row[first + 3].toDouble(), unit);
+    m.Debit += row[first + 4].toDouble();
+    m.Credit += row[first + 5].toDouble();
 }
 
 struct ItemLine {
@@ -201,19 +215,24 @@ void BuildStockOut(const QSqlDatabase& db, const StockOutRequest& request, Repor
                     lines.Sql + ") ORDER BY Acc.Accode",
                 lines.Params);
 
-    // The items of each account's vouchers, in account and item order.
+    // The items of each account's vouchers, in account and item order, their lines summed per
+    // unit and counted in big units.
+    const UnitPairs pairs = ReadUnitPairs(db);
     std::map<qlonglong, std::vector<ItemLine>> items;
     for (const SqlRow& row :
          RowsSql(db,
-                 "SELECT cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit, avg(Master.Rate), "
+                 "SELECT cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit, Master.Unit, "
                  "sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), sum(Master.Credit) "
                  "FROM " +
-                     vouchers +
-                     " WHERE Acc.Stock <> 0 GROUP BY cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit "
+                     vouchers + " WHERE Acc.Stock <> 0 AND " + kCountedLine +
+                     " GROUP BY cv.Code, Acc.Accode, Acc.Name, Acc.BigUnit, Master.Unit "
                      "ORDER BY cv.Code, Acc.Accode",
-                 lines.Params))
-        items[row[0].toLongLong()].push_back(
-            {row[1].toString(), row[2].toString(), ReadMovement(row, 3)});
+                 lines.Params)) {
+        std::vector<ItemLine>& list = items[row[0].toLongLong()];
+        if (list.empty() || list.back().Code != row[1].toString())
+            list.push_back({row[1].toString(), row[2].toString(), {}});
+        AddMovement(list.back().Sums, row, 3, pairs, row[1].toInt());
+    }
 
     // Details: each item's vouchers, in date and number order.
     std::map<AccountItem, std::vector<VoucherSums>> itemVouchers;
@@ -221,15 +240,21 @@ void BuildStockOut(const QSqlDatabase& db, const StockOutRequest& request, Repor
         for (const SqlRow& row :
              RowsSql(db,
                      "SELECT cv.Code, Acc.Accode, Master.Voucher_No, Master.Date, Acc.BigUnit, "
-                     "avg(Master.Rate), sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
+                     "Master.Unit, sum(Master.PQty), sum(Master.SQty), sum(Master.Debit), "
                      "sum(Master.Credit) FROM " +
-                         vouchers +
-                         " WHERE Acc.Stock <> 0 GROUP BY cv.Code, Acc.Accode, Master.Date, "
-                         "Master.Voucher_No, Acc.BigUnit "
+                         vouchers + " WHERE Acc.Stock <> 0 AND " + kCountedLine +
+                         " GROUP BY cv.Code, Acc.Accode, Master.Date, Master.Voucher_No, "
+                         "Acc.BigUnit, Master.Unit "
                          "ORDER BY cv.Code, Acc.Accode, Master.Date, Master.Voucher_No",
-                     lines.Params))
-            itemVouchers[{row[0].toLongLong(), row[1].toLongLong()}].push_back(
-                {row[2].toInt(), row[3].toString(), ReadMovement(row, 4)});
+                     lines.Params)) {
+            std::vector<VoucherSums>& list =
+                itemVouchers[{row[0].toLongLong(), row[1].toLongLong()}];
+            const int voucherNo = row[2].toInt();
+            const QString date = row[3].toString();
+            if (list.empty() || list.back().VoucherNo != voucherNo || list.back().Date != date)
+                list.push_back({voucherNo, date, {}});
+            AddMovement(list.back().Sums, row, 4, pairs, row[1].toInt());
+        }
     }
 
     const ReportRow blankRow = BlankRow(kStockOutColumns, kBlank);

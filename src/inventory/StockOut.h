@@ -63,9 +63,11 @@ struct StockOutRequest {
 
 // Builds the list's columns for its form, then its rows: per counter account of the class with
 // lines in the range, its heading and the stock items of its vouchers (a voucher counts once
-// however many lines it has on the account), net quantity out, average rate and net amount, its
-// subtotal when not zero; then the end rows with the grand total. Account rows name the
-// account, item rows the item and voucher rows the voucher. Throws DbError.
+// however many lines it has on the account), net quantity out (in big units), rate (the net
+// amount over the net quantity, 0.00 for none) and net amount, its subtotal when not zero; then
+// the end rows with the grand total. A cancelled voucher's lines (every figure 0) count
+// nowhere. Account rows name the account, item rows the item and voucher rows the voucher.
+// Throws DbError.
 void BuildStockOut(const QSqlDatabase& db, const StockOutRequest& request, Report& report,
                    const ReportProgress& progress = {});
 

@@ -145,22 +145,16 @@ void BuildStockPosition(const QSqlDatabase& db, const StockPositionRequest& requ
         const double c = q.Opening;
         double v0 = 0;
         if (f.HasOpening && c != 0)
-            v0 = atLatestRate ? RoundHalfAway(rates.Opening.value(item.Code) * c, 2)
+            v0 = atLatestRate ? LatestRateValue(rates.Opening.value(item.Code), c)
                               : FifoHeldValue(openingBatches->Of(item.Code), c);
 
         const StockMovement& m = f.Movement;
         const double in = q.In;
         const double out = q.Out;
         const double c1 = q.Closing;
-        double v1;
-        if (atLatestRate) {
-            // Without a line in the period the closing rate is the opening rate.
-            const double r0 = f.HasOpening ? rates.Opening.value(item.Code) : 0.0;
-            const double r1 = f.Moved ? rates.Closing.value(item.Code) : r0;
-            v1 = RoundHalfAway(r1 * c1, 2);
-        } else {
-            v1 = FifoHeldValue(closingBatches->Of(item.Code), c1);
-        }
+        // The rate up to the period's end: without a line in the period, the opening rate.
+        const double v1 = atLatestRate ? LatestRateValue(rates.Closing.value(item.Code), c1)
+                                       : FifoHeldValue(closingBatches->Of(item.Code), c1);
 
         if (i == 0 || item.SubCode != items[i - 1].SubCode) {
             if (i != 0)

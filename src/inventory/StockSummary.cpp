@@ -2,10 +2,10 @@
 #include "inventory/StockSummary.h"
 
 #include "inventory/StockPosition.h"
+#include "inventory/StockValuation.h"
 #include "layout/CommonRows.h"
 #include "layout/FormatMask.h"
 #include "layout/ReportTexts.h"
-#include "money/DecimalRounding.h"
 #include "money/Money.h"
 
 namespace {
@@ -51,7 +51,9 @@ void BuildStockSummary(const QSqlDatabase& db, const StockSummaryRequest& reques
     codes.reserve(items.size());
     for (const StockItem& item : items)
         codes.push_back(item.Code);
-    const QHash<int, double> rates = ReadLastNonZeroPurchaseRates(db, codes, period.Fyear);
+    // Valued as every stock view values a held quantity at the latest rate.
+    const QHash<int, double> rates =
+        ReadLatestPurchaseRates(db, codes, period, RateCut::UpToPeriodEnd);
 
     Money group, grand;
     auto endGroup = [&] {
@@ -71,9 +73,9 @@ void BuildStockSummary(const QSqlDatabase& db, const StockSummaryRequest& reques
         if (const auto move = moves.constFind(item.Code); move != moves.cend())
             if (Counts(itemClass, *move))
                 m = *move;
-        const double rate = rates.value(item.Code, item.Prate);
+        const double rate = rates.value(item.Code);
         const double closing = op + m.In - m.Out;
-        const Money amount = Money::FromRupeesChecked(RoundHalfAway(rate * closing, 2));
+        const Money amount = Money::FromRupeesChecked(LatestRateValue(rate, closing));
 
         if (i == 0 || item.SubCode != items[i - 1].SubCode) {
             if (i != 0)

@@ -14,8 +14,10 @@
 // opening, purchases, sales, closing (as plain numbers), rate and amount ("0.00"). The opening is
 // what the earlier years and, for a month, the earlier months of this year left. In and out count
 // only an item whose period's lines do not cancel: for stock items the quantities, for fixed
-// assets the amounts. The rate is the latest non-zero purchase or opening rate up to the year,
-// else the item's purchase rate. A group's subtotal row is written when it is not 0.
+// assets the amounts. Whatever the valuation method, the rate is the latest purchase or opening
+// rate up to the period's end (ReadLatestPurchaseRates; 0 without one) and the amount the
+// closing quantity at it, to the paisa (LatestRateValue). A group's subtotal row is written
+// when it is not 0.
 struct StockSummaryRequest {
     StockItemClass Class = StockItemClass::All;
     StockPeriod Period;

@@ -12,46 +12,113 @@
 
 #include <algorithm>
 
+QString OpeningLineSql(const QString& table)
+{
+    return (table.isEmpty() ? QString() : table + ".") + "Fyear = 0";
+}
+
+std::vector<EarlierStock> ReadHeldStock(const QSqlDatabase& db, const QString& condition,
+                                        const SqlParams& params)
+{
+    const UnitPairs pairs = ReadUnitPairs(db);
+    struct Held {
+        QString Name;
+        EarlierStock Stock;
+    };
+    QHash<int, Held> held;
+    ForUnitSumParts(
+        db, pairs, "m.Code", "m.Unit",
+        [&](const UnitSumPart& part) {
+            return "SELECT a.Accode, " + part.Unit +
+                   ", coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), 0), a.Prate, a.Name "
+                   "FROM Acc a INNER JOIN Master m ON a.Accode = m.Code WHERE " +
+                   condition + " AND a.Stock <> 0" + part.Items +
+                   " GROUP BY a.Accode, a.Name, a.Prate" + part.GroupBy;
+        },
+        params,
+        [&](const QSqlQuery& q) {
+            const int code = q.value(0).toInt();
+            Held& h = held[code];
+            h.Name = q.value(4).toString();
+            h.Stock.Code = code;
+            h.Stock.Prate = q.value(3).toDouble();
+            h.Stock.Qty += pairs.value(code).BigQty(q.value(2).toDouble(), q.value(1).toString());
+        });
+    // By name and code, the order in which the values add up.
+    std::vector<Held> sorted(held.begin(), held.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Held& x, const Held& y) {
+        if (const int c = QString::compare(x.Name, y.Name); c != 0)
+            return c < 0;
+        return x.Stock.Code < y.Stock.Code;
+    });
+    std::vector<EarlierStock> items;
+    items.reserve(sorted.size());
+    for (const Held& h : sorted)
+        items.push_back(h.Stock);
+    return items;
+}
+
 std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear)
 {
-    const auto rows =
-        RowsSql(db,
-                "SELECT a.Accode, coalesce(Sum(m.PQty), 0) - coalesce(Sum(m.SQty), "
-                "0), a.Prate FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
-                "WHERE m.Fyear < ? AND a.Stock <> 0 GROUP BY a.Accode, a.Name, a.Prate "
-                "ORDER BY a.Name, a.Accode",
-                {currentFyear});
-    std::vector<EarlierStock> items;
-    items.reserve(rows.size());
-    for (const SqlRow& r : rows)
-        items.push_back({r[0].toInt(), r[1].toDouble(), r[2].toDouble()});
-    return items;
+    return ReadHeldStock(db, "m.Fyear < ?", {currentFyear});
+}
+
+StockEntry BatchEntry(const UnitPair& pair, const StockBatch& line, const QString& unit,
+                      double amount, bool purchaseReturn)
+{
+    StockEntry e{line, purchaseReturn};
+    e.Batch.Qty = pair.BigQty(line.Qty, unit);
+    e.Batch.Rate = pair.BigRate(line.Qty, unit, line.Rate, amount);
+    return e;
 }
 
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           int code)
 {
-    SqlParams params{kPurchaseReturnType, kPurchaseReturnType, kPurchaseType,
-                     kOpeningBalanceType, kPurchaseReturnType, code};
-    const QString sql = "SELECT Code, Date, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, "
-                        "Index_Rec, CASE WHEN Vtype = ? THEN 1 ELSE 0 END FROM Master WHERE "
-                        "Vtype IN (?, ?, ?) AND Code = ? AND " +
-                        BatchWindowSql(window, params);
-    // Sorted here, a missing date first, then by date and line: the engines put a missing date
-    // at opposite ends.
+    SqlParams params{kPurchaseReturnType,
+                     kPurchaseReturnType,
+                     kPurchaseReturnType,
+                     kPurchaseType,
+                     kOpeningBalanceType,
+                     kPurchaseReturnType,
+                     code};
+    const QString sql =
+        "SELECT Code, Date, CASE WHEN Vtype = ? THEN SQty ELSE PQty END, Rate, "
+        "Index_Rec, CASE WHEN Vtype = ? THEN 1 ELSE 0 END, Unit, "
+        "CASE WHEN Vtype = ? THEN Credit ELSE Debit END, CASE WHEN " +
+        OpeningLineSql() +
+        " THEN 1 ELSE 0 END FROM Master WHERE Vtype IN (?, ?, ?) AND Code = ? AND " +
+        BatchWindowSql(window, params);
+    const UnitPair pair = ReadUnitPair(db, code);
     QSqlQuery q = RunSql(db, sql, params);
+    // Day 0 for the opening rows and the lines without a date, which come first.
     std::vector<StockEntry> entries;
-    while (NextRow(q))
-        entries.push_back({{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
-                            q.value(3).toDouble(), q.value(4).toLongLong()},
-                           q.value(5).toInt() != 0});
+    while (NextRow(q)) {
+        StockEntry e =
+            BatchEntry(pair,
+                       {q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                        q.value(3).toDouble(), q.value(4).toLongLong()},
+                       q.value(6).toString(), q.value(7).toDouble(), q.value(5).toInt() != 0);
+        e.Day = q.value(8).toInt() != 0 || e.Batch.Date.isEmpty() ? 0 : 1;
+        entries.push_back(e);
+    }
+    // Sorted here, the lines of day 0 first (a missing date before an opening row: the engines
+    // put a missing date at opposite ends), then by date and line.
     std::sort(entries.begin(), entries.end(), [](const StockEntry& a, const StockEntry& b) {
+        if (a.Day != b.Day)
+            return a.Day < b.Day;
         if (const int c = QString::compare(a.Batch.Date, b.Batch.Date); c != 0)
             return c < 0;
         return a.Batch.Line < b.Batch.Line;
     });
-    for (size_t i = 1; i < entries.size(); ++i)
-        entries[i].Day = entries[i - 1].Day + (entries[i].Batch.Date != entries[i - 1].Batch.Date);
+    qint64 day = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Day == 0)
+            continue;
+        if (day == 0 || entries[i].Batch.Date != entries[i - 1].Batch.Date)
+            ++day;
+        entries[i].Day = day;
+    }
     return BatchesAfterReturns(entries);
 }
 
@@ -60,10 +127,10 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
     switch (window.kind) {
     case BatchWindow::Kind::UpToDate:
         params << window.Date;
-        return "Date <= ?";
+        return "(Date <= ? OR " + OpeningLineSql() + ")";
     case BatchWindow::Kind::BeforeDate:
         params << window.Date;
-        return "Date < ?";
+        return "(Date < ? OR " + OpeningLineSql() + ")";
     case BatchWindow::Kind::EarlierYears:
         break;
     }
@@ -72,25 +139,34 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params)
 }
 
 namespace {
-// The sales and issues less the sales returns, over Master's lines of the condition.
-const QString kIssuedSql =
-    QStringLiteral("SELECT coalesce(Sum(CASE WHEN Vtype = ? THEN 0 ELSE SQty END), 0) - "
-                   "coalesce(Sum(CASE WHEN Vtype = ? THEN PQty ELSE 0 END), 0) FROM Master "
-                   "WHERE Code = ? AND ");
+// The sales and issues less the sales returns, over Master's lines of the condition, in big
+// units (a line in the small unit converted by the item's pair).
+double IssuedWhere(const QSqlDatabase& db, int code, const QString& where, const SqlParams& values)
+{
+    const UnitPair pair = ReadUnitPair(db, code);
+    SqlParams params{kPurchaseReturnType, kSalesReturnType, code};
+    params.append(values);
+    double issued = 0;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT Unit, coalesce(Sum(CASE WHEN Vtype = ? THEN 0 ELSE SQty END), 0) - "
+                 "coalesce(Sum(CASE WHEN Vtype = ? THEN PQty ELSE 0 END), 0) FROM Master "
+                 "WHERE Code = ? AND " +
+                     where + " GROUP BY Unit",
+                 params))
+        issued += pair.BigQty(r[1].toDouble(), r[0].toString());
+    return issued;
+}
 } // namespace
 
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
 {
-    return ScalarSql(db, kIssuedSql + "Date <= ?",
-                     {kPurchaseReturnType, kSalesReturnType, code, date})
-        .toDouble();
+    return IssuedWhere(db, code, "Date <= ?", {date});
 }
 
 double IssuedFromLine(const QSqlDatabase& db, int code, const QString& date, qint64 line)
 {
-    return ScalarSql(db, kIssuedSql + "Date = ? AND Index_Rec >= ?",
-                     {kPurchaseReturnType, kSalesReturnType, code, date, line})
-        .toDouble();
+    return IssuedWhere(db, code, "Date = ? AND Index_Rec >= ?", {date, line});
 }
 
 double GetFIFOClosingValue(const QSqlDatabase& db, const QString& date, int code, double closingQty)
@@ -145,7 +221,7 @@ double HeldStockValue(const QSqlDatabase& db, const StockCut& cut, const QString
                 : ReadLatestPurchaseRatesUpTo(db, codes, cut.Date, cut.Fyear);
         Money total;
         for (const HeldItem& item : items)
-            total += Money::FromRupeesChecked(RoundHalfAway(rates.value(item.Code) * item.Qty, 2));
+            total += Money::FromRupeesChecked(LatestRateValue(rates.value(item.Code), item.Qty));
         return total.ToRupees();
     }
     const ItemBatches batches(ReadItemBatches(db, codes, cut.Batches));
@@ -160,26 +236,13 @@ double GetOpeningStockValue(const QSqlDatabase& db, int currentFyear, const QStr
     return CalcOpeningStock(db, currentFyear, method);
 }
 
-double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
+double LatestRateValue(double rate, double qty)
 {
-    return ScalarSql(db,
-                     "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear < ? "
-                     "AND " +
-                         kCarriesQuantity +
-                         " ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
-                     {code, kPurchaseType, kOpeningBalanceType, currentFyear})
-        .toDouble();
+    return RoundHalfAway(rate * qty, 2);
 }
 
-double GetLastPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
+double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear)
 {
-    const QVariant last = ScalarSql(
-        db,
-        "SELECT Rate FROM Master WHERE Code = ? AND Vtype IN (?, ?) AND Fyear <= ? "
-        "AND Rate <> 0 AND " +
-            kCarriesQuantity + " ORDER BY coalesce(Date, '') DESC, Index_Rec DESC LIMIT 1",
-        {code, kPurchaseType, kOpeningBalanceType, currentFyear});
-    if (last.isValid() && !last.isNull())
-        return last.toDouble();
-    return ScalarSql(db, "SELECT Prate FROM Acc WHERE Accode = ?", {code}).toDouble();
+    return ReadLatestPurchaseRates(db, {code}, {currentFyear, {}}, RateCut::BeforePeriod)
+        .value(code);
 }

@@ -5,6 +5,7 @@
 // ("Cost Value"), as the session holds it.
 #pragma once
 
+#include "accounts/ItemUnits.h"
 #include "db/Sql.h"
 #include "inventory/StockBatch.h"
 
@@ -13,8 +14,14 @@
 
 #include <vector>
 
+// The opening voucher's lines carry no fiscal year (Fyear 0): whatever their date, they count
+// before every date, so in every opening and closing stock (of a month of the first year too)
+// and never in a period's movement, and they are the first of an item's batches. The condition
+// on Master's columns, of the table or alias given.
+QString OpeningLineSql(const QString& table = {});
+
 // Which inflow batches a walk reads: those dated up to and including a date, those dated
-// before a date, or those of the fiscal years before a year (opening rows, year 0, always).
+// before a date, or those of the fiscal years before a year; the opening rows (year 0) always.
 struct BatchWindow {
     enum class Kind { UpToDate, BeforeDate, EarlierYears };
     Kind kind = Kind::UpToDate;
@@ -34,14 +41,20 @@ QString BatchWindowSql(const BatchWindow& window, SqlParams& params);
 // goods received free (a quantity at rate 0) do. Every rate read below keeps to it.
 inline const QString kCarriesQuantity = QStringLiteral("PQty <> 0");
 
-// The item's inflow batches in the window, ordered by date and line (Index_Rec), after the
-// window's purchase returns of the item (BatchesAfterReturns): what FifoHeldValue and
-// FifoIssueCost walk. Reports read many items' at once (ReadItemBatches).
+// A line of an item as the batches are read, counted in big units (UnitPair::BigQty,
+// BigRate): an inflow batch, its amount its debit, or a purchase return, its amount its credit.
+StockEntry BatchEntry(const UnitPair& pair, const StockBatch& line, const QString& unit,
+                      double amount, bool purchaseReturn);
+
+// The item's inflow batches in the window, the opening rows and the lines without a date
+// first, then by date and line (Index_Rec), after the window's purchase returns of the item
+// (BatchesAfterReturns), in big units: what FifoHeldValue and FifoIssueCost walk. Reports read
+// many items' at once (ReadItemBatches).
 std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWindow& window,
                                           int code);
 
-// A stock item's quantity over the fiscal years before a year (opening rows, year 0, among
-// them), with its Acc.Prate (Null 0).
+// A stock item's quantity in big units over some of its lines (ReadEarlierStock: those of the
+// fiscal years before a year, opening rows, year 0, among them), with its Acc.Prate (Null 0).
 struct EarlierStock {
     int Code = 0;
     double Qty = 0;
@@ -49,10 +62,13 @@ struct EarlierStock {
 };
 // Every stock item that has rows in the years before currentFyear, by name and code.
 std::vector<EarlierStock> ReadEarlierStock(const QSqlDatabase& db, int currentFyear);
+// The same of the rows (Master m) under the condition, with its values.
+std::vector<EarlierStock> ReadHeldStock(const QSqlDatabase& db, const QString& condition,
+                                        const SqlParams& params);
 
-// What has been issued of the item up to and including the date: Sum(SQty) of its Master rows
-// of every type but "Purchase Return" (sales and stock-journal issues), less Sum(PQty) of its
-// "Sales Return" rows.
+// What has been issued of the item up to and including the date, in big units: Sum(SQty) of
+// its Master rows of every type but "Purchase Return" (sales and stock-journal issues), less
+// Sum(PQty) of its "Sales Return" rows.
 double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date);
 // The same over the item's lines of that date from that line (Index_Rec) on: what the date's
 // later lines issued after a stored issue at that line, and the issue itself.
@@ -95,11 +111,15 @@ struct StockCut {
 };
 
 // The value of the items' quantities held at the cut, summed in their order: method "CMV" each
-// at the rate of the item's latest "Purchase" or "Opening Balance" line that carries a quantity
-// at the cut (0 without one), rounded to the paisa half away from zero; any other method first
-// in, first out over the item's batches at the cut, unrounded.
+// at the rate per big unit of the item's latest "Purchase" or "Opening Balance" line that
+// carries a quantity at the cut (0 without one; ReadLatestPurchaseRates), rounded to the paisa
+// half away from zero; any other method first in, first out over the item's batches at the
+// cut, unrounded. Every stock view values a held quantity by this rule (LatestRateValue).
 double HeldStockValue(const QSqlDatabase& db, const StockCut& cut, const QString& method,
                       const std::vector<HeldItem>& items);
+
+// A held quantity at the latest rate, rounded to the paisa half away from zero.
+double LatestRateValue(double rate, double qty);
 
 // The value of the stock carried into currentFyear: HeldStockValue at the start of the year
 // of the stock items with rows in earlier years, valued as the closing stock is.
@@ -111,11 +131,7 @@ double CalcOpeningStock(const QSqlDatabase& db, int currentFyear, const QString&
 // The opening stock of the final reports: CalcOpeningStock.
 double GetOpeningStockValue(const QSqlDatabase& db, int currentFyear, const QString& method);
 
-// The rate of the item's latest "Purchase" or "Opening Balance" row that carries a quantity
-// before currentFyear (a zero rate as it stands); 0 when there is none.
+// The rate per big unit of the item's latest "Purchase" or "Opening Balance" row that carries a
+// quantity before currentFyear (a zero rate as it stands), as ReadLatestPurchaseRates picks
+// it; 0 when there is none.
 double GetPriorPurchaseRate(const QSqlDatabase& db, int code, int currentFyear);
-
-// The rate of the item's latest "Purchase" or "Opening Balance" row that carries a quantity,
-// with a rate other than 0, up to currentFyear; else the item's Acc.Prate (Null 0); 0 when the
-// item does not exist.
-double GetLastPurchaseRate(const QSqlDatabase& db, int code, int currentFyear);

@@ -199,17 +199,11 @@ CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period)
 
 double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method)
 {
-    const std::vector<SqlRow> rows =
-        RowsSql(db,
-                "SELECT Acc.Accode, coalesce(sum(Master.PQty), 0) - coalesce(sum(Master.SQty), 0) "
-                "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code "
-                "WHERE Master.Date <= ? AND Master.Fyear <= ? AND Acc.Stock <> 0 "
-                "GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
-                {period.EndDate, period.Fyear});
     std::vector<HeldItem> items;
-    items.reserve(rows.size());
-    for (const SqlRow& r : rows)
-        items.push_back({r.at(0).toInt(), r.at(1).toDouble()});
+    for (const EarlierStock& item :
+         ReadHeldStock(db, "(m.Date <= ? OR " + OpeningLineSql("m") + ") AND m.Fyear <= ?",
+                       {period.EndDate, period.Fyear}))
+        items.push_back({item.Code, item.Qty});
     return HeldStockValue(db, StockCut::EndOf(period.EndDate, period.Fyear), method, items);
 }
 

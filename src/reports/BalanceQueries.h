@@ -75,11 +75,12 @@ struct CostOfGoodsSold {
 };
 CostOfGoodsSold GetCGSExp(const QSqlDatabase& db, const FinalPeriod& period);
 
-// The value of the closing stock at the end date: every stock item's quantity over every year
-// up to the current one and up to that date. Method "CMV": each item at the rate of its latest
-// purchase or opening row up to the date (of one date, the last line; 0 without one), the
-// value rounded to the paisa half away from zero; otherwise first in, first out over the
-// item's batches up to the date.
+// The value of the closing stock at the end date: every stock item's quantity (in big units)
+// over every year up to the current one and up to that date, the opening rows whatever their
+// date, valued as every stock view values it (HeldStockValue). Method "CMV": each item at the
+// rate per big unit of its latest purchase or opening row up to the date (of one date, the last
+// line; 0 without one), the value rounded to the paisa half away from zero; otherwise first
+// in, first out over the item's batches up to the date.
 double GetStockB(const QSqlDatabase& db, const FinalPeriod& period, const QString& method);
 
 // The final reports' closing stock (GetStockB) and opening stock (GetOpeningStockValue: the

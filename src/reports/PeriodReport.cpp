@@ -1,13 +1,17 @@
 // What the two period reports share.
 #include "reports/PeriodReport.h"
 
+#include "accounts/ItemUnits.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
+#include "inventory/StockFigures.h"
+#include "inventory/StockValuation.h"
 #include "layout/ReportTexts.h"
 #include "reports/FinalRows.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -19,8 +23,11 @@ PeriodLevel PeriodLevelOf(const QString& text)
 std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const PeriodRange& range,
                                               int fyear, const PeriodChart& chart)
 {
-    // The rows before From count in the opening balance even when From lies after To.
+    // The rows before From count in the opening balance even when From lies after To. The
+    // opening rows (year 0) count before From whatever their date: a range of the first year
+    // opens with them and never moves them.
     const bool fromAfterTo = QString::compare(range.From, range.To) > 0;
+    const QString opening = OpeningLineSql("m");
     SqlParams params{range.From, range.To, fyear, fromAfterTo ? range.From : range.To};
     const QString chartAccounts =
         QuoteName("Default") +
@@ -34,19 +41,24 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     // figure compares every line's date a dozen times. The chart's accounts' lines are summed
     // per account before the names are joined: grouped by the names, PostgreSQL sorts every
     // line of the accounts first.
-    QSqlQuery q = RunSql(
-        db,
-        "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, t.Dr, "
-        "t.Cr, t.P, t.S, t.N FROM (SELECT x.Code, x.Early, x.Dated, sum(x.Debit) AS Dr, "
-        "sum(x.Credit) AS Cr, sum(x.PQty) AS P, sum(x.SQty) AS S, count(*) AS N FROM (SELECT "
-        "m.Code, CASE WHEN m.Date < ? THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? THEN 1 "
-        "ELSE 0 END AS Dated, m.Debit, m.Credit, m.PQty, m.SQty FROM Master m WHERE m.Fyear " +
-            years + " ? AND m.Date " + dates + " ? AND m.Code IN (SELECT a.Accode FROM " +
-            chartAccounts + names +
-            "))) x GROUP BY x.Code, x.Early, x.Dated) t INNER JOIN Acc a ON a.Accode = t.Code "
-            "INNER JOIN SubLedger s ON s.SubCode = a.SubCode INNER JOIN Ledger l ON l.Lcode = "
-            "s.LCode ORDER BY s.SubCode, a.Accode",
-        params);
+    // A stock item's quantities count in big units (UnitPair::BigQty): the lines of an item
+    // whose pair converts are summed per unit.
+    const UnitPairs pairs = ReadUnitPairs(db);
+    const auto sql = [&](const UnitSumPart& part) {
+        return "SELECT l.Lcode, l.Name, s.SubCode, s.Name, a.Accode, a.Name, t.Early, t.Dated, "
+               "t.Dr, t.Cr, t.P, t.S, t.N, t.Unit FROM (SELECT x.Code, x.Early, x.Dated, "
+               "max(x.Unit) AS Unit, sum(x.Debit) AS Dr, sum(x.Credit) AS Cr, sum(x.PQty) AS P, "
+               "sum(x.SQty) AS S, count(*) AS N FROM (SELECT m.Code, CASE WHEN m.Date < ? OR " +
+               opening + " THEN 1 ELSE 0 END AS Early, CASE WHEN m.Date <= ? OR " + opening +
+               " THEN 1 ELSE 0 END AS Dated, " + part.Unit +
+               " AS Unit, m.Debit, m.Credit, m.PQty, m.SQty FROM Master m WHERE m.Fyear " + years +
+               " ? AND (m.Date " + dates + " ? OR " + opening +
+               ") AND m.Code IN (SELECT a.Accode FROM " + chartAccounts + names + "))" +
+               part.Items + ") x GROUP BY x.Code, x.Early, x.Dated" +
+               (part.GroupBy.isEmpty() ? "" : ", x.Unit") +
+               ") t INNER JOIN Acc a ON a.Accode = t.Code INNER JOIN SubLedger s ON s.SubCode = "
+               "a.SubCode INNER JOIN Ledger l ON l.Lcode = s.LCode ORDER BY s.SubCode, a.Accode";
+    };
     const auto number = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     // The sums of one account's groups are added before they are rounded to paisa, as the
     // engine would have added its lines.
@@ -62,7 +74,7 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
     };
     Sums before, period, upTo; // of the account read so far
     std::vector<PeriodAccount> accounts;
-    while (NextRow(q)) {
+    ForUnitSumParts(db, pairs, "m.Code", "m.Unit", sql, params, [&](const QSqlQuery& q) {
         const int accode = q.value(4).toInt();
         if (accounts.empty() || accounts.back().Accode != accode) {
             PeriodAccount& a = accounts.emplace_back();
@@ -77,8 +89,11 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
         PeriodAccount& a = accounts.back();
         const bool early = q.value(6).toInt() != 0;
         const bool dated = q.value(7).toInt() != 0;
-        const Sums group{number(q.value(8)), number(q.value(9)), number(q.value(10)),
-                         number(q.value(11))};
+        const UnitPair pair = pairs.value(accode);
+        const QString unit = q.value(13).toString();
+        const Sums group{number(q.value(8)), number(q.value(9)),
+                         pair.BigQty(number(q.value(10)), unit),
+                         pair.BigQty(number(q.value(11)), unit)};
         if (early)
             before += group;
         else if (dated)
@@ -95,7 +110,11 @@ std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const Peri
         a.CrUpTo = Money::FromRupeesChecked(upTo.Cr);
         a.QtyBefore = before.P - before.S;
         a.QtyUpTo = upTo.P - upTo.S;
-    }
+    });
+    // The items with a pair were read after the others.
+    std::stable_sort(accounts.begin(), accounts.end(), [](const auto& x, const auto& y) {
+        return std::pair(x.SubCode, x.Accode) < std::pair(y.SubCode, y.Accode);
+    });
     return accounts;
 }
 

@@ -47,19 +47,20 @@ struct PeriodAccount {
     QString SubName;
     int Accode = 0;
     QString Name;
-    Money DrBefore, CrBefore; // dated before From
-    Money Dr, Cr;             // dated From to To
-    Money DrUpTo, CrUpTo;     // dated up to To
-    double QtyBefore = 0;     // PQty - SQty dated before From
+    Money DrBefore, CrBefore; // dated before From, and the opening rows whatever their date
+    Money Dr, Cr;             // dated From to To, the opening rows aside
+    Money DrUpTo, CrUpTo;     // dated up to To, and the opening rows
+    double QtyBefore = 0;     // PQty - SQty before From, in big units (UnitPair::BigQty)
     double QtyUpTo = 0;       // and up to To
-    bool HasRowsUpTo = false; // a row dated up to To
+    bool HasRowsUpTo = false; // a row dated up to To, or an opening row
 
     Money Opening() const { return DrBefore - CrBefore; }
     Money Closing() const { return DrUpTo - CrUpTo; }
 };
 
-// Every account of the chart part with a row dated up to To or before From, by sub-ledger and
-// account code, in one grouped query.
+// Every account of the chart part with a row dated up to To or before From, or an opening row
+// (year 0, which counts before From whatever its date), by sub-ledger and account code, in one
+// grouped query.
 std::vector<PeriodAccount> ReadPeriodAccounts(const QSqlDatabase& db, const PeriodRange& range,
                                               int fyear, const PeriodChart& chart);
 

@@ -2,14 +2,17 @@
 #include "reports/ReferenceStatement.h"
 
 #include "accounts/ChartNames.h"
+#include "accounts/ItemUnits.h"
 #include "db/BulkRows.h"
 #include "db/CodeRuns.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
+#include "inventory/StockFigures.h"
 #include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -173,24 +176,52 @@ void BuildReferenceSummary(const QSqlDatabase& db, const StatementDates& dates, 
         double Quantity; // out less in
         Money Debit, Credit;
     };
+    // An item's quantity counts in big units: the lines of an item whose pair converts are
+    // summed per unit, and each run's rows are put in order again.
+    const UnitPairs pairs = ReadUnitPairs(db);
     std::vector<SummaryLine> read;
     ForCodeRuns(codes, [&](std::span<const int> run) {
         SqlParams params;
         const QString marks = BindList(params, run);
         params << dates.From << dates.To;
-        BulkRows q(db,
-                   "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, t.Credit "
-                   "FROM (SELECT Master.aCode, Master.Code, sum(Master.PQty) AS PQty, "
-                   "sum(Master.SQty) AS SQty, sum(Master.Debit) AS Debit, sum(Master.Credit) AS "
-                   "Credit FROM Master WHERE Master.aCode IN (" +
-                       marks +
-                       ") AND Master.Date >= ? AND Master.Date <= ? GROUP BY Master.aCode, "
-                       "Master.Code) t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON "
-                       "Ref.Accode = t.aCode ORDER BY t.aCode, t.Code",
-                   params);
-        while (q.Next())
-            read.push_back({int(q.Int(0)), q.Text(1), int(q.Int(2)), q.Text(3),
-                            q.Double(5) - q.Double(4), q.Amount(6), q.Amount(7)});
+        std::map<std::pair<int, int>, SummaryLine> lines;
+        ForUnitSumParts(
+            db, pairs, "Master.Code", "Master.Unit",
+            [&](const UnitSumPart& part) {
+                return "SELECT t.aCode, Ref.Name, t.Code, Acc.Name, t.PQty, t.SQty, t.Debit, "
+                       "t.Credit, t.Unit FROM (SELECT Master.aCode, Master.Code, " +
+                       part.Unit +
+                       " AS Unit, sum(Master.PQty) AS PQty, sum(Master.SQty) AS SQty, "
+                       "sum(Master.Debit) AS Debit, sum(Master.Credit) AS Credit FROM Master "
+                       "WHERE Master.aCode IN (" +
+                       marks + ") AND Master.Date >= ? AND Master.Date <= ?" + part.Items +
+                       " GROUP BY Master.aCode, Master.Code" + part.GroupBy +
+                       ") t JOIN Acc ON Acc.Accode = t.Code JOIN Acc Ref ON Ref.Accode = t.aCode";
+            },
+            params,
+            [&](const QSqlQuery& q) {
+                const int reference = q.value(0).toInt();
+                const int code = q.value(2).toInt();
+                const UnitPair pair = pairs.value(code);
+                const QString unit = q.value(8).toString();
+                const double quantity = pair.BigQty(q.value(5).toDouble(), unit) -
+                                        pair.BigQty(q.value(4).toDouble(), unit);
+                const auto line =
+                    lines
+                        .try_emplace({reference, code}, SummaryLine{reference,
+                                                                    q.value(1).toString(),
+                                                                    code,
+                                                                    q.value(3).toString(),
+                                                                    0,
+                                                                    {},
+                                                                    {}})
+                        .first;
+                line->second.Quantity += quantity;
+                line->second.Debit += AmountOf(q.value(6));
+                line->second.Credit += AmountOf(q.value(7));
+            });
+        for (auto& [key, line] : lines)
+            read.push_back(std::move(line));
     });
 
     Money dr, cr, grandDr, grandCr;

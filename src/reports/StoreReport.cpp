@@ -52,8 +52,8 @@ private:
     {
         if (qty == 0)
             return {};
-        const double value =
-            cmv_ ? cut.Rates.value(code) * qty : FifoHeldValue(cut.Batches->Of(code), qty);
+        const double value = cmv_ ? LatestRateValue(cut.Rates.value(code), qty)
+                                  : FifoHeldValue(cut.Batches->Of(code), qty);
         return Money::FromRupeesChecked(value);
     }
 

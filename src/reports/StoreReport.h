@@ -32,11 +32,13 @@ struct StoreReportRequest {
 //
 // At account level every account with a row dated up to To is a line, in sub-ledger code and
 // name order; at sub-ledger level the sub-ledgers whose debits and credits up to To do not sum
-// to 0, by ledger code. A stock ledger line's O and B are the values of its quantities before
-// From and up to To (each account's value rounded to the paisa): under "CMV" the quantity at
-// the rate of its latest purchase or opening line before From or up to To (of one date, the
-// last line; 0 without one); otherwise first in, first out over its inflow batches dated
-// before From or up to To. A database error throws DbError.
+// to 0, by ledger code. The opening rows (year 0) count before From whatever their date, in O
+// and B and never in D or C. A stock ledger line's O and B are the values of its quantities
+// (in big units) before From and up to To (each account's value rounded to the paisa), as
+// every stock view values them: under "CMV" the quantity at the rate per big unit of its latest
+// purchase or opening line before From or up to To (of one date, the last line; 0 without
+// one); otherwise first in, first out over its inflow batches before From or up to To. A
+// database error throws DbError.
 void BuildStoreReport(const QSqlDatabase& db, const StoreReportRequest& request, Report& report,
                       const ReportProgress& progress = {});
 

@@ -140,11 +140,12 @@ TEST(ItemUnits, QuantityInBothUnits)
     }
     EXPECT_EQ(FormatUnitQty(db, 99, "1.50"), "");
 
+    // Without a whole pair, or without the item, small units count one to one.
     for (const QVariant& n : {QVariant(0.0), Null()}) {
         RunSql(db, "UPDATE Acc SET SmallUnitNo = ? WHERE Accode = 21", {n});
-        EXPECT_EQ(GetSmallUnitNo(db, 21), 1.0);
+        EXPECT_EQ(ReadUnitPair(db, 21).SmallToBig(6), 6.0);
     }
-    EXPECT_EQ(GetSmallUnitNo(db, 99), 1.0);
+    EXPECT_EQ(ReadUnitPair(db, 99).SmallToBig(6), 6.0);
 }
 
 TEST(OpeningBalances, AStockAmountIsTheQuantityTimesTheRateAsStored)
@@ -648,6 +649,34 @@ TEST(OpeningBalanceWindow, SearchFollowsTheModeAndStockShowsQuantityTimesRate)
 
     w.CmdClose->click();
     EXPECT_TRUE(menu.last().at(0).toBool());
+}
+
+// The small-unit box counts by the item's whole pair, as every stock view counts a line in the
+// small unit: with 25 pieces to 2 boxes, 3.4 boxes show as 3 boxes and 5 pieces, and 3 boxes
+// and 10 pieces are 3.8 boxes (by the small number alone they were 3.4).
+TEST(OpeningBalanceWindow, SmallUnitsCountByTheItemsPair)
+{
+    OfficeFixture office;
+    Session& s = office.session();
+    const QSqlDatabase db = office.Db();
+    SmallBook(db);
+    RunSql(db, "UPDATE Acc SET BigUnitNo = 2, SmallUnitNo = 25, Qty = 3.4, Opening_Dr = 85 WHERE "
+               "Accode = 21");
+    s.IsSuperUser = true;
+    RecordingPrompt prompt;
+    OpeningWindow o(s);
+    ASSERT_NE(o.window, nullptr);
+    OpeningBalancesWindow& w = *o.window;
+    w.Option1->setChecked(true);
+    o.Pick(21);
+    EXPECT_EQ(w.TxtQty->text(), "3");
+    EXPECT_EQ(w.txtsqty->text(), "5");
+    w.txtsqty->selectAll();
+    QTest::keyClicks(w.txtsqty, "10");
+    EXPECT_EQ(w.txtopendr->text(), "95.00"); // 3.8 x 25
+    w.UpdateClicked();
+    EXPECT_DOUBLE_EQ(ScalarSql(db, "SELECT Qty FROM Acc WHERE Accode = 21").toDouble(), 3.8);
+    EXPECT_DOUBLE_EQ(ReadUnitPair(db, 21).SmallToBig(10), 0.8);
 }
 
 TEST(OpeningBalanceWindow, LeavingAQuantityOrRateBoxRoundsItAndTheAmountFollows)

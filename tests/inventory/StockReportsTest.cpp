@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 QString D(const char* date)
@@ -237,7 +239,9 @@ TEST_F(StockBook, ACancelledPurchaseSetsNoRate)
     Move("Purchase", kThisYear, "2081/04/20", kTable, 0, 0, 0);
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(GetPriorPurchaseRate(Db(), kRice, kThisYear), 50);
-    EXPECT_EQ(GetLastPurchaseRate(Db(), kRice, kThisYear), 56);
+    EXPECT_EQ(ReadLatestPurchaseRates(Db(), {kRice}, {kThisYear, {}}, RateCut::UpToPeriodEnd)
+                  .value(kRice),
+              56);
 }
 
 TEST_F(StockBook, StockPositionNarrowsBySubLedgerAndNameAndListsNothingWithoutItems)
@@ -285,10 +289,11 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
         MatchesReferenceFile(quantities.Records, "fixtures/reports/item-statement-qty.csv"));
     EXPECT_DOUBLE_EQ(quantities.InTotal, amounts.InTotal);
 
-    // "CMV" values the closing quantity at the item's purchase rate.
+    // "CMV" values the closing quantity at the latest purchase rate up to the ending date, 56,
+    // not at the item's stored rate of 48.
     EXPECT_DOUBLE_EQ(
         BuildAmountStatement(Db(), {kRice, rice.Begin, rice.End, "CMV"}).ClosingValue.ToRupees(),
-        20 * 48);
+        20 * 56);
     // A fixed asset has no statement rows and no opening row; no line in the range leaves the
     // opening row alone.
     EXPECT_EQ(BuildAmountStatement(Db(), {kTable, rice.Begin, rice.End, "CV"}).Records.RowCount(),
@@ -308,11 +313,18 @@ TEST_F(StockBook, ItemStatementsWithAmountsAndInQuantities)
 TEST_F(StockBook, SetBasedPositionAgreesWithTheItemByItemValuation)
 {
     ExpectPositionAgreesItemByItem();
-    for (const ReportRow& row : SummaryRows({StockItemClass::All, {kThisYear, {}}})) {
-        if (row.Kind != ReportRowKind::Item)
-            continue;
-        EXPECT_EQ(row.Cells[7],
-                  TwoDecimals(GetLastPurchaseRate(Db(), int(row.Target.Code), kThisYear)));
+    // The summary's rate is the latest rate up to the period's end at which the position
+    // values its closing stock.
+    for (const QString& month : {QString(), kMonth}) {
+        std::map<qint64, QString> closingRates;
+        for (const ReportRow& row : Position(month, "CMV"))
+            if (row.Kind == ReportRowKind::Item && row.Cells[12].toDouble() != 0)
+                closingRates[row.Target.Code] = row.Cells[13];
+        for (const ReportRow& row : SummaryRows({StockItemClass::All, {kThisYear, month}}))
+            if (closingRates.count(row.Target.Code)) {
+                EXPECT_EQ(row.Cells[7], closingRates[row.Target.Code]) << row.Target.Code;
+            }
+        EXPECT_EQ(closingRates.size(), 3u) << month.toStdString();
     }
 }
 

@@ -57,7 +57,9 @@ TEST(StockValuation, HeldValuesInTheirWindows)
          "closing beyond the inflow: the excess at the oldest rate"},
         {GetFIFOClosingValue(db, Day("04÷10"), 21, 0), 0, "nothing held"},
         {GetFIFOClosingValue(db, Day("04÷10"), 21, -2), 0, "a negative quantity"},
-        {GetFIFOClosingValue(db, Day("04÷01", 2079), 21, 3), 0, "no batch yet"},
+        {GetFIFOClosingValue(db, Day("04÷01", 2079), 21, 3), 3 * 4,
+         "the opening rows count before every date"},
+        {GetFIFOClosingValue(db, Day("04÷01", 2079), 22, 3), 0, "no batch yet"},
         {GetFIFOOpeningValue(db, Day("04÷05"), 21, 15, true, 2), 70, "opening: before the date"},
         {GetFIFOOpeningValue(db, "", 21, 12, false, 2), 7 * 4 + 5 * 6,
          "opening: the earlier years, the opening rows among them"},
@@ -80,7 +82,7 @@ TEST(StockValuation, LinesOfOneDateInLineOrder)
     EXPECT_DOUBLE_EQ(GetFIFOClosingValue(db, Day("04÷01"), 21, 5), 1 * 2 + 4 * 3);
     EXPECT_DOUBLE_EQ(GetFIFOIssueCost(db, Day("04÷01"), 21, 5), 4 * 2 + 1 * 3);
     EXPECT_EQ(GetPriorPurchaseRate(db, 21, 2), 3);
-    EXPECT_EQ(GetLastPurchaseRate(db, 21, 1), 3);
+    EXPECT_EQ(ReadLatestPurchaseRates(db, {21}, {1, {}}, RateCut::UpToPeriodEnd).value(21), 3);
 
     const auto batches = ReadInflowBatches(db, BatchWindow::UpTo(Day("04÷01")), 21);
     ASSERT_EQ(batches.size(), 2u);
@@ -168,6 +170,8 @@ TEST(StockValuation, LastPurchaseRates)
     Item(db, 22, true, QVariant());                                  // Null Prate
     Item(db, 25, true, 7.0);
 
+    // The latest rate before the year and up to its end, a zero rate as it stands; an item's
+    // stored rate (Acc.Prate) stands for nothing.
     struct Case {
         int code;
         int fyear;
@@ -175,18 +179,21 @@ TEST(StockValuation, LastPurchaseRates)
         double last;
     };
     const Case cases[] = {
-        {21, 2, 6, 6},   // year 2: its zero rate passed over, year 3 not reached; the
-                         // cancelled purchase of year 1 sets no rate
+        {21, 2, 6, 0},   // year 2: the free goods, year 3 not reached; the cancelled purchase
+                         // of year 1 sets no rate
         {21, 3, 0, 99},  // the free goods of year 2 give the prior rate as it stands
         {21, 1, 4, 6},   // the opening row is the only one before year 1
         {21, 4, 99, 99}, // the latest of all
         {22, 2, 0, 0},   // no rows, Null Prate
-        {25, 2, 0, 7},   // no rows: Acc.Prate
+        {25, 2, 0, 0},   // no rows: not its Acc.Prate
         {99, 2, 0, 0},   // no item
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetPriorPurchaseRate(db, c.code, c.fyear), c.prior) << c.code << "/" << c.fyear;
-        EXPECT_EQ(GetLastPurchaseRate(db, c.code, c.fyear), c.last) << c.code << "/" << c.fyear;
+        EXPECT_EQ(ReadLatestPurchaseRates(db, {c.code}, {c.fyear, {}}, RateCut::UpToPeriodEnd)
+                      .value(c.code),
+                  c.last)
+            << c.code << "/" << c.fyear;
     }
 }
 

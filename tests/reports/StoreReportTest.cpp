@@ -156,7 +156,8 @@ TEST(StoreReport, SubLedgerLevelFirstInFirstOut)
 }
 
 // "Stock Only" lists the stock ledger alone; a report whose figures reconcile has no
-// adjustment rows; a range before every posting gives a total of zeros between rules.
+// adjustment rows; a range before every posting (and without an opening voucher) gives a total
+// of zeros between rules.
 TEST(StoreReport, StockOnlyReconciledAndEmpty)
 {
     OfficeFixture office;
@@ -171,6 +172,9 @@ TEST(StoreReport, StockOnlyReconciledAndEmpty)
     ASSERT_EQ(reconciled.size(), 13);
     EXPECT_EQ(reconciled[11], " |   hDdf ;DkltM| *]550.00|180.00|70.00|660.00|*]");
 
+    // The opening rows count before every date, so that a range before every posting is empty
+    // only without them.
+    RunSql(office.Db(), "DELETE FROM Master WHERE Fyear = 0");
     const PeriodRange before{BsDay(2079, 1, 1), BsDay(2079, 1, 32)};
     EXPECT_EQ(Lines(Build(office, PeriodLevel::Account, "CV", false, before)),
               QStringList(

@@ -303,7 +303,7 @@ void OpeningBalancesWindow::LoadBlank()
     lblType->clear();
     for (QLineEdit* b : {txtamt, txtopencr, txtopendr, TxtQty, txtsqty, TxtRate})
         b->setText("0.00");
-    smallUnitNo_ = 1;
+    pair_ = {};
     shown_.reset();
 }
 
@@ -382,11 +382,11 @@ bool OpeningBalancesWindow::StockFiguresAsShown() const
            StoredFigureShown(TxtRate);
 }
 
-double OpeningBalancesWindow::CombinedQty(double smallUnitNo) const
+double OpeningBalancesWindow::CombinedQty(const UnitPair& pair) const
 {
     if (shown_ && StoredFigureShown(TxtQty) && StoredFigureShown(txtsqty))
         return shown_->Qty;
-    return Figure(TxtQty) + Figure(txtsqty) / smallUnitNo;
+    return Figure(TxtQty) + pair.SmallToBig(Figure(txtsqty));
 }
 
 void OpeningBalancesWindow::Opening_Data(int code)
@@ -395,7 +395,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     if (!f)
         return;
     shown_ = f;
-    smallUnitNo_ = GetSmallUnitNo(session_.MainConnection(), code);
+    pair_ = ReadUnitPair(session_.MainConnection(), code);
     lblLcode->setText(QString("%1").arg(f->SubCode, 4, 10, QChar('0')));
     lblacCode->setText(QString("%1").arg(f->Code, 4, 10, QChar('0')));
     LblName->setText(f->Name);
@@ -411,7 +411,7 @@ void OpeningBalancesWindow::Opening_Data(int code)
     // item has a small unit, else all in the big-unit box (which takes decimals).
     const bool hasSmall = !f->SmallUnit.isEmpty() && f->SmallUnit != "===";
     const double whole = std::trunc(f->Qty);
-    const double small = (f->Qty - whole) * smallUnitNo_;
+    const double small = pair_.BigToSmall(f->Qty - whole);
     const bool split = hasSmall && std::abs(small - std::round(small)) < 1e-6;
     ShowStoredFigure(TxtQty, split ? whole : f->Qty, 0);
     ShowStoredFigure(txtsqty, split ? std::round(small) : 0, 0);
@@ -468,7 +468,7 @@ void OpeningBalancesWindow::ShowStockAmount()
     for (const QLineEdit* box : {TxtQty, txtsqty, TxtRate})
         if (!NumberIn(Held(box), FigureOf(box)))
             return;
-    txtamt->setText(StockOpeningAmount(CombinedQty(smallUnitNo_), Figure(TxtRate)).ToText("0.00"));
+    txtamt->setText(StockOpeningAmount(CombinedQty(pair_), Figure(TxtRate)).ToText("0.00"));
     txtopendr->setText(txtamt->text());
 }
 
@@ -496,7 +496,7 @@ void OpeningBalancesWindow::UpdateClicked()
                                            check(txtopendr), check(txtopencr)})))
         return;
     Trap([this, code] {
-        const double qty = CombinedQty(GetSmallUnitNo(session_.MainConnection(), code));
+        const double qty = CombinedQty(ReadUnitPair(session_.MainConnection(), code));
         // Written over the figures the window showed only: once they changed (a merge, another
         // workstation), the account is shown again as it stands.
         const QString refusal = UpdateOpeningBalance(

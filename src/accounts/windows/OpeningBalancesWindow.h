@@ -3,6 +3,7 @@
 // their difference, Update, Apply (the opening voucher) and the two previews.
 #pragma once
 
+#include "accounts/ItemUnits.h"
 #include "accounts/OpeningBalances.h"
 #include "layout/ReportTexts.h"
 #include "widgets/WorkingWindow.h"
@@ -139,12 +140,12 @@ private:
     // The quantity and rate boxes show the texts they showed at load.
     bool StockFiguresAsShown() const;
     // The quantity in big units: the stored quantity while both boxes hold it as loaded.
-    double CombinedQty(double smallUnitNo) const;
+    double CombinedQty(const UnitPair& pair) const;
     bool StockMode() const { return Option1->isChecked(); }
 
     bool locked_ = false;
     bool previewed_ = false;
-    double smallUnitNo_ = 1;
+    UnitPair pair_; // the item's units, by which the small-unit box counts
     // The account's figures as the window showed them at its pick (none before one).
     std::optional<OpeningFigures> shown_;
 };

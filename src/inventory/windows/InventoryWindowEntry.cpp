@@ -181,8 +181,9 @@ void InventoryVoucherWindow::QtyLeft()
         const bool returned = mode_ == VoucherMode::Edit && lines_.Taking() &&
                               takenBack_.Code == CurrentCode() &&
                               SideOf(takenBack_.Particulars) == LineSide::Credit;
-        issue = PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(),
-                                       qty, returned ? rememberedQty_ : 0);
+        issue =
+            PriceStockJournalIssue(session_.MainConnection(), txtdate->Date(), CurrentCode(), qty,
+                                   returned ? rememberedQty_ : 0, txtUnit->text(), takenBack_.Unit);
         if (issue->Sufficient) {
             averageRate_ = issue->AverageRate;
             TxtRate->setReadOnly(true);
