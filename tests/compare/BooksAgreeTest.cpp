@@ -377,6 +377,22 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
             }
         }
 
+        // The stock-out list's rate is what left at what it was worth: each item's amount over
+        // its quantity, over the year and each month.
+        std::vector<std::pair<QString, QString>> stockOutSpans{{o.From, o.To}};
+        for (int m = 0; m < o.Months.size(); ++m)
+            stockOutSpans.push_back({o.Months[m] + QString::fromUtf8("\u00F701"), o.MonthEnds[m]});
+        for (const auto& [from, to] : stockOutSpans)
+            for (const StockOutLine& line : StockOutLines(a, fyear, from, to))
+                EXPECT_EQ(
+                    Text(line.Rate),
+                    Text(line.Qty == 0
+                             ? Money{}
+                             : Money::FromRupeesChecked(
+                                   std::round(line.Amount.ToRupees() / line.Qty * 100) / 100)))
+                    << "stock-out rate against its amount over its quantity, " << line.Code
+                    << " from " << from.toStdString() << " to " << to.toStdString();
+
         // The budgets: each period type's periods add up to its total, which is the monthly
         // report's.
         for (const bool income : {true, false}) {

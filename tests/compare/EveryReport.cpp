@@ -1142,6 +1142,22 @@ StockLine ItemStatementClosing(OfficeFixture& office, int code, const QString& f
             .ClosingValue = s.ClosingValue};
 }
 
+std::vector<StockOutLine> StockOutLines(OfficeFixture& office, int fyear, const QString& from,
+                                        const QString& to)
+{
+    const Report r = Built([&](Report& r) {
+        BuildStockOut(office.Db(), {fyear, {from, to, kStockOutAllClass, StockOutForm::Items}}, r);
+    });
+    std::vector<StockOutLine> lines;
+    for (int row = 0; row < r.RowCount(); ++row) {
+        const QStringList c = CellsOf(r, row);
+        const int code = c.value(0).toInt();
+        if (std::find(Items().begin(), Items().end(), code) != Items().end())
+            lines.push_back({code, Number(c.value(2)), Amount(c.value(4)), Amount(c.value(5))});
+    }
+    return lines;
+}
+
 Money ClosingStock(OfficeFixture& office, int fyear, const QString& to, const QString& method)
 {
     return Money::FromRupeesChecked(

@@ -119,6 +119,16 @@ std::map<int, StockLine> PositionLines(OfficeFixture& office, int fyear, const Q
 std::map<int, StockLine> SummaryLines(OfficeFixture& office, int fyear, const QString& month);
 StockLine ItemStatementClosing(OfficeFixture& office, int code, const QString& from,
                                const QString& to, const QString& method);
+// The stock-out list's item rows over the range (every class): each item's quantity, rate and
+// amount as shown.
+struct StockOutLine {
+    int Code = 0;
+    double Qty = 0;
+    Money Rate = {};
+    Money Amount = {};
+};
+std::vector<StockOutLine> StockOutLines(OfficeFixture& office, int fyear, const QString& from,
+                                        const QString& to);
 // The final reports' closing stock at the date.
 Money ClosingStock(OfficeFixture& office, int fyear, const QString& to, const QString& method);
 // The loan statement's closing balance, and every loan view's balance ("view: amount").
