@@ -5,6 +5,7 @@
 #include "accounts/ItemUnits.h"
 #include "accounts/StockMoves.h"
 #include "app/LocalFiles.h"
+#include "app/UserLookups.h"
 #include "core/Prompt.h"
 #include "db/MasterRow.h"
 #include "db/OfficeSchema.h"
@@ -225,6 +226,9 @@ QString ApplyOpeningBalances(Session& session, const QString& date,
         return "Enter valid date.";
     const QSqlDatabase db = session.MainConnection();
     PostingLock lock(session);
+    if (QString refusal = DeletedUserRefusal(db, session.CurrentUserId, session.CurrentUserName);
+        !refusal.isEmpty())
+        return refusal;
     if (QString refusal = CheckOpeningTotals(GetOpeningTotals(db)); !refusal.isEmpty())
         return refusal;
 

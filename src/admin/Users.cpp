@@ -10,6 +10,8 @@
 #include "db/Transaction.h"
 #include "text/TextMatch.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kPreviousWrong = QStringLiteral("Enter Previous Password correctly.");
@@ -51,7 +53,10 @@ QString UserListText(const UserAccount& user)
 
 QString ProposeUserId(const QSqlDatabase& db)
 {
-    return GetNextIdText(db, "UID", "Password");
+    // Above every user number any table holds (the voucher lines' "Posted by" among them), so
+    // that a deleted user's number is never given again; 1 is the built-in user's.
+    const long long next = std::max(HighestInBooks(db, "UID"), 1LL) + 1;
+    return QString("%1").arg(next, 4, 10, QChar('0'));
 }
 
 bool IsUserExist(const QSqlDatabase& db, int uid)
@@ -111,6 +116,9 @@ QString UpdateUserAccount(Session& session, int uid, const QString& name, const 
     if (!hash.isEmpty())
         RunSql(db, "UPDATE Password SET Password = ? WHERE UID = ?", {hash, uid});
     tx.Commit();
+    // A super user renaming the user this workstation is logged in as keeps saving under it.
+    if (uid == session.CurrentUserId)
+        session.CurrentUserName = newName;
     if (uid == kBuiltInUserId && !hash.isEmpty())
         KeepAdministratorHash(session, hash);
     return {};

@@ -31,7 +31,9 @@ std::optional<UserAccount> FindUserAccount(const QSqlDatabase& db, int uid);
 // "001 Administrator": the id with three digits, a blank and the name.
 QString UserListText(const UserAccount& user);
 
-// The id that Add proposes ("0008" after 7, "0002" for an empty table).
+// The id that Add proposes: one above the highest user number that any table holds (the users,
+// the voucher lines, orders and audit rows), so that a deleted user's number is never given
+// again ("0008" after 7, "0002" for books without one).
 QString ProposeUserId(const QSqlDatabase& db);
 
 // True when a voucher line was posted by the user.
@@ -45,7 +47,8 @@ bool IsUserNameTaken(const QSqlDatabase& db, const QString& name, int exceptUid)
 QString AddUserAccount(const Session& session, const QString& name, const QString& password,
                        bool super, int* newUid = nullptr);
 // An empty password keeps the stored one. The built-in user keeps its name and flag; a new
-// password of his becomes the installation's Administrator password too.
+// password of his becomes the installation's Administrator password too. A rename of the user
+// the session is logged in as is the session's name too.
 QString UpdateUserAccount(Session& session, int uid, const QString& name, const QString& password,
                           bool super);
 QString DeleteUserAccount(const Session& session, int uid);

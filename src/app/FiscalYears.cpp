@@ -1,16 +1,20 @@
 // Fiscal years.
 #include "app/FiscalYears.h"
 
+#include "db/PostingLock.h"
 #include "db/RecordHelpers.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "db/Transaction.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 const QChar kDiv(0x00F7);
+// A change of a year's dates waits for a posting as long as a posting waits for another.
+constexpr int kYearChangeLockWaitMs = 10000;
 
 QString UsingColumn()
 {
@@ -68,6 +72,42 @@ QString CheckYearOrder(const QSqlDatabase& db, int sn, const FiscalYearInput& ye
         return kYearBeginsTooEarlyMessage.arg(before->second, before->first);
     if (after)
         return kYearEndsTooLateMessage.arg(after->second, after->first);
+    return {};
+}
+
+// What a year holds that is dated: each table's rows of the year, their date and number
+// columns, and how the refusal names one.
+struct DatedRows {
+    const char* Table;
+    const char* Date;
+    const char* Number;
+    const char* What; // %1 the number, %2 the date
+};
+const DatedRows kDatedRows[] = {
+    {"Master", "Date", "Voucher_No", "voucher No. %1 dated %2"},
+    {"PO", "Date", "PNo", "purchase order No. %1 dated %2"},
+    {"BillRecord", "bDate", "Vno", "the bills received in voucher No. %1 dated %2"},
+    {"TblBill", "date", "TranID", "bill pad registration No. %1 dated %2"},
+    {"TBLTRANSACTION", "date", "tranid", "bill pad issue No. %1 dated %2"},
+    {"TblCIB", "date", "tranid", "bill pad issue No. %1 dated %2"},
+};
+
+// The first row of the year `sn` (by table, then number and date) dated outside the dates; ""
+// when every row lies inside them. The opening voucher (of no year) is no year's.
+QString RowOutsideYear(const QSqlDatabase& db, int sn, const QString& from, const QString& to)
+{
+    for (const DatedRows& t : kDatedRows) {
+        const QString date = QuoteName(t.Date);
+        const QString number = QuoteName(t.Number);
+        const auto rows = RowsSql(db,
+                                  "SELECT " + number + ", " + date + " FROM " + QuoteName(t.Table) +
+                                      " WHERE Fyear = ? AND (" + date + " < ? OR " + date +
+                                      " > ?) ORDER BY " + number + ", " + date + " LIMIT 1",
+                                  {sn, from, to});
+        if (!rows.empty())
+            return QString(t.What).arg(rows.front().at(0).toString(),
+                                       Shown(rows.front().at(1).toString()));
+    }
     return {};
 }
 
@@ -139,6 +179,31 @@ bool IsDateInFyear(const Session& session, const QString& date)
     return session.CurrentFyearFrom <= date && date <= session.CurrentFyearTo;
 }
 
+QString DateOutsideYearRefusal(const QSqlDatabase& db, int fyear, const QString& date)
+{
+    const auto rows =
+        RowsSql(db, "SELECT FYear, Dfrom, Dto FROM YearSetting WHERE Sn = ?", {fyear});
+    if (rows.empty())
+        return kYearGoneMessage;
+    const QString from = Shown(rows.front().at(1).toString());
+    const QString to = Shown(rows.front().at(2).toString());
+    if (from <= date && date <= to)
+        return {};
+    return kDateOutsideYearMessage.arg(date, Shown(rows.front().at(0).toString()), from, to);
+}
+
+void ReloadFyearDates(Session& session)
+{
+    const auto rows =
+        RowsSql(session.MainConnection(), "SELECT FYear, Dfrom, Dto FROM YearSetting WHERE Sn = ?",
+                {session.CurrentFyear});
+    if (rows.empty())
+        return;
+    session.CurrentFyearText = rows.front().at(0).toString();
+    session.CurrentFyearFrom = rows.front().at(1).toString();
+    session.CurrentFyearTo = rows.front().at(2).toString();
+}
+
 bool HasPreviousYearData(const Session& session)
 {
     const QVariant v = ScalarSql(session.MainConnection(),
@@ -187,7 +252,10 @@ QString AddFiscalYear(const QSqlDatabase& db, const FiscalYearInput& year, int* 
         return "Same Record already exists.";
     if (const QString m = CheckYearOrder(db, 0, year); !m.isEmpty())
         return m;
-    const int sn = GetNextId(db, "YearSetting", "Sn");
+    // Above every year number any table holds: a deleted year's rows never pass to a new one.
+    const int sn =
+        std::max<long long>(GetNextId(db, "YearSetting", "Sn") - 1, HighestInBooks(db, "Fyear")) +
+        1;
     const bool current = year.Current || sn == 1;
     RunSql(db,
            "INSERT INTO YearSetting (Sn, FYear, Dfrom, Dto, " + UsingColumn() +
@@ -205,12 +273,18 @@ QString UpdateFiscalYear(const QSqlDatabase& db, int sn, const FiscalYearInput& 
 {
     if (const QString m = CheckName(year); !m.isEmpty())
         return m;
-    Transaction tx(db);
+    // Under the posting lock: no voucher is saved into the year while its dates change, and a
+    // save checks the dates as they stand.
+    PostingLock tx(db, QString(), kYearChangeLockWaitMs);
     if (IsNameTaken(db, year.Name, sn))
         return "Same Record already exists.";
-    if (DatesChanged(db, sn, year))
+    if (DatesChanged(db, sn, year)) {
         if (const QString m = CheckYearOrder(db, sn, year); !m.isEmpty())
             return m;
+        if (const QString row = RowOutsideYear(db, sn, Shown(year.From), Shown(year.To));
+            !row.isEmpty())
+            return kYearLeavesRowMessage.arg(row);
+    }
     RunSql(db,
            "UPDATE YearSetting SET FYear = ?, Dfrom = ?, Dto = ?, " + UsingColumn() +
                " = ? WHERE Sn = ?",

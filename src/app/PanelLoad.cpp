@@ -1,6 +1,7 @@
 // The main panel's load without its window.
 #include "app/PanelLoad.h"
 
+#include "app/FiscalYears.h"
 #include "app/HostedServer.h"
 #include "app/PanelLoaders.h"
 #include "app/SecondaryDatabase.h"
@@ -123,6 +124,11 @@ std::optional<QString> RefreshConnection(Session& session)
 {
     session.OpenMainConnection();
     session.ConfirmExit = false;
+    // The settings the figures depend on, as another workstation may have changed them.
+    ReloadFyearDates(session);
+    LoadOptions(session);
+    LoadValuationMethod(session);
+    LoadPenaltyRates(session);
     const QSqlDatabase db = session.MainConnection();
     // The embedded store's writers pass a workstation slow to take its turn over after
     // kPassOverMs, Refresh among them: it waits less, so that it can still tell why it waited,

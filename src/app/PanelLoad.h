@@ -52,12 +52,14 @@ QString DailyBackupFileName(const Session& session);
 void LoadSecondaryDatabase(Session& session, const PanelLoadHooks& hooks);
 
 // Refresh (F5): a new MainConnection from the session's settings, no exit question any more,
-// and every posting-lock row removed. It ends no other workstation's session: when another
-// workstation holds the posting lock, it gives a notice that names it (where the engine can
-// tell) and says when the server frees it. On the embedded store Refresh waits less than the
-// writers' pass-over (kPassOverMs): when another workstation keeps the books locked past it, or
-// is slow to take its turn, the notice says which and no row is removed; a save that begins
-// after Refresh had the lock is no notice. A failure stops at that step and propagates.
+// the settings that figures depend on read again (the year's dates, the option flags, the
+// valuation method, the penalty rates), and every posting-lock row removed. It ends no other
+// workstation's session: when another workstation holds the posting lock, it gives a notice that
+// names it (where the engine can tell) and says when the server frees it. On the embedded store
+// Refresh waits less than the writers' pass-over (kPassOverMs): when another workstation keeps the
+// books locked past it, or is slow to take its turn, the notice says which and no row is removed; a
+// save that begins after Refresh had the lock is no notice. A failure stops at that step and
+// propagates.
 std::optional<QString> RefreshConnection(Session& session);
 
 // The Nepali weekday name for a day number (Sunday = 1); "" for any other number.

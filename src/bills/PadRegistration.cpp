@@ -92,24 +92,10 @@ bool OverlapsRegisteredPad(const QSqlDatabase& db, int billId, int first, int la
                 .empty();
 }
 
-QString DateOutsideYearMessage(const QString& date, const QString& year, const QString& from,
-                               const QString& to)
-{
-    if (from.isEmpty())
-        return QString("The date %1 does not lie in a fiscal year of the books: the fiscal year "
-                       "%2 is no longer there.")
-            .arg(date, year);
-    return QString("The date %1 does not lie in the fiscal year %2 (%3 to %4).")
-        .arg(date, year, from, to);
-}
-
 void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date)
 {
-    const std::optional<FiscalYearInput> year = LoadFiscalYear(db, fyear);
-    if (!year)
-        throw BillRefused(DateOutsideYearMessage(date, QString::number(fyear), {}, {}));
-    if (date < year->From || date > year->To)
-        throw BillRefused(DateOutsideYearMessage(date, year->Name, year->From, year->To));
+    if (const QString refusal = DateOutsideYearRefusal(db, fyear, date); !refusal.isEmpty())
+        throw BillRefused(refusal);
 }
 
 InputCheck CheckPadRange(const QSqlDatabase& db, const PadRangeInput& input)

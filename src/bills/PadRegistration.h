@@ -117,10 +117,6 @@ void DeleteRegistration(const Session& session, int tranId, int fyear = 0);
 inline const QString kRegistrationGoneMessage =
     QStringLiteral("This registration is no longer in the books: another workstation has "
                    "changed or deleted it. Load it again.");
-// "The date %1 does not lie in the fiscal year %2 (%3 to %4)."; a year no longer in the books
-// is named by its number alone.
-QString DateOutsideYearMessage(const QString& date, const QString& year, const QString& from,
-                               const QString& to);
 // Refuses (BillRefused) a bill record's date outside its year's dates as they stand in the
-// books, or a year that is no longer there.
+// books, or a year that is no longer there (DateOutsideYearRefusal).
 void RefuseDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date);

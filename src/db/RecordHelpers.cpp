@@ -3,12 +3,15 @@
 
 #include "core/Prompt.h"
 #include "db/Dialect.h"
+#include "db/OfficeSchema.h"
+#include "db/Probes.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,6 +76,22 @@ int GetNextId(const QSqlDatabase& db, const QString& table, const QString& colum
 {
     const auto max = NumericMax(db, table, column);
     return max ? static_cast<int>(*max + 1) : 1;
+}
+
+long long HighestInBooks(const QSqlDatabase& db, const QString& column)
+{
+    QStringList highest;
+    for (const TableDef& table : OfficeTables())
+        for (const ColumnDef& c : table.Columns)
+            if (c.Name.compare(column, Qt::CaseInsensitive) == 0 &&
+                (c.Type == "int" || c.Type == "bigint") && IsTableExist(db, table.Name))
+                highest << "SELECT max(" + QuoteName(c.Name) + ") AS n FROM " +
+                               QuoteName(table.Name);
+    if (highest.isEmpty())
+        return 0;
+    const QVariant max =
+        ScalarSql(db, "SELECT max(n) FROM (" + highest.join(" UNION ALL ") + ") h");
+    return max.isValid() && !max.isNull() ? std::max(0LL, max.toLongLong()) : 0;
 }
 
 QString GetNextIdText(const QSqlDatabase& db, const QString& column, const QString& table)

@@ -17,6 +17,12 @@ QString GetFieldValue(const QSqlDatabase& db, const QString& table, const QStrin
 // The column's numeric maximum plus 1; 1 when the table is empty or the maximum is Null.
 int GetNextId(const QSqlDatabase& db, const QString& table, const QString& column);
 
+// The highest value a whole-number column of this name holds in any table of the office
+// catalogue that has one (and stands in the books), 0 when none holds a value: the number a
+// new key must stay above, so that no number a row still names (a deleted year's or user's) is
+// given again.
+long long HighestInBooks(const QSqlDatabase& db, const QString& column);
+
 // The column's numeric maximum plus 1 written with at least four digits ("0007", "12345");
 // "0002" when the table is empty or the maximum is Null. (Column first, then table.)
 QString GetNextIdText(const QSqlDatabase& db, const QString& column, const QString& table);

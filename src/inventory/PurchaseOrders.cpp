@@ -18,6 +18,7 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/RowsFingerprint.h"
 #include "vouchers/VoucherLoading.h"
+#include "vouchers/VoucherPosting.h"
 
 #include <stdexcept>
 
@@ -100,6 +101,7 @@ SavedPurchaseOrder SavePurchaseOrder(Session& session, const PurchaseOrder& orde
     const int fyear = session.CurrentFyear;
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
+    RefuseDeletedUser(db, session);
     if (edit) {
         if (!ScalarSql(db, "SELECT 1 FROM PO WHERE PNo = ? AND Fyear = ? LIMIT 1",
                        {order.OrderNo, fyear})

@@ -7,6 +7,7 @@
 #include "layout/ListReport.h"
 #include "layout/ReportPrint.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "vouchers/VoucherKinds.h"
 
 #include <vector>
@@ -113,40 +114,8 @@ const std::vector<Column> kAcBalanceColumns = {{"l;=g+=", 900},
 
 } // namespace
 
-Money GetOpeningBalance(const QSqlDatabase& db, const QString& tag, int accode, bool periodic,
-                        const QString& endDate)
-{
-    if (tag != kLedgerTag)
-        return {};
-    QString sql = "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ? AND Vtype = ?";
-    SqlParams params{accode, kOpeningBalanceType};
-    if (periodic) {
-        sql += " AND Date <= ?";
-        params << endDate;
-    }
-    const SqlRow r = RowsSql(db, sql, params).at(0);
-    return AmountOf(r.at(1)) - AmountOf(r.at(0));
-}
-
-QHash<int, Money> ReadOpeningBalances(const QSqlDatabase& db, int subCode, bool periodic,
-                                      const QString& endDate)
-{
-    QString sql = "SELECT Master.Code, sum(Master.Debit), sum(Master.Credit) FROM Acc "
-                  "INNER JOIN Master ON Master.Code = Acc.Accode "
-                  "WHERE Acc.SubCode = ? AND Master.Vtype = ?";
-    SqlParams params{subCode, kOpeningBalanceType};
-    if (periodic) {
-        sql += " AND Master.Date <= ?";
-        params << endDate;
-    }
-    QHash<int, Money> openings;
-    for (const SqlRow& r : RowsSql(db, sql + " GROUP BY Master.Code", params))
-        openings.insert(r.at(0).toInt(), AmountOf(r.at(2)) - AmountOf(r.at(1)));
-    return openings;
-}
-
-AccountBalanceRun ShowReport(const QSqlDatabase& db, const QString& tag, int subCode, bool periodic,
-                             const QString& endDate, const QString& workingDate)
+AccountBalanceRun ShowReport(const QSqlDatabase& db, const QString& tag, int subCode, int fyear,
+                             bool periodic, const QString& endDate, const QString& workingDate)
 {
     AccountBalanceRun run;
     const QString subName = GetSubLedgerName(db, subCode);
@@ -154,37 +123,23 @@ AccountBalanceRun ShowReport(const QSqlDatabase& db, const QString& tag, int sub
         run.Print.Message = kNoRecordsFound;
         return run;
     }
-    QString sql = "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) "
-                  "FROM SubLedger INNER JOIN Acc ON SubLedger.SubCode = Acc.SubCode "
-                  "INNER JOIN Master ON Acc.Accode = Master.Code WHERE SubLedger.SubCode = ?";
-    SqlParams params{subCode};
-    if (periodic) {
-        sql += " AND Master.Date <= ?";
-        params << endDate;
-    }
-    sql += " GROUP BY SubLedger.SubCode, Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode";
-    std::vector<SqlRow> accounts;
-    for (SqlRow& r : RowsSql(db, sql, params))
-        if (AmountOf(r.at(2)) != AmountOf(r.at(3)))
-            accounts.push_back(std::move(r));
+    const YearRange range{.Fyear = fyear, .To = periodic ? std::optional(endDate) : std::nullopt};
+    std::vector<AccountYearColumns> accounts = ReadSubLedgerYearColumns(db, subCode, range);
+    std::erase_if(accounts, [](const AccountYearColumns& a) { return a.TotalDr() == a.TotalCr(); });
     if (accounts.empty()) {
         run.Print.Message = kRecordNotFound;
         return run;
     }
 
-    const QHash<int, Money> openings = ReadOpeningBalances(db, subCode, periodic, endDate);
     ReportRecordSet& records = run.Print.Records = ReportRecordSet(kAccountBalanceFields);
-    for (const SqlRow& a : accounts) {
-        const int code = a.at(0).toInt();
-        const Money dr = AmountOf(a.at(2));
-        const Money cr = AmountOf(a.at(3));
-        const Money opening = openings.value(code);
-        const bool creditOpening = opening > Money();
-        records.AddRow({QString::number(code), a.at(1).toString(),
-                        AmountText(opening.Abs()) + (creditOpening ? kCreditMark : kDebitMark),
-                        AmountText(creditOpening ? dr : dr - opening.Abs()),
-                        AmountText(creditOpening ? cr - opening.Abs() : cr),
-                        AmountText((dr - cr).Abs()), cr > dr ? kCreditMarkerEq : kDebitMarkerEq});
+    for (const AccountYearColumns& a : accounts) {
+        const Money opening = a.Opening();
+        const Money dr = a.TotalDr();
+        const Money cr = a.TotalCr();
+        records.AddRow({QString::number(a.Code), a.Name,
+                        AmountText(opening.Abs()) + (opening > Money() ? kCreditMark : kDebitMark),
+                        AmountText(a.Dr), AmountText(a.Cr), AmountText((dr - cr).Abs()),
+                        cr > dr ? kCreditMarkerEq : kDebitMarkerEq});
         run.TotalDr += dr;
         run.TotalCr += cr;
         run.OpeningSum += opening;

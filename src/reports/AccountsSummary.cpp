@@ -1,9 +1,7 @@
 // The accounts summary of a sub-ledger.
 #include "reports/AccountsSummary.h"
 
-#include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
-#include "accounts/OpeningBalances.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
 #include "reports/BalanceQueries.h"
@@ -20,51 +18,39 @@ QString Marked(Money amount, const QString& marker)
     return AmountText(amount.Abs()) + marker;
 }
 
-// One account of the summary.
+// One account of the summary: what it brings forward (Cr - Dr), its debits and credits.
 struct SummaryAccount {
     int Code;
     QString Name;
+    Money Opening;
     Money Dr;
     Money Cr;
 };
 
-std::vector<SummaryAccount> ReadAccounts(const QSqlDatabase& db, const QString& sql,
-                                         const SqlParams& params)
-{
-    std::vector<SummaryAccount> accounts;
-    for (const SqlRow& row : RowsSql(db, sql, params))
-        accounts.push_back(
-            {row.at(0).toInt(), row.at(1).toString(), AmountOf(row.at(2)), AmountOf(row.at(3))});
-    return accounts;
-}
-
-// The rows of the accounts and the closing rows; openings by account (none in the receipts and
-// payments form, whose balances show "0.00").
-void AddSummaryRows(Report& report, const std::vector<SummaryAccount>& accounts,
-                    const std::map<int, Money>& openings, bool balances)
+// The rows of the accounts and the closing rows; balances shown, or "0.00" in the receipts and
+// payments form.
+void AddSummaryRows(Report& report, const std::vector<SummaryAccount>& accounts, bool balances)
 {
     report.Columns = AccountsSummaryColumns();
     const auto rows = std::make_shared<ReportRowList>();
     report.Rows = rows;
     Money debits, credits, openingSum, debitCells, creditCells;
     for (const SummaryAccount& a : accounts) {
-        const auto found = openings.find(a.Code);
-        const Money opening = found == openings.end() ? Money() : found->second;
-        const bool creditOpening = opening > Money();
-        const Money debitCell = creditOpening ? a.Dr : a.Dr - opening.Abs();
-        const Money creditCell = creditOpening ? a.Cr - opening.Abs() : a.Cr;
-        rows->Add(
-            {.Cells = {CodeText(a.Code, 4), a.Name, Marked(opening, creditOpening ? " qm]" : " *]"),
-                       AmountText(debitCell), AmountText(creditCell),
-                       balances ? AmountText((a.Cr - a.Dr).Abs()) : AmountText(Money()),
-                       a.Dr > a.Cr ? kDebitMarker : kCreditMarker},
-             .Kind = ReportRowKind::Account,
-             .Target = AccountTarget(a.Code)});
-        debits += a.Dr;
-        credits += a.Cr;
-        openingSum += opening;
-        debitCells += debitCell;
-        creditCells += creditCell;
+        const bool creditOpening = a.Opening > Money();
+        const Money dr = a.Dr + (creditOpening ? Money() : a.Opening.Abs());
+        const Money cr = a.Cr + (creditOpening ? a.Opening : Money());
+        rows->Add({.Cells = {CodeText(a.Code, 4), a.Name,
+                             Marked(a.Opening, creditOpening ? " qm]" : " *]"), AmountText(a.Dr),
+                             AmountText(a.Cr),
+                             balances ? AmountText((cr - dr).Abs()) : AmountText(Money()),
+                             dr > cr ? kDebitMarker : kCreditMarker},
+                   .Kind = ReportRowKind::Account,
+                   .Target = AccountTarget(a.Code)});
+        debits += dr;
+        credits += cr;
+        openingSum += a.Opening;
+        debitCells += a.Dr;
+        creditCells += a.Cr;
     }
     const ReportRow rule = RuleRow({10, 55, 23, 23, 23, 23, 9});
     rows->Add(rule);
@@ -79,36 +65,34 @@ void AddSummaryRows(Report& report, const std::vector<SummaryAccount>& accounts,
     report.TotalCr = creditCells;
 }
 
-void SummaryOfYear(const QSqlDatabase& db, int fyear, bool periodic, const QString& date,
-                   int subCode, Report& report)
+// The year's columns of every account (the profit-and-loss account left out) whose balance at
+// the end is not zero, under the one year rule.
+void SummaryOfYear(const QSqlDatabase& db, const AccountsSummaryRequest& request, Report& report)
 {
-    SqlParams params{subCode, ProfitLossName, fyear};
-    QString sql = "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
-                  "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND Acc.Name "
-                  "<> ? AND Master.Fyear ";
-    sql += TakesCurrentYear(GetSubLedgerType(db, subCode)) ? "= ?" : "<= ?";
-    if (periodic) {
-        sql += " AND Master.Date <= ?";
-        params << date;
-    }
-    sql += " GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode";
-    std::vector<SummaryAccount> accounts = ReadAccounts(db, sql, params);
-    // A balance that shows "0.00" is no balance.
-    std::erase_if(accounts, [](const SummaryAccount& a) { return a.Cr == a.Dr; });
-    AddSummaryRows(report, accounts, AccountOpenings(db, subCode), true);
+    const YearRange range{.Fyear = request.Fyear,
+                          .To = request.Periodic ? std::optional(request.ToDate) : std::nullopt};
+    std::vector<SummaryAccount> accounts;
+    for (const AccountYearColumns& a : ReadSubLedgerYearColumns(db, request.SubCode, range))
+        // A balance that shows "0.00" is no balance.
+        if (a.Name != ProfitLossName && a.TotalDr() != a.TotalCr())
+            accounts.push_back({a.Code, a.Name, a.Opening(), a.Dr, a.Cr});
+    AddSummaryRows(report, accounts, true);
 }
 
 void SummaryOfPeriod(const QSqlDatabase& db, int fyear, const QString& from, const QString& to,
                      int subCode, Report& report)
 {
-    const std::vector<SummaryAccount> accounts =
-        ReadAccounts(db,
-                     "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
-                     "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND "
-                     "Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? AND Acc.Name <> "
-                     "? GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
-                     {subCode, fyear, from, to, ProfitLossName});
-    AddSummaryRows(report, accounts, {}, false);
+    std::vector<SummaryAccount> accounts;
+    for (const SqlRow& row :
+         RowsSql(db,
+                 "SELECT Acc.Accode, Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc "
+                 "JOIN Master ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND "
+                 "Master.Fyear = ? AND Master.Date >= ? AND Master.Date <= ? AND Acc.Name <> "
+                 "? GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
+                 {subCode, fyear, from, to, ProfitLossName}))
+        accounts.push_back({row.at(0).toInt(), row.at(1).toString(), Money(), AmountOf(row.at(2)),
+                            AmountOf(row.at(3))});
+    AddSummaryRows(report, accounts, false);
 }
 
 } // namespace
@@ -130,29 +114,6 @@ std::vector<ReportColumn> AccountsSummaryColumns()
             {.Heading = "s}lkm", .WidthTwips = 800}};
 }
 
-Money GetAccountOpening(const QSqlDatabase& db, int code)
-{
-    const SqlRow sums = RowsSql(db,
-                                "SELECT sum(Credit), sum(Debit) FROM Master WHERE Code = ? AND "
-                                "Vtype = ?",
-                                {code, kOpeningVtype})
-                            .at(0);
-    return AmountOf(sums.at(0)) - AmountOf(sums.at(1));
-}
-
-std::map<int, Money> AccountOpenings(const QSqlDatabase& db, int subCode)
-{
-    std::map<int, Money> openings;
-    for (const SqlRow& row :
-         RowsSql(db,
-                 "SELECT Master.Code, sum(Master.Credit), sum(Master.Debit) FROM Acc JOIN Master "
-                 "ON Master.Code = Acc.Accode WHERE Acc.SubCode = ? AND Master.Vtype = ? GROUP "
-                 "BY Master.Code",
-                 {subCode, kOpeningVtype}))
-        openings[row.at(0).toInt()] = AmountOf(row.at(1)) - AmountOf(row.at(2));
-    return openings;
-}
-
 void BuildAccountsSummary(const QSqlDatabase& db, const AccountsSummaryRequest& request,
                           Report& report, [[maybe_unused]] const ReportProgress& progress)
 {
@@ -160,7 +121,7 @@ void BuildAccountsSummary(const QSqlDatabase& db, const AccountsSummaryRequest& 
         SummaryOfPeriod(db, request.Fyear, request.FromDate, request.ToDate, request.SubCode,
                         report);
     else
-        SummaryOfYear(db, request.Fyear, request.Periodic, request.ToDate, request.SubCode, report);
+        SummaryOfYear(db, request, report);
 }
 
 ReportPrintRecipe AccountsSummaryPrintRecipe(const QString& title)

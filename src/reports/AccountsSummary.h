@@ -10,15 +10,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 std::vector<ReportColumn> AccountsSummaryColumns();
-
-// Credits less debits of an account's opening-balance rows (of any year and date); 0 without.
-Money GetAccountOpening(const QSqlDatabase& db, int code);
-// The same for every account of a sub-ledger that has opening rows, in one grouped query.
-std::map<int, Money> AccountOpenings(const QSqlDatabase& db, int subCode);
 
 // What the summary is asked for: the sub-ledger, the session's current year, and the final
 // reports' choices (the receipts-and-payments form, the period flag and the dates).
@@ -32,11 +26,13 @@ struct AccountsSummaryRequest {
 };
 
 // The summary of a year (or up to the To date when periodic): every account of the sub-ledger
-// but the profit-and-loss account whose balance is not zero, by name, under the year rule of the
-// sub-ledger's type ("PL": the current year; any other: every year up to it). The opening's own
-// side is taken out of the account's debits or credits. The receipts-and-payments form: the
-// current year's rows from From to To of every account (also those whose movements cancel),
-// without openings or balances. Every account row names its account.
+// but the profit-and-loss account whose balance is not zero, by name, under the one year rule
+// of the sub-ledger's type (YearRangeRowsOf): the opening is what the account brings into the
+// year (nothing for "PL"; the opening voucher and every earlier year for any other type), the
+// debits and credits the year's lines, the balance the two together. The
+// receipts-and-payments form: the current year's rows from From to To of every account (also
+// those whose movements cancel), without openings or balances. Every account row names its
+// account.
 void BuildAccountsSummary(const QSqlDatabase& db, const AccountsSummaryRequest& request,
                           Report& report, const ReportProgress& progress = {});
 

@@ -3,6 +3,7 @@
 
 #include "accounts/AccountLookups.h"
 #include "accounts/ChartNames.h"
+#include "accounts/OpeningBalances.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
@@ -116,6 +117,83 @@ FinalPeriod FinalPeriodOf(const Session& session, bool periodic, const QString& 
 bool TakesCurrentYear(const QString& groupType)
 {
     return groupType == kCurrentYearType;
+}
+
+YearRangeRows YearRangeRowsOf(const YearRange& range, bool currentYearOnly)
+{
+    const bool beforeYear =
+        range.From && !range.FyearFrom.isEmpty() && *range.From < range.FyearFrom;
+    YearRangeRows rows;
+    MasterCondition& moved = rows.Movement;
+    moved.Sql = QStringLiteral("Master.Fyear = ?");
+    moved.Params << range.Fyear;
+    if (range.From) {
+        moved.Sql += QStringLiteral(" AND Master.Date >= ?");
+        moved.Params << (beforeYear ? range.FyearFrom : *range.From);
+    }
+    if (range.To) {
+        moved.Sql += QStringLiteral(" AND Master.Date <= ?");
+        moved.Params << *range.To;
+    }
+    moved.Sql = '(' + moved.Sql + ')';
+
+    MasterCondition& before = rows.BroughtForward;
+    if (beforeYear) {
+        before.Sql =
+            QStringLiteral("(Master.Fyear = ? OR (Master.Fyear <= ? AND Master.Date < ?))");
+        before.Params << kOpeningFyear << range.Fyear << range.FyearFrom;
+    } else if (currentYearOnly) {
+        if (range.From) {
+            before.Sql = QStringLiteral("(Master.Fyear = ? AND Master.Date < ?)");
+            before.Params << range.Fyear << *range.From;
+        } else {
+            before.Sql = QStringLiteral("(1 = 0)");
+        }
+    } else if (range.From) {
+        // The earlier years' lines are dated before the year's first day (a year's dates hold
+        // its lines): by date, a range that lies before the year still closes at its To.
+        before.Sql =
+            QStringLiteral("(Master.Fyear = ? OR (Master.Fyear <= ? AND Master.Date < ?))");
+        before.Params << kOpeningFyear << range.Fyear << *range.From;
+    } else {
+        before.Sql = QStringLiteral("(Master.Fyear < ?)");
+        before.Params << range.Fyear;
+    }
+    return rows;
+}
+
+MasterCondition YearRowsOfType(const QString& typeColumn, int fyear)
+{
+    return {"((" + typeColumn + " = ? AND Master.Fyear = ?) OR (coalesce(" + typeColumn +
+                ", '') <> ? AND Master.Fyear <= ?))",
+            {kCurrentYearType, fyear, kCurrentYearType, fyear}};
+}
+
+std::vector<AccountYearColumns> ReadSubLedgerYearColumns(const QSqlDatabase& db, int subCode,
+                                                         const YearRange& range)
+{
+    const YearRangeRows rows =
+        YearRangeRowsOf(range, TakesCurrentYear(GetSubLedgerType(db, subCode)));
+    const QString& before = rows.BroughtForward.Sql;
+    const QString& moved = rows.Movement.Sql;
+    SqlParams params;
+    params << rows.BroughtForward.Params << rows.BroughtForward.Params << rows.Movement.Params
+           << rows.Movement.Params << subCode << rows.BroughtForward.Params << rows.Movement.Params;
+    std::vector<AccountYearColumns> accounts;
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT Acc.Accode, Acc.Name, sum(CASE WHEN " + before +
+                     " THEN Master.Debit END), sum(CASE WHEN " + before +
+                     " THEN Master.Credit END), sum(CASE WHEN " + moved +
+                     " THEN Master.Debit END), sum(CASE WHEN " + moved +
+                     " THEN Master.Credit END) FROM Acc JOIN Master ON Master.Code = "
+                     "Acc.Accode WHERE Acc.SubCode = ? AND (" +
+                     before + " OR " + moved +
+                     ") GROUP BY Acc.Accode, Acc.Name ORDER BY Acc.Name, Acc.Accode",
+                 params))
+        accounts.push_back({r.at(0).toInt(), r.at(1).toString(), AmountOf(r.at(2)),
+                            AmountOf(r.at(3)), AmountOf(r.at(4)), AmountOf(r.at(5))});
+    return accounts;
 }
 
 std::optional<Money> GetlBal(const QSqlDatabase& db, const FinalPeriod& period, int lcode)

@@ -15,12 +15,14 @@
 // DbError.
 #pragma once
 
+#include "db/Sql.h"
 #include "money/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct Session;
 
@@ -39,6 +41,57 @@ FinalPeriod FinalPeriodOf(const Session& session, bool periodic, const QString& 
 
 // Whether a group's type takes the current-year rule: "PL" alone does.
 bool TakesCurrentYear(const QString& groupType);
+
+// The year rule of every view that shows an account's opening and its movements over a range
+// of dates of the current year (the accounts summary, the sub-ledger balance, the periodic and
+// the source statements), and of every view that sums an account's rows (the budgets):
+// - the movements are the current year's lines dated in the range (from the year's first day
+//   when the range begins before it);
+// - over a range inside the year, an account whose type takes the current year ("PL") starts
+//   the year at nothing (its opening is the year's lines dated before From); any other
+//   account's year opens at the opening voucher's rows (of no year, whatever their date) and
+//   every line of the earlier years, and adds the year's lines dated before From;
+// - a range that begins before the year's first day brings forward every line of this year
+//   and the years before dated before that day, and the opening voucher's rows, whatever the
+//   type, so that it closes on the account's balance at To;
+// - no line of a later year counts, nor a line without a year.
+struct YearRange {
+    int Fyear = 0;                    // the current year
+    QString FyearFrom = {};           // its first day (CurrentFyearFrom); "" when not known
+    std::optional<QString> From = {}; // none: the year's first day
+    std::optional<QString> To = {};   // none: the year's last line
+};
+// A condition on the columns of Master (named "Master."), with its values in order.
+struct MasterCondition {
+    QString Sql;
+    SqlParams Params;
+};
+struct YearRangeRows {
+    MasterCondition BroughtForward; // the opening's rows
+    MasterCondition Movement;       // the range's rows
+};
+YearRangeRows YearRangeRowsOf(const YearRange& range, bool currentYearOnly);
+
+// The rows of an account summed as one figure under the year rule of its type, the type read
+// from `typeColumn` row by row: the current year's lines for type "PL", every year's up to the
+// current one (the opening voucher's rows among them) for any other.
+MasterCondition YearRowsOfType(const QString& typeColumn, int fyear);
+
+// Every account of the sub-ledger with rows under the rule of the sub-ledger's type, by name:
+// its brought-forward and its movements over the range (YearRangeRowsOf).
+struct AccountYearColumns {
+    int Code = 0;
+    QString Name;
+    Money OpeningDr;
+    Money OpeningCr;
+    Money Dr;
+    Money Cr;
+    Money Opening() const { return OpeningCr - OpeningDr; } // Cr - Dr brought forward
+    Money TotalDr() const { return OpeningDr + Dr; }
+    Money TotalCr() const { return OpeningCr + Cr; }
+};
+std::vector<AccountYearColumns> ReadSubLedgerYearColumns(const QSqlDatabase& db, int subCode,
+                                                         const YearRange& range);
 
 // Cr - Dr of the ledger's accounts, the profit-and-loss account left out, by the ledger's type.
 std::optional<Money> GetlBal(const QSqlDatabase& db, const FinalPeriod& period, int lcode);

@@ -1,23 +1,32 @@
 // Budgets against postings, outside the reports.
 #include "reports/BudgetComparison.h"
 
+#include "admin/BranchLines.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 
 #include <QHash>
 
 #include <stdexcept>
 
-ReportRecordSet BudgetComparisonRecords(const QSqlDatabase& db)
+ReportRecordSet BudgetComparisonRecords(const QSqlDatabase& db, int fyear)
 {
     struct Posted {
         Money Dr, Cr;
     };
-    // Postings are found by the account's name, as the comparison always has.
+    // Postings are found by the account's name, as the comparison always has; each account's
+    // rows by the year rule of its sub-ledger's type.
+    const MasterCondition years = YearRowsOfType("SubLedger.Type", fyear);
     QHash<QString, Posted> posted;
-    for (const SqlRow& r : RowsSql(db, "SELECT a.Name, sum(m.Debit), sum(m.Credit) FROM Acc a "
-                                       "INNER JOIN Master m ON m.Code = a.Accode GROUP BY a.Name "
-                                       "HAVING sum(m.Debit) > 0 OR sum(m.Credit) > 0"))
+    for (const SqlRow& r :
+         RowsSql(db,
+                 "SELECT Acc.Name, sum(Master.Debit), sum(Master.Credit) FROM Acc LEFT JOIN "
+                 "SubLedger ON SubLedger.SubCode = Acc.SubCode INNER JOIN Master ON "
+                 "Master.Code = Acc.Accode WHERE " +
+                     years.Sql +
+                     " GROUP BY Acc.Name HAVING sum(Master.Debit) > 0 OR sum(Master.Credit) > 0",
+                 years.Params))
         posted.insert(r[0].toString(), {AmountOf(r[1]), AmountOf(r[2])});
 
     ReportRecordSet records(kComparisionsFields);
@@ -33,18 +42,23 @@ ReportRecordSet BudgetComparisonRecords(const QSqlDatabase& db)
     return records;
 }
 
-BudgetRemainder GetBudgetRemainder(const QSqlDatabase& db, int accode, bool mergeAllBranches,
-                                   int branchId)
+BudgetRemainder GetBudgetRemainder(const QSqlDatabase& db, int accode, int fyear,
+                                   bool mergeAllBranches, int branchId)
 {
     const std::vector<SqlRow> budget =
         RowsSql(db, "SELECT Budget_Dr, Budget_Cr FROM Acc WHERE Accode = ?", {accode});
     if (budget.empty())
         throw std::invalid_argument("The account does not exist.");
-    const std::vector<SqlRow> sums =
-        mergeAllBranches
-            ? RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ?", {accode})
-            : RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Bid = ? AND Code = ?",
-                      {branchId, accode});
+    const MasterCondition years = YearRowsOfType("SubLedger.Type", fyear);
+    SqlParams params{accode};
+    params << years.Params;
+    QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc LEFT JOIN SubLedger ON "
+                  "SubLedger.SubCode = Acc.SubCode INNER JOIN Master ON Master.Code = Acc.Accode "
+                  "WHERE Acc.Accode = ? AND " +
+                  years.Sql;
+    if (!mergeAllBranches)
+        sql += BranchLinesOf(db, branchId).Condition("Master.Bid", params);
+    const std::vector<SqlRow> sums = RowsSql(db, sql, params);
     const Money dr = AmountOf(sums.at(0)[0]), cr = AmountOf(sums.at(0)[1]);
     BudgetRemainder result;
     if (dr < cr) {

@@ -3,6 +3,7 @@
 
 #include "accounts/ChartNames.h"
 #include "accounts/OpeningBalances.h"
+#include "admin/BranchLines.h"
 #include "db/BulkRows.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
@@ -85,13 +86,13 @@ struct DayLine {
     Money Amount = {};
 };
 
-// The branch condition and its value, unless every branch counts.
-QString Branch(const DayBookRequest& day, SqlParams& params)
+// The branch condition and its values, unless every branch counts: the branch's lines, and the
+// head office's also those of no listed branch (BranchLines).
+QString Branch(const QSqlDatabase& db, const DayBookRequest& day, SqlParams& params)
 {
     if (day.AllBranches)
         return {};
-    params << day.BranchId;
-    return QStringLiteral(" AND Master.Bid = ?");
+    return BranchLinesOf(db, day.BranchId).Condition("Master.Bid", params);
 }
 
 // A line of the day (no opening voucher, on the day, of the branch) with what the sections ask
@@ -165,7 +166,8 @@ public:
             "SubLedger.Subcode = Acc.SubCode LEFT JOIN Ledger ON Ledger.Lcode = SubLedger.Lcode "
             "LEFT JOIN " +
             group + " ON " + group +
-            ".DID = Ledger.DID WHERE Master.Vtype <> ? AND Master.Date = ?" + Branch(day, params);
+            ".DID = Ledger.DID WHERE Master.Vtype <> ? AND Master.Date = ?" +
+            Branch(db, day, params);
         BulkRows q(db, sql, params);
         while (q.Next())
             entries_.push_back({.VoucherNull = q.IsNull(0),
@@ -364,7 +366,7 @@ std::optional<Opening> OpeningCash(const QSqlDatabase& db, const DayBookRequest&
     const QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM SubLedger JOIN Acc ON "
                         "Acc.SubCode = SubLedger.SubCode JOIN Master ON Master.Code = Acc.Accode "
                         "WHERE SubLedger.Name = ? AND (Master.Date < ? OR Master.Vtype = ?)" +
-                        Branch(day, params);
+                        Branch(db, day, params);
     const SqlRow sums = RowsSql(db, sql, params).at(0);
     if (sums.at(0).isNull())
         return std::nullopt;

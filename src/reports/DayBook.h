@@ -21,7 +21,8 @@
 
 enum class DayBookMode { Details, Summary, CashOnly };
 
-// What the day book is asked for: the day (compared as text), the branch, left out when every
+// What the day book is asked for: the day (compared as text), the branch (its lines, and the
+// head office's also those of no listed branch: admin/BranchLines.h), left out when every
 // branch counts (OptionMergeAllBranches), and the mode.
 struct DayBookRequest {
     QString ReportDate;

@@ -1,6 +1,7 @@
 // The final accounts of the older design, on queries made per read.
 #include "reports/FinalAccounts.h"
 
+#include "admin/BranchLines.h"
 #include "db/Sql.h"
 #include "db/SqlName.h"
 #include "inventory/InventoryKinds.h"
@@ -70,12 +71,13 @@ const QString kSheetPlAc =
                    "SubLedger.SubCode = Acc.SubCode INNER JOIN Master ON Acc.Accode = Master.Code "
                    "WHERE Ledger.Type <> ?%1 GROUP BY Ledger.Lcode, Ledger.Name, Ledger.Type");
 
-QString BranchCondition(const std::optional<int>& branch, SqlParams& params)
+// The branch's lines (the head office's also those of no listed branch: BranchLines), or every
+// line without a branch.
+QString BranchCondition(const QSqlDatabase& db, const std::optional<int>& branch, SqlParams& params)
 {
     if (!branch)
         return {};
-    params << *branch;
-    return QStringLiteral(" AND Master.Bid = ?");
+    return BranchLinesOf(db, *branch).Condition("Master.Bid", params);
 }
 
 // The debits and credits of the stock items' rows by account type and voucher type.
@@ -88,7 +90,7 @@ public:
         QString sql =
             "SELECT Acc.ACTYPE, Master.Vtype, sum(Master.Debit), sum(Master.Credit) "
             "FROM Acc INNER JOIN Master ON Acc.Accode = Master.Code WHERE Acc.Stock <> 0" +
-            BranchCondition(branch, params);
+            BranchCondition(db, branch, params);
         if (upTo) {
             sql += " AND Master.Date <= ?";
             params << *upTo;
@@ -142,7 +144,7 @@ TradingBalances ReadTradingBalances(const QSqlDatabase& db, const std::optional<
     SqlParams params{kTradingType};
     QString sql = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Acc INNER JOIN Master ON "
                   "Acc.Accode = Master.Code WHERE Acc.ACTYPE = ?" +
-                  BranchCondition(branch, params);
+                  BranchCondition(db, branch, params);
     if (upTo) {
         sql += " AND Master.Date <= ?";
         params << *upTo;
@@ -221,7 +223,7 @@ std::vector<PlAcRow> FinalAccounts::ReadPlAc() const
     if (!plAc_)
         throw std::logic_error("pl_ac has not been chosen");
     SqlParams params{plAc_->WithType ? kClosingLedgerType : kProfitLossType};
-    const QString select = plAc_->Sql.arg(BranchCondition(plAc_->Branch, params));
+    const QString select = plAc_->Sql.arg(BranchCondition(db_, plAc_->Branch, params));
     const QString columns =
         plAc_->WithType ? "Code, Name, SumDr, SumCr, Type" : "Code, Name, SumDr, SumCr";
     std::vector<PlAcRow> rows;
@@ -392,7 +394,7 @@ Money FinalAccounts::GetClosingStockTotal() const
     SqlParams params;
     QString sql = "SELECT Acc.Prate, sum(Master.PQty), sum(Master.SQty) FROM Acc INNER JOIN "
                   "Master ON Acc.Accode = Master.Code WHERE Acc.Stock <> 0" +
-                  BranchCondition(closingStock_->Branch, params);
+                  BranchCondition(db_, closingStock_->Branch, params);
     if (closingStock_->UpTo) {
         sql += " AND Master.Date <= ?";
         params << *closingStock_->UpTo;
@@ -464,7 +466,7 @@ PreparedPrint FinalAccounts::ShowFinalAccounts()
                         "INNER JOIN SubLedger ON Ledger.Lcode = SubLedger.LCode INNER JOIN Acc ON "
                         "SubLedger.SubCode = Acc.SubCode INNER JOIN Master ON Acc.Accode = "
                         "Master.Code WHERE Ledger.Type = ?" +
-                        BranchCondition(branch, params) +
+                        BranchCondition(db_, branch, params) +
                         " GROUP BY Ledger.Lcode, Ledger.Name, Ledger.Type ORDER BY Ledger.Lcode";
     for (const SqlRow& r : RowsSql(db_, sql, params)) {
         const Money dr = AmountOf(r.at(1));

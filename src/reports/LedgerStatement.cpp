@@ -7,6 +7,7 @@
 #include "db/PrefixMatch.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "text/BsCalendar.h"
 
 #include <map>
@@ -157,18 +158,16 @@ LedgerStatement BuildLedgerStatement(const QSqlDatabase& db, int fyear,
     if (!request.SelectedPeriodOnly) {
         params.clear();
         const QString inList = BindList(params, request.Codes);
-        params << dates.From << fyear << fyear;
         // A "PL" account counts the current year, any other every year up to it.
-        for (const SqlRow& row :
-             RowsSql(db,
-                     "SELECT Master.Code, count(*), sum(Master.Debit), sum(Master.Credit) FROM "
-                     "SubLedger JOIN Acc ON Acc.SubCode = SubLedger.SubCode JOIN Master ON "
-                     "Master.Code = Acc.Accode WHERE Master.Code IN (" +
-                         inList +
-                         ") AND Master.Date < ? AND ((Acc.ACTYPE = 'PL' AND Master.Fyear = ?) OR "
-                         "(coalesce(Acc.ACTYPE, '') <> 'PL' AND Master.Fyear <= ?)) GROUP BY "
-                         "Master.Code",
-                     params))
+        const MasterCondition years = YearRowsOfType("Acc.ACTYPE", fyear);
+        params << dates.From << years.Params;
+        for (const SqlRow& row : RowsSql(
+                 db,
+                 "SELECT Master.Code, count(*), sum(Master.Debit), sum(Master.Credit) FROM "
+                 "SubLedger JOIN Acc ON Acc.SubCode = SubLedger.SubCode JOIN Master ON "
+                 "Master.Code = Acc.Accode WHERE Master.Code IN (" +
+                     inList + ") AND Master.Date < ? AND " + years.Sql + " GROUP BY Master.Code",
+                 params))
             openings[row.at(0).toInt()] = {row.at(1).toLongLong(), AmountOf(row.at(2)),
                                            AmountOf(row.at(3))};
     }

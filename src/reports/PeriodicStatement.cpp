@@ -1,8 +1,10 @@
 // The periodic statement.
 #include "reports/PeriodicStatement.h"
 
+#include "accounts/AccountLookups.h"
 #include "db/Sql.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "text/EmptyFieldMark.h"
 
 namespace {
@@ -21,19 +23,26 @@ QString PeriodicSide(Money dr, Money cr)
 
 } // namespace
 
-PeriodicStatement BuildPeriodicStatement(const QSqlDatabase& db, int code,
-                                         const StatementDates& dates)
+PeriodicStatement BuildPeriodicStatement(const QSqlDatabase& db, const PeriodicRequest& request)
 {
     PeriodicStatement statement;
     QString name;
     QString address;
     bool personal = false;
+    const int code = request.Code;
+    const StatementDates& dates = request.Dates;
+    const YearRangeRows rows =
+        YearRangeRowsOf({request.Fyear, request.FyearFrom, dates.From, dates.To},
+                        TakesCurrentYear(GetAcType(db, code)));
 
+    SqlParams params{code};
+    params << rows.BroughtForward.Params;
     const SqlRow opening = RowsSql(db,
                                    "SELECT count(*), sum(Master.Debit), sum(Master.Credit), "
                                    "min(Acc.Name) FROM Acc JOIN Master ON Master.Code = "
-                                   "Acc.Accode WHERE Acc.Accode = ? AND Master.Date < ?",
-                                   {code, dates.From})
+                                   "Acc.Accode WHERE Acc.Accode = ? AND " +
+                                       rows.BroughtForward.Sql,
+                                   params)
                                .at(0);
     if (opening.at(0).toLongLong() > 0) {
         name = opening.at(3).toString();
@@ -46,14 +55,16 @@ PeriodicStatement BuildPeriodicStatement(const QSqlDatabase& db, int code,
                                   debit ? kDebitMarkerEq : kCreditMarkerEq});
     }
 
-    const std::vector<SqlRow> lines =
-        RowsSql(db,
-                "SELECT Master.Date, Acc.Name, Acc.Address, Acc.pInfo, Master.Debit, "
-                "Master.Credit, Master.Remarks, Master.Particular, Master.BillNo, Master.Vno, "
-                "Master.Voucher_No, Master.ChequeNo FROM Acc JOIN Master ON Master.Code = "
-                "Acc.Accode WHERE Acc.Accode = ? AND Master.Date >= ? AND Master.Date <= ? "
-                "ORDER BY Master.Date, Master.Voucher_No, Master.Index_Rec",
-                {code, dates.From, dates.To});
+    SqlParams lineParams{code};
+    lineParams << rows.Movement.Params;
+    const std::vector<SqlRow> lines = RowsSql(
+        db,
+        "SELECT Master.Date, Acc.Name, Acc.Address, Acc.pInfo, Master.Debit, "
+        "Master.Credit, Master.Remarks, Master.Particular, Master.BillNo, Master.Vno, "
+        "Master.Voucher_No, Master.ChequeNo FROM Acc JOIN Master ON Master.Code = "
+        "Acc.Accode WHERE Acc.Accode = ? AND " +
+            rows.Movement.Sql + " ORDER BY Master.Date, Master.Voucher_No, Master.Index_Rec",
+        lineParams);
     if (!lines.empty()) {
         name = lines.front().at(1).toString();
         address = lines.front().at(2).toString();

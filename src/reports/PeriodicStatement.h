@@ -1,6 +1,6 @@
 // The periodic statement ("Periodic"): the statement of the session's periodic account for a
-// period, as the records of its print "AcLedger": one opening line for every row before the
-// beginning date, then the lines of the period with the balance after each, signed.
+// period, as the records of its print "AcLedger": one opening line for what the account brings
+// into the period, then the lines of the period with the balance after each, signed.
 #pragma once
 
 #include "layout/ReportRecordSet.h"
@@ -27,10 +27,17 @@ struct PeriodicStatement {
     Money TotalCr;
 };
 
-// The statement of the account (of every fiscal year) from the beginning date to the ending
-// date.
-PeriodicStatement BuildPeriodicStatement(const QSqlDatabase& db, int code,
-                                         const StatementDates& dates);
+// The statement of the account from the beginning date to the ending date, in the current
+// year: what the account brings into the period under the one year rule (YearRangeRowsOf: an
+// account of type "PL" starts the year at nothing, any other brings forward the opening voucher
+// and the earlier years), then the year's lines of the period.
+struct PeriodicRequest {
+    int Fyear = 0;          // CurrentFyear
+    QString FyearFrom = {}; // CurrentFyearFrom
+    int Code = 0;
+    StatementDates Dates;
+};
+PeriodicStatement BuildPeriodicStatement(const QSqlDatabase& db, const PeriodicRequest& request);
 
 // The labels of "AcLedger": office name, address and telephone, the account line and period.
 std::vector<std::pair<QString, QString>> PeriodicStatementLabels(const PeriodicStatement& statement,

@@ -2,12 +2,12 @@
 #include "reports/SourceStatement.h"
 
 #include "accounts/AccountLookups.h"
-#include "accounts/OpeningBalances.h"
 #include "db/BulkRows.h"
 #include "db/CodeRuns.h"
 #include "db/Sql.h"
 #include "layout/LineRows.h"
 #include "layout/ReportTexts.h"
+#include "reports/BalanceQueries.h"
 #include "reports/StatementOrder.h"
 
 #include <QHash>
@@ -165,11 +165,6 @@ std::vector<ReportColumn> SourceStatementColumns()
             {.Heading = "s}=", .WidthTwips = 600}};
 }
 
-StatementYears SourceOpeningYears(const QString& acType)
-{
-    return acType == QStringLiteral("BS") ? StatementYears::Every : StatementYears::CurrentOnly;
-}
-
 void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& request,
                           Report& report, const ReportProgress& progress)
 {
@@ -182,23 +177,20 @@ void BuildSourceStatement(const QSqlDatabase& db, const SourceStatementRequest& 
 
     Money dr;
     Money cr;
-    // From before the year's first day: what lies before that day, of this year and the years
-    // before, is brought forward, and the lines start there.
+    // The one year rule: from before the year's first day, what lies before that day, of this
+    // year and the years before, is brought forward, and the lines start there. The opening
+    // voucher's rows are of no year, so the lines never show them: they are brought forward
+    // whatever their date.
+    const YearRangeRows years = YearRangeRowsOf({fyear, request.FyearFrom, dates.From, dates.To},
+                                                TakesCurrentYear(GetAcType(db, code)));
     const bool beforeYear = !request.FyearFrom.isEmpty() && dates.From < request.FyearFrom;
     const QString from = beforeYear ? request.FyearFrom : dates.From;
-    // The opening voucher's rows are of no year, so the lines never show them: they are brought
-    // forward whatever their date.
-    SqlParams params{code, from, kOpeningFyear};
-    QString opening = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
-                      "Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = Acc.SubCode "
-                      "WHERE Master.Code = ? AND (Master.Date < ? OR Master.Fyear = ?)";
-    if (beforeYear) {
-        opening += " AND Master.Fyear <= ?";
-        params << fyear;
-    } else if (SourceOpeningYears(GetAcType(db, code)) == StatementYears::CurrentOnly) {
-        opening += " AND Master.Fyear = ?";
-        params << fyear;
-    }
+    SqlParams params{code};
+    params << years.BroughtForward.Params;
+    const QString opening = "SELECT sum(Master.Debit), sum(Master.Credit) FROM Master JOIN Acc ON "
+                            "Acc.Accode = Master.Code JOIN SubLedger ON SubLedger.SubCode = "
+                            "Acc.SubCode WHERE Master.Code = ? AND " +
+                            years.BroughtForward.Sql;
     const SqlRow sums = RowsSql(db, opening, params).at(0);
     if (!sums.at(0).isNull()) {
         const Money before = AmountOf(sums.at(0)) - AmountOf(sums.at(1));

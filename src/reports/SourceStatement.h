@@ -14,12 +14,9 @@
 
 std::vector<ReportColumn> SourceStatementColumns();
 
-// The year rule of the source statement: its lines are always of the current year; its opening
-// counts every year for an account of type "BS" (the opening voucher's rows, of no year,
-// whatever their date), the current year for any other type.
-StatementYears SourceOpeningYears(const QString& acType);
-
-// Builds the statement into the report: the opening row when rows before From count, the
+// Builds the statement into the report: the opening row when rows are brought forward (the one
+// year rule of reports/BalanceQueries.h, YearRangeRowsOf: an account of type "PL" starts the
+// year at nothing, any other brings forward the opening voucher and every earlier year), the
 // vouchers in date and voucher order (their lines in line order), the closing rows; the totals
 // are the account's own. Progress goes as the share of lines done.
 //

@@ -2,6 +2,7 @@
 #include "vouchers/AccountPicker.h"
 
 #include "accounts/ChartNames.h"
+#include "admin/BranchLines.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
@@ -140,10 +141,8 @@ AccountBalance BudgetCheck(const QSqlDatabase& db, const Session& session, int c
     // Every fiscal year counts: the balance is the account's whole history in the books.
     QString sql = "SELECT count(*), sum(Debit), sum(Credit) FROM Master WHERE Code = ?";
     SqlParams params{code};
-    if (!session.OptionMergeAllBranches) {
-        sql += " AND Bid = ?";
-        params << session.CurrentBranchId;
-    }
+    if (!session.OptionMergeAllBranches)
+        sql += BranchLinesOf(db, session.CurrentBranchId).Condition("Bid", params);
     QSqlQuery q = RunSql(db, sql, params);
     if (!NextRow(q) || q.value(0).toLongLong() == 0)
         return {QString(), QStringLiteral("0.00")};

@@ -1,6 +1,7 @@
 // Voucher numbers.
 #include "vouchers/Numbering.h"
 
+#include "admin/BranchLines.h"
 #include "db/Dialect.h"
 #include "db/OfficeSchema.h"
 #include "db/Session.h"
@@ -14,15 +15,15 @@ namespace {
 
 constexpr int kSerialDigits = 18;
 
-// The class condition and its values: year, letter and, when given, branch.
-QString ClassCondition(std::optional<int> branch, SqlParams& params, int fyear, QChar letter)
+// The class condition and its values: year, letter and, when given, the branch's lines (the
+// head office's also those of no listed branch: BranchLines).
+QString ClassCondition(const QSqlDatabase& db, std::optional<int> branch, SqlParams& params,
+                       int fyear, QChar letter)
 {
     params << fyear << QString(letter);
     QString sql = "Fyear = ? AND VC = ?";
-    if (branch) {
-        sql += " AND Bid = ?";
-        params << *branch;
-    }
+    if (branch)
+        sql += BranchLinesOf(db, *branch).Condition("Bid", params);
     return sql;
 }
 
@@ -136,7 +137,7 @@ void RefuseFullClass(const QSqlDatabase& db, int fyear, QChar classLetter,
                      std::optional<int> branch)
 {
     SqlParams params;
-    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    const QString where = ClassCondition(db, branch, params, fyear, classLetter);
     const auto highest =
         RowsSql(db,
                 "SELECT Voucher_No, Vno FROM Master WHERE " + where + " ORDER BY " +
@@ -153,7 +154,7 @@ QString HighestClassSerialSql(const QSqlDatabase& db, int fyear, QChar classLett
 {
     // Spelled as the serial indexes spell it, so that the highest is one index step.
     const QString value = DialectOf(db).SerialValueSql("Vno");
-    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    const QString where = ClassCondition(db, branch, params, fyear, classLetter);
     return "(SELECT " + value + " FROM Master WHERE " + where + " ORDER BY " + value +
            " DESC LIMIT 1)";
 }
@@ -170,7 +171,7 @@ int VoucherWithSerial(const QSqlDatabase& db, int fyear, QChar classLetter,
                       std::optional<int> branch, qint64 serial, int exceptVoucherNo)
 {
     SqlParams params;
-    const QString where = ClassCondition(branch, params, fyear, classLetter);
+    const QString where = ClassCondition(db, branch, params, fyear, classLetter);
     params << serial << exceptVoucherNo;
     const QVariant found =
         ScalarSql(db,

@@ -2,6 +2,7 @@
 #include "vouchers/SerialGapCheck.h"
 
 #include "accounts/OpeningBalances.h"
+#include "admin/BranchLines.h"
 #include "db/Dialect.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -19,15 +20,15 @@ QStringList Summary(qint64 count, const QString& what)
     return {QString(), ' ' + QString::number(count) + what, QStringLiteral(" ")};
 }
 
-// The rows of the class in the scope, with their values appended to params.
-QString InScope(const SerialScope& scope, QChar classLetter, SqlParams& params)
+// The rows of the class in the scope (a branch's lines as BranchLines reads them), with their
+// values appended to params.
+QString InScope(const QSqlDatabase& db, const SerialScope& scope, QChar classLetter,
+                SqlParams& params)
 {
     QString sql = "Fyear = ? AND VC = ?";
     params << scope.Fyear << QString(classLetter);
-    if (scope.Branch) {
-        sql += " AND Bid = ?";
-        params << *scope.Branch;
-    }
+    if (scope.Branch)
+        sql += BranchLinesOf(db, *scope.Branch).Condition("Bid", params);
     return sql;
 }
 } // namespace
@@ -45,7 +46,7 @@ std::vector<qint64> ClassSerialValues(const QSqlDatabase& db, const SerialScope&
     SqlParams params;
     const QString value = DialectOf(db).SerialValueSql("Vno");
     const QString sql = "SELECT DISTINCT " + value + " FROM Master WHERE " +
-                        InScope(scope, classLetter, params) + " ORDER BY 1";
+                        InScope(db, scope, classLetter, params) + " ORDER BY 1";
     std::vector<qint64> values;
     QSqlQuery q = RunSql(db, sql, params);
     while (NextRow(q))
@@ -94,7 +95,7 @@ QList<QStringList> SerialListLines(const QSqlDatabase& db, const SerialScope& sc
 {
     SqlParams params;
     const QString value = DialectOf(db).SerialValueSql("Vno");
-    const QString inScope = InScope(scope, classLetter, params);
+    const QString inScope = InScope(db, scope, classLetter, params);
     params << kOpeningYear << QString(classLetter) << kOpeningVno;
     const QString sql = "SELECT Vno FROM Master WHERE Vno IS NOT NULL AND ((" + inScope +
                         ") OR (Fyear = ? AND VC = ? AND Vno = ?)) GROUP BY Vno ORDER BY " + value +

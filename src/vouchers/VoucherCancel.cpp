@@ -13,6 +13,7 @@
 #include "vouchers/PostingRefused.h"
 #include "vouchers/VoucherKinds.h"
 #include "vouchers/VoucherLoading.h"
+#include "vouchers/VoucherPosting.h"
 
 int CancelVoucher(Session& session, const VoucherCancellation& c)
 {
@@ -21,6 +22,7 @@ int CancelVoucher(Session& session, const VoucherCancellation& c)
         throw PostingRefused(kNoEditAuthorityMessage);
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
+    RefuseDeletedUser(db, session);
     RefuseChangedRows(db, StoredRows::VoucherLines, session.CurrentFyear, c.VoucherNo,
                       c.LoadedRows);
     RefuseCancelBeforeLaterLoanReceipt(db, session.CurrentFyear, c.VoucherNo);

@@ -2,6 +2,7 @@
 #include "vouchers/VoucherLoading.h"
 
 #include "accounts/AccountLookups.h"
+#include "admin/BranchLines.h"
 #include "admin/Branches.h"
 #include "db/Dialect.h"
 #include "db/RecordHelpers.h"
@@ -37,11 +38,12 @@ VoucherPickLists LoadVoucherNo(const QSqlDatabase& db, const Session& session, c
     // accounts only (a condition, so that no engine reads Master account by account from the
     // chart), none of the opening balance or the inventory windows. Grouped before the order,
     // so that the serial value is taken once per voucher.
-    QString sql = "SELECT m.Vno, m.Voucher_No FROM Master m WHERE m.Fyear = ? AND m.VC = ? "
-                  "AND m.Bid = ? AND m.Vtype NOT IN (?, ?, ?, ?, ?, ?) "
+    SqlParams params{session.CurrentFyear, QString(classLetter)};
+    QString sql = "SELECT m.Vno, m.Voucher_No FROM Master m WHERE m.Fyear = ? AND m.VC = ?" +
+                  BranchLinesOf(db, session.CurrentBranchId).Condition("m.Bid", params) +
+                  " AND m.Vtype NOT IN (?, ?, ?, ?, ?, ?) "
                   "AND EXISTS (SELECT 1 FROM Acc a WHERE a.Accode = m.Code)";
-    SqlParams params{session.CurrentFyear, QString(classLetter), session.CurrentBranchId,
-                     kOpeningBalanceType};
+    params << kOpeningBalanceType;
     for (const QString& type : kInventoryTypes)
         params << type;
     if (date != kBlankDateMask && date != kZeroDate) {
@@ -88,21 +90,26 @@ int GetV(const QSqlDatabase& db, const Session& session, const QString& serial, 
     const qint64 value = SerialValue(serial.trimmed());
     if (value == 0)
         return 0;
+    SqlParams params{QString(classLetter), session.CurrentFyear, value};
+    const QString ownBranch = BranchLinesOf(db, session.CurrentBranchId).Test("Bid", params);
     const QVariant number =
         ScalarSql(db,
                   "SELECT Voucher_No FROM Master WHERE VC = ? AND Fyear = ? AND " +
-                      DialectOf(db).SerialValueSql("Vno") +
-                      " = ? ORDER BY CASE WHEN Bid = ? THEN 0 ELSE 1 END, Index_Rec LIMIT 1",
-                  {QString(classLetter), session.CurrentFyear, value, session.CurrentBranchId});
+                      DialectOf(db).SerialValueSql("Vno") + " = ? ORDER BY CASE WHEN " + ownBranch +
+                      " THEN 0 ELSE 1 END, Index_Rec LIMIT 1",
+                  params);
     return number.isValid() ? number.toInt() : 0;
 }
 
 std::optional<QString> LoadVoucherSN(const QSqlDatabase& db, const Session& session, int voucherNo)
 {
+    SqlParams params{voucherNo};
+    const QString branch = BranchLinesOf(db, session.CurrentBranchId).Condition("Bid", params);
+    params << session.CurrentFyear;
     QSqlQuery q = RunSql(db,
-                         "SELECT Vno FROM Master WHERE Voucher_No = ? AND Bid = ? AND Fyear = ? "
-                         "ORDER BY Rec_No, Index_Rec LIMIT 1",
-                         {voucherNo, session.CurrentBranchId, session.CurrentFyear});
+                         "SELECT Vno FROM Master WHERE Voucher_No = ?" + branch +
+                             " AND Fyear = ? ORDER BY Rec_No, Index_Rec LIMIT 1",
+                         params);
     if (!NextRow(q))
         return std::nullopt;
     return q.value(0).toString();
@@ -140,14 +147,18 @@ std::optional<LoadedVoucher> LoadVoucher(const QSqlDatabase& db, const Session& 
     // The fingerprint first: a change committed before the rows are read refuses the save.
     const RowsFingerprint fingerprint =
         ReadRowsFingerprint(db, StoredRows::VoucherLines, session.CurrentFyear, voucherNo);
+    SqlParams params{voucherNo};
+    const QString ofBranch = BranchLinesOf(db, session.CurrentBranchId).Condition("m.Bid", params);
+    params << session.CurrentFyear;
     const std::vector<SqlRow> rows =
         RowsSql(db,
                 "SELECT a.Accode, a.Name, m.Rec_No, m.Vno, m.Debit, m.Credit, m.Particular, "
                 "m.Remarks, m.Date, m.ChequeNo, m.Vtype, m.BillNo, m.CBillNo, m.Bid, m.CID, "
                 "m.PaidTo, m.UID, m.VC, m.CareOf, m.ClaimR, m.aCode, m.Status "
                 "FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
-                "WHERE m.Voucher_No = ? AND m.Bid = ? AND m.Fyear = ? ORDER BY m.Index_Rec",
-                {voucherNo, session.CurrentBranchId, session.CurrentFyear});
+                "WHERE m.Voucher_No = ?" +
+                    ofBranch + " AND m.Fyear = ? ORDER BY m.Index_Rec",
+                params);
     if (rows.empty())
         return std::nullopt;
 

@@ -2,6 +2,9 @@
 #include "vouchers/VoucherPosting.h"
 
 #include "accounts/ChartNames.h"
+#include "admin/BranchLines.h"
+#include "app/FiscalYears.h"
+#include "app/UserLookups.h"
 #include "db/PostingLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -102,8 +105,10 @@ std::optional<StoredVoucher> ReadStoredVoucher(const QSqlDatabase& db, int fyear
 QString KeptSerial(const QSqlDatabase& db, int fyear, const StoredRow& stored, QChar classLetter,
                    std::optional<int> serialBranch, SerialForm form)
 {
+    // A line of no listed branch is the head office's (BranchLines): no move between the two.
     const bool moved =
-        stored.ClassLetter != classLetter || (serialBranch && stored.Branch != *serialBranch);
+        stored.ClassLetter != classLetter ||
+        (serialBranch && BranchOfLine(db, stored.Branch) != BranchOfLine(db, *serialBranch));
     return moved ? NextSerialToWrite(db, fyear, classLetter, serialBranch, form) : stored.Vno;
 }
 
@@ -112,6 +117,26 @@ LineTotals BalancedTotals(const LineTotals& totals, const QString& refusal)
     if (!totals.Balanced())
         throw PostingRefused(refusal);
     return totals;
+}
+
+void RefuseVoucherDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date)
+{
+    if (const QString refusal = DateOutsideYearRefusal(db, fyear, date); !refusal.isEmpty())
+        throw PostingRefused(refusal);
+}
+
+void RefuseDeletedUser(const QSqlDatabase& db, const Session& session)
+{
+    if (const QString refusal =
+            DeletedUserRefusal(db, session.CurrentUserId, session.CurrentUserName);
+        !refusal.isEmpty())
+        throw PostingRefused(refusal);
+}
+
+void RefuseDeletedBranch(const QSqlDatabase& db, int branch)
+{
+    if (!IsPostableBranch(db, branch))
+        throw PostingRefused(kDeletedBranchMessage.arg(branch));
 }
 
 VoucherHead NewHead(const Session& session, const QString& vtype, const QString& status,
@@ -138,12 +163,15 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
     {
         PostingLock lock(session);
         const QSqlDatabase& db = lock.Db();
+        RefuseVoucherDateOutsideYear(db, fyear, head.Date);
+        RefuseDeletedUser(db, session);
         const LineAccounts accounts = ReadLineAccounts(db, p.Codes);
         if (p.Checks)
             p.Checks(db);
 
         // An edit replaces the voucher it loaded, under its number.
         std::optional<VoucherNumbers> numbers;
+        std::optional<int> keptBranch;
         if (p.EditedVoucherNo != 0) {
             const std::optional<StoredVoucher> stored =
                 ReadStoredVoucher(db, fyear, p.EditedVoucherNo);
@@ -155,6 +183,7 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
                     if (serialBranch)
                         serialBranch = head.Branch;
                 }
+                keptBranch = kept->Branch;
                 numbers =
                     VoucherNumbers{p.EditedVoucherNo,
                                    p.EditedSerial ? p.EditedSerial(db, *kept)
@@ -168,6 +197,9 @@ SavedVoucher PostVoucher(Session& session, const VoucherPosting& p)
             }
         }
 
+        // A voucher staying in the branch it was stored in stays there, listed or not.
+        if (keptBranch != head.Branch)
+            RefuseDeletedBranch(db, head.Branch);
         const VoucherNumbers written =
             InsertVoucherRows(db, fyear, head.ClassLetter, serialBranch, numbers, HeadRow(head),
                               p.Lines(accounts), p.Serial);

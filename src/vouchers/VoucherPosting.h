@@ -96,6 +96,20 @@ LineTotals BalancedTotals(const std::vector<Line>& lines, const QString& refusal
     return BalancedTotals(TotalsOf(lines), refusal);
 }
 
+// The checks a posting makes again inside the lock, on the books as they stand rather than as
+// the window or the login loaded them (another workstation may have changed them since); each
+// throws PostingRefused, and nothing is written:
+// - the date lies in its year's dates (DateOutsideYearRefusal);
+void RefuseVoucherDateOutsideYear(const QSqlDatabase& db, int fyear, const QString& date);
+// - the user the session logged in as is still in the books (DeletedUserRefusal);
+void RefuseDeletedUser(const QSqlDatabase& db, const Session& session);
+// - the branch it is posted under is still listed (IsPostableBranch).
+void RefuseDeletedBranch(const QSqlDatabase& db, int branch);
+inline const QString kDeletedBranchMessage =
+    QStringLiteral("The branch No. %1, which this voucher is saved under, is no longer in the "
+                   "list of branches (another workstation deleted it). Apply a branch (\"Apply "
+                   "Branch\") and save again. Nothing was saved.");
+
 // What every row of a voucher carries.
 struct VoucherHead {
     QString Date; // Bikram Sambat date text; also the working date after the posting
@@ -167,7 +181,9 @@ struct SavedVoucher {
     QString WorkingDateFailure;
 };
 
-// Posts the voucher under the session's posting lock, in one transaction: a new voucher is
+// Posts the voucher under the session's posting lock, in one transaction: the date, the user
+// and the branch are checked again (RefuseVoucherDateOutsideYear, RefuseDeletedUser,
+// RefuseDeletedBranch; an edit may keep the branch it was stored in); a new voucher is
 // numbered inside the lock (Voucher_No and the next class serial, counted for the head's branch
 // unless OptionMergeAllBranches); an edit whose voucher is replaced refuses rows changed since
 // they were loaded (kChangedElsewhereMessage), then deletes them and writes the lines under the

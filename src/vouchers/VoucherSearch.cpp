@@ -1,6 +1,7 @@
 // The journal window's search.
 #include "vouchers/VoucherSearch.h"
 
+#include "admin/BranchLines.h"
 #include "db/OfficeSchema.h"
 #include "db/PrefixMatch.h"
 #include "db/Session.h"
@@ -64,8 +65,16 @@ QString CleanedSql(const QString& column, const QString& characters)
     return sql;
 }
 
-const QString kFromRows = " FROM Acc a INNER JOIN Master m ON a.Accode = m.Code "
-                          "WHERE m.Fyear = ? AND m.Bid = ? AND m.Vtype <> ? AND ";
+// The year's lines of the session's branch (the head office's also those of no listed branch:
+// BranchLines), none of the opening voucher, with their values appended to params.
+QString FromRows(const QSqlDatabase& db, const Session& session, SqlParams& params)
+{
+    params << session.CurrentFyear;
+    const QString branch = BranchLinesOf(db, session.CurrentBranchId).Condition("m.Bid", params);
+    params << kOpeningBalanceType;
+    return " FROM Acc a INNER JOIN Master m ON a.Accode = m.Code WHERE m.Fyear = ?" + branch +
+           " AND m.Vtype <> ? AND ";
+}
 
 } // namespace
 
@@ -83,12 +92,14 @@ SearchValues LoadList(const QSqlDatabase& db, const Session& session, SearchFiel
     const QString column = ColumnOf(field);
     const SqlCondition begins =
         BeginsWith(CleanedSql(column, "'#"), WidthOf(field), WithoutAll(typed, "'#["), true);
+    SqlParams params;
+    const QString from = FromRows(db, session, params);
+    params << begins.Value << cap + 1;
     const std::vector<SqlRow> rows =
         RowsSql(db,
-                "SELECT " + column + kFromRows + column + " IS NOT NULL AND " + begins.Sql +
+                "SELECT " + column + from + column + " IS NOT NULL AND " + begins.Sql +
                     " GROUP BY " + column + " ORDER BY " + column + " LIMIT ?",
-                {session.CurrentFyear, session.CurrentBranchId, kOpeningBalanceType, begins.Value,
-                 cap + 1});
+                params);
     SearchValues found;
     for (const SqlRow& row : rows) {
         if (found.Values.size() == cap) {
@@ -107,11 +118,14 @@ std::vector<FoundVoucher> LoadVno(const QSqlDatabase& db, const Session& session
     const SqlCondition begins =
         BeginsWith(CleanedSql(column, "'#["), WidthOf(field), WithoutAll(value, "'#["), true);
     // A voucher's serial and class are those of its first line.
+    SqlParams params;
+    const QString from = FromRows(db, session, params);
+    params << begins.Value;
     const std::vector<SqlRow> rows =
         RowsSql(db,
-                "SELECT m.Voucher_No, min(m.VC), min(m.Vno)" + kFromRows + begins.Sql +
+                "SELECT m.Voucher_No, min(m.VC), min(m.Vno)" + from + begins.Sql +
                     " GROUP BY m.Voucher_No ORDER BY m.Voucher_No",
-                {session.CurrentFyear, session.CurrentBranchId, kOpeningBalanceType, begins.Value});
+                params);
     std::vector<FoundVoucher> found;
     found.reserve(rows.size());
     for (const SqlRow& row : rows)

@@ -104,13 +104,28 @@ QString EditedSerialText(const QString& typed)
 }
 
 void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
-                        const VoucherTexts& texts)
+                        const VoucherTexts& loaded, const VoucherTexts& texts)
 {
-    if (!TypedSerialFits(texts.Vno))
+    // Only what the user changed is written; every other text keeps each line's own value.
+    const bool serialTyped = SerialValue(texts.Vno.trimmed()) != SerialValue(loaded.Vno.trimmed());
+    if (serialTyped && !TypedSerialFits(texts.Vno))
         throw PostingRefused(SerialTooLongMessage(texts.Vno));
     const int fyear = session.CurrentFyear;
     const QString serial = EditedSerialText(texts.Vno);
     const qint64 value = SerialValue(serial);
+    QStringList columns;
+    SqlParams params;
+    const auto change = [&](bool changed, const char* column, const QVariant& written) {
+        if (!changed)
+            return;
+        columns << QString(column) + " = ?";
+        params << written;
+    };
+    change(serialTyped, "Vno", serial);
+    change(texts.ChequeNo != loaded.ChequeNo, "ChequeNo", Written(texts.ChequeNo));
+    change(texts.PaidTo != loaded.PaidTo, "PaidTo", Written(texts.PaidTo));
+    change(texts.Remarks != loaded.Remarks, "Remarks", Written(texts.Remarks));
+    change(texts.CounterId != loaded.CounterId, "CID", texts.CounterId);
 
     PostingLock lock(session);
     const QSqlDatabase& db = lock.Db();
@@ -125,7 +140,7 @@ void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerp
         places.insert({row.at(0).toString(), row.at(1).toInt()});
         changed = changed || SerialValue(row.at(2).toString()) != value;
     }
-    if (changed) {
+    if (serialTyped && changed) {
         for (const auto& [vc, bid] : places) {
             if (vc.isEmpty())
                 continue;
@@ -137,10 +152,10 @@ void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerp
                     kSerialTakenMessage.arg(VoucherRef(letter, serial)).arg(other));
         }
     }
-    RunSql(db,
-           "UPDATE Master SET Vno = ?, ChequeNo = ?, PaidTo = ?, Remarks = ?, CID = ? "
-           "WHERE Voucher_No = ? AND Fyear = ?",
-           {serial, Written(texts.ChequeNo), Written(texts.PaidTo), Written(texts.Remarks),
-            texts.CounterId, voucherNo, fyear});
+    if (columns.isEmpty())
+        return;
+    params << voucherNo << fyear;
+    RunSql(db, "UPDATE Master SET " + columns.join(", ") + " WHERE Voucher_No = ? AND Fyear = ?",
+           params);
     lock.Commit();
 }

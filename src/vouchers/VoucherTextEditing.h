@@ -63,14 +63,17 @@ std::vector<QStringList> VoucherTextListRows(const std::vector<VoucherTextLine>&
 // digits with leading zeros to four digits, "0000" when it has no number.
 QString EditedSerialText(const QString& typed);
 
-// Writes the texts on every line of the voucher in the session's current year, under the
-// posting lock, while the lines are still those loaded (loadedRows; PostingRefused with
-// kChangedElsewhereMessage otherwise). The serial must fit (TypedSerialFits), or PostingRefused
-// says so and nothing changes; a serial whose value changed must be free in the voucher's class
-// and year and, unless every branch is numbered together, in the branch of each of its lines: a
-// serial of that value on another voucher throws PostingRefused and nothing changes. Also throws
-// PostingBusyError and DbError, with nothing changed.
+// Writes the texts the user changed (those that differ from `loaded`, the texts the editor
+// showed; a serial counts as changed when its value does) on every line of the voucher in the
+// session's current year, under the posting lock, while the lines are still those loaded
+// (loadedRows; PostingRefused with kChangedElsewhereMessage otherwise). A text left as loaded
+// keeps each line's own value (a line's remark, the serial as stored). A changed serial must fit
+// (TypedSerialFits), or PostingRefused says so and nothing changes; a serial whose value changed
+// must be free in the voucher's class and year and, unless every branch is numbered together, in
+// the branch of each of its lines: a serial of that value on another voucher throws
+// PostingRefused and nothing changes. Also throws PostingBusyError and DbError, with nothing
+// changed.
 void UpdateVoucherTexts(const Session& session, int voucherNo, const RowsFingerprint& loadedRows,
-                        const VoucherTexts& texts);
+                        const VoucherTexts& loaded, const VoucherTexts& texts);
 
 inline const QString kUpdateVoucherQuestion = QStringLiteral("Are you sure to update record?");

@@ -236,6 +236,25 @@ TEST(Users, TheBuiltInUserKeepsItsNameAndFlagButItsPasswordChanges)
     EXPECT_TRUE(u.LogsIn("Administrator", "other-pw"));
 }
 
+// A super user who renames the user he is logged in as still saves; a workstation logged in
+// under the old name elsewhere does not until it logs in again.
+TEST(Users, RenamingTheLoggedInUserKeepsItsWorkstationSaving)
+{
+    Users u;
+    Session& s = u.office.session();
+    Session& other = u.office.OtherWorkstation("ws-b");
+    for (Session* ws : {&s, &other}) {
+        ws->CurrentUserId = 2;
+        ws->CurrentUserName = "Ram";
+        ws->IsSuperUser = true;
+    }
+    EXPECT_EQ(UpdateUserAccount(s, 2, "Ram Bahadur", "", true), "");
+    EXPECT_EQ(s.CurrentUserName, "Ram Bahadur");
+    EXPECT_EQ(DeletedUserRefusal(u.office.Db(), 2, s.CurrentUserName), "");
+    EXPECT_EQ(DeletedUserRefusal(u.office.Db(), 2, other.CurrentUserName),
+              kDeletedUserMessage.arg(2));
+}
+
 // The installation's Administrator password, as books created later on it take it.
 QString InstallationHash(Session& s)
 {

@@ -176,3 +176,44 @@ TEST(FiscalYears, AYearIsAddedOnlyAfterTheOthersAndKeepsItsPlaceInTheOrder)
     EXPECT_EQ(UpdateFiscalYear(db, 2, second), "");
     EXPECT_EQ(ScalarSql(db, "SELECT Sn FROM YearSetting WHERE \"Using\" <> 0").toInt(), 2);
 }
+
+// A year keeps its vouchers: new dates that would leave a row of the year outside them are
+// refused, naming the first such row (a voucher line first, then an order or a bill pad's
+// record), with the dates unchanged; dates that keep every row pass. A year keeps its number: a
+// year deleted while only an order carried its number, then added again, takes a new number,
+// so the order stays with the year it was taken in.
+TEST(FiscalYears, AYearKeepsItsRowsAndItsNumber)
+{
+    OfficeFixture office;
+    const QSqlDatabase db = office.Db();
+    ASSERT_EQ(AddFiscalYear(db, Year(Y("2081", "82"), true)), "");
+    const QString day = Y("2081", "12") + D + "20";
+    BookBuilder(office).Line({.VoucherNo = 5, .Date = day, .Fyear = 1});
+    RunSql(db, "INSERT INTO PO (SN, PNo, Date, Code, Fyear) VALUES (1, 3, ?, 0, 1)",
+           {Y("2082", "01") + D + "05"});
+    FiscalYearInput year = *LoadFiscalYear(db, 1);
+    const struct {
+        QString to, message;
+    } cases[] = {
+        {Y("2081", "12") + D + "10", kYearLeavesRowMessage.arg("voucher No. 5 dated " + day)},
+        {Y("2081", "12") + D + "25",
+         kYearLeavesRowMessage.arg("purchase order No. 3 dated " + Y("2082", "01") + D + "05")},
+        {Y("2082", "01") + D + "05", ""},
+    };
+    for (const auto& c : cases) {
+        year.To = c.to;
+        EXPECT_EQ(UpdateFiscalYear(db, 1, year), c.message) << c.to.toStdString();
+        EXPECT_EQ(LoadFiscalYear(db, 1)->To, c.message.isEmpty() ? c.to : FyearToDate(year.Name));
+    }
+    // A voucher's unchanged save stays in its year: the year's dates still hold it.
+    EXPECT_EQ(DateOutsideYearRefusal(db, 1, day), "");
+
+    int second = 0;
+    ASSERT_EQ(AddFiscalYear(db, Year(Y("2082", "83"), false), &second), "");
+    RunSql(db, "INSERT INTO PO (SN, PNo, Date, Code, Fyear) VALUES (2, 1, ?, 0, ?)",
+           {Y("2082", "05") + D + "01", second});
+    EXPECT_EQ(DeleteFiscalYear(db, second), "");
+    int again = 0;
+    ASSERT_EQ(AddFiscalYear(db, Year(Y("2082", "83"), false), &again), "");
+    EXPECT_EQ(again, second + 1);
+}

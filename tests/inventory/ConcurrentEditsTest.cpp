@@ -71,7 +71,9 @@ Save TextEdit(Session& s, int no)
     const VoucherTextData data = LoadVoucherTexts(s.MainConnection(), s.CurrentFyear, no);
     VoucherTexts texts = data.Texts;
     texts.Remarks = "Texts of " + s.WorkstationId;
-    return [&s, no, rows = data.LoadedRows, texts] { UpdateVoucherTexts(s, no, rows, texts); };
+    return [&s, no, rows = data.LoadedRows, loaded = data.Texts, texts] {
+        UpdateVoucherTexts(s, no, rows, loaded, texts);
+    };
 }
 
 Save JournalCancel(Session& s, int no)

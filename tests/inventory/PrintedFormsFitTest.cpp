@@ -36,6 +36,8 @@ class PrintedForms : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        book.FiscalYear(2080, false);
+        book.FiscalYear(2081, true); // kYear
         book.Group(1, AssetsGroupName);
         book.Group(2, CapitalLiabilitiesGroupName);
         book.Group(4, "vr{", "PL");

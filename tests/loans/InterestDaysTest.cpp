@@ -66,10 +66,12 @@ TEST(InterestDays, EveryLoanViewAgrees)
 {
     OfficeFixture office;
     LoanBook book(office);
-    book.WorkingYear();
+    const int year = book.WorkingYear();
     book.Builder().Account(402, 40, InterestIncomeName, "PL");
     Session& s = office.session();
     const QSqlDatabase db = office.Db();
+    // The receipts of 2079 below are taken in the session's year, whose dates hold them.
+    RunSql(db, "UPDATE YearSetting SET Dfrom = ? WHERE Sn = ?", {"2079÷01÷01", year});
     const QString asOf = "2079÷04÷10";
     const QString start = "2079÷01÷01";
 

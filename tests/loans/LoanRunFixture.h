@@ -37,6 +37,9 @@ protected:
     {
         year = book.WorkingYear();
         book.Builder().Account(402, 40, InterestIncomeName, "PL");
+        // The vouchers of 2079 below are saved into the working year, whose dates hold them
+        // (a posting checks its date against the year's dates as they stand).
+        RunSql(office.Db(), "UPDATE YearSetting SET Dfrom = ? WHERE Sn = ?", {"2079÷01÷01", year});
     }
 
     // The loan's terms saved as the set-up window saves them: a monthly loan repaying 1,000 of

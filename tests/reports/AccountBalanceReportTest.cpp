@@ -1,7 +1,6 @@
 // The sub-ledger account balance report on both engines, driven directly: its records and
-// footer worked out by hand on the final reports' small book, the rows of every fiscal year,
-// its messages, the opening balances of one query against the per-account function, and the
-// three layouts on paper.
+// footer worked out by hand on the final reports' small book, the year rule of its columns,
+// its messages, and the three layouts on paper.
 #include "reports/AccountBalanceReport.h"
 
 #include "accounts/ChartNames.h"
@@ -17,6 +16,7 @@ using namespace FinalBook;
 namespace {
 
 const QString kWorkingDate = BsDay(2081, 9, 9);
+constexpr int kThisYear = 2;
 
 // The report's footer labels as the preview places them.
 QStringList Footer(const AccountBalanceRun& run)
@@ -44,7 +44,7 @@ TEST(AccountBalanceReport, AccountsOfASubLedger)
     WriteFinalBook(office);
     const QSqlDatabase db = office.Db();
     const AccountBalanceRun run =
-        ShowReport(db, kLedgerTag, SubOf(kCapital), false, {}, kWorkingDate);
+        ShowReport(db, kLedgerTag, SubOf(kCapital), kThisYear, false, {}, kWorkingDate);
     ASSERT_TRUE(run.Print.IsShown()) << run.Print.Message.toStdString();
     EXPECT_TRUE(MatchesReferenceFile(run.Print.Records, "fixtures/reports/account-balance.csv"));
     EXPECT_EQ(run.Print.Records.Value(1, "Opening"), "1000.00 qm]=");
@@ -57,17 +57,6 @@ TEST(AccountBalanceReport, AccountsOfASubLedger)
     EXPECT_EQ(layout.FindItem("lblacname")->Text, CapitalAccountLedgerName + " sub");
     EXPECT_EQ(layout.FindItem("lbldate")->Text, "ldltM " + kWorkingDate);
     EXPECT_EQ(layout.FindItem("Text7")->DataField, "Status");
-
-    // The opening balances of one query are the per-account function's.
-    for (int accode : {AccountOf(kCash), AccountOf(kCapital), kProfitLossAccount})
-        for (bool periodic : {false, true})
-            EXPECT_EQ(ReadOpeningBalances(db, SubOf(accode / 10 - 1), periodic, BsDay(2080, 3, 1))
-                          .value(accode),
-                      GetOpeningBalance(db, kLedgerTag, accode, periodic, BsDay(2080, 3, 1)))
-                << accode << periodic;
-    EXPECT_EQ(GetOpeningBalance(db, kLedgerTag, AccountOf(kCapital), false, {}),
-              Money::FromPaisa(100000));
-    EXPECT_EQ(GetOpeningBalance(db, "Trial", AccountOf(kCapital), false, {}), Money());
 }
 
 TEST(AccountBalanceReport, YearsMessagesAndOpenings)
@@ -75,21 +64,28 @@ TEST(AccountBalanceReport, YearsMessagesAndOpenings)
     OfficeFixture office;
     WriteFinalBook(office);
     const QSqlDatabase db = office.Db();
-    // Rows of every fiscal year: the cash's 1000 of the year after the current one count.
-    const AccountBalanceRun cash = ShowReport(db, kLedgerTag, SubOf(kCash), false, {}, {});
-    EXPECT_EQ(cash.TotalDr, Money::FromPaisa(299500));
+    // Rows of every fiscal year up to the current one: the cash brings the opening and the year
+    // before forward; the 1000 of the year after the current one counts nowhere.
+    const AccountBalanceRun cash =
+        ShowReport(db, kLedgerTag, SubOf(kCash), kThisYear, false, {}, {});
+    EXPECT_EQ(cash.TotalDr, Money::FromPaisa(199500));
     EXPECT_EQ(cash.TotalCr, Money::FromPaisa(35000));
-    // Up to a date before the opening voucher: no opening, which the footer says as nil.
+    EXPECT_EQ(cash.Print.Records.Value(0, "Opening"), "1207.00 *]=");
+    EXPECT_EQ(cash.Print.Records.Value(0, "Debit"), "635.00");
+    // An income account starts the year at nothing: up to a date of the year, its 500 alone
+    // (not the year before's 300), no opening, which the footer says as nil.
     const AccountBalanceRun early =
-        ShowReport(db, kLedgerTag, SubOf(kIncome), true, BsDay(2080, 12, 1), {});
+        ShowReport(db, kLedgerTag, SubOf(kIncome), kThisYear, true, BsDay(2081, 6, 1), {});
     ASSERT_TRUE(early.Print.IsShown());
     EXPECT_EQ(Footer(early).last(), "0.00gLn");
     EXPECT_EQ(early.Print.Records.Value(0, "Opening"), "0.00 *]=");
+    EXPECT_EQ(early.Print.Records.Value(0, "Credit"), "500.00");
 
-    // The swing ledger's rows net to zero up to the end date: no account, whatever the opening.
-    EXPECT_EQ(ShowReport(db, kLedgerTag, SubOf(kSwing), true, kPeriodEnd, {}).Print.Message,
+    // The old income ledger has rows of the year before only: no account in this year.
+    EXPECT_EQ(ShowReport(db, kLedgerTag, SubOf(kOldIncome), kThisYear, false, {}, {}).Print.Message,
               kRecordNotFound);
-    EXPECT_EQ(ShowReport(db, "ledger", SubOf(kCash), false, {}, {}).Print.Message, kNoRecordsFound);
+    EXPECT_EQ(ShowReport(db, "ledger", SubOf(kCash), kThisYear, false, {}, {}).Print.Message,
+              kNoRecordsFound);
 }
 
 // The two layouts that nothing fills: their headings and page set-up, on an empty page; the

@@ -22,6 +22,8 @@ void WriteProceduresBook(OfficeFixture& office)
     SetBudget(office, kInterest, 250.5, 75);
     SetBudget(office, kSalary, 0, 800);
     BookBuilder book(office);
+    book.Branch("Head office");
+    book.Branch("Branch 2");
     Post(book, kCurrentYear, BsDay(2081, 4, 15), kCash, kFees, 300);
     Post(book, kCurrentYear, BsDay(2081, 4, 16), kFees, kCash, 20);
     Post(book, kCurrentYear, BsDay(2081, 5, 10), kSalary, kCash, 200);
@@ -45,7 +47,7 @@ TEST(BudgetComparison, EachSideAgainstItsOwnPostings)
 {
     OfficeFixture office;
     WriteProceduresBook(office);
-    const ReportRecordSet records = BudgetComparisonRecords(office.Db());
+    const ReportRecordSet records = BudgetComparisonRecords(office.Db(), kCurrentYear);
     EXPECT_EQ(records.Fields(), kComparisionsFields);
     ASSERT_EQ(records.RowCount(), 14);
     EXPECT_EQ(Record(records, 4), QStringList({"5", "vftf 310", "1000.00", "300.00", "-700.00",
@@ -58,7 +60,7 @@ TEST(BudgetComparison, EachSideAgainstItsOwnPostings)
     // Postings are found by the account's name: a second account of the salary's name shows
     // the salary's.
     RunSql(office.Db(), "UPDATE Acc SET Name = ? WHERE Accode = ?", {"vftf 410", kTravel});
-    EXPECT_EQ(Record(BudgetComparisonRecords(office.Db()), 9).mid(5),
+    EXPECT_EQ(Record(BudgetComparisonRecords(office.Db(), kCurrentYear), 9).mid(5),
               QStringList({"0.00", "300.00", "-300.00"}));
 }
 
@@ -69,14 +71,16 @@ TEST(BudgetComparison, BudgetRemainder)
     OfficeFixture office;
     WriteProceduresBook(office);
     const QSqlDatabase db = office.Db();
-    const BudgetRemainder fees = GetBudgetRemainder(db, kFees, false, 1);
+    const BudgetRemainder fees = GetBudgetRemainder(db, kFees, kCurrentYear, false, 1);
     EXPECT_EQ(fees.TotalCr, Money::FromPaisa(28000));
     EXPECT_EQ(fees.TotalDr, Money());
     EXPECT_EQ(fees.Remainder, Money::FromPaisa(-72000));
-    EXPECT_EQ(GetBudgetRemainder(db, kSalary, false, 1).Remainder, Money::FromPaisa(60000));
-    const BudgetRemainder merged = GetBudgetRemainder(db, kSalary, true, 1);
+    EXPECT_EQ(GetBudgetRemainder(db, kSalary, kCurrentYear, false, 1).Remainder,
+              Money::FromPaisa(60000));
+    const BudgetRemainder merged = GetBudgetRemainder(db, kSalary, kCurrentYear, true, 1);
     EXPECT_EQ(merged.TotalDr, Money::FromPaisa(30000));
     EXPECT_EQ(merged.Remainder, Money::FromPaisa(50000));
-    EXPECT_EQ(GetBudgetRemainder(db, kInterest, false, 1).Remainder, Money::FromPaisa(7500));
-    EXPECT_THROW(GetBudgetRemainder(db, 999, false, 1), std::invalid_argument);
+    EXPECT_EQ(GetBudgetRemainder(db, kInterest, kCurrentYear, false, 1).Remainder,
+              Money::FromPaisa(7500));
+    EXPECT_THROW(GetBudgetRemainder(db, 999, kCurrentYear, false, 1), std::invalid_argument);
 }

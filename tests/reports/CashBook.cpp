@@ -54,6 +54,8 @@ void WriteCashBook(OfficeFixture& office)
     WriteYearsAndGroups(office);
     office.session().CurrentBranchId = 1;
     BookBuilder book(office);
+    book.Branch("Head office");
+    book.Branch("Second office");
     const QSqlDatabase db = office.Db();
     book.Ledger(10, 1, CurrentAssetsLedgerName);
     book.SubLedger(kCashSub, 10, CashSubLedgerName);

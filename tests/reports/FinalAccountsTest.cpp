@@ -26,6 +26,9 @@ void WriteBook(OfficeFixture& office)
 {
     WriteStockBook(office);
     BookBuilder book(office);
+    book.Branch("Head office");
+    book.Branch("Second office"); // branch 2
+    book.Branch("Third office");  // branch 3, without lines
     book.Ledger(60, 4, "Trading", "TR");
     book.SubLedger(61, 60, "Trading sub", "TR");
     book.Account(610, 61, "Carriage inwards", "TR");
@@ -243,7 +246,7 @@ TEST(FinalAccounts, FinalAccountsSheetPairsTheSides)
               QStringList({"cGo cfo|30.00|" + CashLedgerName + "|55.00",
                            StockLedgerName + "|25.00| | ", " | |Closing Balance| "}));
     EXPECT_EQ(branch.RowCounters, (std::array<int, 2>{1, 3}));
-    EXPECT_EQ(FinalAccounts(db, false, 7).ShowFinalAccounts().Message, "Record not found.");
+    EXPECT_EQ(FinalAccounts(db, false, 3).ShowFinalAccounts().Message, "Record not found.");
 
     // The trial records that a caller may pass, and none.
     branch.SideTotals = {};

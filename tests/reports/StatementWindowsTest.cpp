@@ -595,7 +595,7 @@ TEST_F(StatementWindows, AccountsSummaryHandOffAndStatement)
     EXPECT_EQ(w->LblName->text(), CashSubLedgerName + " -cfjlws_");
     EXPECT_EQ(w->LblCode->text(), QString::number(kCashSub));
     ASSERT_EQ(w->Shown().RowCount(), 1 + 3);
-    EXPECT_EQ(w->Shown().RowsOrNone().Cell(0, 3), "580.00");
+    EXPECT_EQ(w->Shown().RowsOrNone().Cell(0, 3), "280.00"); // the year's debits to Bhadra
 
     // Again for the year, and as receipts and payments: the window fills again.
     args.Periodic = false;

@@ -114,8 +114,8 @@ Counted CountedOfLedger(const LedgerStatement& statement)
 
 // From 2080÷08÷15: the account statement and the multi-account statement count a "PL" account's
 // current year only, and every year of any other type, opening and lines; the source statement
-// lists the current year's lines only and counts every year in the opening of a "BS" account
-// alone.
+// lists the current year's lines only and brings every year forward in the opening of any
+// account but a "PL" one (the one year rule: the trading account too).
 TEST_F(Statements, YearRuleOfTheThreeStatementsOfOneAccount)
 {
     const QString earlier = BsDay(2080, 9, 1);
@@ -135,7 +135,7 @@ TEST_F(Statements, YearRuleOfTheThreeStatementsOfOneAccount)
         {"Statement", kUntyped, {"", {earlier, BsDay(2081, 7, 12)}}},
         {"SStatement", kCash, {"1,180.00 *]", cash}},
         {"SStatement", kIncome, {"", {BsDay(2081, 4, 5), BsDay(2081, 5, 2)}}},
-        {"SStatement", kTrading, {"", {BsDay(2081, 7, 10)}}},
+        {"SStatement", kTrading, {"70.00 *]", {BsDay(2081, 7, 10)}}},
         {"SStatement", kUntyped, {"", {BsDay(2081, 7, 12)}}},
         {"GStatement", kCash, {"1180 Dr", QStringList{earlier} + cash}},
         {"GStatement", kIncome, {"", {BsDay(2081, 4, 5), BsDay(2081, 5, 2)}}},
@@ -454,12 +454,16 @@ TEST_F(Statements, MultiAccountStatementByHand)
     EXPECT_EQ(LedgerMonth(ThisYear()), " ");
 }
 
-// Cash in Shrawan and Bhadra: the earlier rows in one opening line, then each line with the
-// balance after it; fund B shows nil after its return, income a credit below zero.
+// Cash in Shrawan and Bhadra: the earlier years in one opening line, then each line with the
+// balance after it; fund B shows nil after its return, income (which starts the year at
+// nothing, whatever the year before earned) a credit below zero.
 TEST_F(Statements, PeriodicStatementByHand)
 {
     const StatementDates dates{BsDay(2081, 4, 1), BsDay(2081, 5, 31)};
-    const PeriodicStatement cash = BuildPeriodicStatement(Db(), kCash, dates);
+    const auto periodic = [&](int code, const StatementDates& range) {
+        return BuildPeriodicStatement(Db(), {Fyear(), ThisYear().From, code, range});
+    };
+    const PeriodicStatement cash = periodic(kCash, dates);
     EXPECT_TRUE(MatchesReferenceFile(cash.Records, "fixtures/reports/periodic-cash.csv"));
     ASSERT_EQ(cash.Records.RowCount(), 4);
     EXPECT_EQ(cash.Records.Value(0, "Remarks"), "c=Nof=");
@@ -472,23 +476,24 @@ TEST_F(Statements, PeriodicStatementByHand)
     EXPECT_EQ(cash.AccountLine, "gubsf] ljj/)F");
     EXPECT_EQ(cash.TotalDr, Money::FromPaisa(142000));
 
-    const PeriodicStatement fund =
-        BuildPeriodicStatement(Db(), kFundB, {BsDay(2081, 6, 1), BsDay(2081, 7, 31)});
+    const PeriodicStatement fund = periodic(kFundB, {BsDay(2081, 6, 1), BsDay(2081, 7, 31)});
     ASSERT_EQ(fund.Records.RowCount(), 2);
     EXPECT_EQ(fund.Records.Value(0, "Status"), "*]=");
     EXPECT_EQ(fund.Records.Value(1, "Balance"), "0");
     EXPECT_EQ(fund.Records.Value(1, "Status"), "gLn");
-    const PeriodicStatement income = BuildPeriodicStatement(Db(), kIncome, dates);
-    EXPECT_EQ(income.Records.Value(0, "Remarks"), "c=Nof=");
-    EXPECT_EQ(income.Records.Value(0, "Credit"), "300");
-    EXPECT_EQ(income.Records.Value(1, "Balance"), "-500");
+    const PeriodicStatement income = periodic(kIncome, dates);
+    ASSERT_EQ(income.Records.RowCount(), 2);
+    EXPECT_EQ(income.Records.Value(0, "Credit"), "200");
+    EXPECT_EQ(income.Records.Value(1, "Balance"), "-350");
     EXPECT_EQ(income.Records.Value(1, "Status"), "qm]=");
     // No row up to the end: nothing to print.
-    EXPECT_TRUE(BuildPeriodicStatement(Db(), 0, dates).Records.IsEmpty());
+    EXPECT_TRUE(periodic(0, dates).Records.IsEmpty());
 }
 
-// The cash sub-ledger (cash with its opening of 1000 and the five-digit account) and the fund
-// sub-ledger, for the year and as receipts and payments, with the column sums in the total row.
+// The cash sub-ledger (cash bringing 1140 into the year: the opening of 1000 and the year
+// before's 140; and the five-digit account) and the fund sub-ledger, for the year and as
+// receipts and payments, with the column sums in the total row: the debits and credits are
+// the year's alone.
 TEST_F(Statements, AccountsSummaryBothFillsByHand)
 {
     Report year;
@@ -499,9 +504,9 @@ TEST_F(Statements, AccountsSummaryBothFillsByHand)
     EXPECT_EQ(Row(year, 0),
               (QStringList{"12345", "7fhf gub", "0.00 *]", "0.00", "60.00", "60.00", "qm]"}));
     EXPECT_EQ(Row(year, 1),
-              (QStringList{"1010", "gub", "1000.00 *]", "640.00", "260.00", "1380.00", "*]"}));
+              (QStringList{"1010", "gub", "1140.00 *]", "340.00", "100.00", "1380.00", "*]"}));
     EXPECT_EQ(Row(year, 3),
-              (QStringList{" ", "hDdf /sd", "1000.00 *]", "640.00", "320.00", "1320.00", "*]"}));
+              (QStringList{" ", "hDdf /sd", "1140.00 *]", "340.00", "160.00", "1320.00", "*]"}));
     EXPECT_EQ(year.RowsOrNone().Kind(1), ReportRowKind::Account);
     EXPECT_EQ(year.RowsOrNone().Code(1), kCash);
     EXPECT_EQ(Row(year, 2)[1].size(), 55);
@@ -514,13 +519,14 @@ TEST_F(Statements, AccountsSummaryBothFillsByHand)
         period);
     ASSERT_EQ(period.RowCount(), 1 + 3);
     EXPECT_EQ(Row(period, 0).mid(2),
-              (QStringList{"1000.00 *]", "580.00", "240.00", "1340.00", "*]"}));
+              (QStringList{"1140.00 *]", "280.00", "80.00", "1340.00", "*]"}));
 
-    // Fund B nets to nil: left out of the year, listed in receipts and payments.
+    // Fund B nets to nil: left out of the year, listed in receipts and payments. Fund A's line
+    // of type "Opening Balance" is of the year (the opening voucher is of none): a movement.
     Report funds;
     BuildAccountsSummary(Db(), {Fyear(), kFundSub}, funds);
     ASSERT_EQ(funds.RowCount(), 1 + 3);
-    EXPECT_EQ(Row(funds, 0).mid(2), (QStringList{"10.00 *]", "40.00", "0.00", "50.00", "*]"}));
+    EXPECT_EQ(Row(funds, 0).mid(2), (QStringList{"0.00 *]", "50.00", "0.00", "50.00", "*]"}));
     Report rp;
     BuildAccountsSummary(Db(), {Fyear(), kFundSub, true, false, ThisYear().From, ThisYear().To},
                          rp);
@@ -530,11 +536,6 @@ TEST_F(Statements, AccountsSummaryBothFillsByHand)
     EXPECT_EQ(Row(rp, 1),
               (QStringList{"2111", "sf]if v", "0.00 *]", "25.00", "25.00", "0.00", "qm]"}));
     EXPECT_EQ(Row(rp, 3).mid(2), (QStringList{"0.00 *]", "75.00", "25.00", "0.00", "*]"}));
-    // One grouped query gives every account's opening, as the single one does.
-    const std::map<int, Money> openings = AccountOpenings(Db(), kCashSub);
-    EXPECT_EQ(openings.at(kCash), GetAccountOpening(Db(), kCash));
-    EXPECT_EQ(GetAccountOpening(Db(), kCash), Money::FromPaisa(-100000));
-    EXPECT_EQ(GetAccountOpening(Db(), kBig), Money());
 }
 
 // Typed text is a value: "%" and "'" match themselves; stock items are never offered.

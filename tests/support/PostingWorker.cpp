@@ -11,6 +11,7 @@
 // needs both, and the interest income account) and prints "received N"; in hang mode "locked" once
 // it holds the lock. In upgrade mode it opens the office connection (with the program's own steps),
 // prints "ready", waits for a line on its input, runs both upgrade groups and prints "upgraded".
+#include "app/FiscalYears.h"
 #include "core/AppFolder.h"
 #include "db/Connections.h"
 #include "db/DbError.h"
@@ -68,11 +69,12 @@ void PostVouchers(const ConnectionSettings& settings, int waitMs, int count, con
     session.IdleTransactionBoundMs = settings.IdleTransactionBoundMs;
     session.PostingIdleBoundMs = std::min(settings.IdleTransactionBoundMs, kPostingIdleBoundMs);
     session.PostingLockWaitMs = waitMs;
-    session.CurrentFyear = 1;
     session.CurrentUserId = 1;
     session.IsSuperUser = true;
     session.CurrentBranchId = 1;
     OpenOfficeConnection(session.MainConnectionName(), session.Settings());
+    // The year the office has current, as a login reads it (the first without one).
+    session.CurrentFyear = std::max(GetCurrentFyear(session), 1);
     const auto codes =
         RowsSql(session.MainConnection(), "SELECT Accode FROM Acc ORDER BY Accode LIMIT 2");
     if (codes.size() < 2)

@@ -21,7 +21,11 @@ namespace {
 
 class JournalPosting : public ::testing::Test {
 protected:
-    JournalPosting() { AddTestChart(office); }
+    JournalPosting()
+    {
+        AddTestChart(office);
+        BookBuilder(office).Branch("Second office"); // branch 2
+    }
 
     QSqlDatabase Db() const { return office.Db(); }
     long long Count(const QString& sql, const SqlParams& params = {}) const

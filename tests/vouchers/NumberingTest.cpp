@@ -53,6 +53,7 @@ TEST(Numbering, BranchesCountTheirOwnSerialsUnlessMerged)
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     Session& s = office.session();
     BookBuilder book(office);
+    book.Branch("Second office"); // branch 2
     book.Voucher({.VoucherNo = 2, .Vno = "0007", .Branch = 1}, {{1, 5, 0}, {2, 0, 5}});
     book.Voucher({.VoucherNo = 3, .Vno = "0003", .Branch = 2}, {{1, 5, 0}, {2, 0, 5}});
     s.CurrentBranchId = 2;
@@ -69,6 +70,7 @@ TEST(Numbering, TheSerialMaximumIsTakenByValue)
     OfficeFixture office(OfficeFixture::Contents::WorkingOffice);
     const QSqlDatabase db = office.Db();
     BookBuilder book(office);
+    book.Branch("Second office"); // branch 2
     struct Case {
         QStringList serials;
         qint64 next;
@@ -260,6 +262,7 @@ TEST(Numbering, TheMergeOptionAppliedInTheOptionsWindowCountsAtOnce)
     Session& s = office.session();
     RecordingPrompt prompt;
     BookBuilder book(office);
+    book.Branch("Second office"); // branch 2
     book.Voucher({.VoucherNo = 2, .Vno = "0003", .Branch = 1}, {{1, 5, 0}, {2, 0, 5}});
     book.Voucher({.VoucherNo = 3, .Vno = "0007", .Branch = 2}, {{1, 5, 0}, {2, 0, 5}});
     ASSERT_EQ(s.CurrentBranchId, 1);

@@ -62,8 +62,8 @@ protected:
     // The update of the texts of the voucher as the editor loads it now.
     void Update(int no, const VoucherTexts& texts)
     {
-        UpdateVoucherTexts(office.session(), no,
-                           LoadVoucherTexts(office.Db(), B::kThisYear, no).LoadedRows, texts);
+        const VoucherTextData loaded = LoadVoucherTexts(office.Db(), B::kThisYear, no);
+        UpdateVoucherTexts(office.session(), no, loaded.LoadedRows, loaded.Texts, texts);
     }
 
     // The window opened in its active frame, on the first date's first voucher.
@@ -154,6 +154,46 @@ TEST_F(VoucherTextBook, UpdateWritesEveryLineOfTheVoucherAndNoOther)
     // A box without a number gives "0000".
     Update(5, {"x", "", "", "", 0});
     EXPECT_EQ(Texts(5).front().at(0).toString(), "0000");
+}
+
+// A loan receipt keeps a remark per line and its serial as typed ("1"): a change of its cheque
+// number alone, in the window, writes the cheque number and leaves every line's remark and the
+// serial as they were.
+TEST_F(VoucherTextBook, OnlyWhatWasChangedIsWritten)
+{
+    const QStringList remarks = {"paid by son", "interest", "principal"};
+    for (int n = 0; n < 3; ++n)
+        book.Builder().Line({.RecNo = n + 1,
+                             .VoucherNo = 5,
+                             .Vno = "1",
+                             .Class = "B",
+                             .Type = "Journal-B",
+                             .Status = "LR",
+                             .Date = kDay1,
+                             .Code = n == 0 ? B::kCash : B::kFees,
+                             .Debit = n == 0 ? 150.0 : 0,
+                             .Credit = n == 0 ? 0 : 75.0,
+                             .Remarks = remarks[n],
+                             .Counter = 3,
+                             .Branch = B::kMainBranch,
+                             .Fyear = B::kThisYear});
+    RecordingPrompt prompt;
+    WindowHarness windows(office.session(), RegisterVouchersCommands);
+    auto* w = OpenOnFirstVoucher(windows);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->TxtVno->text(), "1");
+    w->TxtChqNo->setText("778");
+    prompt.Answers = {true};
+    w->CmdUpdate_Click();
+    const std::vector<SqlRow> lines = Texts(5);
+    ASSERT_EQ(lines.size(), 3u);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(lines[n].at(0).toString(), "1") << n;
+        EXPECT_EQ(lines[n].at(1).toString(), "778") << n;
+        EXPECT_EQ(lines[n].at(3).toString(), remarks[n]) << n;
+        EXPECT_EQ(lines[n].at(4).toInt(), 3) << n;
+    }
+    w->CloseWindow();
 }
 
 TEST_F(VoucherTextBook, ASerialAnotherVoucherCarriesIsRefused)
@@ -286,9 +326,8 @@ TEST_F(VoucherTextBook, WindowPicksByReferenceAtTheSamePlaceAndShowsARefusal)
 
     // Changed on another workstation since it was loaded: refused, nothing written.
     Session& other = office.OtherWorkstation("ws-b");
-    UpdateVoucherTexts(other, 7,
-                       LoadVoucherTexts(other.MainConnection(), B::kThisYear, 7).LoadedRows,
-                       {"0002", "chq there", "", "", 0});
+    const VoucherTextData there7 = LoadVoucherTexts(other.MainConnection(), B::kThisYear, 7);
+    UpdateVoucherTexts(other, 7, there7.LoadedRows, there7.Texts, {"0002", "chq there", "", "", 0});
     const std::vector<SqlRow> there = Texts(7);
     w->TxtVno->setText("2");
     w->TxtChqNo->setText("chq here");

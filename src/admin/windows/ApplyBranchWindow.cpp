@@ -74,7 +74,8 @@ void ApplyBranchWindow::OkClicked()
             const QSqlDatabase db = session_.MainConnection();
             if (sn != session_.CurrentBranchId && HasBranchPostings(db, session_.CurrentBranchId) &&
                 !AskYesNo("The vouchers already posted stay with the branch they were posted "
-                          "under.\nApply this branch ?",
+                          "under (those posted under no branch with the head office).\nApply "
+                          "this branch ?",
                           false))
                 return false;
             if (!ApplyBranch(db, sn)) {

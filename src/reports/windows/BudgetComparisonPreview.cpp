@@ -9,7 +9,8 @@
 
 ReportPreviewWindow* ShowBudgetComparison(Session& session, QWidget* parent)
 {
-    const ReportRecordSet records = BudgetComparisonRecords(session.MainConnection());
+    const ReportRecordSet records =
+        BudgetComparisonRecords(session.MainConnection(), session.CurrentFyear);
     ReportLayout layout = ComparisionsLayout();
     ReportPrintRecipe recipe{.Fields = kComparisionsFields};
     for (int i = 0; i < 6; ++i)

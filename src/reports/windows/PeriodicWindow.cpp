@@ -51,8 +51,9 @@ ReportPreviewWindow* PeriodicWindow::CmdPreview_Click()
     if (Refused(CheckStatementDates(dates, "txtdate", "txtdate1")) || !CheckDateBox(*txtdate) ||
         !CheckDateBox(*txtdate1))
         return nullptr;
-    const PeriodicStatement statement =
-        BuildPeriodicStatement(session_.MainConnection(), session_.PeriodicAccountCode, dates);
+    const PeriodicStatement statement = BuildPeriodicStatement(
+        session_.MainConnection(),
+        {session_.CurrentFyear, session_.CurrentFyearFrom, session_.PeriodicAccountCode, dates});
     if (statement.Records.IsEmpty()) {
         ShowMessage(kNoRecordFound, PromptIcon::Information);
         return nullptr;

@@ -212,6 +212,7 @@ void EditVoucherWindow::LoadData(int voucherNo)
         LoadVoucherTexts(session_.MainConnection(), session_.CurrentFyear, voucherNo);
     shownVoucherNo_ = voucherNo;
     shownRows_ = data.LoadedRows;
+    shownTexts_ = data.Texts;
     TxtVno->setText(data.Texts.Vno);
     TxtChqNo->setText(data.Texts.ChequeNo);
     Txtapaidto->setText(data.Texts.PaidTo);
@@ -248,7 +249,7 @@ void EditVoucherWindow::CmdUpdate_Click()
     // A refusal names the serial typed: the focus goes back to it.
     if (!Run([&] {
             try {
-                UpdateVoucherTexts(session_, voucherNo, shownRows_, texts);
+                UpdateVoucherTexts(session_, voucherNo, shownRows_, shownTexts_, texts);
             } catch (const PostingRefused& refused) {
                 ShowMessage(refused.Message(), PromptIcon::Critical);
                 TxtVno->setFocus();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vouchers/RowsFingerprint.h"
+#include "vouchers/VoucherTextEditing.h"
 #include "widgets/WorkingWindow.h"
 
 class PopupLookupList;
@@ -56,4 +57,5 @@ private:
 
     int shownVoucherNo_ = 0;
     RowsFingerprint shownRows_; // the shown voucher's rows as loaded
+    VoucherTexts shownTexts_;   // its texts as loaded: only what differs from them is written
 };
