@@ -20,7 +20,6 @@
 #include <QSet>
 
 #include <cstdlib>
-#include <iostream>
 
 using namespace everyreport;
 using namespace lived;
@@ -130,65 +129,6 @@ QString Difference(const QStringList& a, const QStringList& b)
         .arg(a.value(first, "(none)"), b.value(first, "(none)"));
 }
 
-// The differences whose fix is still to come, each with the point that mends it and where it
-// shows: a report, year and choice of the comparison, or an identity's message. Only these are
-// set aside; a listed case that no longer differs fails the test, so that the entry leaves with
-// its fix.
-struct KnownDifference {
-    const char* Point;
-    QRegularExpression Where;
-    int Checked = 0;
-    int Differed = 0;
-};
-std::vector<KnownDifference>& KnownDifferences()
-{
-    static std::vector<KnownDifference> known = {
-        {"80.8, lines posted before the office had branches belong to a branch",
-         QRegularExpression("^(day book, year \\d, [^,]+, \\d, [12]|account balance label, "
-                            ".*, branch \\d|budget comparison, year \\d, each budget's "
-                            "remainder|the branches' day books against the merged one, .*)$")},
-        {"80.6, each year's columns are that year's",
-         QRegularExpression("^periodic statement('s second year)?, \\d+( from .*)?$")},
-    };
-    return known;
-}
-
-// Whether a difference at `where` is a known one (then counted and set aside); `differs` says
-// whether it differed.
-bool Known(const std::string& where, bool differs)
-{
-    for (KnownDifference& k : KnownDifferences())
-        if (k.Where.match(QString::fromStdString(where)).hasMatch()) {
-            ++k.Checked;
-            k.Differed += differs ? 1 : 0;
-            return true;
-        }
-    return false;
-}
-
-// Ends a test: every known difference the test read still differs somewhere, or it is fixed and
-// leaves the list.
-void ExpectKnownDifferencesStillDiffer()
-{
-    for (KnownDifference& k : KnownDifferences()) {
-        if (k.Checked > 0) {
-            EXPECT_GT(k.Differed, 0)
-                << "no longer differs, remove it from the known differences: " << k.Point;
-            if (k.Differed > 0)
-                std::cout << "known difference, " << k.Point << ": " << k.Differed << " of "
-                          << k.Checked << " cases\n";
-        }
-        k.Checked = k.Differed = 0;
-    }
-}
-
-// EXPECT_EQ of two texts, unless where they are read is a known difference.
-void ExpectSame(const std::string& a, const std::string& b, const std::string& where)
-{
-    const bool known = Known(where, a != b);
-    EXPECT_TRUE(known || a == b) << where << ": " << a << " where " << b << " is expected";
-}
-
 } // namespace
 
 // Every window the program registers is either read by the list of reports or excluded in it
@@ -237,16 +177,13 @@ TEST(BooksAgree, EveryReportOfTheBooksThatLivedReadsAsTheBooksEnteredOnce)
                         << "==" << report.Name << "|" << fyear << "|" << choice << "\n"
                         << Lines(build(*books.A), nullptr, false).join('\n');
                 const QString difference = Difference(a, b);
-                const std::string where = report.Name.toStdString() + ", year " +
-                                          std::to_string(fyear) + ", " + choice.toStdString();
-                const bool known = Known(where, !difference.isEmpty());
-                EXPECT_TRUE(known || difference.isEmpty())
-                    << where << ": " << difference.toStdString();
+                EXPECT_TRUE(difference.isEmpty())
+                    << report.Name.toStdString() << ", year " << fyear << ", "
+                    << choice.toStdString() << ": " << difference.toStdString();
             });
         }
     }
     RecordProperty("reports built", built);
-    ExpectKnownDifferencesStillDiffer();
 }
 
 namespace {
@@ -343,8 +280,8 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
                 const Money closing = StatementClosing(a, fyear, code, from, to);
                 const std::string range = std::to_string(code) + " from " + from.toStdString() +
                                           " to " + to.toStdString();
-                ExpectSame(Text(PeriodicClosing(a, code, from, to)), Text(closing),
-                           "periodic statement, " + range);
+                EXPECT_EQ(Text(PeriodicClosing(a, code, from, to)), Text(closing))
+                    << "periodic statement, " << range;
                 EXPECT_EQ(Text(SourceClosing(a, fyear, code, from, to, o.From)), Text(closing))
                     << "source statement, " << range;
                 EXPECT_EQ(Text(Of(multi, code)), Text(closing))
@@ -491,9 +428,10 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
                 const Money merged = DayBookClosing(a, day, 0, mode);
                 EXPECT_EQ(Text(merged), Text(cash))
                     << "the merged day book against the cash in hand, " << at;
-                ExpectSame(
+                EXPECT_EQ(
                     Text(DayBookClosing(a, day, kHead, mode) + DayBookClosing(a, day, kWard, mode)),
-                    Text(merged), "the branches' day books against the merged one, " + at);
+                    Text(merged))
+                    << "the branches' day books against the merged one, " << at;
             }
         }
 
@@ -584,8 +522,7 @@ TEST(BooksAgree, TheReportsOfTheBooksThatLivedAgreeWithEachOther)
             << "account statement's second year, " << at;
         EXPECT_EQ(Text(period.contains(code) ? period.at(code).Opening : Money{}), Text(closed))
             << "period trial balance's second year, " << at;
-        ExpectSame(Text(PeriodicOpening(a, code, second.From, second.To)), Text(closed),
-                   "periodic statement's second year, " + at);
+        EXPECT_EQ(Text(PeriodicOpening(a, code, second.From, second.To)), Text(closed))
+            << "periodic statement's second year, " << at;
     }
-    ExpectKnownDifferencesStillDiffer();
 }

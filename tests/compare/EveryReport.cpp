@@ -258,8 +258,9 @@ std::vector<ListedReport> MakeList()
              for (const auto& [what, dates] : ranges(o))
                  for (const int code : Accounts())
                      add(ChoiceOf({QString::number(code), what}), [=](OfficeFixture& office) {
-                         const PeriodicStatement p =
-                             BuildPeriodicStatement(office.Db(), code, dates);
+                         const Session& s = office.session();
+                         const PeriodicStatement p = BuildPeriodicStatement(
+                             office.Db(), {s.CurrentFyear, s.CurrentFyearFrom, code, dates});
                          Shown shown = FromRecords(p.Records, {2}, 0);
                          shown.VoucherPatterns << QString::fromUtf8("l;=g\\+= (\\d+)");
                          shown.Rows.push_back(
@@ -335,32 +336,32 @@ std::vector<ListedReport> MakeList()
                                  r);
                          }));
          }});
-    list.push_back({"budget comparison", {}, [](const Occasion&, const Add& add) {
-                        add("every account", [](OfficeFixture& office) {
-                            return FromRecords(BudgetComparisonRecords(office.Db()));
-                        });
-                        add("each budget's remainder", [](OfficeFixture& office) {
-                            Shown shown;
-                            for (const int code : {kFees, kRent})
-                                for (const bool merged : {false, true})
-                                    for (const int branch : {kHead, kWard}) {
-                                        const BudgetRemainder r =
-                                            GetBudgetRemainder(office.Db(), code, merged, branch);
-                                        shown.Rows.push_back(
-                                            {{QString::number(code), Money2(r.Remainder),
-                                              Money2(r.TotalDr), Money2(r.TotalCr)}});
-                                    }
-                            return shown;
-                        });
-                    }});
+    list.push_back(
+        {"budget comparison", {}, [](const Occasion& o, const Add& add) {
+             add("every account", [=](OfficeFixture& office) {
+                 return FromRecords(BudgetComparisonRecords(office.Db(), o.Fyear));
+             });
+             add("each budget's remainder", [=](OfficeFixture& office) {
+                 Shown shown;
+                 for (const int code : {kFees, kRent})
+                     for (const bool merged : {false, true})
+                         for (const int branch : {kHead, kWard}) {
+                             const BudgetRemainder r =
+                                 GetBudgetRemainder(office.Db(), code, o.Fyear, merged, branch);
+                             shown.Rows.push_back({{QString::number(code), Money2(r.Remainder),
+                                                    Money2(r.TotalDr), Money2(r.TotalCr)}});
+                         }
+                 return shown;
+             });
+         }});
     list.push_back(
         {"sub-ledger balance", {}, [](const Occasion& o, const Add& add) {
              for (const QString& end : QStringList{QString(), o.MonthEnds.value(5)})
                  add(end.isEmpty() ? "every date" : "up to " + end, [=](OfficeFixture& office) {
                      Shown all;
                      for (const int sub : SubLedgersOf(office.Db())) {
-                         const AccountBalanceRun run =
-                             ShowReport(office.Db(), kLedgerTag, sub, !end.isEmpty(), end, o.To);
+                         const AccountBalanceRun run = ShowReport(
+                             office.Db(), kLedgerTag, sub, o.Fyear, !end.isEmpty(), end, o.To);
                          for (ShownRow& row : FromRecords(run.Print.Records).Rows)
                              all.Rows.push_back(std::move(row));
                          all.Rows.push_back({{run.Print.Message, Money2(run.TotalDr),
@@ -951,7 +952,9 @@ Money StatementOpening(OfficeFixture& office, int fyear, int code, const QString
 
 Money PeriodicClosing(OfficeFixture& office, int code, const QString& from, const QString& to)
 {
-    const PeriodicStatement p = BuildPeriodicStatement(office.Db(), code, {from, to});
+    const Session& s = office.session();
+    const PeriodicStatement p =
+        BuildPeriodicStatement(office.Db(), {s.CurrentFyear, s.CurrentFyearFrom, code, {from, to}});
     const int last = p.Records.RowCount() - 1;
     if (last < 0)
         return {};
@@ -961,7 +964,9 @@ Money PeriodicClosing(OfficeFixture& office, int code, const QString& from, cons
 
 Money PeriodicOpening(OfficeFixture& office, int code, const QString& from, const QString& to)
 {
-    const PeriodicStatement p = BuildPeriodicStatement(office.Db(), code, {from, to});
+    const Session& s = office.session();
+    const PeriodicStatement p =
+        BuildPeriodicStatement(office.Db(), {s.CurrentFyear, s.CurrentFyearFrom, code, {from, to}});
     if (p.Records.RowCount() > 0 &&
         p.Records.Value(0, "Remarks").trimmed() == QString::fromUtf8("c=Nof="))
         return Signed(p.Records.Value(0, "Balance"), p.Records.Value(0, "Status"));

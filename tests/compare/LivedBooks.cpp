@@ -707,7 +707,7 @@ public:
         texts.Remarks = v.Text.Remarks;
         texts.ChequeNo = v.Text.ChequeNo;
         texts.PaidTo = v.Text.PaidTo;
-        UpdateVoucherTexts(s_, number, data.LoadedRows, texts);
+        UpdateVoucherTexts(s_, number, data.LoadedRows, data.Texts, texts);
     }
 
 private:
