@@ -66,9 +66,11 @@ inline QStringList OverdueLine(const Session& s, int code, const QString& asOf, 
 // The penalty rates the views' loan dues take: 12 % a year on every overdue instalment.
 inline constexpr std::array<double, 4> kViewPenaltyRates{12, 12, 12, 12};
 
-// The views, one line each; `ageingLimit` is the overdue list's limit besides 0.
+// The views, one line each; `ageingLimit` is the overdue list's limit besides 0. Without the
+// lists, only the views of the one loan: the receipt's proposal, the interest due, the ageing
+// and the loan's dues.
 inline QStringList EveryLoanView(const Session& s, int code, const QString& asOf,
-                                 int ageingLimit = 30)
+                                 int ageingLimit = 30, bool withLists = true)
 {
     const QSqlDatabase db = s.MainConnection();
     const auto money = [](Money m) { return m.ToText("0.00"); };
@@ -96,13 +98,16 @@ inline QStringList EveryLoanView(const Session& s, int code, const QString& asOf
                  .arg(money(overdue))
                  .arg(state.LoanInterestDays)
                  .arg(state.LoanPaidUpto);
-    for (const AgeingMode mode : {AgeingMode::All, AgeingMode::Running})
-        views << QString("ageing report, %1: ").arg(mode == AgeingMode::All ? "all" : "running") +
-                     cells(AgeingReportLine(s, code, asOf, mode), 2, 12);
-    Report list;
     const DueLoansRequest request{asOf, false, s.WorkingDate};
-    BuildDueLoans(db, request, list);
-    views << "loan dues: " + cells(LineOf(list, code), 4, 9);
+    if (withLists) {
+        for (const AgeingMode mode : {AgeingMode::All, AgeingMode::Running})
+            views
+                << QString("ageing report, %1: ").arg(mode == AgeingMode::All ? "all" : "running") +
+                       cells(AgeingReportLine(s, code, asOf, mode), 2, 12);
+        Report list;
+        BuildDueLoans(db, request, list);
+        views << "loan dues: " + cells(LineOf(list, code), 4, 9);
+    }
     if (const std::optional<DueLoan> due = ReadDueLoan(db, code, request)) {
         const LoanDueFigures dues = ReadLoanDues(
             db, {.Loan = *due, .Date = asOf, .PenaltyRates = kViewPenaltyRates, .DaysInYear = 365});
@@ -114,6 +119,8 @@ inline QStringList EveryLoanView(const Session& s, int code, const QString& asOf
     }
     for (const bool periodic : {false, true})
         for (const int limit : {0, ageingLimit}) {
+            if (!withLists)
+                break;
             const QStringList line = OverdueLine(s, code, asOf, periodic, limit);
             views << QString("overdue list, %1, %2 days or more: ")
                              .arg(periodic ? "periodic" : "all")
