@@ -343,6 +343,9 @@ const std::vector<Voucher>& History()
                           .At(kWard),
                       V("fund voucher, second year", D2(5, 25), "Journal-E",
                         {{kDepositB, 500, 0}, {kBank, 0, 500}}),
+                      V("sugar bought, typed as rice, merged by number", D2(5, 28), "Purchase",
+                        {{kSugar, 1250, 0, 10, 125, {}, kRice}, {kSupplier, 0, 1250}})
+                          .Of(kSupplier),
                       V("repairs, second year", D2(6, 1), "Journal-F",
                         {{kRepairs, 450, 0}, {kCash, 0, 450}}),
                       V("Hari repays", D2(6, 15), kReceipt, {{kHari, 0, 500}, {kCash}}),
@@ -358,13 +361,17 @@ const std::vector<Voucher>& History()
 }
 
 // The merges A made at the end of its first year: two stock items and two deposits whole, and
-// the fuel lines of the listed vouchers (those whose lines name fuel in A and rent in B).
+// the fuel lines of the listed vouchers (those whose lines name fuel in A and rent in B). In the
+// second year, once it held vouchers, a purchase typed as rice moved to sugar by its number: the
+// last purchase of both items, so that their rates follow the move with no Apply after it.
 struct Merge {
     int Source = 0;
     int Target = 0;
     bool Listed = false;
 };
-const std::vector<Merge> kMerges = {{kMaize, kRice}, {kDepositA, kDepositB}, {kFuel, kRent, true}};
+const std::vector<Merge> kYear1Merges = {
+    {kMaize, kRice}, {kDepositA, kDepositB}, {kFuel, kRent, true}};
+const std::vector<Merge> kYear2Merges = {{kRice, kSugar, true}};
 
 // The opening figures, as typed in the opening window.
 struct Opening {
@@ -927,19 +934,22 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
     enter(Stage::Year1);
     // The end of the first year: the merges, then the opening balances corrected and applied
     // again.
-    for (const Merge& m : kMerges) {
-        std::vector<int> listed;
-        for (const Voucher& v : rows)
-            for (const Line& l : v.Lines)
-                if (m.Listed && l.InA == m.Source && YearOf(v.Date) == kYear1)
-                    listed.push_back(numbers.at(v.Name));
-        const MergeOutcome merged = MergePostings(
-            s, m.Source, m.Target, NameOf(db, m.Target),
-            ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {m.Target}).toInt(),
-            m.Listed ? &listed : nullptr, s.CurrentFyear);
-        if (!merged.Refusal.isEmpty())
-            throw std::runtime_error(merged.Refusal.toStdString());
-    }
+    const auto merge = [&](const std::vector<Merge>& merges, int year) {
+        for (const Merge& m : merges) {
+            std::vector<int> listed;
+            for (const Voucher& v : rows)
+                for (const Line& l : v.Lines)
+                    if (m.Listed && l.InA == m.Source && YearOf(v.Date) == year)
+                        listed.push_back(numbers.at(v.Name));
+            const MergeOutcome merged = MergePostings(
+                s, m.Source, m.Target, NameOf(db, m.Target),
+                ScalarSql(db, "SELECT SubCode FROM Acc WHERE Accode = ?", {m.Target}).toInt(),
+                m.Listed ? &listed : nullptr, s.CurrentFyear);
+            if (!merged.Refusal.isEmpty())
+                throw std::runtime_error(merged.Refusal.toStdString());
+        }
+    };
+    merge(kYear1Merges, kYear1);
     TypeOpenings(a, kCorrectedOpenings);
     ApplyOpenings(a);
 
@@ -949,6 +959,7 @@ void LiveA(Books& books, std::map<QString, Money>& interest)
         if (issue.Fyear == kYear2)
             IssuePad(a, issue);
     enter(Stage::Year2);
+    merge(kYear2Merges, kYear2);
 
     MakeCurrent(a, kYear1);
     enter(Stage::Late);
