@@ -122,27 +122,34 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
             {period.Fyear, period.Month}};
 }
 
+// Of one day's lines, the later first: a voucher keeps its place among the day's by its year
+// and number, so that an edit, which writes its lines again, does not move it behind the
+// vouchers saved after it (the items' default rates read the day so too).
+const QString kLaterLineFirst = QStringLiteral("m.Fyear DESC, m.Voucher_No DESC, m.Index_Rec DESC");
+
 // Of the item's latest purchase or opening line that carries a quantity in the window, the
-// column given: of the dated lines of a year the last by date and line, through the index
-// backwards; else (read only then) of the opening rows and the lines without a date, which
-// count as the earliest, the last (by date and line, a missing date first). Null when there is
-// none.
+// column given: of the dated lines of a year, those of the latest date (found through the index
+// backwards), the last by voucher; else (read only then) of the opening rows and the lines
+// without a date, which count as the earliest, the last (by date and voucher, a missing date
+// first). Null when there is none.
 SqlPiece LatestRateLine(const SqlPiece& window, const QString& column)
 {
-    const auto line = [&] {
-        return SqlPiece{"SELECT " + column +
-                            " FROM Master m WHERE m.Code = a.Accode AND m.Vtype IN (?, ?) AND m." +
+    const auto lines = [&](const QString& select, const QString& m) {
+        return SqlPiece{"SELECT " + select + " FROM Master " + m + " WHERE " + m +
+                            ".Code = a.Accode AND " + m + ".Vtype IN (?, ?) AND " + m + "." +
                             kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
     };
-    return SqlPiece{"coalesce(("} << line()
-                                  << " AND m.Date > '' AND NOT (" + OpeningLineSql("m") +
-                                         ") ORDER BY m.Date DESC, m.Index_Rec DESC LIMIT 1), ("
-                                  << line()
-                                  << " AND (" + OpeningLineSql("m") +
-                                         " OR coalesce(m.Date, '') = '') ORDER BY "
-                                         "coalesce(m.Date, '') DESC, m.Index_Rec DESC LIMIT 1))";
+    const QString dated = " AND m.Date > '' AND NOT (" + OpeningLineSql("m") + ")";
+    const QString datedD = " AND d.Date > '' AND NOT (" + OpeningLineSql("d") + ")";
+    return SqlPiece{"coalesce(("}
+           << lines(column, "m") << dated + " AND m.Date = (" << lines("d.Date", "d")
+           << datedD + " ORDER BY d.Date DESC LIMIT 1) ORDER BY " + kLaterLineFirst + " LIMIT 1), ("
+           << lines(column, "m")
+           << " AND (" + OpeningLineSql("m") +
+                  " OR coalesce(m.Date, '') = '') ORDER BY coalesce(m.Date, '') DESC, " +
+                  kLaterLineFirst + " LIMIT 1))";
 }
 
 // The rate per big unit of each of the items' latest purchase or opening line that carries a

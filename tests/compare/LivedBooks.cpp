@@ -348,6 +348,14 @@ const std::vector<Voucher>& History()
                           .Of(kSupplier),
                       V("repairs, second year", D2(6, 1), "Journal-F",
                         {{kRepairs, 450, 0}, {kCash, 0, 450}}),
+                      V("sugar bought in the morning, mended after the next", D2(6, 3), "Purchase",
+                        {{kSugar, 1000, 0, 10, 100}, {kSupplier, 0, 1000}})
+                          .Of(kSupplier)
+                          .Lives(MendedAfterNext)
+                          .FirstAs({{kSugar, 950, 0, 10, 95}, {kSupplier, 0, 950}}),
+                      V("sugar bought again that day", D2(6, 3), "Purchase",
+                        {{kSugar, 1200, 0, 10, 120}, {kSupplier, 0, 1200}})
+                          .Of(kSupplier),
                       V("Hari repays", D2(6, 15), kReceipt, {{kHari, 0, 500}, {kCash}}),
                       V("Sita repays, second year", D2(6, 20), kReceipt,
                         {{kSita, 0, 1000}, {kBank}})}),
@@ -363,7 +371,7 @@ const std::vector<Voucher>& History()
 // The merges A made at the end of its first year: two stock items and two deposits whole, and
 // the fuel lines of the listed vouchers (those whose lines name fuel in A and rent in B). In the
 // second year, once it held vouchers, a purchase typed as rice moved to sugar by its number: the
-// last purchase of both items, so that their rates follow the move with no Apply after it.
+// last purchase of rice, so that its rates follow the move with no Apply after it.
 struct Merge {
     int Source = 0;
     int Target = 0;
