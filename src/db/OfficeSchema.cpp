@@ -287,12 +287,13 @@ std::deque<IndexDef> BuildIndexes()
         {"IX_Master_BranchSerial", "Master", {"Fyear", "VC", "Bid"}, "Vno"},
         {"IX_Master_ClassSerial", "Master", {"Fyear", "VC"}, "Vno"},
         {"IX_Master_UID", "Master", {"UID"}},
-        // The stock reports' pass: an item's lines by date and line, with all that it reads
-        // (the unit, by which a line in the small unit counts in big units, among it).
-        {"IX_Master_Stock_Units",
+        // The stock reports' pass: an item's lines by date, voucher and line (a voucher keeps
+        // its place in its day through an edit), with all that it reads (the unit, by which a
+        // line in the small unit counts in big units, among it).
+        {"IX_Master_Stock_Day",
          "Master",
-         {"Code", "Date", "Index_Rec", "Fyear", "Vtype", "PQty", "SQty", "Rate", "Debit", "Credit",
-          "Unit"}},
+         {"Code", "Date", "Fyear", "Voucher_No", "Index_Rec", "Vtype", "PQty", "SQty", "Rate",
+          "Debit", "Credit", "Unit"}},
         {"IX_Acc_SubCode", "Acc", {"SubCode"}},
         {"IX_Acc_Name", "Acc", {"Name"}},
         {"IX_SubLedger_LCode", "SubLedger", {"LCode"}},

@@ -44,6 +44,13 @@ void DropStockPassIndex(const QSqlDatabase& db)
     ExecSql(db, "DROP INDEX IF EXISTS IX_Master_Stock_Pass");
 }
 
+// 5: the stock reports' index orders a day's lines by voucher (IX_Master_Stock_Day, which the
+// upgrade's report indexes create); the index before it is dropped.
+void DropStockUnitsIndex(const QSqlDatabase& db)
+{
+    ExecSql(db, "DROP INDEX IF EXISTS IX_Master_Stock_Units");
+}
+
 // Inside a step's transaction: the recorded step, after creating the table and its row when
 // they are missing.
 int RecordedStepForUpdate(const QSqlDatabase& db)
@@ -66,6 +73,7 @@ const std::vector<ProgramStep>& ProgramSteps()
         {2, "IsFree.Holder names the posting lock's holder", AddLockHolder},
         {3, "PostingConfirm confirms a posting after the lock", AddPostingConfirm},
         {4, "IX_Master_Stock_Units replaces IX_Master_Stock_Pass", DropStockPassIndex},
+        {5, "IX_Master_Stock_Day replaces IX_Master_Stock_Units", DropStockUnitsIndex},
     };
     return steps;
 }

@@ -31,7 +31,8 @@ IssuesPricedAgain PriceStockJournalIssuesAgain(const QSqlDatabase& db, const Mov
             RowsSql(db,
                     "SELECT Index_Rec, Date, SQty, Rate, Credit, Voucher_No, Fyear, VC, Vno, Unit "
                     "FROM Master WHERE Code = ? AND Vtype = ? AND SQty > 0 AND "
-                    "coalesce(Debit, 0) = 0 AND Date >= ? ORDER BY Date, Index_Rec",
+                    "coalesce(Debit, 0) = 0 AND Date >= ? ORDER BY Date, Fyear, Voucher_No, "
+                    "Index_Rec",
                     {code, kStockJournalType, since});
         for (const SqlRow& issue : issues) {
             const qint64 line = issue[0].toLongLong();

@@ -10,7 +10,7 @@ struct StockBatch {
     QString Date;    // a BsDate text
     double Qty = 0;  // PQty; Null counts 0
     double Rate = 0; // Rate; Null counts 0
-    qint64 Line = 0; // Index_Rec: the order of the rows of one date
+    qint64 Line = 0; // Index_Rec: the order of the rows of one voucher
 };
 
 // A line of an item as the batches are read: an inflow batch, or a purchase return (a

@@ -520,7 +520,8 @@ std::vector<std::vector<StockBatch>> ReadBatchLists(const QSqlDatabase& db,
             << SqlPiece{", CASE WHEN Vtype = ? THEN Credit ELSE Debit END", {kPurchaseReturnType}}
             << SqlPiece{" FROM Master WHERE Vtype IN (?, ?, ?) AND (",
                         {kPurchaseType, kOpeningBalanceType, kPurchaseReturnType}}
-            << any << ") AND Code IN (" << CodeList(run) << ") ORDER BY Code, Date, Index_Rec";
+            << any << ") AND Code IN (" << CodeList(run)
+            << ") ORDER BY Code, Date, Fyear, Voucher_No, Index_Rec";
         std::vector<ItemLines> items(windows.size());
         const auto flush = [&] {
             for (size_t w = 0; w < items.size(); ++w)

@@ -117,7 +117,7 @@ QHash<int, HeldQuantities> ReadHeldQuantities(const QSqlDatabase& db, const std:
                                               const QString& date, int fyear);
 
 // The reads of the stock position, of the listed items only (their codes bound, in lists of a
-// few thousand). The index IX_Master_Stock_Units (item, date, line) holds every column they
+// few thousand). The index IX_Master_Stock_Day (item, date, voucher, line) holds every column they
 // read, so that they look nothing up in the table and the batches come in order unsorted.
 
 // An item's lines before the period and in it, summed as ReadOpeningQuantities and

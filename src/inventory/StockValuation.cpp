@@ -87,12 +87,19 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
         "Index_Rec, CASE WHEN Vtype = ? THEN 1 ELSE 0 END, Unit, "
         "CASE WHEN Vtype = ? THEN Credit ELSE Debit END, CASE WHEN " +
         OpeningLineSql() +
-        " THEN 1 ELSE 0 END FROM Master WHERE Vtype IN (?, ?, ?) AND Code = ? AND " +
+        " THEN 1 ELSE 0 END, coalesce(Fyear, 0), coalesce(Voucher_No, 0) FROM Master WHERE "
+        "Vtype IN (?, ?, ?) AND Code = ? AND " +
         BatchWindowSql(window, params);
     const UnitPair pair = ReadUnitPair(db, code);
     QSqlQuery q = RunSql(db, sql, params);
     // Day 0 for the opening rows and the lines without a date, which come first.
-    std::vector<StockEntry> entries;
+    // Each line with its voucher (year, number): a voucher keeps its place in its day through
+    // an edit, which writes its lines again.
+    struct VoucherEntry {
+        StockEntry Entry;
+        std::pair<qint64, qint64> Voucher;
+    };
+    std::vector<VoucherEntry> read;
     while (NextRow(q)) {
         StockEntry e =
             BatchEntry(pair,
@@ -100,17 +107,25 @@ std::vector<StockBatch> ReadInflowBatches(const QSqlDatabase& db, const BatchWin
                         q.value(3).toDouble(), q.value(4).toLongLong()},
                        q.value(6).toString(), q.value(7).toDouble(), q.value(5).toInt() != 0);
         e.Day = q.value(8).toInt() != 0 || e.Batch.Date.isEmpty() ? 0 : 1;
-        entries.push_back(e);
+        read.push_back({e, {q.value(9).toLongLong(), q.value(10).toLongLong()}});
     }
     // Sorted here, the lines of day 0 first (a missing date before an opening row: the engines
-    // put a missing date at opposite ends), then by date and line.
-    std::sort(entries.begin(), entries.end(), [](const StockEntry& a, const StockEntry& b) {
+    // put a missing date at opposite ends), then by date, voucher and line.
+    std::sort(read.begin(), read.end(), [](const VoucherEntry& x, const VoucherEntry& y) {
+        const StockEntry& a = x.Entry;
+        const StockEntry& b = y.Entry;
         if (a.Day != b.Day)
             return a.Day < b.Day;
         if (const int c = QString::compare(a.Batch.Date, b.Batch.Date); c != 0)
             return c < 0;
+        if (x.Voucher != y.Voucher)
+            return x.Voucher < y.Voucher;
         return a.Batch.Line < b.Batch.Line;
     });
+    std::vector<StockEntry> entries;
+    entries.reserve(read.size());
+    for (const VoucherEntry& v : read)
+        entries.push_back(v.Entry);
     qint64 day = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].Day == 0)
@@ -166,7 +181,14 @@ double IssuedUpTo(const QSqlDatabase& db, int code, const QString& date)
 
 double IssuedFromLine(const QSqlDatabase& db, int code, const QString& date, qint64 line)
 {
-    return IssuedWhere(db, code, "Date = ? AND Index_Rec >= ?", {date, line});
+    // The line's own voucher and those after it in its day (by year and number), from the line
+    // on in its own voucher.
+    return IssuedWhere(db, code,
+                       "Date = ? AND EXISTS (SELECT 1 FROM Master l WHERE l.Index_Rec = ? AND "
+                       "(Master.Fyear > l.Fyear OR (Master.Fyear = l.Fyear AND "
+                       "(Master.Voucher_No > l.Voucher_No OR (Master.Voucher_No = l.Voucher_No "
+                       "AND Master.Index_Rec >= l.Index_Rec)))))",
+                       {date, line});
 }
 
 double GetFIFOClosingValue(const QSqlDatabase& db, const QString& date, int code, double closingQty)

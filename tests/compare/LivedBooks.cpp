@@ -356,6 +356,9 @@ const std::vector<Voucher>& History()
                       V("sugar bought again that day", D2(6, 3), "Purchase",
                         {{kSugar, 1200, 0, 10, 120}, {kSupplier, 0, 1200}})
                           .Of(kSupplier),
+                      V("sugar sold into the day's purchases", D2(6, 5), "Sales",
+                        {{kCustomer, 3900, 0}, {kSugar, 0, 3900, 30, 130}})
+                          .Of(kCustomer),
                       V("Hari repays", D2(6, 15), kReceipt, {{kHari, 0, 500}, {kCash}}),
                       V("Sita repays, second year", D2(6, 20), kReceipt,
                         {{kSita, 0, 1000}, {kBank}})}),
