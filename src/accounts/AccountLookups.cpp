@@ -151,3 +151,12 @@ int GetSubLedgerLedger(const QSqlDatabase& db, int subCode)
 {
     return ScalarSql(db, "SELECT LCode FROM SubLedger WHERE SubCode = ?", {subCode}).toInt();
 }
+
+AccountLineSums ReadAccountLineSums(const QSqlDatabase& db, int accode)
+{
+    const std::vector<SqlRow> rows =
+        RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ?", {accode});
+    if (rows.empty())
+        return {};
+    return {AmountOf(rows.front().at(0)), AmountOf(rows.front().at(1))};
+}

@@ -3,11 +3,21 @@
 // the caller. Codes are 32-bit everywhere.
 #pragma once
 
+#include "money/Money.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 QString GetAccountName(const QSqlDatabase& db, int accode);
+// The sums of an account's voucher lines on each side, over every year and the opening (a
+// cancelled voucher's lines count 0). A loan's balance, as the loan figures read it (every debit
+// above 0 lends, every credit above 0 repays), is their difference.
+struct AccountLineSums {
+    Money Debit;
+    Money Credit;
+};
+AccountLineSums ReadAccountLineSums(const QSqlDatabase& db, int accode);
 int GetAccountSubcode(const QSqlDatabase& db, int accode);
 QString GetAcType(const QSqlDatabase& db, int accode);
 double GetBillRate(const QSqlDatabase& db, int accode);

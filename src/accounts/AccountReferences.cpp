@@ -56,9 +56,8 @@ bool Exists(const QSqlDatabase& db, const QString& sql, const SqlParams& params)
 // The account's loan is still owed: its lines (every year and the opening) do not net to 0.
 bool LoanOwed(const QSqlDatabase& db, int code)
 {
-    const std::vector<SqlRow> sums =
-        RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ?", {code});
-    return !sums.empty() && AmountOf(sums.front().at(0)) != AmountOf(sums.front().at(1));
+    const AccountLineSums sums = ReadAccountLineSums(db, code);
+    return sums.Debit != sums.Credit;
 }
 
 bool HasLoanTerms(const QSqlDatabase& db, const CatalogueSnapshot& catalogue, int code)

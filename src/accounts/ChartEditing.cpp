@@ -572,10 +572,8 @@ DeleteRefusal CheckDeleteRow(const QSqlDatabase& db, ChartLevel level, int code,
         return DeleteRefusal::None;
     case ChartLevel::Account: {
         // Each side's sum on its own: lines that debit and credit equal amounts still refuse.
-        const auto rows =
-            RowsSql(db, "SELECT sum(Debit), sum(Credit) FROM Master WHERE Code = ?", {code});
-        if (!rows.empty() &&
-            (!AmountOf(rows.front().at(0)).IsZero() || !AmountOf(rows.front().at(1)).IsZero()))
+        if (const AccountLineSums sums = ReadAccountLineSums(db, code);
+            !sums.Debit.IsZero() || !sums.Credit.IsZero())
             return DeleteRefusal::HasTransactions;
         // Nor while another row names it: the rows it would leave behind under its code.
         if (QString named = AccountNamedElsewhere(db, code); !named.isEmpty()) {

@@ -128,25 +128,24 @@ SqlPiece RateWindow(const StockPeriod& period, RateCut cut)
 const QString kLaterLineFirst = QStringLiteral("m.Fyear DESC, m.Voucher_No DESC, m.Index_Rec DESC");
 
 // Of the item's latest purchase or opening line that carries a quantity in the window, the
-// column given: of the dated lines of a year, those of the latest date (found through the index
-// backwards), the last by voucher; else (read only then) of the opening rows and the lines
-// without a date, which count as the earliest, the last (by date and voucher, a missing date
-// first). Null when there is none.
+// column given: of the dated lines of a year the last by date and voucher, through the index
+// backwards; else (read only then) of the opening rows and the lines without a date, which
+// count as the earliest, the last (by date and voucher, a missing date first). Null when there
+// is none.
 SqlPiece LatestRateLine(const SqlPiece& window, const QString& column)
 {
-    const auto lines = [&](const QString& select, const QString& m) {
-        return SqlPiece{"SELECT " + select + " FROM Master " + m + " WHERE " + m +
-                            ".Code = a.Accode AND " + m + ".Vtype IN (?, ?) AND " + m + "." +
+    const auto line = [&] {
+        return SqlPiece{"SELECT " + column +
+                            " FROM Master m WHERE m.Code = a.Accode AND m.Vtype IN (?, ?) AND m." +
                             kCarriesQuantity + " AND ",
                         {kPurchaseType, kOpeningBalanceType}}
                << window;
     };
-    const QString dated = " AND m.Date > '' AND NOT (" + OpeningLineSql("m") + ")";
-    const QString datedD = " AND d.Date > '' AND NOT (" + OpeningLineSql("d") + ")";
     return SqlPiece{"coalesce(("}
-           << lines(column, "m") << dated + " AND m.Date = (" << lines("d.Date", "d")
-           << datedD + " ORDER BY d.Date DESC LIMIT 1) ORDER BY " + kLaterLineFirst + " LIMIT 1), ("
-           << lines(column, "m")
+           << line()
+           << " AND m.Date > '' AND NOT (" + OpeningLineSql("m") + ") ORDER BY m.Date DESC, " +
+                  kLaterLineFirst + " LIMIT 1), ("
+           << line()
            << " AND (" + OpeningLineSql("m") +
                   " OR coalesce(m.Date, '') = '') ORDER BY coalesce(m.Date, '') DESC, " +
                   kLaterLineFirst + " LIMIT 1))";
